@@ -7,9 +7,13 @@
 #include <fmt/format.h>
 
 #include "app/context/AccountFeatureUnlocks.h"
+#include "app/context/EntryInjectionName.h"
+#include "app/hub/GameNotices.h"
+#include "app/hub/HubPopupTables.h"
+#include "app/hub/MainSceneBindings.h"
+#include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/ports/ShellPorts.h"
-#include "app/run/TowerFloorEntry.h"
-#include "app/state/PlayState.h"
+#include "app/standins/StandInTowerServices.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -17,36 +21,34 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "core/routines/RoutineRunner.h"
-#include "app/context/EntryInjectionName.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "features/dailychallenge/DailyChallengeApplication.h"
-#include "features/worldmap/WorldMapApplication.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
+#include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/tower/TowerApplication.h"
+#include "features/worldmap/WorldMapApplication.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "core/Service.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
-#include "platform/settings/Settings.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
 #include "platform/json/Mapper.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/state/PlayState.h"
 #include "skills/engine/status/HackToolsForEffector.h"
-#include "ui/main/MainSceneBindings.h"
 #include "ui/dialogs/ShellDialogServices.h"
-#include "ui/notices/PopupNotifyManager.h"
-#include "ui/challengemap/ChallengeMapLockTypes.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/prompts/RatingDataManager.h"
 #include "ui/settings/ChangeLanguagePopup.h"
-#include "ui/popup/PopupManager.h"
 
 namespace app {
 
@@ -124,7 +126,8 @@ void BindApplicationParts(platform::inject::Context& context, const BattleApplic
     if (!binder.HasBinding<core::RoutineRunner>()) binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
     // The one popup stack of every scene.
     if (!binder.HasBinding<ui::PopupManager>()) {
-        auto popups = std::make_shared<ui::PopupManager>(&binder, parts.standIns.sounds);
+        auto popups = std::make_shared<ui::PopupManager>(parts.standIns.sounds);
+        AddHubPopupTables(*popups, binder);
         binder.Bind<ui::PopupManager>().ToValue(popups);
         binder.Bind<dungeon::PopupStack>().ToValue(popups);
     }
@@ -190,12 +193,13 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);
-    ui::BindSceneEntryNotices(binder, parts.routines,
-                              binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
-                              sources.configManager, sources.currentHero);
+    BindSceneEntryNotices(binder, parts.routines,
+                          binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
+                          sources.configManager, sources.currentHero);
     Append(standIns, BindShellPorts(binder, sources));
     ui::BindMainSceneHub(binder, sources.currentHero);
-    Append(standIns, BindTowerEntry(binder, sources.currentHero));
+    Append(standIns, BindTowerStandIns(binder));
+    features::BindTowerApplication(binder, sources.currentHero);
     features::BindDailyChallengeApplication(binder);
     return standIns;
 }

@@ -1,23 +1,25 @@
 #include "app/GameComponents.h"
 
 #include "app/boot/BootComponents.h"
-#include "app/loading/LoadingComponents.h"
+#include "app/hub/MainSceneComponents.h"
+#include "app/hub/challengemap/ChallengeMapComponents.h"
 #include "battle/BattleComponents.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
-#include "features/tower/TowerComponents.h"
+#include "features/equipment/iteminfo/ItemInfoComponents.h"
+#include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
-#include "ui/challengemap/ChallengeMapComponents.h"
+#include "services/loading/LoadingComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
-#include "ui/main/MainSceneComponents.h"
 
 namespace app {
 
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     ui::RegisterShellComponents(registry);
+    ui::RegisterItemInfoComponents(registry);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);
     features::RegisterWorldMapComponents(registry);

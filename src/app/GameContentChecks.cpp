@@ -4,14 +4,14 @@
 
 #include "app/GameComponents.h"
 #include "app/assets/ToolAssetData.h"
+#include "app/hub/MainSceneComponents.h"
+#include "app/hub/challengemap/ChallengeMapComponents.h"
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/engine/resources/ContentFolder.h"
-#include "ui/challengemap/ChallengeMapComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
-#include "ui/main/MainSceneComponents.h"
 
 namespace app {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/hub/MainScenePopup.h"
+#include "app/hub/challengemap/ChallengeMapPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/config/ContentCopy.h"
-#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/TooltipPopup.h"
-#include "ui/main/MainScenePopup.h"
 
 namespace GAME_FILE_LOCAL {
 

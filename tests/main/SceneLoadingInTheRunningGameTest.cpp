@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/loading/LoadingSceneView.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "services/loading/LoadingSceneView.h"
 #include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {

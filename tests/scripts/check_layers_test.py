@@ -30,6 +30,7 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(located, [
             "src/config/enums/Kind.h:3",        # enums reach into the rest of config/
             "src/core/Clock.h:3",               # foundation includes combat
+            "src/services/scenes/SceneLoader.h:3",  # a shared service includes a shared screen
             "src/skills/engine/Skill.h:3",      # the skill engine includes battle/
             "src/tools/Tool.h:1",               # a folder that belongs to no layer
             "src/ui/widgets/Button.h:3",        # a shared widget includes a feature
@@ -40,6 +41,7 @@ class CheckLayersTest(unittest.TestCase):
         ])
         self.assertIn("above core/", result.stdout)
         self.assertIn("from features/ above ui/ in the game layer's order", result.stdout)
+        self.assertIn("from ui/ above services/ in the game layer's order", result.stdout)
 
 
 if __name__ == "__main__":

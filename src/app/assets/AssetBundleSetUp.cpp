@@ -7,7 +7,6 @@
 #include "app/assets/bundles/AssetBundleManager.h"
 #include "app/assets/dynamic/AbsLoadAssetControlLogic.h"
 #include "app/assets/dynamic/DynamicAssetSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/Localization.h"
 #include "config/constants/AssetsVersionConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/LocalFolderService.h"
 #include "platform/http/RoutingHttpClient.h"
+#include "services/state/PlayState.h"
 
 namespace app {
 namespace {

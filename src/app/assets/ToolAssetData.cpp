@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/assets/BuildConfigTool.h"
-#include "app/loading/LoadingSceneCharacterConfigAsset.h"
 #include "av/sound/SoundConfig.h"
 #include "battle/ai/log/GameAILogTools.h"
 #include "battle/ai/tools/AIEditorTools.h"
@@ -21,6 +20,7 @@
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
+#include "services/loading/LoadingSceneCharacterConfigAsset.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/cloud/CirrusUserDataConfig.h"
 

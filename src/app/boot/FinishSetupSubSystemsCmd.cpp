@@ -2,9 +2,6 @@
 
 #include "app/assets/ToolAssetData.h"
 #include "app/boot/GameInitController.h"
-#include "app/context/SceneLoaderSubSystem.h"
-#include "app/scenes/SceneLoader.h"
-#include "app/startup/StartUpSignals.h"
 #include "av/sound/SoundManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -13,6 +10,9 @@
 #include "features/devtools/DevTools.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/scenes/SceneLoader.h"
+#include "services/scenes/SceneLoaderSubSystem.h"
+#include "services/startup/StartUpSignals.h"
 
 namespace app {
 

@@ -4,8 +4,6 @@
 
 #include "app/assets/dynamic/DynamicAssetSignals.h"
 #include "app/config/ConfigCheckSignals.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "av/video/StreamVideoSignals.h"
 #include "core/ApplicationHandler.h"
@@ -16,6 +14,8 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 
 namespace app {
 

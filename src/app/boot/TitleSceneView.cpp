@@ -3,8 +3,6 @@
 #include "app/boot/GameInitController.h"
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/login/LoginSignals.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
@@ -15,7 +13,6 @@
 #include "core/signals/SignalManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -25,6 +22,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "services/analytics/Metric.h"
+#include "services/heroroster/HeroRosterSignals.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/UserData.h"
 
@@ -189,12 +189,12 @@ void TitleSceneView::GoToMain() {
 void TitleSceneView::LoginError(const std::string& message) {
     const auto signals = core::Service::Get<core::SignalManager>();
     if (!signals) return;
-    ui::ShowErrorPopupParameter parameter;
+    services::ShowErrorPopupParameter parameter;
     parameter.content = message;
     parameter.btnText = av::LocalizationText::GetString("BTN_CLOSE", true);
     parameter.onClick = nullptr;
     parameter.hidePopupAfterClick = true;
-    signals->Get<ui::ShowErrorPopupSignal>()->Dispatch(parameter);
+    signals->Get<services::ShowErrorPopupSignal>()->Dispatch(parameter);
 }
 
 void TitleSceneView::LoginSuccess() {

@@ -7,7 +7,6 @@
 #include "app/config/DefaultServerStatus.h"
 #include "app/config/DynamicConfig.h"
 #include "app/context/EntryInjectionName.h"
-#include "app/startup/StartUpSignals.h"
 #include "av/localization/Localization.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/registry/ConfigSubSystem.h"
@@ -24,6 +23,7 @@
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/startup/StartUpSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 
 namespace app {
@@ -43,7 +43,7 @@ CheckRemoteConfigVersionCommand::CheckRemoteConfigVersionCommand(const platform:
       serverStatus_(binder.TryGet<ServerStatus>()), finishCheckConfigSignal_(binder.Get<app::FinishCheckConfigSignal>()),
       showProgressSignal_(binder.TryGet<ShowConfigDownloadingProgressSignal>()),
       showConfirmPopupSignal_(binder.TryGet<dungeon::ShowConfirmPopupSignal>()),
-      showErrorPopupSignal_(binder.TryGet<ui::ShowErrorPopupSignal>()) {
+      showErrorPopupSignal_(binder.TryGet<services::ShowErrorPopupSignal>()) {
     if (folder_) files_ = std::make_shared<config::FileFromDisk>(*folder_);
     if (!serverStatus_) serverStatus_ = std::make_shared<DefaultServerStatus>();
     // Without the game's client nothing leaves the process: every request
@@ -147,7 +147,7 @@ void CheckRemoteConfigVersionCommand::DefaultUpdateGameClientPopup::Show() {
     }
     // The game has no store page to open on this platform; the button says
     // where the player would go.
-    signal_->Dispatch(ui::ShowErrorPopupParameter{Localized("GAME_OUTDATE_MESSAGE"), Localized("BTN_UPDATE"),
+    signal_->Dispatch(services::ShowErrorPopupParameter{Localized("GAME_OUTDATE_MESSAGE"), Localized("BTN_UPDATE"),
                                                   [] { core::DLog::Log("The player asked for the store page"); }, false});
 }
 

@@ -26,7 +26,7 @@ class InjectionBinder;
 namespace dungeon {
 struct ShowConfirmPopupSignal;
 }
-namespace ui {
+namespace services {
 struct ShowErrorPopupSignal;
 }
 
@@ -78,7 +78,7 @@ private:
     std::shared_ptr<app::FinishCheckConfigSignal> finishCheckConfigSignal_;
     std::shared_ptr<ShowConfigDownloadingProgressSignal> showProgressSignal_;
     std::shared_ptr<dungeon::ShowConfirmPopupSignal> showConfirmPopupSignal_;
-    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopupSignal_;
+    std::shared_ptr<services::ShowErrorPopupSignal> showErrorPopupSignal_;
     std::shared_ptr<config::FileFromDisk> files_;
     bool finished_ = false;
 };
@@ -96,11 +96,11 @@ private:
 // Tells the player to update, with one button to the store page.
 class CheckRemoteConfigVersionCommand::DefaultUpdateGameClientPopup final : public UpdateGameClientPopup {
 public:
-    explicit DefaultUpdateGameClientPopup(std::shared_ptr<ui::ShowErrorPopupSignal> signal) : signal_(std::move(signal)) {}
+    explicit DefaultUpdateGameClientPopup(std::shared_ptr<services::ShowErrorPopupSignal> signal) : signal_(std::move(signal)) {}
     void Show() override;
 
 private:
-    std::shared_ptr<ui::ShowErrorPopupSignal> signal_;
+    std::shared_ptr<services::ShowErrorPopupSignal> signal_;
 };
 
 // The game around the check: each operation logs "DefaultGame:" and its

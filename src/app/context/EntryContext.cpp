@@ -7,12 +7,12 @@
 #include "app/context/StartCommand.h"
 #include "app/login/CloudPlatform.h"
 #include "app/startup/InitDataManagerCmd.h"
-#include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "services/analytics/Metric.h"
+#include "services/state/GameStaticData.h"
 
 namespace app {
 

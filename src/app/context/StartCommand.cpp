@@ -7,10 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/context/EntryInjectionName.h"
-#include "app/context/SceneLoaderSubSystem.h"
 #include "app/login/CloudPlatform.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "app/time/ServerTimeSource.h"
 #include "app/time/TimeLookupSettings.h"
 #include "config/registry/ConfigSubSystem.h"
@@ -22,8 +19,11 @@
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/HttpClient.h"
-#include "platform/settings/Settings.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/settings/Settings.h"
+#include "services/scenes/SceneLoaderSubSystem.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 
 namespace app {
 

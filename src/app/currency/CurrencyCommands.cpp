@@ -8,9 +8,7 @@
 #include <limits>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/levelup/LevelUpSignals.h"
 #include "app/ports/ShellPorts.h"
-#include "app/state/PlayState.h"
 #include "config/enums/QuestType.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -21,6 +19,8 @@
 #include "dungeon/ui/win/ExpProgress.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/levelup/LevelUpSignals.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {

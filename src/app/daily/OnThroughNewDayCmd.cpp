@@ -8,13 +8,13 @@
 
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/ShellPorts.h"
-#include "app/state/PlayState.h"
 #include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/TimeUtils.h"
 #include "platform/TextCase.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 

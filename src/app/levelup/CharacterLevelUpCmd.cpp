@@ -6,13 +6,13 @@
 
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/ShellPorts.h"
-#include "app/rewards/AddRewardParameter.h"
-#include "app/state/PlayState.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {

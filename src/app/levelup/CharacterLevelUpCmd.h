@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/levelup/LevelUpSignals.h"
 #include "platform/inject/Command.h"
+#include "services/levelup/LevelUpSignals.h"
 
 namespace platform::engine {
 class TimeSource;

@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "app/startup/StartUpSignals.h"
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "helpers/utils/NetworkUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/startup/StartUpSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/WaitResponseManager.h"
 #include "userdata/UserData.h"
@@ -34,7 +34,7 @@ userdata::UserDataType AccountKindOf(LoginMethod method) {
 LoginGameCmd::LoginGameCmd(const platform::inject::InjectionBinder& binder)
     : loginGameErrorSignal(binder.TryGet<app::LoginGameErrorSignal>()),
       loginGameSuccessSignal(binder.TryGet<app::LoginGameSuccessSignal>()),
-      showErrorPopup(binder.TryGet<ui::ShowErrorPopupSignal>()),
+      showErrorPopup(binder.TryGet<services::ShowErrorPopupSignal>()),
       waitResponse(binder.TryGet<ui::WaitResponseManager>()) {}
 
 void LoginGameCmd::Execute(LoginMethod method) {
@@ -49,7 +49,7 @@ void LoginGameCmd::DoLogin() {
         [self](bool connected) {
             if (connected) return self->Login();
             if (!self->showErrorPopup) return self->LoadLocal();
-            self->showErrorPopup->Dispatch(ui::ShowErrorPopupParameter{
+            self->showErrorPopup->Dispatch(services::ShowErrorPopupParameter{
                 av::LocalizationText::GetString(kOfflineWarningKey, true), av::LocalizationText::BTN_OK(),
                 [self] { self->LoadLocal(); }, true});
         },

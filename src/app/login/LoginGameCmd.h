@@ -9,10 +9,12 @@
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+struct ShowErrorPopupSignal;
+}
 namespace ui {
 class WaitResponseManager;
-struct ShowErrorPopupSignal;
-}  // namespace ui
+}
 
 namespace app {
 
@@ -41,7 +43,7 @@ private:
     LoginMethod loginMethod = LoginMethod::Guest;
     std::shared_ptr<app::LoginGameErrorSignal> loginGameErrorSignal;
     std::shared_ptr<app::LoginGameSuccessSignal> loginGameSuccessSignal;
-    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup;
+    std::shared_ptr<services::ShowErrorPopupSignal> showErrorPopup;
     std::shared_ptr<ui::WaitResponseManager> waitResponse;
 };
 

@@ -7,10 +7,12 @@
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+struct ShowErrorPopupSignal;
+}
 namespace ui {
 struct ShowAutoSaveNotifyPopupSignal;
-struct ShowErrorPopupSignal;
-}  // namespace ui
+}
 
 namespace app {
 
@@ -30,7 +32,7 @@ public:
     void ShowAutoSaveNotice() override;
 
 private:
-    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup_;
+    std::shared_ptr<services::ShowErrorPopupSignal> showErrorPopup_;
     std::shared_ptr<app::LoadTitleSceneSignal> loadTitleScene_;
     std::shared_ptr<ui::ShowAutoSaveNotifyPopupSignal> showAutoSaveNotice_;
 };

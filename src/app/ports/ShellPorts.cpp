@@ -4,19 +4,19 @@
 #include "app/ports/StandInLoginValidation.h"
 #include "app/ports/StandInMainSceneReads.h"
 #include "app/ports/StandInShellPorts.h"
-#include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/RewardGrantsBySignal.h"
 #include "app/standins/StandIns.h"
 #include "core/Service.h"
-#include "features/tower/HeroTower.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/WinPlayState.h"
+#include "features/tower/HeroTower.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/rewards/AddRewardParameter.h"
 
 namespace app {
 

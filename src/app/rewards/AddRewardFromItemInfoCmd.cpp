@@ -4,11 +4,9 @@
 
 #include <utility>
 
-#include "app/currency/CurrencySignals.h"
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/ShellPorts.h"
 #include "app/rewards/ObtainItemListener.h"
-#include "app/state/PlayState.h"
 #include "app/state/RandomSeedStore.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -18,6 +16,8 @@
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/currency/CurrencySignals.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"

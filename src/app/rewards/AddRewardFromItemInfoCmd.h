@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/rewards/AddRewardParameter.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/Command.h"
+#include "services/rewards/AddRewardParameter.h"
 
 namespace dungeon {
 class AchievementLogic;

@@ -4,12 +4,12 @@
 
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/ShellPorts.h"
-#include "app/state/PlayState.h"
 #include "core/DLog.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "ui/dialogs/DialogSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
+#include "ui/dialogs/DialogSignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {

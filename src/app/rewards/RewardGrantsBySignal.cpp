@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/rewards/AddRewardParameter.h"
+#include "services/rewards/AddRewardParameter.h"
 
 namespace app {
 

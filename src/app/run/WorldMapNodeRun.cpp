@@ -8,12 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/hub/MainScenePopup.h"
 #include "app/run/DecliningPlayer.h"
 #include "app/run/SignatureMoveUnlocks.h"
-#include "app/run/WorldMapAdventureMode.h"
-#include "app/run/TowerFloorEntry.h"
+#include "features/tower/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
-#include "app/scenes/SceneLoader.h"
 #include "battle/DungeonLoseReason.h"
 #include "battle/SeededDraws.h"
 #include "battle/signals/DungeonSpawnSignals.h"
@@ -49,6 +48,7 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/WorldMapAdventureMode.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/ObjectHandle.h"
@@ -56,8 +56,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/scenes/SceneLoader.h"
 #include "ui/dialogs/ShellPopups.h"
-#include "ui/main/MainScenePopup.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/GameComponents.h"
-#include "app/loading/LoadingSceneView.h"
-#include "app/scenes/SceneLoader.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -16,6 +14,8 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Atlas.h"
+#include "services/loading/LoadingSceneView.h"
+#include "services/scenes/SceneLoader.h"
 
 namespace app {
 

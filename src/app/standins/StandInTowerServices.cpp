@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "app/standins/StandInMainScene.h"
 #include "core/DLog.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/TowerPopupSignals.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
@@ -69,6 +72,19 @@ std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(platf
     auto signal = std::make_shared<dungeon::ShowBloodyTowerPopupSignal>();
     signal->AddListener([&application] { ShowInMainSceneInstead(application, "tower popup"); });
     return signal;
+}
+
+std::vector<std::string> BindTowerStandIns(platform::inject::InjectionBinder& application) {
+    std::vector<std::string> standIns;
+    if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
+        application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(TowerPopupAsMainScene(application));
+        standIns.emplace_back("dungeon::ShowBloodyTowerPopupSignal");
+    }
+    if (!application.HasBinding<dungeon::TowerEntryMetric>()) {
+        application.Bind<dungeon::TowerEntryMetric>().ToValue(std::make_shared<StandInTowerEntryMetric>());
+        standIns.emplace_back("dungeon::TowerEntryMetric");
+    }
+    return standIns;
 }
 
 }  // namespace app

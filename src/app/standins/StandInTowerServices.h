@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dungeon/ports/TowerEntryMetric.h"
 
@@ -48,5 +49,10 @@ public:
 // The tower popup is not in the game yet: the player stays in, or goes back
 // to, the main scene. The binder holds the signal, so it outlives it.
 std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(platform::inject::InjectionBinder& application);
+
+// Binds, where nothing binds them, the tower popup (as the main scene) and
+// the tower analytics (the log) in the application's binder; answers the
+// names of the stand-ins it bound.
+std::vector<std::string> BindTowerStandIns(platform::inject::InjectionBinder& application);
 
 }  // namespace app

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/context/StartCommand.h"
-#include "app/state/PlayState.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"

@@ -1,8 +1,6 @@
 #include "app/startup/FinishCheckConfigCmd.h"
 
 #include "app/context/StartCommand.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/AutomaticLanguageChoice.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/arena/ArenaConfig.h"
@@ -11,10 +9,12 @@
 #include "core/Service.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 #include "features/arena/AutoSaveArenaCharacterData.h"
-#include "features/online/OnlineSignals.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/online/OnlineSignals.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "userdata/cloud/LoginFlows.h"
 
 namespace app {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "features/online/OnlineSignals.h"
 #include "platform/inject/Command.h"
+#include "services/online/OnlineSignals.h"
 
 namespace features {
 struct AdjustAdsControllerConfigSignal;

@@ -4,13 +4,13 @@
 
 #include "app/context/StartCommand.h"
 #include "app/daily/PlayTimeManager.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
-#include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/companions/TrainMasteryDataManager.h"
+#include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/UserData.h"
 

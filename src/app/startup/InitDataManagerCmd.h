@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/clouddata/CloudDataSignals.h"
 #include "platform/inject/Command.h"
+#include "services/clouddata/CloudDataSignals.h"
 
 namespace core {
 class DefaultSystem;

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/startup/StartUpSignals.h"
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/json/Json.h"
+#include "services/startup/StartUpSignals.h"
 #include "ui/account/AccountSignals.h"
 
 namespace app {

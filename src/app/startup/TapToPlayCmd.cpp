@@ -5,16 +5,16 @@
 #include <fmt/format.h>
 
 #include "app/context/StartCommand.h"
-#include "app/run/WorldMapAdventureMode.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/worldmap/WorldMapAdventureMode.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/json/Mapper.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "userdata/UserData.h"
 
 namespace app {

@@ -1,6 +1,5 @@
 #include "app/startup/ValidateConfigCmd.h"
 
-#include "app/state/PlayState.h"
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetGenerationConfig.h"
@@ -10,6 +9,7 @@
 #include "config/shop/FlashSaleEventConfig.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
+#include "services/state/PlayState.h"
 
 namespace app {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/state/EnhanceItemType.h"
 #include "config/enums/EquipmentEnums.h"
 #include "config/enums/ShopEnums.h"
+#include "services/state/EnhanceItemType.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace app {

@@ -12,7 +12,7 @@
 #include "core/signals/Signal.h"
 #include "features/crafting/CraftableItem.h"
 #include "features/equipment/IItem.h"
-#include "ui/main/MainSceneScreenSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace features {

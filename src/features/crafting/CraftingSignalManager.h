@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "features/crafting/CraftingSignals.h"
-#include "ui/main/MainSceneScreenSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 
 namespace platform::inject {
 class InjectionBinder;

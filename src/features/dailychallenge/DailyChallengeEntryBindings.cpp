@@ -4,10 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/currency/CurrencySignals.h"
 #include "app/ports/ShellPorts.h"
-#include "app/run/DailyChallengeRunMode.h"
-#include "app/run/GameModeServices.h"
 #include "battle/SeededDraws.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -19,14 +16,17 @@
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
 #include "features/dailychallenge/DailyChallengeEntryRefund.h"
+#include "features/dailychallenge/DailyChallengeRunMode.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/modes/GameModeServices.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 

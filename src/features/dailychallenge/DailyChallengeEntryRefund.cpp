@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/currency/CurrencySignals.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "dungeon/ports/HeroInventoryPort.h"
+#include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

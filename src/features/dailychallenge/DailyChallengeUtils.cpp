@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/state/GameStaticData.h"
-#include "app/state/PlayState.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
 #include "config/dungeon/daily/DailyChallengeRewardConfig.h"
@@ -11,6 +9,8 @@
 #include "config/registry/ConfigManager.h"
 #include "features/dailychallenge/CharacterPresets.h"
 #include "platform/Error.h"
+#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

@@ -1,11 +1,11 @@
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 
-#include "app/scenes/LoadSceneRequest.h"
-#include "app/scenes/SceneLoader.h"
 #include "core/DLog.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/scenes/LoadSceneRequest.h"
+#include "services/scenes/SceneLoader.h"
 
 namespace features {
 

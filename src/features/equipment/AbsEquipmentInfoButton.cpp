@@ -1,7 +1,7 @@
 #include "features/equipment/AbsEquipmentInfoButton.h"
 
-#include "features/equipment/CurrentHero.h"
 #include "platform/ui/Parts.h"
+#include "ui/items/CurrentHero.h"
 
 namespace features {
 

@@ -10,9 +10,9 @@
 #include "config/registry/ConfigManager.h"
 #include "config/registry/MissingKeyError.h"
 #include "core/DLog.h"
-#include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentItem.h"
-#include "features/equipment/EquipmentUtils.h"
+#include "ui/items/CurrentHero.h"
+#include "ui/items/EquipmentUtils.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

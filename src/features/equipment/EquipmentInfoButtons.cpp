@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
@@ -22,8 +21,9 @@
 #include "helpers/FeatureUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
-#include "ui/notices/NotBuilt.h"
 #include "platform/ui/Parts.h"
+#include "services/state/GameStaticData.h"
+#include "ui/notices/NotBuilt.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 

@@ -6,7 +6,7 @@
 
 #include "features/equipment/EquipmentSkillView.h"
 #include "features/equipment/EquipmentSubstatView.h"
-#include "ui/iteminfo/AbsItemInfoContainer.h"
+#include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 
 namespace config {
 class ConfigManager;

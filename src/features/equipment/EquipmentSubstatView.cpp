@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "features/equipment/EquipmentUtils.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
+#include "ui/items/EquipmentUtils.h"
 
 namespace features {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/state/EnhanceItemType.h"
 #include "config/enums/EquipmentEnums.h"
 #include "core/signals/Signal.h"
+#include "services/state/EnhanceItemType.h"
 
 namespace userdata {
 class MainCharacterData;

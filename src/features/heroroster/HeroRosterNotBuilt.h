@@ -4,8 +4,8 @@
 
 #include "core/signals/Signal.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
-#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/inject/View.h"
+#include "services/heroroster/HeroRosterSignals.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it

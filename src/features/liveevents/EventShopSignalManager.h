@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/liveevents/EventSignals.h"
+#include "services/liveevents/EventSignals.h"
 
 namespace platform::inject {
 class InjectionBinder;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "features/liveevents/EventSignals.h"
-#include "ui/main/MainSceneScreenSignals.h"
+#include "services/liveevents/EventSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 
 namespace platform::inject {
 class InjectionBinder;

@@ -7,9 +7,9 @@
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopRewardRows.h"
-#include "features/shop/ShopPopupSignals.h"
-#include "ui/main/OpenScreen.h"
+#include "services/shop/ShopPopupSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/screens/OpenScreen.h"
 
 namespace features {
 

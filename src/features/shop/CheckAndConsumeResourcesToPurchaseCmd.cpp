@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/currency/CurrencySignals.h"
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

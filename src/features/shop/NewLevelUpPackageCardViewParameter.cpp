@@ -6,9 +6,9 @@
 #include "av/localization/LocalizationText.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
-#include "features/shop/ShopPopupSignals.h"
 #include "features/shop/ShopUtils.h"
-#include "ui/main/OpenScreen.h"
+#include "services/shop/ShopPopupSignals.h"
+#include "ui/screens/OpenScreen.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

@@ -5,7 +5,7 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/shop/ShopPopupSignals.h"
+#include "services/shop/ShopPopupSignals.h"
 
 namespace features {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/startup/StartUpSignals.h"
 #include "core/signals/Signal.h"
+#include "services/startup/StartUpSignals.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it

@@ -4,8 +4,8 @@
 #include "av/localization/LocalizedFormat.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
-#include "features/shop/ShopPopupSignals.h"
-#include "ui/main/OpenScreen.h"
+#include "services/shop/ShopPopupSignals.h"
+#include "ui/screens/OpenScreen.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
@@ -14,7 +13,6 @@
 #include "core/routines/Routines.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "platform/ui/Parts.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "features/worldmap/InstantiateView.h"
@@ -25,6 +23,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ScrollBar.h"
+#include "services/state/GameStaticData.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 

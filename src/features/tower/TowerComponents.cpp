@@ -1,4 +1,4 @@
-#include "features/tower/TowerComponents.h"
+#include "features/tower/TowerApplication.h"
 
 #include "dungeon/ui/TemplateFields.h"
 #include "features/tower/BloodyTowerPopup.h"

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "app/state/PlayState.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

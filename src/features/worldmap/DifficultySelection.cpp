@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "platform/ui/Parts.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
@@ -17,6 +15,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "services/state/GameStaticData.h"
 
 namespace features {
 

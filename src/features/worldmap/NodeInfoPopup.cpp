@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "av/localization/LocalizationText.h"
-#include "app/state/GameStaticData.h"
 #include "config/constants/GameConfig.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -27,6 +26,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "services/state/GameStaticData.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ItemInfo.h"
 

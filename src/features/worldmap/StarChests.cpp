@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/rewards/AddRewardParameter.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
@@ -13,7 +12,6 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "platform/ui/Parts.h"
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
@@ -24,6 +22,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "ui/effects/UIFx.h"
 #include "ui/rewards/RewardViews.h"
 #include "userdata/records/ItemInfo.h"

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/run/WorldMapAdventureMode.h"
-#include "app/state/GameStaticData.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
@@ -15,11 +13,13 @@
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/HeroWorldMapProgress.h"
 #include "features/worldmap/ScreenContentCheck.h"
+#include "features/worldmap/WorldMapAdventureMode.h"
 #include "features/worldmap/WorldMapAnalytics.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/WorldMapUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/GameStaticData.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 

@@ -16,7 +16,6 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
-#include "platform/ui/Parts.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/worldmap/DifficultySelection.h"
 #include "features/worldmap/StarChests.h"

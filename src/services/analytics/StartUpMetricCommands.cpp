@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "app/state/PlayState.h"
 #include "config/constants/GameConfig.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 

@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/QuestMetricsPort.h"
-#include "platform/ui/Parts.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/Auth.h"
@@ -16,6 +13,8 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/WaitResponseManager.h"
 #include "ui/prompts/BinderSignals.h"

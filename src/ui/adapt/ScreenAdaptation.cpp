@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "app/state/GameStaticData.h"
 #include "av/localization/Localization.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "services/state/GameStaticData.h"
 
 namespace ui {
 

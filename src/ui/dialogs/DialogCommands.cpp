@@ -4,10 +4,10 @@
 #include <iterator>
 #include <utility>
 
-#include "app/state/PlayState.h"
-#include "features/clouddata/CloudDataSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/clouddata/CloudDataSignals.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/EventNoticePopups.h"
 #include "ui/dialogs/MessagePopups.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
@@ -33,7 +33,7 @@ void ShowConfirmWithTitlePopupCmd::Execute(ShowConfirmWithTitlePopupParameter pa
 }
 
 std::string ShowErrorPopupCmd::GetAssetPath() const { return ErrorPopup::kTemplatePath; }
-void ShowErrorPopupCmd::Execute(ShowErrorPopupParameter parameter) { GetInstance<ErrorPopup>().Show(std::move(parameter)); }
+void ShowErrorPopupCmd::Execute(services::ShowErrorPopupParameter parameter) { GetInstance<ErrorPopup>().Show(std::move(parameter)); }
 
 std::string ShowTooltipPopupCmd::GetAssetPath() const { return TooltipPopup::kTemplatePath; }
 void ShowTooltipPopupCmd::Execute(ShowTooltipParameter parameter) { GetInstance<TooltipPopup>().Show(std::move(parameter)); }

@@ -49,12 +49,12 @@ public:
     void Execute(ShowConfirmWithTitlePopupParameter parameter) override;
 };
 
-class ShowErrorPopupCmd final : public ShellShowPopupCmd<ShowErrorPopupParameter> {
+class ShowErrorPopupCmd final : public ShellShowPopupCmd<services::ShowErrorPopupParameter> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
     std::string GetAssetPath() const override;
-    void Execute(ShowErrorPopupParameter parameter) override;
+    void Execute(services::ShowErrorPopupParameter parameter) override;
 };
 
 class ShowTooltipPopupCmd final : public ShellShowPopupCmd<ShowTooltipParameter> {

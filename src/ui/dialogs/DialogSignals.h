@@ -10,6 +10,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "services/dialogs/ErrorPopupSignal.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -57,15 +58,6 @@ struct ShowConfirmWithTitlePopupParameter {
     av::UISfx rightButtonSFX = av::UISfx::HIDE_POPUP;
 };
 struct ShowConfirmWithTitlePopupSignal : core::Signal<ShowConfirmWithTitlePopupParameter> {};
-
-// An error with one button.
-struct ShowErrorPopupParameter {
-    std::string content;
-    std::string btnText;
-    std::function<void()> onClick;
-    bool hidePopupAfterClick = true;
-};
-struct ShowErrorPopupSignal : core::Signal<ShowErrorPopupParameter> {};
 
 // The input blocker that shows a spinner when an answer is slow: shown at
 // once (`instance`) or after a short delay, then kept at least

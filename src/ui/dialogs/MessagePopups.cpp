@@ -133,7 +133,7 @@ void ErrorPopup::OnPopupAwake() {
     OnClick(btn_click, [this] { Click(); });
 }
 
-void ErrorPopup::Show(ShowErrorPopupParameter p) {
+void ErrorPopup::Show(services::ShowErrorPopupParameter p) {
     parameter = std::move(p);
     Owner().SetActive(true);
     SetText(lb_content, parameter.content);

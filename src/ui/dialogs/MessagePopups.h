@@ -119,7 +119,7 @@ public:
     platform::engine::ObjectHandle btn_click;
     dungeon::ControlLinks links;
 
-    void Show(ShowErrorPopupParameter p);
+    void Show(services::ShowErrorPopupParameter p);
     void Click();
 
     bool EnableBack() const override { return true; }
@@ -128,7 +128,7 @@ public:
 private:
     void OnPopupAwake() override;
 
-    ShowErrorPopupParameter parameter;
+    services::ShowErrorPopupParameter parameter;
 };
 
 }  // namespace ui

@@ -11,7 +11,6 @@
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/TooltipPopup.h"
 #include "ui/dialogs/WaitingResponsePopup.h"
-#include "ui/iteminfo/ItemInfoComponents.h"
 #include "ui/prompts/PromptComponents.h"
 #include "ui/resources/ResourceBarComponents.h"
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
@@ -72,7 +71,6 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterRewardComponents(registry);
     RegisterSettingComponents(registry);
     RegisterVideoAdsComponents(registry);
-    RegisterItemInfoComponents(registry);
     RegisterPromptComponents(registry);
     RegisterAccountComponents(registry);
     RegisterWidgetComponents(registry);

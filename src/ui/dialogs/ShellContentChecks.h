@@ -12,8 +12,8 @@ class ComponentRegistry;
 namespace ui {
 
 // The components of the menus' dialogs, reward views, settings, video ads,
-// item info, prompts, account screens, screen adaptation, widgets, badges
-// and the resource bar.
+// prompts, account screens, screen adaptation, widgets, badges and the
+// resource bar.
 void RegisterShellComponents(platform::engine::ComponentRegistry& registry);
 
 // The menus' own content check over `dataFolder`: every dialog's template

@@ -52,7 +52,7 @@ void BindShellDialogServices(platform::inject::Context& context) {
         const platform::inject::InjectionBinder* at = &binder;
         binder.Bind<WaitResponseManager>()
             .ToValue(std::make_shared<WaitResponseManager>(WaitResponseManager::Services{
-                SignalOf<ShowWaitingResponsePopupSignal>(binder), SignalOf<ShowErrorPopupSignal>(binder),
+                SignalOf<ShowWaitingResponsePopupSignal>(binder), SignalOf<services::ShowErrorPopupSignal>(binder),
                 [at] { return ShellPopup<WaitingResponsePopup>(*at); }, WaitTimeout(binder)}))
             .CrossContext();
     }

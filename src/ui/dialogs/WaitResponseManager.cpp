@@ -65,7 +65,7 @@ core::Routine WaitResponseManager::TimeOut(std::string cmdId, float seconds) {
     core::DLog::LogWarning(fmt::format("No answer to '{0}' within {1} s", cmdId, seconds));
     OnServerResponse(cmdId);
     if (services.showError) {
-        services.showError->Dispatch(ShowErrorPopupParameter{
+        services.showError->Dispatch(services::ShowErrorPopupParameter{
             av::LocalizationText::GetString(kTimeoutText, true), av::LocalizationText::BTN_OK(), {}, true});
     }
 }

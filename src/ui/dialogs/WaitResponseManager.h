@@ -10,10 +10,13 @@
 
 #include "core/routines/Routines.h"
 
+namespace services {
+struct ShowErrorPopupSignal;
+}
+
 namespace ui {
 
 class WaitingResponsePopup;
-struct ShowErrorPopupSignal;
 struct ShowWaitingResponsePopupSignal;
 
 // Tracks the server calls a player waits on, by kind: sending one of a known
@@ -38,7 +41,7 @@ public:
 
     struct Services {
         std::shared_ptr<ShowWaitingResponsePopupSignal> showWaiting;
-        std::shared_ptr<ShowErrorPopupSignal> showError;
+        std::shared_ptr<services::ShowErrorPopupSignal> showError;
         // The waiting popup when it was made and still exists.
         std::function<WaitingResponsePopup*()> findPopup;
         // Seconds a kind may be awaited; at or below 0 waits for ever.

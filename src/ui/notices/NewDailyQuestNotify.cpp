@@ -1,8 +1,8 @@
 #include "ui/notices/NewDailyQuestNotify.h"
 
-#include "features/liveevents/EventSignals.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
+#include "services/liveevents/EventSignals.h"
 #include "ui/notices/StandInNoticePopup.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/QuestRecords.h"

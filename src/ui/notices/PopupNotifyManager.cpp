@@ -4,99 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "config/liveops/FeatureUnlockConfig.h"
-#include "config/registry/ConfigManager.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "features/tower/BloodyTowerPopup.h"
-#include "features/worldmap/DeathPenaltyPopups.h"
-#include "helpers/EnumNames.h"
-#include "helpers/FeatureName.h"
 #include "ui/notices/AbsPopupNotify.h"
-#include "ui/notices/DoublePackageValueEventBannerNotify.h"
-#include "ui/notices/LoginTriggerEventManager.h"
-#include "ui/notices/NewDailyQuestNotify.h"
-#include "platform/inject/InjectionBinder.h"
-#include "ui/notices/PromptNotices.h"
-#include "ui/notices/UnlockNewFeatureNotify.h"
-#include "ui/prompts/RatingDataManager.h"
 
 namespace ui {
-
-namespace {
-
-void AddUnlockNewFeatureNotices(PopupNotifyManager& manager, config::ConfigManager& configManager,
-                                const NoticeSources& sources) {
-    const auto table = configManager.GetConfig<config::FeatureUnlockConfig>();
-    if (!table) return;
-    userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
-    for (const auto& member : helpers::EnumMembers<helpers::FeatureName>()) {
-        const config::FeatureUnlockInfo* info = table->GetFeatureUnlockInfo(member.value);
-        if (info == nullptr || !info->enableNotify) continue;
-        manager.AddAbsNotify(std::make_shared<UnlockNewFeatureNotify>(member.value, *info, hero, sources));
-    }
-}
-
-void AddUnlockBloodyTowerNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<features::UnlockBloodyTowerNotify>(sources));
-}
-
-void AddDeathPenaltyWarningNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<features::DeathPenaltyWarningNotify>(sources));
-}
-
-void AddNewDailyQuestNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<NewDailyQuestNotify>(sources));
-}
-
-void AddChangeDisplayNameNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<ChangeDisplayNameNotify>(sources));
-}
-
-void AddAskForRateNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<AskForRateNotify>(
-        sources, sources.signals != nullptr ? sources.signals->TryGet<RatingDataManager>() : nullptr));
-}
-
-void AddAskForSaveNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<AskForSaveNotify>(sources));
-}
-
-void AddDoublePackageValueEventBannerNotify(PopupNotifyManager& manager, config::ConfigManager&,
-                                            const NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<DoublePackageValueEventBannerNotify>(sources));
-}
-
-// The registry's slots in their order; a slot whose notice comes with a
-// later part of the game registers nothing yet.
-struct Slot {
-    const char* notice;
-    void (*add)(PopupNotifyManager&, config::ConfigManager&, const NoticeSources&);
-};
-
-constexpr Slot kSlots[] = {
-    {"ChangeDisplayNameNotify", &AddChangeDisplayNameNotify},
-    {"ProcessPendingIapResult", nullptr},
-    {"CharacterLevelNotify", nullptr},
-    {"NewSkillUnlockNotify", nullptr},
-    {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
-    {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
-    {"DailyLoginAutoNotify", nullptr},
-    {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
-    {"AskForRateNotify", &AddAskForRateNotify},
-    {"AskForSaveNotify", &AddAskForSaveNotify},
-    {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
-    {"EventWarAutoNotify", nullptr},
-    {"CampaignAutoNotify", nullptr},
-    {"SubscribePackageAutoNotify", nullptr},
-    {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
-    {"UnlockAllCharactersPackageNotify", nullptr},
-    {"FlashSaleOreRuneBundleNotify", nullptr},
-    {"ShopBlackFridayNotify", nullptr},
-    {"BundlePackageNotify", nullptr},
-};
-
-}  // namespace
 
 // One running sequence: its notices, how far it came, and whether it may go
 // on, was broken or has completed.
@@ -118,9 +30,10 @@ PopupNotifyManager::~PopupNotifyManager() {
     for (core::RoutineHandle handle : started_) routines_.StopRoutine(handle);
 }
 
-void PopupNotifyManager::Setup(config::ConfigManager& configManager, const NoticeSources& sources) {
+void PopupNotifyManager::Setup(std::span<const NoticeSlot> slots, config::ConfigManager& configManager,
+                               const NoticeSources& sources) {
     dic.clear();
-    for (const Slot& slot : kSlots)
+    for (const NoticeSlot& slot : slots)
         if (slot.add != nullptr) slot.add(*this, configManager, sources);
 }
 
@@ -205,23 +118,6 @@ bool PopupNotifyManager::TutorialGateClosed(const std::string& key) const {
     if (key == "inventory") return tutorial_->IsInTutorialWithKey(dungeon::TutorialKey::SHOW_INVENTORY);
     if (key == "worldMap") return tutorial_->IsInTutorialWithKey(dungeon::TutorialKey::SHOW_WORLD_MAP);
     return false;
-}
-
-void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::RoutineRunner& routines,
-                           std::shared_ptr<const void> runnerOwner,
-                           const std::function<std::shared_ptr<config::ConfigManager>()>& configs,
-                           std::function<userdata::MainCharacterData*()> currentHero) {
-    if (binder.HasBinding<PopupNotifyManager>()) return;
-    auto notices = std::make_shared<PopupNotifyManager>(routines, binder.TryGet<dungeon::TutorialManager>().get(),
-                                                        std::move(runnerOwner));
-    if (const auto tables = configs ? configs() : nullptr) {
-        NoticeSources sources;
-        sources.signals = &binder;
-        sources.currentHero = std::move(currentHero);
-        notices->Setup(*tables, sources);
-    }
-    binder.Bind<PopupNotifyManager>().ToValue(std::move(notices));
-    binder.Bind<LoginTriggerEventManager>().ToSingleton();
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ class MainCharacterData;
 namespace ui {
 
 class AbsPopupNotify;
+class PopupNotifyManager;
 
 // What the game's notices read and open their popups through.
 struct NoticeSources {
@@ -45,6 +47,14 @@ struct NoticeSources {
     std::function<int64_t()> flashSaleNextTimeAppear;
     // The winter event's login window, start and end in seconds; unset: none.
     std::function<std::pair<int64_t, int64_t>()> winterLoginWindow;
+};
+
+// One place of the notices' registry, in the registry's order: the notice's
+// name, and what registers it (none: its notice comes with a later part of
+// the game).
+struct NoticeSlot {
+    const char* notice;
+    void (*add)(PopupNotifyManager&, config::ConfigManager&, const NoticeSources&);
 };
 
 // Runs the notices of a scene key one after another when a screen opens:
@@ -73,9 +83,9 @@ public:
     PopupNotifyManager(const PopupNotifyManager&) = delete;
     PopupNotifyManager& operator=(const PopupNotifyManager&) = delete;
 
-    // Replaces the registry with the game's notices, in their order; run at
-    // every tap to play.
-    void Setup(config::ConfigManager& configManager, const NoticeSources& sources);
+    // Replaces the registry with the slots' notices, in the slots' order
+    // (the game's are app/hub/GameNotices.h's); run at every tap to play.
+    void Setup(std::span<const NoticeSlot> slots, config::ConfigManager& configManager, const NoticeSources& sources);
     // Registers the notice under each of its scene keys (none: not at all).
     void AddAbsNotify(std::shared_ptr<AbsPopupNotify> notify);
 
@@ -107,16 +117,5 @@ private:
     uint64_t lastSequenceId_ = 0;
     std::vector<core::RoutineHandle> started_;
 };
-
-// Binds, in the application's binder, the scene-entry notices unless they
-// are bound: the manager on the runner and the bound tutorial (the
-// sub-systems `runnerOwner` holds may go before the manager when the
-// bindings are torn down: it keeps them), set up on the game's tables and
-// the current hero where the tables are there, and the login-trigger
-// events. Call it after the stand-ins.
-void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::RoutineRunner& routines,
-                           std::shared_ptr<const void> runnerOwner,
-                           const std::function<std::shared_ptr<config::ConfigManager>()>& configs,
-                           std::function<userdata::MainCharacterData*()> currentHero);
 
 }  // namespace ui

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "app/levelup/LevelUpSignals.h"
-#include "app/state/PlayState.h"
 #include "config/liveops/PromptConfigs.h"
 #include "core/Service.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/levelup/LevelUpSignals.h"
+#include "services/state/PlayState.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/prompts/RatingDataManager.h"

@@ -1,11 +1,11 @@
 #include "ui/notices/UnregisteredNotices.h"
 
 #include "av/localization/LocalizationText.h"
-#include "features/shop/ShopPopupSignals.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "services/shop/ShopPopupSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/StandInNoticePopup.h"
 

@@ -6,92 +6,12 @@
 #include "av/sound/CustomSound.h"
 #include "av/sound/SoundManager.h"
 #include "av/sound/UISfx.h"
-#include "dungeon/ports/MainScenePopupSignals.h"
-#include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "features/arena/ArenaSignals.h"
-#include "features/companions/CompanionsSignals.h"
-#include "features/crafting/CraftingNotBuilt.h"
-#include "features/crafting/CraftingSignals.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/worldmap/WorldMapSignals.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "ui/challengemap/ChallengeMapSignals.h"
 
 namespace ui {
 
-PopupManager::PopupManager(const platform::inject::InjectionBinder* signals, av::SoundManager* sounds)
-    : sounds_(sounds) {
-    for (const char* name : {"WorldmapPopup", "MainScenePopup", "EquipmentPopup", "SkillManagerPopup", "ChestPopup",
-                             "RuneManagerPopup", "ChallengeMapPopup", "BloodyTowerPopup", "CosmeticGalleryPopup",
-                             "MasteryPopup", "ArenaPreparationPopup", "UserInfoPopup", "PetListPopup",
-                             "PetManagerPopup", "CraftingMaterialManagerPopup", "RaidPreparationPopup",
-                             "RaidUserInfoPopup", "DailyChallengePopup"})
-        AddFullScreenPopup(name);
-    if (signals != nullptr) RegisterGameTables(*signals);
-    AddIgnoreDisable("AchievementUnlockNotifyPopup");
-}
-
-void PopupManager::RegisterGameTables(const platform::inject::InjectionBinder& signals) {
-    const BackRoute mainScene = Dispatching<dungeon::ShowMainScenePopupSignal>(signals, "ShowMainScenePopupSignal");
-    const BackRoute chest = Dispatching<features::ShowChestPopupSignal>(signals, "ShowChestPopupSignal");
-    const BackRoute challengeMap =
-        Dispatching<ShowChallengeMapPopupSignal>(signals, "ShowChallengeMapPopupSignal");
-    const BackRoute worldMap = Dispatching<features::ReshowWorldMapSignal>(signals, "ReshowWorldMapSignal");
-    const BackRoute equipment = Dispatching<dungeon::ShowEquipmentPopupSignal>(signals, "ShowEquipmentPopupSignal");
-    const BackRoute tower = Dispatching<dungeon::ShowBloodyTowerPopupSignal>(signals, "ShowBloodyTowerPopupSignal");
-    const BackRoute mastery = Dispatching<dungeon::ShowMasteryPopupSignal>(signals, "ShowMasteryPopupSignal");
-    const BackRoute arenaUser = Dispatching<features::ReshowArenaUserInfoSignal>(signals, "ReshowArenaUserInfoSignal");
-    const BackRoute raidUser =
-        Dispatching<features::ReshowRaidUserInfoPopupSignal>(signals, "ReshowRaidUserInfoPopupSignal");
-
-    AddAutoBack("EquipmentPopup", mainScene);
-    AddAutoBack("SkillManagerPopup", mainScene);
-    AddAutoBack("ChestPopup", mainScene);
-    AddAutoBack("MasteryPopup", mainScene);
-    AddAutoBack("RuneManagerPopup", chest);
-    AddAutoBack("WorldmapPopup", mainScene);
-    AddAutoBack("ChallengeMapPopup", mainScene);
-    AddAutoBack("BloodyTowerPopup", challengeMap);
-    AddAutoBack("CosmeticGalleryPopup", mainScene);
-    AddAutoBack("ArenaPreparationPopup", challengeMap);
-    AddAutoBack("UserInfoPopup", Dispatching<features::CheckShowArenaPopupSignal>(signals, "CheckShowArenaPopupSignal"));
-    AddAutoBack("PetListPopup", mainScene);
-    AddAutoBack("PetManagerPopup", Dispatching<features::ShowPetListPopupSignal>(signals, "ShowPetListPopupSignal"));
-    AddAutoBack("CraftingMaterialManagerPopup", chest);
-    AddAutoBack("RaidPreparationPopup", challengeMap);
-    AddAutoBack("RaidUserInfoPopup", Dispatching<features::CheckShowRaidPopupSignal>(signals, "CheckShowRaidPopupSignal"));
-    AddAutoBack("DailyChallengePopup", challengeMap);
-    AddAutoBack("DemonInvasionMainPopup", mainScene);
-
-    AddBack("EquipmentPopup", "WorldmapPopup", worldMap);
-    AddBack("SkillManagerPopup", "WorldmapPopup", worldMap);
-    AddBack("ChestPopup", "WorldmapPopup", worldMap);
-    AddBack("RuneManagerPopup", "EquipmentPopup", equipment);
-    AddBack("EquipmentPopup", "ChallengeMapPopup", challengeMap);
-    AddBack("SkillManagerPopup", "ChallengeMapPopup", challengeMap);
-    AddBack("ChestPopup", "ChallengeMapPopup", challengeMap);
-    AddBack("EquipmentPopup", "BloodyTowerPopup", tower);
-    AddBack("SkillManagerPopup", "BloodyTowerPopup", tower);
-    AddBack("ChestPopup", "BloodyTowerPopup", tower);
-    AddBack("ChestPopup", "MasteryPopup", mastery);
-    AddBack("EquipmentPopup", "MasteryPopup", mastery);
-    AddBack("SkillManagerPopup", "MasteryPopup", mastery);
-    AddBack("MasteryPopup", "BloodyTowerPopup", tower);
-    AddBack("MasteryPopup", "WorldmapPopup", worldMap);
-    AddBack("MasteryPopup", "ChallengeMapPopup", challengeMap);
-    AddBack("PetListPopup", "EquipmentPopup", equipment);
-    AddBack("PetManagerPopup", "EquipmentPopup", equipment);
-    AddBack("SkillManagerPopup", "UserInfoPopup", arenaUser);
-    AddBack("MasteryPopup", "UserInfoPopup", arenaUser);
-    AddBack("RuneManagerPopup", "PetManagerPopup",
-            Dispatching<features::ReShowPetManagerPopupSignal>(signals, "ReShowPetManagerPopupSignal"));
-    AddBack("SkillManagerPopup", "RaidUserInfoPopup", raidUser);
-    AddBack("MasteryPopup", "RaidUserInfoPopup", raidUser);
-    // Takes effect only while the invasion's main popup is full-screen,
-    // which it is not: it closes nothing beneath it.
-    AddBack("DemonInvasionMainPopup", "ChallengeMapPopup", challengeMap);
-}
+PopupManager::PopupManager(av::SoundManager* sounds) : sounds_(sounds) {}
 
 void PopupManager::AddFullScreenPopup(std::string typeName) {
     if (!IsFullScreen(typeName)) fullScreenPopup.push_back(std::move(typeName));

@@ -47,10 +47,9 @@ public:
     template <class S>
     static BackRoute Dispatching(const platform::inject::InjectionBinder& signals, std::string name);
 
-    // Registers the game's full-screen list, its routes and its ignore list;
-    // without signals no route dispatches anything, without sounds nothing
-    // plays.
-    PopupManager(const platform::inject::InjectionBinder* signals, av::SoundManager* sounds);
+    // Starts with empty tables (the hub registers the game's, see
+    // app/hub/HubPopupTables.h); without sounds nothing plays.
+    explicit PopupManager(av::SoundManager* sounds);
 
     void ShowPopup(dungeon::BasePopup& popup) override;
     void DisablePopup(dungeon::BasePopup& popup, bool showAnotherPopup) override;
@@ -93,7 +92,6 @@ private:
         V value;
     };
 
-    void RegisterGameTables(const platform::inject::InjectionBinder& signals);
     void PlayOpeningSound(const dungeon::BasePopup& popup) const;
     const BackRoute* FindRoute(const std::vector<Named<BackRoute>>& table, std::string_view key) const;
 

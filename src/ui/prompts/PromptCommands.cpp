@@ -4,11 +4,11 @@
 
 #include "app/ports/AnalyticsPort.h"
 #include "app/ports/ShellPorts.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"
+#include "services/state/PlayState.h"
 #include "ui/prompts/PromptPopups.h"
 #include "userdata/UserData.h"
 

@@ -5,8 +5,6 @@
 
 #include "app/ports/AnalyticsPort.h"
 #include "app/ports/ShellPorts.h"
-#include "app/rewards/AddRewardParameter.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "config/constants/GameConfig.h"
 #include "config/liveops/PromptConfigs.h"
@@ -18,12 +16,14 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/ui/Parts.h"
-#include "ui/prompts/BinderSignals.h"
 #include "platform/tween/PlayTween.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Parts.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "services/state/PlayState.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/prompts/BinderSignals.h"
 #include "ui/prompts/OutsideLinks.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -109,7 +109,7 @@ void AskForRatePopup::Close(platform::engine::SceneObject*) {
 void AskForRatePopup::CloseWithoutSendMetric(platform::engine::SceneObject*) { TweenOutAndClose(); }
 
 void AskForRatePopup::Rate1Star(platform::engine::SceneObject*) {
-    DispatchIfBound<ShowErrorPopupSignal>(Binder(), ShowErrorPopupParameter{
+    DispatchIfBound<services::ShowErrorPopupSignal>(Binder(), services::ShowErrorPopupParameter{
         av::LocalizationText::GetString("RATING_1_STAR_DESC", true), av::LocalizationText::GetString("BTN_OK", true),
         [this] { CloseWithoutSendMetric(nullptr); }});
     SendMetric(VoteResult::rate_1_4);

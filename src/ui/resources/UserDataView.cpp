@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/levelup/LevelUpSignals.h"
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
+#include "services/levelup/LevelUpSignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace ui {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
-#include "features/equipment/InventoryTools.h"
 #include "helpers/utils/TextUtils.h"
-#include "platform/ui/Parts.h"
-#include "ui/rewards/RandomCardNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
+#include "ui/items/InventoryTools.h"
+#include "ui/rewards/RandomCardNames.h"
 #include "userdata/records/ItemInfo.h"
 
 

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "app/startup/InitSettingCmd.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
 #include "core/DLog.h"
@@ -12,15 +9,17 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "platform/ui/Parts.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/prompts/BinderSignals.h"
+#include "ui/settings/InitSettingCmd.h"
 #include "ui/settings/SettingPopup.h"
 #include "ui/settings/SettingSignals.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/context/SceneLoaderSubSystem.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
+#include "services/scenes/SceneLoaderSubSystem.h"
 
 namespace ui {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "platform/json/FieldTable.h"
 #include "platform/json/OrderedMap.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "config/heroes/HeroConfig.h"
 #include "dungeon/ui/win/ExpProgress.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 

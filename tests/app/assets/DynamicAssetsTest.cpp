@@ -10,22 +10,22 @@
 
 #include "app/assets/bundles/AssetBundleManager.h"
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/signals/Signal.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/BundleArchive.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/json/Json.h"
-#include "platform/ui/Atlas.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Atlas.h"
+#include "services/state/PlayState.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/http/ScriptedHttpClient.h"
@@ -271,11 +271,11 @@ TEST_F(DynamicAssets, TheSequenceShowsTheContextsErrorDialogWhoseButtonRetries) 
     platform::inject::CommandBinder commands(binder, nullptr);
     commands.Bind<FinishDownloadDynamicAssetSignal>().To<FinishDownloadDynamicAssetCmd>();
     commands.Bind<ConfigCheckedSignal>().To<InitDynamicAssetsCmd>().To<NextStartUpStepCmd>().InSequence();
-    binder.Bind<ui::ShowErrorPopupSignal>().ToSingleton();
+    binder.Bind<services::ShowErrorPopupSignal>().ToSingleton();
     binder.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
     binder.Get<FinishDownloadDynamicAssetSignal>()->AddListener([this] { steps.push_back("assets ready"); });
-    std::vector<ui::ShowErrorPopupParameter> dialogs;
-    binder.Get<ui::ShowErrorPopupSignal>()->AddListener([&dialogs](ui::ShowErrorPopupParameter shown) { dialogs.push_back(std::move(shown)); });
+    std::vector<services::ShowErrorPopupParameter> dialogs;
+    binder.Get<services::ShowErrorPopupSignal>()->AddListener([&dialogs](services::ShowErrorPopupParameter shown) { dialogs.push_back(std::move(shown)); });
     std::vector<float> signalled;
     binder.Get<DownloadDynamicAssetProgressSignal>()->AddListener([&signalled](float value) { signalled.push_back(value); });
 

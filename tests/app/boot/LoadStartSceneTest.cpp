@@ -6,12 +6,12 @@
 
 #include "app/assets/ToolAssetData.h"
 #include "app/boot/FinishSetupSubSystemsCmd.h"
-#include "app/scenes/SceneLoader.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "features/devtools/DevTools.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/scenes/SceneLoader.h"
 #include "support/app/LoadingScreenFixture.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/BattleSceneDoubles.h"
@@ -29,8 +29,8 @@ protected:
         AddEmptyScene("TestScene", 2);
         afterFrameWaits = [this] { scenes.Update(); };
         binder.Bind<core::ScaleGameTimeSignal>().ToValue(std::make_shared<core::ScaleGameTimeSignal>());
-        binder.Bind<ui::ShowErrorPopupSignal>().ToValue(errorDialog);
-        errorDialog->AddListener([this](const ui::ShowErrorPopupParameter& shown) { dialogs.push_back(shown.content); });
+        binder.Bind<services::ShowErrorPopupSignal>().ToValue(errorDialog);
+        errorDialog->AddListener([this](const services::ShowErrorPopupParameter& shown) { dialogs.push_back(shown.content); });
         binder.Bind<dungeon::GameStaticData>().ToValue(
             std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &battlePlayState));
     }
@@ -44,7 +44,7 @@ protected:
 
     platform::engine::SceneManager scenes{scene, resources.Assets()};
     platform::inject::InjectionBinder binder;
-    std::shared_ptr<ui::ShowErrorPopupSignal> errorDialog = std::make_shared<ui::ShowErrorPopupSignal>();
+    std::shared_ptr<services::ShowErrorPopupSignal> errorDialog = std::make_shared<services::ShowErrorPopupSignal>();
     dungeon_test::FixedGameStaticData battlePlayState;
     app::SceneLoader loader{app::SceneLoader::Services{&scenes, &resources, &time, &binder, nullptr}};
     std::vector<std::string> dialogs;

@@ -11,15 +11,12 @@
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/boot/TitleSceneView.h"
 #include "app/config/ConfigCheckSignals.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/video/StreamVideoSignals.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/signals/SignalManager.h"
 #include "features/configuration/ConfigurationSignals.h"
-#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -38,6 +35,9 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/heroroster/HeroRosterSignals.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "support/platform/TempFolder.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/UserData.h"
@@ -94,8 +94,8 @@ protected:
         device = platform::engine::Device::Open(*folder).Value();
         context.Injection().Bind<platform::engine::Device>().ToValue(
             std::shared_ptr<platform::engine::Device>(std::shared_ptr<void>(), device.get()));
-        signals->Get<ui::ShowErrorPopupSignal>()->AddListener(
-            [this](const ui::ShowErrorPopupParameter& shown) { errors.push_back(shown.content); });
+        signals->Get<services::ShowErrorPopupSignal>()->AddListener(
+            [this](const services::ShowErrorPopupParameter& shown) { errors.push_back(shown.content); });
     }
     ~TitleScene() override {
         for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));

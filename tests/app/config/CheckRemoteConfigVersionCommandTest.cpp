@@ -11,7 +11,6 @@
 
 #include "app/config/ConfigCheckSignals.h"
 #include "app/context/EntryInjectionName.h"
-#include "app/startup/StartUpSignals.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/version/ConfigManagerWithFilesFromDisk.h"
@@ -20,6 +19,7 @@
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/startup/StartUpSignals.h"
 #include "support/app/ConfigCheckWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 
@@ -56,7 +56,7 @@ public:
         finish->AddListener([this] { ++finished; });
         progress->AddListener([this](std::string, std::string name, int percent) { percents.emplace_back(name, percent); });
         confirm->AddListener([this](dungeon::ShowConfirmPopupParameter popup) { confirmPopups.push_back(std::move(popup)); });
-        error->AddListener([this](ui::ShowErrorPopupParameter popup) { errorPopups.push_back(std::move(popup)); });
+        error->AddListener([this](services::ShowErrorPopupParameter popup) { errorPopups.push_back(std::move(popup)); });
     }
 
     void Bind(std::shared_ptr<ServerStatus> status = nullptr) {
@@ -70,7 +70,7 @@ public:
         binder.Bind<app::FinishCheckConfigSignal>().ToValue(finish);
         binder.Bind<ShowConfigDownloadingProgressSignal>().ToValue(progress);
         binder.Bind<dungeon::ShowConfirmPopupSignal>().ToValue(confirm);
-        binder.Bind<ui::ShowErrorPopupSignal>().ToValue(error);
+        binder.Bind<services::ShowErrorPopupSignal>().ToValue(error);
     }
 
     // The command is kept as the binding keeps a retained command.
@@ -103,11 +103,11 @@ public:
     std::shared_ptr<app::FinishCheckConfigSignal> finish = std::make_shared<app::FinishCheckConfigSignal>();
     std::shared_ptr<ShowConfigDownloadingProgressSignal> progress = std::make_shared<ShowConfigDownloadingProgressSignal>();
     std::shared_ptr<dungeon::ShowConfirmPopupSignal> confirm = std::make_shared<dungeon::ShowConfirmPopupSignal>();
-    std::shared_ptr<ui::ShowErrorPopupSignal> error = std::make_shared<ui::ShowErrorPopupSignal>();
+    std::shared_ptr<services::ShowErrorPopupSignal> error = std::make_shared<services::ShowErrorPopupSignal>();
     int finished = 0;
     std::vector<std::pair<std::string, int>> percents;
     std::vector<dungeon::ShowConfirmPopupParameter> confirmPopups;
-    std::vector<ui::ShowErrorPopupParameter> errorPopups;
+    std::vector<services::ShowErrorPopupParameter> errorPopups;
     std::shared_ptr<ScriptedServerStatus> status = std::make_shared<ScriptedServerStatus>();
     std::shared_ptr<CheckRemoteConfigVersionCommand> command;
 };

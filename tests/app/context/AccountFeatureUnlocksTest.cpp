@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hub/MainSceneServices.h"
 #include "app/ports/ShellPorts.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -15,7 +16,6 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "support/ui/ShellWorld.h"
-#include "ui/main/MainSceneServices.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 

@@ -11,8 +11,6 @@
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "helpers/utils/NetworkUtils.h"
@@ -24,6 +22,8 @@
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
@@ -153,11 +153,11 @@ TEST_F(CloudStartUp, WithoutTheCloudTheGameGoesOnOfflineAndTheControllerIsMadeOn
 // Without a connection the player is warned, then plays the local account,
 // which takes the method's kind only when it never signed in.
 TEST_F(CloudStartUp, OfflineLoginsPlayTheLocalAccount) {
-    binder.Bind<ui::ShowErrorPopupSignal>().ToSingleton();
+    binder.Bind<services::ShowErrorPopupSignal>().ToSingleton();
     binder.Bind<app::LoginGameSuccessSignal>().ToSingleton();
     binder.Bind<app::LoginGameErrorSignal>().ToSingleton();
-    std::optional<ui::ShowErrorPopupParameter> warning;
-    binder.Get<ui::ShowErrorPopupSignal>()->AddListener([&](ui::ShowErrorPopupParameter shown) { warning = std::move(shown); });
+    std::optional<services::ShowErrorPopupParameter> warning;
+    binder.Get<services::ShowErrorPopupSignal>()->AddListener([&](services::ShowErrorPopupParameter shown) { warning = std::move(shown); });
     int successes = 0;
     binder.Get<app::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
 

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/AdventureHeroRunData.h"
-#include "app/run/GameModeServices.h"
 #include "app/run/SignatureMoveUnlocks.h"
-#include "app/state/GameStaticData.h"
 #include "av/localization/Localization.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/AttackComponent.h"
@@ -34,9 +31,12 @@
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
-#include "platform/inject/Context.h"
+#include "features/modes/AdventureHeroRunData.h"
+#include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/GameStaticData.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/ModeDoubles.h"

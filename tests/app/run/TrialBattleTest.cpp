@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/run/AdventureHeroRunData.h"
 #include "app/run/SignatureMoveUnlocks.h"
 #include "app/standins/StandInServices.h"
 #include "battle/BattleUtils.h"
@@ -23,6 +22,7 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/scene/DungeonService.h"
+#include "features/modes/AdventureHeroRunData.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillComponent.h"
 #include "support/app/NodeOneBattle.h"

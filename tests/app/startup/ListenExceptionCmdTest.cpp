@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/startup/ListenExceptionCmd.h"
-#include "app/startup/StartUpSignals.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
-#include "ui/account/AccountSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/startup/StartUpSignals.h"
 #include "support/core/LogCapture.h"
+#include "ui/account/AccountSignals.h"
 
 namespace GAME_FILE_LOCAL {
 

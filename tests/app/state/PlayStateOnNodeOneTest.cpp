@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/state/PlayState.h"
 #include "config/enums/BattleMode.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "services/state/PlayState.h"
 #include "support/app/NodeOneBattle.h"
 
 namespace GAME_FILE_LOCAL {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/hub/MainScenePopup.h"
 #include "av/localization/LocalizationText.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/run/DungeonWinParameter.h"
@@ -18,12 +19,11 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
-#include "ui/dialogs/ShellPopups.h"
-#include "ui/main/MainScenePopup.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
+#include "ui/dialogs/ShellPopups.h"
 
 namespace GAME_FILE_LOCAL {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/currency/CurrencySignals.h"
 #include "battle/SeededDraws.h"
 #include "config/TableFixtures.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
@@ -21,6 +20,7 @@
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 

@@ -7,9 +7,9 @@
 
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/online/OnlineNotBuilt.h"
-#include "features/online/OnlineSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
+#include "services/online/OnlineSignals.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/currency/CurrencySignals.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
+#include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 

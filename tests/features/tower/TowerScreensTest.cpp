@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state/GameStaticData.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
 #include "config/registry/ConfigManager.h"
@@ -19,8 +18,8 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TestDriver.h"
+#include "services/state/GameStaticData.h"
 #include "support/ui/ShellWorld.h"
-#include "platform/ui/Parts.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "FakeTutorialGroup.h"
-#include "app/state/PlayState.h"
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
+#include "services/state/PlayState.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 

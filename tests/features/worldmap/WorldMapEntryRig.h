@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/state/GameStaticData.h"
+#include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "config/ConfigTables.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "helpers/EnumNames.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/loop/TimeSource.h"
+#include "services/state/GameStaticData.h"
 #include "support/config/ShippedTableText.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"

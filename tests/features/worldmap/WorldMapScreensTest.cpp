@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/AddRewardParameter.h"
-#include "app/state/GameStaticData.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
@@ -28,6 +26,8 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Texture.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "services/state/GameStaticData.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"

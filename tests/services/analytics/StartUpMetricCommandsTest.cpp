@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "app/standins/StandInServices.h"
-#include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "helpers/Reason.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
-#include "helpers/Reason.h"
 #include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {

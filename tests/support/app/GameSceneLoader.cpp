@@ -1,8 +1,8 @@
 #include "support/app/GameSceneLoader.h"
 
-#include "app/scenes/SceneLoader.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/scenes/SceneLoader.h"
 
 namespace app_test {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/context/SceneLoaderSubSystem.h"
+#include "services/scenes/SceneLoaderSubSystem.h"
 
 namespace core {
 class ResourcesLoader;

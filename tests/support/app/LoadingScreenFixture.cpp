@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/loading/LoadingComponents.h"
-#include "app/state/PlayState.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/ui/UiComponents.h"
+#include "services/loading/LoadingComponents.h"
+#include "services/state/PlayState.h"
 
 namespace app_test {
 

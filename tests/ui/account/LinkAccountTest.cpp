@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/TimeUtils.h"
@@ -21,6 +19,8 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"

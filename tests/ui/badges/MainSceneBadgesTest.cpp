@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/state/GameStaticData.h"
-#include "app/state/PlayState.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/badges/MainSceneBadges.h"
 #include "userdata/MainCharacterData.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/state/PlayState.h"
-#include "features/clouddata/CloudDataSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Widget.h"
+#include "services/clouddata/CloudDataSignals.h"
+#include "services/state/PlayState.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
@@ -84,7 +84,7 @@ TEST(DialogsInTheGame, TheBackKeyPerDialog) {
          true, {}},
         {"error runs its button", kError,
          [](ShellWorld& w, std::vector<std::string>& c) {
-             w.Get<ui::ShowErrorPopupSignal>().Dispatch({"Failed", "OK", [&c] { c.push_back("ok"); }, true});
+             w.Get<services::ShowErrorPopupSignal>().Dispatch({"Failed", "OK", [&c] { c.push_back("ok"); }, true});
          },
          true, {"ok"}},
         {"tooltip closes", kTooltip,
@@ -407,7 +407,7 @@ TEST(DialogsInTheGame, EachDialogIsDrawnAndAnswered) {
              w.Get<ui::ShowConfirmWithSoulPopupSignal>().Dispatch({"Forge", "Spend?", 10, [&a] { ++a; }});
          }, kSoul, 640, 260, "/Panel/SoulButton/ButtonSellView"},
         {"error", [](ShellWorld& w, int& a) {
-             w.Get<ui::ShowErrorPopupSignal>().Dispatch({"Failed", "OK", [&a] { ++a; }, true});
+             w.Get<services::ShowErrorPopupSignal>().Dispatch({"Failed", "OK", [&a] { ++a; }, true});
          }, kError, 640, 300, ""},
         {"banner", [](ShellWorld& w, int& a) {
              ui::ShowBannerParameter p;

@@ -2,43 +2,35 @@
 
 #include <algorithm>
 #include <tuple>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "config/ConfigTables.h"
 #include "config/liveops/DailyQuestConfig.h"
 #include "config/liveops/FeatureUnlockConfig.h"
-#include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "helpers/FeatureUnlockContext.h"
-#include "helpers/FeatureUtils.h"
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
-#include "platform/inject/InjectionBinder.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "platform/inject/InjectionBinder.h"
 #include "support/config/ManualClockScope.h"
 #include "support/core/LogCapture.h"
-#include "support/platform/MemoryPreferenceStore.h"
 #include "support/core/SteppedRoutineRunner.h"
-#include "features/tower/BloodyTowerPopup.h"
-#include "features/worldmap/DeathPenaltyPopups.h"
+#include "support/platform/MemoryPreferenceStore.h"
+#include "support/ui/GameNoticeWorld.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DailyQuestNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
-#include "ui/notices/PromptNotices.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/notices/PromptNotices.h"
 #include "ui/notices/ShowPopupNotifyParameter.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
-#include "ui/rewards/RewardSignals.h"
 #include "ui/notices/UnregisteredNotices.h"
+#include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/QuestRecords.h"
 
@@ -299,43 +291,18 @@ TEST(DailyQuestNotifyTest, AClaimableMasterOrListedQuestNeedsItsReward) {
     }
 }
 
-// Every feature's row enabled at level 0; the account clears every node.
-class EveryFeatureOpen final : public helpers::FeatureUnlockContext {
-public:
-    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName) const override {
-        return helpers::FeatureUnlockRow{true, 0, 0, "NULL"};
-    }
-    std::string RemoteText(std::string_view) const override { return {}; }
-    int CurrentHeroLevel() const override { return 1; }
-    int HighestHeroLevel() const override { return 1; }
-    bool IsNodeCleared(std::string_view) const override { return true; }
-    std::string NodeName(std::string_view) const override { return {}; }
-};
-
 // The game's notices on the shipped tables, for a hero whose features are
 // all open, with the popups' stand-in signals.
-class GameNoticesFixture : public NoticeFixture {
+class GameNoticesFixture : public NoticeFixture, protected test_support::GameNoticeWorld {
 protected:
     GameNoticesFixture() {
-        helpers::FeatureUtils::SetContext(&features);
-        configs->Init();
         signals.Bind<ui::ShowNotifyUnlockNewFeatureSignal>().ToValue(unlockPopup);
         unlockPopup->AddListener([this](const ui::ShowNotifyUnlockNewFeatureParameter& shown) {
             ++unlockPopupsAsked;
             unlockPopupsShown.push_back(shown);
         });
-        sources.signals = &signals;
-        sources.currentHero = [this] { return &hero; };
-        sources.saveNow = [this] { ++saves; };
     }
-    ~GameNoticesFixture() override { helpers::FeatureUtils::SetContext(nullptr); }
 
-    EveryFeatureOpen features;
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
-    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
-    platform::inject::InjectionBinder signals;
     std::shared_ptr<ui::ShowNotifyUnlockNewFeatureSignal> unlockPopup =
         std::make_shared<ui::ShowNotifyUnlockNewFeatureSignal>();
     int unlockPopupsAsked = 0;
@@ -346,51 +313,7 @@ protected:
         unlockPopupsShown.erase(unlockPopupsShown.begin());
         shown.OnHide();
     }
-    userdata::MainCharacterData hero;
-    int saves = 0;
-    ui::NoticeSources sources;
 };
-
-TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSet) {
-    manager.Setup(*configs, sources);
-    const auto table = configs->GetConfig<config::FeatureUnlockConfig>();
-    std::vector<helpers::FeatureName> expected;
-    for (const auto& member : helpers::EnumMembers<helpers::FeatureName>()) {
-        const auto* row = table->GetFeatureUnlockInfo(member.value);
-        if (row != nullptr && row->enableNotify) expected.push_back(member.value);
-    }
-    ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
-
-    // The name first, the unlocks, then the new quest set, the rating and
-    // save prompts and the double-value banner.
-    const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 6);
-    EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 1].get());
-        ASSERT_NE(unlock, nullptr);
-        EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
-    }
-    // The tower announces itself right after the feature rows.
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 3].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 4].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
-    const auto worldMap = manager.Registered("worldMap");
-    // The unlocks, the tower, the rating and save prompts, then the
-    // death-penalty warning.
-    ASSERT_EQ(worldMap.size(), expected.size() + 4);
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size()].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
-    ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
-    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
-
-    manager.Setup(*configs, sources);
-    EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
-}
 
 TEST_F(GameNoticesFixture, AnUnlockNoticeShowsItsPopupMarksTheFeatureAndGoesOnWhenThePopupCloses) {
     config::FeatureUnlockInfo row;

@@ -5,11 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/levelup/LevelUpSignals.h"
 #include "app/ports/AnalyticsPort.h"
 #include "app/ports/ShellPorts.h"
-#include "app/rewards/AddRewardParameter.h"
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -17,6 +14,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/levelup/LevelUpSignals.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "services/state/PlayState.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"

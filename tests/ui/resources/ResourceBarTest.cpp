@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/levelup/LevelUpSignals.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/setup/PopupCameraObject.h"
-#include "features/clouddata/CloudDataSignals.h"
 #include "helpers/PopupCamera.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/Scene.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
+#include "services/clouddata/CloudDataSignals.h"
+#include "services/levelup/LevelUpSignals.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/resources/DoubleExpIconView.h"
 #include "ui/resources/ResourceBarSignals.h"

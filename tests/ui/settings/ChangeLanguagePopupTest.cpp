@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "app/startup/StartUpSignals.h"
-#include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
 #include "core/Service.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/ui/TestDriver.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/PlayState.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"

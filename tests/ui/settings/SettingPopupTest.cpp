@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/dungeonui/DungeonUiSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/ui/TestDriver.h"
+#include "services/dungeonui/DungeonUiSignals.h"
+#include "services/state/PlayState.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"

@@ -1,8 +1,8 @@
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 
 #include "app/assets/dynamic/AbsLoadAssetControlLogic.h"
-#include "app/state/PlayState.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
 
 namespace app {
@@ -10,7 +10,7 @@ namespace app {
 InitDynamicAssetsCmd::InitDynamicAssetsCmd(const platform::inject::InjectionBinder& injector)
     : finishDownloadDynamicAssetSignal_(injector.Get<FinishDownloadDynamicAssetSignal>()),
       progressSignal_(injector.TryGet<DownloadDynamicAssetProgressSignal>()),
-      showErrorPopupSignal_(injector.TryGet<ui::ShowErrorPopupSignal>()) {}
+      showErrorPopupSignal_(injector.TryGet<services::ShowErrorPopupSignal>()) {}
 
 void InitDynamicAssetsCmd::Execute() {
     Retain();
@@ -20,7 +20,7 @@ void InitDynamicAssetsCmd::Execute() {
         std::function<void(std::string, std::string, std::function<void()>)> showError;
         if (showErrorPopupSignal_) {
             showError = [signal = showErrorPopupSignal_](std::string content, std::string button, std::function<void()> onClick) {
-                signal->Dispatch(ui::ShowErrorPopupParameter{std::move(content), std::move(button), std::move(onClick), true});
+                signal->Dispatch(services::ShowErrorPopupParameter{std::move(content), std::move(button), std::move(onClick), true});
             };
         }
         std::function<void(float)> progress;

@@ -8,7 +8,7 @@
 namespace platform::inject {
 class InjectionBinder;
 }
-namespace ui {
+namespace services {
 struct ShowErrorPopupSignal;
 }
 
@@ -31,7 +31,7 @@ public:
 private:
     std::shared_ptr<FinishDownloadDynamicAssetSignal> finishDownloadDynamicAssetSignal_;
     std::shared_ptr<DownloadDynamicAssetProgressSignal> progressSignal_;
-    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopupSignal_;
+    std::shared_ptr<services::ShowErrorPopupSignal> showErrorPopupSignal_;
 };
 
 // Bound to FinishDownloadDynamicAssetSignal; does nothing.

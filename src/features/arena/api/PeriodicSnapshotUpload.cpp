@@ -2,7 +2,7 @@
 
 #include "core/DLog.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
-#include "features/clouddata/CloudDataSignals.h"
+#include "services/clouddata/CloudDataSignals.h"
 
 namespace features {
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/state/UserDataUtils.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/economy/crafting/CraftConfig.h"
@@ -17,12 +16,13 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
-#include "platform/cloud/RemoteConfig.h"
+#include "features/equipment/UserDataUtils.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"

@@ -9,8 +9,8 @@
 
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
-#include "features/clouddata/CloudDataSignals.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
+#include "services/clouddata/CloudDataSignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state/GameStaticData.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeRewardConfig.h"
 #include "config/dungeon/daily/DailyChallengeUtils.h"
@@ -23,7 +22,6 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
-#include "platform/ui/Parts.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
@@ -37,6 +35,7 @@
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "services/state/GameStaticData.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"

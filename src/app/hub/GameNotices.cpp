@@ -1,0 +1,114 @@
+#include "app/hub/GameNotices.h"
+
+#include <utility>
+
+#include "config/liveops/FeatureUnlockConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "features/tower/BloodyTowerPopup.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
+#include "helpers/EnumNames.h"
+#include "helpers/FeatureName.h"
+#include "platform/inject/InjectionBinder.h"
+#include "ui/notices/DoublePackageValueEventBannerNotify.h"
+#include "ui/notices/LoginTriggerEventManager.h"
+#include "ui/notices/NewDailyQuestNotify.h"
+#include "ui/notices/PromptNotices.h"
+#include "ui/notices/UnlockNewFeatureNotify.h"
+#include "ui/prompts/RatingDataManager.h"
+
+namespace app {
+
+namespace {
+
+void AddUnlockNewFeatureNotices(ui::PopupNotifyManager& manager, config::ConfigManager& configManager,
+                                const ui::NoticeSources& sources) {
+    const auto table = configManager.GetConfig<config::FeatureUnlockConfig>();
+    if (!table) return;
+    userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
+    for (const auto& member : helpers::EnumMembers<helpers::FeatureName>()) {
+        const config::FeatureUnlockInfo* info = table->GetFeatureUnlockInfo(member.value);
+        if (info == nullptr || !info->enableNotify) continue;
+        manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(member.value, *info, hero, sources));
+    }
+}
+
+void AddUnlockBloodyTowerNotify(ui::PopupNotifyManager& manager,
+                                config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::UnlockBloodyTowerNotify>(sources));
+}
+
+void AddDeathPenaltyWarningNotify(ui::PopupNotifyManager& manager,
+                                  config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::DeathPenaltyWarningNotify>(sources));
+}
+
+void AddNewDailyQuestNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::NewDailyQuestNotify>(sources));
+}
+
+void AddChangeDisplayNameNotify(ui::PopupNotifyManager& manager,
+                                config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::ChangeDisplayNameNotify>(sources));
+}
+
+void AddAskForRateNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::AskForRateNotify>(
+        sources, sources.signals != nullptr ? sources.signals->TryGet<ui::RatingDataManager>() : nullptr));
+}
+
+void AddAskForSaveNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::AskForSaveNotify>(sources));
+}
+
+void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                            const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::DoublePackageValueEventBannerNotify>(sources));
+}
+
+// The registry's slots in their order; a slot whose notice comes with a
+// later part of the game registers nothing yet.
+constexpr ui::NoticeSlot kSlots[] = {
+    {"ChangeDisplayNameNotify", &AddChangeDisplayNameNotify},
+    {"ProcessPendingIapResult", nullptr},
+    {"CharacterLevelNotify", nullptr},
+    {"NewSkillUnlockNotify", nullptr},
+    {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
+    {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
+    {"DailyLoginAutoNotify", nullptr},
+    {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
+    {"AskForRateNotify", &AddAskForRateNotify},
+    {"AskForSaveNotify", &AddAskForSaveNotify},
+    {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
+    {"EventWarAutoNotify", nullptr},
+    {"CampaignAutoNotify", nullptr},
+    {"SubscribePackageAutoNotify", nullptr},
+    {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
+    {"UnlockAllCharactersPackageNotify", nullptr},
+    {"FlashSaleOreRuneBundleNotify", nullptr},
+    {"ShopBlackFridayNotify", nullptr},
+    {"BundlePackageNotify", nullptr},
+};
+
+}  // namespace
+
+std::span<const ui::NoticeSlot> GameNoticeSlots() { return kSlots; }
+
+void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::RoutineRunner& routines,
+                           std::shared_ptr<const void> runnerOwner,
+                           const std::function<std::shared_ptr<config::ConfigManager>()>& configs,
+                           std::function<userdata::MainCharacterData*()> currentHero) {
+    if (binder.HasBinding<ui::PopupNotifyManager>()) return;
+    auto notices = std::make_shared<ui::PopupNotifyManager>(
+        routines, binder.TryGet<dungeon::TutorialManager>().get(), std::move(runnerOwner));
+    if (const auto tables = configs ? configs() : nullptr) {
+        ui::NoticeSources sources;
+        sources.signals = &binder;
+        sources.currentHero = std::move(currentHero);
+        notices->Setup(GameNoticeSlots(), *tables, sources);
+    }
+    binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));
+    binder.Bind<ui::LoginTriggerEventManager>().ToSingleton();
+}
+
+}  // namespace app

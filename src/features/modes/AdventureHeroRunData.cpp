@@ -1,0 +1,26 @@
+#include "features/modes/AdventureHeroRunData.h"
+
+#include <utility>
+
+#include "core/NotNullReference.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+AdventureHeroRunData::AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero,
+                                           config::BattleMode battleMode)
+    : hero(std::move(hero)), battleMode(battleMode) {
+    core::NotNullReference::Check(this->hero.get(), "MainCharacterData");
+}
+
+config::BattleMode AdventureHeroRunData::BattleMode() const { return battleMode; }
+
+userdata::SkillEquippedData& AdventureHeroRunData::GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) {
+    return mainCharacterData.GetPreset(userdata::Preset::PVE).GetSkillEquippedData();
+}
+
+std::vector<int32_t> AdventureHeroRunData::GetListActiveSkillEquipped(userdata::MainCharacterData& mainCharacterData) {
+    return GetSkillEquippedData(mainCharacterData).GetListActiveSkillEquipped();
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "ui/items/InventoryTools.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "av/localization/LocalizationText.h"
+#include "config/economy/equipment/EquipmentTypeMethods.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/economy/relics/AncientEnhancementConfig.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/economy/relics/AncientUtils.h"
+#include "config/registry/ConfigManager.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
+#include "ui/items/CurrentHero.h"
+#include "ui/items/EquipmentUtils.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquipmentCollectData.h"
+
+namespace features {
+
+namespace {
+
+using platform::ui::parts::SetText;
+
+// The hero whose names and icons a cell shows when there is none.
+constexpr int32_t kFirstHeroGroup = 1;
+constexpr int32_t kFirstHeroSubId = 1;
+
+void SetFontSize(const platform::engine::ObjectHandle& part, int size) {
+    platform::engine::SceneObject* object = part.Get();
+    if (auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr) label->fontSize = size;
+}
+
+}  // namespace
+
+void InventoryTools::ShowEquipmentInInventory(config::ConfigManager* configs, const userdata::MainCharacterData* hero,
+                                              const userdata::EquipmentCollectData& equipment,
+                                              const platform::engine::ObjectHandle& lb_name,
+                                              const platform::engine::ObjectHandle& lb_tier,
+                                              const platform::engine::ObjectHandle& lb_rarity,
+                                              const platform::engine::ObjectHandle& lb_enhance,
+                                              const platform::engine::ObjectHandle& sp_rarity,
+                                              const platform::engine::ObjectHandle& sp_icon, bool isCraftMode) {
+    const int32_t groupId = hero != nullptr ? hero->groupId : kFirstHeroGroup;
+    const int32_t subId = hero != nullptr ? hero->subId : kFirstHeroSubId;
+    const userdata::EquipmentConfigId& piece = equipment.GetEquipmentConfigId();
+    SetText(lb_tier, Utils::GetEquipmentTierTitle(piece.Tier, true));
+    ShowEquipmentEnhanceLevel(configs, equipment, lb_enhance);
+    Utils::GetEquipmentRarityTitle(piece.Rarity, lb_rarity);
+    Utils::GetEquipmentBgRarity(piece.Rarity, sp_rarity);
+    if (const auto looks = configs ? configs->GetConfig<config::EquipmentVisualConfig>() : nullptr) {
+        Utils::GetEquipmentName(*looks, piece, groupId, lb_name);
+        Utils::GetEquipmentIcon(*looks, groupId, subId, piece, sp_icon, isCraftMode);
+    }
+    SetFontSize(lb_tier, kTierFontSize);
+    SetText(lb_rarity, "");
+}
+
+void InventoryTools::ShowRewardEquipment(config::ConfigManager* configs, const userdata::EquipmentConfigId& equipment,
+                                         const platform::engine::ObjectHandle& lb_name,
+                                         const platform::engine::ObjectHandle& lb_tier,
+                                         const platform::engine::ObjectHandle& lb_rarity,
+                                         const platform::engine::ObjectHandle& lb_enhance,
+                                         const platform::engine::ObjectHandle& sp_rarity,
+                                         const platform::engine::ObjectHandle& sp_icon) {
+    userdata::EquipmentCollectData piece;
+    piece.configId = equipment;
+    piece.collectID = 1;
+    ShowEquipmentInInventory(configs, CurrentHero(), piece, lb_name, lb_tier, lb_rarity, lb_enhance, sp_rarity, sp_icon,
+                             false);
+}
+
+void InventoryTools::ShowEquipmentEnhanceLevel(config::ConfigManager* configs,
+                                               const userdata::EquipmentCollectData& equipment,
+                                               const platform::engine::ObjectHandle& lb_enhance) {
+    if (config::EquipmentTypeMethods::IsAncient(equipment.configId.EquipmentType)) {
+        const auto relics = configs ? configs->GetConfig<config::AncientEquipmentConfig>() : nullptr;
+        const auto enhancement = configs ? configs->GetConfig<config::AncientEnhancementConfig>() : nullptr;
+        const int32_t level =
+            relics && enhancement ? config::AncientUtils::GetSkillPowerLevel(*relics, *enhancement, equipment) : 1;
+        SetText(lb_enhance, fmt::format("[b]{0} {1}[/b]", av::LocalizationText::LV(), level));
+        return;
+    }
+    const int32_t level = std::clamp(equipment.enhanceLevelObscuredInt, 0, kMaxShownEnhanceLevel);
+    SetText(lb_enhance, level < 1 ? std::string() : fmt::format("[b]+{0}[/b]", level));
+}
+
+}  // namespace features

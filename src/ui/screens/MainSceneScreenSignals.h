@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/signals/Signal.h"
+#include "ui/views/ItemLocationId.h"
+#include "userdata/records/ShopRecords.h"
+
+namespace config {
+struct FirstTimePurchaseProductInfo;
+}
+
+// The screens the main scene's hub and its sub-popup open whose features
+// have no signal of their own yet. Until a feature binds its command to one,
+// the hub tells the player the screen is coming.
+namespace ui {
+
+// The card shop's kinds.
+enum class ShopTreastureType : int32_t { WEAPON = 1, ARMOR = 2, ACCESSORY = 3, COSMETIC = 4, RUNE = 5, PET = 6, ANCIENT = 7 };
+enum class ShopVendorTabType : int32_t { Vendor = 0, Merchant = 1 };
+enum class ShopBlackFridaySaleTabType : int32_t { Items = 0, Packages = 1 };
+enum class CraftingTabType : int32_t {
+    CraftWeapon = 0,
+    CraftArmor = 1,
+    CraftReforgeRune = 2,
+    Salvage = 3,
+    CraftAncient = 4,
+    CraftEquipment = 5,
+    CraftAccessory = 6
+};
+
+// The seven-day campaign's popup parameter (no fields).
+struct ShowCampaignParameters {};
+
+struct ShowShopTreasurePopupSignal : core::Signal<ShopTreastureType> {};
+struct ShowShopVendorPopupSignal : core::Signal<ShopVendorTabType> {};
+struct ShowPiggyBankPopupSignal : core::Signal<userdata::PiggyBankType> {};
+struct ShowCraftingPopupSignal : core::Signal<CraftingTabType> {};
+struct ShowAllRunePackageSignal : core::Signal<> {};
+struct ShowAllPetSignal : core::Signal<> {};
+struct ShowAllAncientPackageSignal : core::Signal<> {};
+struct ShowAllAccessoryPackageSignal : core::Signal<> {};
+struct ShowXmasOnlinePopupSignal : core::Signal<> {};
+struct ShowDoubleExpPackagePopupSignal : core::Signal<> {};
+// The unlock-all-heroes package and the ore-and-rune bundle, each with what
+// runs when it closes.
+struct ShowUnlockAllCharactersPopupSignal : core::Signal<std::function<void()>> {};
+struct ShowFlashSaleOreRuneBundleSignal : core::Signal<std::function<void()>> {};
+struct ShowShopBlackFridaySalePopupSignal : core::Signal<ShopBlackFridaySaleTabType, std::function<void()>> {};
+struct ShowCampaignPopupSignal : core::Signal<ShowCampaignParameters> {};
+struct ShowDemonDailyLoginSignal : core::Signal<> {};
+struct ShowDailyRewardPopupSignal : core::Signal<> {};
+struct ShowEventPopupSignal : core::Signal<> {};
+// The cross-promotion page at an address.
+struct ShowCrossPromotionSignal : core::Signal<std::string> {};
+
+// The purchases the hub checks its buttons again after, dispatched once the
+// purchase was granted.
+struct OnBuyFirstTopUpPackageSuccessSignal : core::Signal<std::shared_ptr<const config::FirstTimePurchaseProductInfo>> {};
+struct OnBuyPiggyBankSuccessSignal : core::Signal<> {};
+struct BuyUnlockAllCharactersPackageSuccessSignal : core::Signal<> {};
+struct BuyFlashSaleOreRuneBundleSuccessSignal : core::Signal<> {};
+
+// The sub-popup's entries.
+struct ShowDailyLoginPopupSignal : core::Signal<> {};
+struct ShowAchievementPopupSignal : core::Signal<> {};
+struct ShowFirstAnniversaryQuestPopupSignal : core::Signal<> {};
+struct ShowFirstAnniversaryLoginPopupSignal : core::Signal<> {};
+struct ShowXmasLoginPopupSignal : core::Signal<> {};
+struct ShowXmasWarPopupSignal : core::Signal<> {};
+struct ShowEventWarPopupSignal : core::Signal<> {};
+struct ShowEventLoginPopupSignal : core::Signal<> {};
+
+}  // namespace ui

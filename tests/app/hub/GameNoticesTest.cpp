@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hub/GameNotices.h"
+#include "config/liveops/FeatureUnlockConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "features/tower/BloodyTowerPopup.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
+#include "helpers/EnumNames.h"
+#include "helpers/FeatureName.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/ui/GameNoticeWorld.h"
+#include "ui/notices/DoublePackageValueEventBannerNotify.h"
+#include "ui/notices/NewDailyQuestNotify.h"
+#include "ui/notices/PopupNotifyManager.h"
+#include "ui/notices/PromptNotices.h"
+#include "ui/notices/UnlockNewFeatureNotify.h"
+
+namespace GAME_FILE_LOCAL {
+
+// The game's notices set up on the shipped tables, for a hero whose
+// features are all open.
+class GameNotices : public ::testing::Test, protected test_support::GameNoticeWorld {
+protected:
+    test_support::SteppedRoutineRunner runner;
+    ui::PopupNotifyManager manager{runner, nullptr};
+};
+
+TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSet) {
+    manager.Setup(app::GameNoticeSlots(), *configs, sources);
+    const auto table = configs->GetConfig<config::FeatureUnlockConfig>();
+    std::vector<helpers::FeatureName> expected;
+    for (const auto& member : helpers::EnumMembers<helpers::FeatureName>()) {
+        const auto* row = table->GetFeatureUnlockInfo(member.value);
+        if (row != nullptr && row->enableNotify) expected.push_back(member.value);
+    }
+    ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
+
+    // The name first, the unlocks, then the new quest set, the rating and
+    // save prompts and the double-value banner.
+    const auto main = manager.Registered("Main");
+    ASSERT_EQ(main.size(), expected.size() + 6);
+    EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 1].get());
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
+    }
+    // The tower announces itself right after the feature rows.
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
+    const auto worldMap = manager.Registered("worldMap");
+    // The unlocks, the tower, the rating and save prompts, then the
+    // death-penalty warning.
+    ASSERT_EQ(worldMap.size(), expected.size() + 4);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size()].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
+    ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
+    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
+
+    manager.Setup(app::GameNoticeSlots(), *configs, sources);
+    EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
+}
+
+}  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/pets/PetConfig.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/economy/runes/RuneConfig.h"
+#include "config/fighters/FighterFixture.h"
+#include "config/fighters/HeroData.h"
+#include "config/heroes/HeroConfig.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "features/equipment/HeroWornEquipment.h"
+#include "features/equipment/UserDataUtils.h"
+#include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+// Hero 1_1 at level 10: attack 100, defence 50, health 1000.
+const char* const kHeroes = R"({
+  "basic": {"1_1": {"id": 1, "groupId": 1, "name": "Max"}},
+  "statsCaps": {"1_1": {"groupId": 1, "subId": 1, "critRate": 1, "atkSpeed": 50, "moveSpeed": 600,
+                        "dmgReduction": 0.6, "magicResistance": 1000, "cooldownReduction": 0.4}},
+  "level_1_1": {"1_1_10": {"level": 10, "id": 1, "groupId": 1, "HP": 1000, "Def": 50, "Atk": 100}}
+})";
+
+const char* const kEquipment = R"({
+  "statEnhanceConstants": {"AMULET_10": {"maxLevel": 20}, "RING_10": {"maxLevel": 20}},
+  "propertyNames": {"BONUS_HP": {"propertyName": "HP"}, "BONUS_ATK": {"propertyName": "Atk"}}
+})";
+
+const char* const kAwaken = R"({
+  "equipmentInfos": {"10": {"tier": 1, "expRequire": 100}},
+  "constant": {"0": {"awakenMaxLevel": 4, "bonusMainStat": 0.25, "bonusSubStat": 0.5}}
+})";
+
+// The hero tables' fighter at the level it is asked for; the hero's level is 10.
+class TableProgress final : public dungeon::HeroProgress {
+public:
+    int32_t Level(const userdata::MainCharacterData&) override { return level; }
+    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& hero, int32_t at) override {
+        if (!makes) return nullptr;
+        return std::make_shared<config::HeroData>(hero.groupId, hero.subId, at,
+                                                  fighter_test::RegistryOf({{&config::HeroConfig::Type(), kHeroes},
+                                                                            {&config::EquipmentConfig::Type(), kEquipment},
+                                                                            {&config::AwakenEquipmentConfig::Type(), kAwaken},
+                                                                            {&config::RuneConfig::Type(), "{}"},
+                                                                            {&config::MasteryConfig::Type(), "{}"},
+                                                                            {&config::PetConfig::Type(), "{}"}}));
+    }
+    int32_t level = 10;
+    bool makes = true;
+};
+
+// A hero of group 1 whose inventory holds an amulet of 400 health (3) and a
+// ring of 21 attack (5); `worn` names the slots it wears.
+userdata::MainCharacterData Hero(const std::vector<std::pair<std::string, int32_t>>& worn) {
+    userdata::MainCharacterData hero;
+    hero.groupId = 1;
+    hero.subId = 1;
+    auto inventory = std::make_unique<userdata::InventoryData>();
+    auto amulet = fighter_test::Piece(config::EquipmentType::AMULET, config::StatType::BONUS_HP, 400);
+    amulet.collectID = 3;
+    inventory->equipmentCollectDatas.Set("3", amulet);
+    auto ring = fighter_test::Piece(config::EquipmentType::RING, config::StatType::BONUS_ATK, 21);
+    ring.collectID = 5;
+    inventory->equipmentCollectDatas.Set("5", ring);
+    hero.SetInventoryData(std::move(inventory));
+    auto slots = std::make_unique<userdata::CharacterEquippedEquipmentData>();
+    for (const auto& [slot, collectId] : worn) slots->equippedEquipmentData.Set(slot, collectId);
+    hero.SetEquipEquipmentData(std::move(slots));
+    return hero;
+}
+
+TEST(UserDataUtils, TheTotalPowerCountsThePiecesTheHeroWearsAtItsLevel) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int32_t>> worn;
+        int32_t power;
+    };
+    // sqrt(attack x (health + 0.1 x defence)).
+    const std::vector<Case> cases{
+        {"nothing worn", {}, 317},
+        {"empty slots", {{"AMULET", -1}, {"RING", -1}}, 317},
+        {"the amulet", {{"AMULET", 3}}, 374},
+        {"the amulet and the ring", {{"AMULET", 3}, {"RING", 5}}, 412},
+        {"a slot naming a piece the inventory lacks", {{"AMULET", 9}}, 317},
+    };
+    TableProgress progress;
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        userdata::MainCharacterData hero = Hero(c.worn);
+        EXPECT_EQ(app::UserDataUtils::GetCharacterTotalPower(hero, progress), c.power) << c.name;
+        EXPECT_TRUE(log.Errors().empty()) << c.name << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
+    }
+}
+
+TEST(UserDataUtils, AHeroWhoseStatsCannotBeMadeHasPowerNoughtAndSaysWhy) {
+    struct Case {
+        const char* name;
+        int32_t level;
+        bool makes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no fighter data", 10, false, "No fighter data for hero group 1: its power is 0"},
+        {"no rows at its level", 99, true, "The power of hero group 1 cannot be made"},
+    };
+    for (const Case& c : cases) {
+        TableProgress progress;
+        progress.level = c.level;
+        progress.makes = c.makes;
+        userdata::MainCharacterData hero = Hero({{"AMULET", 3}});
+        test_support::LogCapture log;
+        EXPECT_EQ(app::UserDataUtils::GetCharacterTotalPower(hero, progress), 0) << c.name;
+        EXPECT_TRUE(log.HasError(c.error)) << c.name;
+    }
+}
+
+TEST(HeroWornEquipment, EveryFilledSlotWhosePieceTheInventoryHoldsInSlotOrder) {
+    userdata::MainCharacterData hero = Hero({{"RING", 5}, {"WEAPON", -1}, {"ANCIENT-0", 7}, {"AMULET", 3}});
+    std::vector<int32_t> ids;
+    for (const auto& piece : features::HeroWornEquipment::Of(hero)) ids.push_back(piece.collectID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{5, 3}));
+
+    userdata::MainCharacterData bare;
+    EXPECT_TRUE(features::HeroWornEquipment::Of(bare).empty()) << "a hero without the records wears nothing";
+}
+
+}  // namespace GAME_FILE_LOCAL

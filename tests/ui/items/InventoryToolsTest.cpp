@@ -1,0 +1,166 @@
+#include "ui/items/InventoryTools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/registry/ConfigManager.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "support/ui/ShellWorld.h"
+#include "ui/items/EquipmentUtils.h"
+#include "userdata/records/EquipmentCollectData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using config::EquipmentTier;
+using config::EquipmentType;
+using config::Rarity;
+using config::StatType;
+using platform::engine::ObjectHandle;
+using ui_test::ShellWorld;
+
+// The labels and sprites of one inventory cell.
+struct Cell {
+    explicit Cell(platform::engine::Scene& scene) {
+        for (auto* part : {&name, &tier, &rarity, &enhance}) {
+            platform::engine::SceneObject& object = scene.CreateObject("Label");
+            object.AddComponent<platform::ui::Label>();
+            *part = object.Handle();
+        }
+        for (auto* part : {&frame, &icon}) {
+            platform::engine::SceneObject& object = scene.CreateObject("Sprite");
+            object.AddComponent<platform::ui::Sprite>();
+            *part = object.Handle();
+        }
+    }
+    static platform::ui::Label& LabelOf(const ObjectHandle& part) { return *part.Get()->GetComponent<platform::ui::Label>(); }
+    static std::string SpriteOf(const ObjectHandle& part) {
+        return part.Get()->GetComponent<platform::ui::Sprite>()->spriteName;
+    }
+
+    ObjectHandle name, tier, rarity, enhance, frame, icon;
+};
+
+userdata::EquipmentCollectData Piece(EquipmentType type, Rarity rarity, EquipmentTier tier, int32_t enhance = 0) {
+    userdata::EquipmentCollectData piece;
+    piece.collectID = 4;
+    piece.configId.EquipmentType = type;
+    piece.configId.Rarity = rarity;
+    piece.configId.Tier = tier;
+    piece.configId.visualId = 1;
+    piece.enhanceLevelObscuredInt = enhance;
+    return piece;
+}
+
+TEST(InventoryTools, TheEnhanceLevelIsHeldTo20AndHiddenBelow1) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    auto& configs = world.Get<config::ConfigManager>();
+    struct Case {
+        int32_t level;
+        const char* text;
+    };
+    for (const Case& c : {Case{-3, ""}, Case{0, ""}, Case{1, "[b]+1[/b]"}, Case{7, "[b]+7[/b]"},
+                          Case{20, "[b]+20[/b]"}, Case{25, "[b]+20[/b]"}}) {
+        features::InventoryTools::ShowEquipmentEnhanceLevel(
+            &configs, Piece(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::ONE, c.level), cell.enhance);
+        EXPECT_EQ(Cell::LabelOf(cell.enhance).text, c.text) << c.level;
+    }
+    // A relic shows its skill's power level instead; without a relic skill
+    // that is level 1, whatever its enhance level.
+    features::InventoryTools::ShowEquipmentEnhanceLevel(
+        &configs, Piece(EquipmentType::ANCIENT, Rarity::RARE, EquipmentTier::ONE, 9), cell.enhance);
+    EXPECT_EQ(Cell::LabelOf(cell.enhance).text, "[b]Lv 1[/b]");
+}
+
+// A cell is written for the current hero (group 1): the look's name in the
+// rarity's colours, the coloured tier title at size 22, the rarity label's
+// colours without its text, the rarity frame and the look's icon; in craft
+// mode a relic shows the empty relic slot instead of its look.
+TEST(InventoryTools, ACellShowsThePiecesLookTierAndRarity) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    auto& configs = world.Get<config::ConfigManager>();
+    const auto piece = Piece(EquipmentType::WEAPON, Rarity::COMMON, EquipmentTier::TWO, 3);
+    features::InventoryTools::ShowEquipmentInInventory(&configs, &world.Hero(), piece, cell.name, cell.tier, cell.rarity,
+                                                       cell.enhance, cell.frame, cell.icon, false);
+    EXPECT_EQ(Cell::LabelOf(cell.tier).text, "[FFED00FF]T2");
+    EXPECT_EQ(Cell::LabelOf(cell.tier).fontSize, features::InventoryTools::kTierFontSize);
+    EXPECT_EQ(Cell::LabelOf(cell.enhance).text, "[b]+3[/b]");
+    EXPECT_EQ(Cell::LabelOf(cell.name).text, "ITEM_WEAPON_1") << "the look's name key, no text for it yet";
+    EXPECT_EQ(Cell::LabelOf(cell.rarity).text, "");
+    const platform::engine::Color common{0xF9 / 255.0f, 0xFA / 255.0f, 0xFB / 255.0f, 1.0f};
+    EXPECT_EQ(Cell::LabelOf(cell.rarity).color, common);
+    EXPECT_EQ(Cell::LabelOf(cell.name).color, common);
+    EXPECT_EQ(Cell::SpriteOf(cell.frame), "bg_rarity_common");
+    EXPECT_EQ(Cell::SpriteOf(cell.icon), "item_weapon_1");
+
+    auto relic = Piece(EquipmentType::ANCIENT, Rarity::RARE, EquipmentTier::ONE);
+    relic.configId.visualId = 7005;
+    for (const bool craftMode : {false, true}) {
+        features::InventoryTools::ShowEquipmentInInventory(&configs, &world.Hero(), relic, cell.name, cell.tier,
+                                                           cell.rarity, cell.enhance, cell.frame, cell.icon, craftMode);
+        EXPECT_EQ(Cell::SpriteOf(cell.icon) == "icon_ancient", craftMode) << Cell::SpriteOf(cell.icon);
+    }
+}
+
+// Without the tables the texts that need none are still written and the
+// name and icon stay as they were.
+TEST(InventoryTools, WithoutTablesTheNameAndIconStay) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    Cell::LabelOf(cell.name).text = "before";
+    features::InventoryTools::ShowEquipmentInInventory(nullptr, nullptr,
+                                                       Piece(EquipmentType::RING, Rarity::RARE, EquipmentTier::ONE),
+                                                       cell.name, cell.tier, cell.rarity, cell.enhance, cell.frame,
+                                                       cell.icon, false);
+    EXPECT_EQ(Cell::LabelOf(cell.name).text, "before");
+    EXPECT_EQ(Cell::LabelOf(cell.tier).text, "[FFED00FF]T1");
+    EXPECT_EQ(Cell::SpriteOf(cell.frame), "bg_rarity_rare");
+}
+
+TEST(EquipmentUtils, TierTitlesRarityKeysAndSlotIcons) {
+    using features::Utils::EquipmentRarityTitleKey;
+    using features::Utils::EquipmentSlotIconDefault;
+    using features::Utils::GetEquipmentTierTitle;
+    EXPECT_EQ(GetEquipmentTierTitle(EquipmentTier::ONE, false), "T1");
+    EXPECT_EQ(GetEquipmentTierTitle(EquipmentTier::THREE, true), "[FFED00FF]T3");
+    EXPECT_EQ(GetEquipmentTierTitle(static_cast<EquipmentTier>(0), true), "");
+    EXPECT_EQ(GetEquipmentTierTitle(static_cast<EquipmentTier>(4), false), "");
+
+    EXPECT_EQ(EquipmentRarityTitleKey(Rarity::DAMAGED), "EQUIPEMNT_RARITY_DAMAGED");
+    EXPECT_EQ(EquipmentRarityTitleKey(Rarity::ULTIMATE), "EQUIPMENT_RARITY_ULTIMATE");
+    EXPECT_EQ(EquipmentRarityTitleKey(static_cast<Rarity>(9)), "EQUIPMENT_RARITY_INVALID");
+
+    EXPECT_EQ(EquipmentSlotIconDefault(EquipmentType::CHEST_ARMOR), "icon_chestArmor");
+    EXPECT_EQ(EquipmentSlotIconDefault(EquipmentType::COSMETIC_WING), "icon_cosmetic_wing");
+    EXPECT_EQ(EquipmentSlotIconDefault(EquipmentType::ANCIENT_2), "icon_ancient");
+    EXPECT_EQ(EquipmentSlotIconDefault(EquipmentType::UNDIFINED), "");
+}
+
+TEST(EquipmentUtils, StatValuesAreWrittenByTheirDisplayKind) {
+    struct Case {
+        StatType type;
+        double value;
+        const char* text;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {StatType::BONUS_ATK, 120.4, "120", 1},          {StatType::BONUS_ATTACK_SPEED, 3.0, "3", 1},
+        {StatType::BONUS_CRIT_CHANCE, 5.0, "5", 100},     {StatType::BONUS_CRIT_CHANCE, 12.5, "12.5", 100},
+        {StatType::BONUS_DAMAGE_AGAINST_BOSS, 1.0, "1", 100}, {StatType::BONUS_HP_PER_SECOND, 7.0, "7", 1},
+        {StatType::BONUS_DAMAGE_PVP, -0.01, "0", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(helpers::EnumToString(c.type));
+        EXPECT_EQ(features::Utils::SubstatValueFormat(c.type, c.value), c.text);
+        EXPECT_EQ(features::Utils::GetStatOnVisual(c.type).multiplier, c.multiplier);
+    }
+    EXPECT_EQ(features::Utils::StatTypeLocalizeKey(StatType::BONUS_ATK), "STAT_ATTACK");
+    EXPECT_EQ(features::Utils::StatTypeLocalizeKey(StatType::BONUS_DAMAGE_PVP), "STAT_BONUS_DAMAGE_PVP");
+}
+
+}  // namespace GAME_FILE_LOCAL
