@@ -11,7 +11,7 @@ TEST(GameOptions, ReadsEveryOption) {
     const auto parsed = ParseGameOptions(
         {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version",
          "--check-content", "--screenshot", "shot.png", "--screenshot-at", "12.5", "--node", "3", "--seed", "-7",
-         "--manual", "--set", "probe=local://probe", "--set", "key=a=b"});
+         "--manual", "--set", "probe=local://probe", "--set", "key=a=b", "--window", "1170x540"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -28,6 +28,8 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.seed, -7);
     EXPECT_EQ(o.autoPlay, false);
     EXPECT_EQ(o.settings, (std::vector<std::string>{"probe=local://probe", "key=a=b"}));
+    EXPECT_EQ(o.window.width, 1170);
+    EXPECT_EQ(o.window.height, 540);
     EXPECT_EQ(ParseGameOptions({"--auto", "--auto"}).options.autoPlay, true);
 }
 
@@ -49,6 +51,8 @@ TEST(GameOptions, NoArgumentsMeansDefaults) {
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_FALSE(parsed.options.autoPlay.has_value()) << "auto-play headless, the player in a window";
     EXPECT_FALSE(parsed.options.screenshotAt.has_value());
+    EXPECT_EQ(parsed.options.window.width, 960) << "the smallest window";
+    EXPECT_EQ(parsed.options.window.height, 540);
 }
 
 TEST(GameOptions, BadInputIsExplained) {
@@ -92,6 +96,13 @@ TEST(GameOptions, BadInputIsExplained) {
         {{"--screenshot", "a.png", "--screenshot-at", "soon"},
          "option --screenshot-at needs a battle time in seconds, 0 or more, not 'soon'"},
         {{"--screenshot-at", "3"}, "option --screenshot-at needs --screenshot"},
+        // Smaller than the smallest window, narrower than 16:9, or no size.
+        {{"--window", "959x540"}, "option --window needs a size WIDTHxHEIGHT of at least 960x540 and at least as "
+                                  "wide as 16:9, not '959x540'"},
+        {{"--window", "1280x721"}, "option --window needs a size WIDTHxHEIGHT of at least 960x540 and at least as "
+                                   "wide as 16:9, not '1280x721'"},
+        {{"--window", "1280"}, "option --window needs a size WIDTHxHEIGHT of at least 960x540 and at least as "
+                               "wide as 16:9, not '1280'"},
         {{"--set"}, "option --set needs a value"},
         {{"--set", "probe"}, "option --set needs a setting as key=value, not 'probe'"},
         {{"--set", "=local://probe"}, "option --set needs a setting as key=value, not '=local://probe'"},

@@ -103,6 +103,20 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.floor = floor;
+        } else if (arg == "--window") {
+            if (!value(text)) return parsed;
+            const auto by = text.find('x');
+            platform::engine::WindowSize size;
+            if (by == std::string::npos || ParseNumber(text.substr(0, by), size.width) != Number::Read ||
+                ParseNumber(text.substr(by + 1), size.height) != Number::Read ||
+                !platform::engine::IsSupportedWindowSize(size)) {
+                parsed.error = fmt::format(
+                    "option --window needs a size WIDTHxHEIGHT of at least {0}x{1} and at least as wide as 16:9, "
+                    "not '{2}'",
+                    platform::engine::kSmallestWindowSize.width, platform::engine::kSmallestWindowSize.height, text);
+                return parsed;
+            }
+            o.window = size;
         } else if (arg == "--seed") {
             if (!value(text)) return parsed;
             int32_t seed = 0;
@@ -187,6 +201,8 @@ std::string GameUsage(const std::string& program) {
         "  --headless       run without a window or sound\n"
         "  --fast           run the clocks unthrottled\n"
         "  --data-dir DIR   keep saves, preferences and logs in DIR\n"
+        "  --window WxH     the window's size, and the headless frames' (default 960x540,\n"
+        "                   the smallest; never narrower than 16:9)\n"
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
         "  --node N         enter world-map node N straight from the title (it must be\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Window.h"
+
 namespace app_main {
 
 // What the command line asks of one run of the game.
@@ -15,6 +17,8 @@ struct GameOptions {
     bool version = false;
     bool checkContent = false;  // check the content and exit
     std::optional<std::string> dataDir;
+    // The window's size, and the headless frames' (screenshots too).
+    platform::engine::WindowSize window = platform::engine::kDefaultWindowSize;
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this many simulated seconds
     std::optional<std::string> screenshot;  // write a frame here as a PNG

@@ -98,7 +98,8 @@ std::unique_ptr<GamePlatform> GamePlatform::Start(const GameOptions& options, co
     if (options.headless) core::DLog::Log("Running headless");
     auto input = std::make_unique<app::RunInput>(options.record);
     auto created = Platform::Create(platform::engine::PlatformOptions{
-        options.headless, options.fast, options.dataDir, PlayedScript(options, contentFolder), input->ScriptLines()});
+        options.headless, options.fast, options.dataDir, PlayedScript(options, contentFolder), input->ScriptLines(),
+        options.window});
     if (!created.Ok()) {
         LogCannotStart(created.ErrorMessage());
         return nullptr;

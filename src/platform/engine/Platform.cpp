@@ -84,7 +84,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
     if (!options.headless) {
         if (!HasDisplay()) {
             Log().Write(LogSink::Level::Info, "No display found: running headless");
-        } else if (auto window = SdlWindow::Create(kWindowTitle); !window.Ok()) {
+        } else if (auto window = SdlWindow::Create(kWindowTitle, options.window); !window.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", window.ErrorMessage()));
         } else if (auto sdlEvents = SdlEventPump::Create(platform->input_.get()); !sdlEvents.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", sdlEvents.ErrorMessage()));
@@ -97,7 +97,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         }
     }
     if (platform->headless_) {
-        auto headless = std::make_unique<HeadlessWindow>();
+        auto headless = std::make_unique<HeadlessWindow>(options.window);
         platform->renderer_ = &headless->Renderer();
         platform->window_ = std::move(headless);
         events = std::make_unique<HeadlessEventPump>(platform->input_.get());

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Window.h"
 #include "platform/json/JsonFwd.h"
 
 namespace platform::engine {
@@ -17,6 +18,7 @@ struct PlatformOptions {
     // Takes the script's lines that are no tap, key or drag (see
     // ScriptedInput::OtherLineReader); without it such lines are errors.
     std::function<void(const json::Json& line, bool first)> otherScriptLines{};
+    WindowSize window = kDefaultWindowSize;  // the window's, or the headless frames', size
 };
 
 }  // namespace platform::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
 
@@ -81,13 +82,20 @@ namespace {
 
 // The world extent of an anchor's target along one axis.
 void AnchorTargetExtent(const engine::SceneObject& target, bool horizontal, float& low, float& high) {
+    const engine::Vector3 at = target.GetTransform().Position();
+    if (const auto* camera = target.GetComponent<engine::Camera>(); camera != nullptr && camera->orthographic) {
+        const float half = camera->orthographicSize * (horizontal ? camera->Aspect() : 1.0f);
+        const float middle = horizontal ? at.x : at.y;
+        low = middle - half;
+        high = middle + half;
+        return;
+    }
     if (const auto* widget = target.GetComponent<Widget>()) {
         const engine::Rect rect = widget->WorldRect();
         low = horizontal ? rect.x : rect.y;
         high = horizontal ? rect.XMax() : rect.YMax();
         return;
     }
-    const engine::Vector3 at = target.GetTransform().Position();
     low = high = horizontal ? at.x : at.y;
 }
 

@@ -33,7 +33,9 @@ class Widget : public engine::Component {
 public:
     // One edge's anchor: the edge sits at the share `relative` of the
     // target's extent (0 its left or bottom edge, 1 its right or top) plus
-    // `absolute` UI units. A target without a widget counts as a point.
+    // `absolute` UI units. An orthographic camera's object spans the view it
+    // shows (an interface camera's: the screen); any other target without a
+    // widget counts as a point.
     struct Anchor {
         engine::ObjectHandle target;
         float relative = 0.0f;

@@ -145,6 +145,37 @@ TEST_F(WidgetTest, AnchorsFollowTheTargetsEdgesWithTheirOffsets) {
     EXPECT_EQ(tagWidget.WorldRect().x, 310.0f);
 }
 
+// An orthographic camera's object spans what the camera shows, so a widget
+// anchored to an interface camera follows the screen's edges as the window
+// changes shape; a plain object is a point.
+TEST_F(WidgetTest, AnchorsToACameraFollowTheEdgesOfItsView) {
+    SceneObject& screen = ui.scene.CreateObject("Screen");
+    auto& camera = screen.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 360;
+    SceneObject& corner = AddWidget("Corner", {0, 0}, {100, 50});
+    Widget& widget = *corner.GetComponent<Widget>();
+    widget.pivot = Pivot::BottomRight;
+    widget.rightAnchor = {screen.Handle(), 1.0f, -10.0f};
+    widget.bottomAnchor = {screen.Handle(), 0.0f, 20.0f};
+    struct Case {
+        int pixelWidth;
+        int pixelHeight;
+        Rect expected;
+    };
+    // 1280 by 720 units at 16:9; 1560 at 19.5:9.
+    for (const Case& c : {Case{1280, 720, {530, -340, 100, 50}}, Case{960, 540, {530, -340, 100, 50}},
+                          Case{1170, 540, {670, -340, 100, 50}}}) {
+        camera.pixelWidth = c.pixelWidth;
+        camera.pixelHeight = c.pixelHeight;
+        widget.UpdateAnchors();
+        ExpectRectNear(widget.WorldRect(), c.expected, std::to_string(c.pixelWidth));
+    }
+    camera.orthographic = false;
+    widget.UpdateAnchors();
+    ExpectRectNear(widget.WorldRect(), {-110, 20, 100, 50}, "a perspective camera's object is a point");
+}
+
 TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
     SceneObject& popup = ui.scene.CreateObject("Popup", &ui.Root());
     popup.SetLayer(ui.Root().Layer());

@@ -136,16 +136,22 @@ dungeon::HUDView* FighterHUDOf(const platform::engine::Scene& scene, const core:
     return nullptr;
 }
 
+std::optional<platform::engine::Vector2> WorldPointOnScreen(const platform::engine::Scene& scene,
+                                                            platform::engine::Vector3 world) {
+    const platform::engine::Camera* camera = nullptr;
+    for (int i = 0; i < scene.RootCount() && camera == nullptr; ++i) camera = BattleCamera(*scene.GetRoot(i));
+    if (camera == nullptr) return std::nullopt;
+    const platform::engine::Vector3 point = camera->WorldToViewportPoint(world);
+    return platform::engine::Vector2{point.x * BattleScreenReading::kWidth,
+                                     (1.0f - point.y) * BattleScreenReading::kHeight};
+}
+
 std::optional<platform::engine::Vector2> HeadOnScreen(const platform::engine::Scene& scene,
                                                       const core::Entity& fighter) {
     const auto* caching = fighter.GetComponent<battle::CachingComponent>();
     const platform::engine::SceneObject* head = caching ? caching->GetHeadPivot() : nullptr;
-    const platform::engine::Camera* camera = nullptr;
-    for (int i = 0; i < scene.RootCount() && camera == nullptr; ++i) camera = BattleCamera(*scene.GetRoot(i));
-    if (head == nullptr || camera == nullptr) return std::nullopt;
-    const platform::engine::Vector3 point = camera->WorldToViewportPoint(head->GetTransform().Position());
-    return platform::engine::Vector2{point.x * BattleScreenReading::kWidth,
-                                     (1.0f - point.y) * BattleScreenReading::kHeight};
+    if (head == nullptr) return std::nullopt;
+    return WorldPointOnScreen(scene, head->GetTransform().Position());
 }
 
 }  // namespace app_test

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
@@ -63,6 +65,11 @@ private:
 
 // The fighter HUD following the fighter's head, or null.
 dungeon::HUDView* FighterHUDOf(const platform::engine::Scene& scene, const core::Entity& fighter);
+
+// Where the battle camera shows that world point, in pixels from the top
+// left of the screen; none without a battle camera.
+std::optional<platform::engine::Vector2> WorldPointOnScreen(const platform::engine::Scene& scene,
+                                                            platform::engine::Vector3 world);
 
 // Where the battle camera shows the fighter's head pivot, in pixels from the
 // top left of the screen; none without a head pivot or battle camera.

@@ -56,6 +56,8 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
             layout.links.Add(layout.skillContainers[i], fields.String(kContainers[i], ""));
         }
         layout.links.AddWith<JoyStick>(layout.joyStickObject, fields.String("joyStick", ""), "JoyStick");
+        layout.joyStickMargin = {fields.Float("joyStickMarginLeft", layout.joyStickMargin.x),
+                                 fields.Float("joyStickMarginBottom", layout.joyStickMargin.y)};
         layout.links.AddWith<ButtonAutoPlayView>(layout.btn_autoPlay, fields.String("autoPlay", ""),
                                                  "ButtonAutoPlayView");
     });

@@ -19,6 +19,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Widget.h"
 
 namespace dungeon {
 
@@ -44,8 +45,17 @@ ActionType DefaultSkillAction(int32_t slot) {
 
 void UserButtonInputLayout::OnViewAwake() {
     links.Resolve(Owner());
+    KeepJoyStickInTheCorner();
     InitButtonSkillView();
     LoadButtonTemplate();
+}
+
+void UserButtonInputLayout::KeepJoyStickInTheCorner() {
+    SceneObject* stick = joyStickObject.Get();
+    auto* area = stick != nullptr ? stick->GetComponent<platform::ui::Widget>() : nullptr;
+    if (area == nullptr || Owner().GetComponent<platform::ui::Widget>() == nullptr) return;
+    area->leftAnchor = {Owner().Handle(), 0.0f, joyStickMargin.x};
+    area->bottomAnchor = {Owner().Handle(), 0.0f, joyStickMargin.y};
 }
 
 void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {

@@ -100,6 +100,10 @@ public:
     platform::engine::ObjectHandle joyStickObject;
     platform::engine::ObjectHandle btn_autoPlay;
     platform::engine::ObjectHandle fxBtnAttack;
+    // The joystick's distance from the pad's left and bottom edges. The pad
+    // spans the screen and its own point is the bottom right corner, from
+    // which the buttons stand; the joystick keeps to the bottom left.
+    platform::engine::Vector2 joyStickMargin{30.0f, 10.0f};
     // The atlases of the icons and of the arcane form's locks; none leaves
     // the icons' atlases as they are.
     const platform::ui::AtlasLibrary* atlases = nullptr;
@@ -196,6 +200,7 @@ private:
     void Start() override;
     void Update(float deltaTime) override { fxBtnAttackShowing_.Update(fxBtnAttack, deltaTime); }
     void OnViewDestroy() override;
+    void KeepJoyStickInTheCorner();
     void SetupJoyStick();
     void SetupButton();
     core::Entity* Target() const;

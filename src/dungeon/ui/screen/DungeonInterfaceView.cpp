@@ -108,7 +108,17 @@ SceneObject* DungeonInterfaceView::AddPart(const char* templatePath, SceneObject
     return made.Value();
 }
 
+// The pad's holder spans the screen whatever its shape, so the pad, which
+// fills it, keeps its controls to the screen's bottom corners.
+void DungeonInterfaceView::SpanInputOverTheScreen() {
+    SceneObject* holder = inputContainer.Get();
+    auto* area = holder != nullptr ? holder->GetComponent<platform::ui::Widget>() : nullptr;
+    const platform::ui::UiCamera* camera = holder != nullptr ? InterfaceCameraOf(*holder) : nullptr;
+    if (area != nullptr && camera != nullptr) area->SetAnchor(&camera->Owner(), 0, 0, 0, 0);
+}
+
 void DungeonInterfaceView::MakeParts() {
+    SpanInputOverTheScreen();
     if (SceneObject* pad = AddPart(UserButtonInputLayout::kTemplatePath, inputContainer.Get())) {
         if (auto* widget = pad->GetComponent<platform::ui::Widget>()) widget->SetAnchor(inputContainer.Get(), 0, 0, 0, 0);
         if (auto* controls = pad->GetComponent<UserButtonInputLayout>()) controls->Init();

@@ -100,6 +100,7 @@ private:
     void Update(float deltaTime) override;
 
     void MakeParts();
+    void SpanInputOverTheScreen();
     // The part made from its template under the parent; null after logging
     // when it cannot be made.
     platform::engine::SceneObject* AddPart(const char* templatePath, platform::engine::SceneObject* parent);

@@ -6,19 +6,20 @@
 namespace platform::engine {
 
 // A window that shows nothing, for runs without a display: frames are drawn
-// into a recording.
+// into a recording of the window's size.
 class HeadlessWindow final : public Window {
 public:
-    static constexpr int kWidth = 960;
-    static constexpr int kHeight = 540;
+    explicit HeadlessWindow(WindowSize size = kDefaultWindowSize)
+        : size_(size), renderer_(size.width, size.height) {}
 
-    int Width() const override { return kWidth; }
-    int Height() const override { return kHeight; }
+    int Width() const override { return size_.width; }
+    int Height() const override { return size_.height; }
     render::RecordingRenderDevice& Renderer() { return renderer_; }
     void Present() override {}
 
 private:
-    render::RecordingRenderDevice renderer_{kWidth, kHeight};
+    WindowSize size_;
+    render::RecordingRenderDevice renderer_;
 };
 
 }  // namespace platform::engine

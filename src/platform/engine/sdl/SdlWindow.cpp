@@ -8,7 +8,9 @@
 
 namespace platform::engine {
 
-Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width, int height) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, WindowSize size) {
+    const int width = size.width;
+    const int height = size.height;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Failure{fmt::format("Cannot start the video system: {0}", SDL_GetError())};
     }

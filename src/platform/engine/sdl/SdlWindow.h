@@ -19,13 +19,9 @@ namespace platform::engine {
 // A desktop window drawn through SDL2's renderer, with text in DejaVu Sans.
 class SdlWindow final : public Window {
 public:
-    static constexpr int kDefaultWidth = 960;
-    static constexpr int kDefaultHeight = 540;
-
     // Fails, saying why, when the window cannot open or a face of the font
     // is missing.
-    static Result<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width = kDefaultWidth,
-                                                     int height = kDefaultHeight);
+    static Result<std::unique_ptr<SdlWindow>> Create(const std::string& title, WindowSize size = kDefaultWindowSize);
     ~SdlWindow() override;
 
     SdlWindow(const SdlWindow&) = delete;

@@ -48,6 +48,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/Widget.h"
 #include "support/battle/AITriggerTestWorld.h"
 #include "support/battle/TestHeroRunData.h"
 #include "support/dungeon/BattleSceneDoubles.h"
@@ -101,7 +102,10 @@ protected:
         SceneObject& controls = ui.scene.CreateObject("InputContainer", &view);
         view.SetLayer(ui.Root().Layer());
         controls.SetLayer(ui.Root().Layer());
+        // The holder spans the screen and the pad fills it, as the interface has them.
+        controls.AddComponent<platform::ui::Widget>().SetAnchor(&ui.Root(), 0, 0, 0, 0);
         root = ui.scene.Instantiate(*parsed.Value(), &controls).Value();
+        root->GetComponent<platform::ui::Widget>()->SetAnchor(&controls, 0, 0, 0, 0);
         pad = root->GetComponent<UserButtonInputLayout>();
         // As the battle's mediator would before the pad wakes.
         pad->services.resources = &resources;
@@ -150,7 +154,8 @@ protected:
     }
     // A finger held on the joystick: down at its middle, then moved by
     // offsets in interface units (y up).
-    Vector2 StickMiddle() const { return {400.0f - 270.0f, 300.0f + 160.0f}; }
+    // In the screen's bottom left corner.
+    Vector2 StickMiddle() const { return *platform::ui::ScreenPointOf(ui.scene, pad->GetJoyStick()->Owner()); }
     void Finger(Vector2 offset, bool first = false) {
         touches.BeginTick();
         const Vector2 at{StickMiddle().x + offset.x, StickMiddle().y - offset.y};

@@ -121,11 +121,11 @@ TEST_F(UserButtonInputLayoutMediatorTest, TheSignalsReachThePadUntilItGoes) {
 // without a choice), and again when the player chooses another layout.
 TEST_F(UserButtonInputLayoutMediatorTest, ThePadTakesTheControllerLayoutWhenMadeAndWhenItChanges) {
     using platform::engine::Vector3;
-    EXPECT_EQ(jump->GetTransform().LocalPosition(), (Vector3{170.0f, -230.0f, 0.0f}));
-    EXPECT_EQ(skill2->GetTransform().LocalPosition(), (Vector3{220.0f, 10.0f, 0.0f}));
+    EXPECT_EQ(jump->GetTransform().LocalPosition(), (Vector3{-310.0f, 60.0f, 0.0f}));
+    EXPECT_EQ(skill2->GetTransform().LocalPosition(), (Vector3{-170.0f, 345.0f, 0.0f}));
     jump->GetTransform().SetLocalPosition({});
     Signal<OnChangeControllerLayoutSignal>()->Dispatch();
-    EXPECT_EQ(jump->GetTransform().LocalPosition(), (Vector3{170.0f, -230.0f, 0.0f}));
+    EXPECT_EQ(jump->GetTransform().LocalPosition(), (Vector3{-310.0f, 60.0f, 0.0f}));
     scene.FlushDestroyed();
     EXPECT_EQ(pad->Owner().FindChild("ControllerLayout2"), nullptr) << "the measured layout goes";
 }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SdlWindow, OpensAtTheAskedSizeAndPresents) {
     test_support::ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "dummy");
-    auto window = SdlWindow::Create("test", 640, 360);
+    auto window = SdlWindow::Create("test", {640, 360});
     ASSERT_TRUE(window.Ok()) << window.ErrorMessage();
     EXPECT_EQ(window.Value()->Width(), 640);
     EXPECT_EQ(window.Value()->Height(), 360);
