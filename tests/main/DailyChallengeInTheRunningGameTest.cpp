@@ -3,17 +3,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/enums/ScenarioDifficulty.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/app/SavedAccount.h"
 #include "support/main/ChallengeAccount.h"
 #include "support/main/GameExecutable.h"
 #include "support/main/GameInProcess.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
+#include "support/ui/ScreenCensus.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -31,6 +37,32 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return text.str();
 }
 
+constexpr const char* kResult = "UI_Camera2/ChallengeWinPopup";
+
+// The result as the player sees it once it has been up half a second: the
+// screen census, the reward cells shown and whether a camera draws the
+// mode's challenge button.
+struct ResultSeen {
+    int framesUp = 0;
+    std::optional<std::vector<std::string>> census;
+    int rewardCells = 0;
+    bool challengeButtonDrawn = false;
+
+    void AfterFrame(platform::engine::Scene& scene) {
+        const platform::engine::SceneObject* lobby =
+            platform::ui::FindByPath(scene, std::string(kResult) + "/CommonButtons/Lobby");
+        if (census || lobby == nullptr || !lobby->ActiveInHierarchy() || ++framesUp < 25) return;
+        census = ui_test::TakeScreenCensus(scene, *platform::ui::FindByPath(scene, kResult));
+        if (const auto* table = platform::ui::FindByPath(scene, std::string(kResult) + "/Rewards/Table")) {
+            for (int i = 0; i < table->ChildCount(); ++i) rewardCells += table->GetChild(i)->ActiveInHierarchy() ? 1 : 0;
+        }
+        const platform::engine::SceneObject* challenge = platform::ui::FindByPath(
+            scene, std::string(kResult) + "/RightBottom/ChallengeWinButtonContainer/Row/Challenge");
+        challengeButtonDrawn = challenge != nullptr && challenge->ActiveInHierarchy() &&
+                               platform::ui::ScreenPointOf(scene, *challenge).has_value();
+    }
+};
+
 // One play of the script on a copy of the challenge account, from inside a
 // folder of its own where its pictures land.
 struct ChallengeRun {
@@ -46,8 +78,10 @@ struct ChallengeRun {
         ASSERT_TRUE(made.empty()) << made;
         const std::filesystem::path before = std::filesystem::current_path();
         std::filesystem::current_path(pictures.Path());
-        played = test_support::PlayGame(data.Path(), {"--script", kScript.string(), "--seed", "20261228", "--set",
-                                                      kClock, "--state-hash", Hashes().string()});
+        played = test_support::PlayGame(data.Path(),
+                                        {"--script", kScript.string(), "--seed", "20261228", "--set", kClock,
+                                         "--state-hash", Hashes().string()},
+                                        [this](platform::engine::Scene& scene) { result.AfterFrame(scene); });
         std::filesystem::current_path(before);
         status = played.status;
     }
@@ -65,6 +99,7 @@ struct ChallengeRun {
     }
 
     int status = -1;
+    ResultSeen result;
 };
 
 // From the hub the challenge map's daily-challenge button (the war event
@@ -110,6 +145,13 @@ TEST(DailyChallengeInTheRunningGame, TheLobbyStartsARunWhoseResultIsSavedAndRepe
     EXPECT_TRUE(result == fmt::format("Result: ended in round {0}", normal.highestRecord.Round()) ||
                 result == fmt::format("Result: won in round {0}", normal.highestRecord.Round()))
         << result;
+
+    // The result lists the round rewards collected and the mode's own
+    // button, each drawn by the result's camera, inside its panel.
+    ASSERT_TRUE(first.result.census) << "the result never showed";
+    EXPECT_EQ(*first.result.census, std::vector<std::string>{});
+    EXPECT_GT(first.result.rewardCells, 0) << "the rounds' rewards";
+    EXPECT_TRUE(first.result.challengeButtonDrawn);
 
     struct Picture {
         const char* file;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/DungeonLoseReason.h"
 #include "dungeon/context/DungeonContext.h"
@@ -22,14 +23,18 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
+#include "support/ui/ScreenCensus.h"
 
 namespace GAME_FILE_LOCAL {
 
 constexpr int64_t kFrameLimit = 1500;
-// Frames the popup has to play its entrance before it is read and drawn.
-constexpr int64_t kShownFrames = 60;
+// Frames the popup has to play its entrance before it is read and drawn
+// (the resurrection offer's panel grows for 2 s, then its text fades in for
+// 2 s).
+constexpr int64_t kShownFrames = 250;
 
 platform::inject::InjectionBinder* BattleBinder(platform::engine::Scene& scene) {
     platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
@@ -128,7 +133,7 @@ TEST(DeathPopupsInTheRunningGameTest, ATimeOutShowsTheMissionFailedPopupOverTheB
 }
 
 // The offer made in the battle as its command makes it: from its template
-// under the second popup camera.
+// under the second popup camera; once in, every part of it shows in place.
 TEST(DeathPopupsInTheRunningGameTest, TheResurrectionOfferIsDrawnOverTheBattle) {
     PopupWatch watch;
     watch.show = [](platform::inject::InjectionBinder& battle) {
@@ -138,8 +143,15 @@ TEST(DeathPopupsInTheRunningGameTest, TheResurrectionOfferIsDrawnOverTheBattle) 
             .GetComponent<dungeon::DungeonResurrectionPopup>()
             ->Show();
     };
+    std::vector<std::string> census{"the offer was never read"};
+    watch.read = [&census](platform::inject::InjectionBinder& battle) {
+        const platform::engine::Scene& scene = *battle.Get<platform::engine::Scene>();
+        if (const auto* offer = platform::ui::FindByPath(scene, "UI_Camera2/DungeonResurrectionPopup"))
+            census = ui_test::TakeScreenCensus(scene, *offer);
+    };
     test_support::TempFolder data;
     const auto picture = PictureOf(watch, data.Path() / "resurrection.png");
+    EXPECT_EQ(census, std::vector<std::string>{});
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->Shows(0x16, 0xA3, 0x4A, 6)) << "the resurrect button";
     EXPECT_TRUE(picture->Shows(0x6B, 0x72, 0x80, 6)) << "the give-up button";

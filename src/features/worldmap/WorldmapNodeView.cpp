@@ -101,10 +101,10 @@ void WorldmapNodeView::OnViewAwake() {
     }
     try {
         auto& bonus = InstantiateViewUnder<NodeBonusRewardView>(binder, NodeBonusRewardView::kTemplatePath, Owner());
-        bonus.Owner().GetTransform().SetLocalPosition({0.0f, 50.0f, 0.0f});
+        bonus.Owner().GetTransform().SetLocalPosition({0.0f, kBadgeHeight, 0.0f});
         nodeBonusRewardView = &bonus;
         auto& souls = InstantiateViewUnder<NodeLostSoulView>(binder, NodeLostSoulView::kTemplatePath, Owner());
-        souls.Owner().GetTransform().SetLocalPosition({0.0f, 50.0f, 0.0f});
+        souls.Owner().GetTransform().SetLocalPosition({0.0f, kBadgeHeight, 0.0f});
         nodeLostSoulView = &souls;
         nodeDeathLocationView =
             &InstantiateViewUnder<NodeDeathLocationView>(binder, NodeDeathLocationView::kTemplatePath, Owner());

@@ -81,6 +81,9 @@ public:
     static constexpr float kDeathLocationIconHeight = 60.0f;
     static constexpr int kInsaneFxIndex = 60;
     static constexpr int kFxDepthOffset = 3;
+    // How high above the node's middle its badges hang: clear of its
+    // 88-unit face.
+    static constexpr float kBadgeHeight = 56.0f;
     static constexpr const char* kHellNameColor = "BD1506FF";
     static constexpr const char* kNameColor = "FFFFFFFF";
 

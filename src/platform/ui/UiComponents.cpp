@@ -287,11 +287,13 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
         const engine::Vector2 padding{fields.Float("paddingX", 0.0f), fields.Float("paddingY", 0.0f)};
         const bool hideInactive = fields.Bool("hideInactive", defaults.hideInactive);
         const auto sorting = UiNamedField(fields, "sorting", kSortingNames, defaults.sorting);
+        const Pivot pivot = UiNamedField(fields, "pivot", kPivotNames, defaults.pivot);
         auto& table = object.AddComponent<Table>();
         table.columns = columns;
         table.padding = padding;
         table.hideInactive = hideInactive;
         table.sorting = sorting;
+        table.pivot = pivot;
     });
     registry.Register("Grid", [](SceneObject& object, const ComponentFields& fields) {
         const Grid defaults;

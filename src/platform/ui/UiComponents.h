@@ -35,7 +35,8 @@ class AtlasLibrary;
 // - "ScrollBar": "value", "barSize", "thumb" (a path below the bar),
 //   "direction" (Horizontal, Vertical);
 // - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"
-//   (None, Alphabetic); "Grid": "cellWidth", "cellHeight", "maxPerLine",
+//   (None, Alphabetic), "pivot" (the point of the laid-out block on the
+//   object, named as a widget's; TopLeft by default); "Grid": "cellWidth", "cellHeight", "maxPerLine",
 //   "arrangement" (Horizontal, Vertical), "hideInactive", "sorting".
 // An atlas not loaded fails the template, as does a sprite no atlas holds
 // when the atlas is left out; a sprite its named atlas lacks draws magenta.

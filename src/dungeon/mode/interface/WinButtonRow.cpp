@@ -22,6 +22,8 @@ void WinButtonRow::Instantiate(platform::engine::SceneObject& parent) {
     const auto row = resources_->Load<platform::engine::SceneTemplate>(templatePath_);
     if (!row) throw core::InvalidOperationError(fmt::format("'{0}' not found", templatePath_));
     row_ = scene_->Instantiate(*row, &parent).Value();
+    // Drawn by the camera that draws the result it stands on.
+    row_->SetLayer(parent.Layer(), true);
 }
 
 void WinButtonRow::SetActive(bool active) {

@@ -20,7 +20,8 @@ public:
     // Null throws "{0} is null".
     WinButtonRow(std::string templatePath, core::ResourcesLoader* resources, platform::engine::Scene* scene);
 
-    // Throws when the template is missing.
+    // Makes the row under the parent, on the parent's layer. Throws when the
+    // template is missing.
     void Instantiate(platform::engine::SceneObject& parent);
     // The row's buttons, as its container allows them; the whole row when
     // it has no container. Nothing before Instantiate.

@@ -98,6 +98,8 @@ platform::engine::SceneObject* WinScreenServices::Make(const std::string& path,
         core::DLog::LogError(made.ErrorMessage());
         return nullptr;
     }
+    // Drawn by the camera that draws the screen it is made on.
+    made.Value()->SetLayer(parent.Layer(), true);
     return made.Value();
 }
 

@@ -83,8 +83,8 @@ struct WinScreenServices {
     std::shared_ptr<config::ConfigManager> Configs() const;
     // Plays an interface sound; nothing without sounds.
     void Play(int32_t uiSfx) const;
-    // Makes the template under the parent; null (after logging) without
-    // resources or when it cannot be made.
+    // Makes the template under the parent, on the parent's layer; null
+    // (after logging) without resources or when it cannot be made.
     platform::engine::SceneObject* Make(const std::string& path, platform::engine::SceneObject& parent) const;
     // Makes the interface effect of the effect table under the parent, drawn
     // depthOffset above it, and plays it; nothing (after logging) when the
