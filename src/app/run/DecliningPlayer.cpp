@@ -11,6 +11,7 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
 #include "features/worldmap/NodeInfoPopup.h"
+#include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/dialogs/MessagePopups.h"
+#include "ui/resources/UserResourcesView.h"
 
 namespace app {
 
@@ -73,6 +75,14 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
     Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
+}
+
+void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
+    if (!left || !error.empty()) return;
+    auto* map = Shown<features::WorldmapPopup>(menus);
+    const ui::UserResourcesView* bar = map != nullptr ? map->UserResources() : nullptr;
+    Answer(worldMap, map ? &map->Owner() : nullptr, bar ? bar->btn_back.Get() : nullptr, "the world map's back button",
+           true);
 }
 
 bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* popup,

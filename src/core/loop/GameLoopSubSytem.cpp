@@ -31,6 +31,7 @@ Routine GameLoopSubSytem::Run() {
 }
 
 void GameLoopSubSytem::Tick() {
+    ++ticks_;
     try {
         simulation_.Update();
     } catch (const std::exception& error) {

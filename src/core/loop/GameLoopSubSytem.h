@@ -39,6 +39,9 @@ public:
 
     // Simulation steps emitted so far.
     uint64_t StepCount() const { return simulation_.StepCount(); }
+    // Fixed updates since StartUp: the simulation steps once at each, unless
+    // the game is paused or in slow motion.
+    uint64_t TickCount() const { return ticks_; }
 
 private:
     Routine Run();
@@ -48,6 +51,7 @@ private:
     SimTimeEngine simulation_;
     ViewTimeEngine view_;
     RoutineHandle routine_;
+    uint64_t ticks_ = 0;
 };
 
 }  // namespace core

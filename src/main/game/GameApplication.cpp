@@ -81,6 +81,10 @@ GameApplication::~GameApplication() = default;
 
 int64_t GameApplication::StepCount() const { return clocks_ ? static_cast<int64_t>(clocks_->StepCount()) : 0; }
 
+int64_t GameApplication::ClockTickCount() const {
+    return clocks_ ? static_cast<int64_t>(clocks_->TickCount()) : 0;
+}
+
 void GameApplication::FailStart(std::string reason) {
     startFailure_ = std::move(reason);
     engine_.loop.RequestQuit();

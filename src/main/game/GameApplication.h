@@ -49,6 +49,10 @@ public:
     config::ConfigSubSystem& Configs() const { return *configs_; }
     // The simulation's steps so far; 0 before the context has started.
     int64_t StepCount() const;
+    // The ticks since the simulation's clock started: what --frames and
+    // --seconds count, so that a minute is 3000 steps when nothing slows the
+    // game; 0 before the context has started.
+    int64_t ClockTickCount() const;
     // The main scene's hub has shown: the player is through the title.
     bool MainShown() const { return mainShown_; }
 
