@@ -142,7 +142,7 @@ TEST_F(MainLoopTest, RunStopsOnTheFirstOfItsConditions) {
 // The game's stops count from its clocks' start: the ticks before it (here
 // four) are not counted, for frames and seconds alike.
 TEST_F(MainLoopTest, RunCountsTheTicksItsStopCounts) {
-    for (const StopConditions stop : {StopConditions{5, std::nullopt}, StopConditions{std::nullopt, 0.1}}) {
+    for (const StopConditions& stop : {StopConditions{5, std::nullopt}, StopConditions{std::nullopt, 0.1}}) {
         ManualTimeSource localTime{fastClock};
         CountingWindow counting;
         MainLoop local(events, queue, localTime, scene, counting);
