@@ -111,12 +111,13 @@ bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* 
             core::DLog::Log(fmt::format("The player taps {0}", what));
             // Leaving is known before the tap: what the exit opens is answered
             // as by a player on the way out.
-            left = leaves;
+            const bool leftBefore = left;
+            left = leftBefore || leaves;
             if (player.Tap(*path)) {
                 sight.tapped = sight.frames;
                 return true;
             }
-            left = false;
+            left = leftBefore;
         }
     }
     if (sight.frames >= kThinkingFrames + kAnswerFrameLimit)

@@ -26,10 +26,11 @@ namespace {
 // a player can read as the event's, not years.
 constexpr int64_t kLongestEventDays = 42;
 
-// A window reads, ends after it starts and lasts at most kLongestEventDays.
+// Every row of the dictionary is an event's window: it reads, ends after it
+// starts and lasts at most kLongestEventDays.
 template <class Window>
-void ExpectEventWindow(Findings& findings, const std::string& where, const Window& window) {
-    Expect(findings, where, [&] {
+void ExpectEventWindows(Findings& findings, const std::string& dictionary, const OrderedMap<Window>& windows) {
+    ExpectRows(findings, dictionary, windows, [&findings](const std::string& where, const Window& window) {
         const int64_t seconds = window.GetEndTime().SecondsSince1970() - window.GetStartTime().SecondsSince1970();
         if (seconds <= 0) {
             findings.push_back(fmt::format("{0}: the window ends at {1}, not after its start {2}", where,
@@ -49,7 +50,7 @@ void ExpectWindows(Findings& findings, const OrderedMap<Window>& time, std::init
     for (const auto key : required) {
         if (!time.Contains(key)) findings.push_back(fmt::format("time has no row '{0}'", key));
     }
-    for (const auto& [key, window] : time) ExpectEventWindow(findings, fmt::format("time row '{0}'", key), window);
+    ExpectEventWindows(findings, "time", time);
 }
 
 }  // namespace
@@ -126,8 +127,7 @@ void CheckFirstAnniversaryEvent(const IConfig& table, ConfigManager& configs, Fi
 void CheckDoublePackageValueEvent(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& doubleValue = static_cast<const DoublePackageValueEventConfig&>(table);
     ExpectRows(findings, "config", doubleValue.config, [](const DoublePackageValueModeRow& row) { row.Mode(); });
-    for (const auto& [key, window] : doubleValue.info)
-        ExpectEventWindow(findings, fmt::format("info row '{0}'", key), window);
+    ExpectEventWindows(findings, "info", doubleValue.info);
     ExpectRows(findings, "weekly", doubleValue.weekly, [](const DoublePackageValueEventInfo& window) {
         helpers::TimeUtils::ToDayOfWeek(window.startTime);
         helpers::TimeUtils::ToDayOfWeek(window.endTime);
