@@ -31,7 +31,6 @@ Routine GameLoopSubSytem::Run() {
 }
 
 void GameLoopSubSytem::Tick() {
-    ++ticks_;
     try {
         simulation_.Update();
     } catch (const std::exception& error) {

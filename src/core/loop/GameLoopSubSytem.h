@@ -39,9 +39,6 @@ public:
 
     // Simulation steps emitted so far.
     uint64_t StepCount() const { return simulation_.StepCount(); }
-    // Fixed updates since StartUp: the simulation steps once at each, unless
-    // the game is paused or in slow motion.
-    uint64_t TickCount() const { return ticks_; }
 
 private:
     Routine Run();
@@ -51,7 +48,6 @@ private:
     SimTimeEngine simulation_;
     ViewTimeEngine view_;
     RoutineHandle routine_;
-    uint64_t ticks_ = 0;
 };
 
 }  // namespace core
