@@ -43,13 +43,17 @@ jobs_max=${E2E_JOBS:-4}
 # $work/NAME (where a script's screenshots land); its output goes to
 # $work/NAME.out and its standard error to $work/NAME.err. With WINDOWED=1
 # in its environment the run opens a window of SDL's dummy video driver
-# instead (the hero on auto-play, as headless).
+# instead (the hero on auto-play, as headless); with WINDOWED=manual the
+# window's player is the script, keys and taps, the hero's fight too.
 play() {
   local name=$1 folder=$2
   shift 2
   mkdir -p "$work/$name" "$folder"
   local mode=(--headless)
-  if [ "${WINDOWED:-0}" = 1 ]; then mode=(--auto); fi
+  case ${WINDOWED:-0} in
+    1) mode=(--auto) ;;
+    manual) mode=(--manual) ;;
+  esac
   if ! (cd "$work/$name" && GAME_TEST_SCREENS_DRAW_BATTLE_RANDOM=$screen_fault DISPLAY=${DISPLAY:-:e2e} \
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" "${mode[@]}" --fast \
         --seed "$seed" --set "clock.startUtc=$clock" --data-dir "$folder" "$@" \
@@ -117,7 +121,13 @@ if [ "$screen_fault" = 0 ]; then
   if ls tests/e2e/*.account >/dev/null 2>&1; then in_background make_challenge_account; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    if [ -z "$(account_of "$name")" ]; then in_background play "$name" "$work/$name.data" --script "$PWD/$script"; fi
+    if [ -n "$(account_of "$name")" ]; then
+      continue
+    elif [ -f "tests/e2e/$name.window" ]; then
+      WINDOWED=manual in_background play "$name" "$work/$name.data" --script "$PWD/$script"
+    else
+      in_background play "$name" "$work/$name.data" --script "$PWD/$script"
+    fi
   done
   WINDOWED=1 in_background play window "$work/window.data" --script "$PWD/tests/e2e/road.jsonl"
 fi

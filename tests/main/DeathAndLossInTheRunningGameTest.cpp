@@ -217,4 +217,34 @@ TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMiss
     EXPECT_EQ(watch.offers, 0) << "a time-out offers no resurrection";
 }
 
+// Node 1 lost headless with nobody playing (the hero left standing, so the
+// monsters win): the declining player gives up at the offer and leaves
+// through the lose popup, whose node popup it closes for the world map, and
+// goes back from the world map to the hub; the run ends there cleanly.
+TEST(DeathAndLossInTheRunningGameTest, ALostNodeLeadsThroughTheWorldMapBackToTheHub) {
+    test_support::TempFolder data;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.node = 1;
+    options.autoPlay = false;
+    options.dataDir = (data.Path() / "save").string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << out.str() << err;
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Result: lost: the hero fell\n"), std::string::npos) << text;
+    std::size_t at = 0;
+    for (const char* screen : {"Screen: Lose popup\n", "Screen: Node info\n", "Screen: World map\n", "Screen: Hub\n"}) {
+        at = text.find(screen, at);
+        ASSERT_NE(at, std::string::npos) << screen << "\n" << text;
+    }
+    EXPECT_NE(err.find("The player taps the world map's back button"), std::string::npos) << err;
+    EXPECT_NE(text.find("The player is back at the main scene's hub\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Account saved\n"), std::string::npos) << text;
+    EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
+}
+
 }  // namespace GAME_FILE_LOCAL

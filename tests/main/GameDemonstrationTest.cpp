@@ -71,8 +71,9 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     const auto png = data.Path() / "out.png";
     const DemonstrationRun run = RunDemonstration(data.Path(), "--node 1 --frames 200 --screenshot '" + png.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
-    // The simulation's clock starts with the title's start-up, a few frames in.
-    EXPECT_NE(run.output.find("Simulation steps: 1"), std::string::npos) << run.output;
+    // The stop counts the simulation's steps, from its clock's start with the
+    // title's start-up a few frames in.
+    EXPECT_NE(run.output.find("Simulation steps: 200\n"), std::string::npos) << run.output;
     EXPECT_NE(BlockOf(run.output).find("Result: not over when the game stopped\n"), std::string::npos) << run.output;
     std::string error;
     const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);

@@ -40,13 +40,15 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         std::optional<int64_t> frames;
         std::optional<double> seconds;
         const char* expected;
+        // The stops count the simulation's steps, from its clock's start with
+        // the title's start-up a few frames into the run.
+        const char* steps;
     };
     const Case cases[] = {
-        // The clock of the simulation starts with the title's start-up, a
-        // few frames into the run.
-        {"simulated seconds", std::nullopt, 3.0, "World-map node: 1\n"},
-        {"frames", 150, std::nullopt, "World-map node: 1\n"},
-        {"headless without a stop plays node 1 to its end", std::nullopt, std::nullopt, "World-map node: 1\n"},
+        {"simulated seconds", std::nullopt, 3.0, "World-map node: 1\n", "Simulation steps: 150\n"},
+        {"frames", 150, std::nullopt, "World-map node: 1\n", "Simulation steps: 150\n"},
+        {"headless without a stop plays node 1 to its end", std::nullopt, std::nullopt, "World-map node: 1\n",
+         "Simulation steps: "},
     };
     for (const Case& c : cases) {
         test_support::TempFolder data;
@@ -65,6 +67,7 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 0) << c.label;
         EXPECT_NE(out.str().find(c.expected), std::string::npos) << c.label << "\n" << out.str();
+        EXPECT_NE(out.str().find(c.steps), std::string::npos) << c.label << "\n" << out.str();
         const std::string log = ReadFile(data.Path() / "game.log");
         EXPECT_NE(log.find("Game 0.1.0 started"), std::string::npos) << c.label << "\n" << log;
         EXPECT_NE(log.find("Game stopped cleanly after"), std::string::npos) << c.label << "\n" << log;

@@ -101,9 +101,6 @@ struct RunOutput {
 // load taking at least a second: the scripts below count their ticks from
 // about then, and the hero's trace counts the battle's own frames.
 constexpr int kBattleLoadTicks = 80;
-// The simulation's clock starts with the start-up, which the title asks for
-// a tenth of a second after the boot scene: the frames before it step nothing.
-constexpr int kTicksBeforeTheClock = 6;
 
 // Enter pressed every tenth of a second while the title loads: the presses
 // before it invites the tap and after the first accepted one do nothing.
@@ -276,7 +273,7 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         EXPECT_NE(again.out.find("20261228"), std::string::npos) << "the record's seed, not a drawn one\n" << again.out;
         const auto stepsRun = [](const std::string& out) { return out.substr(out.find("Simulation steps")); };
         EXPECT_EQ(stepsRun(again.out), stepsRun(recorded.out)) << "paused as long";
-        EXPECT_EQ(stepsRun(recorded.out) != fmt::format("Simulation steps: {0}\n", 200 + kBattleLoadTicks - kTicksBeforeTheClock),
+        EXPECT_EQ(stepsRun(recorded.out) != fmt::format("Simulation steps: {0}\n", 200 + kBattleLoadTicks),
                   c.pauses)
             << recorded.out;
     }

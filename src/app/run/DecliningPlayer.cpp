@@ -11,6 +11,7 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
 #include "features/worldmap/NodeInfoPopup.h"
+#include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/dialogs/MessagePopups.h"
+#include "ui/resources/UserResourcesView.h"
 
 namespace app {
 
@@ -75,6 +77,14 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
 }
 
+void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
+    if (!left || !error.empty()) return;
+    auto* map = Shown<features::WorldmapPopup>(menus);
+    const ui::UserResourcesView* bar = map != nullptr ? map->UserResources() : nullptr;
+    Answer(worldMap, map ? &map->Owner() : nullptr, bar ? bar->btn_back.Get() : nullptr, "the world map's back button",
+           true);
+}
+
 bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* popup,
                              const platform::engine::SceneObject* button, std::string_view what, bool leaves) {
     if (popup == nullptr || !popup->ActiveInHierarchy()) {
@@ -101,12 +111,13 @@ bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* 
             core::DLog::Log(fmt::format("The player taps {0}", what));
             // Leaving is known before the tap: what the exit opens is answered
             // as by a player on the way out.
-            left = leaves;
+            const bool leftBefore = left;
+            left = leftBefore || leaves;
             if (player.Tap(*path)) {
                 sight.tapped = sight.frames;
                 return true;
             }
-            left = false;
+            left = leftBefore;
         }
     }
     if (sight.frames >= kThinkingFrames + kAnswerFrameLimit)

@@ -18,7 +18,8 @@ namespace app {
 
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
-// win or the lose popup, closing the node popup such an exit opens. A
+// win or the lose popup, closing the node popup such an exit opens and going
+// back to the hub from the world map that popup closes for. A
 // player reads a popup before answering it, so
 // each answer comes kThinkingFrames after the popup opened, once its button
 // shows; the answer is a tap through the interface's touch handling, so a
@@ -38,6 +39,10 @@ public:
     // (the application's binder) once a frame has run, and answers one when
     // its time has come.
     void AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus);
+    // Once the battle it left has gone: the world map a lost node's popup
+    // closed for (in the menus of the application's binder) is left by its
+    // resource bar's back button, for the hub.
+    void AfterTheBattle(platform::inject::InjectionBinder& menus);
     // The player tapped the exit of a result popup.
     bool HasLeft() const { return left; }
     // The popup whose button never became tappable, or that stayed open
@@ -65,6 +70,7 @@ private:
     Sight lose;
     Sight win;
     Sight nodeInfo;
+    Sight worldMap;
     bool left = false;
     std::string error;
 };

@@ -71,9 +71,11 @@ struct HeroTotals {
     int32_t soul = 0;
     int32_t items = 0;
 
-    static HeroTotals Of(const userdata::MainCharacterData& hero) {
-        const userdata::InventoryData* inventory = hero.GetInventoryData();
-        return {hero.GetExp(), hero.GetSoul(),
+    // Nothing for no hero.
+    static HeroTotals Of(const userdata::MainCharacterData* hero) {
+        if (hero == nullptr) return {};
+        const userdata::InventoryData* inventory = hero->GetInventoryData();
+        return {hero->GetExp(), hero->GetSoul(),
                 inventory ? static_cast<int32_t>(inventory->equipmentCollectDatas.Count()) : 0};
     }
 };
@@ -89,6 +91,8 @@ struct BattleRecord {
     int32_t id = 0;
     int32_t seed = 0;
     HeroTotals before;
+    // What the account held once the battle was left; none before.
+    std::optional<HeroTotals> after;
     bool started = false;
     Outcome outcome = Outcome::Playing;
     int32_t stars = 0;
@@ -146,8 +150,8 @@ std::string BattleName(const BattleRecord& battle) {
     return fmt::format("node {0}", battle.id);
 }
 
-std::string HeroName(const userdata::MainCharacterData& hero) {
-    return fmt::format("{0}_{1}", hero.groupId, hero.subId);
+std::string HeroName(const userdata::MainCharacterData* hero) {
+    return hero != nullptr ? fmt::format("{0}_{1}", hero->groupId, hero->subId) : "none";
 }
 
 template <class Popup>
@@ -163,12 +167,12 @@ using namespace world_map_node_run;
 
 struct WorldMapNodeRun::Parts {
     Parts(platform::inject::Context& application, platform::engine::Scene& scene,
-          std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+          std::shared_ptr<config::ConfigManager> configs, CurrentHero currentHero,
           platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings)
         : application(application),
           scene(scene),
           configs(std::move(configs)),
-          hero(hero),
+          currentHero(std::move(currentHero)),
           settings(settings),
           seeds(settings.seed) {
         if (settings.declines && interfaceEvents) player = std::make_unique<DecliningPlayer>(scene, *interfaceEvents);
@@ -177,7 +181,7 @@ struct WorldMapNodeRun::Parts {
     platform::inject::Context& application;
     platform::engine::Scene& scene;
     std::shared_ptr<config::ConfigManager> configs;
-    userdata::MainCharacterData& hero;
+    CurrentHero currentHero;
     NodeRunSettings settings;
     // The seeds of the battles after the first.
     platform::engine::Random seeds;
@@ -226,7 +230,7 @@ struct WorldMapNodeRun::Parts {
         record->kind = kind;
         record->id = id;
         record->seed = seed;
-        record->before = HeroTotals::Of(hero);
+        record->before = HeroTotals::Of(currentHero());
         battles.push_back(std::move(record));
         resultShown = false;
         left = false;
@@ -234,7 +238,7 @@ struct WorldMapNodeRun::Parts {
         framesAway = 0;
         framesSinceExit = 0;
         core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
-                                    HeroName(hero), seed));
+                                    HeroName(currentHero()), seed));
     }
 
     // Asks the world map to check and enter the node; its entry spends the
@@ -393,6 +397,7 @@ struct WorldMapNodeRun::Parts {
         BattleRecord* record = Current();
         if (record == nullptr || !error.empty()) return;
         if (left) {
+            if (player) player->AfterTheBattle(application.Injection());
             WatchArrival(*record);
             return;
         }
@@ -408,6 +413,7 @@ struct WorldMapNodeRun::Parts {
             // or from its pause popup).
             if (record->started) {
                 left = true;
+                record->after = HeroTotals::Of(currentHero());
                 record->left = record->outcome == BattleRecord::Outcome::Playing;
             }
             CheckLimits(*record);
@@ -445,17 +451,20 @@ struct WorldMapNodeRun::Parts {
 };
 
 WorldMapNodeRun::WorldMapNodeRun(platform::inject::Context& application, platform::engine::Scene& scene,
-                                 std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+                                 std::shared_ptr<config::ConfigManager> configs, CurrentHero currentHero,
                                  platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings)
-    : parts(std::make_unique<Parts>(application, scene, std::move(configs), hero, interfaceEvents, settings)) {}
+    : parts(std::make_unique<Parts>(application, scene, std::move(configs), std::move(currentHero), interfaceEvents,
+                                    settings)) {}
 
 WorldMapNodeRun::~WorldMapNodeRun() = default;
 
 std::string WorldMapNodeRun::Start() {
+    userdata::MainCharacterData* hero = parts->currentHero();
+    if (hero == nullptr) throw std::runtime_error("The account has no hero to enter the battle with");
     if (parts->settings.floor) {
         const int32_t floor = *parts->settings.floor;
-        PrepareHeroForTheTower(parts->hero, *parts->configs);
-        const FloorEntry entry = CheckFloorEntry(parts->hero, *parts->configs, floor);
+        PrepareHeroForTheTower(*hero, *parts->configs);
+        const FloorEntry entry = CheckFloorEntry(*hero, *parts->configs, floor);
         if (!entry.Allowed()) {
             parts->error = entry.refusal;
             core::DLog::LogError(entry.refusal);
@@ -464,7 +473,7 @@ std::string WorldMapNodeRun::Start() {
         parts->LoadFloor(floor);
         return parts->error;
     }
-    const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, parts->settings.node, true);
+    const NodeEntry entry = CheckNodeEntry(*hero, *parts->configs, parts->settings.node, true);
     if (!entry.Allowed()) {
         parts->error = entry.refusal;
         core::DLog::LogError(entry.refusal);
@@ -507,12 +516,17 @@ int32_t WorldMapNodeRun::MonstersSpawned() const {
 
 std::string WorldMapNodeRun::Summary() const {
     std::string summary;
-    const HeroTotals now = HeroTotals::Of(parts->hero);
+    const userdata::MainCharacterData* hero = parts->currentHero();
+    const HeroTotals now = HeroTotals::Of(hero);
     for (std::size_t i = 0; i < parts->battles.size(); ++i) {
         const BattleRecord& battle = *parts->battles[i];
-        const HeroTotals after = i + 1 < parts->battles.size() ? parts->battles[i + 1]->before : now;
+        // Counted when the battle was left: a cloud copy loaded later may
+        // have replaced the account since.
+        const HeroTotals after = battle.after                        ? *battle.after
+                                 : i + 1 < parts->battles.size() ? parts->battles[i + 1]->before
+                                                                  : now;
         summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", KindName(battle), battle.id, battle.seed,
-                               HeroName(parts->hero));
+                               HeroName(hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));
         summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,
                                battle.damageTaken);

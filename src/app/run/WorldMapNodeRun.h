@@ -55,6 +55,11 @@ struct NodeRunSettings {
 // switched on), its result and the moment it is left.
 class WorldMapNodeRun {
 public:
+    // The account's current hero, asked each time it is needed: loading a
+    // cloud copy replaces the account, and its hero, while the run watches.
+    // Null while the account has none.
+    using CurrentHero = std::function<userdata::MainCharacterData*()>;
+
     // A minute of frames for a battle to be set up and start.
     static constexpr int kSetUpFrameLimit = 3000;
     // Fifteen minutes of frames for a battle nobody watches to end.
@@ -66,7 +71,7 @@ public:
     // game's battle bindings. Without the interface's touch handling a
     // declining player cannot answer the popups.
     WorldMapNodeRun(platform::inject::Context& application, platform::engine::Scene& scene,
-                    std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+                    std::shared_ptr<config::ConfigManager> configs, CurrentHero currentHero,
                     platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings);
     ~WorldMapNodeRun();
     WorldMapNodeRun(const WorldMapNodeRun&) = delete;

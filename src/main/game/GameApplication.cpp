@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -81,6 +82,10 @@ GameApplication::~GameApplication() = default;
 
 int64_t GameApplication::StepCount() const { return clocks_ ? static_cast<int64_t>(clocks_->StepCount()) : 0; }
 
+int64_t GameApplication::ClockTickCount() const {
+    return clocks_ ? std::max<int64_t>(0, engine_.loop.TickIndex() - firstClockTick_) : 0;
+}
+
 void GameApplication::FailStart(std::string reason) {
     startFailure_ = std::move(reason);
     engine_.loop.RequestQuit();
@@ -104,6 +109,8 @@ void GameApplication::StartContext() {
         core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
         core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
         clocks_ = &system->GetSubSystem<core::GameLoopSubSytem>();
+        // Started during this tick, the clock steps first on the next one.
+        firstClockTick_ = engine_.loop.TickIndex() + 1;
         configs_ = &system->GetSubSystem<config::ConfigSubSystem>();
         if (options_.stateHash)
             stateHash_ = std::make_unique<dungeon::BattleStateHashWriter>(std::move(platform_.stateHashFile),

@@ -49,6 +49,10 @@ public:
     config::ConfigSubSystem& Configs() const { return *configs_; }
     // The simulation's steps so far; 0 before the context has started.
     int64_t StepCount() const;
+    // The engine's ticks since the simulation's clock started, paused ones
+    // too: what --frames and --seconds count, so that a minute is 3000 steps
+    // when nothing pauses or slows the game; 0 before the context has started.
+    int64_t ClockTickCount() const;
     // The main scene's hub has shown: the player is through the title.
     bool MainShown() const { return mainShown_; }
 
@@ -76,6 +80,8 @@ private:
     app::EntryContext* context_ = nullptr;
     config::ConfigSubSystem* configs_ = nullptr;
     core::GameLoopSubSytem* clocks_ = nullptr;
+    // The engine's tick on which the simulation's clock stepped first.
+    int64_t firstClockTick_ = 0;
     std::unique_ptr<dungeon::BattleStateHashWriter> stateHash_;
     std::unique_ptr<app::AssetBundleSetUp> bundles_;
     std::string startFailure_;

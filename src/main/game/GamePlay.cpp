@@ -113,7 +113,11 @@ void GamePlay::Run() {
     const platform::engine::SystemMonotonicClock realTime;
     std::unique_ptr<platform::engine::TickPacer> pacer;
     if (!options_.fast) pacer = std::make_unique<platform::engine::TickPacer>(realTime);
-    engine_.loop.Run(platform::engine::StopConditions{options_.frames, options_.seconds}, pacer.get());
+    // The frames before the clocks start (the boot scene, the start-up) are
+    // not the simulation's: a stop counts from the clocks' start.
+    engine_.loop.Run(platform::engine::StopConditions{options_.frames, options_.seconds,
+                                                      [this] { return application_.ClockTickCount(); }},
+                     pacer.get());
 }
 
 void GamePlay::AfterFrame() {
@@ -164,7 +168,7 @@ void GamePlay::StartRun() {
     // the popups once the script, if any, has ended. With a stop, a script
     // or a test plays.
     platform::engine::ScriptedInput* const road = road_;
-    run.emplace(context, engine_.scene, configs.GetConfigManager(), *hero, &engine_.interfaceEvents,
+    run.emplace(context, engine_.scene, configs.GetConfigManager(), CurrentHero, &engine_.interfaceEvents,
                 app::NodeRunSettings{*engine_.played.node, *engine_.played.seed, options_.autoPlay.value_or(headless_),
                                      headless_ && untilSettled_, options_.floor,
                                      [road] { return road != nullptr && !road->Finished(); }});

@@ -48,6 +48,15 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
         {"EventShopConfig", [](Json& t) { t["time"] = Json::object({{"shop", t["time"]["token"]}}); },
          "time has no row 'token'"},
         {"EventWarConfig", [](Json& t) { t["rewards"]["_4"]["value"] = 5; }, "rewards row '_4': random pet 5"},
+        // An event lasts days to a few weeks: a window of years would have
+        // its timer read thousands of days.
+        {"EventWarConfig", [](Json& t) { t["time"]["war"]["endTime"] = "2035-01-01T00:00:00"; },
+         "time row 'war': a window of 3143 days (2026-05-25T00:00:00 to 2035-01-01T00:00:00), longer than an "
+         "event's 42"},
+        {"EventDemonInvasionConfig", [](Json& t) { t["time"]["event"]["endTime"] = "2026-05-01T00:00:00"; },
+         "time row 'event': the window ends at 2026-05-01T00:00:00, not after its start 2026-05-25T00:00:00"},
+        {"DoublePackageValueEventConfig", [](Json& t) { t["info"]["1"]["endTime"] = "2027-01-01T00:00:00"; },
+         "info row '1': a window of 221 days"},
         {"EventDemonInvasionConfig", [](Json& t) { t["time"].erase("challenge"); }, "time has no row 'challenge'"},
         {"EventDemonInvasionConfig", [](Json& t) { t["shop"] = Json::object({{"2", t["shop"]["1"]}}); },
          "shop has no row '1' (the pass product)"},

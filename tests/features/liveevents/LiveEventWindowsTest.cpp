@@ -11,6 +11,7 @@
 #include "features/liveevents/EventWindow.h"
 #include "helpers/DateTimeText.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "support/config/ManualClockScope.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 
@@ -34,10 +35,12 @@ TEST(EventWindowTest, ARemoteWindowIsTwoDatesAroundOneBar) {
 constexpr const char* kOpen = "2000-01-01T00:00:00|2099-01-01T00:00:00";
 constexpr const char* kOver = "2000-01-01T00:00:00|2000-02-01T00:00:00";
 
-// The game over the shipped tables (the war row runs from 2025 to 2035, the
-// invasion's rows too), its hero at the level that unlocks both events
-// unless told otherwise, and the remote values given.
+// The game over the shipped tables on the content's date (the war row runs
+// three weeks around it, from 2026-05-25 to 2026-06-15, the invasion's rows
+// too), its hero at the level that unlocks both events unless told
+// otherwise, and the remote values given.
 struct EventsWorld {
+    test_support::ManualClockScope clock{"2026-06-01T12:00:00"};
     ui_test::ShellWorld world;
 
     explicit EventsWorld(bool unlocked = true) {
@@ -60,8 +63,8 @@ TEST(EventWarUtilsTest, TheRemoteWindowElseTheWarRowWhileTheFeatureIsUnlocked) {
         const char* end;
     };
     const Case cases[] = {
-        {"the war row", true, "", true, "2035-01-01T00:00:00"},
-        {"an unreadable remote window falls back to the row", true, "soon|later", true, "2035-01-01T00:00:00"},
+        {"the war row", true, "", true, "2026-06-15T00:00:00"},
+        {"an unreadable remote window falls back to the row", true, "soon|later", true, "2026-06-15T00:00:00"},
         {"an open remote window", true, kOpen, true, "2099-01-01T00:00:00"},
         {"a remote window that is over", true, kOver, false, "2000-02-01T00:00:00"},
         {"the feature locked", false, kOpen, false, "2099-01-01T00:00:00"},

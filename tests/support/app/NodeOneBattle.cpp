@@ -238,7 +238,8 @@ struct NodeOneBattle::Parts {
     }
 
     std::unique_ptr<app::WorldMapNodeRun> MakeRun(app::NodeRunSettings settings) {
-        return std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr, settings);
+        return std::make_unique<app::WorldMapNodeRun>(application, scene, configs, [this] { return hero.get(); }, nullptr,
+                                                      settings);
     }
 
     void StartAutoPlay(int32_t seed) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,16 +22,35 @@
 namespace config {
 namespace {
 
-// Every window row reads, and each of the `required` keys is there.
+// The longest an event of ours runs: a few weeks, so its timer counts days
+// a player can read as the event's, not years.
+constexpr int64_t kLongestEventDays = 42;
+
+// Every row of the dictionary is an event's window: it reads, ends after it
+// starts and lasts at most kLongestEventDays.
+template <class Window>
+void ExpectEventWindows(Findings& findings, const std::string& dictionary, const OrderedMap<Window>& windows) {
+    ExpectRows(findings, dictionary, windows, [&findings](const std::string& where, const Window& window) {
+        const int64_t seconds = window.GetEndTime().SecondsSince1970() - window.GetStartTime().SecondsSince1970();
+        if (seconds <= 0) {
+            findings.push_back(fmt::format("{0}: the window ends at {1}, not after its start {2}", where,
+                                           window.endTime, window.startTime));
+        } else if (seconds > kLongestEventDays * 24 * 3600) {
+            findings.push_back(fmt::format("{0}: a window of {1} days ({2} to {3}), longer than an event's {4}",
+                                           where, seconds / (24 * 3600), window.startTime, window.endTime,
+                                           kLongestEventDays));
+        }
+    });
+}
+
+// Every window row is an event's window, and each of the `required` keys is
+// there.
 template <class Window>
 void ExpectWindows(Findings& findings, const OrderedMap<Window>& time, std::initializer_list<std::string_view> required) {
     for (const auto key : required) {
         if (!time.Contains(key)) findings.push_back(fmt::format("time has no row '{0}'", key));
     }
-    ExpectRows(findings, "time", time, [](const EventTimeInfo& window) {
-        window.GetStartTime();
-        window.GetEndTime();
-    });
+    ExpectEventWindows(findings, "time", time);
 }
 
 }  // namespace
@@ -107,10 +127,7 @@ void CheckFirstAnniversaryEvent(const IConfig& table, ConfigManager& configs, Fi
 void CheckDoublePackageValueEvent(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& doubleValue = static_cast<const DoublePackageValueEventConfig&>(table);
     ExpectRows(findings, "config", doubleValue.config, [](const DoublePackageValueModeRow& row) { row.Mode(); });
-    ExpectRows(findings, "info", doubleValue.info, [](const DoublePackageValueEventInfo& window) {
-        window.GetStartTime();
-        window.GetEndTime();
-    });
+    ExpectEventWindows(findings, "info", doubleValue.info);
     ExpectRows(findings, "weekly", doubleValue.weekly, [](const DoublePackageValueEventInfo& window) {
         helpers::TimeUtils::ToDayOfWeek(window.startTime);
         helpers::TimeUtils::ToDayOfWeek(window.endTime);

@@ -17,7 +17,8 @@ void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findi
 void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
 
 // Live and seasonal events: the window rows their features read, windows
-// that read, reward kinds and ids that exist, the invasion's pass product.
+// that read and last days to a few weeks, as an event does, reward kinds and
+// ids that exist, the invasion's pass product.
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckEventLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckEventShop(const IConfig& table, ConfigManager& configs, Findings& findings);

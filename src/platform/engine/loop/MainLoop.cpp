@@ -139,7 +139,8 @@ int64_t MainLoop::Run(const StopConditions& stop, TickPacer* pacer) {
     std::optional<int64_t> limit = stop.frames;
     if (stop.seconds) limit = std::min(limit.value_or(INT64_MAX), TicksFor(*stop.seconds));
     int64_t ran = 0;
-    while (!quitRequested_ && (!limit || ran < *limit)) {
+    const auto counted = [&stop, &ran] { return stop.counted ? stop.counted() : ran; };
+    while (!quitRequested_ && (!limit || counted() < *limit)) {
         if (pacer) pacer->WaitForTick();
         RunTick();
         ++ran;

@@ -18,9 +18,12 @@ class Scene;
 class Window;
 
 // When a run of the loop ends, besides a quit from the window or the system.
+// Both count the ticks `counted` answers (the game's: those since its clocks
+// started), or, without it, every tick of the run.
 struct StopConditions {
     std::optional<int64_t> frames;   // after this many ticks
     std::optional<double> seconds;   // after this much unscaled tick time
+    std::function<int64_t()> counted = nullptr;
 };
 
 // Keeps ticks at their real-time pace: waits until each tick is due. When

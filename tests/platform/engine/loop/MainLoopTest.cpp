@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,6 +136,20 @@ TEST_F(MainLoopTest, RunStopsOnTheFirstOfItsConditions) {
         MainLoop local(scripted, queue, localTime, scene, counting);
         EXPECT_EQ(local.Run(c.stop, nullptr), c.expected) << c.label;
         EXPECT_EQ(counting.presented, c.expected) << c.label;
+    }
+}
+
+// The game's stops count from its clocks' start: the ticks before it (here
+// four) are not counted, for frames and seconds alike.
+TEST_F(MainLoopTest, RunCountsTheTicksItsStopCounts) {
+    for (const StopConditions& stop : {StopConditions{5, std::nullopt}, StopConditions{std::nullopt, 0.1}}) {
+        ManualTimeSource localTime{fastClock};
+        CountingWindow counting;
+        MainLoop local(events, queue, localTime, scene, counting);
+        StopConditions counted = stop;
+        counted.counted = [&local] { return std::max<int64_t>(0, local.TickIndex() - 4); };
+        EXPECT_EQ(local.Run(counted, nullptr), 9);
+        EXPECT_EQ(counting.presented, 9);
     }
 }
 
