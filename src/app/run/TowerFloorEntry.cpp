@@ -9,7 +9,6 @@
 #include "app/run/AdventureHeroRunData.h"
 #include "app/run/GameModeServices.h"
 #include "app/state/GameStaticData.h"
-#include "app/standins/StandInTowerServices.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
@@ -126,19 +125,9 @@ FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigMana
     return {row, {}};
 }
 
-std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
-                                        std::function<userdata::MainCharacterData*()> currentHero) {
-    std::vector<std::string> standIns;
+void BindTowerEntry(platform::inject::InjectionBinder& application,
+                    std::function<userdata::MainCharacterData*()> currentHero) {
     auto& playState = dynamic_cast<GameStaticData&>(*application.Get<dungeon::GameStaticData>());
-    if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
-        application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(
-            TowerPopupAsMainScene(application));
-        standIns.emplace_back("dungeon::ShowBloodyTowerPopupSignal");
-    }
-    if (!application.HasBinding<dungeon::TowerEntryMetric>()) {
-        application.Bind<dungeon::TowerEntryMetric>().ToValue(std::make_shared<StandInTowerEntryMetric>());
-        standIns.emplace_back("dungeon::TowerEntryMetric");
-    }
     if (!application.HasBinding<dungeon::UpdateFirstAnniversaryQuestProgressSignal>())
         application.Bind<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().ToSingleton();
     dungeon::EnterBloodyTowerCmd::Services services;
@@ -161,7 +150,6 @@ std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& appli
     services.time = application.TryGet<platform::engine::TimeSource>().get();
     application.Bind<dungeon::EnterBloodyTowerCmd::Services>().ToValue(
         std::make_shared<dungeon::EnterBloodyTowerCmd::Services>(std::move(services)));
-    return standIns;
 }
 
 }  // namespace app

@@ -36,12 +36,10 @@ FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigMana
 
 // Binds, in the application's binder, what EnterBloodyTowerCmd asks of the
 // game: the account's current hero, the tower mode of the game (the floor's
-// battle screens, win and loss, the hero's run data on the battle's board),
-// and, where nothing binds them, stand-ins for the tower analytics (the log)
-// and the tower popup (not in the game yet: asking for it goes back to the
-// main scene). Needs the play state, the scene loader and the load signal
-// bound first. Answers the names of the stand-ins it bound.
-std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
-                                        std::function<userdata::MainCharacterData*()> currentHero);
+// battle screens, win and loss, the hero's run data on the battle's board).
+// Needs the play state, the scene loader, the load signal, the tower
+// analytics and the tower popup bound first.
+void BindTowerEntry(platform::inject::InjectionBinder& application,
+                    std::function<userdata::MainCharacterData*()> currentHero);
 
 }  // namespace app

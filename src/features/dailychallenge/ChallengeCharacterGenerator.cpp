@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ports/EquipmentInventoryPort.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/roster/CharacterSelectionUtils.h"
 #include "core/NotNullReference.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/currency/CurrencySignals.h"
-#include "app/ports/ShellPorts.h"
 #include "app/run/DailyChallengeRunMode.h"
 #include "app/run/GameModeServices.h"
 #include "battle/SeededDraws.h"
@@ -22,6 +21,7 @@
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
@@ -70,11 +70,11 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     entry.nowSeconds = [] { return helpers::TimeUtils::CurrentTimeInSecond(); };
     entry.battleRandom = battleRandom;
     entry.generateCharacter = [&application, noEquipment](userdata::MainCharacterData& hero) {
-        const auto ports = application.Get<app::ShellPorts>();
+        const auto inventory = application.Get<EquipmentInventoryPort>();
         const auto progress = application.Get<dungeon::HeroProgress>();
         ChallengeCharacterGenerator::Services services;
         services.equipmentVisuals = noEquipment.get();
-        services.inventory = ports->equipment.get();
+        services.inventory = inventory.get();
         services.level = [progress](const userdata::MainCharacterData& source) { return progress->Level(source); };
         return DailyChallengeUtils::GenerateCharacter(hero, application.Get<core::ResourcesLoader>()->Assets(),
                                                       services);

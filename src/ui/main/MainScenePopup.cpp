@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/FeatureUnlocksPort.h"
-#include "app/ports/LiveEventsPort.h"
-#include "app/ports/ShopPort.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/ShellPorts.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
@@ -15,9 +14,8 @@
 namespace ui {
 namespace {
 
-std::shared_ptr<app::AnalyticsPort> AnalyticsOf(const platform::inject::InjectionBinder& binder) {
-    const auto ports = binder.TryGet<app::ShellPorts>();
-    return ports ? ports->analytics : nullptr;
+std::shared_ptr<AnalyticsPort> AnalyticsOf(const platform::inject::InjectionBinder& binder) {
+    return binder.TryGet<AnalyticsPort>();
 }
 
 }  // namespace

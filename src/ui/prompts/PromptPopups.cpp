@@ -3,8 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/ShellPorts.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
@@ -40,9 +39,8 @@ void Tooltip(const platform::inject::InjectionBinder* binder, std::string messag
     DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{std::move(message)});
 }
 
-std::shared_ptr<app::AnalyticsPort> Analytics(const platform::inject::InjectionBinder* binder) {
-    const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr;
-    return ports ? ports->analytics : nullptr;
+std::shared_ptr<ui::AnalyticsPort> Analytics(const platform::inject::InjectionBinder* binder) {
+    return binder != nullptr ? binder->TryGet<AnalyticsPort>() : nullptr;
 }
 
 userdata::MainCharacterData* CurrentHero() {

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "app/ports/LiveEventsPort.h"
-#include "app/ports/ShellPorts.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
@@ -159,8 +158,8 @@ void SettingPopup::ClickFps() {
 void SettingPopup::Notification() {
     const bool disabled = Flip(PlayerPrefsX::DISABLE_NOTI);
     platform::inject::InjectionBinder* binder = Binder();
-    if (const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr)
-        if (ports->events) ports->events->SetDisableNotification(disabled);
+    if (const auto events = binder != nullptr ? binder->TryGet<LiveEventsPort>() : nullptr)
+        events->SetDisableNotification(disabled);
     UpdateData();
 }
 

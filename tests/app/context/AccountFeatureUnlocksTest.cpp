@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/ShellPorts.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -13,9 +12,11 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
+#include "features/tower/TowerPort.h"
 #include "helpers/FeatureUtils.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/main/MainSceneServices.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 
@@ -48,7 +49,7 @@ struct UnlockWorld {
         return world.IsShown("UI_Camera2/WorldmapPopup/Shortcuts/Mastery");
     }
     bool TowerUnlocks() {
-        world.Get<app::ShellPorts>().tower->CheckUnlockTower();
+        world.Get<features::TowerPort>().CheckUnlockTower();
         return world.Hero().GetBloodyTowerProgressData().hasUnlock;
     }
 };

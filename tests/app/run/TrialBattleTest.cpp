@@ -6,7 +6,7 @@
 
 #include "app/run/AdventureHeroRunData.h"
 #include "app/run/SignatureMoveUnlocks.h"
-#include "app/standins/StandInServices.h"
+#include "app/standins/StandInAnalytics.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"

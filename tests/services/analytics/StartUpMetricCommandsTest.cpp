@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInServices.h"
 #include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "helpers/Reason.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
+#include "support/app/AnalyticsRecorder.h"
 #include "userdata/MainCharacterData.h"
-#include "helpers/Reason.h"
 #include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -58,7 +58,7 @@ protected:
     }
 
     std::shared_ptr<config::ConfigManager> configs;
-    std::shared_ptr<app::StandInMetric> sink = std::make_shared<app::StandInMetric>();
+    std::shared_ptr<test_support::AnalyticsRecorder> sink = std::make_shared<test_support::AnalyticsRecorder>();
     platform::engine::ManualMonotonicClock clock;
     std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
     platform::inject::InjectionBinder binder;

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "app/state/GameStaticData.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
@@ -40,6 +38,7 @@
 #include "ui/challengemap/ChallengeMapButtons.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -102,22 +101,16 @@ TEST(ChallengeMapLockTypes, AnswersAreKeptButABadEntryIsNot) {
 
 // The features the tests open; every other one needs level 14 and the
 // world-map node named "Node 1_10".
-class OpenFeatures final : public app::MainSceneReadsPort {
+class OpenFeatures final : public ui::FeatureUnlocksPort {
 public:
     std::set<FeatureName> open;
 
-    userdata::MainCharacterData* GetMainCharacterData() override { return nullptr; }
     bool IsUnlockFeature(FeatureName feature) override { return open.count(feature) != 0; }
     int32_t GetLevelUnlock(FeatureName) override { return 14; }
     std::string GetMapUnlockName(FeatureName feature) override { return IsUnlockFeature(feature) ? "" : "Node 1_10"; }
-    int32_t GetSkillPointRemaining(userdata::MainCharacterData&, int32_t) override { return 0; }
-    int32_t GetSkillPointTotal(userdata::MainCharacterData&) override { return 0; }
-    app::ArenaEntries GetArenaEntries(userdata::MainCharacterData&) override { return {}; }
-    bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
-    bool IsAchievementClaimable(userdata::MainCharacterData&) override { return false; }
-    bool HasNewUnlockedSkills(int32_t) override { return false; }
-    bool IsCharacterAvailable(std::string_view) override { return false; }
-    bool AccountHasHeroOfGroup(int32_t) override { return false; }
+    int32_t HighestLevelRequire(FeatureName) override { return 14; }
+    int32_t HeroLevel(const userdata::MainCharacterData&) override { return 0; }
+    std::string CrossPromotionUrl() override { return {}; }
 };
 
 class LiveEvents final : public dungeon::LiveEventAvailability {
@@ -155,7 +148,8 @@ struct MapWorld {
     explicit MapWorld(const std::string& lockTypes = "1,1,1,1") {
         core::Service::Set(arenaSeason);
         core::Service::Set(raidSeason);
-        world.Get<app::ShellPorts>().mainScene = featureReads;
+        world.Binder().Unbind<ui::FeatureUnlocksPort>();
+        world.Binder().Bind<ui::FeatureUnlocksPort>().ToValue(featureReads).CrossContext();
         platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> values;
         values.Set(ui::ChallengeMapLockTypes::kRemoteKey, lockTypes);
         world.Get<platform::cloud::RemoteConfig>().SetDefaults(values);
