@@ -28,8 +28,8 @@ namespace app {
 // counters, and the raid the feature unlocks.
 BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
     BoundStandIns bound;
-    BindStandInAnalytics(binder, bound, sources);
     BindStandInTutorial(binder, bound, sources);
+    BindStandInAnalytics(binder, bound, sources);
     BindStandInPlayState(binder, bound, sources);
     BindStandInHeroRoster(binder, bound, sources);
     BindStandInFeatureUnlocks(binder, bound, sources);

@@ -10,7 +10,6 @@
 
 #include "../../features/tutorial/FakeTutorialGroup.h"
 #include "app/rewards/ShellRewardBindings.h"
-#include "app/standins/StandInCompanions.h"
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
@@ -24,6 +23,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
+#include "features/companions/CompanionsPort.h"
 #include "features/tower/HeroTower.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
@@ -58,13 +58,14 @@ public:
     std::vector<std::pair<int32_t, int32_t>> clears;
 };
 
-// The companions' stand-in with a mastery repair that fails for one hero.
-class FailingMastery final : public StandInCompanions {
+// Companions whose mastery repair fails for one hero.
+class FailingMastery final : public features::CompanionsPort {
 public:
-    FailingMastery() : StandInCompanions(nullptr) {}
+    std::optional<userdata::PetConfigId> GeneratePet(int32_t, int32_t) override { return std::nullopt; }
     void ValidateMasteryData(userdata::MainCharacterData& hero) override {
         if (hero.id == failingHero) throw std::runtime_error("mastery record broken");
     }
+    void UpdateSoulLinkStatus(userdata::MainCharacterData&) override {}
     int32_t failingHero = -1;
 };
 

@@ -20,10 +20,8 @@
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
-#include "app/standins/StandInFeatureUnlocks.h"
 #include "app/standins/StandInPlayState.h"
 #include "app/standins/StandInQuests.h"
-#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandIns.h"
 #include "app/state/PlayState.h"
 #include "app/state/RandomSeedKeys.h"
@@ -179,8 +177,6 @@ public:
         core::Service::Set<userdata::UserData>(account);
         const app::StandInSources sources{[configs = configs] { return configs; }, {}, nullptr, nullptr,
                                           [account = account] { return account->GetCurrentCharacterData(); }};
-        binder.Bind<dungeon::RandomRewards>().ToValue(std::make_shared<app::StandInRandomRewards>(sources.configManager));
-        binder.Bind<dungeon::FeatureUnlocks>().ToValue(std::make_shared<app::StandInFeatureUnlocks>(sources.currentHero));
         binder.Bind<dungeon::AchievementLogic>().ToValue(achievements);
         binder.Bind<dungeon::DailyQuestLogic>().ToValue(dailyQuests);
         binder.Bind<dungeon::WinPlayState>().ToValue(winPlayState);

@@ -44,8 +44,8 @@ std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     const std::vector<std::vector<std::string>> byOwner{
-        {"dungeon::Metric", "dungeon::TowerEntryMetric", "ui::AnalyticsPort"},
         {"dungeon::TutorialManager"},
+        {"dungeon::Metric", "dungeon::TowerEntryMetric", "ui::AnalyticsPort"},
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
          "dungeon::ShowSkillManagerPopupSignal", "ui::HeroRosterPort"},
