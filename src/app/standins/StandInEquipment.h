@@ -53,8 +53,6 @@ public:
 // "ANCIENT-<n>" slots, by slot number.
 class StandInHeroInventory final : public dungeon::HeroInventory {
 public:
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
     StandInHeroInventory(CurrentHeroSource hero, ConfigSource configManager)
         : hero(std::move(hero)), configManager(std::move(configManager)) {}
 

@@ -21,9 +21,7 @@ namespace app {
 // the tower's own (`checkUnlockTower`, none: nothing).
 class StandInFeatureUnlocks final : public dungeon::FeatureUnlocks {
 public:
-    using HeroSource = std::function<userdata::MainCharacterData*()>;
-
-    explicit StandInFeatureUnlocks(HeroSource hero, std::function<void()> checkUnlockTower = {})
+    explicit StandInFeatureUnlocks(CurrentHeroSource hero, std::function<void()> checkUnlockTower = {})
         : hero(std::move(hero)), checkUnlockTower(std::move(checkUnlockTower)) {}
 
     bool IsUnlockFeature(helpers::FeatureName featureName) override;
@@ -33,7 +31,7 @@ public:
     }
 
 private:
-    HeroSource hero;
+    CurrentHeroSource hero;
     std::function<void()> checkUnlockTower;
 };
 

@@ -24,8 +24,6 @@ class CharacterLevelUpCacheData;
 // the fighter data carries no equipment, pet or mastery yet.
 class StandInHeroProgress final : public dungeon::HeroProgress {
 public:
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
     explicit StandInHeroProgress(ConfigSource configManager) : configManager(std::move(configManager)) {}
 
     int32_t Level(const userdata::MainCharacterData& mainCharacterData) override;

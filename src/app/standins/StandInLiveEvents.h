@@ -34,7 +34,6 @@ public:
 class StandInDungeonCompleteListener final : public dungeon::DungeonCompleteListener {
 public:
     using WorldMapSource = std::function<userdata::WorldMapData*()>;
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
 
     StandInDungeonCompleteListener(std::shared_ptr<dungeon::AchievementLogic> achievements,
                                    std::shared_ptr<dungeon::CampaignLogic> campaign, WorldMapSource worldMap,
