@@ -6,14 +6,15 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/BuildConfigTool.h"
+#include "app/assets/ToolAssetData.h"
 #include "app/context/AccountFeatureUnlocks.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/hub/GameNotices.h"
 #include "app/hub/HubPopupTables.h"
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
-#include "app/ports/ShellPorts.h"
-#include "app/standins/StandInTowerServices.h"
+#include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -32,8 +33,11 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
+#include "features/tower/TowerFloorEntry.h"
 #include "features/worldmap/WorldMapApplication.h"
+#include "platform/ads/AdsMediation.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -113,8 +117,8 @@ std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoade
 
 // The application's own parts: the context, the scene, the sub-systems, the
 // popup stack, the battle's tables, sounds, clock, touch handling and
-// device, the remote configuration, the corpse store, the application's
-// signals and the play state.
+// device, the remote configuration, the advertising network, the corpse
+// store, the application's signals and the play state.
 void BindApplicationParts(platform::inject::Context& context, const BattleApplicationParts& parts) {
     platform::inject::InjectionBinder& binder = context.Injection();
     binder.Bind<platform::inject::Context>().ToValue(Unowned(context));
@@ -150,6 +154,11 @@ void BindApplicationParts(platform::inject::Context& context, const BattleApplic
         binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(*parts.device, allowLinks));
     }
     SharedRemoteConfig(binder);
+    // The advertising network of this machine: a developer build's videos
+    // are watched at once, other builds have none.
+    if (!binder.HasBinding<platform::ads::AdsMediation>())
+        binder.Bind<platform::ads::AdsMediation>().ToValue(std::make_shared<platform::ads::LocalAdsMediation>(
+            [] { return ToolAssetData::BuildConfigTool && ToolAssetData::BuildConfigTool->isBuildDev; }));
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,
@@ -171,10 +180,6 @@ void BindApplicationParts(platform::inject::Context& context, const BattleApplic
             binder.Bind<dungeon::WinPlayState>().ToValue(std::static_pointer_cast<dungeon::WinPlayState>(playState));
 }
 
-void Append(std::vector<std::string>& standIns, std::vector<std::string> more) {
-    for (std::string& name : more) standIns.push_back(std::move(name));
-}
-
 }  // namespace
 
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
@@ -190,15 +195,15 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindShellDialogServices(context);
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
+    BindRewardsAndLevelUps(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);
     BindSceneEntryNotices(binder, parts.routines,
                           binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
                           sources.configManager, sources.currentHero);
-    Append(standIns, BindShellPorts(binder, sources));
+    features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     ui::BindMainSceneHub(binder, sources.currentHero);
-    Append(standIns, BindTowerStandIns(binder));
     features::BindTowerApplication(binder, sources.currentHero);
     features::BindDailyChallengeApplication(binder);
     return standIns;

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/ports/ShellPorts.h"
 #include "config/enums/QuestType.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -21,6 +20,8 @@
 #include "platform/inject/InjectionBinder.h"
 #include "services/levelup/LevelUpSignals.h"
 #include "services/state/PlayState.h"
+#include "ui/ports/ArenaPort.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
@@ -35,10 +36,6 @@ userdata::MainCharacterData* HeroOrLog(const char* what) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) core::DLog::LogError(fmt::format("{0} not changed: the account has no hero", what));
     return hero;
-}
-
-std::shared_ptr<ShellPorts> PortsOf(const platform::inject::InjectionBinder& binder) {
-    return binder.Get<ShellPorts>();
 }
 
 }  // namespace
@@ -65,12 +62,12 @@ void AddCharacterVideoTicketCmd::Execute(int32_t value) {
 }
 
 AddCharacterArenaKeyCmd::AddCharacterArenaKeyCmd(const platform::inject::InjectionBinder& binder)
-    : ports(PortsOf(binder)) {}
+    : arena(binder.Get<ui::ArenaPort>()) {}
 
 void AddCharacterArenaKeyCmd::Execute(int32_t value) {
     userdata::MainCharacterData* hero = HeroOrLog("Arena keys");
     if (hero == nullptr) return;
-    ports->arena->AddArenaKey(*hero, value);
+    arena->AddArenaKey(*hero, value);
     RequestSave();
 }
 
@@ -100,7 +97,7 @@ void AddCharacterExpCmd::Execute(int32_t value) {
 }
 
 AddCharacterSoulCmd::AddCharacterSoulCmd(const platform::inject::InjectionBinder& binder)
-    : ports(PortsOf(binder)),
+    : events(binder.Get<ui::LiveEventsPort>()),
       achievementLogic(binder.TryGet<dungeon::AchievementLogic>()),
       dailyQuestLogic(binder.TryGet<dungeon::DailyQuestLogic>()),
       playState(binder.TryGet<dungeon::WinPlayState>()) {}
@@ -116,14 +113,14 @@ void AddCharacterSoulCmd::Execute(int32_t value, std::string source, userdata::R
     const double rise = after.GetValue(userdata::ValueName::Soul) - before.GetValue(userdata::ValueName::Soul);
     if (achievementLogic && rise > 0) achievementLogic->UpdateMetric(dungeon::AchievementMetrics::HIGHEST_SOUL, static_cast<int32_t>(rise), {});
     const bool fromTombstone = playState && playState->IsCollectedSoulFromTombstone();
-    if (!fromTombstone) ports->events->EarnSouls(*hero, gained);
+    if (!fromTombstone) events->EarnSouls(*hero, gained);
     RequestSave();
     if (dailyQuestLogic) dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::GAIN_GOLD, gained, {});
     if (playState) playState->SetCollectedSoulFromTombstone(false);
 }
 
 ConsumeCrystalCmd::ConsumeCrystalCmd(const platform::inject::InjectionBinder& binder)
-    : ports(PortsOf(binder)),
+    : events(binder.Get<ui::LiveEventsPort>()),
       dailyQuestLogic(binder.TryGet<dungeon::DailyQuestLogic>()),
       anniversaryQuests(binder.TryGet<dungeon::UpdateFirstAnniversaryQuestProgressSignal>()) {}
 
@@ -132,7 +129,7 @@ void ConsumeCrystalCmd::Execute(int32_t value, std::string source, helpers::Reas
     if (hero == nullptr) return;
     const int32_t spent = Magnitude(value);
     hero->ConsumeCrystal(spent, source, reason);
-    ports->events->AddCrystalSpent(*hero, spent);
+    events->AddCrystalSpent(*hero, spent);
     if (dailyQuestLogic) dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::SPEND_CRYSTAL, spent, {});
     if (anniversaryQuests) anniversaryQuests->Dispatch(config::QuestType::SPEND_CRYSTAL, spent);
     RequestSave();

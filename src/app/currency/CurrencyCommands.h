@@ -17,11 +17,14 @@ struct UpdateFirstAnniversaryQuestProgressSignal;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace ui {
+class ArenaPort;
+class LiveEventsPort;
+}  // namespace ui
 
 namespace app {
 
 struct CharacterLevelUpSignal;
-struct ShellPorts;
 
 // The counter commands, each bound to the signal of its stem. Each works on
 // the current hero (nothing, logged, without one) and asks for a save. A
@@ -52,7 +55,7 @@ public:
     void Execute(int32_t value) override;
 
 private:
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::ArenaPort> arena;
 };
 
 // Experience up to the exp of the hero group's last level; crossing whole
@@ -75,7 +78,7 @@ public:
     void Execute(int32_t value, std::string source, userdata::RewardReason reason) override;
 
 private:
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::LiveEventsPort> events;
     std::shared_ptr<dungeon::AchievementLogic> achievementLogic;
     std::shared_ptr<dungeon::DailyQuestLogic> dailyQuestLogic;
     std::shared_ptr<dungeon::WinPlayState> playState;
@@ -89,7 +92,7 @@ public:
     void Execute(int32_t value, std::string source, helpers::Reason reason) override;
 
 private:
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::LiveEventsPort> events;
     std::shared_ptr<dungeon::DailyQuestLogic> dailyQuestLogic;
     std::shared_ptr<dungeon::UpdateFirstAnniversaryQuestProgressSignal> anniversaryQuests;
 };

@@ -7,14 +7,19 @@
 #include <string>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/ports/ShellPorts.h"
+#include "app/ports/RaidPort.h"
 #include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "features/tower/TowerPort.h"
 #include "helpers/TimeUtils.h"
 #include "platform/TextCase.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/PlayState.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/ArenaPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -49,7 +54,12 @@ std::optional<int32_t> ParseWeekday(std::string_view dayName) {
 }
 
 OnThroughNewDayCmd::OnThroughNewDayCmd(const platform::inject::InjectionBinder& binder)
-    : ports(binder.Get<ShellPorts>()), updateAnniversaryQuests(binder.TryGet<UpdateFirstAnniversaryQuestpopupSignal>()) {}
+    : shop(binder.Get<ui::ShopPort>()),
+      arena(binder.Get<ui::ArenaPort>()),
+      events(binder.Get<ui::LiveEventsPort>()),
+      raid(binder.Get<RaidPort>()),
+      tower(binder.Get<features::TowerPort>()),
+      analytics(binder.Get<ui::AnalyticsPort>()), updateAnniversaryQuests(binder.TryGet<UpdateFirstAnniversaryQuestpopupSignal>()) {}
 
 void OnThroughNewDayCmd::Execute(std::shared_ptr<userdata::UserData> UserData) {
     if (!UserData) return;
@@ -69,28 +79,28 @@ void OnThroughNewDayCmd::Execute(std::shared_ptr<userdata::UserData> UserData) {
 }
 
 void OnThroughNewDayCmd::ResetHero(userdata::MainCharacterData& hero) {
-    ports->shop->ResetVendorRefresh(hero);
+    shop->ResetVendorRefresh(hero);
     userdata::DungeonWatchVodData& videos = hero.GetDungeonWatchVodData();
     videos.watchVodBonusExpCount = 0;
     videos.watchVodBonusSoulCount = 0;
     videos.watchVodRandomItemCount = 0;
-    ports->arena->NewDay(hero);
-    if (ports->events->StoreTodayAnniversaryQuests(hero) && updateAnniversaryQuests) updateAnniversaryQuests->Dispatch();
-    ports->events->ValidateXmasOnlineTime(hero);
-    ports->raid->NewDay(hero);
+    arena->NewDay(hero);
+    if (events->StoreTodayAnniversaryQuests(hero) && updateAnniversaryQuests) updateAnniversaryQuests->Dispatch();
+    events->ValidateXmasOnlineTime(hero);
+    raid->NewDay(hero);
     const auto configs = PlayState()->GetConfigManager();
     const auto keys = configs ? configs->GetConfig<config::KeyConfig>() : nullptr;
     if (keys && keys->GetVideoPointConfig().enableDailyMode) hero.GetVideoPointData().SetKeyToMax();
     hero.GetVideoTicketData().SetKeyToMax();
-    ports->events->CampaignCheckIn();
+    events->CampaignCheckIn();
     ResetBoughtPackages(hero);
-    ports->tower->ResetDailyChallengeEntries(hero);
-    ports->tower->ResetTowerEntries(hero);
+    tower->ResetDailyChallengeEntries(hero);
+    tower->ResetTowerEntries(hero);
 }
 
 void OnThroughNewDayCmd::ResetBoughtPackages(userdata::MainCharacterData& hero) {
-    if (!ports->analytics->GetBool("reset_iap_enabled")) return;
-    const std::string dayName = ports->analytics->GetString("reset_iap_dow");
+    if (!analytics->GetBool("reset_iap_enabled")) return;
+    const std::string dayName = analytics->GetString("reset_iap_dow");
     const std::optional<int32_t> weekday = ParseWeekday(dayName);
     if (!weekday) {
         core::DLog::LogError("The weekly package reset is skipped: reset_iap_dow is not a day name");

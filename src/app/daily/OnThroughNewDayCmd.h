@@ -15,10 +15,19 @@ namespace userdata {
 class MainCharacterData;
 class UserData;
 }  // namespace userdata
+namespace features {
+class TowerPort;
+}
+namespace ui {
+class AnalyticsPort;
+class ArenaPort;
+class LiveEventsPort;
+class ShopPort;
+}  // namespace ui
 
 namespace app {
 
-struct ShellPorts;
+class RaidPort;
 
 // Refreshes the anniversary quest popup.
 struct UpdateFirstAnniversaryQuestpopupSignal : core::Signal<> {};
@@ -47,7 +56,12 @@ private:
     void ResetHero(userdata::MainCharacterData& hero);
     void ResetBoughtPackages(userdata::MainCharacterData& hero);
 
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::ShopPort> shop;
+    std::shared_ptr<ui::ArenaPort> arena;
+    std::shared_ptr<ui::LiveEventsPort> events;
+    std::shared_ptr<RaidPort> raid;
+    std::shared_ptr<features::TowerPort> tower;
+    std::shared_ptr<ui::AnalyticsPort> analytics;
     std::shared_ptr<UpdateFirstAnniversaryQuestpopupSignal> updateAnniversaryQuests;
 };
 

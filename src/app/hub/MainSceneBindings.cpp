@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "app/hub/MainSceneServices.h"
-#include "app/ports/ShellPorts.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 
 namespace ui {
@@ -27,9 +30,9 @@ void BindMainSceneHub(platform::inject::InjectionBinder& binder,
     BindSignal<BuyUnlockAllCharactersPackageSuccessSignal>(binder);
     BindSignal<BuyFlashSaleOreRuneBundleSuccessSignal>(binder);
     if (binder.HasBinding<MainSceneServices>()) return;
-    const auto ports = binder.Get<app::ShellPorts>();
     binder.Bind<MainSceneServices>().ToValue(std::make_shared<MainSceneServices>(
-        MainSceneServices{ports->unlocks, ports->shop, ports->events, ports->analytics, std::move(currentHero)}));
+        MainSceneServices{binder.Get<FeatureUnlocksPort>(), binder.Get<ShopPort>(), binder.Get<LiveEventsPort>(),
+                          binder.Get<AnalyticsPort>(), std::move(currentHero)}));
 }
 
 }  // namespace ui

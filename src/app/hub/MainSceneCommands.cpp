@@ -5,7 +5,6 @@
 
 #include "app/hub/MainScenePopup.h"
 #include "app/hub/MainSceneServices.h"
-#include "app/ports/AnalyticsPort.h"
 #include "config/economy/runes/RuneConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
@@ -21,6 +20,7 @@
 #include "services/scenes/SceneLoader.h"
 #include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "ui/screens/OpenScreen.h"
 #include "userdata/MainCharacterData.h"
@@ -39,7 +39,7 @@ double SecondsSinceStart(const std::shared_ptr<platform::engine::TimeSource>& cl
 }
 
 // The general screen analytics of arriving at a screen.
-void SendScreen(app::AnalyticsPort* port, app::SceneLocation location, double now) {
+void SendScreen(ui::AnalyticsPort* port, dungeon::SceneLocation location, double now) {
     if (port == nullptr) return;
     port->SendGeneralScene(location, now);
     port->StartTrackGeneralScene(location, now);
@@ -87,13 +87,13 @@ void ShowMainScenePopupCmd::Execute() {
     userdata::MainCharacterData* hero = services && services->currentHero ? services->currentHero() : nullptr;
     if (const auto background = binder.TryGet<ShowBackgroundPopupSignal>(); background && hero)
         background->Dispatch(kBackgroundPrefix + std::to_string(hero->groupId));
-    app::AnalyticsPort* port = services ? services->analytics.get() : nullptr;
+    ui::AnalyticsPort* port = services ? services->analytics.get() : nullptr;
     const double now = SecondsSinceStart(clock);
     if (port != nullptr && port->IsTrackingOfEnterMainScene()) {
         port->EndTrackEnterMainScene(now);
         port->SendEnterMainScene();
     }
-    SendScreen(port, app::SceneLocation::main, now);
+    SendScreen(port, dungeon::SceneLocation::main, now);
     // Tables are parsed on first use: the rune table is read on arriving here.
     if (const auto configs = playState->GetConfigManager()) configs->GetConfig<config::RuneConfig>();
     const auto tried = core::Service::Get<features::PackagePlayTestData>();
@@ -121,7 +121,7 @@ ShowMainSceneSubPopupCmd::ShowMainSceneSubPopupCmd(const platform::inject::Injec
 void ShowMainSceneSubPopupCmd::Execute(MainSceneSubPopup::Mode mode) {
     GetInstance<MainSceneSubPopup>().Show(mode);
     const auto services = binder.TryGet<MainSceneServices>();
-    SendScreen(services ? services->analytics.get() : nullptr, app::SceneLocation::mission, SecondsSinceStart(clock));
+    SendScreen(services ? services->analytics.get() : nullptr, dungeon::SceneLocation::mission, SecondsSinceStart(clock));
 }
 
 }  // namespace ui

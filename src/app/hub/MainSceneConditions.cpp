@@ -14,10 +14,10 @@ bool MainScenePopup::HotDealCondition::IsSatisfyingConditions() {
 
 bool MainScenePopup::LevelUpCondition::IsSatisfyingConditions() {
     if (ports.shop->IsUseOldLevelUpPackage(hero)) return true;
-    const std::vector<app::LevelUpPackageOffer> offered = ports.shop->LevelUpPackagesAtLevel(ports.unlocks->HeroLevel(hero));
+    const std::vector<ui::LevelUpPackageOffer> offered = ports.shop->LevelUpPackagesAtLevel(ports.unlocks->HeroLevel(hero));
     if (offered.empty()) return false;
-    const app::LevelUpPackageOffer& first = offered.front();
-    const std::optional<app::BoughtLevelUpPackage> bought = ports.shop->LastestLevelUpPackageBought(hero);
+    const ui::LevelUpPackageOffer& first = offered.front();
+    const std::optional<ui::BoughtLevelUpPackage> bought = ports.shop->LastestLevelUpPackageBought(hero);
     if (!bought) return ports.unlocks->HeroLevel(hero) <= first.lastRewardLevel;
     if (bought->hasUnclaimedReward) return true;
     const std::optional<int32_t> boughtLevel = ports.shop->LevelUpPackageLevel(bought->productId);

@@ -2,10 +2,10 @@
 
 #include "app/hub/MainScenePopup.h"
 #include "app/hub/MainSceneServices.h"
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/FeatureUnlocksPort.h"
-#include "app/ports/LiveEventsPort.h"
-#include "app/ports/ShopPort.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 
 namespace userdata {
 class MainCharacterData;
@@ -73,26 +73,26 @@ public:
 };
 
 // None of the family's package products bought.
-template <app::PackageFamily Family>
+template <ui::PackageFamily Family>
 class PackageFamilyCondition : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
     bool IsSatisfyingConditions() override { return !ports.shop->HasBoughtAnyPackage(hero, Family); }
 };
 
-class MainScenePopup::AncientCondition final : public PackageFamilyCondition<app::PackageFamily::Ancient> {
+class MainScenePopup::AncientCondition final : public PackageFamilyCondition<ui::PackageFamily::Ancient> {
 public:
     using PackageFamilyCondition::PackageFamilyCondition;
 };
-class MainScenePopup::AccessoryCondition final : public PackageFamilyCondition<app::PackageFamily::Accessory> {
+class MainScenePopup::AccessoryCondition final : public PackageFamilyCondition<ui::PackageFamily::Accessory> {
 public:
     using PackageFamilyCondition::PackageFamilyCondition;
 };
-class MainScenePopup::PetCondition final : public PackageFamilyCondition<app::PackageFamily::Pet> {
+class MainScenePopup::PetCondition final : public PackageFamilyCondition<ui::PackageFamily::Pet> {
 public:
     using PackageFamilyCondition::PackageFamilyCondition;
 };
-class MainScenePopup::RuneCondition final : public PackageFamilyCondition<app::PackageFamily::Rune> {
+class MainScenePopup::RuneCondition final : public PackageFamilyCondition<ui::PackageFamily::Rune> {
 public:
     using PackageFamilyCondition::PackageFamilyCondition;
 };

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <optional>
 
-#include "app/ports/ShopPort.h"
 #include "av/localization/LocalizationText.h"
 #include "platform/ui/Parts.h"
+#include "ui/ports/ShopPort.h"
 
 namespace ui {
 
@@ -16,8 +16,8 @@ std::string MainScenePiggyBank::ShortAmount(int64_t amount) {
     return std::to_string(amount);
 }
 
-void MainScenePiggyBank::Active(app::ShopPort& shop, userdata::MainCharacterData& hero) {
-    const std::optional<app::PiggyBankOffer> bank = shop.NextPiggyBankItem(hero, PiggyBankType);
+void MainScenePiggyBank::Active(ui::ShopPort& shop, userdata::MainCharacterData& hero) {
+    const std::optional<ui::PiggyBankOffer> bank = shop.NextPiggyBankItem(hero, PiggyBankType);
     if (!bank) return;
     platform::ui::parts::SetText(lb_quantity, ShortAmount(shop.PiggyBankSavedValue(hero, PiggyBankType)));
     std::string level = av::LocalizationText::LV();

@@ -8,14 +8,13 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "userdata/records/ShopRecords.h"
 
-namespace app {
-class ShopPort;
-}
 namespace userdata {
 class MainCharacterData;
 }
 
 namespace ui {
+
+class ShopPort;
 
 // A piggy-bank button of the hub: the bank's saved amount in short form and
 // its title with the level of the bank the next purchase buys.
@@ -33,7 +32,7 @@ public:
 
     // Fills the button from the bank the hero's next purchase buys; a bank
     // the table does not have leaves it as it is.
-    void Active(app::ShopPort& shop, userdata::MainCharacterData& hero);
+    void Active(ui::ShopPort& shop, userdata::MainCharacterData& hero);
 
     // Whole millions followed by "M" from 1,000,000, whole thousands
     // followed by "K" from 1,000, else the plain number.

@@ -1,13 +1,13 @@
 #include "app/hub/MainSceneSubPopup.h"
 
-#include "app/ports/FeatureUnlocksPort.h"
-#include "app/ports/LiveEventsPort.h"
 #include "av/localization/LocalizationText.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
 #include "services/liveevents/EventSignals.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "ui/screens/OpenScreen.h"
 
@@ -64,8 +64,8 @@ void MainSceneSubPopup::Show(Mode shownMode) {
     const bool quest = mode == Mode::Quest;
     const bool event = mode == Mode::Event;
     platform::ui::parts::SetText(lb_title, av::LocalizationText::GetString(quest ? kQuestTitle : kEventTitle, true));
-    app::FeatureUnlocksPort* unlocks = services.unlocks.get();
-    app::LiveEventsPort* events = services.events.get();
+    ui::FeatureUnlocksPort* unlocks = services.unlocks.get();
+    ui::LiveEventsPort* events = services.events.get();
     const auto unlocked = [unlocks](helpers::FeatureName feature) { return unlocks && unlocks->IsUnlockFeature(feature); };
     SetVisible(btn_dailyQuest, quest && unlocked(helpers::FeatureName::Mission));
     SetVisible(btn_dailyLogin, quest && unlocked(helpers::FeatureName::DailyLogin));

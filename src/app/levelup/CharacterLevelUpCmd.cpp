@@ -5,20 +5,30 @@
 #include <vector>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/ports/ShellPorts.h"
+#include "app/ports/RaidPort.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "features/tower/TowerPort.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/HeroRosterPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
 
 CharacterLevelUpCmd::CharacterLevelUpCmd(const platform::inject::InjectionBinder& binder)
-    : ports(binder.Get<ShellPorts>()), addReward(binder.Get<AddRewardFromItemInfoSignal>()) {}
+    : roster(binder.Get<ui::HeroRosterPort>()),
+      tower(binder.Get<features::TowerPort>()),
+      raid(binder.Get<RaidPort>()),
+      events(binder.Get<ui::LiveEventsPort>()),
+      analytics(binder.Get<ui::AnalyticsPort>()),
+      shop(binder.Get<ui::ShopPort>()), addReward(binder.Get<AddRewardFromItemInfoSignal>()) {}
 
 void CharacterLevelUpCmd::Execute(CharacterLevelUpParameter parameter) {
     if (parameter.levelAfter - parameter.levelBefore <= 0) return;
@@ -27,20 +37,20 @@ void CharacterLevelUpCmd::Execute(CharacterLevelUpParameter parameter) {
         core::DLog::LogError("Level-up not applied: the account has no hero");
         return;
     }
-    ports->roster->AutoGenerateActiveSkillEquipped(*hero);
-    std::vector<std::string> unlocked = ports->roster->GetNewSkillUnlocked(*hero, parameter.levelBefore,
+    roster->AutoGenerateActiveSkillEquipped(*hero);
+    std::vector<std::string> unlocked = roster->GetNewSkillUnlocked(*hero, parameter.levelBefore,
                                                                            parameter.levelAfter);
-    if (!unlocked.empty()) ports->roster->AddNewSkillNotice(std::move(unlocked));
-    ports->roster->RecordLevelUp(parameter.levelBefore, parameter.levelAfter);
+    if (!unlocked.empty()) roster->AddNewSkillNotice(std::move(unlocked));
+    roster->RecordLevelUp(parameter.levelBefore, parameter.levelAfter);
     PlayState()->SetEnableCheckLevelUpPackage(true);
     GrantLevelRewards(parameter);
-    if (!hero->GetBloodyTowerProgressData().hasUnlock) ports->tower->CheckUnLockBloodyTower(*hero, parameter.levelAfter);
-    ports->raid->CheckUnlockRaid();
+    if (!hero->GetBloodyTowerProgressData().hasUnlock) tower->CheckUnLockBloodyTower(*hero, parameter.levelAfter);
+    raid->CheckUnlockRaid();
     CheckFirstTopUp(parameter);
-    ports->events->CampaignLevel(parameter.levelAfter);
+    events->CampaignLevel(parameter.levelAfter);
     try {
-        if (parameter.levelAfter == ports->analytics->GetMarketingLevelUpLevel())
-            ports->analytics->SendMarketingLevelUp(*hero);
+        if (parameter.levelAfter == analytics->GetMarketingLevelUpLevel())
+            analytics->SendMarketingLevelUp(*hero);
     } catch (const std::exception& error) {
         core::DLog::LogError(error.what());
     }
@@ -62,13 +72,13 @@ void CharacterLevelUpCmd::GrantLevelRewards(const CharacterLevelUpParameter& par
 }
 
 void CharacterLevelUpCmd::CheckFirstTopUp(const CharacterLevelUpParameter& parameter) {
-    const std::vector<int32_t> before = ports->shop->FirstTimePurchaseOfferLevels(parameter.levelBefore);
-    const std::vector<int32_t> after = ports->shop->FirstTimePurchaseOfferLevels(parameter.levelAfter);
-    if (!before.empty() && !after.empty() && after.front() > before.front()) ports->shop->MarkFirstTopUpHasNewItem();
+    const std::vector<int32_t> before = shop->FirstTimePurchaseOfferLevels(parameter.levelBefore);
+    const std::vector<int32_t> after = shop->FirstTimePurchaseOfferLevels(parameter.levelAfter);
+    if (!before.empty() && !after.empty() && after.front() > before.front()) shop->MarkFirstTopUpHasNewItem();
 }
 
 ChangeDisplayNameCmd::ChangeDisplayNameCmd(const platform::inject::InjectionBinder& binder)
-    : ports(binder.Get<ShellPorts>()),
+    : analytics(binder.Get<ui::AnalyticsPort>()),
       onSuccess(binder.Get<OnChangeDisplayNameSuccessSignal>()),
       time(binder.TryGet<platform::engine::TimeSource>()) {}
 
@@ -76,9 +86,9 @@ void ChangeDisplayNameCmd::Execute(std::string displayName) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) return;
     hero->SetDisplayName(displayName);
-    if (ports->analytics->IsTrackingSetCharacterName()) {
-        ports->analytics->EndTrackSetCharacterName(time ? time->ScaledSeconds() : 0.0);
-        ports->analytics->SendGeneralSetCharacterName(*hero, displayName);
+    if (analytics->IsTrackingSetCharacterName()) {
+        analytics->EndTrackSetCharacterName(time ? time->ScaledSeconds() : 0.0);
+        analytics->SendGeneralSetCharacterName(*hero, displayName);
     }
     onSuccess->Dispatch();
 }

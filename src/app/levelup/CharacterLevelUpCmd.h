@@ -12,11 +12,20 @@ class TimeSource;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace features {
+class TowerPort;
+}
+namespace ui {
+class AnalyticsPort;
+class HeroRosterPort;
+class LiveEventsPort;
+class ShopPort;
+}  // namespace ui
 
 namespace app {
 
+class RaidPort;
 struct AddRewardFromItemInfoSignal;
-struct ShellPorts;
 
 // Everything a new level brings, in order: the skills it unlocks slotted
 // and announced, the level-up notice's range, the level-up package check,
@@ -33,7 +42,12 @@ private:
     void GrantLevelRewards(const CharacterLevelUpParameter& parameter);
     void CheckFirstTopUp(const CharacterLevelUpParameter& parameter);
 
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::HeroRosterPort> roster;
+    std::shared_ptr<features::TowerPort> tower;
+    std::shared_ptr<RaidPort> raid;
+    std::shared_ptr<ui::LiveEventsPort> events;
+    std::shared_ptr<ui::AnalyticsPort> analytics;
+    std::shared_ptr<ui::ShopPort> shop;
     std::shared_ptr<AddRewardFromItemInfoSignal> addReward;
 };
 
@@ -46,7 +60,7 @@ public:
     void Execute(std::string displayName) override;
 
 private:
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::AnalyticsPort> analytics;
     std::shared_ptr<OnChangeDisplayNameSuccessSignal> onSuccess;
     std::shared_ptr<platform::engine::TimeSource> time;
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/ports/LoginValidationPort.h"
-#include "app/ports/ShellPorts.h"
+#include "app/ports/OnlinePort.h"
+#include "app/ports/RaidPort.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
@@ -17,15 +17,24 @@
 #include "config/registry/ConfigManager.h"
 #include "config/shop/PiggyBankConfig.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "dungeon/ui/win/ExpProgress.h"
+#include "features/companions/CompanionsPort.h"
+#include "features/equipment/EquipmentInventoryPort.h"
+#include "features/liveevents/XmasOnlineTimer.h"
+#include "features/tower/TowerPort.h"
+#include "features/tutorial/TutorialManager.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureName.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/VersionUtils.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/ports/HeroRosterPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/records/EventRecords.h"
@@ -55,7 +64,14 @@ void AddIncome(platform::json::OrderedMap<int32_t>& log, int32_t amount) {
 }  // namespace
 
 ValidateUserDataCmd::ValidateUserDataCmd(const platform::inject::InjectionBinder& binder)
-    : configs(binder.Get<config::ConfigManager>()), ports(binder.Get<ShellPorts>()),
+    : configs(binder.Get<config::ConfigManager>()), tower(binder.Get<features::TowerPort>()),
+      raid(binder.Get<RaidPort>()),
+      events(binder.Get<ui::LiveEventsPort>()),
+      roster(binder.Get<ui::HeroRosterPort>()),
+      shop(binder.Get<ui::ShopPort>()),
+      equipment(binder.Get<features::EquipmentInventoryPort>()),
+      companions(binder.Get<features::CompanionsPort>()),
+      online(binder.Get<OnlinePort>()),
       worldMapProgress(binder.TryGet<dungeon::WorldMapProgress>()), featureUnlocks(binder.TryGet<dungeon::FeatureUnlocks>()),
       device(binder.TryGet<platform::engine::Device>()) {}
 
@@ -90,7 +106,6 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     if (!UserData) return;
     userdata::UserData& user = *UserData;
     userdata::MainCharacterData* current = user.GetCurrentCharacterData();
-    LoginValidationPort& login = *ports->login;
     const auto onCurrent = [current](std::string_view step, const Step& repair) {
         if (current) Guarded(step, *current, repair);
     };
@@ -104,10 +119,10 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     onCurrent("experience formula", [this](userdata::MainCharacterData& hero) { ValidateExpFormula(hero); });
     onCurrent("world map", [this](userdata::MainCharacterData& hero) { ValidateWorldMap(hero); });
     onCurrent("tower unlock", [this](userdata::MainCharacterData& hero) {
-        ports->tower->CheckUnLockBloodyTower(hero, Level(hero));
-        ports->tower->ValidateTowerFloors(hero);
+        tower->CheckUnLockBloodyTower(hero, Level(hero));
+        tower->ValidateTowerFloors(hero);
     });
-    onCurrent("raid unlock", [this](userdata::MainCharacterData&) { ports->raid->CheckUnlockRaid(); });
+    onCurrent("raid unlock", [this](userdata::MainCharacterData&) { raid->CheckUnlockRaid(); });
     bool versionError = false;
     const bool olderThanFeatureUnlocks = helpers::Utils::IsOlderVersion(user.lastVersionPlayed, "1.23.1.2", versionError);
     if (olderThanFeatureUnlocks || versionError) {
@@ -123,7 +138,7 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         if (device) hero.SetDeviceId(device->UniqueId());
     });
     ForEveryHero("user id", user, [&user](userdata::MainCharacterData& hero) { hero.cirrusUID = user.cirrusUserId; });
-    ForEveryHero("mastery", user, [&login](userdata::MainCharacterData& hero) { login.ValidateMasteryData(hero); });
+    ForEveryHero("mastery", user, [this](userdata::MainCharacterData& hero) { companions->ValidateMasteryData(hero); });
     onCurrent("anniversary login", [this](userdata::MainCharacterData& hero) {
         const auto& record = hero.GetFirstAnniversaryLoginData();
         if (record.timeGenerate != 0 && record.activatedLv >= 0) return;
@@ -132,7 +147,7 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         fresh.activatedLv = Level(hero);
         hero.SetFirstAnniversaryLoginData(fresh);
     });
-    onCurrent("anniversary quests", [this](userdata::MainCharacterData& hero) { ports->events->StoreTodayAnniversaryQuests(hero); });
+    onCurrent("anniversary quests", [this](userdata::MainCharacterData& hero) { events->StoreTodayAnniversaryQuests(hero); });
     if (PlayedBefore(user, "1.39.1.0"))
         ForEveryHero("crystal log reset", user, [](userdata::MainCharacterData& hero) { hero.GetCrystalLogData().ResetLog(); });
     if (PlayedBefore(user, "1.42.1.1")) {
@@ -149,9 +164,9 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     onCurrent("country", [this, &UserData](userdata::MainCharacterData& hero) { ValidateCountry(UserData, hero); });
     onCurrent("seasonal event", [this](userdata::MainCharacterData& hero) { ValidateSeasonalEvent(hero); });
     onCurrent("war and invasion events", [this](userdata::MainCharacterData& hero) { ValidateWarAndInvasion(hero); });
-    ForEveryHero("equipment stats", user, [&login](userdata::MainCharacterData& hero) { login.ValidateEquipmentStat(hero); });
-    ForEveryHero("ancients", user, [&login](userdata::MainCharacterData& hero) { login.ValidateAncients(hero); });
-    ForEveryHero("raid entries", user, [&login](userdata::MainCharacterData& hero) { login.ValidateRaidEntries(hero); });
+    ForEveryHero("equipment stats", user, [this](userdata::MainCharacterData& hero) { equipment->ValidateEquipmentStat(hero); });
+    ForEveryHero("ancients", user, [this](userdata::MainCharacterData& hero) { equipment->ValidateAncients(hero); });
+    ForEveryHero("raid entries", user, [this](userdata::MainCharacterData& hero) { raid->ValidateRaidEntries(hero); });
     onCurrent("bundle purchases", [](userdata::MainCharacterData& hero) {
         auto& bought = hero.GetBundlePackageBoughtData();
         for (const auto& [product, count] : bought.bought)
@@ -167,13 +182,15 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
                 for (auto& rune : inventory->runes) AddIncome(rune.RuneLogData.logAdd, rune.count());
         });
     }
-    ForEveryHero("soul link", user, [&login](userdata::MainCharacterData& hero) { login.UpdateSoulLinkStatus(hero); });
+    ForEveryHero("soul link", user, [this](userdata::MainCharacterData& hero) { companions->UpdateSoulLinkStatus(hero); });
     ForEveryHero("presets", user, [](userdata::MainCharacterData& hero) {
         auto& adventure = hero.GetPreset(userdata::Preset::PVE);
         if (!adventure.HasInited() && hero.GetCharacterSkillData()) adventure.TransferData(*hero.GetCharacterSkillData());
     });
-    onCurrent("tutorial set-up", [&login](userdata::MainCharacterData& hero) { login.InitTutorial(hero); });
-    onCurrent("skill loadouts", [this](userdata::MainCharacterData& hero) { ports->roster->AutoGenerateActiveSkillEquipped(hero); });
+    onCurrent("tutorial set-up", [](userdata::MainCharacterData& hero) {
+        if (const auto tutorial = core::Service::Get<features::TutorialManager>()) tutorial->InitTutorial(hero);
+    });
+    onCurrent("skill loadouts", [this](userdata::MainCharacterData& hero) { roster->AutoGenerateActiveSkillEquipped(hero); });
     RequestSave();
 }
 
@@ -183,8 +200,9 @@ void ValidateUserDataCmd::ValidateTutorial(userdata::UserData& user) {
         for (const int32_t id : kOldTutorials) hero.GetTutorialData().AddTutorialComplete(id);
     });
     if (auto* current = user.GetCurrentCharacterData()) {
-        Guarded("tutorial", *current, [this](userdata::MainCharacterData& hero) {
-            ports->login->LoadTutorialProgress(hero.GetTutorialData().GetListTutorialComplete());
+        Guarded("tutorial", *current, [](userdata::MainCharacterData& hero) {
+            if (const auto tutorial = core::Service::Get<features::TutorialManager>())
+                tutorial->LoadTutorialProgress(hero.GetTutorialData().GetListTutorialComplete());
         });
     }
 }
@@ -202,7 +220,7 @@ void ValidateUserDataCmd::ValidateDailyLogin(userdata::MainCharacterData& hero) 
                           (latest->timeGenerate != 0 && (int64_t{now} - latest->timeGenerate) / kDaySeconds >= kDailyLoginLifetimeDays);
     if (needsNew) {
         userdata::DailyLoginData sheet;
-        ports->login->InitDailyLogin(sheet);
+        events->InitDailyLogin(sheet);
         sheet.eventId = latest ? latest->eventId + 1 : 0;
         sheet.timeGenerate = now;
         hero.AddNewDailyLoginData(std::move(sheet));
@@ -220,10 +238,10 @@ void ValidateUserDataCmd::ValidateDailyLogin(userdata::MainCharacterData& hero) 
         gift.configId = gift.quantity;
         gift.quantity = 1;
     }
-    if (latest->dayClaimReward.empty() && latest->lastClaimDay < 0) ports->login->InitDailyLogin(*latest);
+    if (latest->dayClaimReward.empty() && latest->lastClaimDay < 0) events->InitDailyLogin(*latest);
     const int32_t latestId = latest->eventId;
     for (auto&& [key, sheet] : sheets)
-        if (sheet.eventId < latestId && !sheet.compactedData) ports->login->CompactDailyLogin(sheet);
+        if (sheet.eventId < latestId && !sheet.compactedData) events->CompactDailyLogin(sheet);
 }
 
 void ValidateUserDataCmd::ValidateKeys(userdata::MainCharacterData& hero) {
@@ -235,7 +253,7 @@ void ValidateUserDataCmd::ValidateKeys(userdata::MainCharacterData& hero) {
     hero.SetVideoPointConfig(videoPoints.max, videoPoints.intervalInSeconds);
     const auto& arena = keys->GetArenaKeyConfig();
     hero.GetDuelArenaData().SetEntryConfig(arena.max, arena.intervalInSeconds);
-    ports->login->ValidateVideoTicket(hero);
+    shop->ValidateVideoTicket(hero);
 }
 
 void ValidateUserDataCmd::ValidateExpFormula(userdata::MainCharacterData& hero) {
@@ -308,7 +326,7 @@ void ValidateUserDataCmd::ValidateCountry(const std::shared_ptr<userdata::UserDa
     if (hero.GetCountryInfo().hasFound) return;
     // The answer may come later: it goes to the hero of that id, if the
     // account still has it.
-    ports->login->GetCountry([account = std::weak_ptr<userdata::UserData>(user), id = hero.id](bool found, userdata::CountryInfo country) {
+    online->GetCountry([account = std::weak_ptr<userdata::UserData>(user), id = hero.id](bool found, userdata::CountryInfo country) {
         const auto held = account.lock();
         userdata::MainCharacterData* answered = held ? held->GetMainCharacterData(id) : nullptr;
         if (found && answered) answered->GetCountryInfo() = std::move(country);
@@ -316,9 +334,8 @@ void ValidateUserDataCmd::ValidateCountry(const std::shared_ptr<userdata::UserDa
 }
 
 void ValidateUserDataCmd::ValidateSeasonalEvent(userdata::MainCharacterData& hero) {
-    LoginValidationPort& login = *ports->login;
     const int32_t now = Now();
-    if (!login.IsSeasonalLoginOver()) {
+    if (!events->IsXmasLoginOver()) {
         auto& record = hero.GetXmasLoginData();
         if (record.timeGenerate == 0 || record.activatedLv < 0) {
             userdata::XmasLoginData fresh;
@@ -327,7 +344,7 @@ void ValidateUserDataCmd::ValidateSeasonalEvent(userdata::MainCharacterData& her
             hero.SetXmasLoginData(fresh);
         }
     }
-    if (!login.IsSeasonalOnlineOver()) {
+    if (!events->IsXmasOnlineOver()) {
         auto& record = hero.GetXmasOnlineData();
         if (record.timeGenerate == 0 || record.activatedLv < 0) {
             userdata::XmasOnlineData fresh;
@@ -335,10 +352,10 @@ void ValidateUserDataCmd::ValidateSeasonalEvent(userdata::MainCharacterData& her
             fresh.activatedLv = Level(hero);
             hero.SetXmasOnlineData(std::move(fresh));
         }
-        if (hero.GetXmasOnlineData().timeToClaim >= 2147483648.0f) ports->events->ValidateXmasOnlineTime(hero);
-        login.ActivateSeasonalOnlineTimer(hero);
+        if (hero.GetXmasOnlineData().timeToClaim >= 2147483648.0f) events->ValidateXmasOnlineTime(hero);
+        if (const auto timer = core::Service::Get<features::XmasOnlineTimer>()) timer->Activate(hero);
     }
-    if (!login.IsSeasonalWarOver() && hero.GetXmasWarData().timeGenerate == 0) {
+    if (!events->IsXmasWarOver() && hero.GetXmasWarData().timeGenerate == 0) {
         userdata::XmasWarData fresh;
         fresh.timeGenerate = now;
         hero.SetXmasWarData(std::move(fresh));
@@ -346,8 +363,7 @@ void ValidateUserDataCmd::ValidateSeasonalEvent(userdata::MainCharacterData& her
 }
 
 void ValidateUserDataCmd::ValidateWarAndInvasion(userdata::MainCharacterData& hero) {
-    LoginValidationPort& login = *ports->login;
-    if (const auto war = login.CurrentWarEventId()) {
+    if (const auto war = events->CurrentWarEventId()) {
         if (auto* old = hero.GetOldEventWarData(); old && !hero.GetEventWarDatas().Contains(old->eventId)) {
             const std::string eventId = old->eventId;
             hero.GetEventWarDatas().Set(eventId, std::move(*old));
@@ -355,7 +371,7 @@ void ValidateUserDataCmd::ValidateWarAndInvasion(userdata::MainCharacterData& he
         }
         if (!hero.GetEventWarDatas().Contains(*war)) hero.AddNewEventWarData(userdata::EventWarData(*war));
     }
-    if (const auto invasion = login.CurrentInvasionEventId()) {
+    if (const auto invasion = events->CurrentInvasionEventId()) {
         if (hero.GetDemonInvasionData().eventId != *invasion) hero.RemoveDemonInvasionData();
     }
 }

@@ -25,10 +25,21 @@ class MainCharacterData;
 class UserData;
 }  // namespace userdata
 
+namespace features {
+class CompanionsPort;
+class EquipmentInventoryPort;
+class TowerPort;
+}  // namespace features
+namespace ui {
+class HeroRosterPort;
+class LiveEventsPort;
+class ShopPort;
+}  // namespace ui
+
 namespace app {
 
-class LoginValidationPort;
-struct ShellPorts;
+class OnlinePort;
+class RaidPort;
 
 // Brings the account up to date at every entry from the title screen:
 // migrations of records older versions wrote (gated on the version of the
@@ -37,8 +48,10 @@ struct ShellPorts;
 // guarded for each hero: a failure is logged with the step and the hero and
 // the other steps and heroes still run.
 //
-// Reads the registry and the shell's ports from the binder, and when bound
-// the world-map progress, the feature unlocks and the device.
+// Reads the registry and the ports of the owners it repairs for from the
+// binder, and when bound the world-map progress, the feature unlocks and the
+// device; the tutorial and the seasonal online timer as start-up registers
+// them.
 class ValidateUserDataCmd final : public platform::inject::Command<std::shared_ptr<userdata::UserData>> {
 public:
     explicit ValidateUserDataCmd(const platform::inject::InjectionBinder& binder);
@@ -69,7 +82,14 @@ private:
     void ValidateTutorial(userdata::UserData& user);
 
     std::shared_ptr<config::ConfigManager> configs;
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<features::TowerPort> tower;
+    std::shared_ptr<RaidPort> raid;
+    std::shared_ptr<ui::LiveEventsPort> events;
+    std::shared_ptr<ui::HeroRosterPort> roster;
+    std::shared_ptr<ui::ShopPort> shop;
+    std::shared_ptr<features::EquipmentInventoryPort> equipment;
+    std::shared_ptr<features::CompanionsPort> companions;
+    std::shared_ptr<OnlinePort> online;
     std::shared_ptr<dungeon::WorldMapProgress> worldMapProgress;
     std::shared_ptr<dungeon::FeatureUnlocks> featureUnlocks;
     std::shared_ptr<platform::engine::Device> device;

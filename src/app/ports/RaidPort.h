@@ -8,7 +8,8 @@ class MainCharacterData;
 
 namespace app {
 
-// What the rewards, the level-up and the new day ask of the raid boss.
+// What the rewards, the level-up, the new day and the login ask of the raid
+// boss.
 class RaidPort {
 public:
     virtual ~RaidPort() = default;
@@ -19,6 +20,8 @@ public:
     // Resets the daily entries, then validates the entry record of every
     // available difficulty.
     virtual void NewDay(userdata::MainCharacterData& hero) = 0;
+    // The entries of every available raid difficulty, when entries are limited.
+    virtual void ValidateRaidEntries(userdata::MainCharacterData& hero) = 0;
 };
 
 }  // namespace app

@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "app/currency/CurrentAccount.h"
-#include "app/ports/ShellPorts.h"
+#include "app/ports/RaidPort.h"
 #include "app/rewards/ObtainItemListener.h"
 #include "app/state/RandomSeedStore.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/companions/CompanionsPort.h"
+#include "features/crafting/CraftingPort.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
@@ -19,6 +22,9 @@
 #include "services/currency/CurrencySignals.h"
 #include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/ports/HeroRosterPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -40,7 +46,13 @@ std::shared_ptr<userdata::ItemInfo> Same(const userdata::ItemInfo& item) {
 }  // namespace
 
 AddRewardFromItemInfoCmd::AddRewardFromItemInfoCmd(const platform::inject::InjectionBinder& binder)
-    : ports(binder.Get<ShellPorts>()),
+    : shop(binder.Get<ui::ShopPort>()),
+      equipment(binder.Get<features::EquipmentInventoryPort>()),
+      roster(binder.Get<ui::HeroRosterPort>()),
+      raid(binder.Get<RaidPort>()),
+      events(binder.Get<ui::LiveEventsPort>()),
+      crafting(binder.Get<features::CraftingPort>()),
+      companions(binder.Get<features::CompanionsPort>()),
       playState(PlayState()),
       dql(binder.TryGet<dungeon::DailyQuestLogic>()),
       achievementLogic(binder.TryGet<dungeon::AchievementLogic>()),
@@ -83,7 +95,7 @@ void AddRewardFromItemInfoCmd::Execute(std::shared_ptr<AddRewardParameter> param
 void AddRewardFromItemInfoCmd::ObtainEquipment(userdata::MainCharacterData& hero,
                                                const userdata::EquipmentConfigId& piece) {
     if (dql) dql->UpdateMetric(dungeon::DailyQuestMetrics::OBTAIN_ANY_EQUIPMENT, 1, {});
-    if (piece.Rarity == config::Rarity::ULTIMATE) ports->shop->SetReceivedUltimateItem(hero);
+    if (piece.Rarity == config::Rarity::ULTIMATE) shop->SetReceivedUltimateItem(hero);
 }
 
 template <class Roll>
@@ -102,7 +114,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::Grant(userdata::Ma
                                                                     const userdata::ItemInfo& item) {
     using userdata::BoostItemType;
     using userdata::ItemType;
-    EquipmentInventoryPort& inventory = *ports->equipment;
+    features::EquipmentInventoryPort& inventory = *equipment;
     switch (item.type) {
         case ItemType::Equipment:
             if (item.EquipmentConfigId) {
@@ -120,7 +132,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::Grant(userdata::Ma
             addSoul->Dispatch(item.value, Parameter->source, Parameter->rewardReason);
             break;
         case ItemType::SkillPoint:
-            ports->roster->AddCharacterSkillPoint(item.value, Parameter->rewardReason);
+            roster->AddCharacterSkillPoint(item.value, Parameter->rewardReason);
             break;
         case ItemType::CommonHpPotion:
             inventory.AddQuantityOfBoostItem(hero, BoostItemType::HpPotion, item.value);
@@ -167,13 +179,13 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::Grant(userdata::Ma
         case ItemType::CraftingMaterial:
             return GrantMaterial(hero, item);
         case ItemType::RaidEntry:
-            ports->raid->AddCharacterRaidEntry(item.value);
+            raid->AddCharacterRaidEntry(item.value);
             break;
         case ItemType::VideoTicket:
             addVideoTicket->Dispatch(item.value);
             break;
         case ItemType::WarToken:
-            ports->events->AddEventDemonToken(item.value, Parameter->rewardReason);
+            events->AddEventDemonToken(item.value, Parameter->rewardReason);
             break;
         case ItemType::ArenaKey:
             addArenaKey->Dispatch(item.value);
@@ -189,10 +201,10 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomEquipme
     auto applied = std::make_shared<userdata::ItemInfo>(userdata::ItemType::RandomEquipment, item.value, 0);
     applied->equipmentVisualIdPrefer = item.equipmentVisualIdPrefer;
     const auto piece = Rolled(hero, item.type, [&] {
-        return ports->equipment->GenerateEquipment(item.value, item.equipmentVisualIdPrefer);
+        return equipment->GenerateEquipment(item.value, item.equipmentVisualIdPrefer);
     });
     if (!piece) return applied;
-    userdata::EquipmentCollectData& added = ports->equipment->AddNewEquipment(hero, *piece);
+    userdata::EquipmentCollectData& added = equipment->AddNewEquipment(hero, *piece);
     applied->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>(added.configId);
     ObtainEquipment(hero, added.configId);
     playState->ObtainNewEquipment(added.configId);
@@ -201,9 +213,9 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomEquipme
 
 std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomRune(userdata::MainCharacterData& hero,
                                                                               const userdata::ItemInfo& item) {
-    const auto rune = Rolled(hero, item.type, [&] { return ports->crafting->GenerateRandomRune(item.value); });
+    const auto rune = Rolled(hero, item.type, [&] { return crafting->GenerateRandomRune(item.value); });
     if (!rune) return std::make_shared<userdata::ItemInfo>(userdata::ItemType::RandomRune, item.value, 0);
-    ports->equipment->AddRune(hero, rune->type, rune->rarity, rune->count(), Parameter->rewardReason);
+    equipment->AddRune(hero, rune->type, rune->rarity, rune->count(), Parameter->rewardReason);
     playState->ObtainNewRune(*rune);
     auto applied = std::make_shared<userdata::ItemInfo>(*rune);
     applied->type = userdata::ItemType::RandomRune;
@@ -216,9 +228,9 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomPet(use
                                                                              const userdata::ItemInfo& item) {
     auto applied = std::make_shared<userdata::ItemInfo>(userdata::ItemType::RandomPet, item.value, 0);
     applied->petVisualIdPrefer = item.petVisualIdPrefer;
-    const auto pet = Rolled(hero, item.type, [&] { return ports->companions->GeneratePet(item.value, item.petVisualIdPrefer); });
+    const auto pet = Rolled(hero, item.type, [&] { return companions->GeneratePet(item.value, item.petVisualIdPrefer); });
     if (!pet) return applied;
-    ports->equipment->AddNewPet(hero, *pet);
+    equipment->AddNewPet(hero, *pet);
     playState->ObtainNewPet(*pet);
     applied->PetConfigId = std::make_unique<userdata::PetConfigId>(*pet);
     return applied;
@@ -226,7 +238,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomPet(use
 
 std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantMaterial(userdata::MainCharacterData& hero,
                                                                             const userdata::ItemInfo& item) {
-    const auto material = ports->crafting->GetMaterialInfo(item.value);
+    const auto material = crafting->GetMaterialInfo(item.value);
     if (!material) {
         core::DLog::LogError(fmt::format("No crafting material {0} to grant", item.value));
         return Same(item);
@@ -235,7 +247,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantMaterial(user
     stack.type = material->first;
     stack.rarity = material->second;
     stack.SetQuantity(item.quantity);
-    ports->equipment->AddMaterial(hero, stack.type, stack.rarity, item.quantity, Parameter->rewardReason);
+    equipment->AddMaterial(hero, stack.type, stack.rarity, item.quantity, Parameter->rewardReason);
     playState->ObtainNewCraftingMaterial();
     auto applied = std::make_shared<userdata::ItemInfo>(stack);
     applied->value = item.quantity;
@@ -289,7 +301,7 @@ void AddRewardFromItemInfoCmd::ShowChestEffect(std::shared_ptr<userdata::ItemInf
                                                bool listed, std::shared_ptr<userdata::ItemInfo> item) {
     showBlackMask->Dispatch(dungeon::ShowBlackMaskParameter{0.0f, 0.0f, 0.9f, false, {}});
     auto self = std::static_pointer_cast<AddRewardFromItemInfoCmd>(shared_from_this());
-    ports->shop->ShowShopTreasureChestFx({std::move(shown)}, disableWhenFinish, [self, item, listed] {
+    shop->ShowShopTreasureChestFx({std::move(shown)}, disableWhenFinish, [self, item, listed] {
         self->hideBlackMask->Dispatch();
         if (item->type == userdata::ItemType::RandomPet) core::DLog::Log("finish pet");
         self->OnReceived(item, listed);

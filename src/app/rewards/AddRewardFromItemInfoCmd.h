@@ -26,11 +26,21 @@ class InjectionBinder;
 namespace userdata {
 class MainCharacterData;
 }
+namespace features {
+class CompanionsPort;
+class CraftingPort;
+class EquipmentInventoryPort;
+}  // namespace features
+namespace ui {
+class HeroRosterPort;
+class LiveEventsPort;
+class ShopPort;
+}  // namespace ui
 
 namespace app {
 
+class RaidPort;
 class GameStaticData;
-struct ShellPorts;
 struct AddCharacterCrystalSignal;
 struct AddCharacterStaminaSignal;
 struct AddCharacterVideoTicketSignal;
@@ -82,7 +92,13 @@ private:
     void Close();
 
     std::shared_ptr<AddRewardParameter> Parameter;
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<ui::ShopPort> shop;
+    std::shared_ptr<features::EquipmentInventoryPort> equipment;
+    std::shared_ptr<ui::HeroRosterPort> roster;
+    std::shared_ptr<RaidPort> raid;
+    std::shared_ptr<ui::LiveEventsPort> events;
+    std::shared_ptr<features::CraftingPort> crafting;
+    std::shared_ptr<features::CompanionsPort> companions;
     std::shared_ptr<GameStaticData> playState;
     std::shared_ptr<dungeon::DailyQuestLogic> dql;
     std::shared_ptr<dungeon::AchievementLogic> achievementLogic;

@@ -21,10 +21,16 @@ namespace platform::inject {
 class InjectionBinder;
 }
 
+namespace features {
+class EquipmentInventoryPort;
+}
+namespace ui {
+class ShopPort;
+}
+
 namespace app {
 
 class GameStaticData;
-struct ShellPorts;
 
 // One random-equipment ticket to open.
 struct OpenRandomEquipmentTicketParameter {
@@ -59,7 +65,8 @@ public:
     void Execute(std::shared_ptr<OpenRandomEquipmentTicketParameter> parameter) override;
 
 private:
-    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<features::EquipmentInventoryPort> equipment;
+    std::shared_ptr<ui::ShopPort> shop;
     std::shared_ptr<GameStaticData> playState;
     std::shared_ptr<dungeon::DailyQuestLogic> dql;
     std::shared_ptr<dungeon::ShowBlackMaskPopupSignal> showBlackMask;

@@ -25,22 +25,28 @@ struct WorldMapData;
 
 namespace app {
 
+using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+// The account's current hero; null without one.
+using CurrentHeroSource = std::function<userdata::MainCharacterData*()>;
+// The names of the ports a stand-in was bound for, in binding order.
+using BoundStandIns = std::vector<std::string>;
+
 // What the stand-ins read of the running game.
 struct StandInSources {
-    std::function<std::shared_ptr<config::ConfigManager>()> configManager;
+    ConfigSource configManager;
     // The current hero's world-map record; null without a hero.
     std::function<userdata::WorldMapData*()> worldMap;
     av::SoundManager* sounds = nullptr;
     platform::engine::TimeSource* time = nullptr;
-    // The account's current hero; null without one.
-    std::function<userdata::MainCharacterData*()> currentHero;
+    CurrentHeroSource currentHero;
 };
 
-
 // Binds, in the application's binder, a stand-in for every port of the
-// battle (src/dungeon/ports/) that nothing binds yet, and returns the names
-// of the ports it bound, in binding order. The world map and a node's popup
-// are only logged where the application binds no command to them.
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources);
+// battle (src/dungeon/ports/) and of the game layer (src/ui/ports/, the
+// features' ports, src/app/ports/) that no owner binds yet, one owner after
+// another, and returns the names of the ports it bound, in binding order.
+// The world map and a node's popup are only logged where the application
+// binds no command to them.
+BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources);
 
 }  // namespace app

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/ports/EquipmentInventoryPort.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/roster/CharacterSelectionUtils.h"
 #include "core/NotNullReference.h"
-#include "helpers/EnumNames.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/HeroVisuals.h"
+#include "features/equipment/EquipmentInventoryPort.h"
+#include "helpers/EnumNames.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {

@@ -6,9 +6,6 @@
 
 #include "config/enums/EquipmentEnums.h"
 
-namespace app {
-class EquipmentInventoryPort;
-}
 namespace dungeon {
 class EquipmentVisualRules;
 struct CharacterVisualInfo;
@@ -19,6 +16,8 @@ struct EquipmentConfigId;
 }  // namespace userdata
 
 namespace features {
+
+class EquipmentInventoryPort;
 
 // Carries what the player keeps onto a run's preset hero: the display name;
 // the active skills of the PVE preset when the player's hero is the group-4
@@ -33,7 +32,7 @@ public:
         // What the player's hero shows of each slot.
         dungeon::EquipmentVisualRules* equipmentVisuals = nullptr;
         // Adds the placeholders to the preset's inventory.
-        app::EquipmentInventoryPort* inventory = nullptr;
+        features::EquipmentInventoryPort* inventory = nullptr;
         // The player's hero's level.
         std::function<int32_t(const userdata::MainCharacterData&)> level;
     };

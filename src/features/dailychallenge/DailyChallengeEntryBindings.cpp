@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/ports/ShellPorts.h"
 #include "battle/SeededDraws.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -20,6 +19,7 @@
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "features/modes/GameModeServices.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/TimeUtils.h"
@@ -70,11 +70,11 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     entry.nowSeconds = [] { return helpers::TimeUtils::CurrentTimeInSecond(); };
     entry.battleRandom = battleRandom;
     entry.generateCharacter = [&application, noEquipment](userdata::MainCharacterData& hero) {
-        const auto ports = application.Get<app::ShellPorts>();
+        const auto inventory = application.Get<EquipmentInventoryPort>();
         const auto progress = application.Get<dungeon::HeroProgress>();
         ChallengeCharacterGenerator::Services services;
         services.equipmentVisuals = noEquipment.get();
-        services.inventory = ports->equipment.get();
+        services.inventory = inventory.get();
         services.level = [progress](const userdata::MainCharacterData& source) { return progress->Level(source); };
         return DailyChallengeUtils::GenerateCharacter(hero, application.Get<core::ResourcesLoader>()->Assets(),
                                                       services);

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "app/ports/CompanionsPort.h"
-#include "app/ports/CraftingPort.h"
-#include "app/ports/EquipmentInventoryPort.h"
-#include "app/ports/ShellPorts.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/run/DungeonDataManager.h"
@@ -14,28 +10,27 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/signals/StageSignals.h"
+#include "features/companions/CompanionsPort.h"
+#include "features/crafting/CraftingPort.h"
 #include "features/dailychallenge/ChallengeRewardSystem.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace features {
 
 namespace {
 
-// The shell's rolls for the random rewards.
+// The rolls of the random rewards by their owners' ports; none where a
+// port is not bound.
 ChallengeRewardRolls RollsOf(const platform::inject::InjectionBinder& binder) {
     ChallengeRewardRolls rolls;
-    const auto ports = binder.TryGet<app::ShellPorts>();
-    if (!ports) return rolls;
-    rolls.equipment = [equipment = ports->equipment](int32_t id) {
-        return equipment ? equipment->GenerateEquipment(id, {}) : std::nullopt;
-    };
-    rolls.pet = [companions = ports->companions](int32_t id) {
-        return companions ? companions->GeneratePet(id, -1) : std::nullopt;
-    };
-    rolls.rune = [crafting = ports->crafting](int32_t id) {
-        return crafting ? crafting->GenerateRandomRune(id) : std::nullopt;
-    };
+    if (const auto equipment = binder.TryGet<EquipmentInventoryPort>())
+        rolls.equipment = [equipment](int32_t id) { return equipment->GenerateEquipment(id, {}); };
+    if (const auto companions = binder.TryGet<CompanionsPort>())
+        rolls.pet = [companions](int32_t id) { return companions->GeneratePet(id, -1); };
+    if (const auto crafting = binder.TryGet<CraftingPort>())
+        rolls.rune = [crafting](int32_t id) { return crafting->GenerateRandomRune(id); };
     return rolls;
 }
 

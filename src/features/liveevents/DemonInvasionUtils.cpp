@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/FeatureUnlocksPort.h"
 #include "config/liveops/EventDemonInvasionConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "helpers/SplitText.h"
 #include "helpers/TimeUtils.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 
 namespace features {
 

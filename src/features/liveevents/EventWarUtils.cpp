@@ -4,13 +4,13 @@
 
 #include <exception>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/FeatureUnlocksPort.h"
 #include "config/liveops/EventTimeInfo.h"
 #include "config/liveops/EventWarConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/TimeUtils.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 
 namespace features {
 

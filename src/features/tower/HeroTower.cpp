@@ -7,6 +7,7 @@
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "helpers/TimeUtils.h"
+#include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -53,6 +54,14 @@ void HeroTower::ResetTowerEntries(userdata::MainCharacterData& hero) {
 
 void HeroTower::ResetDailyChallengeEntries(userdata::MainCharacterData& hero) {
     hero.GetDailyChalllengeData().ResetEntry(helpers::TimeUtils::CurrentTimeInSecond());
+}
+
+void BindHeroTower(platform::inject::InjectionBinder& binder, HeroTower::HeroSource currentHero,
+                   HeroTower::ConfigSource configManager) {
+    if (binder.HasBinding<TowerPort>()) return;
+    binder.Bind<TowerPort>().ToValue(std::make_shared<HeroTower>(std::move(currentHero), std::move(configManager),
+                                                                 binder.TryGet<dungeon::FeatureUnlocks>(),
+                                                                 binder.TryGet<dungeon::HeroProgress>()));
 }
 
 }  // namespace features

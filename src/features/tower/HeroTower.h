@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ports/TowerPort.h"
+#include "features/tower/TowerPort.h"
 
 namespace config {
 class ConfigManager;
@@ -13,6 +13,9 @@ namespace dungeon {
 class FeatureUnlocks;
 class HeroProgress;
 }  // namespace dungeon
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace features {
 
@@ -21,7 +24,7 @@ namespace features {
 // current hero, the login validation's and every won adventure dungeon's.
 // The tower feature is asked of the feature unlocks (none: locked).
 // Daily-challenge entries return to 0 on the new day as well.
-class HeroTower final : public app::TowerPort {
+class HeroTower final : public features::TowerPort {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -50,5 +53,10 @@ private:
     std::shared_ptr<dungeon::FeatureUnlocks> features;
     std::shared_ptr<dungeon::HeroProgress> heroProgress;
 };
+
+// Binds the tower's port (a HeroTower over the feature unlocks and the hero's
+// progress bound before it) unless it is bound already.
+void BindHeroTower(platform::inject::InjectionBinder& binder, HeroTower::HeroSource currentHero,
+                   HeroTower::ConfigSource configManager);
 
 }  // namespace features

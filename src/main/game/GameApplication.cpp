@@ -20,7 +20,7 @@
 #include "app/context/EntryContextView.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/login/CloudPlatform.h"
-#include "app/standins/StandInServices.h"
+#include "app/standins/StandInAnalytics.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"

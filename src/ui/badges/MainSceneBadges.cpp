@@ -4,8 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "config/liveops/DailyQuestConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopVendorConfig.h"
@@ -13,6 +11,10 @@
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/GameStaticData.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/HeroRosterPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/QuestsPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/ShopRecords.h"
@@ -27,7 +29,10 @@ constexpr int32_t kPvePreset = 0;
 
 BadgeReads::BadgeReads(const platform::inject::InjectionBinder* binder) {
     if (binder == nullptr) return;
-    if (const auto ports = binder->TryGet<app::ShellPorts>()) features = ports->mainScene;
+    roster = binder->TryGet<HeroRosterPort>();
+    unlocks = binder->TryGet<FeatureUnlocksPort>();
+    events = binder->TryGet<LiveEventsPort>();
+    quests = binder->TryGet<QuestsPort>();
     configs = binder->TryGet<config::ConfigManager>();
     // The play state is bound under the battle's view of it; the badges read
     // its "new" marks, which only the application's play state keeps.
@@ -35,7 +40,7 @@ BadgeReads::BadgeReads(const platform::inject::InjectionBinder* binder) {
 }
 
 userdata::MainCharacterData* BadgeReads::Hero() const {
-    return features ? features->GetMainCharacterData() : nullptr;
+    return roster && unlocks && events && quests ? roster->GetMainCharacterData() : nullptr;
 }
 
 void MainSceneBadge::OnViewAwake() {
@@ -54,13 +59,13 @@ void DailyQuestCondition::Make(const BadgeReads& reads) {
 bool MainSceneBtnQuestNotify::IsNotify() {
     userdata::MainCharacterData* hero = reads->Hero();
     if (hero == nullptr) return false;
-    return reads->Features()->TodayCanClaimDailyLogin(*hero) || notify.IsNotify() ||
-           reads->Features()->IsAchievementClaimable(*hero);
+    return reads->Events()->TodayCanClaimDailyLogin(*hero) || notify.IsNotify() ||
+           reads->Quests()->IsAchievementClaimable(*hero);
 }
 
 bool MainSceneDailyLoginButtonNotify::IsNotify() {
     userdata::MainCharacterData* hero = reads->Hero();
-    return hero != nullptr && reads->Features()->TodayCanClaimDailyLogin(*hero);
+    return hero != nullptr && reads->Events()->TodayCanClaimDailyLogin(*hero);
 }
 
 bool MainSceneButtonEquipmentNotify::IsNotify() {
@@ -81,19 +86,19 @@ bool EquipmentTabNotify::IsNotify() {
 bool MainSceneButtonSkillNotify::IsNotify() {
     userdata::MainCharacterData* hero = reads->Hero();
     if (hero == nullptr) return false;
-    app::MainSceneReadsPort& features = *reads->Features();
-    if (features.GetSkillPointRemaining(*hero, kPvePreset) > 0) return true;
+    HeroRosterPort& roster = *reads->Roster();
+    if (roster.GetSkillPointRemaining(*hero, kPvePreset) > 0) return true;
     for (int32_t kind = 0; kind < 3; ++kind)
-        if (features.HasNewUnlockedSkills(kind)) return true;
+        if (roster.HasNewUnlockedSkills(kind)) return true;
     const userdata::CharacterSkillData* skills = hero->GetCharacterSkillData();
-    return features.IsUnlockFeature(helpers::FeatureName::Arena) && skills != nullptr &&
+    return reads->Unlocks()->IsUnlockFeature(helpers::FeatureName::Arena) && skills != nullptr &&
            !skills->isPvpSkillGuideNotified;
 }
 
 bool SkillPopupTabNotify::IsNotify() {
     const auto kind = static_cast<int32_t>(type);
-    if (kind < 0 || kind > 2 || reads->Features() == nullptr) return false;
-    return reads->Features()->HasNewUnlockedSkills(kind);
+    if (kind < 0 || kind > 2 || reads->Roster() == nullptr) return false;
+    return reads->Roster()->HasNewUnlockedSkills(kind);
 }
 
 bool ShopVendorNotify::IsNotify() {
@@ -127,8 +132,9 @@ bool EventPopupNotify::IsNotify() {
 
 void MainSceneSwitchCharacterButtonNotify::OnViewAwake() {
     reads.emplace(Binder());
-    app::MainSceneReadsPort* features = reads->Features();
-    if (features == nullptr || !features->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
+    HeroRosterPort* roster = reads->Roster();
+    FeatureUnlocksPort* unlocks = reads->Unlocks();
+    if (roster == nullptr || unlocks == nullptr || !unlocks->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
         // The marks are the template's even when the first check is skipped.
         links.Resolve(Owner());
         en = false;
@@ -139,7 +145,7 @@ void MainSceneSwitchCharacterButtonNotify::OnViewAwake() {
         constexpr std::array<std::string_view, 5> kCodes{"Daz", "Ruzoz", "Dorav", "Mount", "Char5"};
         for (std::size_t i = 0; i < kCodes.size() && !en; ++i) {
             const auto groupId = static_cast<int32_t>(i + 1);
-            en = features->IsCharacterAvailable(kCodes[i]) && !features->AccountHasHeroOfGroup(groupId);
+            en = roster->IsCharacterAvailable(kCodes[i]) && !roster->AccountHasHeroOfGroup(groupId);
         }
     }
     AbsButtonNofity::OnViewAwake();

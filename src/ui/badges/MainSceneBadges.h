@@ -9,8 +9,7 @@
 
 namespace app {
 class GameStaticData;
-class MainSceneReadsPort;
-}  // namespace app
+}
 namespace config {
 class ConfigManager;
 class DailyQuestConfig;
@@ -21,19 +20,31 @@ class MainCharacterData;
 
 namespace ui {
 
+class FeatureUnlocksPort;
+class HeroRosterPort;
+class LiveEventsPort;
+class QuestsPort;
+
 // What the main scene's badges read, taken from the context when a badge is
-// made; each read answers "no" when its source is missing.
+// made, one port per owner; each read answers "no" when its source is
+// missing, and there is no hero unless every owner's port is there.
 class BadgeReads {
 public:
     explicit BadgeReads(const platform::inject::InjectionBinder* binder);
 
     userdata::MainCharacterData* Hero() const;
-    app::MainSceneReadsPort* Features() const { return features.get(); }
+    HeroRosterPort* Roster() const { return roster.get(); }
+    FeatureUnlocksPort* Unlocks() const { return unlocks.get(); }
+    LiveEventsPort* Events() const { return events.get(); }
+    QuestsPort* Quests() const { return quests.get(); }
     config::ConfigManager* Configs() const { return configs.get(); }
     const app::GameStaticData* PlayState() const { return playState.get(); }
 
 private:
-    std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<HeroRosterPort> roster;
+    std::shared_ptr<FeatureUnlocksPort> unlocks;
+    std::shared_ptr<LiveEventsPort> events;
+    std::shared_ptr<QuestsPort> quests;
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<const app::GameStaticData> playState;
 };

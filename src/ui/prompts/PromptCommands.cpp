@@ -2,22 +2,20 @@
 
 #include <utility>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "services/state/PlayState.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "ui/prompts/PromptPopups.h"
 #include "userdata/UserData.h"
 
 namespace ui {
 namespace {
 
-std::shared_ptr<app::AnalyticsPort> AnalyticsOf(const platform::inject::InjectionBinder& binder) {
-    const auto ports = binder.TryGet<app::ShellPorts>();
-    return ports ? ports->analytics : nullptr;
+std::shared_ptr<AnalyticsPort> AnalyticsOf(const platform::inject::InjectionBinder& binder) {
+    return binder.TryGet<AnalyticsPort>();
 }
 
 }  // namespace

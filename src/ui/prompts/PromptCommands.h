@@ -7,14 +7,13 @@
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/prompts/PromptSignals.h"
 
-namespace app {
-class AnalyticsPort;
-}
 namespace platform::engine {
 class TimeSource;
 }
 
 namespace ui {
+
+class AnalyticsPort;
 
 // Shows the rating prompt, remembers when on the device and tells analytics.
 class ShowAskForRatePopupCmd final : public ShellShowPopupCmd<std::function<void()>> {
@@ -25,7 +24,7 @@ public:
     void Execute(std::function<void()> action) override;
 
 private:
-    std::shared_ptr<app::AnalyticsPort> metric;
+    std::shared_ptr<ui::AnalyticsPort> metric;
 };
 
 // Shows the save prompt and stamps the account's last showing, from which
@@ -47,7 +46,7 @@ public:
     void Execute(ShowChangeDisplayNameParameter parameter) override;
 
 private:
-    std::shared_ptr<app::AnalyticsPort> metric;
+    std::shared_ptr<ui::AnalyticsPort> metric;
     std::shared_ptr<platform::engine::TimeSource> time;
 };
 

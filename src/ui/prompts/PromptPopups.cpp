@@ -3,8 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "config/constants/GameConfig.h"
 #include "config/liveops/PromptConfigs.h"
@@ -23,6 +21,7 @@
 #include "services/state/PlayState.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/prompts/OutsideLinks.h"
 #include "userdata/MainCharacterData.h"
@@ -40,9 +39,8 @@ void Tooltip(const platform::inject::InjectionBinder* binder, std::string messag
     DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{std::move(message)});
 }
 
-std::shared_ptr<app::AnalyticsPort> Analytics(const platform::inject::InjectionBinder* binder) {
-    const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr;
-    return ports ? ports->analytics : nullptr;
+std::shared_ptr<ui::AnalyticsPort> Analytics(const platform::inject::InjectionBinder* binder) {
+    return binder != nullptr ? binder->TryGet<AnalyticsPort>() : nullptr;
 }
 
 userdata::MainCharacterData* CurrentHero() {

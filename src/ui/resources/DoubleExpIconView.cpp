@@ -1,20 +1,19 @@
 #include "ui/resources/DoubleExpIconView.h"
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "ui/ports/HeroRosterPort.h"
 
 namespace ui {
 
 void DoubleExpIconView::OnViewAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext()) {
-        if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+        roster = context->Injection().TryGet<HeroRosterPort>();
         doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
     }
     platform::ui::parts::OnClick(btn_mask, [this] { Hide(); });
@@ -26,7 +25,7 @@ void DoubleExpIconView::Show() {
     // A badge shown for the first time wakes, and finds its reads, as it
     // is activated.
     Owner().SetActive(true);
-    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    mainCharacterData = roster ? roster->GetMainCharacterData() : nullptr;
 }
 
 void DoubleExpIconView::Hide() { Owner().SetActive(false); }

@@ -7,9 +7,6 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace dungeon {
 class DoubleExpBuff;
 }
@@ -19,6 +16,7 @@ class MainCharacterData;
 
 namespace ui {
 
+class HeroRosterPort;
 // The pop-up badge of the double-experience buff: the buff's name and the
 // days, hours and minutes it has left, closed by a tap on its mask.
 class DoubleExpIconView : public platform::inject::View {
@@ -39,7 +37,7 @@ private:
     float time = 0.0f;
     userdata::MainCharacterData* mainCharacterData = nullptr;
     std::string prefix;
-    std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<HeroRosterPort> roster;
     std::shared_ptr<dungeon::DoubleExpBuff> doubleExp;
 };
 

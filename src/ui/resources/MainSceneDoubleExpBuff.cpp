@@ -1,11 +1,10 @@
 #include "ui/resources/MainSceneDoubleExpBuff.h"
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "ui/ports/HeroRosterPort.h"
 #include "ui/resources/DoubleExpIconView.h"
 
 namespace ui {
@@ -13,7 +12,7 @@ namespace ui {
 void MainSceneDoubleExpBuff::OnViewAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext()) {
-        if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+        roster = context->Injection().TryGet<HeroRosterPort>();
         doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
     }
     platform::ui::parts::OnClick(btn, [this] {
@@ -26,7 +25,7 @@ ui::DoubleExpIconView* MainSceneDoubleExpBuff::IconView() const {
 }
 
 void MainSceneDoubleExpBuff::OnEnable() {
-    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    mainCharacterData = roster ? roster->GetMainCharacterData() : nullptr;
     if (ui::DoubleExpIconView* icon = IconView()) icon->Hide();
     time = 0.0f;
 }

@@ -6,9 +6,6 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace dungeon {
 class DoubleExpBuff;
 }
@@ -18,6 +15,7 @@ class MainCharacterData;
 
 namespace ui {
 
+class HeroRosterPort;
 class DoubleExpIconView;
 
 // The double-experience buff's icon on the resource bar: a tap shows the
@@ -40,7 +38,7 @@ private:
 
     float time = 0.0f;
     userdata::MainCharacterData* mainCharacterData = nullptr;
-    std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<HeroRosterPort> roster;
     std::shared_ptr<dungeon::DoubleExpBuff> doubleExp;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "services/levelup/LevelUpSignals.h"
+#include "ui/ports/HeroRosterPort.h"
 #include "userdata/MainCharacterData.h"
 
 namespace ui {
@@ -33,7 +32,7 @@ void UserDataView::Show() {
 void UserDataView::Hide() { Owner().SetActive(false); }
 
 void UserDataView::UpdateDisplayName() {
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     if (hero != nullptr) SetTextIfChanged(lb_name, hero->GetDisplayName());
 }
 
@@ -52,7 +51,7 @@ ExpDisplay UserDataView::DisplayOf(float fractionalLevel, bool isMaxLevel) {
 }
 
 void UserDataView::UpdateData(int32_t totalExp) {
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     if (hero == nullptr || !services.configs) return;
     const auto heroes = services.configs->GetConfig<config::HeroConfig>();
     if (!heroes) return;
@@ -67,7 +66,7 @@ void UserDataView::UpdateData(int32_t totalExp) {
 void MainSceneUserDataMediator::Inject(const platform::inject::InjectionBinder& binder) {
     ListeningMediator::Inject(binder);
     UserDataView::Services& services = GetView().services;
-    if (const auto ports = binder.TryGet<app::ShellPorts>()) services.features = ports->mainScene;
+    services.roster = binder.TryGet<HeroRosterPort>();
     services.configs = binder.TryGet<config::ConfigManager>();
 }
 

@@ -8,14 +8,13 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace config {
 class ConfigManager;
 }
 
 namespace ui {
+
+class HeroRosterPort;
 
 // The level and experience a total experience stands for on the hero's
 // curve: "LV.<level>", the percent to the next level (or the localised
@@ -46,7 +45,7 @@ public:
     static ExpDisplay DisplayOf(float fractionalLevel, bool isMaxLevel);
 
     struct Services {
-        std::shared_ptr<app::MainSceneReadsPort> features;
+        std::shared_ptr<HeroRosterPort> roster;
         std::shared_ptr<config::ConfigManager> configs;
     };
     Services services;

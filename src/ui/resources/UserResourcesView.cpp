@@ -1,14 +1,12 @@
 #include "ui/resources/UserResourcesView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "av/localization/LocalizedFormat.h"
 #include "config/constants/GameConfigConstant.h"
@@ -34,6 +32,8 @@
 #include "platform/ui/Widget.h"
 #include "services/clouddata/CloudDataSignals.h"
 #include "ui/effects/UIFx.h"
+#include "ui/ports/ArenaPort.h"
+#include "ui/ports/HeroRosterPort.h"
 #include "ui/resources/MainSceneDoubleExpBuff.h"
 #include "ui/resources/ResourceBarSignals.h"
 #include "ui/resources/UserDataView.h"
@@ -139,7 +139,7 @@ void UserResourcesView::Init(InstantiateUserResourcesParameter p) {
 
 void UserResourcesView::OnEnable() {
     if (autoSaveFxController) autoSaveFxController->Hide();
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     if (hero == nullptr || !services.doubleExp || services.doubleExp->GetDoubleExpBuffTimeRemaining(*hero) < 1) {
         SetShown(MainSceneDoubleExpBuff, false);
     } else {
@@ -159,7 +159,7 @@ void UserResourcesView::PlayAutoSave() {
 void UserResourcesView::Update(float) { Refresh(); }
 
 void UserResourcesView::Refresh() {
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     if (hero == nullptr) return;
     SetTextIfChanged(lb_crystal, NumberQuantityFormat(hero->GetCrystal()));
     if (auto* userData = ComponentOf<ui::UserDataView>(UserDataView)) userData->UpdateData(hero->GetExp());
@@ -173,10 +173,11 @@ void UserResourcesView::Refresh() {
 
     RefreshVideoPoints(*hero);
 
-    app::MainSceneReadsPort& features = *services.features;
-    SetTextIfChanged(lb_skillPoint, std::to_string(features.GetSkillPointRemaining(*hero, preset)) + "/" +
-                                        std::to_string(features.GetSkillPointTotal(*hero)));
-    const app::ArenaEntries arena = features.GetArenaEntries(*hero);
+    HeroRosterPort& roster = *services.roster;
+    SetTextIfChanged(lb_skillPoint, std::to_string(roster.GetSkillPointRemaining(*hero, preset)) + "/" +
+                                        std::to_string(roster.GetSkillPointTotal(*hero)));
+    if (!services.arena) return;
+    const ArenaEntries arena = services.arena->GetArenaEntries(*hero);
     SetTextIfChanged(lb_arenaKey, fmt::format("{0}/{1}", NumberQuantityFormat(arena.remaining),
                                               NumberQuantityFormat(arena.max)));
     SetShown(wg_arenaKeyRecovery, arena.secondsToNext > 0);
@@ -227,7 +228,7 @@ void UserResourcesView::OnClickVod() {
 }
 
 void UserResourcesView::OnClickSkillPoint() {
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     if (hero == nullptr || !services.configs) return;
     const auto constants = services.configs->GetConfig<config::GameConfigConstant>();
     const int32_t limit = constants && constants->config ? constants->config->maxSkillPointCanPurchase : 0;
@@ -239,7 +240,7 @@ void UserResourcesView::OnClickSkillPoint() {
 }
 
 void UserResourcesView::StartShortcut(std::string category, ShopTabType defaultTab) {
-    userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
+    userdata::MainCharacterData* hero = services.roster ? services.roster->GetMainCharacterData() : nullptr;
     std::shared_ptr<const config::ShopConfig> shop = services.configs ? services.configs->GetConfig<config::ShopConfig>()
                                                                       : nullptr;
     std::vector<const config::BundlePackageProductInfo*> products;
@@ -258,7 +259,8 @@ void UserResourcesView::StartShortcut(std::string category, ShopTabType defaultT
 void UserResourcesMediator::Inject(const platform::inject::InjectionBinder& binder) {
     ListeningMediator::Inject(binder);
     UserResourcesServices& services = GetView().services;
-    if (const auto ports = binder.TryGet<app::ShellPorts>()) services.features = ports->mainScene;
+    services.roster = binder.TryGet<HeroRosterPort>();
+    services.arena = binder.TryGet<ArenaPort>();
     services.configs = binder.TryGet<config::ConfigManager>();
     services.videoPoints = binder.TryGet<dungeon::VideoPointPurchases>();
     services.doubleExp = binder.TryGet<dungeon::DoubleExpBuff>();

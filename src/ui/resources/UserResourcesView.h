@@ -11,9 +11,6 @@
 #include "ui/resources/InstantiateUserResourcesParameter.h"
 #include "ui/widgets/AutoSaveFxController.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace config {
 class ConfigManager;
 }
@@ -31,13 +28,16 @@ class MainCharacterData;
 
 namespace ui {
 
+class ArenaPort;
+class HeroRosterPort;
 struct ShowPurchaseSkillPointPopupSignal;
 struct ShowBundlePackageThreeProductPopupSignal;
 
 // What the resource bar reads and where its buttons lead, set by its
 // mediator from the context; a missing one leaves its part unchanged.
 struct UserResourcesServices {
-    std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<HeroRosterPort> roster;
+    std::shared_ptr<ArenaPort> arena;
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<dungeon::VideoPointPurchases> videoPoints;
     std::shared_ptr<dungeon::DoubleExpBuff> doubleExp;

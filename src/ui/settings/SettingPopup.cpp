@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/ports/LiveEventsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
 #include "av/localization/LocalizationText.h"
@@ -25,6 +23,7 @@
 #include "services/online/OnlineSignals.h"
 #include "services/state/PlayState.h"
 #include "ui/account/AccountSignals.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/settings/HUDFPS.h"
 #include "ui/settings/SettingSignals.h"
@@ -158,8 +157,8 @@ void SettingPopup::ClickFps() {
 void SettingPopup::Notification() {
     const bool disabled = Flip(PlayerPrefsX::DISABLE_NOTI);
     platform::inject::InjectionBinder* binder = Binder();
-    if (const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr)
-        if (ports->events) ports->events->SetDisableNotification(disabled);
+    if (const auto events = binder != nullptr ? binder->TryGet<LiveEventsPort>() : nullptr)
+        events->SetDisableNotification(disabled);
     UpdateData();
 }
 

@@ -1,12 +1,11 @@
 #include "ui/widgets/MainSceneButton.h"
 
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "ui/widgets/LockLook.h"
 
 namespace ui {
@@ -41,21 +40,21 @@ void MainSceneButtonStore::OnButtonAwake() {
     platform::inject::Context* context = RegisteredContext();
     if (context == nullptr) return;
     showShop = context->Injection().TryGet<dungeon::ShowShopPopupSignal>();
-    if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+    unlocks = context->Injection().TryGet<FeatureUnlocksPort>();
 }
 
 void MainSceneButtonStore::ShowPopup() {
     if (showShop) showShop->Dispatch(tabType);
 }
 
-bool MainSceneButtonStore::IsUnlock() { return features && features->IsUnlockFeature(helpers::FeatureName::Store); }
+bool MainSceneButtonStore::IsUnlock() { return unlocks && unlocks->IsUnlockFeature(helpers::FeatureName::Store); }
 
 int MainSceneButtonStore::LevelRequireUnlock() {
-    return features ? features->GetLevelUnlock(helpers::FeatureName::Store) : helpers::FeatureUtils::kLevelWhenLocked;
+    return unlocks ? unlocks->GetLevelUnlock(helpers::FeatureName::Store) : helpers::FeatureUtils::kLevelWhenLocked;
 }
 
 std::string MainSceneButtonStore::MapRequireUnlock() {
-    return features ? features->GetMapUnlockName(helpers::FeatureName::Store) : std::string();
+    return unlocks ? unlocks->GetMapUnlockName(helpers::FeatureName::Store) : std::string();
 }
 
 }  // namespace ui

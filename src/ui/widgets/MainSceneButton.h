@@ -10,14 +10,13 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace dungeon {
 struct ShowTooltipPopupSignal;
 }
 
 namespace ui {
+
+class FeatureUnlocksPort;
 
 // A feature's button that stays locked until the feature is unlocked: its
 // look goes grey under a lock that says what is required, and a click then
@@ -68,7 +67,7 @@ private:
     void OnButtonAwake() override;
 
     std::shared_ptr<dungeon::ShowShopPopupSignal> showShop;
-    std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<FeatureUnlocksPort> unlocks;
 };
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/hub/MainSceneServices.h"
-#include "app/ports/ShellPorts.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -14,8 +13,10 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
+#include "features/tower/TowerPort.h"
 #include "helpers/FeatureUtils.h"
 #include "support/ui/ShellWorld.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 
@@ -48,7 +49,7 @@ struct UnlockWorld {
         return world.IsShown("UI_Camera2/WorldmapPopup/Shortcuts/Mastery");
     }
     bool TowerUnlocks() {
-        world.Get<app::ShellPorts>().tower->CheckUnlockTower();
+        world.Get<features::TowerPort>().CheckUnlockTower();
         return world.Hero().GetBloodyTowerProgressData().hasUnlock;
     }
 };

@@ -15,10 +15,6 @@
 #include "app/hub/MainScenePopup.h"
 #include "app/hub/MainSceneServices.h"
 #include "app/hub/MainSceneSubPopup.h"
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/FeatureUnlocksPort.h"
-#include "app/ports/LiveEventsPort.h"
-#include "app/ports/ShopPort.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
@@ -45,6 +41,10 @@
 #include "ui/dialogs/MessagePopups.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
+#include "ui/ports/LiveEventsPort.h"
+#include "ui/ports/ShopPort.h"
 #include "ui/prompts/PromptPopups.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
@@ -63,24 +63,24 @@ constexpr const char* kHub = "UI_Camera1/MainScenePopup";
 // by name, the purchases and events by flag, the remote values by key. What
 // the shell's commands ask of the same owners is not the hub's and does
 // nothing.
-class FakeHubPort final : public app::FeatureUnlocksPort,
-                          public app::ShopPort,
-                          public app::LiveEventsPort,
-                          public app::AnalyticsPort {
+class FakeHubPort final : public ui::FeatureUnlocksPort,
+                          public ui::ShopPort,
+                          public ui::LiveEventsPort,
+                          public ui::AnalyticsPort {
 public:
     std::set<FeatureName> unlocked;
     bool firstTopUpBought = false;
     std::map<int32_t, bool> bundles;  // product id -> bought
     bool oldLevelUp = false;
     int32_t level = 1;
-    std::vector<app::LevelUpPackageOffer> levelUpOffers;
-    std::optional<app::BoughtLevelUpPackage> levelUpBought;
+    std::vector<ui::LevelUpPackageOffer> levelUpOffers;
+    std::optional<ui::BoughtLevelUpPackage> levelUpBought;
     std::map<int32_t, int32_t> levelUpLevels;
     bool subscriptionBought = false;
-    std::set<app::PackageFamily> familiesBought;
+    std::set<ui::PackageFamily> familiesBought;
     double doubleExpLeft = 0.0;
     bool oreRune = false, allCharacters = false, blackFriday = false;
-    std::map<userdata::PiggyBankType, app::PiggyBankOffer> banks;
+    std::map<userdata::PiggyBankType, ui::PiggyBankOffer> banks;
     std::map<userdata::PiggyBankType, int32_t> saved;
     bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false;
     std::set<std::string> openWindows;
@@ -91,6 +91,8 @@ public:
     int32_t HighestLevelRequire(FeatureName) override { return 15; }
     int32_t HeroLevel(const userdata::MainCharacterData&) override { return level; }
     std::string CrossPromotionUrl() override { return "local://promotion"; }
+    int32_t GetLevelUnlock(FeatureName) override { return 15; }
+    std::string GetMapUnlockName(FeatureName) override { return {}; }
     bool HasBoughtFirstTopUp(userdata::MainCharacterData&) override { return firstTopUpBought; }
     std::optional<bool> IsBundleProductBought(userdata::MainCharacterData&, int32_t id) override {
         const auto found = bundles.find(id);
@@ -98,8 +100,8 @@ public:
         return found->second;
     }
     bool IsUseOldLevelUpPackage(userdata::MainCharacterData&) override { return oldLevelUp; }
-    std::vector<app::LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t) override { return levelUpOffers; }
-    std::optional<app::BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData&) override {
+    std::vector<ui::LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t) override { return levelUpOffers; }
+    std::optional<ui::BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData&) override {
         return levelUpBought;
     }
     std::optional<int32_t> LevelUpPackageLevel(int32_t id) override {
@@ -108,14 +110,14 @@ public:
         return found->second;
     }
     bool HasBoughtNewSubscription(userdata::MainCharacterData&) override { return subscriptionBought; }
-    bool HasBoughtAnyPackage(userdata::MainCharacterData&, app::PackageFamily family) override {
+    bool HasBoughtAnyPackage(userdata::MainCharacterData&, ui::PackageFamily family) override {
         return familiesBought.count(family) > 0;
     }
     double DoubleExpBuffTimeRemaining(userdata::MainCharacterData&) override { return doubleExpLeft; }
     bool IsFlashSaleOreRuneBundleUnlocked() override { return oreRune; }
     bool IsAllCharactersPackageUnlocked() override { return allCharacters; }
     bool IsShopBlackFridayUnlocked() override { return blackFriday; }
-    std::optional<app::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&,
+    std::optional<ui::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&,
                                                          userdata::PiggyBankType type) override {
         const auto found = banks.find(type);
         if (found == banks.end()) return std::nullopt;
@@ -137,6 +139,11 @@ public:
     bool IsEventWarAvailable() override { return false; }
     bool IsEventLoginAvailable() override { return false; }
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
+    std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
+    std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
+    void InitDailyLogin(userdata::DailyLoginData&) override {}
+    void CompactDailyLogin(userdata::DailyLoginData&) override {}
+    bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
     int32_t GetInt(const std::string& key) override {
         const auto found = remote.find(key);
         if (found != remote.end()) return std::stoi(found->second);
@@ -149,10 +156,10 @@ public:
     bool IsTrackingOfEnterMainScene() override { return true; }
     void EndTrackEnterMainScene(double) override { sent.push_back("end enter main"); }
     void SendEnterMainScene() override { sent.push_back("General.EnterMainScene"); }
-    void SendGeneralScene(app::SceneLocation location, double) override {
+    void SendGeneralScene(dungeon::SceneLocation location, double) override {
         sent.push_back("general_screen " + std::to_string(static_cast<int>(location)));
     }
-    void StartTrackGeneralScene(app::SceneLocation, double) override {}
+    void StartTrackGeneralScene(dungeon::SceneLocation, double) override {}
     void SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name, int32_t count) override {
         sent.push_back("shop_click_icon " + name + " " + std::to_string(count));
     }
@@ -167,6 +174,7 @@ public:
     void ResetVendorRefresh(userdata::MainCharacterData&) override {}
     std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t) override { return {}; }
     void MarkFirstTopUpHasNewItem() override {}
+    void ValidateVideoTicket(userdata::MainCharacterData&) override {}
     void AddEventDemonToken(int32_t, userdata::RewardReason) override {}
     void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
     void AddCrystalSpent(userdata::MainCharacterData&, int32_t) override {}
@@ -261,10 +269,10 @@ TEST(MainSceneHubRules, EachButtonFollowsItsUnlockAndItsCondition) {
         {"subscription open", unlock(FeatureName::SubscribePackage), "PackContainer/SubscribePackage", true},
         {"cross-promotion", unlock(FeatureName::CrossPromotion), "EventColumn/CrossPromotion", true},
         {"mastery", unlock(FeatureName::Mastery), "FeatureColumn/Mastery", true},
-        {"pet packs bought", both(FeatureName::PetPackages, [](FakeHubPort& p) { p.familiesBought.insert(app::PackageFamily::Pet); }),
+        {"pet packs bought", both(FeatureName::PetPackages, [](FakeHubPort& p) { p.familiesBought.insert(ui::PackageFamily::Pet); }),
          "PackContainer/PetPack", false},
         {"rune packs open", unlock(FeatureName::RunePackages), "PackContainer/RunePack", true},
-        {"ancient packs bought", both(FeatureName::AncientPackages, [](FakeHubPort& p) { p.familiesBought.insert(app::PackageFamily::Ancient); }),
+        {"ancient packs bought", both(FeatureName::AncientPackages, [](FakeHubPort& p) { p.familiesBought.insert(ui::PackageFamily::Ancient); }),
          "PackContainer/AncientPack", false},
         {"accessory packs open", unlock(FeatureName::AccessoryPackages), "PackContainer/AccessoryPack", true},
         {"double exp running", both(FeatureName::DoubleExpPackage, [](FakeHubPort& p) { p.doubleExpLeft = 1.0; }),
@@ -322,7 +330,7 @@ struct LevelUpCase {
 // package's last reward); rewards left; a bought package's level against
 // the first offered one.
 TEST(MainSceneHubRules, LevelUpConditionSteps) {
-    const app::LevelUpPackageOffer first{100, 10, 30};
+    const ui::LevelUpPackageOffer first{100, 10, 30};
     const std::vector<LevelUpCase> cases = {
         {"old package with rewards left", [](FakeHubPort& p) { p.oldLevelUp = true; }, true},
         {"nothing offered", [](FakeHubPort&) {}, false},
@@ -330,21 +338,21 @@ TEST(MainSceneHubRules, LevelUpConditionSteps) {
         {"none bought, level past the rewards", [first](FakeHubPort& p) { p.levelUpOffers = {first}; p.level = 31; }, false},
         {"bought with rewards left", [first](FakeHubPort& p) {
              p.levelUpOffers = {first};
-             p.levelUpBought = app::BoughtLevelUpPackage{100, true};
+             p.levelUpBought = ui::BoughtLevelUpPackage{100, true};
          }, true},
         {"bought the offered one, all claimed", [first](FakeHubPort& p) {
              p.levelUpOffers = {first};
-             p.levelUpBought = app::BoughtLevelUpPackage{100, false};
+             p.levelUpBought = ui::BoughtLevelUpPackage{100, false};
              p.levelUpLevels[100] = 10;
          }, false},
         {"bought an older one, all claimed", [first](FakeHubPort& p) {
              p.levelUpOffers = {first};
-             p.levelUpBought = app::BoughtLevelUpPackage{90, false};
+             p.levelUpBought = ui::BoughtLevelUpPackage{90, false};
              p.levelUpLevels[90] = 5;
          }, true},
         {"bought one no longer in the table", [first](FakeHubPort& p) {
              p.levelUpOffers = {first};
-             p.levelUpBought = app::BoughtLevelUpPackage{77, false};
+             p.levelUpBought = ui::BoughtLevelUpPackage{77, false};
          }, true},
     };
     userdata::MainCharacterData hero;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/ShellPorts.h"
 #include "../../features/tutorial/FakeTutorialGroup.h"
-#include "app/ports/StandInLoginValidation.h"
+#include "app/rewards/ShellRewardBindings.h"
+#include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -23,6 +23,8 @@
 #include "core/Service.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
+#include "features/companions/CompanionsPort.h"
+#include "features/tower/HeroTower.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
@@ -56,16 +58,24 @@ public:
     std::vector<std::pair<int32_t, int32_t>> clears;
 };
 
-// The neighbours' stand-ins, with a mastery repair that fails for one hero
-// and the war and invasion events a test sets running.
-class FailingMastery final : public StandInLoginValidation {
+// Companions whose mastery repair fails for one hero.
+class FailingMastery final : public features::CompanionsPort {
 public:
+    std::optional<userdata::PetConfigId> GeneratePet(int32_t, int32_t) override { return std::nullopt; }
     void ValidateMasteryData(userdata::MainCharacterData& hero) override {
         if (hero.id == failingHero) throw std::runtime_error("mastery record broken");
     }
+    void UpdateSoulLinkStatus(userdata::MainCharacterData&) override {}
+    int32_t failingHero = -1;
+};
+
+// The live events' stand-in with the war and invasion events a test sets
+// running.
+class RunningEvents final : public StandInLiveEvents {
+public:
+    RunningEvents() : StandInLiveEvents(nullptr) {}
     std::optional<std::string> CurrentWarEventId() override { return warEvent; }
     std::optional<std::string> CurrentInvasionEventId() override { return invasionEvent; }
-    int32_t failingHero = -1;
     std::optional<std::string> warEvent;
     std::optional<std::string> invasionEvent;
 };
@@ -95,8 +105,11 @@ public:
         binder.Bind<config::ConfigManager>().ToValue(configs);
         binder.Bind<dungeon::FeatureUnlocks>().ToValue(std::make_shared<AllUnlocked>());
         binder.Bind<dungeon::WorldMapProgress>().ToValue(clears);
-        BindShellPorts(binder, sources);
-        binder.Get<ShellPorts>()->login = login;
+        binder.Bind<features::CompanionsPort>().ToValue(companions);
+        binder.Bind<ui::LiveEventsPort>().ToValue(events);
+        BindRewardsAndLevelUps(binder);
+        BindStandIns(binder, sources);
+        features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }
 
     static std::shared_ptr<config::ConfigManager> Registry() {
@@ -117,7 +130,8 @@ public:
     std::shared_ptr<config::ConfigManager> configs = Registry();
     std::shared_ptr<userdata::UserData> user = std::make_shared<userdata::UserData>();
     std::shared_ptr<RecordedClears> clears = std::make_shared<RecordedClears>();
-    std::shared_ptr<FailingMastery> login = std::make_shared<FailingMastery>();
+    std::shared_ptr<FailingMastery> companions = std::make_shared<FailingMastery>();
+    std::shared_ptr<RunningEvents> events = std::make_shared<RunningEvents>();
     platform::inject::InjectionBinder binder;
 };
 
@@ -283,8 +297,8 @@ TEST(ValidateUserData, TheCurrentHerosRecordsAreBroughtUpToDate) {
     hero.GetPiggyBankData(userdata::PiggyBankType::CRYSTAL).purchasedCount = 1;
     hero.GetPiggyBankData(userdata::PiggyBankType::SOUL).hasInit = true;
     hero.GetDemonInvasionData().eventId = "invasion-1";
-    rig.login->warEvent = "war-2";
-    rig.login->invasionEvent = "invasion-2";
+    rig.events->warEvent = "war-2";
+    rig.events->invasionEvent = "invasion-2";
     rig.Run();
 
     EXPECT_EQ(hero.GetSkillPointPurchased(), 4);
@@ -307,7 +321,7 @@ TEST(ValidateUserData, TheCurrentHerosRecordsAreBroughtUpToDate) {
 // other heroes, and its own later steps, still run.
 TEST(ValidateUserData, AFailingHeroDoesNotStopTheOthers) {
     LoginRig rig;
-    rig.login->failingHero = 1;
+    rig.companions->failingHero = 1;
     rig.user->cirrusUserId = "user-7";
     rig.Run();
     EXPECT_EQ(rig.log.CountErrors("ValidateUserDataCmd: the mastery repair of hero 1_1 failed: mastery record broken"), 1);

@@ -14,13 +14,12 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
-#include "app/ports/ShellPorts.h"
-#include "app/ports/StandInShellPorts.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
-#include "app/standins/StandInQuestMetrics.h"
+#include "app/rewards/ShellRewardBindings.h"
+#include "app/standins/StandInPlayState.h"
+#include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
-#include "app/standins/StandInWinServices.h"
 #include "app/standins/StandIns.h"
 #include "app/state/RandomSeedKeys.h"
 #include "app/state/RandomSeedStore.h"
@@ -41,6 +40,7 @@
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/tower/HeroTower.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/CommandBinder.h"
@@ -50,6 +50,8 @@
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/ports/ArenaPort.h"
+#include "ui/ports/ShopPort.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/MainCharacterData.h"
@@ -84,7 +86,7 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
 
 // The shop's chest effect as a test watches it: each showing is recorded;
 // held back, its finish waits for Finish().
-class RecordingShop final : public app::ShopPort {
+class RecordingShop final : public ui::ShopPort {
 public:
     void ShowShopTreasureChestFx(std::vector<std::shared_ptr<ItemInfo>> items, bool disableWhenFinish,
                                  std::function<void()> finish) override {
@@ -99,22 +101,23 @@ public:
     void ResetVendorRefresh(userdata::MainCharacterData& hero) override { hero.GetShopVendorData().refreshCount = 0; }
     std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t) override { return {}; }
     void MarkFirstTopUpHasNewItem() override {}
+    void ValidateVideoTicket(userdata::MainCharacterData&) override {}
     // The hub's reads: nothing bought, nothing on offer.
     bool HasBoughtFirstTopUp(userdata::MainCharacterData&) override { return false; }
     std::optional<bool> IsBundleProductBought(userdata::MainCharacterData&, int32_t) override { return std::nullopt; }
     bool IsUseOldLevelUpPackage(userdata::MainCharacterData&) override { return false; }
-    std::vector<app::LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t) override { return {}; }
-    std::optional<app::BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData&) override {
+    std::vector<ui::LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t) override { return {}; }
+    std::optional<ui::BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData&) override {
         return std::nullopt;
     }
     std::optional<int32_t> LevelUpPackageLevel(int32_t) override { return std::nullopt; }
     bool HasBoughtNewSubscription(userdata::MainCharacterData&) override { return false; }
-    bool HasBoughtAnyPackage(userdata::MainCharacterData&, app::PackageFamily) override { return false; }
+    bool HasBoughtAnyPackage(userdata::MainCharacterData&, ui::PackageFamily) override { return false; }
     double DoubleExpBuffTimeRemaining(userdata::MainCharacterData&) override { return 0.0; }
     bool IsFlashSaleOreRuneBundleUnlocked() override { return false; }
     bool IsAllCharactersPackageUnlocked() override { return false; }
     bool IsShopBlackFridayUnlocked() override { return false; }
-    std::optional<app::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&, userdata::PiggyBankType) override {
+    std::optional<ui::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&, userdata::PiggyBankType) override {
         return std::nullopt;
     }
     int32_t PiggyBankSavedValue(userdata::MainCharacterData&, userdata::PiggyBankType) override { return 0; }
@@ -135,7 +138,7 @@ public:
 };
 
 // An arena whose new day fails for one hero.
-class FailingArena final : public app::ArenaPort {
+class FailingArena final : public ui::ArenaPort {
 public:
     explicit FailingArena(int32_t failingHero) : failingHero(failingHero) {}
     void AddArenaKey(userdata::MainCharacterData& hero, int32_t value) override {
@@ -144,6 +147,7 @@ public:
     void NewDay(userdata::MainCharacterData& hero) override {
         if (hero.id == failingHero) throw std::runtime_error("arena record broken");
     }
+    ui::ArenaEntries GetArenaEntries(userdata::MainCharacterData&) override { return {}; }
     int32_t failingHero;
 };
 
@@ -174,8 +178,6 @@ public:
         core::Service::Set<userdata::UserData>(account);
         const app::StandInSources sources{[configs = configs] { return configs; }, {}, nullptr, nullptr,
                                           [account = account] { return account->GetCurrentCharacterData(); }};
-        binder.Bind<dungeon::RandomRewards>().ToValue(std::make_shared<app::StandInRandomRewards>(sources.configManager));
-        binder.Bind<dungeon::FeatureUnlocks>().ToValue(std::make_shared<app::StandInFeatureUnlocks>(sources.currentHero));
         binder.Bind<dungeon::AchievementLogic>().ToValue(achievements);
         binder.Bind<dungeon::DailyQuestLogic>().ToValue(dailyQuests);
         binder.Bind<dungeon::WinPlayState>().ToValue(winPlayState);
@@ -186,8 +188,10 @@ public:
         binder.Bind<ui::HideBlockInputPopupSignal>().ToSingleton();
         binder.Bind<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().ToSingleton();
         binder.Bind<app::OnChangeDisplayNameSuccessSignal>().ToSingleton();
-        app::BindShellPorts(binder, sources);
-        binder.Get<app::ShellPorts>()->shop = shop;
+        binder.Bind<ui::ShopPort>().ToValue(shop);
+        app::BindRewardsAndLevelUps(binder);
+        app::BindStandIns(binder, sources);
+        features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
         commands.Bind<app::AddCharacterCrystalSignal>().To<app::AddCharacterCrystalCmd>();
         commands.Bind<app::AddCharacterStaminaSignal>().To<app::AddCharacterStaminaCmd>();
@@ -640,7 +644,8 @@ TEST(NewDayTest, TheWeeklyResetFallsOnTheNextResetWeekdayAfterTheLastReset) {
 TEST(NewDayTest, ResetsEveryHeroAndAFailingHeroDoesNotStopTheNext) {
     ShellRig rig;
     rig.account->MainCharacterCollectDatas.push_back(NewHero(2, 1700000000));
-    rig.binder.Get<app::ShellPorts>()->arena = std::make_shared<FailingArena>(1);
+    rig.binder.Unbind<ui::ArenaPort>();
+    rig.binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<FailingArena>(1));
     for (const auto& hero : rig.account->MainCharacterCollectDatas) {
         hero->GetShopVendorData().refreshCount = 3;
         hero->GetDungeonWatchVodData().watchVodBonusExpCount = 2;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/run/SignatureMoveUnlocks.h"
-#include "app/standins/StandInServices.h"
+#include "app/standins/StandInAnalytics.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"

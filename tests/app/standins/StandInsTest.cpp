@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInQuestMetrics.h"
-#include "app/standins/StandInServices.h"
+#include "app/standins/StandInAnalytics.h"
+#include "app/standins/StandInQuests.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -38,32 +38,39 @@ std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
     return configs;
 }
 
-// Every port of the battle that the game binds a stand-in for until its
-// owner lands; the list shrinks as owners land.
+// Every port of the battle and of the game layer that the game binds a
+// stand-in for until its owner lands, owner by owner; the list shrinks as
+// owners land.
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
-    EXPECT_EQ(app::BindStandIns(binder, {}),
-              (std::vector<std::string>{"dungeon::Metric",
-                                        "dungeon::TutorialManager", "dungeon::CosmeticWeaponPrefabLoadingOperation",
-                                        "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
-                                        "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
-                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
-                                        "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
-                                        "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
-                                        "dungeon::ShowMasteryPopupSignal", "dungeon::ShowShopPopupSignal",
-                                        "dungeon::ShowFirstTimePurchasePopupSignal",
-                                        "dungeon::ShowDungeonDeathPenaltyPopupSignal",
-                                        "dungeon::LoadCharacerSelectionScreenSignal",
-                                        "dungeon::ShowCosmeticGalleryPopupSignal",
-                                        "dungeon::ShowSkillManagerPopupSignal", "dungeon::AchievementLogic",
-                                        "dungeon::DailyQuestLogic",
-                                        "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
-                                        "dungeon::EquipmentGenerator",
-                                        "dungeon::WinPlayState",
-                                        "dungeon::FeatureUnlocks",
-                                        "dungeon::PiggyBankConfig",
-                                        "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
-                                        "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
+    const std::vector<std::vector<std::string>> byOwner{
+        {"dungeon::TutorialManager"},
+        {"dungeon::Metric", "dungeon::TowerEntryMetric", "ui::AnalyticsPort"},
+        {"dungeon::WinPlayState"},
+        {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
+         "dungeon::ShowSkillManagerPopupSignal", "ui::HeroRosterPort"},
+        {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
+        {"dungeon::CosmeticWeaponPrefabLoadingOperation", "dungeon::AddWingToCharacterModelAction",
+         "dungeon::HeroEquipmentDresser", "dungeon::DungeonEquipmentDrops", "dungeon::ShowEquipmentPopupSignal",
+         "dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::HeroInventory", "dungeon::EquipmentGenerator",
+         "dungeon::RandomRewards", "features::EquipmentInventoryPort"},
+        {"features::CraftingPort"},
+        {"dungeon::ShowMasteryPopupSignal", "features::CompanionsPort"},
+        {"dungeon::AchievementLogic", "dungeon::DailyQuestLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
+        {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
+        {"dungeon::DoubleExpBuff", "dungeon::VideoPointPurchases", "dungeon::PiggyBankConfig",
+         "dungeon::ShowShopPopupSignal", "dungeon::ShowFirstTimePurchasePopupSignal", "ui::ShopPort"},
+        {"ui::ArenaPort"},
+        {"app::RaidPort"},
+        {"dungeon::DailyChallengePoolCounts"},
+        {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
+        {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},
+        {"dungeon::ShowBloodyTowerPopupSignal"},
+        {"app::OnlinePort"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& owner : byOwner) expected.insert(expected.end(), owner.begin(), owner.end());
+    EXPECT_EQ(app::BindStandIns(binder, {}), expected);
 }
 
 TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {

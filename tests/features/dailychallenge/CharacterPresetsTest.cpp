@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/EquipmentInventoryPort.h"
+#include "features/equipment/EquipmentInventoryPort.h"
 #include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/dailychallenge/ChallengeCharacterGenerator.h"
@@ -115,7 +115,7 @@ public:
 };
 
 // Adds pieces under the next collection id.
-class PresetInventory final : public app::EquipmentInventoryPort {
+class PresetInventory final : public features::EquipmentInventoryPort {
 public:
     std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t, const std::vector<int32_t>&) override {
         return std::nullopt;
@@ -142,6 +142,8 @@ public:
         return false;
     }
     void AddQuantityOfBoostItem(userdata::MainCharacterData&, userdata::BoostItemType, int32_t) override {}
+    void ValidateEquipmentStat(userdata::MainCharacterData&) override {}
+    void ValidateAncients(userdata::MainCharacterData&) override {}
 
 private:
     int32_t added_ = 0;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInWinServices.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -15,6 +14,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "support/app/FeatureUnlocksByRules.h"
 #include "support/config/ShippedTableText.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(HeroTowerTest, TheTowerUnlocksByFeatureAndLevelAtLoginLevelUpAndAdventureWins) {
     // The adventure win asks the feature unlocks, which ask the tower.
-    app::StandInFeatureUnlocks winUnlocks([this] { return &hero; }, [this] { tower->CheckUnlockTower(); });
+    test_support::FeatureUnlocksByRules winUnlocks([this] { return &hero; }, [this] { tower->CheckUnlockTower(); });
     struct Case {
         const char* name;
         const char* when;

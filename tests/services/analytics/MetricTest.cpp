@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/standins/StandInServices.h"
 #include "dungeon/ports/Metric.h"
 #include "services/analytics/Metric.h"
+#include "support/app/AnalyticsRecorder.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -39,7 +39,7 @@ public:
 };
 
 TEST(Metric, PassesEveryCallToItsSink) {
-    auto sink = std::make_shared<app::StandInMetric>();
+    auto sink = std::make_shared<test_support::AnalyticsRecorder>();
     services::Metric metric(sink);
     sink->StartTrackEnterDungeonMode(1.0);
     EXPECT_TRUE(metric.IsTrackingEnterDungeonMode());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInServices.h"
+#include "services/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -18,7 +18,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
-#include "services/state/PlayState.h"
+#include "support/app/AnalyticsRecorder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -58,7 +58,7 @@ protected:
     }
 
     std::shared_ptr<config::ConfigManager> configs;
-    std::shared_ptr<app::StandInMetric> sink = std::make_shared<app::StandInMetric>();
+    std::shared_ptr<test_support::AnalyticsRecorder> sink = std::make_shared<test_support::AnalyticsRecorder>();
     platform::engine::ManualMonotonicClock clock;
     std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
     platform::inject::InjectionBinder binder;

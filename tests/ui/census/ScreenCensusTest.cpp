@@ -15,7 +15,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "helpers/PopupCamera.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/headless/HeadlessWindow.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -40,12 +40,12 @@ struct WindowSize {
     int height;
 };
 
-// The interface is laid out for 1280 by 720 units (the interface cameras
-// show 720 units high, orthographic size 360), and the game opens its
-// window, and draws headless, at the smallest size it runs at.
+// The interface is laid out at the design size (the interface cameras show
+// its 720 units high), and the game opens its window, and draws headless, at
+// the smallest size it runs at unless told otherwise.
 const std::vector<WindowSize> kWindowSizes{
-    {"design size", 1280, 720},
-    {"smallest window", platform::engine::HeadlessWindow::kWidth, platform::engine::HeadlessWindow::kHeight}};
+    {"design size", platform::engine::kDesignWindowSize.width, platform::engine::kDesignWindowSize.height},
+    {"smallest window", platform::engine::kSmallestWindowSize.width, platform::engine::kSmallestWindowSize.height}};
 
 // Resource paths (below data/templates, without ".json") of every template
 // of the screen folders, in name order; the interface cameras themselves,

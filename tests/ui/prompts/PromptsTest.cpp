@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/ShellPorts.h"
+#include "services/levelup/LevelUpSignals.h"
 #include "core/Service.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -14,13 +13,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
-#include "services/levelup/LevelUpSignals.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/PromptNotices.h"
+#include "ui/ports/AnalyticsPort.h"
 #include "ui/prompts/PromptPopups.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/prompts/RatingDataManager.h"
@@ -57,7 +56,7 @@ TEST(RatingDataManagerTest, TheRemoteListSetsTheNodesAndTheMaximum) {
 }
 
 // What analytics hears of the rating prompt, in order.
-class RecordingAnalytics final : public app::AnalyticsPort {
+class RecordingAnalytics final : public ui::AnalyticsPort {
 public:
     bool GetBool(const std::string&) override { return false; }
     int32_t GetInt(const std::string&) override { return 0; }
@@ -80,8 +79,8 @@ public:
     bool IsTrackingOfEnterMainScene() override { return false; }
     void EndTrackEnterMainScene(double) override {}
     void SendEnterMainScene() override {}
-    void SendGeneralScene(app::SceneLocation, double) override {}
-    void StartTrackGeneralScene(app::SceneLocation, double) override {}
+    void SendGeneralScene(dungeon::SceneLocation, double) override {}
+    void StartTrackGeneralScene(dungeon::SceneLocation, double) override {}
     void SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string&, int32_t) override {}
     void SendShopAndIapClickHotDeal(userdata::MainCharacterData&) override {}
     void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData&) override {}
@@ -97,7 +96,8 @@ protected:
         hero.groupId = 1;
         account->SetSelectCharacter(hero.id);
         core::Service::Set<userdata::UserData>(account);
-        world.Get<app::ShellPorts>().analytics = analytics;
+        world.Binder().Unbind<ui::AnalyticsPort>();
+        world.Binder().Bind<ui::AnalyticsPort>().ToValue(analytics).CrossContext();
         app::PlayState()->SetCurrentAdventureDungeon(9);
         app::PlayState()->SetBattleModeLogic(nullptr);
     }

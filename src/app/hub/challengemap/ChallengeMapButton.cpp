@@ -1,14 +1,13 @@
 #include "app/hub/challengemap/ChallengeMapButton.h"
 
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
 #include "ui/effects/UIFx.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "ui/widgets/LockLook.h"
 
 namespace ui {
@@ -18,7 +17,7 @@ void ChallengeMapButton::OnViewAwake() {
     screens = features::WorldMapScreenServices::Of(*this);
     if (platform::inject::Context* context = RegisteredContext()) {
         const platform::inject::InjectionBinder& binder = context->Injection();
-        if (const auto ports = binder.TryGet<app::ShellPorts>()) featureReads = ports->mainScene;
+        unlocks = binder.TryGet<FeatureUnlocksPort>();
         liveEvents = binder.TryGet<dungeon::LiveEventAvailability>();
         lockTypes = binder.TryGet<ChallengeMapLockTypes>();
     }
@@ -58,15 +57,15 @@ std::string ChallengeMapButton::GetUnlockRequirementDesc(bool shorted) {
 }
 
 bool ChallengeMapButton::IsFeatureUnlocked(helpers::FeatureName feature) const {
-    return featureReads && featureReads->IsUnlockFeature(feature);
+    return unlocks && unlocks->IsUnlockFeature(feature);
 }
 
 int32_t ChallengeMapButton::FeatureLevel(helpers::FeatureName feature) const {
-    return featureReads ? featureReads->GetLevelUnlock(feature) : helpers::FeatureUtils::kLevelWhenLocked;
+    return unlocks ? unlocks->GetLevelUnlock(feature) : helpers::FeatureUtils::kLevelWhenLocked;
 }
 
 std::string ChallengeMapButton::FeatureMapName(helpers::FeatureName feature) const {
-    return featureReads ? featureReads->GetMapUnlockName(feature) : std::string();
+    return unlocks ? unlocks->GetMapUnlockName(feature) : std::string();
 }
 
 ChallengeMapButton::LockType ChallengeMapButton::RemoteLockType(Mode mode) const {

@@ -11,14 +11,13 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
-namespace app {
-class MainSceneReadsPort;
-}
 namespace dungeon {
 class LiveEventAvailability;
 }
 
 namespace ui {
+
+class FeatureUnlocksPort;
 
 class ChallengeMapLockTypes;
 
@@ -80,7 +79,7 @@ protected:
 
 private:
     features::WorldMapScreenServices screens;
-    std::shared_ptr<app::MainSceneReadsPort> featureReads;
+    std::shared_ptr<FeatureUnlocksPort> unlocks;
     std::shared_ptr<dungeon::LiveEventAvailability> liveEvents;
     std::shared_ptr<ChallengeMapLockTypes> lockTypes;
 };

@@ -1,6 +1,5 @@
 #include "app/hub/challengemap/ChallengeMapButtons.h"
 
-#include "app/ports/MainSceneReadsPort.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "core/Service.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
@@ -10,6 +9,7 @@
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "ui/screens/OpenScreen.h"
 
 namespace ui {
@@ -80,8 +80,8 @@ bool ChallengeMapButtonDailyChallenge::IsInvasionRunning() const {
 }
 
 bool ChallengeMapButtonDailyChallengeNotify::IsNotify() {
-    const bool unlocked = reads && reads->Features() != nullptr &&
-                          reads->Features()->IsUnlockFeature(FeatureName::DailyChallenge);
+    const bool unlocked = reads && reads->Unlocks() != nullptr &&
+                          reads->Unlocks()->IsUnlockFeature(FeatureName::DailyChallenge);
     return PreferenceFlagIsSet(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, unlocked);
 }
 

@@ -2,9 +2,6 @@
 
 #include "app/hub/MainSceneServices.h"
 #include "app/hub/challengemap/ChallengeMapButton.h"
-#include "app/ports/AnalyticsPort.h"
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
 #include "core/Service.h"
@@ -17,6 +14,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "ui/ports/AnalyticsPort.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "ui/resources/UserResourcesView.h"
 #include "ui/screens/OpenScreen.h"
 #include "userdata/SaveAndLoadDataController.h"
@@ -73,8 +72,8 @@ void ChallengeMapPopup::CheckButton(const platform::engine::ObjectHandle& button
 
 void ChallengeMapPopup::CheckUnlockMastery() {
     const platform::inject::InjectionBinder* binder = BinderOf(*this);
-    const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr;
-    const bool unlocked = ports && ports->mainScene && ports->mainScene->IsUnlockFeature(helpers::FeatureName::Mastery);
+    const auto unlocks = binder != nullptr ? binder->TryGet<FeatureUnlocksPort>() : nullptr;
+    const bool unlocked = unlocks && unlocks->IsUnlockFeature(helpers::FeatureName::Mastery);
     platform::ui::parts::SetShown(btn_mastery, unlocked);
     platform::ui::parts::RelayoutTableAbove(btn_mastery);
 }
@@ -95,10 +94,10 @@ void ShowChallengeMapPopupCmd::Execute() {
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
         GetInstance<ChallengeMapPopup>().Show();
         const auto hub = binder.TryGet<MainSceneServices>();
-        if (app::AnalyticsPort* port = hub ? hub->analytics.get() : nullptr) {
+        if (ui::AnalyticsPort* port = hub ? hub->analytics.get() : nullptr) {
             const double now = clock ? clock->RealtimeSinceStartup() : 0.0;
-            port->SendGeneralScene(app::SceneLocation::challenge, now);
-            port->StartTrackGeneralScene(app::SceneLocation::challenge, now);
+            port->SendGeneralScene(dungeon::SceneLocation::challenge, now);
+            port->StartTrackGeneralScene(dungeon::SceneLocation::challenge, now);
         }
     });
     if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();

@@ -10,8 +10,6 @@
 #include "app/hub/challengemap/ChallengeMapButtons.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
-#include "app/ports/MainSceneReadsPort.h"
-#include "app/ports/ShellPorts.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
 #include "config/registry/ConfigManager.h"
@@ -41,6 +39,7 @@
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -103,22 +102,16 @@ TEST(ChallengeMapLockTypes, AnswersAreKeptButABadEntryIsNot) {
 
 // The features the tests open; every other one needs level 14 and the
 // world-map node named "Node 1_10".
-class OpenFeatures final : public app::MainSceneReadsPort {
+class OpenFeatures final : public ui::FeatureUnlocksPort {
 public:
     std::set<FeatureName> open;
 
-    userdata::MainCharacterData* GetMainCharacterData() override { return nullptr; }
     bool IsUnlockFeature(FeatureName feature) override { return open.count(feature) != 0; }
     int32_t GetLevelUnlock(FeatureName) override { return 14; }
     std::string GetMapUnlockName(FeatureName feature) override { return IsUnlockFeature(feature) ? "" : "Node 1_10"; }
-    int32_t GetSkillPointRemaining(userdata::MainCharacterData&, int32_t) override { return 0; }
-    int32_t GetSkillPointTotal(userdata::MainCharacterData&) override { return 0; }
-    app::ArenaEntries GetArenaEntries(userdata::MainCharacterData&) override { return {}; }
-    bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
-    bool IsAchievementClaimable(userdata::MainCharacterData&) override { return false; }
-    bool HasNewUnlockedSkills(int32_t) override { return false; }
-    bool IsCharacterAvailable(std::string_view) override { return false; }
-    bool AccountHasHeroOfGroup(int32_t) override { return false; }
+    int32_t HighestLevelRequire(FeatureName) override { return 14; }
+    int32_t HeroLevel(const userdata::MainCharacterData&) override { return 0; }
+    std::string CrossPromotionUrl() override { return {}; }
 };
 
 class LiveEvents final : public dungeon::LiveEventAvailability {
@@ -156,7 +149,8 @@ struct MapWorld {
     explicit MapWorld(const std::string& lockTypes = "1,1,1,1") {
         core::Service::Set(arenaSeason);
         core::Service::Set(raidSeason);
-        world.Get<app::ShellPorts>().mainScene = featureReads;
+        world.Binder().Unbind<ui::FeatureUnlocksPort>();
+        world.Binder().Bind<ui::FeatureUnlocksPort>().ToValue(featureReads).CrossContext();
         platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> values;
         values.Set(ui::ChallengeMapLockTypes::kRemoteKey, lockTypes);
         world.Get<platform::cloud::RemoteConfig>().SetDefaults(values);

@@ -1,0 +1,28 @@
+#include "app/standins/StandInArena.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/standins/StandInBinding.h"
+#include "app/standins/StandInCounts.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+void StandInArena::AddArenaKey(userdata::MainCharacterData& hero, int32_t value) {
+    hero.GetDuelArenaData().entryData.AddKey(static_cast<float>(Magnitude(value)));
+}
+
+void StandInArena::NewDay(userdata::MainCharacterData& hero) { hero.GetDuelArenaData().todayData = {}; }
+
+ui::ArenaEntries StandInArena::GetArenaEntries(userdata::MainCharacterData& hero) {
+    userdata::BaseKeyData& entries = hero.GetDuelArenaData().entryData;
+    return {static_cast<int32_t>(std::floor(entries.CurrentKeyNow())), entries.maxKey, entries.GetTimeToRecoveryNewKey()};
+}
+
+void BindStandInArena(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
+    BindIfAbsent<ui::ArenaPort>(binder, bound, std::make_shared<StandInArena>());
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/standins/StandIns.h"
+#include "dungeon/ports/HeroEquipmentDresserPort.h"
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ports/HeroVisuals.h"
+#include "features/equipment/EquipmentInventoryPort.h"
+
+namespace dungeon {
+class RandomRewards;
+}
+
+namespace app {
+
+// The cosmetic weapon until the equipment visuals land: none is available,
+// so the hero keeps its own combo effects.
+class StandInCosmeticWeaponPrefabLoadingOperation final : public dungeon::CosmeticWeaponPrefabLoadingOperation {
+public:
+    void Act(OnLoadCompleted onLoadCompleted, int32_t groupId, int32_t subId,
+             const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
+};
+
+// Wings until the equipment visuals land: the joint is looked for as the
+// equipment does, and no wing visual exists yet.
+class StandInAddWingToCharacterModelAction final : public dungeon::AddWingToCharacterModelAction {
+public:
+    void Act(platform::engine::SceneObject& model, int32_t groupId, int32_t subId, int32_t visualId, int32_t rarity,
+             std::function<void()> done, bool inBattle) override;
+};
+
+// The equipment looks until the equipment visuals land: no look exists, so
+// every shown slot is logged as not found and the model keeps its parts.
+class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
+public:
+    std::shared_ptr<const platform::engine::SceneTemplate> ReplaceChestArmor(
+        platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& chestArmor,
+        const dungeon::CharacterVisualInfo& cosmeticChestArmor) override;
+    void ReplaceHelmet(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& helmet,
+                       const dungeon::CharacterVisualInfo& cosmeticHelmet) override;
+    void ReplaceWeapon(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& weapon,
+                       const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
+};
+
+// The hero's equipment until the equipment feature lands, over the hero's
+// saved inventory: the slots are the inventory table's default plus one
+// expansion step per expansion level; the relics are the pieces worn in the
+// "ANCIENT-<n>" slots, by slot number.
+class StandInHeroInventory final : public dungeon::HeroInventory {
+public:
+    StandInHeroInventory(CurrentHeroSource hero, ConfigSource configManager)
+        : hero(std::move(hero)), configManager(std::move(configManager)) {}
+
+    userdata::MainCharacterData* GetMainCharacterData() override { return hero ? hero() : nullptr; }
+    int32_t GetCurrentInventorySlot() override;
+    int32_t GetNumOfEquipmentInInventory() override;
+    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override;
+
+private:
+    CurrentHeroSource hero;
+    ConfigSource configManager;
+};
+
+// The inventory's additions on the hero's saved records; the rolls are the
+// battle's rolled rewards (the preferred looks are not weighed yet); the
+// worn pieces' repairs change nothing.
+class StandInEquipmentInventory final : public features::EquipmentInventoryPort {
+public:
+    explicit StandInEquipmentInventory(std::shared_ptr<dungeon::RandomRewards> rolls) : rolls(std::move(rolls)) {}
+
+    std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId,
+                                                                 const std::vector<int32_t>& visualIdPrefer) override;
+    userdata::EquipmentCollectData& AddNewEquipment(userdata::MainCharacterData& hero,
+                                                    const userdata::EquipmentConfigId& configId) override;
+    userdata::PetCollectData& AddNewPet(userdata::MainCharacterData& hero,
+                                        const userdata::PetConfigId& petConfigId) override;
+    bool AddRune(userdata::MainCharacterData& hero, userdata::RuneType type, userdata::RuneRarity rarity,
+                 int32_t number, userdata::RewardReason reason) override;
+    bool AddMaterial(userdata::MainCharacterData& hero, userdata::CraftingMaterialType type, config::Rarity rarity,
+                     int32_t amount, userdata::RewardReason reason) override;
+    void AddQuantityOfBoostItem(userdata::MainCharacterData& hero, userdata::BoostItemType type,
+                                int32_t quantity) override;
+    void ValidateEquipmentStat(userdata::MainCharacterData&) override {}
+    void ValidateAncients(userdata::MainCharacterData&) override {}
+
+private:
+    std::shared_ptr<dungeon::RandomRewards> rolls;
+};
+
+// Binds the equipment's stand-ins: the battle's looks, drops, generator,
+// rolled rewards, hero inventory and equipment screens, and the game
+// layer's inventory (over the rolled rewards).
+void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
+
+}  // namespace app

@@ -1,0 +1,221 @@
+#include "app/standins/StandInShop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/standins/StandInBinding.h"
+#include "av/localization/LocalizationText.h"
+#include "config/registry/ConfigManager.h"
+#include "config/shop/FirstTimePurchaseConfig.h"
+#include "config/shop/PiggyBankConfig.h"
+#include "config/shop/ShopConfig.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopUtils.h"
+#include "core/DLog.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "features/shop/ShopUtils.h"
+#include "helpers/EnumNames.h"
+#include "platform/ads/AdsMediation.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
+    const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
+    return config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);
+}
+
+namespace {
+
+int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(keys.CurrentKeyNow()); }
+
+}  // namespace
+
+int32_t StandInVideoPointPurchases::GetCurrentVideoPoint() {
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr) return 0;
+    return WholeKeys(current->GetVideoPointData()) + WholeKeys(current->GetVideoTicketData());
+}
+
+void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers::Reason reason,
+                                                         std::function<void()> onPurchase) {
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr || GetCurrentVideoPoint() < price) {
+        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
+        return;
+    }
+    userdata::BaseKeyData& tickets = current->GetVideoTicketData();
+    if (WholeKeys(tickets) < price) {
+        const auto network = ads ? ads() : nullptr;
+        if (!network || !network->IsRewardedVideoAvailable()) {
+            showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+            return;
+        }
+        network->ShowRewardedVideo(helpers::EnumToString(reason), [this, price, reason, onPurchase](bool rewarded) {
+            if (!rewarded) {
+                showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+                return;
+            }
+            PayAfterVideo(price, reason, onPurchase);
+        });
+        return;
+    }
+    tickets.ConsumeKey(static_cast<float>(price));
+    core::DLog::Log(fmt::format("Paid {0} video ticket(s) for {1}", price, helpers::EnumToString(reason)));
+    const std::string remaining = av::LocalizationText::GetString("VIDEO_TICKET_REMAINING", true);
+    try {
+        showTooltip(fmt::format(fmt::runtime(remaining), WholeKeys(tickets), tickets.maxKey));
+    } catch (const fmt::format_error&) {
+        showTooltip(remaining);
+    }
+    if (onPurchase) onPurchase();
+}
+
+void StandInVideoPointPurchases::PayAfterVideo(int32_t price, helpers::Reason reason,
+                                               const std::function<void()>& onPurchase) {
+    // The hero may have changed while the video played: the price is checked
+    // again on the one the game has now.
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr || GetCurrentVideoPoint() < price) {
+        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
+        return;
+    }
+    userdata::BaseKeyData& points = current->GetVideoPointData();
+    const int32_t fromPoints = std::min(price, WholeKeys(points));
+    points.ConsumeKey(static_cast<float>(fromPoints));
+    current->GetVideoTicketData().ConsumeKey(static_cast<float>(price - fromPoints));
+    core::DLog::Log(fmt::format("Paid {0} video point(s) for {1} after a video", price, helpers::EnumToString(reason)));
+    if (onPurchase) onPurchase();
+}
+
+void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool,
+                                          std::function<void()> finish) {
+    core::DLog::Log(fmt::format("The chest effect is not in the game yet; {0} item(s) shown at once", items.size()));
+    if (finish) finish();
+}
+
+void StandInShop::SetReceivedUltimateItem(userdata::MainCharacterData&) { receivedUltimateItem = true; }
+
+void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) { hero.GetShopVendorData().refreshCount = 0; }
+
+std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto offers = tables ? tables->GetConfig<config::FirstTimePurchaseConfig>() : nullptr;
+    std::vector<int32_t> levels;
+    if (offers)
+        for (const config::FirstTimePurchaseProductInfo* offer : offers->GetProductInfos(level))
+            levels.push_back(offer->level);
+    return levels;
+}
+
+bool StandInShop::HasBoughtFirstTopUp(userdata::MainCharacterData& hero) {
+    return !hero.GetFirstTopUpBoughtData().skuOfProductBought.empty();
+}
+
+std::optional<bool> StandInShop::IsBundleProductBought(userdata::MainCharacterData& hero, int32_t productId) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop || shop->GetBundlePackageProductInfo(productId) == nullptr) return std::nullopt;
+    return hero.GetBundlePackageBoughtData().bought.Contains(std::to_string(productId));
+}
+
+bool StandInShop::IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    return shop && features::ShopUtils::IsUseOldLevelUpPackage(hero, *shop);
+}
+
+std::vector<ui::LevelUpPackageOffer> StandInShop::LevelUpPackagesAtLevel(int32_t level) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    std::vector<ui::LevelUpPackageOffer> offers;
+    if (!packages) return offers;
+    for (const config::NewLevelUpPackageProductInfo* product : packages->GetProductInfosWithLevel(level)) {
+        const auto& rewards = packages->GetRewardInfos(product->productId);
+        offers.push_back({product->productId, product->level, rewards.empty() ? 0 : rewards.back().level});
+    }
+    return offers;
+}
+
+std::optional<ui::BoughtLevelUpPackage> StandInShop::LastestLevelUpPackageBought(
+    userdata::MainCharacterData& hero) {
+    const userdata::NewLevelUpPackageBoughtData* bought = hero.GetLastestLevelUpPackageBought();
+    if (bought == nullptr) return std::nullopt;
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    const bool unclaimed = packages && !features::ShopUtils::HasClaimedAllRewards(*bought, *packages);
+    return ui::BoughtLevelUpPackage{bought->GetProductId(), unclaimed};
+}
+
+std::optional<int32_t> StandInShop::LevelUpPackageLevel(int32_t productId) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    const config::NewLevelUpPackageProductInfo* product =
+        packages ? packages->FindPackageProductInfoByProductId(productId) : nullptr;
+    if (product == nullptr) return std::nullopt;
+    return product->level;
+}
+
+bool StandInShop::HasBoughtNewSubscription(userdata::MainCharacterData& hero) {
+    return hero.GetNewSubscriptionPackageBoughtData().HasBought();
+}
+
+bool StandInShop::HasBoughtAnyPackage(userdata::MainCharacterData& hero, ui::PackageFamily family) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop) return false;
+    std::vector<const config::BundlePackageProductInfo*> products;
+    switch (family) {
+        case ui::PackageFamily::Pet: products = shop->GetPetPackageProductInfos(); break;
+        case ui::PackageFamily::Rune: products = shop->GetRunePackageProductInfos(); break;
+        case ui::PackageFamily::Ancient: products = shop->GetAncientPackageProductInfos(); break;
+        case ui::PackageFamily::Accessory: products = shop->GetAccessoryPackageProductInfos(); break;
+    }
+    const auto& bought = hero.GetBundlePackageBoughtData().bought;
+    return std::any_of(products.begin(), products.end(), [&bought](const config::BundlePackageProductInfo* product) {
+        return bought.Contains(std::to_string(product->productId));
+    });
+}
+
+double StandInShop::DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
+    const userdata::DoubleExpBoughtData& buff = hero.GetDoubleExpBoughtData();
+    return static_cast<double>(config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration));
+}
+
+std::optional<ui::PiggyBankOffer> StandInShop::NextPiggyBankItem(userdata::MainCharacterData& hero,
+                                                                      userdata::PiggyBankType type) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto banks = tables ? tables->GetConfig<config::PiggyBankConfig>() : nullptr;
+    const config::PiggyBankItem* item =
+        banks ? banks->GetPiggyBankItem(type, hero.GetPiggyBankData(type).GetPurchasedCount()) : nullptr;
+    if (item == nullptr) return std::nullopt;
+    return ui::PiggyBankOffer{item->lv, item->icon};
+}
+
+int32_t StandInShop::PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) {
+    return hero.GetPiggyBankData(type).GetSavedValue();
+}
+
+void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
+    BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
+    // The binder holds the stand-in, so it outlives it.
+    auto showTooltip = [&binder](std::string message) {
+        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
+            tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
+    };
+    auto ads = [&binder] { return binder.TryGet<platform::ads::AdsMediation>(); };
+    BindIfUnbound<dungeon::VideoPointPurchases>(
+        binder, bound,
+        std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));
+    BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
+    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
+    BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
+        binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
+    BindIfAbsent<ui::ShopPort>(binder, bound, std::make_shared<StandInShop>(sources.configManager));
+}
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/standins/StandInFeatureUnlocks.h"
+#include "app/standins/StandInLiveEvents.h"
+#include "app/standins/StandInQuests.h"
+#include "app/standins/StandInRandomRewards.h"
+#include "config/ConfigTables.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/economy/drops/JsonRandomEquipmentConfig.h"
+#include "config/economy/runes/RandomRuneConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/ArenaAndRaidRecords.h"
+#include "userdata/records/InventoryData.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace GAME_FILE_LOCAL {
+
+// The stand-ins a win books through: the feature unlocks, the live events'
+// node counters (over the quests' counters) and the rolled rewards.
+
+std::shared_ptr<config::ConfigManager> ShippedTables(const std::vector<std::string>& names) {
+    auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    for (const std::string& name : names) {
+        std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + name + ".json");
+        std::stringstream text;
+        text << file.rdbuf();
+        if (name == "HeroConfig") configs->MapConfig<config::HeroConfig>(text.str());
+        if (name == "DungeonConfig") configs->MapConfig<config::DungeonConfig>(text.str());
+        if (name == "JsonRandomEquipmentConfig") configs->MapConfig<config::JsonRandomEquipmentConfig>(text.str());
+        if (name == "RandomRuneConfig") configs->MapConfig<config::RandomRuneConfig>(text.str());
+    }
+    return configs;
+}
+
+TEST(StandInFeatureUnlocksTest, WithoutAFeatureTableTheRaidAndTowerStayLocked) {
+    userdata::MainCharacterData hero;
+    app::StandInFeatureUnlocks features([&hero] { return &hero; });
+    EXPECT_FALSE(features.IsUnlockFeature(helpers::FeatureName::PiggyBank));
+    features.CheckUnlockRaid();
+    features.CheckUnlockTower();
+    EXPECT_FALSE(hero.GetRaidData().hasUnlock);
+    EXPECT_FALSE(hero.GetBloodyTowerProgressData().hasUnlock);
+}
+
+// The shipped map 1 at NORMAL, nodes 1 to 10.
+TEST(StandInDungeonCompleteListenerTest, CountsTheFirstNodeOfAMapAMapAtThreeStarsAndEveryPass) {
+    const auto configs = ShippedTables({"DungeonConfig"});
+    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
+    const auto nodes = dungeons->GetListDungeons(1, config::ScenarioDifficulty::NORMAL);
+    ASSERT_GE(nodes.size(), 2u);
+    userdata::WorldMapData map;
+    auto achievements = std::make_shared<app::StandInAchievementLogic>("Achievements");
+    auto campaign = std::make_shared<app::StandInCampaignLogic>("Campaign");
+    app::StandInDungeonCompleteListener listener(achievements, campaign, [&map] { return &map; },
+                                                 [configs] { return configs; });
+    const std::vector<std::string> mapCookies{"1", "NORMAL"};
+
+    listener.OnDungeonCompleted(nodes[1]->id);
+    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::DISCOVER_A_MAP, mapCookies), 0) << "not the first node";
+    listener.OnDungeonCompleted(nodes[0]->id);
+    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::DISCOVER_A_MAP, mapCookies), 1);
+    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::COMPLETE_A_MAP_WITH_ALL_3_STAR, mapCookies), 0);
+    EXPECT_EQ(campaign->Count(dungeon::CampaignMetrics::PASS_A_DUNGEON, {"1", "1", "NORMAL"}), 1);
+
+    for (const config::Dungeon* node : nodes) {
+        userdata::NodeProgress progress;
+        progress.nodeId = node->id;
+        progress.status = userdata::NodeStatus::THREE_STAR;
+        map.nodeDict.Set(std::to_string(node->id), progress);
+    }
+    listener.OnDungeonCompleted(nodes[0]->id);
+    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::COMPLETE_A_MAP_WITH_ALL_3_STAR, mapCookies), 1);
+}
+
+TEST(StandInRandomRewardsTest, RollsFromTheRecipeOrRowAndNamesAMissingOne) {
+    const auto configs = ShippedTables({"JsonRandomEquipmentConfig", "RandomRuneConfig"});
+    app::StandInRandomRewards rewards([configs] { return configs; });
+    const auto piece = rewards.GenerateEquipment(1);
+    ASSERT_TRUE(piece.has_value());
+    EXPECT_EQ(piece->Rarity, config::Rarity::COMMON) << "recipe 1 rolls COMMON weapons of grade 1";
+    EXPECT_EQ(piece->EquipmentType, config::EquipmentType::WEAPON);
+    const auto rune = rewards.GenerateRandomRune(1);
+    ASSERT_TRUE(rune.has_value());
+    EXPECT_EQ(rune->count(), 1);
+
+    test_support::LogCapture log;
+    EXPECT_FALSE(rewards.GenerateEquipment(999).has_value());
+    EXPECT_FALSE(rewards.GenerateRandomRune(999).has_value());
+    EXPECT_TRUE(log.HasError("No random equipment 999 to roll"));
+    EXPECT_TRUE(log.HasError("No random rune 999 to roll"));
+}
+
+}  // namespace GAME_FILE_LOCAL
