@@ -20,6 +20,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/ui/Widget.h"
 #include "support/helpers/SizedScreen.h"
 #include "support/ui/ShellWorld.h"
 
@@ -104,6 +105,11 @@ public:
         auto made = world_.Scene().Instantiate(screen, &parent);
         if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
         if (own == cameras_.end()) made.Value()->SetLayer(parent.Layer(), true);
+        // A root of no size fills what holds it (the battle's pad fills the
+        // screen and places its controls from a corner): it is opened over
+        // the whole screen, as its holder spans it.
+        if (auto* area = made.Value()->GetComponent<platform::ui::Widget>(); area && area->width == 0 && area->height == 0)
+            area->SetAnchor(&parent, 0, 0, 0, 0);
         world_.Seconds(0.5f);
         return *made.Value();
     }
