@@ -8,6 +8,12 @@ namespace battle {
 
 using skills::ModifierType;
 
+DamageInfo::DamageInfo(const DamageInfo&) = default;
+DamageInfo::DamageInfo(DamageInfo&&) = default;
+DamageInfo& DamageInfo::operator=(const DamageInfo&) = default;
+DamageInfo& DamageInfo::operator=(DamageInfo&&) = default;
+DamageInfo::~DamageInfo() = default;
+
 DamageInfo::DamageInfo(skills::DamageSource damageSource, config::DamageType damageType, int32_t casterId,
                        int32_t targetId, float damage, skills::Vector3 collidedProjectilePosition,
                        skills::Vector3 collidedProjectileVelocity, skills::Vector2 collidedProjectileSize,

@@ -139,6 +139,14 @@ public:
     // the hits of damage over time and the instant heals.
     DamageInfo(skills::DamageSource damageSource, config::DamageType damageType, int32_t casterId, int32_t targetId,
                float damage, bool playBeHitVfx, bool isHealer);
+    // Copied, moved and destroyed in DamageInfo.cpp: with the lists and the
+    // record variant that is long code, which every file holding a hit would
+    // otherwise compile again.
+    DamageInfo(const DamageInfo&);
+    DamageInfo(DamageInfo&&);
+    DamageInfo& operator=(const DamageInfo&);
+    DamageInfo& operator=(DamageInfo&&);
+    ~DamageInfo();
 
     // Each appends the record to its list, then records it in the order of
     // everything added; a null record throws core::NullReferenceError with

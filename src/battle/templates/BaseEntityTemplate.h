@@ -34,7 +34,7 @@ class SceneObject;
 }  // namespace platform::engine
 
 namespace skills {
-struct SkillConfig;
+class SkillConfig;
 }
 
 namespace battle {

@@ -39,8 +39,9 @@ EntitySystem* SystemManager::Find(std::type_index type) const {
     const auto found = systemsByType_.find(type);
     if (found == systemsByType_.end() || found->second.empty()) return nullptr;
     if (found->second.size() > 1) {
-        throw InvalidOperationError(fmt::format("System list contains more than one element of type {0}",
-                                                platform::inject::TypeName(typeid(*found->second.front()))));
+        const EntitySystem& first = *found->second.front();
+        throw InvalidOperationError(
+            fmt::format("System list contains more than one element of type {0}", platform::inject::TypeName(typeid(first))));
     }
     return found->second.front();
 }

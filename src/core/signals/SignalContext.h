@@ -17,12 +17,14 @@ public:
     explicit SignalContext(Context* parent = nullptr) : Context(&DLog::LogException, parent) {}
 
 protected:
+    // The binders are reached through this class template, so their member
+    // templates are named as templates (clang insists).
     void MapBindings() override {
-        Injection().Bind<StartSignal>().ToSingleton();
-        Commands().Bind<StartSignal>().To<StartCommand>().Once();
+        Injection().template Bind<StartSignal>().ToSingleton();
+        Commands().template Bind<StartSignal>().template To<StartCommand>().Once();
     }
 
-    void Launch() override { Injection().Get<StartSignal>()->Dispatch(); }
+    void Launch() override { Injection().template Get<StartSignal>()->Dispatch(); }
 };
 
 }  // namespace core

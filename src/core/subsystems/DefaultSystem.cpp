@@ -25,8 +25,9 @@ void DefaultSystem::ShutDown() {
 }
 
 SubSystem& DefaultSystem::Find(const std::type_info& type) const {
-    for (const auto& subSystem : subSystems_) {
-        if (typeid(*subSystem) == type) return *subSystem;
+    for (const auto& owned : subSystems_) {
+        SubSystem& subSystem = *owned;
+        if (typeid(subSystem) == type) return subSystem;
     }
     throw InvalidOperationError(fmt::format("Sub system of type '{0}' is not defined", platform::inject::TypeName(type)));
 }

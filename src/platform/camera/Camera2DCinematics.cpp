@@ -20,14 +20,14 @@ void CallIfSet(const std::function<void()>& callback) {
 
 }  // namespace
 
-void Camera2DCinematics::Play() { Start(false); }
+void Camera2DCinematics::Play() { BeginPlay(false); }
 
 void Camera2DCinematics::PlayTimed() {
     if (!gameClock) throw Error("Camera2DCinematics: a timed play needs a game clock");
-    Start(true);
+    BeginPlay(true);
 }
 
-void Camera2DCinematics::Start(bool timed) {
+void Camera2DCinematics::BeginPlay(bool timed) {
     timed_ = timed;
     phase_ = 0;
     phaseElapsed_ = 0.0f;

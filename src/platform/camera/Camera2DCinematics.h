@@ -59,7 +59,7 @@ public:
     void Advance(float deltaTime, engine::Vector2& position, float& halfHeight);
 
 private:
-    void Start(bool timed);
+    void BeginPlay(bool timed);
     // The stop's position, or where the last phase ended when its object is gone.
     engine::Vector2 StopPosition(const CinematicTarget& stop) const;
 

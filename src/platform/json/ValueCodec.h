@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -60,13 +59,36 @@ std::optional<TypeHint> FindTypeHint(const Json& value, ReadContext& context);
 
 }  // namespace detail
 
+// The scalars are read out of line, in ValueCodec.cpp, which instantiates
+// the readers once for every standard integer and floating-point type: every
+// record file reads numbers, and compiling the range checks into each was a
+// good part of its build.
+namespace detail {
+
+// Any JSON number that holds an integer in the type's range; a real with no
+// fraction is accepted (3.0 reads as 3).
+template <std::integral I>
+void ReadInteger(const Json& json, I& value, ReadContext& context);
+// Any JSON number within the type's range.
+template <std::floating_point F>
+void ReadReal(const Json& json, F& value, ReadContext& context);
+
+#define PLATFORM_JSON_INTEGER_TYPES(X) \
+    X(char) X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned) X(long) X(unsigned long) X(long long) X(unsigned long long)
+#define PLATFORM_JSON_REAL_TYPES(X) X(float) X(double) X(long double)
+#define PLATFORM_JSON_EXTERN_INTEGER(type) extern template void ReadInteger<type>(const Json&, type&, ReadContext&);
+#define PLATFORM_JSON_EXTERN_REAL(type) extern template void ReadReal<type>(const Json&, type&, ReadContext&);
+PLATFORM_JSON_INTEGER_TYPES(PLATFORM_JSON_EXTERN_INTEGER)
+PLATFORM_JSON_REAL_TYPES(PLATFORM_JSON_EXTERN_REAL)
+#undef PLATFORM_JSON_EXTERN_INTEGER
+#undef PLATFORM_JSON_EXTERN_REAL
+
+}  // namespace detail
+
 template <>
 struct ValueCodec<bool> {
     static void Write(bool value, WriteContext& context) { context.Out().Boolean(value); }
-    static void Read(const Json& json, bool& value, ReadContext& context) {
-        if (!json.is_boolean()) detail::FailType(json, "a boolean", context);
-        value = json.get<bool>();
-    }
+    static void Read(const Json& json, bool& value, ReadContext& context);
 };
 
 template <std::integral I>
@@ -79,49 +101,13 @@ struct ValueCodec<I> {
             context.Out().Unsigned(value);
         }
     }
-    static void Read(const Json& json, I& value, ReadContext& context) {
-        using Limits = std::numeric_limits<I>;
-        const auto outOfRange = [&](const auto& number) -> void {
-            context.Fail(fmt::format("The number {0} does not fit in a {1}-bit {2} integer", number, Limits::digits + Limits::is_signed,
-                                     Limits::is_signed ? "signed" : "unsigned"));
-        };
-        if (json.is_number_unsigned()) {
-            const auto number = json.get<uint64_t>();
-            if (number > static_cast<uint64_t>(Limits::max())) outOfRange(number);
-            value = static_cast<I>(number);
-        } else if (json.is_number_integer()) {
-            const auto number = json.get<int64_t>();
-            if constexpr (Limits::is_signed) {
-                if (number < static_cast<int64_t>(Limits::min()) || number > static_cast<int64_t>(Limits::max())) outOfRange(number);
-            } else {
-                if (number < 0 || static_cast<uint64_t>(number) > static_cast<uint64_t>(Limits::max())) outOfRange(number);
-            }
-            value = static_cast<I>(number);
-        } else if (json.is_number_float()) {
-            // A real with no fraction is accepted: 3.0 reads as 3.
-            const double number = json.get<double>();
-            const double lowest = static_cast<double>(Limits::min());
-            const double beyond = std::ldexp(1.0, Limits::digits);  // 2^digits, just past the largest value
-            if (std::trunc(number) != number) context.Fail(fmt::format("Expected an integer, found {0}", Dump(json)));
-            if (number < lowest || number >= beyond) outOfRange(Dump(json));
-            value = static_cast<I>(number);
-        } else {
-            detail::FailType(json, "an integer", context);
-        }
-    }
+    static void Read(const Json& json, I& value, ReadContext& context) { detail::ReadInteger(json, value, context); }
 };
 
 template <std::floating_point F>
 struct ValueCodec<F> {
     static void Write(F value, WriteContext& context) { context.Out().Real(static_cast<double>(value)); }
-    static void Read(const Json& json, F& value, ReadContext& context) {
-        if (!json.is_number()) detail::FailType(json, "a number", context);
-        const double number = json.get<double>();
-        if (std::abs(number) > static_cast<double>(std::numeric_limits<F>::max())) {
-            context.Fail(fmt::format("The number {0} is out of range", Dump(json)));
-        }
-        value = static_cast<F>(number);
-    }
+    static void Read(const Json& json, F& value, ReadContext& context) { detail::ReadReal(json, value, context); }
 };
 
 // Enumerations are written as their numbers.
@@ -141,15 +127,7 @@ struct ValueCodec<E> {
 template <>
 struct ValueCodec<std::string> {
     static void Write(const std::string& value, WriteContext& context) { context.Out().String(value); }
-    static void Read(const Json& json, std::string& value, ReadContext& context) {
-        if (json.is_null()) {
-            value.clear();
-        } else if (json.is_string()) {
-            value = json.get_ref<const std::string&>();
-        } else {
-            detail::FailType(json, "a string", context);
-        }
-    }
+    static void Read(const Json& json, std::string& value, ReadContext& context);
 };
 
 // A value that may be absent, written as null.

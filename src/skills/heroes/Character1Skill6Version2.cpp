@@ -75,7 +75,6 @@ Character1Skill6Version2::Tracker::Tracker(skills::Environment& environment, Wea
       weaponVfxInfo(std::move(weaponVfxInfo)),
       projectileMovementInfo(std::move(projectileMovementInfo)),
       casterPos(casterPos),
-      casterFacingDirection(casterFacingDirection),
       spawnPos(spawnPos),
       centerPos(centerPos),
       weapon(weapon != nullptr ? weapon->Handle() : platform::engine::ObjectHandle{}) {

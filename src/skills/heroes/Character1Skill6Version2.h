@@ -88,7 +88,6 @@ public:
         WeaponVfxInfo2 weaponVfxInfo;
         std::unique_ptr<Character1Skill6Version2Info> projectileMovementInfo;
         Vector2 casterPos;
-        int32_t casterFacingDirection;
         Vector2 spawnPos;
         Vector2 centerPos;
         platform::engine::ObjectHandle weapon;

@@ -11,7 +11,7 @@
 
 namespace battle {
 class CharacterEvent;
-class EventArgs;
+struct EventArgs;
 }  // namespace battle
 
 namespace skills {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,11 +39,30 @@ namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
 
+// The constant a pass-through step is named by, from its mangled type name:
+// clang 14 mangles the pointer to it in a form the demangler of libstdc++ 12
+// does not read, but the name still spells the constant as <length><name>.
+std::string MangledStepConstant(const std::string& mangled) {
+    std::string found;
+    for (std::size_t at = 0; at < mangled.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(mangled[at])) || (at > 0 && std::isdigit(static_cast<unsigned char>(mangled[at - 1]))))
+            continue;
+        std::size_t digits = at, length = 0;
+        while (digits < mangled.size() && std::isdigit(static_cast<unsigned char>(mangled[digits])))
+            length = length * 10 + static_cast<std::size_t>(mangled[digits++] - '0');
+        if (digits < mangled.size() && mangled[digits] == 'k' && digits + length <= mangled.size())
+            found = mangled.substr(digits + 1, length - 1);
+    }
+    return found;
+}
+
 // A command's own name without its namespaces; a set-up step that comes with
 // a later part of the game is named by its template argument ("k" and the
 // step's name).
 std::string StepName(const platform::inject::CommandBase& command) {
     std::string name = platform::inject::TypeName(typeid(command));
+    if (name.find("SetupPassThrough") != std::string::npos && name.find('<') == std::string::npos)
+        return MangledStepConstant(name);
     if (const auto open = name.find('<'); open != std::string::npos) {
         name = name.substr(open + 1, name.rfind('>') - open - 1);
         name = name.substr(name.rfind("::") + 2);

@@ -88,7 +88,8 @@ TEST_F(MonsterMachine, EveryStateMayChangeToItsRowAlone) {
         reachIt();
         ASSERT_EQ(Current(), state);
         const auto& table = MonsterStateMachine::MonsterTransitions();
-        const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.first == state; });
+        const auto row =
+            std::find_if(table.begin(), table.end(), [&state = state](const auto& r) { return r.first == state; });
         const Names allowed = row == table.end() ? Names{} : row->second;
         for (const std::string& to : allNames) {
             const bool inRow = std::find(allowed.begin(), allowed.end(), to) != allowed.end();

@@ -25,6 +25,7 @@ struct Life : core::IComponent {
 class MoveSystem final : public core::ComponentProcessingSystem<MoveSystem, Body> {
 public:
     MoveSystem() : ComponentProcessingSystem(true) {}
+    using ComponentProcessingSystem::Process;
     void Process(Entity&, Body& body, float deltaTime) { body.x += deltaTime; }
 };
 

@@ -577,6 +577,7 @@ struct Counter : core::IComponent {
 class TallySystem final : public core::ComponentProcessingSystem<TallySystem, Counter, Health> {
 public:
     explicit TallySystem(std::vector<std::string>& trace) : ComponentProcessingSystem(false), trace_(trace) {}
+    using ComponentProcessingSystem::Process;
     void Process(Entity& entity, Counter& counter, const Health& health, float deltaTime) {
         counter.count += health.hp;
         trace_.push_back(std::to_string(entity.Id()) + "=" + std::to_string(counter.count) + "@" + std::to_string(deltaTime));

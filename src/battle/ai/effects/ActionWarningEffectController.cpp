@@ -10,8 +10,8 @@
 namespace battle {
 
 ActionWarningEffectController::ActionWarningEffectController(NewMonsterAIComponent& ai,
-                                                             const ActionWarningEffect& effect, float offset)
-    : aiComponent(&ai), config(&effect), offset(offset) {}
+                                                             const ActionWarningEffect& effect, float)
+    : aiComponent(&ai), config(&effect) {}
 
 void ActionWarningEffectController::Awake() {
     countSpawnFx = 0.0f;

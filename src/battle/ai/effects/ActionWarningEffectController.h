@@ -38,7 +38,6 @@ private:
     NewMonsterAIComponent* aiComponent;
     const ActionWarningEffect* config;
     platform::engine::ObjectHandle effectObj;
-    float offset;
     bool spawnEffect = false;
     float countSpawnFx = 0.0f;
     float countRemoveFx = -1.0f;

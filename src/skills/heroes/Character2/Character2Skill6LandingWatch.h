@@ -7,7 +7,7 @@
 
 namespace battle {
 class CharacterEvent;
-class EventArgs;
+struct EventArgs;
 }  // namespace battle
 
 namespace core {

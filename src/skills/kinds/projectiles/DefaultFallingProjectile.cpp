@@ -16,7 +16,6 @@ DefaultFallingProjectile::DefaultFallingProjectile(Skill& skill, Collision& coll
       collider(collider),
       body(entity, collider),
       destroyVfxPrefab(std::move(destroyVfxPrefab)),
-      gravity(gravity),
       effectPool(effectPool),
       a{0.0f, gravity, 0.0f} {}
 

@@ -42,7 +42,6 @@ private:
     std::shared_ptr<Collider> collider;
     ProjectileBody body;
     std::shared_ptr<const ObjectTemplate> destroyVfxPrefab;
-    float gravity;
     EffectPool* effectPool;
     bool destroyed = false;
     Vector3 velocity;

@@ -14,6 +14,8 @@ public:
     // The melee finish, then Suicide().
     void OnFinish(skills::Character& caster) override;
 
+    // The suicide frame of the timeline, as the default skill handles it.
+    using DefaultMeleeSkill::Suicide;
     // The caster's health switches to death by instant kill (while its
     // entity is still there), then the skill interrupts itself.
     void Suicide();

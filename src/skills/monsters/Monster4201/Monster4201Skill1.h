@@ -39,6 +39,8 @@ public:
     void OnUpdate(float dt) override;
     DamageSource GetDamageSource() const override { return DamageSource::Skill; }
 
+    // The suicide frame of the timeline, as the default skill handles it.
+    using DefaultMeleeSkill::Suicide;
     // The caster dies (instant kill) and the skill is interrupted.
     void Suicide();
 
