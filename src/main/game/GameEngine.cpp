@@ -83,7 +83,15 @@ GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platf
       keyboardPad(scene, interfaceEvents, std::move(keyBindings)),
       device_(*platform.device) {
     core::KRELCoroutiner::AttachTo(loop, time);
-    loop.AddRender([this] { platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer()); });
+    loop.AddRender([this] {
+        // Headless, nobody sees the frame: only what the interface reads of
+        // it is done. Screenshots draw a frame of their own.
+        if (device_.IsHeadless()) {
+            interfacePass.LayOut(scene);
+        } else {
+            platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer());
+        }
+    });
     if (platform::engine::ScriptedInput* scripted = device_.GetScript()) scripted->SetScreen(&scriptScreen);
     // The tick's touches and bound keys reach the interface after the
     // simulation's step.

@@ -27,9 +27,9 @@ namespace app_main {
 struct GamePlatform;
 
 // The engine one run of the game plays on: its clock, the scene with its
-// physics, the loop of fixed ticks, the drawing of each frame, the touches
-// and bound keys that reach the interface, and what the script reads of the
-// screen; with the seed and node the run plays.
+// physics, the loop of fixed ticks, the drawing of each frame a window
+// shows, the touches and bound keys that reach the interface, and what the
+// script reads of the screen; with the seed and node the run plays.
 class GameEngine {
 public:
     // Loads the layers and the key bindings and starts the run's input on the

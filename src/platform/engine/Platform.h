@@ -66,7 +66,8 @@ public:
     MainThreadQueue& GetQueue() { return *queue_; }
     Window& GetWindow() { return *window_; }
     // What frames are drawn into: the window's renderer, or a recording when
-    // headless. As large as the window.
+    // headless (where the game draws no frame: nobody would see it). As
+    // large as the window.
     render::RenderDevice& GetRenderer() { return *renderer_; }
     // Text sizes, the same windowed and headless.
     render::FontMetrics& GetFonts() { return *fonts_; }

@@ -86,18 +86,16 @@ private:
 
 }  // namespace
 
-void UiDrawPass::Draw(const engine::Scene& scene, render::RenderDevice& device) {
+void UiDrawPass::Collect(const engine::Scene& scene) {
     cameras_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnCameras(*scene.GetRoot(i), cameras_);
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const UiCamera* a, const UiCamera* b) { return a->GetCamera().depth < b->GetCamera().depth; });
     seen_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnWidgets(*scene.GetRoot(i), seen_);
-    for (const UiCamera* camera : cameras_) DrawCamera(*camera, device);
-    device.SetClip(std::nullopt);
 }
 
-void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device) {
+void UiDrawPass::OrderFor(const UiCamera& camera) {
     const engine::Camera& view = camera.GetCamera();
     widgets_.clear();
     for (Widget* widget : seen_) {
@@ -105,14 +103,39 @@ void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device
             widgets_.push_back({std::make_tuple(widget->PanelDepth(), widget->depth, widget->Owner().Id()), widget});
     }
     std::sort(widgets_.begin(), widgets_.end(), [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
+}
+
+float UiDrawPass::FitIfShown(Widget& widget) {
+    const float alpha = widget.FinalAlpha();
+    if (alpha <= 0.0f) return alpha;
+    if (auto* label = dynamic_cast<Label*>(&widget); label != nullptr && fonts_ != nullptr) label->Fit(*fonts_);
+    return alpha;
+}
+
+void UiDrawPass::Draw(const engine::Scene& scene, render::RenderDevice& device) {
+    Collect(scene);
+    for (const UiCamera* camera : cameras_) DrawCamera(*camera, device);
+    device.SetClip(std::nullopt);
+}
+
+void UiDrawPass::LayOut(const engine::Scene& scene) {
+    Collect(scene);
+    for (const UiCamera* camera : cameras_) {
+        OrderFor(*camera);
+        for (const Ordered& ordered : widgets_) FitIfShown(*ordered.widget);
+    }
+}
+
+void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device) {
+    OrderFor(camera);
+    const engine::Camera& view = camera.GetCamera();
     const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height};
     for (const Ordered& ordered : widgets_) {
-        Widget* widget = ordered.widget;
-        const float alpha = widget->FinalAlpha();
+        Widget& widget = *ordered.widget;
+        const float alpha = FitIfShown(widget);
         if (alpha <= 0.0f) continue;
-        if (auto* label = dynamic_cast<Label*>(widget); label != nullptr && fonts_ != nullptr) label->Fit(*fonts_);
-        device.SetClip(SoftClipOf(*widget, view, device));
-        widget->Draw(context, ProjectedRect(view, widget->WorldRect(), device), alpha);
+        device.SetClip(SoftClipOf(widget, view, device));
+        widget.Draw(context, ProjectedRect(view, widget.WorldRect(), device), alpha);
     }
 }
 

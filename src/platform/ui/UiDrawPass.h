@@ -31,6 +31,10 @@ public:
 
     // Inside a frame the caller began and ends.
     void Draw(const engine::Scene& scene, render::RenderDevice& device);
+    // What a frame does besides drawing, for a frame nobody sees: the labels
+    // it would draw fit their text, in the order it would draw them, as the
+    // interface reads their sizes between frames.
+    void LayOut(const engine::Scene& scene);
 
 private:
     // A widget with its place in the drawing order, found once a frame (the
@@ -40,6 +44,13 @@ private:
         Widget* widget;
     };
 
+    // The cameras that draw and the widgets they may draw.
+    void Collect(const engine::Scene& scene);
+    // The widgets the camera draws, in drawing order.
+    void OrderFor(const UiCamera& camera);
+    // The alpha the widget is drawn with; a label that shows (alpha above
+    // zero) first fits its text.
+    float FitIfShown(Widget& widget);
     void DrawCamera(const UiCamera& camera, render::RenderDevice& device);
 
     const render::FontMetrics* fonts_;

@@ -448,6 +448,25 @@ TEST_F(WidgetTest, LabelsFitTheirBoxByTheirOverflowRule) {
     EXPECT_EQ(label.NativeSize(), printed);
 }
 
+// A frame nobody sees still fits the text of the labels it would draw, as
+// the interface reads their boxes; a label that does not show is left alone.
+TEST_F(WidgetTest, AFrameLaidOutWithoutDrawingFitsTheLabelsItWouldDraw) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    Label& shown = AddShown<Label>("Name", {0, 0}, {60, 20});
+    Label& faded = AddShown<Label>("Hint", {0, 100}, {60, 20});
+    for (Label* label : {&shown, &faded}) {
+        label->text = "Goblin Warlord";
+        label->overflow = Label::Overflow::ResizeFreely;
+    }
+    faded.alpha = 0.0f;
+
+    UiDrawPass(&metrics).LayOut(ui.scene);
+    EXPECT_EQ((engine::Vector2{shown.width, shown.height}), shown.PrintedSize(metrics));
+    EXPECT_EQ((engine::Vector2{faded.width, faded.height}), (engine::Vector2{60, 20}));
+}
+
 TEST_F(WidgetTest, ProgressBarsClampAndShowTheValueOnTheForeground) {
     Sprite& fill = AddShown<Sprite>("Fill", {0, 0}, {200, 20});
     fill.atlas = TestAtlas();

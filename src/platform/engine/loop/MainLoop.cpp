@@ -25,12 +25,14 @@ constexpr auto CallHook = [](const MainLoop::Hook& hook) { hook(); };
 
 // Every camera draws the whole window, so its picture is the window's size:
 // touches arrive in window pixels and hit tests read them through the camera.
-void FitCamerasToWindow(const SceneObject& object, int width, int height) {
-    for (Camera* camera : object.GetComponents<Camera>()) {
+// Only a camera just added, or one whose size was set or whose window was
+// resized since, changes here.
+void FitCamerasToWindow(const Scene& scene, int width, int height) {
+    for (Camera* camera : scene.Cameras()) {
+        if (camera->pixelWidth == width && camera->pixelHeight == height) continue;
         camera->pixelWidth = width;
         camera->pixelHeight = height;
     }
-    for (int i = 0; i < object.ChildCount(); ++i) FitCamerasToWindow(*object.GetChild(i), width, height);
 }
 
 }  // namespace
@@ -108,9 +110,7 @@ void MainLoop::RunTick() {
         }
         RunHooks(eventHooks_, "event", [&event](const EventHook& hook) { hook(event); });
     }
-    for (int i = 0; i < scene_.RootCount(); ++i) {
-        FitCamerasToWindow(*scene_.GetRoot(i), window_.Width(), window_.Height());
-    }
+    FitCamerasToWindow(scene_, window_.Width(), window_.Height());
     if (fastClock_) fastClock_->Advance(kTickSeconds);
     time_.Advance(kTickSeconds);
     queue_.Drain();

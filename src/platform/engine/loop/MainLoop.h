@@ -57,7 +57,8 @@ private:
 // 4. the scene's components update, then the update hooks (routines waiting
 //    frames or seconds);
 // 5. the scene's late update;
-// 6. the render hooks draw the frame, which is then presented;
+// 6. the render hooks draw the frame (or, where nobody sees it, do only what
+//    the game reads of it), which is then presented;
 // 7. end-of-frame hooks, then the scene frees what was destroyed.
 // A hook that throws is logged and the tick goes on. Hooks run in the order
 // they were added.

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "platform/Error.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/HookCall.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -35,6 +36,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     created.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     objects_.push_back(&created);
+    created.inScene_ = true;
     return created;
 }
 
@@ -74,7 +76,13 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
 
 void Scene::Register(SceneObject& object) {
     objects_.push_back(&object);
+    object.inScene_ = true;
+    for (const auto& component : object.components_) Enlist(*component);
     for (const auto& child : object.children_) Register(*child);
+}
+
+void Scene::Enlist(Component& component) {
+    if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
 }
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
@@ -148,6 +156,7 @@ void Scene::FlushDestroyed() {
         std::erase_if(freeing_, [](SceneObject* object) { return object->parent_ && object->parent_->destroyed_; });
         for (SceneObject* object : freeing_) object->RunOnDestroy();
         std::erase_if(objects_, [](SceneObject* object) { return object->destroyed_; });
+        std::erase_if(cameras_, [](const Camera* camera) { return camera->Owner().IsDestroyed(); });
         for (SceneObject* object : freeing_) Detach(*object).reset();
     }
     freeing_.clear();

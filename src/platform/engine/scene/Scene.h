@@ -11,6 +11,7 @@
 
 namespace platform::engine {
 
+class Camera;
 class ComponentRegistry;
 class SceneTemplate;
 struct TemplateNode;
@@ -54,6 +55,10 @@ public:
 
     // Objects made and not yet freed.
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Every camera on an object of the scene that is not yet freed, enabled
+    // or not, in the order they were added: kept as components come and
+    // objects go, so nothing needs to walk the tree to find them.
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
 
 private:
     friend class SceneObject;
@@ -61,6 +66,8 @@ private:
     enum class Phase { Update, LateUpdate };
 
     void Register(SceneObject& object);
+    // Keeps the component in the lists of what the scene looks up by kind.
+    void Enlist(Component& component);
     std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                        SceneObject* parent, const std::string& nodePath);
     void RunPhase(Phase phase, float deltaTime);
@@ -71,6 +78,7 @@ private:
     const ComponentRegistry& registry_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> objects_;  // in creation order
+    std::vector<Camera*> cameras_;
     std::vector<SceneObject*> destroyed_;
     std::vector<SceneObject*> freeing_;
     std::vector<Component*> phaseList_;

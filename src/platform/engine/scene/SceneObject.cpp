@@ -149,6 +149,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    if (inScene_) scene_.Enlist(attached);
     if (scene_.building_ || !ActiveInHierarchy()) return;
     attached.awoken_ = true;
     CallHook(attached, &Component::Awake, "Awake");

@@ -131,6 +131,8 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // Registered with the scene: not a part of a template still being built.
+    bool inScene_ = false;
     int layer_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -111,6 +111,16 @@ TEST_F(MainLoopTest, EveryCameraTakesTheWindowsSizeBeforeTheTicksUpdates) {
         EXPECT_EQ(camera->pixelWidth, 960);
         EXPECT_EQ(camera->pixelHeight, 540);
     }
+
+    // A camera added since, or one whose size was set since, is fitted on
+    // the next tick too.
+    auto& added = scene.CreateObject("popup camera", &parent).AddComponent<Camera>();
+    top.pixelHeight = 720;
+    loop.RunTick();
+    for (const Camera* camera : {&top, &nested, &added}) {
+        EXPECT_EQ(camera->pixelWidth, 960);
+        EXPECT_EQ(camera->pixelHeight, 540);
+    }
 }
 
 TEST_F(MainLoopTest, RunStopsOnTheFirstOfItsConditions) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -31,6 +32,7 @@ protected:
         registry.Register("Health", [this](SceneObject& object, const ComponentFields& fields) {
             object.AddComponent<Health>(fields.Int("hp", 1), fields.String("label", ""), trace);
         });
+        registry.Register("Camera", [](SceneObject& object, const ComponentFields&) { object.AddComponent<Camera>(); });
     }
 
     std::shared_ptr<const SceneTemplate> Parse(const std::string& path, const std::string& text) {
@@ -178,6 +180,28 @@ TEST_F(SceneTemplateTest, AComponentThatCannotBeMadeFailsTheWholeInstanceAndAdds
         EXPECT_EQ(scene.ObjectCount(), 0u);
         EXPECT_TRUE(trace.empty()) << "no hook of a half-built tree runs";
     }
+}
+
+// The loop finds the cameras in the scene's list, never by walking the tree:
+// the list must hold exactly the cameras of objects not yet freed.
+TEST_F(SceneTemplateTest, TheScenesCamerasAreListedAsTheyComeAndUntilTheyAreFreed) {
+    const auto rig = Parse("Rigs/Eye", R"({"children": [{"name": "Lens", "active": false, "components": [{"type": "Camera"}]}]})");
+    const auto broken = Parse("Rigs/Broken", R"({"components": [{"type": "Camera"}, {"type": "Health", "hp": "lots"}]})");
+    ASSERT_TRUE(rig && broken);
+
+    SceneObject& hud = scene.CreateObject("hud");
+    Camera& drawn = hud.AddComponent<Camera>();
+    auto made = scene.Instantiate(*rig);
+    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+    Camera* lens = made.Value()->FindChild("Lens")->GetComponent<Camera>();
+    EXPECT_FALSE(scene.Instantiate(*broken).Ok());
+    EXPECT_EQ(scene.Cameras(), (std::vector<Camera*>{&drawn, lens}))
+        << "an inactive camera is listed; a template that failed leaves none";
+
+    SceneObject::Destroy(hud);
+    EXPECT_EQ(scene.Cameras().size(), 2u) << "a destroyed camera stays listed until its object is freed";
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Cameras(), (std::vector<Camera*>{lens}));
 }
 
 }  // namespace
