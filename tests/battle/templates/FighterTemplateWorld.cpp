@@ -50,7 +50,7 @@ bool TestFighterTemplate::IsRecycledPoolObject(const platform::engine::SceneObje
     return false;
 }
 
-namespace GAME_FILE_LOCAL {
+namespace {
 
 platform::engine::ComponentRegistry& WithFighterComponents(platform::engine::ComponentRegistry& registry,
                                                            platform::engine::AssetStore& assets) {
@@ -77,7 +77,7 @@ void CompleteFighterModel(platform::engine::SceneObject& model) {
     }
 }
 
-}  // namespace GAME_FILE_LOCAL
+}  // namespace
 
 FighterTemplateWorld::FighterTemplateWorld()
     : assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),

@@ -10,7 +10,7 @@
 
 namespace death_test {
 
-namespace GAME_FILE_LOCAL {
+namespace {
 
 template <class S, class F>
 void RecordEvery(platform::inject::InjectionBinder& binder, F listener) {
@@ -18,7 +18,7 @@ void RecordEvery(platform::inject::InjectionBinder& binder, F listener) {
     binder.Get<S>()->AddListener(std::move(listener));
 }
 
-}  // namespace GAME_FILE_LOCAL
+}  // namespace
 
 DeathScreenWorld::DeathScreenWorld() : mode(std::make_shared<DeathMode>(world.hero, exits)) {
     platform::inject::InjectionBinder& binder = world.context.Injection();

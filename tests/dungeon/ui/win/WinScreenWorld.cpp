@@ -34,14 +34,14 @@ std::string ShippedFile(const std::string& path) {
     return text.str();
 }
 
-namespace GAME_FILE_LOCAL {
+namespace {
 
 template <class T>
 std::shared_ptr<T> Unowned(T& value) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &value);
 }
 
-}  // namespace GAME_FILE_LOCAL
+}  // namespace
 
 userdata::ItemInfo Equipment(config::EquipmentType type, config::Rarity rarity, float mainStat) {
     userdata::ItemInfo item;
