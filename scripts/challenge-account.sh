@@ -18,7 +18,8 @@
 #   line, "Challenge account: level L ... in FOLDER", and exits 0; a run that
 #   fails (a lost battle, a refused entry) stops it with 1 and its output.
 #   FOLDER is taken from where the script is called; build-dir, from the
-#   repository's root unless it is absolute.
+#   repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
+#   road's waits as it does the end-to-end check's.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -50,7 +51,9 @@ level_wanted=10
 most_runs=40
 
 output=$(mktemp)
-trap 'rm -f "$output"' EXIT
+road=$(mktemp -d)
+trap 'rm -rf "$output" "$road"' EXIT
+scripts/scale-waits "${E2E_WAIT_SCALE:-1}" tests/e2e "$road" || exit 2
 
 level=0
 runs=0
@@ -65,7 +68,7 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   # The first visit walks the road (the new account names its hero at the
   # hub, then plays node 1 from the world map); the others enter directly.
   if [ "$runs" -eq 0 ]; then
-    play=(--script "$PWD/tests/e2e/road.jsonl")
+    play=(--script "$road/road.jsonl")
   else
     play=(--node "$entered")
   fi

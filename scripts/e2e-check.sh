@@ -17,6 +17,8 @@
 #   --screen-fault  has the screens draw from the battle's generator on
 #                   purpose (developer builds): passes only when step 2
 #                   catches it.
+# E2E_WAIT_SCALE (a whole number, default 1) multiplies every script's waits
+# ("within", see scripts/scale-waits) for a slower build, the sanitizer's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +37,14 @@ device_id=e2e0c0ffee0c0ffee0c0ffee0c0ffee0
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The scripts played: tests/e2e/, or a copy with its waits scaled.
+e2e=$PWD/tests/e2e
+wait_scale=${E2E_WAIT_SCALE:-1}
+if [ "$wait_scale" != 1 ]; then
+  e2e=$work/e2e
+  scripts/scale-waits "$wait_scale" tests/e2e "$e2e" || exit 2
+fi
 
 # At most this many runs at once (E2E_JOBS); the runs are independent.
 jobs_max=${E2E_JOBS:-4}
@@ -95,7 +105,7 @@ account_of() {
 # Plays a script from its account (a copy of the challenge account that
 # scripts/challenge-account.sh made, once per check).
 play_from_account() {
-  local name=$1 script=$2
+  local name=$1
   case $(account_of "$name") in
     challenge) cp -r "$work/challenge.account" "$work/$name.data" ;;
     *)
@@ -103,7 +113,7 @@ play_from_account() {
       return 1
       ;;
   esac
-  play "$name" "$work/$name.data" --script "$PWD/$script"
+  play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
 }
 
 make_challenge_account() {
@@ -124,25 +134,25 @@ if [ "$screen_fault" = 0 ]; then
     if [ -n "$(account_of "$name")" ]; then
       continue
     elif [ -f "tests/e2e/$name.window" ]; then
-      WINDOWED=manual in_background play "$name" "$work/$name.data" --script "$PWD/$script"
+      WINDOWED=manual in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
     else
-      in_background play "$name" "$work/$name.data" --script "$PWD/$script"
+      in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
     fi
   done
-  WINDOWED=1 in_background play window "$work/window.data" --script "$PWD/tests/e2e/road.jsonl"
+  WINDOWED=1 in_background play window "$work/window.data" --script "$e2e/road.jsonl"
 fi
-in_background play first "$work/first.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/first.hash"
-in_background play second "$work/second.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/second.hash"
+in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-hash "$work/first.hash"
+in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name" "$script"; fi
+    if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name"; fi
   done
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
-  in_background play again "$work/again.data" --script "$PWD/tests/e2e/hub.jsonl"
-  in_background play music-off.next "$work/music-off.data" --script "$PWD/tests/e2e/next-start/music-off.jsonl"
+  in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
+  in_background play music-off.next "$work/music-off.data" --script "$e2e/next-start/music-off.jsonl"
   finish || exit 1
 fi
 

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The replay check: a battle is a function of the binary, the content, the
-# account, the seed and the input. Node 1 is played on a new account twice
-# with one seed and one input script, and a third time replaying the input
-# the second run recorded; all three must write the same state hash, step by
-# step. A difference names the first step and entity that differ.
+# account, the seed and the input. Each mode is played twice with one seed
+# and one input script, and a third time replaying the input the second run
+# recorded; all three must write the same state hash, step by step:
+#   - node 1, entered straight from the title on a new account;
+#   - tower floor 1, entered straight from the title, and the daily
+#     challenge, walked to from the hub by tests/e2e/daily-challenge.jsonl,
+#     each on a copy of the account scripts/challenge-account.sh makes.
+# A difference names the first step and entity that differ. A record of one
+# mode given with another mode's option must be refused, naming both.
 #
 # Usage: scripts/replay-check.sh [--clock-fault] [build-dir]
-#   --clock-fault  has every run's battle read the clock on purpose (developer
+#   --clock-fault  has node 1's battle read the clock on purpose (developer
 #                  builds): passes only when the check catches it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,67 +22,98 @@ if [ "${1:-}" = "--clock-fault" ]; then
   shift
 fi
 build_dir=${1:-build}
-game="$build_dir/bin/game"
-script=tests/fixtures/replay/node-1-walk-and-fight.jsonl
+case $build_dir in
+  /*) game="$build_dir/bin/game" ;;
+  *) game="$PWD/$build_dir/bin/game" ;;
+esac
+script=$PWD/tests/fixtures/replay/node-1-walk-and-fight.jsonl
 seed=20261228
+# The end-to-end check's clock: the day's free entry of the daily challenge.
+clock=2026-06-01T09:00:00Z
 # Long enough for the script's moves and the first monsters' fight; a clock
-# read shows within the first seconds.
+# read shows within the first seconds. The daily challenge's walk from the
+# title through the hub takes about ten seconds before its battle.
 seconds=20
+daily_seconds=40
 [ "$clock_fault" = 1 ] && seconds=5
 [ -x "$game" ] || { echo "replay check: there is no game at $game (build it first)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-usage=$("$game" --help)
-supports() { grep -q -- "$1" <<<"$usage"; }
-seed_options=()
-supports --seed && seed_options=(--seed "$seed")
-
-# One headless run on a new account; its state hash goes to $work/$1.hash.
+# play NAME SECONDS [OPTIONS...]: one headless run in its own data folder
+# ($work/NAME.account, a copy of the challenge account when ACCOUNT=challenge)
+# from inside $work/NAME (where a script's screenshots land); its state hash
+# goes to $work/NAME.hash. EXPECT_REFUSAL=1 wants the start refused instead.
 play() {
-  local name=$1
-  shift
-  if ! GAME_TEST_CLOCK_IN_BATTLE=$clock_fault "$game" --headless --fast --seconds "$seconds" \
-      --data-dir "$work/$name.account" --state-hash "$work/$name.hash" "$@" \
-      >"$work/$name.out" 2>"$work/$name.log"; then
-    echo "replay check: run '$name' failed; its log:" >&2
-    tail -n 20 "$work/$name.log" >&2
+  local name=$1 run_seconds=$2
+  shift 2
+  mkdir -p "$work/$name"
+  [ "${ACCOUNT:-}" = challenge ] && cp -r "$work/challenge.account" "$work/$name.account"
+  local status=0
+  (cd "$work/$name" && GAME_TEST_CLOCK_IN_BATTLE=$clock_fault "$game" --headless --fast \
+      --seconds "$run_seconds" --set "clock.startUtc=$clock" --data-dir "$work/$name.account" \
+      --state-hash "$work/$name.hash" "$@" >"$work/$name.out" 2>"$work/$name.log") || status=$?
+  if [ "${EXPECT_REFUSAL:-0}" = 1 ]; then
+    [ "$status" -ne 0 ] && return 0
+    echo "replay check: FAILED: run '$name' was not refused" >&2
+    exit 1
+  fi
+  if [ "$status" -ne 0 ]; then
+    echo "replay check: run '$name' failed; its output and log:" >&2
+    tail -n 10 "$work/$name.out" "$work/$name.log" >&2
     exit 2
   fi
 }
 
-# Node 1 is entered straight from the title; the replay's record names it.
-play first "${seed_options[@]}" --node 1 --script "$script"
-runs=(second)
-if supports --record; then
-  # The replay plays the second run's record alone: seed and node come from it.
-  play second "${seed_options[@]}" --node 1 --script "$script" --record "$work/second.input"
-  play replay --script "$work/second.input"
-  runs+=(replay)
-else
-  echo "replay check: this game records no input yet; comparing two runs of the script"
-  play second "${seed_options[@]}" --node 1 --script "$script"
-fi
-
-steps=$(wc -l <"$work/first.hash")
-if [ "$steps" -eq 0 ]; then
-  echo "replay check: the runs wrote no state hash (no battle was played)" >&2
-  exit 2
-fi
-
+# check_mode NAME KIND SECONDS [OPTIONS...]: the mode's first run, its
+# second run recorded to $work/NAME.input and the replay of that record
+# alone (its seed and entry come from it). The first run's battle must be
+# of KIND ("World-map node", "Tower floor" or "Daily challenge"); `matched`
+# gets its name ("tower floor 1 (898 steps)") when the other two write its
+# state hash.
 differences=0
-for run in "${runs[@]}"; do
-  set +e
-  scripts/state-hash-diff "$work/first.hash" "$work/$run.hash"
-  status=$?
-  set -e
-  case $status in
-    0) ;;
-    1) differences=$((differences + 1)) ;;
-    *) exit 2 ;;
+matched=()
+check_mode() {
+  local name=$1 kind=$2 run_seconds=$3
+  shift 3
+  play "$name.first" "$run_seconds" "$@"
+  play "$name.second" "$run_seconds" "$@" --record "$work/$name.input"
+  play "$name.replay" "$run_seconds" --script "$work/$name.input"
+  local entered
+  entered=$(grep -m 1 -E '^(World-map node|Tower floor|Daily challenge): ' "$work/$name.first.out" || true)
+  if [ "${entered%%:*}" != "$kind" ]; then
+    echo "replay check: the $name run entered '${entered:-no battle}', not a $kind" >&2
+    exit 2
+  fi
+  local steps
+  steps=$(wc -l <"$work/$name.first.hash")
+  if [ "$steps" -eq 0 ]; then
+    echo "replay check: the $name runs wrote no state hash (no battle was played)" >&2
+    exit 2
+  fi
+  local run status before=$differences
+  for run in second replay; do
+    set +e
+    scripts/state-hash-diff "$work/$name.first.hash" "$work/$name.$run.hash"
+    status=$?
+    set -e
+    case $status in
+      0) ;;
+      1) differences=$((differences + 1)) ;;
+      *) exit 2 ;;
+    esac
+  done
+  local what
+  case $kind in
+    "World-map node") what=node ;;
+    *) what=${kind,,} ;;
   esac
-done
+  [ "$differences" -eq "$before" ] && matched+=("$what ${entered#*: } ($steps steps)")
+  return 0
+}
+
+check_mode node "World-map node" "$seconds" --seed "$seed" --node 1 --script "$script"
 
 if [ "$clock_fault" = 1 ]; then
   if [ "$differences" -eq 0 ]; then
@@ -88,12 +124,35 @@ if [ "$clock_fault" = 1 ]; then
   echo "replay check: a battle that reads the clock is caught"
   exit 0
 fi
+
+scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.out" ||
+  { echo "replay check: the challenge account could not be made" >&2; exit 2; }
+ACCOUNT=challenge check_mode tower "Tower floor" "$seconds" --seed "$seed" --floor 1 --script "$script"
+ACCOUNT=challenge check_mode daily "Daily challenge" "$daily_seconds" --seed "$seed" \
+  --script "$PWD/tests/e2e/daily-challenge.jsonl"
+
 if [ "$differences" -gt 0 ]; then
   echo "replay check: FAILED: the same seed and input played different battles" >&2
   exit 1
 fi
-if [ "${#runs[@]}" -eq 2 ]; then
-  echo "replay check: node 1's second run and the replay of its record match the first over $steps steps"
-else
-  echo "replay check: node 1's second run matches the first over $steps steps"
-fi
+
+# A record replayed with another mode's option is refused before it plays,
+# naming the record's mode and the option.
+refused() {
+  local name=$1 said=$2
+  shift 2
+  ACCOUNT=challenge EXPECT_REFUSAL=1 play "$name" "$seconds" "$@"
+  if ! grep -qF -- "$said" "$work/$name.log"; then
+    echo "replay check: FAILED: run '$name' was refused without naming both modes ('$said'):" >&2
+    tail -n 5 "$work/$name.log" >&2
+    exit 1
+  fi
+}
+refused tower-as-node "the script is a record of tower floor 1, but --node 1 was given" \
+  --script "$work/tower.input" --node 1
+daily=$(grep -m 1 '^Daily challenge: ' "$work/daily.first.out")
+refused daily-as-floor "the script is a record of daily challenge ${daily#*: }, but --floor 1 was given" \
+  --script "$work/daily.input" --floor 1
+
+echo "replay check: each second run and the replay of its record match the first: ${matched[0]}," \
+     "${matched[1]} and ${matched[2]}; a record given another mode's option is refused"

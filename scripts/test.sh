@@ -4,7 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-[ "${1:-}" = "--sanitize" ] && build_dir=build-asan
+# The sanitizer's build loads screens more slowly beside the unthrottled
+# ticks: the end-to-end scripts wait longer for them.
+wait_scale=1
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=build-asan
+  wait_scale=4
+fi
 # No source or test includes from a layer above its own (before the build, so
 # such an include fails at once).
 python3 scripts/check-layers
@@ -31,5 +37,5 @@ bash scripts/replay-check.sh --clock-fault "$build_dir"
 
 # The game as a player walks it: every end-to-end script, the road repeated
 # byte for byte, and screens that draw from the battle's generator caught.
-bash scripts/e2e-check.sh "$build_dir"
-bash scripts/e2e-check.sh --screen-fault "$build_dir"
+E2E_WAIT_SCALE=$wait_scale bash scripts/e2e-check.sh "$build_dir"
+E2E_WAIT_SCALE=$wait_scale bash scripts/e2e-check.sh --screen-fault "$build_dir"

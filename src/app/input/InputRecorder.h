@@ -25,7 +25,7 @@ namespace app {
 
 // Records a run's input (`--record FILE`) in the input script's format, so
 // that playing the record as a script runs the same battle again: the
-// opening line of seed and node, then every action the player's controls
+// opening line of seed and entry, then every action the player's controls
 // (the pad, the keys on it, a script's battle-input lines) sent the hero, as
 // a battle-input line at the tick of the battle step it ran in; beside them
 // the keys that are not the hero's controls (Escape, the potion) as key

@@ -30,7 +30,7 @@ public:
     platform::engine::ScriptedInput::OtherLineReader ScriptLines() { return script_.Reader(); }
 
     // Once the script has been read (the script is null without one), before
-    // the run: the run's seed and node from the options and the script, the
+    // the run: the run's seed and entry from the options and the script, the
     // script's battle input fed to the scene's battle, and the record
     // opened. Fails, with the message for the player, when the options and
     // the script disagree or the record cannot be written.
@@ -39,8 +39,8 @@ public:
                                                 const platform::engine::Scene& scene, const HeroControls& controls);
     // Once a frame, with the tick's input.
     void AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input);
-    // After the run: the record written for the run's seed and node; the
-    // failure names the file. Nothing to do without a record.
+    // After the run: the record written for the run's seed and what it
+    // entered; the failure names the file. Nothing to do without a record.
     platform::engine::Result<void> Finish(const RunIdentity& run);
 
 private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/Error.h"
@@ -13,22 +14,81 @@ namespace {
 
 using platform::json::Json;
 
+// How a record names each mode: the mode's word, the key of what it entered
+// and the option that enters it straight from the title (none: only the
+// hub's screens enter it).
+struct ModeNames {
+    RunEntry::Mode mode;
+    const char* word;
+    const char* idKey;
+    const char* option;
+};
+
+constexpr std::array<ModeNames, 3> kModes{{
+    {RunEntry::Mode::Node, "node", RunInputScript::kNode, "--node"},
+    {RunEntry::Mode::TowerFloor, "tower", RunInputScript::kFloor, "--floor"},
+    {RunEntry::Mode::DailyChallenge, "daily", RunInputScript::kChallenge, nullptr},
+}};
+
+const ModeNames& NamesOf(RunEntry::Mode mode) {
+    return *std::find_if(kModes.begin(), kModes.end(), [mode](const ModeNames& names) { return names.mode == mode; });
+}
+
+constexpr std::array<const char*, 7> kOpeningKeys{RunInputScript::kSeed,      RunInputScript::kMode,
+                                                  RunInputScript::kNode,      RunInputScript::kFloor,
+                                                  RunInputScript::kChallenge, RunInputScript::kRounds,
+                                                  RunInputScript::kFrom};
+
+// The whole number in [low, INT32_MAX], or the refusal naming the key.
+int32_t WholeNumber(const Json& value, const char* key, int64_t low) {
+    const bool fits = value.is_number_integer() &&
+                      !(value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX));
+    const int64_t number = fits ? value.get<int64_t>() : low - 1;
+    if (number < low || number > INT32_MAX) {
+        throw platform::Error(fmt::format("needs a whole '{0}' of {1} to {2}", key, low, INT32_MAX));
+    }
+    return static_cast<int32_t>(number);
+}
+
 std::optional<int32_t> WholeNumberOf(const Json& line, const char* key, int64_t low) {
     const auto found = line.find(key);
     if (found == line.end()) return std::nullopt;
-    const bool fits = found->is_number_integer() &&
-                      !(found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX));
-    const int64_t value = fits ? found->get<int64_t>() : low - 1;
-    if (value < low || value > INT32_MAX) {
-        throw platform::Error(fmt::format("needs a whole '{0}' of {1} to {2}", key, low, INT32_MAX));
-    }
-    return static_cast<int32_t>(value);
+    return WholeNumber(*found, key, low);
 }
 
-// A conflict between an option and the script, or none.
-std::string Disagreement(const char* what, const std::optional<int32_t>& option, const std::optional<int32_t>& script) {
-    if (!option || !script || *option == *script) return {};
-    return fmt::format("the script is of {0} {1}, but --{0} {2} was given", what, *script, *option);
+// More rounds than any challenge table holds.
+constexpr std::size_t kMostRounds = 1000;
+
+std::vector<int32_t> RoundsOf(const Json& line) {
+    const auto found = line.find(RunInputScript::kRounds);
+    if (found == line.end() || !found->is_array() || found->size() > kMostRounds) {
+        throw platform::Error(fmt::format("needs the daily challenge's 'rounds', a list of at most {0} ids", kMostRounds));
+    }
+    std::vector<int32_t> rounds;
+    for (const Json& round : *found) rounds.push_back(WholeNumber(round, RunInputScript::kRounds, 1));
+    return rounds;
+}
+
+// The option that enters the entry from the title, as given: "--floor 2".
+std::string OptionText(const RunEntry& entry) { return fmt::format("{0} {1}", NamesOf(entry.mode).option, entry.id); }
+
+// A conflict between the options' entry and the script's, or none.
+std::string EntryDisagreement(const RunIdentity& options, const RunIdentity& script) {
+    if (!options.entry || !script.entry) return {};
+    const RunEntry& asked = *options.entry;
+    const RunEntry& recorded = *script.entry;
+    if (asked.mode != recorded.mode) {
+        return fmt::format("the script is a record of {0}, but {1} was given", recorded.Name(), OptionText(asked));
+    }
+    if (asked.id != recorded.id) {
+        return fmt::format("the script is of {0} {1}, but {2} was given", NamesOf(asked.mode).idKey, recorded.id,
+                           OptionText(asked));
+    }
+    if (script.fromHub) {
+        return fmt::format("the script is a record of {0} walked to from the hub, but {1} was given", recorded.Name(),
+                           OptionText(asked));
+    }
+    return {};
 }
 
 }  // namespace
@@ -46,30 +106,86 @@ void RunInputScript::Read(const Json& line, bool first) {
         battleInput_.insert(at, read);
         return;
     }
-    if (!line.contains(kSeed) && !line.contains(kNode)) {
-        throw platform::Error("needs exactly one of 'tap', 'key', 'drag' and 'ActionType'");
-    }
-    if (!first) throw platform::Error("has the run's seed and node, which only the first line may have");
+    const bool opening = std::any_of(kOpeningKeys.begin(), kOpeningKeys.end(),
+                                     [&line](const char* key) { return line.contains(key); });
+    if (!opening) throw platform::Error("needs exactly one of 'tap', 'key', 'drag' and 'ActionType'");
+    if (!first) throw platform::Error("has the run's seed and entry, which only the first line may have");
+    ReadOpening(line);
+}
+
+void RunInputScript::ReadOpening(const Json& line) {
     for (const auto& [key, value] : line.items()) {
-        if (key != kSeed && key != kNode) throw platform::Error(fmt::format("has an unknown field '{0}'", key));
+        if (std::find(kOpeningKeys.begin(), kOpeningKeys.end(), key) == kOpeningKeys.end())
+            throw platform::Error(fmt::format("has an unknown field '{0}'", key));
     }
     identity_.seed = WholeNumberOf(line, kSeed, INT32_MIN);
-    identity_.node = WholeNumberOf(line, kNode, 1);
+    const auto mode = line.find(kMode);
+    if (mode == line.end()) {
+        // The first records named only a node, entered from the title.
+        for (const char* key : {kFloor, kChallenge, kRounds, kFrom}) {
+            if (line.contains(key))
+                throw platform::Error(fmt::format("has '{0}', which only a record that names its '{1}' has", key, kMode));
+        }
+        if (const auto node = WholeNumberOf(line, kNode, 1)) identity_.entry = RunEntry{RunEntry::Mode::Node, *node, {}};
+        return;
+    }
+    const auto names = std::find_if(kModes.begin(), kModes.end(), [&mode](const ModeNames& names) {
+        return mode->is_string() && mode->get_ref<const std::string&>() == names.word;
+    });
+    if (names == kModes.end()) throw platform::Error("needs a 'mode' of \"node\", \"tower\" or \"daily\"");
+    RunEntry entry{names->mode, 0, {}};
+    for (const ModeNames& other : kModes) {
+        if (&other != &*names && line.contains(other.idKey))
+            throw platform::Error(fmt::format("has '{0}', which a record of mode \"{1}\" does not have", other.idKey, names->word));
+    }
+    const auto id = WholeNumberOf(line, names->idKey, 1);
+    if (!id) throw platform::Error(fmt::format("needs a whole '{0}' of 1 to {1}", names->idKey, INT32_MAX));
+    entry.id = *id;
+    if (entry.mode == RunEntry::Mode::DailyChallenge) {
+        entry.rounds = RoundsOf(line);
+    } else if (line.contains(kRounds)) {
+        throw platform::Error(fmt::format("has '{0}', which only a daily challenge has", kRounds));
+    }
+    const auto from = line.find(kFrom);
+    const bool fromHub = from != line.end() && *from == "hub";
+    if (from == line.end() || (!fromHub && *from != "title"))
+        throw platform::Error(fmt::format("needs '{0}' of \"title\" or \"hub\"", kFrom));
+    if (!fromHub && !names->option) {
+        throw platform::Error(
+            fmt::format("has a {0} entered from the title, which only the hub's screens enter", entry.Name()));
+    }
+    identity_.entry = std::move(entry);
+    identity_.fromHub = fromHub;
 }
 
 std::string RunInputScript::OpeningLine(const RunIdentity& identity) {
     Json line = Json::object();
     if (identity.seed) line[kSeed] = *identity.seed;
-    if (identity.node) line[kNode] = *identity.node;
+    if (identity.entry) {
+        const ModeNames& names = NamesOf(identity.entry->mode);
+        line[kMode] = names.word;
+        line[names.idKey] = identity.entry->id;
+        if (identity.entry->mode == RunEntry::Mode::DailyChallenge) line[kRounds] = identity.entry->rounds;
+        line[kFrom] = identity.fromHub ? "hub" : "title";
+    }
     return platform::json::Dump(line);
 }
 
 platform::engine::Result<RunIdentity> ResolveRunIdentity(const RunIdentity& options, const RunIdentity& script) {
-    for (const std::string& problem :
-         {Disagreement(RunInputScript::kSeed, options.seed, script.seed), Disagreement(RunInputScript::kNode, options.node, script.node)}) {
-        if (!problem.empty()) return platform::engine::Failure{problem};
+    if (options.seed && script.seed && *options.seed != *script.seed) {
+        return platform::engine::Failure{
+            fmt::format("the script is of seed {0}, but --seed {1} was given", *script.seed, *options.seed)};
     }
-    return RunIdentity{options.seed ? options.seed : script.seed, options.node ? options.node : script.node};
+    if (std::string problem = EntryDisagreement(options, script); !problem.empty())
+        return platform::engine::Failure{std::move(problem)};
+    const RunIdentity& entered = options.entry ? options : script;
+    return RunIdentity{options.seed ? options.seed : script.seed, entered.entry, entered.fromHub};
+}
+
+std::string ReplayMismatch(const RunIdentity& recorded, const std::optional<RunEntry>& entered) {
+    if (!recorded.fromHub || !recorded.entry || !entered || *entered == *recorded.entry) return {};
+    return fmt::format("The record is of {0}, but its replay entered {1}", recorded.entry->Describe(),
+                       entered->Describe());
 }
 
 }  // namespace app

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/run/RunEntry.h"
 #include "battle/input/BattleInputLine.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/ScriptedInput.h"
@@ -11,46 +13,73 @@
 
 namespace app {
 
-// The seed and the world-map node of a run; an input record opens with them.
+// The seed of a run and what it entered; an input record opens with them.
 struct RunIdentity {
     std::optional<int32_t> seed;
-    std::optional<int32_t> node;
+    // None: the player (or the script) walks from the hub and enters what
+    // the screens offer.
+    std::optional<RunEntry> entry;
+    // The entry was walked to from the hub (a record's taps walk there
+    // again), not entered straight from the title.
+    bool fromHub = false;
 
     friend bool operator==(const RunIdentity&, const RunIdentity&) = default;
 };
 
 // The game's own lines of an input script (`--script`), read beside the
 // platform's taps, keys and drags:
-//   {"seed": 7, "node": 1}   only as the first line: the run a record is of
+//   {"seed": 7, "mode": "tower", "floor": 2, "from": "title"}   only as the
+//        first line: the run a record is of (see OpeningLine)
 //   {"tick": 310, "role": "m", "ActionType": 5, ...}   see battle::BattleInputLine
 // A line of neither kind, or a bad one, fails the script's reading with
 // the line's number.
 class RunInputScript {
 public:
     static constexpr const char* kSeed = "seed";
+    static constexpr const char* kMode = "mode";
     static constexpr const char* kNode = "node";
+    static constexpr const char* kFloor = "floor";
+    static constexpr const char* kChallenge = "challenge";
+    static constexpr const char* kRounds = "rounds";
+    static constexpr const char* kFrom = "from";
 
     // For the platform's reading of the script, which fills this; this must
     // outlive the reading.
     platform::engine::ScriptedInput::OtherLineReader Reader();
 
-    // The opening line's seed and node; none without one.
+    // The opening line's seed and entry; none without one.
     const RunIdentity& Identity() const { return identity_; }
     // In tick order, the lines of a tick in their order in the script.
     const std::vector<battle::BattleInputLine>& BattleInput() const { return battleInput_; }
 
-    // The opening line of a record of that run.
+    // The opening line of a record of that run: its seed, and what it
+    // entered by mode, with where from:
+    //   {"seed": 7, "mode": "node", "node": 3, "from": "title"}
+    //   {"seed": 7, "mode": "tower", "floor": 2, "from": "title"}
+    //   {"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 25], "from": "hub"}
+    //   {"seed": 7}   a run that entered nothing
+    // The first records' {"seed": 7, "node": 3} reads as node 3 entered
+    // from the title.
     static std::string OpeningLine(const RunIdentity& identity);
 
 private:
     void Read(const platform::json::Json& line, bool first);
+    void ReadOpening(const platform::json::Json& line);
 
     RunIdentity identity_;
     std::vector<battle::BattleInputLine> battleInput_;
 };
 
-// The seed and node of the run: the options', else the script's. Fails
-// naming both when an option and the script's opening line disagree.
+// The seed and entry of the run: the options', else the script's. Fails
+// naming both when an option and the script's opening line disagree: another
+// seed, another mode or entry, or a direct entry for a record of a run that
+// walked from the hub.
 platform::engine::Result<RunIdentity> ResolveRunIdentity(const RunIdentity& options, const RunIdentity& script);
+
+// Why the replay of a record that walked from the hub is not the run it
+// recorded: it entered another battle (or the same daily challenge with
+// other rounds). Empty when it is, or when nothing was entered (the run
+// stopped before, or the record names no entry).
+std::string ReplayMismatch(const RunIdentity& recorded, const std::optional<RunEntry>& entered);
 
 }  // namespace app

@@ -83,12 +83,9 @@ struct HeroTotals {
 // One battle of the run as it was watched. Shared with the battle's
 // signals, which may outlive the run.
 struct BattleRecord {
-    enum class Kind { Node, TowerFloor, DailyChallenge };
     enum class Outcome { Playing, Won, Lost };
 
-    Kind kind = Kind::Node;
-    // The node's id, the floor's number or the challenge dungeon's id.
-    int32_t id = 0;
+    RunEntry entry;
     int32_t seed = 0;
     HeroTotals before;
     // What the account held once the battle was left; none before.
@@ -115,7 +112,7 @@ dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, p
 }
 
 std::string ResultText(const BattleRecord& battle) {
-    const bool challenge = battle.kind == BattleRecord::Kind::DailyChallenge;
+    const bool challenge = battle.entry.mode == RunEntry::Mode::DailyChallenge;
     switch (battle.outcome) {
         case BattleRecord::Outcome::Won:
             return challenge ? fmt::format("won in round {0}", battle.round)
@@ -132,22 +129,12 @@ std::string ResultText(const BattleRecord& battle) {
 
 // What the battle is: "World-map node", "Tower floor" or "Daily challenge".
 std::string KindName(const BattleRecord& battle) {
-    switch (battle.kind) {
-        case BattleRecord::Kind::TowerFloor: return "Tower floor";
-        case BattleRecord::Kind::DailyChallenge: return "Daily challenge";
-        case BattleRecord::Kind::Node: break;
+    switch (battle.entry.mode) {
+        case RunEntry::Mode::TowerFloor: return "Tower floor";
+        case RunEntry::Mode::DailyChallenge: return "Daily challenge";
+        case RunEntry::Mode::Node: break;
     }
     return "World-map node";
-}
-
-// "node N", "tower floor F" or "daily challenge D".
-std::string BattleName(const BattleRecord& battle) {
-    switch (battle.kind) {
-        case BattleRecord::Kind::TowerFloor: return fmt::format("tower floor {0}", battle.id);
-        case BattleRecord::Kind::DailyChallenge: return fmt::format("daily challenge {0}", battle.id);
-        case BattleRecord::Kind::Node: break;
-    }
-    return fmt::format("node {0}", battle.id);
 }
 
 std::string HeroName(const userdata::MainCharacterData* hero) {
@@ -219,7 +206,7 @@ struct WorldMapNodeRun::Parts {
     }
 
     // A new battle to watch, entered with the seed.
-    void Watch(BattleRecord::Kind kind, int32_t id, int32_t seed) {
+    void Watch(RunEntry entry, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
             binder.Bind<battle::BasicMoveUnlocks>()
@@ -227,8 +214,7 @@ struct WorldMapNodeRun::Parts {
                 .CrossContext();
         }
         auto record = std::make_shared<BattleRecord>();
-        record->kind = kind;
-        record->id = id;
+        record->entry = std::move(entry);
         record->seed = seed;
         record->before = HeroTotals::Of(currentHero());
         battles.push_back(std::move(record));
@@ -237,7 +223,7 @@ struct WorldMapNodeRun::Parts {
         arrived = false;
         framesAway = 0;
         framesSinceExit = 0;
-        core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
+        core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", battles.back()->entry.Name(),
                                     HeroName(currentHero()), seed));
     }
 
@@ -292,11 +278,11 @@ struct WorldMapNodeRun::Parts {
             [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
                 const int32_t seed = battleSeed.value_or(0);
                 if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
-                    Watch(BattleRecord::Kind::TowerFloor, tower->Floor().floor, seed);
+                    Watch({RunEntry::Mode::TowerFloor, tower->Floor().floor, {}}, seed);
                 else if (const auto* challenge = dynamic_cast<const dungeon::DailyChallengeModeLogic*>(mode.get()))
-                    Watch(BattleRecord::Kind::DailyChallenge, challenge->Dungeon().id, seed);
+                    Watch({RunEntry::Mode::DailyChallenge, challenge->Dungeon().id, challenge->GetRoundIds()}, seed);
                 else if (mode)
-                    Watch(BattleRecord::Kind::Node, enteringNode, seed);
+                    Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
             });
     }
 
@@ -331,7 +317,7 @@ struct WorldMapNodeRun::Parts {
         const bool autoPlay = settings.autoPlay;
         binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
             record->started = true;
-            std::string name = BattleName(*record);
+            std::string name = record->entry.Name();
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
             core::DLog::Log(fmt::format("{0} started; battle pointers: {1}", name, dungeon::InstalledBattlePointers(binder)));
             if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
@@ -347,7 +333,7 @@ struct WorldMapNodeRun::Parts {
                 record->outcome = BattleRecord::Outcome::Lost;
                 record->reason = parameters.Reason;
             });
-        if (record->kind == BattleRecord::Kind::DailyChallenge) ListenToTheChallengeEnd(binder, record);
+        if (record->entry.mode == RunEntry::Mode::DailyChallenge) ListenToTheChallengeEnd(binder, record);
     }
 
     // A daily challenge ends in its own result, won or lost in a round.
@@ -380,7 +366,7 @@ struct WorldMapNodeRun::Parts {
     void WatchArrival(const BattleRecord& record) {
         if (arrived || framesAway > kLeaveFrameLimit) return;
         const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
-        const bool fromFloor = record.kind == BattleRecord::Kind::TowerFloor;
+        const bool fromFloor = record.entry.mode == RunEntry::Mode::TowerFloor;
         const bool atTower = fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(application.Injection()));
         if (atTower || shown(ui::ShellPopup<ui::MainScenePopup>(application.Injection()))) {
             arrived = true;
@@ -403,7 +389,7 @@ struct WorldMapNodeRun::Parts {
         }
         ++record->frames;
         if (!LoaderErrors().empty()) {
-            error = fmt::format("The battle of {0} was left: {1}", BattleName(*record), LoaderErrors().back());
+            error = fmt::format("The battle of {0} was left: {1}", record->entry.Name(), LoaderErrors().back());
             return;
         }
         platform::engine::SceneObject* root = nullptr;
@@ -436,15 +422,15 @@ struct WorldMapNodeRun::Parts {
 
     void CheckLimits(const BattleRecord& record) {
         if (!record.started && record.frames >= kSetUpFrameLimit) {
-            error = fmt::format("The battle of {0} had not started after {1} frames", BattleName(record), kSetUpFrameLimit);
+            error = fmt::format("The battle of {0} had not started after {1} frames", record.entry.Name(), kSetUpFrameLimit);
         } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
                    record.frames >= kBattleFrameLimit) {
-            error = fmt::format("The battle of {0} had no result after {1} frames", BattleName(record), kBattleFrameLimit);
+            error = fmt::format("The battle of {0} had no result after {1} frames", record.entry.Name(), kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
         } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
             error = fmt::format("The battle of {0} was still there {1} frames after the player's exit",
-                                BattleName(record), kLeaveFrameLimit);
+                                record.entry.Name(), kLeaveFrameLimit);
         }
         if (!error.empty()) core::DLog::LogError(error);
     }
@@ -501,6 +487,11 @@ bool WorldMapNodeRun::Settled() const {
 
 const std::string& WorldMapNodeRun::Error() const { return parts->error; }
 
+std::optional<RunEntry> WorldMapNodeRun::FirstEntry() const {
+    if (parts->battles.empty()) return std::nullopt;
+    return parts->battles.front()->entry;
+}
+
 std::optional<float> WorldMapNodeRun::BattleSeconds() const {
     const BattleRecord* record = parts->Current();
     if (record == nullptr || !record->started) return std::nullopt;
@@ -525,7 +516,7 @@ std::string WorldMapNodeRun::Summary() const {
         const HeroTotals after = battle.after                        ? *battle.after
                                  : i + 1 < parts->battles.size() ? parts->battles[i + 1]->before
                                                                   : now;
-        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", KindName(battle), battle.id, battle.seed,
+        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", KindName(battle), battle.entry.id, battle.seed,
                                HeroName(hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));
         summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/run/RunEntry.h"
+
 namespace config {
 class ConfigManager;
 }
@@ -98,6 +100,9 @@ public:
     // What the run stopped on (a refused start, a battle that could not be
     // loaded or set up, a frame limit); empty while all is well.
     const std::string& Error() const;
+    // The battle entered first (by the run's start or from the screens);
+    // none before one is loaded.
+    std::optional<RunEntry> FirstEntry() const;
     // Seconds played in the battle now watched; none before one runs.
     std::optional<float> BattleSeconds() const;
     // The battle now watched shows its win or lose popup.

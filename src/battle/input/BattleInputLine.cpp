@@ -10,6 +10,7 @@
 
 #include "battle/BattleUtils.h"
 #include "platform/Error.h"
+#include "platform/engine/loop/MainLoop.h"
 #include "platform/json/Json.h"
 
 namespace battle {
@@ -64,7 +65,8 @@ BattleInputLine BattleInputLine::Read(const Json& line) {
         }
     }
     BattleInputLine read;
-    read.tick = WholeNumber(line, kTick, 0, INT64_MAX, "needs a whole 'tick' of 0 or more");
+    read.tick = WholeNumber(line, kTick, 0, platform::engine::MainLoop::kMaxTicks,
+                            fmt::format("needs a whole 'tick' of 0 to {0}", platform::engine::MainLoop::kMaxTicks));
     const auto role = line.find(kRole);
     if (role == line.end() || !role->is_string()) Refuse("needs a 'role'");
     if (role->get_ref<const std::string&>() != BattleUtils::MAIN_CHARACTER_TAG) {

@@ -57,9 +57,11 @@ void BattleStateHashWriter::AfterFrame() {
 }
 
 void BattleStateHashWriter::OnSimTime(uint32_t) {
-    ++step_;
     DungeonContext* context = DungeonContextView::Of(scene_);
-    if (!context) return;
+    if (!context) {
+        battleHashed_ = nullptr;
+        return;
+    }
     platform::inject::InjectionBinder& binder = context->Injection();
     const auto field = binder.TryGet<BattleField>();
     const auto board = binder.TryGet<DungeonService>();
@@ -69,6 +71,12 @@ void BattleStateHashWriter::OnSimTime(uint32_t) {
         board->GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD) == nullptr) {
         return;
     }
+    // Each battle counts its own steps, whatever the run did before it.
+    if (field.get() != battleHashed_) {
+        battleHashed_ = field.get();
+        step_ = 0;
+    }
+    ++step_;
     const auto installed = binder.TryGet<InstalledDungeon>();
     HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
                     installed ? installed->spawnedMonsterList.get() : nullptr, hash_);

@@ -23,9 +23,11 @@ class BattleField;
 BattleField* BattleFieldOf(const platform::engine::Scene& scene);
 
 // Writes the battle's state hash after every simulation step a battle is
-// loaded in, one line a step (see StateHashLine), numbered by the steps of
-// the game loop since the writer was made. Two runs that decide the same
-// battle write the same file. The loop and the scene must outlive it.
+// loaded in, one line a step (see StateHashLine), numbered by the battle's
+// own steps: its first hashed step is 1, and each battle of the run (a
+// retry, the next node) counts from 1 again, however long the run took to
+// reach it (the title, the hub, the world map). Two runs that decide the
+// same battle write the same file. The loop and the scene must outlive it.
 class BattleStateHashWriter final : public core::SimTimeObserver {
 public:
     // Creates (or empties) the file, before the game starts; throws
@@ -60,6 +62,8 @@ private:
     const platform::engine::Scene& scene_;
     const void* battleSeen_ = nullptr;  // the battle field the writer last came after
     BattleStateHash hash_;
+    // The battle field the steps are counted for, and its steps hashed.
+    const void* battleHashed_ = nullptr;
     int64_t step_ = 0;
     int64_t lines_ = 0;
     bool ok_ = true;

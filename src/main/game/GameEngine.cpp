@@ -29,11 +29,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The seed and node of the options, else of the script (a record), once the
-// run's input is started on the scene.
+// The seed and the node or floor the options ask for, entered from the title.
+app::RunIdentity AskedByTheOptions(const GameOptions& options) {
+    app::RunIdentity asked{options.seed, std::nullopt, false};
+    if (options.node) asked.entry = app::RunEntry{app::RunEntry::Mode::Node, *options.node, {}};
+    if (options.floor) asked.entry = app::RunEntry{app::RunEntry::Mode::TowerFloor, *options.floor, {}};
+    return asked;
+}
+
+// The seed and entry of the options, else of the script (a record), once
+// the run's input is started on the scene.
 app::RunIdentity StartInput(const GameOptions& options, GamePlatform& platform, const platform::engine::MainLoop& loop,
                             const platform::engine::Scene& scene, const platform::ui::KeyBindings& keyBindings) {
-    auto asked = platform.input->Start({options.seed, options.node}, [&loop] { return loop.TickIndex(); },
+    auto asked = platform.input->Start(AskedByTheOptions(options), [&loop] { return loop.TickIndex(); },
                                        platform.device->GetScript(), scene, app::HeroControls(keyBindings));
     if (!asked.Ok()) throw InputRefused(asked.ErrorMessage());
     return asked.Value();
@@ -73,8 +81,8 @@ GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platf
       loop(platform.device->GetEvents(), platform.device->GetQueue(), time, scene, platform.device->GetWindow(),
            platform.device->GetFastClock()),
       asked_(StartInput(options, platform, loop, scene, keyBindings)),
-      played{BattleSeed(asked_.seed), asked_.node.value_or(1)},
-      entersDirectly(AsksForDirectEntry(options) || asked_.node.has_value()),
+      played{BattleSeed(asked_.seed), asked_.entry, asked_.fromHub},
+      entersDirectly(played.entry && !played.fromHub),
       interfacePass(&platform.device->GetFonts()),
       interfaceEvents(scene),
       // What the script reads of the screen; its screenshots are drawn as

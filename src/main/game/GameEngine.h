@@ -29,11 +29,11 @@ struct GamePlatform;
 // The engine one run of the game plays on: its clock, the scene with its
 // physics, the loop of fixed ticks, the drawing of each frame a window
 // shows, the touches and bound keys that reach the interface, and what the
-// script reads of the screen; with the seed and node the run plays.
+// script reads of the screen; with the seed and entry the run plays.
 class GameEngine {
 public:
     // Loads the layers and the key bindings and starts the run's input on the
-    // scene (the seed and node of the options, else of the script, a
+    // scene (the seed and entry of the options, else of the script, a
     // record). Null, with the reason logged, when the game cannot start.
     static std::unique_ptr<GameEngine> Start(const GameOptions& options, const std::filesystem::path& contentFolder,
                                              GamePlatform& platform);
@@ -54,15 +54,16 @@ public:
     platform::engine::MainLoop loop;
 
 private:
-    // The seed and node the options or the script ask for.
+    // The seed and entry the options or the script ask for.
     const app::RunIdentity asked_;
 
 public:
-    // The seed and node played: those asked, else a seed drawn now and node 1.
+    // The seed and entry played: those asked, the seed drawn now when none
+    // was.
     const app::RunIdentity played;
     // A node or floor is entered straight from the title: the options ask
-    // for one, or a record names its node. Else the player (or the script)
-    // walks from the hub.
+    // for one, or a record names one it entered so. Else the player (or the
+    // script, a record's taps) walks from the hub.
     const bool entersDirectly;
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass;

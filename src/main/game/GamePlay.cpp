@@ -168,9 +168,12 @@ void GamePlay::StartRun() {
     // the popups once the script, if any, has ended. With a stop, a script
     // or a test plays.
     platform::engine::ScriptedInput* const road = road_;
+    const std::optional<app::RunEntry>& entry = engine_.played.entry;
+    const bool floor = entry && entry->mode == app::RunEntry::Mode::TowerFloor;
     run.emplace(context, engine_.scene, configs.GetConfigManager(), CurrentHero, &engine_.interfaceEvents,
-                app::NodeRunSettings{*engine_.played.node, *engine_.played.seed, options_.autoPlay.value_or(headless_),
-                                     headless_ && untilSettled_, options_.floor,
+                app::NodeRunSettings{entry && !floor ? entry->id : 1, *engine_.played.seed,
+                                     options_.autoPlay.value_or(headless_), headless_ && untilSettled_,
+                                     floor ? std::optional<int32_t>(entry->id) : std::nullopt,
                                      [road] { return road != nullptr && !road->Finished(); }});
     if (!engine_.entersDirectly) {
         // The player enters what the screens offer; the run watches it.

@@ -17,7 +17,7 @@
 namespace app_main {
 
 int RunReport::ExitStatus() const {
-    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed ? 1 : 0;
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed || replayFailed ? 1 : 0;
 }
 
 RunReport ReportRun(std::ostream& out, GamePlatform& platform, GameEngine& engine, GameContent& content,
@@ -29,17 +29,28 @@ RunReport ReportRun(std::ostream& out, GamePlatform& platform, GameEngine& engin
         out << scripted->StopReason() << "\n";
         report.scriptFailed = true;
     }
+    // What the run entered: the entry asked for, or the first the screens entered.
+    app::RunIdentity entered = engine.played;
+    if (!engine.entersDirectly) {
+        entered.entry = play.run ? play.run->FirstEntry() : std::nullopt;
+        entered.fromHub = entered.entry.has_value();
+    }
     if (play.run) {
         report.runFailed = !play.run->Error().empty();
         out << play.run->Summary();
     } else {
         out << "The game stopped before the world map\n";
     }
+    if (const std::string mismatch = app::ReplayMismatch(engine.played, entered.entry); !mismatch.empty()) {
+        out << mismatch << "\n";
+        core::DLog::LogError(mismatch);
+        report.replayFailed = true;
+    }
     // The sound switches as the run left them applied.
     const av::SoundManager& sound = content.sound.Manager();
     out << fmt::format("Sound: music {0}, sound effects {1}\n", sound.IsMusicMuted() ? "off" : "on",
                        sound.IsSoundMuted() ? "off" : "on");
-    if (const auto recorded = platform.input->Finish(engine.played); !recorded.Ok()) {
+    if (const auto recorded = platform.input->Finish(entered); !recorded.Ok()) {
         core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
         report.recordFailed = true;
     }

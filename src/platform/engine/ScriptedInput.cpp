@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/engine/loop/MainLoop.h"
 #include "platform/json/Json.h"
 
 namespace platform::engine {
@@ -20,12 +21,19 @@ constexpr std::array<const char*, 7> kScriptKindKeys{"tap", "key", "drag", "unti
 
 int64_t ScriptWholeNumber(const json::Json& line, const char* key, int64_t low, int64_t high) {
     const auto found = line.find(key);
-    if (found == line.end() || !found->is_number_integer() || found->get<int64_t>() < low ||
-        found->get<int64_t>() > high) {
-        throw Error(low == 0 && high == INT64_MAX ? fmt::format("needs a whole '{0}' of 0 or more", key)
-                                                  : fmt::format("needs '{0}' of {1} to {2}", key, low, high));
+    // Large unsigned values do not fit the signed reading.
+    if (found == line.end() || !found->is_number_integer() ||
+        (found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(high)) ||
+        found->get<int64_t>() < low || found->get<int64_t>() > high) {
+        throw Error(fmt::format("needs a whole '{0}' of {1} to {2}", key, low, high));
     }
     return found->get<int64_t>();
+}
+
+// A line's time: no later than the loop counts to, so that adding it to
+// the tick of the line before stays in range.
+int64_t ScriptTicks(const json::Json& line, const char* key) {
+    return ScriptWholeNumber(line, key, 0, MainLoop::kMaxTicks);
 }
 
 std::string ScriptTextField(const json::Json& line, const char* key, const char* what) {
@@ -40,10 +48,10 @@ ScriptStep ReadScriptLine(const json::Json& line) {
     ScriptStep step;
     if (line.contains("tick") && line.contains("after")) throw Error("needs 'tick' or 'after', not both");
     if (line.contains("tick")) {
-        step.tick = ScriptWholeNumber(line, "tick", 0, INT64_MAX);
+        step.tick = ScriptTicks(line, "tick");
     } else {
         step.afterPrevious = true;
-        if (line.contains("after")) step.tick = ScriptWholeNumber(line, "after", 0, INT64_MAX);
+        if (line.contains("after")) step.tick = ScriptTicks(line, "after");
     }
     int kinds = 0;
     for (std::size_t i = 0; i < kScriptKindKeys.size(); ++i) {

@@ -57,14 +57,18 @@ TEST(RunInputScript, ABadLineIsRefusedNamingItsNumber) {
          "needs 'bufferFrames' of 0 to 1000"},
         {"a facing flag as text", R"({"tick": 5, "role": "m", "ActionType": 1, "vectorX": 1, "vectorY": 0, "changeFaceDirection": "no"})",
          "needs 'changeFaceDirection' true or false"},
-        {"no tick", R"({"role": "m", "ActionType": 7})", "needs a whole 'tick' of 0 or more"},
-        {"a negative tick", R"({"tick": -1, "role": "m", "ActionType": 7})", "needs a whole 'tick' of 0 or more"},
+        {"no tick", R"({"role": "m", "ActionType": 7})", "needs a whole 'tick' of 0 to 450359962737"},
+        {"a negative tick", R"({"tick": -1, "role": "m", "ActionType": 7})", "needs a whole 'tick' of 0 to 450359962737"},
         {"a tick beyond counting", R"({"tick": 18446744073709551615, "role": "m", "ActionType": 7})",
-         "needs a whole 'tick' of 0 or more"},
+         "needs a whole 'tick' of 0 to 450359962737"},
+        {"a tick past the loop's last", R"({"tick": 450359962738, "role": "m", "ActionType": 7})",
+         "needs a whole 'tick' of 0 to 450359962737"},
         {"bad JSON", R"({"tick": 5, "role": "m", "ActionType": 7)", "is not JSON"},
         {"no kind at all", R"({"tick": 5})", "needs exactly one of 'tap', 'key', 'drag' and 'ActionType'"},
         {"the run's seed after the first line", R"({"seed": 7, "node": 1})",
-         "has the run's seed and node, which only the first line may have"},
+         "has the run's seed and entry, which only the first line may have"},
+        {"a record's mode after the first line", R"({"mode": "tower", "floor": 1, "from": "title"})",
+         "has the run's seed and entry, which only the first line may have"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -75,7 +79,13 @@ TEST(RunInputScript, ABadLineIsRefusedNamingItsNumber) {
     }
 }
 
-// The opening line may come after blank lines, but before any other.
+const RunEntry kNode2{RunEntry::Mode::Node, 2, {}};
+const RunEntry kFloor3{RunEntry::Mode::TowerFloor, 3, {}};
+const RunEntry kChallenge1{RunEntry::Mode::DailyChallenge, 1, {11, 25, 31}};
+
+// The opening line may come after blank lines, but before any other. It
+// names the run's mode, what it entered and from where; the first records'
+// line of a seed and a node is a node entered from the title.
 TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
     struct Case {
         const char* label;
@@ -84,13 +94,39 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         RunIdentity identity;
     };
     const Case cases[] = {
-        {"seed and node", R"({"seed": 7, "node": 2})", "", {7, 2}},
-        {"a negative seed", R"({"seed": -5})", "", {-5, std::nullopt}},
-        {"only the node", R"({"node": 3})", "", {std::nullopt, 3}},
+        {"a first record's seed and node", R"({"seed": 7, "node": 2})", "", {7, kNode2, false}},
+        {"a negative seed", R"({"seed": -5})", "", {-5, std::nullopt, false}},
+        {"only the node", R"({"node": 2})", "", {std::nullopt, kNode2, false}},
+        {"a node from the title", R"({"seed": 7, "mode": "node", "node": 2, "from": "title"})", "", {7, kNode2, false}},
+        {"a node walked to from the hub", R"({"seed": 7, "mode": "node", "node": 2, "from": "hub"})", "",
+         {7, kNode2, true}},
+        {"a tower floor", R"({"seed": 7, "mode": "tower", "floor": 3, "from": "title"})", "", {7, kFloor3, false}},
+        {"a daily challenge", R"({"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 25, 31], "from": "hub"})",
+         "", {7, kChallenge1, true}},
         {"node 0", R"({"seed": 7, "node": 0})", "needs a whole 'node' of 1 to 2147483647", {}},
         {"a seed beyond 32 bits", R"({"seed": 4294967296})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
         {"a seed as text", R"({"seed": "7"})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
         {"something else as well", R"({"seed": 7, "hero": "1_1"})", "has an unknown field 'hero'", {}},
+        {"a floor without its mode", R"({"seed": 7, "floor": 3})", "has 'floor', which only a record that names its 'mode' has",
+         {}},
+        {"an unknown mode", R"({"seed": 7, "mode": "arena", "node": 1, "from": "title"})",
+         R"(needs a 'mode' of "node", "tower" or "daily")", {}},
+        {"a mode without what it entered", R"({"seed": 7, "mode": "tower", "from": "title"})",
+         "needs a whole 'floor' of 1 to 2147483647", {}},
+        {"another mode's entry", R"({"seed": 7, "mode": "tower", "floor": 3, "node": 1, "from": "title"})",
+         R"(has 'node', which a record of mode "tower" does not have)", {}},
+        {"rounds of a tower floor", R"({"seed": 7, "mode": "tower", "floor": 3, "rounds": [1], "from": "title"})",
+         "has 'rounds', which only a daily challenge has", {}},
+        {"a daily challenge without its rounds", R"({"seed": 7, "mode": "daily", "challenge": 1, "from": "hub"})",
+         "needs the daily challenge's 'rounds', a list of at most 1000 ids", {}},
+        {"a round that is no id", R"({"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 0], "from": "hub"})",
+         "needs a whole 'rounds' of 1 to 2147483647", {}},
+        {"no start", R"({"seed": 7, "mode": "node", "node": 2})", R"(needs 'from' of "title" or "hub")", {}},
+        {"another start", R"({"seed": 7, "mode": "node", "node": 2, "from": "map"})", R"(needs 'from' of "title" or "hub")",
+         {}},
+        {"a daily challenge from the title",
+         R"({"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11], "from": "title"})",
+         "has a daily challenge 1 entered from the title, which only the hub's screens enter", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -102,6 +138,21 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
             EXPECT_EQ(script.Identity(), c.identity);
         }
     }
+}
+
+// What a record opens with reads back as the run it was written for.
+TEST(RunInputScript, TheOpeningLineOfARecordReadsBackAsItsRun) {
+    const RunIdentity runs[] = {
+        {7, kNode2, false}, {7, kNode2, true}, {-3, kFloor3, false}, {7, kChallenge1, true}, {7, std::nullopt, false},
+    };
+    for (const RunIdentity& run : runs) {
+        const std::string line = RunInputScript::OpeningLine(run);
+        SCOPED_TRACE(line);
+        RunInputScript script;
+        ASSERT_EQ(ReadingError(line, script), "");
+        EXPECT_EQ(script.Identity(), run);
+    }
+    EXPECT_EQ(RunInputScript::OpeningLine({7, kFloor3, false}), R"({"seed":7,"mode":"tower","floor":3,"from":"title"})");
 }
 
 TEST(RunInputScript, BattleInputComesInTickOrderAndTheOtherLinesStayThePlatforms) {
@@ -123,7 +174,12 @@ TEST(RunInputScript, BattleInputComesInTickOrderAndTheOtherLinesStayThePlatforms
     EXPECT_EQ(script.Identity(), RunIdentity{});
 }
 
-TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndNode) {
+// A record plays the run it names; an option may repeat what it names but
+// not ask for another seed, another mode, another entry, or a direct entry
+// where the record walked from the hub.
+TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndEntry) {
+    const RunEntry node1{RunEntry::Mode::Node, 1, {}};
+    const RunEntry floor1{RunEntry::Mode::TowerFloor, 1, {}};
     struct Case {
         const char* label;
         RunIdentity options;
@@ -133,12 +189,25 @@ TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndNode) {
     };
     const Case cases[] = {
         {"nothing given", {}, {}, "", {}},
-        {"the script's", {}, {7, 2}, "", {7, 2}},
-        {"the options'", {9, 1}, {}, "", {9, 1}},
-        {"one from each", {9, std::nullopt}, {std::nullopt, 2}, "", {9, 2}},
-        {"both agree", {7, 2}, {7, 2}, "", {7, 2}},
-        {"the seeds differ", {8, std::nullopt}, {7, 1}, "the script is of seed 7, but --seed 8 was given", {}},
-        {"the nodes differ", {std::nullopt, 2}, {7, 1}, "the script is of node 1, but --node 2 was given", {}},
+        {"the script's", {}, {7, kNode2, false}, "", {7, kNode2, false}},
+        {"the script's walk from the hub", {}, {7, kChallenge1, true}, "", {7, kChallenge1, true}},
+        {"the options'", {9, node1, false}, {}, "", {9, node1, false}},
+        {"one from each", {9, std::nullopt, false}, {std::nullopt, kFloor3, false}, "", {9, kFloor3, false}},
+        {"both agree", {7, kFloor3, false}, {7, kFloor3, false}, "", {7, kFloor3, false}},
+        {"the seeds differ", {8, std::nullopt, false}, {7, node1, false}, "the script is of seed 7, but --seed 8 was given",
+         {}},
+        {"the nodes differ", {std::nullopt, kNode2, false}, {7, node1, false},
+         "the script is of node 1, but --node 2 was given", {}},
+        {"the floors differ", {std::nullopt, floor1, false}, {7, kFloor3, false},
+         "the script is of floor 3, but --floor 1 was given", {}},
+        {"a floor's record with a node", {std::nullopt, node1, false}, {7, kFloor3, false},
+         "the script is a record of tower floor 3, but --node 1 was given", {}},
+        {"a node's record with a floor", {std::nullopt, floor1, false}, {7, kNode2, false},
+         "the script is a record of node 2, but --floor 1 was given", {}},
+        {"a daily challenge's record with a node", {std::nullopt, node1, false}, {7, kChallenge1, true},
+         "the script is a record of daily challenge 1, but --node 1 was given", {}},
+        {"a walk from the hub entered from the title", {std::nullopt, kNode2, false}, {7, kNode2, true},
+         "the script is a record of node 2 walked to from the hub, but --node 2 was given", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -147,6 +216,35 @@ TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndNode) {
         if (run.Ok()) {
             EXPECT_EQ(run.Value(), c.run);
         }
+    }
+}
+
+// The replay of a walk from the hub must enter what its record did; a
+// direct entry is the record's by the start, and a run that entered
+// nothing stopped before (its state hash tells).
+TEST(RunInputScript, AReplayThatEntersAnotherBattleIsNamedWithTheRecords) {
+    const RunEntry node1{RunEntry::Mode::Node, 1, {}};
+    const RunEntry otherRounds{RunEntry::Mode::DailyChallenge, 1, {11, 25, 32}};
+    struct Case {
+        const char* label;
+        RunIdentity recorded;
+        std::optional<RunEntry> entered;
+        std::string mismatch;
+    };
+    const Case cases[] = {
+        {"the same", {7, kChallenge1, true}, kChallenge1, ""},
+        {"nothing entered", {7, kChallenge1, true}, std::nullopt, ""},
+        {"a record that names no entry", {7, std::nullopt, false}, node1, ""},
+        {"another mode", {7, kChallenge1, true}, node1,
+         "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered node 1"},
+        {"other rounds", {7, kChallenge1, true}, otherRounds,
+         "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered daily challenge 1 of rounds 11, "
+         "25, 32"},
+        {"another node", {7, kNode2, true}, node1, "The record is of node 2, but its replay entered node 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ReplayMismatch(c.recorded, c.entered), c.mismatch);
     }
 }
 

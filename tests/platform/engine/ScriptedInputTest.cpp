@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
+#include "platform/engine/loop/MainLoop.h"
 #include "platform/json/Json.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -58,15 +59,15 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
         {"{\"tick\": 1, \"tap\": \"A\"}\n{tick: 2}", "Script 's' line 2 is not JSON"},
         {"[1, 2]", "Script 's' line 1 is not a JSON object"},
         {"{\"tick\": 1, \"after\": 2, \"tap\": \"A\"}", "Script 's' line 1 needs 'tick' or 'after', not both"},
-        {"{\"after\": -2, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'after' of 0 or more"},
-        {"{\"until\": \"A\"}", "Script 's' line 1 needs 'within' of 1 to 1000000"},
-        {"{\"until\": \"A\", \"within\": 0}", "Script 's' line 1 needs 'within' of 1 to 1000000"},
+        {"{\"after\": -2, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'after' of 0 to 450359962737"},
+        {"{\"until\": \"A\"}", "Script 's' line 1 needs a whole 'within' of 1 to 1000000"},
+        {"{\"until\": \"A\", \"within\": 0}", "Script 's' line 1 needs a whole 'within' of 1 to 1000000"},
         {"{\"expect\": \"A\", \"text\": 5}", "Script 's' line 1 needs a 'text' that is a string"},
         {"{\"type\": \"A\"}", "Script 's' line 1 needs the 'text' to type"},
         {"{\"screenshot\": \"\"}", "Script 's' line 1 'screenshot' needs a file"},
         {"{\"expect\": \"A\", \"within\": 5}", "Script 's' line 1 has an unknown field 'within'"},
-        {"{\"tick\": -1, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 or more"},
-        {"{\"tick\": 1.5, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 or more"},
+        {"{\"tick\": -1, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 to 450359962737"},
+        {"{\"tick\": 1.5, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 to 450359962737"},
         {"{\"tick\": 1}", "Script 's' line 1 needs exactly one of 'tap', 'key', 'drag', 'until', 'expect', 'type' and 'screenshot'"},
         {"{\"tick\": 1, \"tap\": \"A\", \"key\": \"A\", \"down\": true}",
          "Script 's' line 1 needs exactly one of 'tap', 'key', 'drag', 'until', 'expect', 'type' and 'screenshot'"},
@@ -74,7 +75,7 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
         {"{\"tick\": 1, \"key\": \"Enter\", \"down\": true}", "Script 's' line 1 'key' names no key: \"Enter\""},
         {"{\"tick\": 1, \"key\": \"A\"}", "Script 's' line 1 needs 'down' true or false"},
         {"{\"tick\": 1, \"drag\": \"A\", \"delta\": [1]}", "Script 's' line 1 needs a 'delta' of [x, y]"},
-        {"{\"tick\": 1, \"drag\": \"A\", \"delta\": [1, 2], \"ticks\": 0}", "Script 's' line 1 needs 'ticks' of 1 to 100000"},
+        {"{\"tick\": 1, \"drag\": \"A\", \"delta\": [1, 2], \"ticks\": 0}", "Script 's' line 1 needs a whole 'ticks' of 1 to 100000"},
         {"\n\n{\"tick\": 1, \"tap\": \"A\", \"times\": 2}", "Script 's' line 3 has an unknown field 'times'"},
     };
     for (const BadScript& c : cases) {
@@ -83,6 +84,32 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     }
     EXPECT_EQ(ScriptedInput::ReadFile("/nonexistent/run.jsonl").ErrorMessage(),
               "Script '/nonexistent/run.jsonl' cannot be read");
+}
+
+// A line's time goes no later than the loop counts to (the stop --frames
+// takes at most), so that adding an "after" to the tick of the line before
+// never overflows; a time beyond it is refused with the line's number.
+TEST(ScriptedInputTest, ATimeBeyondTheLoopsLastTickIsRefused) {
+    const std::string last = std::to_string(MainLoop::kMaxTicks);
+    struct Case {
+        std::string time;
+        bool read;
+    };
+    const Case cases[] = {
+        {last, true},
+        {std::to_string(MainLoop::kMaxTicks + 1), false},
+        {"9223372036854775807", false},
+        {"18446744073709551615", false},
+    };
+    for (const char* key : {"tick", "after"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(key) + " " + c.time);
+            const auto steps = ScriptedInput::Parse(
+                "{\"tick\": 1, \"tap\": \"A\"}\n{\"" + std::string(key) + "\": " + c.time + ", \"tap\": \"A\"}", "s");
+            EXPECT_EQ(steps.ErrorMessage(),
+                      c.read ? "" : "Script 's' line 2 needs a whole '" + std::string(key) + "' of 0 to " + last);
+        }
+    }
 }
 
 // A step written as a line reads back as the same step: records keep the

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What a run entered first: a world-map node, a tower floor or a daily
+// challenge (the arena's duels and the raid's rooms join them here once the
+// game has them).
+struct RunEntry {
+    enum class Mode { Node, TowerFloor, DailyChallenge };
+
+    Mode mode = Mode::Node;
+    // The node's id, the floor's number or the challenge dungeon's id.
+    int32_t id = 0;
+    // A daily challenge's rounds as its entry drew them (their sample ids,
+    // in round order); empty for the other modes.
+    std::vector<int32_t> rounds;
+
+    // "node 3", "tower floor 2" or "daily challenge 4".
+    std::string Name() const;
+    // The name, and a daily challenge's rounds: "daily challenge 4 of rounds 11, 25, 31".
+    std::string Describe() const;
+
+    friend bool operator==(const RunEntry&, const RunEntry&) = default;
+};
+
+}  // namespace app
