@@ -258,7 +258,7 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         EXPECT_TRUE(live.Visits(battle::StateName::SKILL)) << "skill 1 was cast from the pad";
 
         const std::string lines = ReadText(record);
-        EXPECT_EQ(lines.substr(0, lines.find('\n')), R"({"seed":20261228,"node":1})");
+        EXPECT_EQ(lines.substr(0, lines.find('\n')), R"({"seed":20261228,"mode":"node","node":1,"from":"title"})");
         for (const std::string& line : c.recorded) EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << lines;
         for (const std::string& line : c.notRecorded) EXPECT_EQ(lines.find(line), std::string::npos) << line << "\n" << lines;
 
@@ -346,26 +346,42 @@ TEST(ScriptedAndRecordedRunTest, ALineDueBeforeTheHeroIsThereWaitsForIt) {
     EXPECT_EQ(trace.steps.back().state, battle::StateName::RUN);
 }
 
-// A record's seed and node are the run's; an option that names another is
-// an error before the run.
+// A record's seed and entry are the run's; an option that names another
+// seed, another entry or another mode's is an error before the run, naming
+// both.
 TEST(ScriptedAndRecordedRunTest, AnOptionThatContradictsTheRecordStopsTheStart) {
     struct Case {
         const char* label;
+        const char* record;
         std::optional<int32_t> seed;
         std::optional<int32_t> node;
+        std::optional<int32_t> floor;
         std::string message;
     };
+    const char* const firstRecord = "{\"seed\": 7, \"node\": 1}\n";
+    const char* const floorRecord = "{\"seed\": 7, \"mode\": \"tower\", \"floor\": 2, \"from\": \"title\"}\n";
+    const char* const dailyRecord =
+        "{\"seed\": 7, \"mode\": \"daily\", \"challenge\": 701, \"rounds\": [1, 3], \"from\": \"hub\"}\n";
     const Case cases[] = {
-        {"another seed", 8, std::nullopt, "The game cannot start: the script is of seed 7, but --seed 8 was given"},
-        {"another node", std::nullopt, 2, "The game cannot start: the script is of node 1, but --node 2 was given"},
+        {"another seed", firstRecord, 8, std::nullopt, std::nullopt,
+         "The game cannot start: the script is of seed 7, but --seed 8 was given"},
+        {"another node", firstRecord, std::nullopt, 2, std::nullopt,
+         "The game cannot start: the script is of node 1, but --node 2 was given"},
+        {"a node's record as a floor", firstRecord, std::nullopt, std::nullopt, 1,
+         "The game cannot start: the script is a record of node 1, but --floor 1 was given"},
+        {"a floor's record as a node", floorRecord, std::nullopt, 1, std::nullopt,
+         "The game cannot start: the script is a record of tower floor 2, but --node 1 was given"},
+        {"a daily challenge's record as a floor", dailyRecord, std::nullopt, std::nullopt, 1,
+         "The game cannot start: the script is a record of daily challenge 701, but --floor 1 was given"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         test_support::TempFolder folder;
         ScriptedRun game(folder);
-        game.options.script = game.Write("record.jsonl", "{\"seed\": 7, \"node\": 1}\n").string();
+        game.options.script = game.Write("record.jsonl", c.record).string();
         game.options.seed = c.seed;
         game.options.node = c.node;
+        game.options.floor = c.floor;
         const RunOutput run = game.Run();
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

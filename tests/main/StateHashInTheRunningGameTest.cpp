@@ -99,6 +99,7 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
     // A line a step of the 12 seconds, from the first step the battle is there.
     ASSERT_GT(first.size(), 500u);
     EXPECT_LE(first.size(), 600u);
+    EXPECT_EQ(first.front().substr(0, 2), "1 ") << "counted from the battle's own first step";
     EXPECT_EQ(first, Lines(folder.Path() / "second.hash"));
     EXPECT_EQ(Compare(folder.Path() / "first.hash", folder.Path() / "second.hash"), std::make_pair(0, std::string()));
     // The hero and the first monsters are in the battle by the last step.
@@ -106,6 +107,41 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 }
 
 #ifdef GAME_DEVELOPER_TOOLS
+// The road walked from the title through the hub into node 1, recorded,
+// then replayed from its record alone: the record names node 1 walked to
+// from the hub, so the replay walks there again, and the state hash counts
+// the battle's own steps, so the two files agree line by line.
+TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
+    test_support::TempFolder folder;
+    const auto play = [&folder](const std::string& name, const std::filesystem::path& script, bool record) {
+        test_support::TempFolder data;
+        app_main::GameOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.dataDir = data.Path().string();
+        options.seconds = 30.0;
+        options.settings = {"clock.startUtc=2026-06-01T09:00:00Z"};
+        options.script = script.string();
+        if (record) {
+            options.seed = 20261228;
+            options.record = (folder.Path() / "road.input").string();
+        }
+        options.stateHash = (folder.Path() / (name + ".hash")).string();
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        const int status = app_main::RunGame(options, kSource / "data", out);
+        testing::internal::GetCapturedStderr();
+        return status;
+    };
+    ASSERT_EQ(play("road", kSource / "tests" / "e2e" / "road.jsonl", true), 0);
+    const std::vector<std::string> record = Lines(folder.Path() / "road.input");
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.front(), R"({"seed":20261228,"mode":"node","node":1,"from":"hub"})");
+    ASSERT_EQ(play("replay", folder.Path() / "road.input", false), 0);
+    ASSERT_GT(Lines(folder.Path() / "road.hash").size(), 100u) << "node 1's battle was played";
+    EXPECT_EQ(Compare(folder.Path() / "road.hash", folder.Path() / "replay.hash"), std::make_pair(0, std::string()));
+}
+
 TEST(StateHashInTheRunningGame, ABattleThatReadsTheClockIsToldApart) {
     test_support::TempFolder folder;
     setenv(app_main::kBattleClockFaultVariable, "1", 1);

@@ -28,7 +28,7 @@ struct GameOptions {
     std::optional<std::string> script;      // play this input script
     std::optional<std::string> record;      // write the run's input here as a script
     // The world-map node entered straight from the title; without it the
-    // script's (a record's), else none: the player walks from the hub.
+    // entry a script (a record) names, else none: the player walks from the hub.
     std::optional<int32_t> node;
     std::optional<int32_t> floor;           // a tower floor entered instead of a node
     std::optional<int32_t> seed;            // the battle's seed; else the script's, else drawn once
