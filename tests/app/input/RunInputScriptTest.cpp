@@ -225,27 +225,15 @@ TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndEntry) {
 TEST(RunInputScript, AReplayThatEntersAnotherBattleIsNamedWithTheRecords) {
     const RunEntry node1{RunEntry::Mode::Node, 1, {}};
     const RunEntry otherRounds{RunEntry::Mode::DailyChallenge, 1, {11, 25, 32}};
-    struct Case {
-        const char* label;
-        RunIdentity recorded;
-        std::optional<RunEntry> entered;
-        std::string mismatch;
-    };
-    const Case cases[] = {
-        {"the same", {7, kChallenge1, true}, kChallenge1, ""},
-        {"nothing entered", {7, kChallenge1, true}, std::nullopt, ""},
-        {"a record that names no entry", {7, std::nullopt, false}, node1, ""},
-        {"another mode", {7, kChallenge1, true}, node1,
-         "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered node 1"},
-        {"other rounds", {7, kChallenge1, true}, otherRounds,
-         "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered daily challenge 1 of rounds 11, "
-         "25, 32"},
-        {"another node", {7, kNode2, true}, node1, "The record is of node 2, but its replay entered node 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(ReplayMismatch(c.recorded, c.entered), c.mismatch);
-    }
+    EXPECT_EQ(ReplayMismatch({7, kChallenge1, true}, kChallenge1), "");
+    EXPECT_EQ(ReplayMismatch({7, kChallenge1, true}, std::nullopt), "");
+    EXPECT_EQ(ReplayMismatch({7, std::nullopt, false}, node1), "");
+    EXPECT_EQ(ReplayMismatch({7, kChallenge1, true}, node1),
+              "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered node 1");
+    EXPECT_EQ(ReplayMismatch({7, kChallenge1, true}, otherRounds),
+              "The record is of daily challenge 1 of rounds 11, 25, 31, but its replay entered daily challenge 1 of "
+              "rounds 11, 25, 32");
+    EXPECT_EQ(ReplayMismatch({7, kNode2, true}, node1), "The record is of node 2, but its replay entered node 1");
 }
 
 }  // namespace GAME_FILE_LOCAL
