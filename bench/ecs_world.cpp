@@ -4,12 +4,13 @@
 // updates, and look-ups by id and by entity. Each workload is timed beside a
 // plain loop doing the same work on packed arrays (removal by swap-and-pop, a
 // direct index from handle to place), for as many steps in the same run, and
-// reports "plain_us" (its time per step), "vs_plain" (the ratio of the two)
-// and the world's heap allocations per step (zero once the world is built).
+// reports "plain_us" (its processor time per step), "vs_plain" (the ratio of
+// the two) and the world's heap allocations per step (zero once the world is
+// built).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -24,6 +25,9 @@ constexpr int kEntities = 10000;
 constexpr int kChurnPerStep = 100;  // entities that leave and come each step of the churn workloads
 constexpr int kSparseEvery = 100;   // one entity in this many is seen by the sparse system
 constexpr float kStep = 0.02f;
+// Steps run before measuring: every entity of a churn workload has been
+// replaced once, so the world has taken all the memory it keeps reusing.
+constexpr int kWarmUpSteps = kEntities / kChurnPerStep;
 
 using core::Entity;
 
@@ -180,30 +184,36 @@ void Move(Mover& m) {
     m.y += m.dy * kStep;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The thread's processor time, so that other work on a shared machine does
+// not weigh on one side of a ratio more than on the other.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Runs the world's step in the benchmark's loop, counting its allocations,
-// then as many steps of the plain loop (each after one warm-up step), and
+// then as many steps of the plain loop (each after kWarmUpSteps steps), and
 // reports the plain loop's time per step and the ratio of the two.
 template <class WorldStep, class PlainStep>
 void MeasureAgainstPlainLoop(benchmark::State& state, WorldStep&& worldStep, PlainStep&& plainStep) {
     // Set before counting: adding a counter allocates.
     state.counters["plain_us"] = 0.0;
     state.counters["vs_plain"] = 0.0;
-    worldStep();
-    plainStep();
-    const auto worldStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        worldStep();
+        plainStep();
+    }
+    const double worldStart = ThreadSeconds();
     {
         bench::AllocationsPerIteration allocations(state);
         for (auto _ : state) worldStep();
     }
-    const double worldSeconds = SecondsSince(worldStart);
+    const double worldSeconds = ThreadSeconds() - worldStart;
 
-    const auto plainStart = std::chrono::steady_clock::now();
+    const double plainStart = ThreadSeconds();
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) plainStep();
-    const double plainSeconds = SecondsSince(plainStart);
+    const double plainSeconds = ThreadSeconds() - plainStart;
     state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["vs_plain"] = worldSeconds / plainSeconds;
 }
