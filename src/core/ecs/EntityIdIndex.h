@@ -1,83 +1,86 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
 namespace core {
 
 class Entity;
 
-// The entities of a world by id, found in constant time. Ids are filed in
-// pages of kIdsPerPage; a page whose entities have all left goes to a spare
-// list for the ids to come, and the table of pages covers only the ids from
-// the oldest entity's page on. Once a world's population has peaked, filing
-// allocates nothing.
+// The entities of a world by id, found in constant time: an open-addressed
+// table with room for twice as many entities as the world holds, each id
+// placed by a multiplicative hash and searched for from there. Its size
+// follows the number of entities in the world, not the ids ever given, so
+// once a world's population has peaked, filing allocates nothing.
 class EntityIdIndex {
 public:
-    EntityIdIndex() { pages_.reserve(kReservedPages); }
+    EntityIdIndex() : entries_(kSmallestCapacity) {}
 
-    // The entity filed under the id, or null (also for a negative id).
+    // The entity filed under the id, or null.
     Entity* Find(int32_t id) const {
-        const Page* page = PageOf(id);
-        return page ? page->entities[static_cast<uint32_t>(id) % kIdsPerPage] : nullptr;
+        for (std::size_t at = Home(id);; at = Next(at)) {
+            const Entry& entry = entries_[at];
+            if (!entry.entity || entry.id == id) return entry.entity;
+        }
     }
 
-    // Files the entity under its id: a new id, above every id filed before.
+    // Files the entity under its id, which is not filed yet.
     void File(int32_t id, Entity& entity) {
-        const std::size_t number = static_cast<uint32_t>(id) / kIdsPerPage;
-        if (pages_.empty()) firstPage_ = number;
-        const std::size_t index = number - firstPage_;
-        if (index >= pages_.size()) pages_.resize(index + 1);
-        std::unique_ptr<Page>& page = pages_[index];
-        if (!page) page = TakePage();
-        page->entities[static_cast<uint32_t>(id) % kIdsPerPage] = &entity;
-        ++page->count;
+        if ((count_ + 1) * 2 > entries_.size()) Grow();
+        Place({id, &entity});
+        ++count_;
     }
 
     // Nothing when the id is not filed.
     void Forget(int32_t id) {
-        Page* page = PageOf(id);
-        if (!page) return;
-        Entity*& entry = page->entities[static_cast<uint32_t>(id) % kIdsPerPage];
-        if (!entry) return;
-        entry = nullptr;
-        if (--page->count > 0) return;
-        // Every entry is null again.
-        spares_.push_back(std::move(pages_[static_cast<uint32_t>(id) / kIdsPerPage - firstPage_]));
-        const auto firstFiled = std::find_if(pages_.begin(), pages_.end(), [](const auto& p) { return p != nullptr; });
-        firstPage_ += static_cast<std::size_t>(firstFiled - pages_.begin());
-        pages_.erase(pages_.begin(), firstFiled);
+        std::size_t hole = Home(id);
+        while (entries_[hole].entity && entries_[hole].id != id) hole = Next(hole);
+        if (!entries_[hole].entity) return;
+        --count_;
+        // Moves back every entry of the run after the hole that may stand in
+        // it, so a search never stops early at an empty place.
+        for (std::size_t at = Next(hole); entries_[at].entity; at = Next(at)) {
+            const std::size_t home = Home(entries_[at].id);
+            const bool homeBetweenHoleAndAt = hole < at ? (hole < home && home <= at) : (hole < home || home <= at);
+            if (homeBetweenHoleAndAt) continue;
+            entries_[hole] = entries_[at];
+            hole = at;
+        }
+        entries_[hole] = {};
     }
 
 private:
-    static constexpr std::size_t kIdsPerPage = 256;
-    static constexpr std::size_t kReservedPages = 256;  // 65,536 ids between the oldest entity and the newest
+    static constexpr std::size_t kSmallestCapacity = 64;  // a power of two
 
-    struct Page {
-        std::array<Entity*, kIdsPerPage> entities{};
-        std::size_t count = 0;  // entries that are not null
+    struct Entry {
+        int32_t id = 0;
+        Entity* entity = nullptr;  // null for an empty place
     };
 
-    Page* PageOf(int32_t id) const {
-        const std::size_t number = static_cast<uint32_t>(id) / kIdsPerPage;
-        if (number < firstPage_ || number - firstPage_ >= pages_.size()) return nullptr;
-        return pages_[number - firstPage_].get();
+    std::size_t Home(int32_t id) const {
+        const uint64_t mixed = static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(mixed >> 32) & (entries_.size() - 1);
+    }
+    std::size_t Next(std::size_t at) const { return (at + 1) & (entries_.size() - 1); }
+
+    void Place(Entry entry) {
+        std::size_t at = Home(entry.id);
+        while (entries_[at].entity) at = Next(at);
+        entries_[at] = entry;
     }
 
-    std::unique_ptr<Page> TakePage() {
-        if (spares_.empty()) return std::make_unique<Page>();
-        std::unique_ptr<Page> page = std::move(spares_.back());
-        spares_.pop_back();
-        return page;
+    void Grow() {
+        std::vector<Entry> old(entries_.size() * 2);
+        old.swap(entries_);
+        for (const Entry& entry : old) {
+            if (entry.entity) Place(entry);
+        }
     }
 
-    std::size_t firstPage_ = 0;                 // the number of the page pages_ starts with
-    std::vector<std::unique_ptr<Page>> pages_;  // null where no entity of the page is filed
-    std::vector<std::unique_ptr<Page>> spares_;
+    std::vector<Entry> entries_;  // a power of two of them
+    std::size_t count_ = 0;
 };
 
 }  // namespace core
