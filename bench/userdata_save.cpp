@@ -1,6 +1,7 @@
 // Saving and loading an account of five heroes with full inventories. A save
 // is measured beside a raw write of the same bytes, so the cost of the record
-// mapping shows as their ratio.
+// mapping shows as their ratio, and the serialiser (the record written as
+// JSON and encoded as the file's bytes) is timed on its own as well.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/PersistentFolder.h"
 #include "userdata_FullAccount.h"
 #include "userdata/SaveAndLoadDataController.h"
+#include "userdata/SaveFileFormat.h"
 #include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -49,23 +51,27 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration saves the account and then writes the same bytes raw to a
-// file beside it, so both meet the same disk; the iteration time is the
-// save's, and "save_over_raw" is the ratio of the two totals.
+// Each iteration saves the account, writes the same bytes raw to a file
+// beside it, so both meet the same disk, and serialises the account alone;
+// the iteration time is the save's, "save_over_raw" is the ratio of the
+// save's and the raw write's totals and "serialise_ms" the serialiser's share.
 void SaveAgainstRawWrite(benchmark::State& state) {
     ScratchFolder scratch;
     SaveAndLoadDataController controller(scratch.Folder(), {});
-    controller.SetTarget(FullAccount());
+    const std::shared_ptr<UserData> account = FullAccount();
+    controller.SetTarget(account);
     controller.ForceSave();
     const std::string bytes = scratch.Folder().ReadText(SaveAndLoadDataController::fileName2).Value();
     const std::string rawPath = std::string(SaveAndLoadDataController::fileName2) + ".raw";
     double saveSeconds = 0;
     double rawSeconds = 0;
+    double serialiseSeconds = 0;
     for (auto _ : state) {
         const double save = SecondsOf([&] {
             if (!controller.ForceSave()) state.SkipWithError("the save failed");
         });
         rawSeconds += SecondsOf([&] { scratch.Folder().WriteTextAtomic(rawPath, bytes).Value(); });
+        serialiseSeconds += SecondsOf([&] { benchmark::DoNotOptimize(WriteSaveFile(*account)); });
         saveSeconds += save;
         state.SetIterationTime(save);
     }
@@ -73,6 +79,7 @@ void SaveAgainstRawWrite(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["save_ms"] = 1000 * saveSeconds / iterations;
     state.counters["raw_write_ms"] = 1000 * rawSeconds / iterations;
+    state.counters["serialise_ms"] = 1000 * serialiseSeconds / iterations;
     state.counters["save_over_raw"] = saveSeconds / rawSeconds;
 }
 

@@ -35,13 +35,13 @@ bool SaveAndLoadDataController::HasUserData() const {
 Result<void> SaveAndLoadDataController::SaveFile(UserData& userData, std::string_view path, bool backUp) {
     userData.SetLastTimePlayed(helpers::TimeUtils::CurrentTimeInSecond());
     if (auto folder = folder_.CreateDirectories("data"); !folder.Ok()) return Failure{folder.ErrorMessage()};
-    std::string text;
+    std::string file;
     try {
-        text = platform::json::Write(userData);
+        file = WriteSaveFile(userData);
     } catch (const std::exception& error) {
         return Failure{fmt::format("Cannot write the account as JSON: {0}", error.what())};
     }
-    if (auto written = folder_.WriteTextAtomic(path, EncodeSaveFile(text)); !written.Ok()) return written;
+    if (auto written = folder_.WriteTextAtomic(path, file); !written.Ok()) return written;
     if (backUp) ArmBackups();
     return {};
 }

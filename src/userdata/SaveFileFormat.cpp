@@ -6,7 +6,9 @@
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
+#include "platform/json/Mapper.h"
 #include "platform/json/TextWriter.h"
+#include "userdata/UserData.h"
 
 namespace userdata {
 
@@ -27,6 +29,8 @@ std::string EncodeSaveFile(std::string_view recordText) {
     platform::json::AppendQuoted(file, recordText, false);
     return file;
 }
+
+std::string WriteSaveFile(const UserData& account) { return EncodeSaveFile(platform::json::Write(account)); }
 
 Result<std::string> DecodeSaveFile(std::string_view fileBytes) {
     if (fileBytes.starts_with(kByteOrderMark)) fileBytes.remove_prefix(kByteOrderMark.size());

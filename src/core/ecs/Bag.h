@@ -24,6 +24,10 @@ public:
 
     void Add(T item) { items_.push_back(std::move(item)); }
     void Clear() { items_.clear(); }
+    // Keeps the first `count` elements; nothing when there are not more.
+    void Truncate(int count) {
+        if (count < Count()) items_.resize(static_cast<std::size_t>(count));
+    }
 
     // Removes every element the predicate accepts; the others keep their order.
     template <class Predicate>

@@ -27,23 +27,19 @@ Entity& EntityManager::Create() {
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
+    byId_.File(entity.id_, entity);
     active_.Add(&entity);
+    activeIds_.push_back(entity.id_);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
     return entity;
 }
 
-Entity* EntityManager::GetEntity(int32_t id) const {
-    // The world's entities are in id order; a table by id would grow with
-    // every entity ever made.
-    const auto found = std::lower_bound(active_.begin(), active_.end(), id,
-                                        [](const Entity* entity, int32_t wanted) { return entity->id_ < wanted; });
-    return found != active_.end() && (*found)->id_ == id ? *found : nullptr;
-}
+Entity* EntityManager::GetEntity(int32_t id) const { return byId_.Find(id); }
 
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     Bag<Entity*> found(16);
     for (Entity* entity : active_) {
-        if (aspect.Interests(entity->ComponentKinds())) found.Add(entity);
+        if (entity && aspect.Interests(entity->ComponentKinds())) found.Add(entity);
     }
     return found;
 }
@@ -87,7 +83,9 @@ void EntityManager::DestroyComponents(Entity& entity) {
 }
 
 void EntityManager::DestroyAllComponents() {
-    for (Entity* entity : active_) DestroyComponents(*entity);
+    for (Entity* entity : active_) {
+        if (entity) DestroyComponents(*entity);
+    }
 }
 
 void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
@@ -114,11 +112,8 @@ void EntityManager::ApplyRemovals() {
         ChangeGroup(entity, {});
         world_.SystemManager().NotifyRemoved(entity);
     }
-    const auto isLeaving = [](const Entity& entity) { return entity.leaving_; };
-    active_.RemoveIf([&](const Entity* entity) { return isLeaving(*entity); });
-    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
-        system->entities_.EraseIf(isLeaving);
-    }
+    for (Entity* entity : leaving_) Unlist(*entity);
+    if (activeHoles_ * 4 >= static_cast<std::size_t>(active_.Count())) CloseActiveHoles();
     for (Entity* entity : leaving_) {
         DestroyComponents(*entity);
         entity->id_ = -1;
@@ -131,9 +126,31 @@ void EntityManager::ApplyRemovals() {
     applyingRemovals_ = false;
 }
 
+void EntityManager::Unlist(Entity& entity) {
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Unlist(entity);
+    const auto place = std::lower_bound(activeIds_.begin(), activeIds_.end(), entity.id_) - activeIds_.begin();
+    active_[static_cast<int>(place)] = nullptr;
+    ++activeHoles_;
+    byId_.Forget(entity.id_);
+}
+
+void EntityManager::CloseActiveHoles() {
+    if (activeHoles_ == 0) return;
+    int kept = 0;
+    for (int i = 0; i < active_.Count(); ++i) {
+        if (!active_[i]) continue;
+        active_[kept] = active_[i];
+        activeIds_[static_cast<std::size_t>(kept)] = activeIds_[static_cast<std::size_t>(i)];
+        ++kept;
+    }
+    active_.Truncate(kept);
+    activeIds_.resize(static_cast<std::size_t>(kept));
+    activeHoles_ = 0;
+}
+
 void EntityManager::RemoveAll() {
     for (Entity* entity : active_) {
-        if (!entity->leaving_) {
+        if (entity && !entity->leaving_) {
             entity->leaving_ = true;
             SetDeletingState(*entity, true);
             leaving_.push_back(entity);

@@ -11,6 +11,7 @@
 #include "core/ecs/Bag.h"
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/EntityIdIndex.h"
 #include "core/ecs/PagedPlaces.h"
 
 namespace core {
@@ -40,8 +41,13 @@ public:
     // Whether some entity of the world is in the deleting state.
     bool AnyDeleting() const { return deletingCount_ > 0; }
 
-    // Every entity of the world, in ascending id order.
-    const Bag<Entity*>& ActiveEntities() const { return active_; }
+    // Every entity of the world, in ascending id order. An entity that
+    // leaves while the bag is walked leaves null in its place until the next
+    // call.
+    const Bag<Entity*>& ActiveEntities() {
+        CloseActiveHoles();
+        return active_;
+    }
 
     // A new bag (capacity 16) of the entities the aspect accepts, in
     // ascending id order.
@@ -83,6 +89,11 @@ private:
     void NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component);
     void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
     void ChangeGroup(Entity& entity, std::string_view group);
+    // Takes the leaving entity out of the systems that list it, the active
+    // entities and the index by id.
+    void Unlist(Entity& entity);
+    // Moves the active entities together over the places of those that left.
+    void CloseActiveHoles();
     // Destroys the entity's components, the last added first.
     void DestroyComponents(Entity& entity);
     // Takes the kind out of the entity after its component failed to be
@@ -99,7 +110,13 @@ private:
     // lists keep their capacity when a slot is reused.
     std::deque<std::vector<uint8_t>> kindsInAddOrder_;
     std::vector<uint32_t> freeSlots_;
+    EntityIdIndex byId_;
+    // The entities in id order, with null where one left (closed up when
+    // they are asked for, or when a quarter are null) and beside them their
+    // ids, to find an entity's place.
     Bag<Entity*> active_;
+    std::vector<int32_t> activeIds_;
+    std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     int32_t nextId_ = 0;

@@ -37,4 +37,9 @@ void EntityProcessingSystemWithTime::KindsChanged(Entity& entity, const Componen
     }
 }
 
+void EntityProcessingSystemWithTime::Unlist(const Entity& entity) {
+    // Only a system whose aspect accepts the entity lists it.
+    if (aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
+}
+
 }  // namespace core

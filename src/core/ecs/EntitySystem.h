@@ -99,6 +99,8 @@ private:
     // Lists or unlists the entity after its component kinds changed from
     // kindsBefore.
     void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
+    // Unlists the entity, which leaves the world.
+    void Unlist(const Entity& entity);
 
     Aspect aspect_;
     bool subscribeSimTime_;

@@ -18,6 +18,11 @@ namespace core {
 // listed entity carries: a component keeps its place while its entity lives,
 // so a pass reaches them without a lookup.
 //
+// An entity that leaves the list leaves a hole in its place, which keeps its
+// id: the others keep their places and their order, and removal costs a
+// search rather than a move of the entities behind it. The holes are closed
+// up all at once when they make a quarter of the list.
+//
 // The list may change under a running pass: an entity that joins behind the
 // one being processed waits for the next pass, one that joins ahead of it is
 // visited in this pass, and entities made after the pass started wait for the
@@ -28,83 +33,98 @@ public:
 
     // Adds the entity in its id order; nothing when it is listed already.
     void Insert(Entity& entity) {
-        std::size_t index = entities_.size();
-        if (!entities_.empty() && entities_.back()->Id() >= entity.Id()) {
-            index = IndexOf(entity.Id());
-            if (entities_[index] == &entity) return;
+        const int32_t id = entity.Id();
+        std::size_t index = ids_.size();
+        if (!ids_.empty() && ids_.back() >= id) {
+            index = IndexOf(id);
+            if (ids_[index] == id) {
+                // Listed, or the hole it left when it was taken out.
+                if (!entities_[index]) {
+                    Fill(index, entity);
+                    --holes_;
+                }
+                return;
+            }
         }
         ++changes_;
         // The usual case appends: the newest entity.
+        ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
-        auto place = components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size());
-        for (const int kind : listedKinds_) place = components_.insert(place, entity.ComponentOfKind(kind)) + 1;
+        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
+                           listedKinds_.size(), nullptr);
+        Fill(index, entity);
     }
 
     // Nothing when the entity is not listed.
     void Erase(const Entity& entity) {
         const std::size_t index = IndexOf(entity.Id());
-        if (index < entities_.size() && entities_[index] == &entity) EraseAt(index);
-    }
-
-    // Removes every entity the predicate accepts; the others keep their order.
-    template <class Predicate>
-    void EraseIf(Predicate predicate) {
-        ++changes_;
-        const std::size_t stride = listedKinds_.size();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < entities_.size(); ++i) {
-            if (predicate(*entities_[i])) continue;
-            entities_[kept] = entities_[i];
-            std::copy_n(components_.begin() + static_cast<std::ptrdiff_t>(i * stride), stride,
-                        components_.begin() + static_cast<std::ptrdiff_t>(kept * stride));
-            ++kept;
-        }
-        entities_.resize(kept);
-        components_.resize(kept * stride);
+        if (index == entities_.size() || entities_[index] != &entity) return;
+        entities_[index] = nullptr;
+        if (++holes_ * 4 >= entities_.size()) CloseHoles();
     }
 
     // Calls visit(entity, components) for every listed entity whose id is
     // below firstLaterId and that skip(entity) does not refuse, in list
     // order; components points at its kListedKinds components of the listed
     // kinds. An exception from visit ends the pass and reaches the caller.
-    // Entities do not leave the list during a pass.
     template <std::size_t kListedKinds, class Skip, class Visit>
     void ForEach(int32_t firstLaterId, Skip&& skip, Visit&& visit) {
         std::size_t end = IndexOf(firstLaterId);
         for (std::size_t next = 0; next < end;) {
             const std::size_t index = next++;
-            Entity& entity = *entities_[index];
-            if (skip(entity)) continue;
+            Entity* entity = entities_[index];
+            if (!entity || skip(*entity)) continue;
+            const int32_t id = ids_[index];
             const uint64_t changesBefore = changes_;
-            visit(entity, components_.data() + index * kListedKinds);
+            visit(*entity, components_.data() + index * kListedKinds);
             if (changes_ != changesBefore) [[unlikely]] {
-                // The list changed under the pass: go on after this entity.
-                next = IndexOf(entity.Id() + 1);
+                // The entities moved under the pass: go on after this one.
+                next = IndexOf(id + 1);
                 end = IndexOf(firstLaterId);
             }
         }
     }
 
 private:
-    // The index of the first entity whose id is id or above.
+    // The index of the first entity (or hole) whose id is id or above.
     std::size_t IndexOf(int32_t id) const {
-        const auto found = std::lower_bound(entities_.begin(), entities_.end(), id,
-                                            [](const Entity* listed, int32_t wanted) { return listed->Id() < wanted; });
-        return static_cast<std::size_t>(found - entities_.begin());
+        return static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
     }
 
-    void EraseAt(std::size_t index) {
+    // Puts the entity and its listed components at the index.
+    void Fill(std::size_t index, Entity& entity) {
+        entities_[index] = &entity;
+        IComponent** components = components_.data() + index * listedKinds_.size();
+        for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
+    }
+
+    // Moves the entities together over the holes, keeping their order.
+    void CloseHoles() {
         ++changes_;
         const std::size_t stride = listedKinds_.size();
-        entities_.erase(entities_.begin() + static_cast<std::ptrdiff_t>(index));
-        const auto first = components_.begin() + static_cast<std::ptrdiff_t>(index * stride);
-        components_.erase(first, first + static_cast<std::ptrdiff_t>(stride));
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entities_.size(); ++i) {
+            if (!entities_[i]) continue;
+            if (kept != i) {
+                ids_[kept] = ids_[i];
+                entities_[kept] = entities_[i];
+                std::copy_n(components_.begin() + static_cast<std::ptrdiff_t>(i * stride), stride,
+                            components_.begin() + static_cast<std::ptrdiff_t>(kept * stride));
+            }
+            ++kept;
+        }
+        ids_.resize(kept);
+        entities_.resize(kept);
+        components_.resize(kept * stride);
+        holes_ = 0;
     }
 
     std::vector<int> listedKinds_;
-    std::vector<Entity*> entities_;
+    std::vector<int32_t> ids_;             // ascending; a hole keeps the id of the entity that left it
+    std::vector<Entity*> entities_;        // null for a hole
     std::vector<IComponent*> components_;  // listedKinds_.size() per entity, in the order of entities_
-    uint64_t changes_ = 0;                 // how many times the list was changed
+    std::size_t holes_ = 0;
+    uint64_t changes_ = 0;  // how many times entities moved in the list
 };
 
 }  // namespace core

@@ -73,6 +73,21 @@ char32_t DecodeSequence(std::string_view text, std::size_t& i) {
     return codePoint;
 }
 
+// Whether any of the eight bytes of `word` may need more than a copy: a
+// control character, the quote, the backslash, a byte from 0x80 and, in the
+// ASCII form, DEL. It may answer true for a word that needs only copying
+// (its bytes then go one by one), never false for one that needs more.
+bool MayNeedEscaping(uint64_t word, bool ascii) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+    uint64_t special = word & kHighBits;
+    special |= (word - kOnes * 0x20) & ~word & kHighBits;  // a byte below 0x20
+    special |= hasZeroByte(word ^ (kOnes * '"')) | hasZeroByte(word ^ (kOnes * '\\'));
+    if (ascii) special |= hasZeroByte(word ^ (kOnes * 0x7F));
+    return special != 0;
+}
+
 // The longest escape one input character becomes: a surrogate pair.
 constexpr std::size_t kLongestEscape = 12;
 
@@ -144,6 +159,16 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii) {
     *at++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of plain bytes, the bulk of most texts, go eight at a time.
+        uint64_t word;
+        while (i + sizeof word <= text.size()) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (MayNeedEscaping(word, ascii)) break;
+            std::memcpy(at, &word, sizeof word);
+            at += sizeof word;
+            i += sizeof word;
+        }
+        if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (plain[c]) {
             *at++ = static_cast<char>(c);

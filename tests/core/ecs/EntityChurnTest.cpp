@@ -1,0 +1,234 @@
+// Entities leaving and coming in numbers, inside and between updates: every
+// system keeps passing over exactly the entities of its aspect in id order,
+// and look-ups by id find exactly the entities in the world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
+
+namespace GAME_FILE_LOCAL {
+
+using core::Aspect;
+using core::Entity;
+using core::EntityWorld;
+using core::GameLoopType;
+
+struct Health : core::IComponent {};
+struct Speed : core::IComponent {};
+// Its move throws when asked to, as a component that fails to be stored.
+struct Fragile : core::IComponent {
+    explicit Fragile(bool failOnMove) : failOnMove(failOnMove) {}
+    Fragile(Fragile&& other) : failOnMove(other.failOnMove) {
+        if (failOnMove) throw core::InvalidOperationError("fragile");
+    }
+    bool failOnMove;
+};
+
+// Records the ids of each pass and runs a hook on each entity.
+class RecordingSystem final : public core::EntityProcessingSystemWithTime {
+public:
+    explicit RecordingSystem(Aspect aspect) : EntityProcessingSystemWithTime(aspect, true) {}
+    void Process() override {
+        seen.clear();
+        EntityProcessingSystemWithTime::Process();
+    }
+    void Process(Entity& entity, float) override {
+        seen.push_back(entity.Id());
+        if (hook) hook(entity);
+    }
+
+    std::vector<int> seen;
+    std::function<void(Entity&)> hook;
+};
+
+// Deletes, on the next update, the entities whose ids it is given.
+class ReaperSystem final : public core::EntitySystemWithTime {
+public:
+    void Process(float) override {
+        for (const int id : victims) World().GetEntity(id)->Delete();
+        victims.clear();
+    }
+    std::vector<int> victims;
+};
+
+std::vector<int> Ids(const core::Bag<Entity*>& entities) {
+    std::vector<int> ids;
+    for (const Entity* entity : entities) ids.push_back(entity ? entity->Id() : -1);
+    return ids;
+}
+
+// A world driven at random for many steps beside a model of which entities
+// it holds and which kinds each carries. Entities leave by the dozen, inside
+// updates and between them, join the systems late (a kind added after they
+// were made) and leave one system alone (a failed replacement), so the
+// systems' lists get holes, have them closed up and refilled.
+TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
+    EntityWorld world;
+    auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                    GameLoopType::Update, 0);
+    auto& fast = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health, Speed>()),
+                                                 GameLoopType::Update, 1);
+    auto& fragile = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::One<Fragile, Speed>()),
+                                                    GameLoopType::Update, 2);
+    auto& reaper = world.SystemManager().SetSystem(std::make_unique<ReaperSystem>(), GameLoopType::Update, 3);
+    struct Kinds {
+        bool health = false, speed = false, fragile = false;
+    };
+    std::map<int, Kinds> model;  // by id: the entities the world should hold
+    std::mt19937 random(20);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const auto anyLiving = [&] {
+        auto it = model.begin();
+        std::advance(it, static_cast<long>(random() % model.size()));
+        return it->first;
+    };
+    const auto expected = [&](auto accepts) {
+        std::vector<int> ids;
+        for (const auto& [id, kinds] : model) {
+            if (accepts(kinds)) ids.push_back(id);
+        }
+        return ids;
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        for (int i = 0; i < 8; ++i) {
+            Entity& e = world.CreateEntity();
+            Kinds& kinds = model[e.Id()];
+            if ((kinds.health = chance(80))) e.AddComponent(Health{});
+            if ((kinds.speed = chance(50))) e.AddComponent(Speed{});
+            if ((kinds.fragile = chance(20))) e.AddComponent(Fragile(false));
+        }
+        for (int i = 0; i < 3 && !model.empty(); ++i) {
+            const int id = anyLiving();
+            Kinds& kinds = model[id];
+            Entity& e = *world.GetEntity(id);
+            if (!kinds.health) {
+                e.AddComponent(Health{});
+                kinds.health = true;
+            } else if (kinds.fragile) {
+                EXPECT_THROW(e.AddComponent(Fragile(true)), core::InvalidOperationError);
+                kinds.fragile = false;
+            }
+        }
+        // Between updates: each leaves at once.
+        for (int i = 0; i < 4 && !model.empty(); ++i) {
+            const int id = anyLiving();
+            world.GetEntity(id)->Delete();
+            model.erase(id);
+            ASSERT_EQ(world.GetEntity(id), nullptr);
+        }
+        // Inside the update: they leave when it ends, after every pass saw them.
+        for (int i = 0; i < 5 && !model.empty(); ++i) {
+            const int id = anyLiving();
+            if (std::find(reaper.victims.begin(), reaper.victims.end(), id) == reaper.victims.end()) {
+                reaper.victims.push_back(id);
+            }
+        }
+        const std::vector<int> healthyIds = expected([](const Kinds& k) { return k.health; });
+        const std::vector<int> fastIds = expected([](const Kinds& k) { return k.health && k.speed; });
+        const std::vector<int> fragileIds = expected([](const Kinds& k) { return k.fragile || k.speed; });
+        for (const int id : reaper.victims) model.erase(id);
+
+        world.Update(0.02f);
+
+        ASSERT_EQ(healthy.seen, healthyIds) << "step " << step;
+        ASSERT_EQ(fast.seen, fastIds) << "step " << step;
+        ASSERT_EQ(fragile.seen, fragileIds) << "step " << step;
+        std::vector<int> living;
+        for (const auto& [id, kinds] : model) living.push_back(id);
+        ASSERT_EQ(Ids(world.EntityManager().ActiveEntities()), living) << "step " << step;
+    }
+    for (int id = 0; id < world.EntityManager().NextId(); ++id) {
+        const Entity* found = world.GetEntity(id);
+        if (model.count(id)) {
+            ASSERT_NE(found, nullptr) << id;
+            EXPECT_EQ(found->Id(), id);
+        } else {
+            EXPECT_EQ(found, nullptr) << id;
+        }
+    }
+}
+
+TEST(EntityChurn, LookUpByIdFindsOnlyEntitiesInTheWorld) {
+    EntityWorld world;
+    // Past one page of ids, so whole pages empty and fill again.
+    for (int i = 0; i < 600; ++i) world.CreateEntity();
+    for (int id = 0; id < 300; ++id) world.GetEntity(id)->Delete();
+    Entity& reused = world.CreateEntity();
+
+    struct Case {
+        const char* label;
+        int32_t id;
+        const Entity* found;
+    };
+    const Case cases[] = {
+        {"a negative id", -1, nullptr},
+        {"the smallest id", INT32_MIN, nullptr},
+        {"an id not given yet", world.EntityManager().NextId(), nullptr},
+        {"an id far beyond those given", 5'000'000, nullptr},
+        {"a removed id whose page emptied", 10, nullptr},
+        {"a removed id beside living ones", 299, nullptr},
+        {"a living id", 300, world.EntityManager().ActiveEntities()[0]},
+        {"the id of an entity in a reused place", 600, &reused},
+    };
+    for (const Case& c : cases) EXPECT_EQ(world.GetEntity(c.id), c.found) << c.label;
+    EXPECT_EQ(reused.Id(), 600) << "ids are never reused, places are";
+}
+
+TEST(EntityChurn, ARemovedEntityGetsBackItsPlaceInASystemWhenItRejoins) {
+    EntityWorld world;
+    auto& fragile = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Fragile>()),
+                                                    GameLoopType::Update, 0);
+    for (int i = 0; i < 8; ++i) world.CreateEntity().AddComponent(Fragile(false));
+    Entity& second = *world.GetEntity(1);
+    EXPECT_THROW(second.AddComponent(Fragile(true)), core::InvalidOperationError);
+    world.Update(0.02f);
+    EXPECT_EQ(fragile.seen, (std::vector<int>{0, 2, 3, 4, 5, 6, 7}));
+    second.AddComponent(Fragile(false));
+    world.Update(0.02f);
+    EXPECT_EQ(fragile.seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(EntityChurn, EntitiesDeletedDuringAPassOutsideAnUpdateLeaveTheRestInOrder) {
+    // A pass run by hand, not by the world's update: deletions apply at once.
+    EntityWorld world;
+    auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                    GameLoopType::Update, 0);
+    for (int i = 0; i < 8; ++i) world.CreateEntity().AddComponent(Health{});
+    healthy.hook = [&](Entity& entity) {
+        if (entity.Id() == 2) {
+            entity.Delete();
+            world.GetEntity(5)->Delete();
+            world.GetEntity(0)->Delete();
+        }
+    };
+    healthy.Process();
+    EXPECT_EQ(healthy.seen, (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
+    healthy.hook = nullptr;
+    world.Update(0.02f);
+    EXPECT_EQ(healthy.seen, (std::vector<int>{1, 3, 4, 6, 7}));
+}
+
+TEST(EntityChurn, AWalkOverTheActiveEntitiesSeesNullWhereOneLeftUntilAskedAgain) {
+    EntityWorld world;
+    for (int i = 0; i < 8; ++i) world.CreateEntity();
+    const core::Bag<Entity*>& active = world.EntityManager().ActiveEntities();
+    std::vector<int> walked;
+    for (int i = 0; i < active.Count(); ++i) {
+        walked.push_back(active[i] ? active[i]->Id() : -1);
+        if (i == 2) world.GetEntity(4)->Delete();
+    }
+    EXPECT_EQ(walked, (std::vector<int>{0, 1, 2, 3, -1, 5, 6, 7}));
+    EXPECT_EQ(Ids(world.EntityManager().ActiveEntities()), (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
+}
+
+}  // namespace
