@@ -31,15 +31,16 @@ std::optional<Json> NumberOf(const NodeRow& row) {
     return std::nullopt;
 }
 
-std::string_view KindName(NodeKind kind) {
+// The kind of a plain value, with its article.
+std::string_view ValueKindPhrase(NodeKind kind) {
     switch (kind) {
-        case NodeKind::Object: return "object";
-        case NodeKind::Boolean: return "true-or-false";
-        case NodeKind::Integer: return "integer";
-        case NodeKind::Real: return "real";
-        case NodeKind::Text: return "text";
+        case NodeKind::Boolean: return "a true-or-false";
+        case NodeKind::Integer: return "an integer";
+        case NodeKind::Real: return "a real";
+        case NodeKind::Text: return "a text";
+        case NodeKind::Object: break;
     }
-    return "unknown";
+    return "an object";
 }
 
 [[noreturn]] void Untrusted(std::string_view why) { throw Error(fmt::format("The cloud file cannot be trusted: {0}", why)); }
@@ -149,7 +150,7 @@ std::optional<std::string> NodeRowFault(const NodeRow& row) {
     const bool readable = kind == NodeKind::Boolean   ? row.value == "0" || row.value == "1"
                           : kind == NodeKind::Integer || kind == NodeKind::Real ? NumberOf(row).has_value()
                                                                                 : true;
-    if (!readable) return fmt::format("a {0} value that does not read", KindName(kind));
+    if (!readable) return fmt::format("{0} value that does not read", ValueKindPhrase(kind));
     return std::nullopt;
 }
 
