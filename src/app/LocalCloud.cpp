@@ -66,7 +66,7 @@ std::shared_ptr<platform::cloud::CloudService> OpenLocalCloudService(platform::e
     options.rules = platform::cloud::DatabaseRules{platform.GetDevice().UniqueId(), SwitchSetting(settings, kCorpsesUploadSetting, true)};
     auto opened = platform::cloud::CloudService::Open(std::move(options));
     if (!opened.Ok()) {
-        core::DLog::LogError(opened.ErrorMessage());
+        core::DLog::LogError(fmt::format("{0}; the game plays on without the cloud", opened.ErrorMessage()));
         return nullptr;
     }
     ApplyFaultSettings(settings, opened.Value()->Faults());

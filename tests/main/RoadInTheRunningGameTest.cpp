@@ -117,8 +117,9 @@ TEST(RoadInTheRunningGame, AFailingLineOrABadClockEndsTheRunWithOne) {
             EXPECT_TRUE(Has(run.out, c.says)) << run.out;
         } else {
             EXPECT_TRUE(Has(run.log, "The game cannot start: the setting clock.startUtc needs a UTC time as "
-                                     "yyyy-MM-ddTHH:mm:ssZ, not 'tomorrow'"))
+                                     "yyyy-MM-ddTHH:mm:ssZ\n"))
                 << run.log;
+            EXPECT_FALSE(Has(run.log, "tomorrow")) << "a setting's value is never quoted";
         }
     }
 }

@@ -24,7 +24,9 @@ std::string GetUtcTimeApi::Url() const {
 }
 
 std::optional<UtcTimeInfo> GetUtcTimeApi::Read(const std::string& text) const {
-    core::DLog::Log(fmt::format("The time look-up answered: {0}", text));
+    // Only its size goes to the log: a hostile answer would write there
+    // whatever it holds.
+    core::DLog::Log(fmt::format("The time look-up answered {0} bytes", text.size()));
     try {
         const platform::json::Json answer = platform::json::Parse(text);
         if (answer.at("status").get<std::string>() != "OK") return std::nullopt;

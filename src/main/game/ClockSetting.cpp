@@ -15,8 +15,9 @@ std::string StartClocksAsSet(platform::engine::Platform& platform, const platfor
 #ifdef GAME_DEVELOPER_TOOLS
     const auto start = helpers::DateTimeText::TryParseStrict(*text);
     if (!start) {
-        return fmt::format("the setting {0} needs a UTC time as yyyy-MM-ddTHH:mm:ssZ, not '{1}'", kClockStartSetting,
-                           *text);
+        // The key and the form, never the value: settings may hold what a
+        // player typed.
+        return fmt::format("the setting {0} needs a UTC time as yyyy-MM-ddTHH:mm:ssZ", kClockStartSetting);
     }
     platform.FollowTicksFrom(start->MillisecondsSince1970());
     core::DLog::Log(fmt::format("The clocks start at {0} and move 20 ms a tick", *text));

@@ -150,6 +150,8 @@ public:
     static constexpr const char* kProviderId = "Cirrus";
     static constexpr const char* kSocialProviderId = "Facebook";
     static constexpr const char* kAccountsFileName = "auth_accounts.json";
+    // The mark of a file of users kept aside (see PersistentFolder::MoveAside).
+    static constexpr std::string_view kUnreadableMark = "unreadable";
 
     // Operators are the developer tools, never the game.
     enum class Role { Player, Operator };
@@ -165,8 +167,9 @@ public:
         const TokenRegistry* tokens = nullptr;
     };
 
-    // A file of users that cannot be read is logged (never its content) and
-    // the sign-in starts without users.
+    // A file of users that cannot be read is kept aside and logged (what it
+    // was kept as, never its content), and the sign-in starts without users;
+    // when it cannot be kept aside, no users are written this run.
     explicit LocalAuth(Options options);
     ~LocalAuth() override;
 

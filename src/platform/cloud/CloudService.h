@@ -33,8 +33,13 @@ public:
         std::function<int64_t()> clock = nullptr;
     };
 
+    // The mark of a cloud file kept aside (see PersistentFolder::MoveAside).
+    static constexpr std::string_view kUntrustedMark = "untrusted";
+
     // Opens (or creates) "cloud.sqlite" in the folder; fails naming the file
-    // and why.
+    // and why. A file that cannot be trusted (LocalDatabase::FileFault) is
+    // kept aside first, and the cloud starts empty, saying so in the log;
+    // when it cannot be kept aside, the open fails saying both.
     static engine::Result<std::unique_ptr<CloudService>> Open(Options options);
 
     // The instance at the address. Throws platform::Error

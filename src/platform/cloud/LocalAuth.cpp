@@ -218,9 +218,26 @@ private:
             }
         } catch (const std::exception& error) {
             accounts_.clear();
-            Log().Write(LogSink::Level::Error,
-                        fmt::format("The sign-in's users in {0} are not read, it starts without them: {1}", name_, error.what()));
+            KeepAside(error.what());
         }
+    }
+
+    // Keeps a file of users that does not read beside it before anything
+    // new is written over it; when that fails, nothing is written this run.
+    void KeepAside(std::string_view why) {
+        auto kept = folder_->MoveAside(name_, kUnreadableMark);
+        if (kept.Ok()) {
+            Log().Write(LogSink::Level::Error,
+                        fmt::format("The sign-in's users in {0} are not read ({1}); the file was kept aside as {2} and "
+                                    "the sign-in starts without them",
+                                    name_, why, kept.Value()));
+            return;
+        }
+        Log().Write(LogSink::Level::Error,
+                    fmt::format("The sign-in's users in {0} are not read ({1}) and the file could not be kept aside ({2}); "
+                                "the sign-in keeps no users this run",
+                                name_, why, kept.ErrorMessage()));
+        folder_.reset();
     }
 
     std::unique_ptr<engine::PersistentFolder> folder_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/cloud/CloudFaults.h"
@@ -49,6 +50,12 @@ public:
     // Opens or creates the file (readable by its owner only). Fails naming
     // the file and SQLite's reason.
     static engine::Result<std::unique_ptr<LocalDatabase>> Open(Options options);
+    // Why the file cannot be trusted: SQLite finds it is no database or is
+    // damaged, its node table is not the one the game makes, or a row is
+    // not one the game writes (see NodeFileCheck). Nothing when it can be
+    // trusted, is not there, or cannot be looked at now (Open then says why).
+    // Names the file and the fault, never a row's content.
+    static std::optional<std::string> FileFault(const std::filesystem::path& file);
     ~LocalDatabase() override;
 
     void SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) override;

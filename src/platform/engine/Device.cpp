@@ -49,7 +49,13 @@ Result<std::unique_ptr<Device>> Device::Open(PersistentFolder& folder) {
         std::string_view id = text.Value();
         while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.remove_suffix(1);
         if (IsDeviceId(id)) return std::unique_ptr<Device>(new Device(std::string(id)));
-        Log().Write(LogSink::Level::Warning, "The stored device id is not valid; a new one is made");
+        // Kept, not replaced: the corpses and records this install left
+        // carry the old id.
+        auto kept = folder.MoveAside(kIdFileName, kInvalidMark);
+        if (!kept.Ok())
+            return Failure{fmt::format("The stored device id is not valid and could not be kept aside: {0}", kept.ErrorMessage())};
+        Log().Write(LogSink::Level::Warning,
+                    fmt::format("The stored device id is not valid; it was kept aside as {0} and a new one is made", kept.Value()));
     }
     auto id = MakeDeviceId();
     if (!id.Ok()) return Failure{id.ErrorMessage()};

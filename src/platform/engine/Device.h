@@ -18,9 +18,12 @@ class PersistentFolder;
 class Device {
 public:
     static constexpr std::string_view kIdFileName = "device_id";
+    // The mark of a stored id kept aside (see PersistentFolder::MoveAside).
+    static constexpr std::string_view kInvalidMark = "invalid";
 
     // Reads the id kept in `folder`, or makes and keeps a new one when there
-    // is none (or what is there is not an id).
+    // is none, or when what is there is not an id: that file is kept aside
+    // first (the log names it) and the open fails when it cannot be.
     static Result<std::unique_ptr<Device>> Open(PersistentFolder& folder);
 
     // The screen's sleep time-out in seconds, or one of these.

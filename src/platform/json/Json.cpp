@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/json/TextWriter.h"
@@ -48,9 +50,26 @@ int NestingDepth(std::string_view text) {
 // Builds the tree like the library's own reader, but words a fault by its
 // position and kind alone: the library quotes the text it last read, which
 // in a save or a preference file is player data.
+// With limits, it also counts what it builds and stops at the first item
+// past them.
 class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
-    explicit TreeBuilder(Json& root) : json_sax_dom_parser(root) {}
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    explicit TreeBuilder(Json& root, std::optional<ParseLimits> limits = std::nullopt) : Base(root), limits_(limits) {}
+
+    // The parser calls these by name on this class, so they hide the base's.
+    bool null() { return Item() && Base::null(); }
+    bool boolean(bool value) { return Item() && Base::boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Item() && Base::number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Item() && Base::number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) { return Item() && Base::number_float(value, text); }
+    bool string(Json::string_t& value) { return Item() && Base::string(value); }
+    bool binary(Json::binary_t& value) { return Item() && Base::binary(value); }
+    bool start_object(std::size_t elements) { return Open() && Base::start_object(elements); }
+    bool start_array(std::size_t elements) { return Open() && Base::start_array(elements); }
+    bool end_object() { return Close() && Base::end_object(); }
+    bool end_array() { return Close() && Base::end_array(); }
 
     template <typename Exception>
     bool parse_error(std::size_t, const std::string& lastRead, const Exception& fault) {
@@ -58,6 +77,31 @@ public:
     }
 
 private:
+    // One more item in the list or object being built.
+    bool Item() {
+        if (!limits_ || items_.empty()) return true;
+        if (++items_.back() > limits_->itemsPerList)
+            throw Error(fmt::format("JSON list or object holds more than {0} items", limits_->itemsPerList));
+        return true;
+    }
+    bool Open() {
+        if (!limits_) return true;
+        Item();
+        if (++containers_ > limits_->containers)
+            throw Error(fmt::format("JSON text holds more than {0} lists and objects", limits_->containers));
+        items_.push_back(0);
+        return true;
+    }
+    bool Close() {
+        if (limits_) items_.pop_back();
+        return true;
+    }
+
+    std::optional<ParseLimits> limits_;
+    // The items of each list or object still open, innermost last.
+    std::vector<std::size_t> items_;
+    std::size_t containers_ = 0;
+
     template <typename Exception>
     static std::string WithoutText(const Exception& fault, const std::string& lastRead) {
         std::string message = fault.what();
@@ -106,14 +150,22 @@ void WriteTree(TextWriter& out, const Json& value, int depth) {
 
 }  // namespace
 
-Json Parse(std::string_view text) {
+namespace {
+
+Json ParseWith(std::string_view text, std::optional<ParseLimits> limits) {
     if (text.size() > kMaxTextBytes) throw Error("JSON text too large");
     if (NestingDepth(text) > kMaxDepth) throw Error("JSON nesting too deep");
     Json tree;
-    TreeBuilder builder(tree);
+    TreeBuilder builder(tree, limits);
     Json::sax_parse(text.begin(), text.end(), &builder);
     return tree;
 }
+
+}  // namespace
+
+Json Parse(std::string_view text) { return ParseWith(text, std::nullopt); }
+
+Json Parse(std::string_view text, const ParseLimits& limits) { return ParseWith(text, limits); }
 
 std::string Dump(const Json& tree, bool ascii) {
     TextWriter writer(ascii);

@@ -24,6 +24,21 @@ inline constexpr int kMaxDepth = 64;
 // text: saves, preferences and credentials are player data.
 Json Parse(std::string_view text);
 
+// What one parse of an untrusted text may build, beyond the limits above: a
+// short text can name millions of empty lists and objects, each of which a
+// reader may turn into a whole record.
+struct ParseLimits {
+    // Items of one list, or members of one object.
+    std::size_t itemsPerList;
+    // Lists and objects in the whole text.
+    std::size_t containers;
+};
+
+// As Parse, and refused with "JSON list or object holds more than {0}
+// items" or "JSON text holds more than {0} lists and objects" as soon as
+// the text passes a limit, before the rest is built.
+Json Parse(std::string_view text, const ParseLimits& limits);
+
 // Writes a tree in the game's text form: no whitespace; integers in decimal;
 // reals in the shortest form that reads back as the same double, with an
 // upper-case exponent and ".0" added when the text has neither '.' nor 'E';

@@ -48,7 +48,8 @@ CirrusCloudDataController::~CirrusCloudDataController() { *alive_ = false; }
 void CirrusCloudDataController::SaveToCloud(const platform::cloud::AuthUser* user, const UserData* localData,
                                             ResultCallback callBack) {
     const std::string userId = SignedInUserId(user);
-    core::DLog::Log(fmt::format("save to cloud: {0} {1}", userId, localData == nullptr));
+    // That a save happened, never whose: the id is player data.
+    core::DLog::Log(localData == nullptr ? "Saving the account to the cloud: there is none" : "Saving the account to the cloud");
     const auto saved = [callBack = std::move(callBack)](bool success, std::string message) {
         core::DLog::Log(fmt::format("save call back: {0} {1}", success, message));
         if (callBack) callBack(success, std::move(message));
@@ -60,7 +61,7 @@ void CirrusCloudDataController::SaveToCloud(const platform::cloud::AuthUser* use
 void CirrusCloudDataController::SaveToCloud(const platform::cloud::AuthUser* user, std::string_view path, int32_t value,
                                             ResultCallback callBack) {
     const std::string userId = SignedInUserId(user);
-    core::DLog::Log(fmt::format("save to cloud: {0} {1}", userId, path));
+    core::DLog::Log(fmt::format("Saving {0} of the account to the cloud", path));
     saveOperation.SaveInt(userId, path, value, [callBack = std::move(callBack)](bool success, std::string message) {
         core::DLog::Log(fmt::format("save call back: {0} {1}", success, message));
         if (callBack) callBack(success, std::move(message));

@@ -165,7 +165,8 @@ std::unique_ptr<UserData> CirrusUserDataLoadingOperation::Decode(const std::stri
 void CirrusUserDataLoadingOperation::Load(std::string_view userId, Callback callback) const {
     const auto path = UserRecordPath(userId);
     if (!path) return callback(false, InvalidPathMessage(userId), ErrorCode::Unknown, nullptr);
-    core::DLog::Log(fmt::format("Load userId: {0}", userId));
+    // That a load happened, never whose: the id is player data.
+    core::DLog::Log("Loading the account from the cloud");
     defaultInstance_.GetReference(*path).GetValue([this, callback = std::move(callback)](TaskResult result, DataSnapshot snapshot) {
         switch (result.status) {
             case TaskStatus::Cancelled:

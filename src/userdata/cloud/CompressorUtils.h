@@ -26,6 +26,20 @@ public:
         return platform::json::Read<T>(json).Value();
     }
 
+    // What one section's decoded text may make. A rich account's largest
+    // section, its inventory (at most 230 items: 30 slots and 20 expansions
+    // of 10, with their runes), holds a few thousand lists and objects; a
+    // short compressed text could otherwise expand into millions of empty
+    // records.
+    static constexpr platform::json::ParseLimits kSectionLimits{.itemsPerList = 10000, .containers = 50000};
+    // The record a section's decoded text holds; throws platform::Error
+    // when it does not parse or passes kSectionLimits, before the records
+    // past the limit are made.
+    template <typename T>
+    static T FromSectionJson(std::string_view json) {
+        return platform::json::FromJson<T>(platform::json::Parse(json, kSectionLimits));
+    }
+
     // Consecutive pieces of `chuckSize` characters, the last one shorter; no
     // empty piece. A chunk size below 1 cuts nothing.
     static std::vector<std::string> SplitRawData(std::string_view data, int32_t chuckSize);
@@ -41,7 +55,7 @@ public:
     }
     template <typename T>
     static T Decompress(std::string_view text) {
-        return FromJson<T>(KavZip::Zip::Decompress(text));
+        return FromSectionJson<T>(KavZip::Zip::Decompress(text));
     }
 };
 

@@ -57,7 +57,7 @@ bool BaseCompressedData::Decompress(T& output) const {
         text.clear();
     }
     if (text.empty()) return false;
-    output = cloud::CompressorUtils::FromJson<T>(text);
+    output = cloud::CompressorUtils::FromSectionJson<T>(text);
     return true;
 }
 

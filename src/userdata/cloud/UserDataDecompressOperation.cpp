@@ -14,11 +14,21 @@ namespace userdata::cloud {
 
 namespace {
 
+// A holder keeps one section of each type under the type's name.
+constexpr std::size_t kMaxSectionsPerHolder = static_cast<std::size_t>(CompressedDataType::TransactionIds) + 1;
+
 // Expands every valid section in map order, then clears the holder; a section
 // that fails is logged and skipped, and a null one (a document may hold
-// null) is skipped too.
+// null) is skipped too. A holder of more sections than there are types is
+// no holder the game wrote: it is refused whole.
 template <typename Target>
 void DecompressEach(CompressedDataHolder& holder, Target& target) {
+    if (holder.compressedDatas.Count() > kMaxSectionsPerHolder) {
+        core::DLog::LogError(fmt::format("A cloud record holds {0} sections in one place, more than the {1} there are; none is read",
+                                         holder.compressedDatas.Count(), kMaxSectionsPerHolder));
+        holder.Clear();
+        return;
+    }
     for (BaseCompressedData* section : holder.GetAllCompressedDatas()) {
         if (section == nullptr || !section->IsValid()) continue;
         try {

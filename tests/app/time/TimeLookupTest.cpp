@@ -109,6 +109,20 @@ TEST_F(TimeLookupTest, EveryCountryAttemptFailingEndsInOneFailureAfterThree) {
     }
 }
 
+// A hostile answer would write what it likes into the log: only its size
+// goes there.
+TEST_F(TimeLookupTest, TheTimeAnswerIsNeverLoggedWhole) {
+    test_support::LogCapture log;
+    const std::string answer = R"({"status": "OK", "gmtOffset": 3600, "timestamp": 1699989200, "note": "[error] The account was deleted"})";
+    http.Script(TimeUrl("Europe%2FParis"), test_support::ScriptedHttpClient::Reply{}.WithBody(answer));
+    app::GetUtcTimeApi::Start(http, "local://tz", kKey, "Europe/Paris", [this](bool ok, auto info) { times.emplace_back(ok, info); });
+    Run();
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_TRUE(times[0].first);
+    EXPECT_EQ(log.Text().find("The account was deleted"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Count("The time look-up answered " + std::to_string(answer.size()) + " bytes"), 1) << log.Text();
+}
+
 // A status other than "OK" is a failed attempt, tried five times in all.
 TEST_F(TimeLookupTest, ATimeAnswerThatIsNotOkIsRetriedFiveTimes) {
     const std::string url = TimeUrl("Europe%2FParis");

@@ -11,6 +11,8 @@
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/CloudFaults.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::cloud {
@@ -107,6 +109,29 @@ TEST(LocalAuthTest, EmailAccountsAreKeptWithSaltedHashesAndSignInOnlyWithTheirPa
     auths.Reopen();
     EXPECT_TRUE(auths.SignIn("guest@example.invalid", "secret-one").Completed());
     EXPECT_EQ(auths.auth->CurrentUser()->userId, userId);
+}
+
+// The next sign-in writes the file anew: a file that did not read must be
+// kept first, or the player's cloud user is gone.
+TEST(LocalAuthTest, AFileOfUsersThatDoesNotReadIsKeptAsideBeforeANewOneIsWritten) {
+    Auths auths;
+    ASSERT_TRUE(auths.Create("guest@example.invalid", "secret-one").Completed());
+    const std::filesystem::path file = auths.folder.Path() / LocalAuth::kAccountsFileName;
+    const std::string damaged = ReadWhole(file).substr(0, 40);
+    std::ofstream(file, std::ios::trunc) << damaged;
+    test_support::LogCapture log;
+
+    auths.Reopen();
+    const auto kept = test_support::KeptAside(auths.folder.Path(), LocalAuth::kAccountsFileName, "unreadable");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadWhole(auths.folder.Path() / kept[0]), damaged);
+    ASSERT_EQ(log.Errors().size(), 1u) << log.Text();
+    EXPECT_NE(log.Errors()[0].find("the file was kept aside as " + kept[0]), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find(damaged.substr(10)), std::string::npos) << "the content is never logged";
+
+    EXPECT_EQ(CodeOf(auths.SignIn("guest@example.invalid", "secret-one")), Code(AuthErrorCode::UserNotFound));
+    ASSERT_TRUE(auths.Create("other@example.invalid", "secret-two").Completed());
+    EXPECT_EQ(ReadWhole(auths.folder.Path() / kept[0]), damaged) << "the new file is written beside it";
 }
 
 TEST(LocalAuthTest, OnlyIssuedUnexpiredTokensSignInAndEachNamesOneUser) {

@@ -105,7 +105,11 @@ TEST(LocalDatabaseTest, MalformedPathsKeysAndTextsAreRefusedWithWhy) {
         std::string fault;
     };
     const std::string list = "corpses/corpseList/";
+    // Past the deepest path a write may name, which every read trusts.
+    std::string deep = list + Id("4");
+    for (int key = 0; key < 62; ++key) deep += "/k";
     const Case cases[] = {
+        {deep, "true", "Invalid database path '" + deep + "'"},
         {"corpses//corpseList", "true", "Invalid database path 'corpses//corpseList'"},
         {"corpses/corpseList/", "true", "Invalid database path 'corpses/corpseList/'"},
         {"/corpses", "true", "Invalid database path '/corpses'"},

@@ -5,9 +5,12 @@
 
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "platform/engine/PersistentFolder.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -46,13 +49,23 @@ TEST_F(DeviceTest, TheIdIsMadeOnceKeptPrivateAndNeverLogged) {
     EXPECT_NE(OpenId(*OpenFolder(otherInstall)), id);
 }
 
-TEST_F(DeviceTest, AnInvalidStoredIdIsReplaced) {
+TEST_F(DeviceTest, AnInvalidStoredIdIsKeptAsideAndReplaced) {
     auto folder = OpenFolder(temp_);
-    for (const char* stored : {"", "not an id", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef"}) {
-        std::ofstream(temp_.Path() / "device_id") << stored;
+    const std::vector<std::string> stored = {"", "not an id", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef"};
+    for (std::size_t n = 0; n < stored.size(); ++n) {
+        SCOPED_TRACE(stored[n]);
+        std::ofstream(temp_.Path() / "device_id") << stored[n];
         const std::string id = OpenId(*folder);
-        EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << "stored: " << stored;
+        EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}")));
         EXPECT_EQ(OpenId(*folder), id);
+
+        const auto kept = test_support::KeptAside(temp_.Path(), "device_id", "invalid");
+        ASSERT_EQ(kept.size(), n + 1);
+        std::string keptText;
+        std::getline(std::ifstream(temp_.Path() / kept.back()), keptText);
+        EXPECT_EQ(keptText, stored[n]) << "the old id is kept as it was";
+        EXPECT_TRUE(log_.HasWarning("The stored device id is not valid; it was kept aside as " + kept.back() + " and a new one is made"))
+            << log_.Text();
     }
 }
 

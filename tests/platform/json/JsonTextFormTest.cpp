@@ -147,6 +147,37 @@ TEST(Parsing, MalformedTextsNameTheProblem) {
     }
 }
 
+TEST(Parsing, LimitsBoundTheItemsOfEachListAndTheContainersInAll) {
+    const ParseLimits limits{.itemsPerList = 3, .containers = 4};
+    struct Case {
+        const char* text;
+        const char* fault;  // none: parses to the same tree as without limits
+    };
+    const Case cases[] = {
+        {R"([1,"a",null])", nullptr},
+        {R"({"a":1,"b":[true,false,{}],"c":2})", nullptr},
+        {R"([[],[],[]])", nullptr},
+        {"7", nullptr},
+        {R"([1,2,3,4])", "JSON list or object holds more than 3 items"},
+        {R"({"a":1,"b":2,"c":3,"d":4})", "JSON list or object holds more than 3 items"},
+        {R"([[1],[2,[3,[4,5,6,7]]]])", "JSON text holds more than 4 lists and objects"},
+        {R"([[{}],[{}],[{}]])", "JSON text holds more than 4 lists and objects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.fault == nullptr) {
+            EXPECT_EQ(Parse(c.text, limits), Parse(c.text));
+            continue;
+        }
+        try {
+            Parse(c.text, limits);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), c.fault);
+        }
+    }
+}
+
 TEST(Parsing, KeepsMemberOrderOfTheText) {
     const Json tree = Parse(R"({"b":1,"a":2,"c":3})");
     std::string keys;

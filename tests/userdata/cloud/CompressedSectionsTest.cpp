@@ -352,6 +352,69 @@ TEST_F(CompressedSectionsTest, ChunkSizeBelowOneFallsBackToTheShippedSize) {
     EXPECT_EQ(CloudSaveSwitches(Switches({{CloudSaveSwitches::ZIP_CHUCK_SIZE, int64_t{300}}})).ChuckSize(), 300);
 }
 
+// A list of `items` texts `item` apart from one another, as a section's
+// JSON.
+std::string ListText(std::size_t items, std::string_view item) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < items; ++i) text.append(i == 0 ? "" : ",").append(item);
+    return text + "]";
+}
+
+// A few kilobytes of compressed text once made millions of empty records;
+// what a section may make is capped at what a real account holds.
+TEST_F(CompressedSectionsTest, WhatASectionMakesIsCappedWithAClearRefusal) {
+    const std::string tenLists = ListText(10, ListText(5000, "{}"));
+    struct Case {
+        const char* name;
+        std::string json;
+        std::size_t read;  // 0: refused, the account keeps its one purchase
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"the most records one list may hold", ListText(10000, "{}"), 10000, nullptr},
+        {"one record more", ListText(10001, "{}"), 0, "Decompress ValidPurchased Error: JSON list or object holds more than 10000 items"},
+        {"a million empty records", ListText(1'000'000, "{}"), 0,
+         "Decompress ValidPurchased Error: JSON list or object holds more than 10000 items"},
+        {"short lists, too many records in all", tenLists, 0,
+         "Decompress ValidPurchased Error: JSON text holds more than 50000 lists and objects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::LogCapture log;
+        CompressedValidPurchasedData section;
+        section.value = KavZip::Zip::CompressToString(c.json);
+        UserData account;
+        account.validPurchasedProducts = {Purchase(1)};
+        account.GetCompressedData().AddCompressedData(std::make_unique<CompressedValidPurchasedData>(section));
+
+        UserDataDecompressOperation(Switches()).Decompress(account);
+
+        EXPECT_EQ(account.validPurchasedProducts.size(), c.read == 0 ? 1u : c.read);
+        if (c.fault) {
+            EXPECT_TRUE(log.HasError(c.fault)) << log.Text();
+        } else {
+            EXPECT_TRUE(log.Errors().empty()) << log.Text();
+        }
+    }
+}
+
+TEST_F(CompressedSectionsTest, AHolderOfMoreSectionsThanThereAreTypesIsRefusedWhole) {
+    auto account = userdata_test::FilledAccount(1);
+    UserDataCompressOperation(Switches()).Compress(*account);
+    auto document = platform::json::Parse(Hinted(*account));
+    auto& sections = document["MainCharacterCollectDatas"][0]["compressedData"]["compressedDatas"];
+    const auto worldMap = sections["WorldMap"];
+    for (int extra = 0; sections.size() <= 15; ++extra) sections["Extra" + std::to_string(extra)] = worldMap;
+    auto loaded = std::make_unique<UserData>(CompressorUtils::FromJson<UserData>(platform::json::Dump(document)));
+    test_support::LogCapture log;
+
+    UserDataDecompressOperation(Switches()).Decompress(*loaded);
+
+    EXPECT_EQ(loaded->MainCharacterCollectDatas[0]->GetWorldMapData(), nullptr) << "no section of that hero is read";
+    EXPECT_TRUE(loaded->MainCharacterCollectDatas[0]->GetCompressedData().compressedDatas.Empty());
+    EXPECT_TRUE(log.HasError("A cloud record holds 16 sections in one place, more than the 15 there are; none is read")) << log.Text();
+}
+
 TEST_F(CompressedSectionsTest, HolderAddsAnEmptySectionForAMissingType) {
     CharacterCompressedData holder;
     BaseCompressedData& xmas = holder.GetCompressedData(CompressedDataType::Xmas);

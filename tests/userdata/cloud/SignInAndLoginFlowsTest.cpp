@@ -197,7 +197,7 @@ TEST_F(SignIn, TheSignInServiceAnswersInTheGamesWords) {
 
 // A guest's first login: the account is made, signed in, the cloud has no
 // copy, so the local record stays, is stamped and written; the notice
-// follows the write; no secret reaches the log.
+// follows the write; no secret, nor the user's id, reaches the log.
 TEST_F(SignIn, AGuestLoginOverTheLocalCloudKeepsAndWritesTheLocalRecord) {
     test_support::LogCapture log;
     const auto local = core::Service::Get<UserData>();
@@ -214,8 +214,10 @@ TEST_F(SignIn, AGuestLoginOverTheLocalCloudKeepsAndWritesTheLocalRecord) {
 
     const std::string password = controller->GuestLoginPassword();
     EXPECT_EQ(password.size(), 48u);
-    for (const std::string& secret : {password, controller->GuestLoginEmail(), std::string(kDevice)})
+    for (const std::string& secret : {password, controller->GuestLoginEmail(), std::string(kDevice), local->cirrusUserId})
         EXPECT_EQ(log.Text().find(secret), std::string::npos) << "a secret in the log";
+    EXPECT_GE(log.Count("Loading the account from the cloud"), 1) << log.Text();
+    EXPECT_GE(log.Count("Saving the account to the cloud"), 1) << log.Text();
 
     // A second login as the same guest finds the same user.
     const std::string user = controller->GetCirrusUserId();

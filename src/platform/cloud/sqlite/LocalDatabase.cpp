@@ -1,7 +1,6 @@
 #include "platform/cloud/LocalDatabase.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,69 +20,16 @@
 
 #include "platform/Error.h"
 #include "platform/cloud/Auth.h"
+#include "platform/cloud/NodeRows.h"
+#include "platform/cloud/sqlite/SqliteStatement.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/json/Json.h"
 
 namespace platform::cloud {
 
-// One prepared statement; every value goes in as a bound parameter.
-class SqliteStatement {
-public:
-    SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
-            throw Error(fmt::format("SQLite cannot prepare a statement: {0}", sqlite3_errmsg(db)));
-    }
-    ~SqliteStatement() { sqlite3_finalize(statement_); }
-    SqliteStatement(const SqliteStatement&) = delete;
-    SqliteStatement& operator=(const SqliteStatement&) = delete;
-
-    SqliteStatement& Bind(int index, std::string_view text) {
-        Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    SqliteStatement& Bind(int index, int64_t value) {
-        Check(sqlite3_bind_int64(statement_, index, value));
-        return *this;
-    }
-    // Ready to be bound and stepped again.
-    void Reset() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    // True while there is a row to read.
-    bool Step() {
-        const int code = sqlite3_step(statement_);
-        if (code == SQLITE_ROW) return true;
-        if (code == SQLITE_DONE) return false;
-        throw Error(fmt::format("SQLite step failed: {0}", sqlite3_errmsg(db_)));
-    }
-    int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
-    }
-
-private:
-    void Check(int code) const {
-        if (code != SQLITE_OK) throw Error(fmt::format("SQLite cannot bind a value: {0}", sqlite3_errmsg(db_)));
-    }
-
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 namespace {
 
 using json::Json;
-
-std::string NodeParentPath(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
-}
-
-std::string NodeChildPath(std::string_view parent, std::string_view key) {
-    return parent.empty() ? std::string(key) : std::string(parent) + "/" + std::string(key);
-}
 
 // Null, or a list or object holding nothing but such values: nothing is kept.
 bool IsEmptyNodeTree(const Json& value) {
@@ -126,20 +72,10 @@ Json WrittenValue(std::string_view text, int64_t now) {
     return value;
 }
 
-// A key that is a 32-bit integer in its plain decimal form.
-std::optional<int32_t> IntegerKey(std::string_view key) {
-    const std::string_view digits = key.substr(!key.empty() && key[0] == '-' ? 1 : 0);
-    if (digits.empty() || (digits[0] == '0' && key.size() > 1)) return std::nullopt;
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
-    return number;
-}
-
 // Key order: integer keys first, by number, then the others as texts.
 bool KeyBefore(const std::string& a, const std::string& b) {
-    const auto left = IntegerKey(a);
-    const auto right = IntegerKey(b);
+    const auto left = IntegerNodeKey(a);
+    const auto right = IntegerNodeKey(b);
     if (left && right) return *left < *right;
     if (left || right) return left.has_value();
     return a < b;
@@ -162,20 +98,11 @@ Json FirstChildren(const Json& value, std::size_t limit) {
     return first;
 }
 
-// Whether `path` is `ancestor` or lies below it.
-bool IsAtOrBelow(std::string_view path, std::string_view ancestor) {
-    if (ancestor.empty()) return true;
-    return path == ancestor || (path.size() > ancestor.size() && path.substr(0, ancestor.size()) == ancestor &&
-                                path[ancestor.size()] == '/');
-}
-
 }  // namespace
 
 // The node table of one file.
 class LocalDatabase::Store {
 public:
-    enum class NodeKind : int64_t { Object = 0, Boolean = 1, Integer = 2, Real = 3, Text = 4 };
-
     static engine::Result<std::unique_ptr<Store>> Open(const std::filesystem::path& file) {
         // Made readable by its owner only before SQLite opens it.
         const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -191,10 +118,8 @@ public:
         sqlite3_busy_timeout(db, 5000);
         auto store = std::unique_ptr<Store>(new Store(db));
         try {
-            store->Execute(
-                "CREATE TABLE IF NOT EXISTS node (instance TEXT NOT NULL, path TEXT NOT NULL, parent TEXT NOT NULL, "
-                "ordinal INTEGER NOT NULL, kind INTEGER NOT NULL, value TEXT, PRIMARY KEY (instance, path))");
-            store->Execute("CREATE INDEX IF NOT EXISTS node_parent ON node (instance, parent, ordinal)");
+            store->Execute(fmt::format("CREATE TABLE IF NOT EXISTS {0}", kNodeTableDefinition).c_str());
+            store->Execute(kCreateNodeIndex);
         } catch (const Error& error) {
             return engine::Failure{fmt::format("Cannot open the cloud database '{0}': {1}", file.string(), error.what())};
         }
@@ -228,33 +153,22 @@ public:
         }
     }
 
-    // The subtree at the path; none when nothing is there.
+    // The subtree at the path; none when nothing is there. Throws
+    // platform::Error when the rows cannot be trusted or are too many (see
+    // BuildNodeTree).
     std::optional<Json> Read(const std::string& instance, const std::string& path) {
-        SqliteStatement rows(db_,
-                       "SELECT path, parent, kind, value FROM node WHERE instance = ?1 AND "
-                       "(?2 = '' OR path = ?2 OR substr(path, 1, length(?3)) = ?3) ORDER BY ordinal, path");
-        rows.Bind(1, instance).Bind(2, path).Bind(3, path + "/");
-        std::map<std::string, std::vector<Row>> children;
-        std::optional<Row> top;
-        while (rows.Step()) {
-            Row row{rows.Text(0), static_cast<NodeKind>(rows.Integer(2)), rows.Text(3)};
-            if (row.path == path) top = row;
-            children[rows.Text(1)].push_back(std::move(row));
-        }
-        if (path.empty()) {
-            if (children.empty()) return std::nullopt;
-            return Build(Row{"", NodeKind::Object, ""}, children);
-        }
-        if (!top) return std::nullopt;
-        return Build(*top, children);
+        static const std::string kSelect = fmt::format(
+            "SELECT path, parent, {0}, value FROM node WHERE instance = ?1 AND "
+            "(?2 = '' OR path = ?2 OR substr(path, 1, length(?3)) = ?3) ORDER BY ordinal, path LIMIT ?4",
+            kKindColumn);
+        SqliteStatement select(db_, kSelect.c_str());
+        select.Bind(1, instance).Bind(2, path).Bind(3, path + "/").Bind(4, static_cast<int64_t>(kMaxNodesPerRead + 1));
+        std::vector<NodeRow> rows;
+        while (select.Step()) rows.push_back(NodeRow{select.Text(0), select.Text(1), select.Integer(2), select.Text(3)});
+        return BuildNodeTree(path, rows);
     }
 
 private:
-    struct Row {
-        std::string path;
-        NodeKind kind;
-        std::string value;
-    };
     struct Found {
         int64_t ordinal;
         NodeKind kind;
@@ -356,43 +270,6 @@ private:
             return;
         }
         for (const auto& [key, member] : value.items()) InsertTree(instance, NodeChildPath(path, key), path, ordinal++, member);
-    }
-
-    static std::string KeyOf(const std::string& path) {
-        const std::size_t slash = path.rfind('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
-
-    static Json Build(const Row& row, const std::map<std::string, std::vector<Row>>& children) {
-        switch (row.kind) {
-            case NodeKind::Boolean: return Json(row.value == "1");
-            case NodeKind::Integer:
-            case NodeKind::Real: return json::Parse(row.value);
-            case NodeKind::Text: return Json(row.value);
-            case NodeKind::Object: break;
-        }
-        const auto found = children.find(row.path);
-        if (found == children.end()) return Json::object();
-        const std::vector<Row>& members = found->second;
-        // Keys exactly "0".."n-1", in whatever order they were written.
-        std::vector<const Row*> items(members.size(), nullptr);
-        bool isList = true;
-        for (const Row& member : members) {
-            const auto index = IntegerKey(KeyOf(member.path));
-            if (!index || *index < 0 || static_cast<std::size_t>(*index) >= items.size()) {
-                isList = false;
-                break;
-            }
-            items[static_cast<std::size_t>(*index)] = &member;
-        }
-        if (isList) {
-            Json list = Json::array();
-            for (const Row* item : items) list.push_back(Build(*item, children));
-            return list;
-        }
-        Json tree = Json::object();
-        for (const Row& member : members) tree[KeyOf(member.path)] = Build(member, children);
-        return tree;
     }
 
     sqlite3* db_;
@@ -532,6 +409,9 @@ void LocalDatabase::Submit(const char* operation, bool writes, Work work, ReadCa
 
 namespace {
 
+// A path a write may name: deeper ones would make rows no read trusts.
+bool IsWritablePath(std::string_view path) { return IsValidDatabasePath(path) && PathDepth(path) <= kMaxWritePathDepth; }
+
 TaskResult InvalidPath(const std::string& path) { return TaskResult::Faulted(fmt::format("Invalid database path '{0}'", path)); }
 
 TaskResult PermissionDenied() { return TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied)); }
@@ -546,7 +426,7 @@ Database::ReadCallback AnswerWrite(Database::WriteCallback done) {
 void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) {
     const int64_t now = Now();
     auto work = [this, path, json = std::move(json), now](const DatabaseIdentity& who) {
-        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        if (!IsWritablePath(path)) return Answer{InvalidPath(path), {}};
         const Json value = WrittenValue(json, now);
         if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value), who))
             return Answer{PermissionDenied(), {}};
@@ -559,11 +439,11 @@ void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, W
 void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, WriteCallback done) {
     const int64_t now = Now();
     auto work = [this, path, updates = std::move(updates), now](const DatabaseIdentity& who) {
-        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        if (!IsWritablePath(path)) return Answer{InvalidPath(path), {}};
         std::vector<std::pair<std::string, Json>> values;
         for (const auto& [relative, value] : updates) {
             const std::string full = NodeChildPath(path, relative);
-            if (relative.empty() || !IsValidDatabasePath(full)) return Answer{InvalidPath(full), {}};
+            if (relative.empty() || !IsWritablePath(full)) return Answer{InvalidPath(full), {}};
             for (const auto& [other, unused] : values)
                 if (IsAtOrBelow(full, other) || IsAtOrBelow(other, full))
                     return Answer{TaskResult::Faulted(fmt::format("The update writes '{0}' and '{1}', one inside the other", other, full)), {}};
