@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/registry/ConfigDataError.h"
 #include "config/registry/TableTypes.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -85,15 +86,30 @@ std::shared_ptr<const IConfig> ConfigManager::GetConfig(const TableType& type) {
     }
     ConfigData& data = found->second;
     if (data.isNew) {
-        try {
-            data.config = data.type->create(platform::json::Parse(data.text));
-            data.config->OnMapValue(data.text);
-            data.isNew = false;
-        } catch (const std::exception& error) {
-            core::DLog::LogError(fmt::format("Config: {0} {1}", data.type->FullName(), error.what()));
-        }
+        if (const auto problem = ReadNewText(data)) core::DLog::LogError(fmt::format("Config: {0} {1}", data.type->FullName(), *problem));
     }
     return data.config;
+}
+
+std::optional<std::string> ConfigManager::ReadNewText(ConfigData& data) {
+    try {
+        data.config = ReadTable(*data.type, data.text);
+        data.isNew = false;
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void ConfigManager::ReadStartUpTables() {
+    for (const auto& name : GetListConfigInitWhenRun()) {
+        const auto found = dic.find(TypeOfTable(name).id);
+        if (found == dic.end()) throw ConfigDataError(fmt::format("The table {0} is missing", name));
+        ConfigData& data = found->second;
+        if (!data.isNew) continue;
+        if (const auto problem = ReadNewText(data))
+            throw ConfigDataError(fmt::format("The table {0} cannot be read: {1}", name, *problem));
+    }
 }
 
 std::shared_ptr<GameConfigPathScriptableObject> ConfigManager::GetSetup() {

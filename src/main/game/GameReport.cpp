@@ -17,7 +17,7 @@
 namespace app_main {
 
 int RunReport::ExitStatus() const {
-    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed ? 1 : 0;
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed || saveFailed ? 1 : 0;
 }
 
 RunReport ReportRun(std::ostream& out, GamePlatform& platform, GameEngine& engine, GameContent& content,

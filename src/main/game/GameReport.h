@@ -20,6 +20,7 @@ struct RunReport {
     bool recordFailed = false;      // the run's input could not be recorded
     bool screenshotFailed = false;  // the screenshot asked for could not be written
     bool stateHashFailed = false;   // the battle's state hash could not be written
+    bool saveFailed = false;        // the account could not be saved at the end
 
     int ExitStatus() const;
 };
