@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "config/registry/ConfigDataError.h"
@@ -103,12 +104,19 @@ std::optional<std::string> ConfigManager::ReadNewText(ConfigData& data) {
 
 void ConfigManager::ReadStartUpTables() {
     for (const auto& name : GetListConfigInitWhenRun()) {
-        const auto found = dic.find(TypeOfTable(name).id);
+        const auto cannotRead = [&name](std::string_view why) {
+            return ConfigDataError(fmt::format("The table {0} cannot be read: {1}", name, why));
+        };
+        const TableType* type = nullptr;
+        try {
+            type = &TypeOfTable(name);
+        } catch (const std::exception& error) {
+            throw cannotRead(error.what());
+        }
+        const auto found = dic.find(type->id);
         if (found == dic.end()) throw ConfigDataError(fmt::format("The table {0} is missing", name));
-        ConfigData& data = found->second;
-        if (!data.isNew) continue;
-        if (const auto problem = ReadNewText(data))
-            throw ConfigDataError(fmt::format("The table {0} cannot be read: {1}", name, *problem));
+        if (!found->second.isNew) continue;
+        if (const auto problem = ReadNewText(found->second)) throw cannotRead(*problem);
     }
 }
 
