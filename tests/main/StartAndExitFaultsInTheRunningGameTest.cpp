@@ -87,7 +87,9 @@ TEST(StartAndExitFaultsInTheRunningGame, AFolderAsScriptOrAWaitThatNeverEndsIsRe
         arguments.insert(arguments.end(), {"--frames", "50"});
         const auto run = test_support::PlayGame(save.Path(), arguments);
         EXPECT_EQ(run.status, c.says ? 1 : 0) << run.out << run.err;
-        if (c.says) EXPECT_TRUE(Has(run.err, c.says)) << run.err;
+        if (c.says) {
+            EXPECT_TRUE(Has(run.err, c.says)) << run.err;
+        }
     }
 }
 

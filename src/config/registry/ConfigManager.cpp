@@ -94,7 +94,10 @@ std::shared_ptr<const IConfig> ConfigManager::GetConfig(const TableType& type) {
 
 std::optional<std::string> ConfigManager::ReadNewText(ConfigData& data) {
     try {
-        data.config = ReadTable(*data.type, data.text);
+        // A post-load step that throws leaves the object read so far handed
+        // out, and the text new, so the next fetch reads it again.
+        data.config = data.type->create(platform::json::Parse(data.text));
+        data.config->OnMapValue(data.text);
         data.isNew = false;
         return std::nullopt;
     } catch (const std::exception& error) {
