@@ -63,8 +63,9 @@ void SaveAndLoadDataController::KeepAside(std::string_view path, std::string_vie
 bool SaveAndLoadDataController::Save2() {
     if (!target_) return false;
     auto saved = SaveFile(*target_, fileName2, true);
+    lastSaveFailure_ = saved.Ok() ? std::string() : saved.ErrorMessage();
     if (!saved.Ok()) {
-        core::DLog::LogError(fmt::format("Saving the account failed, it is tried again at the next save: {0}", saved.ErrorMessage()));
+        core::DLog::LogError(fmt::format("Saving the account failed, it is tried again at the next save: {0}", lastSaveFailure_));
     }
     return saved.Ok();
 }

@@ -45,6 +45,9 @@ public:
     // Writes the main file now, in any scene; answers whether it was written
     // (a failure is logged).
     bool ForceSave();
+    // Why the last write of the main file failed; empty when it was written
+    // (or none was tried).
+    const std::string& LastSaveFailure() const { return lastSaveFailure_; }
     void SetTarget(std::shared_ptr<UserData> userData) { target_ = std::move(userData); }
     const std::shared_ptr<UserData>& Target() const { return target_; }
 
@@ -85,6 +88,7 @@ private:
     // The context's account, shared with everyone who reads it.
     std::shared_ptr<UserData> target_;
     float time_ = 0;
+    std::string lastSaveFailure_;
     // Negative: not armed. Armed by a load or a successful main write, so a
     // new account never overwrites backups left by an earlier one.
     std::array<float, 2> timeBackup_ = {-1.0f, -1.0f};

@@ -92,7 +92,8 @@ bool CheckRemoteConfigVersionCommand::DiskVersionIsNewer(config::ConfigVersion& 
         local = std::move(diskVersion);
         return true;
     } catch (const std::exception& error) {
-        core::DLog::LogException(error);
+        core::DLog::LogError(fmt::format(
+            "The version of the table set of the data folder cannot be compared, the shipped tables are used: {0}", error.what()));
         return false;
     }
 }
@@ -111,11 +112,25 @@ bool CheckRemoteConfigVersionCommand::ReloadConfigManager() {
         core::DLog::Log("Config version after checking: " + disk->Version());
         return true;
     } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-        if (files_) files_->DeleteAllConfigFiles();
+        // The start goes on with the shipped tables, so this is an error of
+        // the log and not an exception, which would stop the start with the
+        // start-up error dialog.
+        KeepDiskSetAside(error.what());
         configs.ReloadWithNewConfigManager(configManager);
         return false;
     }
+}
+
+void CheckRemoteConfigVersionCommand::KeepDiskSetAside(std::string_view reason) {
+    if (!files_) {
+        core::DLog::LogError(fmt::format("The table set of the data folder was refused, the shipped tables are used: {0}", reason));
+        return;
+    }
+    config::VersionConstant disk;
+    const std::string version = files_->TryLoadVersionConstant(disk) ? disk.config.version : "of an unreadable version";
+    const auto kept = files_->KeepSetAside();
+    core::DLog::LogError(fmt::format("The table set {0} of the data folder was refused, the shipped tables are used{1}: {2}",
+                                     version, kept ? fmt::format(" (the set was kept as {0})", *kept) : "", reason));
 }
 
 void CheckRemoteConfigVersionCommand::Finish() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/config/DynamicConfigCollaborators.h"
 #include "platform/inject/Command.h"
@@ -59,12 +60,13 @@ public:
     void Execute() override;
 
     // Replaces the registry with one that reads every table from disk; when
-    // that fails, the received registry comes back and the disk copies are
-    // removed (they would fail at every start). Answers whether the disk
-    // registry is in use.
+    // that fails, the received registry comes back and the disk set is kept
+    // aside (it would fail at every start), the log naming its version, what
+    // it was kept as and why. Answers whether the disk registry is in use.
     bool ReloadConfigManager();
 
 private:
+    void KeepDiskSetAside(std::string_view reason);
     // Releases the command and dispatches the finish signal, once.
     void Finish();
     bool DiskVersionIsNewer(config::ConfigVersion& local);

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "config/registry/ConfigDataError.h"
 #include "config/registry/TableTypes.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -85,15 +87,40 @@ std::shared_ptr<const IConfig> ConfigManager::GetConfig(const TableType& type) {
     }
     ConfigData& data = found->second;
     if (data.isNew) {
-        try {
-            data.config = data.type->create(platform::json::Parse(data.text));
-            data.config->OnMapValue(data.text);
-            data.isNew = false;
-        } catch (const std::exception& error) {
-            core::DLog::LogError(fmt::format("Config: {0} {1}", data.type->FullName(), error.what()));
-        }
+        if (const auto problem = ReadNewText(data)) core::DLog::LogError(fmt::format("Config: {0} {1}", data.type->FullName(), *problem));
     }
     return data.config;
+}
+
+std::optional<std::string> ConfigManager::ReadNewText(ConfigData& data) {
+    try {
+        // A post-load step that throws leaves the object read so far handed
+        // out, and the text new, so the next fetch reads it again.
+        data.config = data.type->create(platform::json::Parse(data.text));
+        data.config->OnMapValue(data.text);
+        data.isNew = false;
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void ConfigManager::ReadStartUpTables() {
+    for (const auto& name : GetListConfigInitWhenRun()) {
+        const auto cannotRead = [&name](std::string_view why) {
+            return ConfigDataError(fmt::format("The table {0} cannot be read: {1}", name, why));
+        };
+        const TableType* type = nullptr;
+        try {
+            type = &TypeOfTable(name);
+        } catch (const std::exception& error) {
+            throw cannotRead(error.what());
+        }
+        const auto found = dic.find(type->id);
+        if (found == dic.end()) throw ConfigDataError(fmt::format("The table {0} is missing", name));
+        if (!found->second.isNew) continue;
+        if (const auto problem = ReadNewText(found->second)) throw cannotRead(*problem);
+    }
 }
 
 std::shared_ptr<GameConfigPathScriptableObject> ConfigManager::GetSetup() {

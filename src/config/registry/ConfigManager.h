@@ -67,6 +67,12 @@ public:
     }
     std::shared_ptr<const IConfig> GetConfig(const TableType& type);
 
+    // Reads every table of the start-up list that has not been read since
+    // its text came. The game cannot play without any of them: throws
+    // ConfigDataError naming the first that is missing or cannot be read,
+    // with the reason.
+    void ReadStartUpTables();
+
     // The table path asset, loaded from its resource path when none is held.
     std::shared_ptr<GameConfigPathScriptableObject> GetSetup();
     void SetFileSetup(std::shared_ptr<GameConfigPathScriptableObject> data);
@@ -100,6 +106,8 @@ private:
         std::shared_ptr<IConfig> config;
         bool isNew = true;
     };
+    // Reads the table's new text into its object; the reason when it cannot.
+    static std::optional<std::string> ReadNewText(ConfigData& data);
 
     const TableTypes& types_;
     TextAssetLoader loadText_;

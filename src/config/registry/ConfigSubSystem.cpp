@@ -1,6 +1,5 @@
 #include "config/registry/ConfigSubSystem.h"
 
-#include "config/constants/GameConfigConstant.h"
 #include "config/registry/BuiltInTexts.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
@@ -31,7 +30,7 @@ std::shared_ptr<ConfigManager> ConfigSubSystem::CreateConfigManagerUsingConfigFr
 void ConfigSubSystem::StartUp() {
     configManager_ = CreateConfigManagerUsingConfigFromResources();
     configManager_->Init();
-    configManager_->GetConfig<GameConfigConstant>();
+    configManager_->ReadStartUpTables();
 }
 
 void ConfigSubSystem::ReloadWithNewConfigManager(std::shared_ptr<ConfigManager> newConfigManager) {

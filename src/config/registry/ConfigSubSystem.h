@@ -27,8 +27,9 @@ public:
     ConfigSubSystem(core::RoutineRunner& routineRunner, core::ResourcesLoader& resources, const TableTypes& types,
                     std::string applicationVersion);
 
-    // Makes the registry from the built-in texts, registers the start-up
-    // tables and parses the global constants.
+    // Makes the registry from the built-in texts and reads every start-up
+    // table; throws ConfigDataError naming a table that is missing or cannot
+    // be read, which stops the start.
     void StartUp() override;
     void ShutDown() override {}
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "config/version/Constants.h"
 #include "config/version/VersionConstant.h"
 #include "core/DLog.h"
@@ -29,7 +31,7 @@ bool FileFromDisk::TryLoadVersionConstant(VersionConstant& vc) const {
         vc = platform::json::JsonDeserializationOperation(text).Act<VersionConstant>();
         return true;
     } catch (const std::exception& error) {
-        core::DLog::LogException(error);
+        core::DLog::LogError(fmt::format("The version file of the table set in the data folder cannot be read: {0}", error.what()));
         return false;
     }
 }
@@ -76,6 +78,15 @@ bool FileFromDisk::IsVersionConstantExisted() const { return IsFileExisted(pathT
 
 bool FileFromDisk::SaveVersionConstant(const VersionConstant& vc) const {
     return SaveTextToFile(platform::json::JsonSerializationOperation<VersionConstant>(vc, false).Act(), pathToVersionConstant);
+}
+
+std::optional<std::string> FileFromDisk::KeepSetAside() const {
+    auto kept = folder_.MoveAside(Constants::InDataFolder(Constants::formatOfPathToDiskConfigFolder), kRefusedMark);
+    if (!kept.Ok()) {
+        core::DLog::LogError(kept.ErrorMessage());
+        return std::nullopt;
+    }
+    return std::move(kept).Value();
 }
 
 bool FileFromDisk::DeleteAllConfigFiles() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ public:
     const std::string& PathOfVersionConstant() const { return pathToVersionConstant; }
     // Removes the whole disk set; false (logged) on failure.
     bool DeleteAllConfigFiles() const;
+    // Keeps the whole disk set, a set the game refused, beside where it was
+    // (see PersistentFolder::MoveAside, mark kRefusedMark) so that the next
+    // start does not meet it again; the path it was kept as, or none (logged)
+    // when it could not be moved.
+    std::optional<std::string> KeepSetAside() const;
+
+    static constexpr std::string_view kRefusedMark = "refused";
 
 private:
     platform::engine::PersistentFolder& folder_;

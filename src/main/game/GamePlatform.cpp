@@ -20,6 +20,7 @@
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/settings/Settings.h"
+#include "ui/dialogs/ShellDialogServices.h"
 
 namespace app_main {
 namespace {
@@ -120,6 +121,14 @@ std::unique_ptr<GamePlatform> GamePlatform::Start(const GameOptions& options, co
         core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
     if (const std::string problem = StartClocksAsSet(*device, settings); !problem.empty()) {
         LogCannotStart(problem);
+        return nullptr;
+    }
+    // Read again when the dialogs are bound; a bad value stops the start
+    // here, before anything is played.
+    try {
+        ui::WaitResponseTimeout(settings);
+    } catch (const std::exception& error) {
+        LogCannotStart(error.what());
         return nullptr;
     }
     return std::make_unique<GamePlatform>(std::move(stateHashFile), std::move(input), std::move(device),

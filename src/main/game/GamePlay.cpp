@@ -102,7 +102,10 @@ GamePlay::GamePlay(const GameOptions& options, std::ostream& out, const FrameWat
     // Quit is raised once, at the end, while the account still exists.
     host.application.ListenOnQuit([this] {
         const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>();
-        savedAtQuit = saves && saves->Target() && saves->ForceSave();
+        if (!saves || !saves->Target()) return;
+        const bool saved = saves->ForceSave();
+        quitSave = saved ? QuitSave::Saved : QuitSave::Failed;
+        quitSaveFailure = saved ? std::string() : saves->LastSaveFailure();
     });
 }
 

@@ -49,8 +49,10 @@ public:
     // Why the direct entry was refused; empty when it was not.
     std::string refusal;
     AskedScreenshot screenshot;
-    // The account was saved when the application quit.
-    bool savedAtQuit = false;
+    // What the save when the application quit did, and why it failed.
+    enum class QuitSave { NoAccount, Saved, Failed };
+    QuitSave quitSave = QuitSave::NoAccount;
+    std::string quitSaveFailure;
 
 private:
     void AfterFrame();

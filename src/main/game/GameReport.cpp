@@ -17,7 +17,10 @@
 namespace app_main {
 
 int RunReport::ExitStatus() const {
-    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed || replayFailed ? 1 : 0;
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed || replayFailed ||
+                   saveFailed
+               ? 1
+               : 0;
 }
 
 RunReport ReportRun(std::ostream& out, GamePlatform& platform, GameEngine& engine, GameContent& content,

@@ -21,6 +21,7 @@ struct RunReport {
     bool screenshotFailed = false;  // the screenshot asked for could not be written
     bool stateHashFailed = false;   // the battle's state hash could not be written
     bool replayFailed = false;      // a record's replay entered another battle than the record
+    bool saveFailed = false;        // the account could not be saved at the end
 
     int ExitStatus() const;
 };

@@ -23,7 +23,22 @@ void EndSession(std::ostream& out, GameEngine& engine, GameHost& host, GameAppli
     scene.FlushDestroyed();
     play.run.reset();
     host.application.OnQuit();
-    out << (play.savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
+    switch (play.quitSave) {
+        case GamePlay::QuitSave::Saved:
+            out << "Account saved\n";
+            break;
+        case GamePlay::QuitSave::NoAccount:
+            out << "No account to save\n";
+            break;
+        case GamePlay::QuitSave::Failed:
+            // The reason goes to standard error (and to the log file, when
+            // it could be opened): a full or read-only folder may have
+            // refused the log too.
+            out << "The account could not be saved\n";
+            core::DLog::LogError(fmt::format("The account could not be saved: {0}", play.quitSaveFailure));
+            report.saveFailed = true;
+            break;
+    }
     report.stateHashFailed = !application.EndStateHash();
     host.EndApplication();
 }

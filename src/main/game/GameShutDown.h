@@ -14,7 +14,8 @@ struct RunReport;
 // The end of the session after the report: the scenes' objects go before
 // the application context they were bound through, the world map's run
 // ends, the application quits (whether the account was saved is told to
-// `out`), the battle's state hash is written (a failure noted in `report`)
+// `out`, why it could not be on standard error, a failure noted in
+// `report`), the battle's state hash is written (a failure noted in `report`)
 // and the application context ends, shutting the sub-systems down.
 void EndSession(std::ostream& out, GameEngine& engine, GameHost& host, GameApplication& application, GamePlay& play,
                 RunReport& report);

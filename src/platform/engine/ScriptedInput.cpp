@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -181,10 +183,16 @@ Result<std::vector<ScriptStep>> ScriptedInput::Parse(std::string_view text, std:
 
 Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::path& file,
                                                         const OtherLineReader& otherLines) {
+    // A folder opens like a file and reads as nothing, which would play as
+    // an empty script.
+    std::error_code kindError;
+    if (std::filesystem::is_directory(file, kindError))
+        return Failure{fmt::format("Script '{0}' is a folder, not a file", file.string())};
     std::ifstream in(file, std::ios::binary);
     if (!in) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
     return Parse(text.str(), file.string(), otherLines);
 }
 

@@ -1,12 +1,13 @@
 #include "ui/dialogs/ShellDialogServices.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "core/DLog.h"
+#include "core/Errors.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/settings/Settings.h"
@@ -21,21 +22,10 @@ namespace ui {
 
 namespace {
 
-// The setting's seconds; the default when it is absent, and when it is not a
-// number (logged).
+// The setting's seconds when the game's settings are bound, else the default.
 float WaitTimeout(const platform::inject::InjectionBinder& binder) {
     const auto settings = binder.TryGet<platform::Settings>();
-    const auto text = settings ? settings->Text(WaitResponseManager::kTimeoutSetting) : std::nullopt;
-    if (!text) return WaitResponseManager::kDefaultTimeoutSeconds;
-    float seconds = 0.0f;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (error != std::errc() || end != text->data() + text->size()) {
-        core::DLog::LogError(fmt::format("The setting '{0}' is not a number of seconds: it stays {1}",
-                                         WaitResponseManager::kTimeoutSetting,
-                                         WaitResponseManager::kDefaultTimeoutSeconds));
-        return WaitResponseManager::kDefaultTimeoutSeconds;
-    }
-    return seconds;
+    return settings ? WaitResponseTimeout(*settings) : WaitResponseManager::kDefaultTimeoutSeconds;
 }
 
 template <class S>
@@ -45,6 +35,20 @@ std::shared_ptr<S> SignalOf(platform::inject::InjectionBinder& binder) {
 }
 
 }  // namespace
+
+float WaitResponseTimeout(const platform::Settings& settings) {
+    const auto text = settings.Text(WaitResponseManager::kTimeoutSetting);
+    if (!text) return WaitResponseManager::kDefaultTimeoutSeconds;
+    float seconds = 0.0f;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+    // from_chars takes "nan", "inf" and negatives, none of which ever times out.
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(seconds) || seconds <= 0.0f ||
+        seconds > kLongestWaitResponseTimeout) {
+        throw core::ArgumentError(fmt::format("the setting {0} needs a number of seconds above 0 and at most {1}",
+                                              WaitResponseManager::kTimeoutSetting, kLongestWaitResponseTimeout));
+    }
+    return seconds;
+}
 
 void BindShellDialogServices(platform::inject::Context& context) {
     platform::inject::InjectionBinder& binder = context.Injection();

@@ -14,13 +14,16 @@
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/version/ConfigManagerWithFilesFromDisk.h"
+#include "config/version/FileFromDisk.h"
 #include "config/version/VersionConstant.h"
+#include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/startup/StartUpSignals.h"
 #include "support/app/ConfigCheckWorld.h"
+#include "support/platform/KeptAside.h"
 #include "ui/dialogs/DialogSignals.h"
 
 namespace app {
@@ -130,21 +133,48 @@ TEST(ConfigCheck, TheDiskSetIsUsedOnlyWhenItsVersionIsGreater) {
     }
 }
 
-// A disk set that cannot be read is dropped: the built-in registry comes
-// back (its tables read again) and the files go, so later starts do not
-// fail the same way.
-TEST(ConfigCheck, ADiskSetThatCannotBeReadGivesBackTheBuiltInTablesAndIsRemoved) {
-    CheckRun run;
-    run.WriteDisk("1.4.0.2", 2);
-    run.data.Write("Config2/Files/CorpseConfig.txt", R"({"info": 3})");
-    run.Bind();
-    const auto received = run.Registry();
-    run.Run();
-    EXPECT_EQ(run.finished, 1);
-    EXPECT_EQ(run.Registry(), received);
-    EXPECT_EQ(run.ResurrectionCost(), 1);
-    EXPECT_FALSE(std::filesystem::exists(run.data.Path() / "Config2"));
-    EXPECT_TRUE(run.log.HasError("Cannot load config of name: CorpseConfig"));
+// A newer disk set that cannot be read, or whose version cannot be compared,
+// is refused without the start-up error dialog (no exception reaches the
+// listeners): the built-in registry comes back (its tables read again) and
+// the set is kept aside, so later starts do not fail the same way, the log
+// naming the set and what it was kept as.
+TEST(ConfigCheck, ARefusedDiskSetGivesBackTheBuiltInTablesAndIsKeptAside) {
+    struct Case {
+        const char* what;
+        const char* version;
+        const char* corpses;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a table that is not the table", "1.4.0.2", R"({"info": 3})",
+         "The table set 1.4.0.2 of the data folder was refused, the shipped tables are used (the set was kept as "
+         "Config2.refused-"},
+        {"a table that is not JSON", "1.4.0.2", "{", "Cannot load config of name: CorpseConfig"},
+        {"a version that cannot be compared", "1.4.x.2", nullptr,
+         "The version of the table set of the data folder cannot be compared"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CheckRun run;
+        run.WriteDisk(c.version, 2);
+        if (c.corpses) run.data.Write("Config2/Files/CorpseConfig.txt", c.corpses);
+        run.Bind();
+        std::vector<std::string> raised;
+        const auto listening =
+            core::DLog::ListenExceptionLogged([&](const std::exception& error) { raised.push_back(error.what()); });
+        const auto received = run.Registry();
+        run.Run();
+        core::DLog::UnlistenExceptionLogged(listening);
+        EXPECT_TRUE(raised.empty()) << raised.front();
+        EXPECT_EQ(run.finished, 1);
+        EXPECT_EQ(run.Registry(), received);
+        EXPECT_EQ(run.ResurrectionCost(), 1);
+        EXPECT_TRUE(run.log.HasError(c.logged)) << c.logged;
+        const bool refused = c.corpses != nullptr;
+        EXPECT_EQ(std::filesystem::exists(run.data.Path() / "Config2"), !refused);
+        EXPECT_EQ(test_support::KeptAside(run.data.Path(), "Config2", config::FileFromDisk::kRefusedMark).size(),
+                  refused ? 1u : 0u);
+    }
 }
 
 // The remote check on a scripted status reader, built-in 1.4.0.0: each

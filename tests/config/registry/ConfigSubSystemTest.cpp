@@ -8,6 +8,7 @@
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
+#include "config/registry/ConfigDataError.h"
 #include "core/Errors.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
@@ -57,12 +58,39 @@ TEST_F(ConfigSubSystemTest, StartUpMakesTheRegistryAndParsesTheConstants) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(ConfigSubSystemTest, TheConstantsAreReadDuringStartUp) {
-    Write("config/GameConfigConstant.json", R"({"config": {"resurrectionCost": "seven"}})");
-    resources.StartUp();
-    ConfigSubSystem subsystem(routines, resources, GameTableTypes(), "1.0.0");
-    subsystem.StartUp();
-    EXPECT_TRUE(log.HasError("Config: Scripts.Config.GameConfigConstant"));
+// Every start-up table is read during the start: one that is missing, is
+// not JSON or fails its read stops the start, naming the table and why.
+TEST_F(ConfigSubSystemTest, AStartUpTableThatDoesNotLoadStopsTheStartNamingIt) {
+    struct Case {
+        const char* file;
+        const char* text;  // null: the file is removed
+        const char* message;
+    };
+    const Case cases[] = {
+        {"config/CorpseConfig.json", nullptr, "The table CorpseConfig is missing"},
+        {"config/CorpseConfig.json", "{", "The table CorpseConfig cannot be read: Invalid JSON text"},
+        {"config/GameConfigConstant.json", R"({"config": {"resurrectionCost": "seven"}})",
+         "The table GameConfigConstant cannot be read: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.text) {
+            Write(c.file, c.text);
+        } else {
+            fs::remove(content.Path() / c.file);
+        }
+        core::ResourcesSubSystem fresh([this] { return std::make_unique<platform::engine::DirectoryAssetStore>(content.Path(), queue); });
+        fresh.StartUp();
+        ConfigSubSystem subsystem(routines, fresh, GameTableTypes(), "1.0.0");
+        try {
+            subsystem.StartUp();
+            ADD_FAILURE() << "the start went on";
+        } catch (const ConfigDataError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+        Write("config/GameConfigConstant.json", R"({"config": {"resurrectionCost": 7}})");
+        Write("config/CorpseConfig.json", R"({"info": {"1": {"minCorpsePerNode": 1}}})");
+    }
 }
 
 TEST_F(ConfigSubSystemTest, AReplacementRegistryServesNewFetchesAndOldHoldersKeepTheirs) {

@@ -1,5 +1,6 @@
 #include "platform/engine/ScriptedInput.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,6 +85,9 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     }
     EXPECT_EQ(ScriptedInput::ReadFile("/nonexistent/run.jsonl").ErrorMessage(),
               "Script '/nonexistent/run.jsonl' cannot be read");
+    const test_support::TempFolder folder;
+    EXPECT_EQ(ScriptedInput::ReadFile(folder.Path()).ErrorMessage(),
+              fmt::format("Script '{0}' is a folder, not a file", folder.Path().string()));
 }
 
 // A line's time goes no later than the loop counts to (the stop --frames
