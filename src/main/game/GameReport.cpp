@@ -17,10 +17,9 @@
 namespace app_main {
 
 int RunReport::ExitStatus() const {
-    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed || replayFailed ||
-                   saveFailed
-               ? 1
-               : 0;
+    const bool failed = screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed ||
+                        replayFailed || saveFailed;
+    return failed ? 1 : 0;
 }
 
 RunReport ReportRun(std::ostream& out, GamePlatform& platform, GameEngine& engine, GameContent& content,
