@@ -38,8 +38,12 @@ template <class T>
 class ComponentMatch {
 public:
     static bool Is(const Component& component, uint32_t kind) {
-        if (kind < answers_.size() && answers_[kind] != Answer::Unknown) return answers_[kind] == Answer::Yes;
-        return Learn(component, kind);
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;  // every component is a Component
+        } else {
+            if (kind < answers_.size() && answers_[kind] != Answer::Unknown) return answers_[kind] == Answer::Yes;
+            return Learn(component, kind);
+        }
     }
 
     // The component as a T; it must be one (Is answered true). A class
