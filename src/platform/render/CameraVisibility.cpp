@@ -25,15 +25,9 @@ engine::Vector2 HalfExtent(const engine::Renderer& renderer) {
 
 void CameraVisibility::Collect(const engine::Scene& scene) {
     cameras_.clear();
-    for (int i = 0; i < scene.RootCount(); ++i) CollectFrom(*scene.GetRoot(i));
-}
-
-void CameraVisibility::CollectFrom(const engine::SceneObject& object) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (const auto* camera = object.GetComponent<engine::Camera>(); camera != nullptr && camera->Enabled()) {
-        cameras_.push_back(camera);
+    for (const engine::Camera* camera : scene.Cameras()) {
+        if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
     }
-    for (int i = 0; i < object.ChildCount(); ++i) CollectFrom(*object.GetChild(i));
 }
 
 bool CameraVisibility::IsVisibleToAnyCamera(const engine::Renderer& renderer) const {

@@ -6,7 +6,6 @@ namespace platform::engine {
 class Camera;
 class Renderer;
 class Scene;
-class SceneObject;
 }  // namespace platform::engine
 
 namespace platform::render {
@@ -27,8 +26,6 @@ public:
     static bool IsVisibleTo(const engine::Camera& camera, const engine::Renderer& renderer);
 
 private:
-    void CollectFrom(const engine::SceneObject& object);
-
     std::vector<const engine::Camera*> cameras_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 namespace platform::engine {
 
 class SceneObject;
@@ -47,6 +49,17 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+
+    // Whether the class T overrides Start, Update or LateUpdate, itself or
+    // through a base: naming the hook through T gives Component's own hook
+    // only when nothing below overrides it (an override T keeps private
+    // cannot be named here, which counts as an override too).
+    template <class T>
+    static constexpr bool HasFrameHooks() {
+        return !requires { { &T::Start } -> std::same_as<void (Component::*)()>; } ||
+               !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; } ||
+               !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)(float)>; };
+    }
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -35,8 +35,9 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& created = *object;
     created.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
-    objects_.push_back(&created);
     created.inScene_ = true;
+    created.order_ = nextOrder_++;
+    ++objectCount_;
     return created;
 }
 
@@ -75,14 +76,22 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
 }
 
 void Scene::Register(SceneObject& object) {
-    objects_.push_back(&object);
     object.inScene_ = true;
-    for (const auto& component : object.components_) Enlist(*component);
+    object.order_ = nextOrder_++;
+    ++objectCount_;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) Enlist(object, *object.components_[i], object.kinds_[i]);
     for (const auto& child : object.children_) Register(*child);
 }
 
-void Scene::Enlist(Component& component) {
-    if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
+void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind) {
+    if (ComponentMatch<Camera>::Is(component, kind.index)) cameras_.push_back(ComponentMatch<Camera>::Cast(component));
+    if (!kind.hasFrameHooks || object.inFrameList_) return;
+    // Objects mostly gain their first such component while they are the
+    // newest, so this is nearly always the end of the list.
+    const auto place = std::upper_bound(frameObjects_.begin(), frameObjects_.end(), object.order_,
+                                        [](uint64_t order, const SceneObject* listed) { return order < listed->order_; });
+    frameObjects_.insert(place, &object);
+    object.inFrameList_ = true;
 }
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
@@ -122,12 +131,15 @@ void Scene::LateUpdate(float deltaTime) { RunPhase(Phase::LateUpdate, deltaTime)
 
 void Scene::RunPhase(Phase phase, float deltaTime) {
     // The list is taken first: components added during the phase wait for
-    // the next tick, and none is freed before the end of the tick.
+    // the next tick, and none is freed before the end of the tick. Only the
+    // components with per-frame hooks are visited; the others' hooks are
+    // Component's own, which do nothing.
     phaseList_.clear();
-    for (SceneObject* object : objects_) {
+    for (SceneObject* object : frameObjects_) {
         if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->components_) {
-            if (component->enabled_) phaseList_.push_back(component.get());
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component& component = *object->components_[i];
+            if (object->kinds_[i].hasFrameHooks && component.enabled_) phaseList_.push_back(&component);
         }
     }
     for (Component* component : phaseList_) {
@@ -155,7 +167,7 @@ void Scene::FlushDestroyed() {
         std::swap(freeing_, destroyed_);
         std::erase_if(freeing_, [](SceneObject* object) { return object->parent_ && object->parent_->destroyed_; });
         for (SceneObject* object : freeing_) object->RunOnDestroy();
-        std::erase_if(objects_, [](SceneObject* object) { return object->destroyed_; });
+        std::erase_if(frameObjects_, [](const SceneObject* object) { return object->destroyed_; });
         std::erase_if(cameras_, [](const Camera* camera) { return camera->Owner().IsDestroyed(); });
         for (SceneObject* object : freeing_) Detach(*object).reset();
     }

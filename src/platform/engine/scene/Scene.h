@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Result.h"
+#include "platform/engine/scene/ComponentKind.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace platform::engine {
@@ -18,7 +19,9 @@ struct TemplateNode;
 
 // The scene objects of the running game: the root objects and everything
 // under them. Updates components in object creation order, then component
-// order, and frees destroyed objects at the end of the tick.
+// order, and frees destroyed objects at the end of the tick. It keeps lists
+// of the cameras and of the objects with per-frame hooks as components come
+// and objects go, so no tick walks the whole tree.
 class Scene {
 public:
     // The registry makes the components named in templates; it must outlive
@@ -54,7 +57,7 @@ public:
     void FlushDestroyed();
 
     // Objects made and not yet freed.
-    std::size_t ObjectCount() const { return objects_.size(); }
+    std::size_t ObjectCount() const { return objectCount_; }
     // Every camera on an object of the scene that is not yet freed, enabled
     // or not, in the order they were added: kept as components come and
     // objects go, so nothing needs to walk the tree to find them.
@@ -66,8 +69,9 @@ private:
     enum class Phase { Update, LateUpdate };
 
     void Register(SceneObject& object);
-    // Keeps the component in the lists of what the scene looks up by kind.
-    void Enlist(Component& component);
+    // Keeps the component, and its object, in the lists of what the scene
+    // looks up by kind and of what its update phases visit.
+    void Enlist(SceneObject& object, Component& component, ComponentKind kind);
     std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                        SceneObject* parent, const std::string& nodePath);
     void RunPhase(Phase phase, float deltaTime);
@@ -77,7 +81,11 @@ private:
 
     const ComponentRegistry& registry_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<SceneObject*> objects_;  // in creation order
+    std::size_t objectCount_ = 0;
+    uint64_t nextOrder_ = 0;
+    // The objects with a component that has per-frame hooks, in the order
+    // they were registered (made, or added with their template).
+    std::vector<SceneObject*> frameObjects_;
     std::vector<Camera*> cameras_;
     std::vector<SceneObject*> destroyed_;
     std::vector<SceneObject*> freeing_;

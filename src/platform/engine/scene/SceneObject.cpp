@@ -37,6 +37,7 @@ SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
 
 SceneObject::~SceneObject() {
     for (const auto& component : components_) component->owner_ = nullptr;
+    if (inScene_) --scene_.objectCount_;
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -145,11 +146,12 @@ void SceneObject::Destroy(SceneObject& object) {
     object.scene_.AddDestroyed(object);
 }
 
-void SceneObject::Attach(std::shared_ptr<Component> component) {
+void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kind) {
     component->owner_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
-    if (inScene_) scene_.Enlist(attached);
+    kinds_.push_back(kind);
+    if (inScene_) scene_.Enlist(*this, attached, kind);
     if (scene_.building_ || !ActiveInHierarchy()) return;
     attached.awoken_ = true;
     CallHook(attached, &Component::Awake, "Awake");
@@ -157,6 +159,10 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
         attached.live_ = true;
         CallHook(attached, &Component::OnEnable, "OnEnable");
     }
+}
+
+bool SceneObject::HasFrameHooks() const {
+    return std::any_of(kinds_.begin(), kinds_.end(), [](const ComponentKind& kind) { return kind.hasFrameHooks; });
 }
 
 void SceneObject::Activate() {

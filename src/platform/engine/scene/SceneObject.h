@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ComponentKind.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -69,38 +70,37 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>()});
         return added;
     }
-    // The first component that is a T (T may be a base class), or null.
+    // The first component that is a T (T may be a base class, or an
+    // interface a component implements besides Component), or null. Found by
+    // the components' kinds (see ComponentMatch), without casting.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
-        }
-        return nullptr;
+        const std::size_t found = FindComponent<T>(0);
+        return found < components_.size() ? ComponentMatch<T>::Cast(*components_[found]) : nullptr;
     }
     // The same, shared with the holder: for holders that may outlive the
     // object (pools). Once the object is freed the component has no owner.
     template <class T>
     std::shared_ptr<T> GetSharedComponent() const {
-        for (const auto& component : components_) {
-            if (auto found = std::dynamic_pointer_cast<T>(component)) return found;
-        }
-        return nullptr;
+        const std::size_t found = FindComponent<T>(0);
+        if (found >= components_.size()) return nullptr;
+        return std::shared_ptr<T>(components_[found], ComponentMatch<T>::Cast(*components_[found]));
     }
     // Every component that is a T, in order.
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : components_) {
-            if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
+        for (std::size_t i = FindComponent<T>(0); i < components_.size(); i = FindComponent<T>(i + 1)) {
+            found.push_back(ComponentMatch<T>::Cast(*components_[i]));
         }
         return found;
     }
     template <class T>
     bool HasComponent() const {
-        return GetComponent<T>() != nullptr;
+        return FindComponent<T>(0) < components_.size();
     }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
 
@@ -118,7 +118,17 @@ private:
 
     SceneObject(Scene& scene, uint64_t id, std::string name);
 
-    void Attach(std::shared_ptr<Component> component);
+    // The place of the first component from `from` on that is a T, or the
+    // component count when there is none.
+    template <class T>
+    std::size_t FindComponent(std::size_t from) const {
+        for (std::size_t i = from; i < kinds_.size(); ++i) {
+            if (ComponentMatch<T>::Is(*components_[i], kinds_[i].index)) return i;
+        }
+        return kinds_.size();
+    }
+    void Attach(std::shared_ptr<Component> component, ComponentKind kind);
+    bool HasFrameHooks() const;
     // Runs Awake and OnEnable, or OnDisable, through the active part of the
     // subtree, depth-first, each object's components in order.
     void Activate();
@@ -133,10 +143,16 @@ private:
     bool destroyed_ = false;
     // Registered with the scene: not a part of a template still being built.
     bool inScene_ = false;
+    // In the scene's list of objects whose components have per-frame hooks.
+    bool inFrameList_ = false;
+    // Its place in the scene's order of registration, which the update
+    // phases follow.
+    uint64_t order_ = 0;
     int layer_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::vector<ComponentKind> kinds_;  // of each component, in the same order
     Transform transform_;
     std::shared_ptr<SceneObject*> self_;  // what handles see; null once destroyed
 };

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace GAME_FILE_LOCAL {
+
+using namespace platform::engine;
+using Trace = std::vector<std::string>;
+
+// Notes "<object>.<label>.<hook>" in a shared trace. Each class overrides
+// a different set of per-frame hooks, in the ways a component may: public,
+// protected, private, or only through a base.
+class Noting : public Component {
+public:
+    Noting(Trace& trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+
+protected:
+    void Note(const char* hook) { trace_.push_back(Owner().Name() + "." + label_ + "." + hook); }
+
+private:
+    Trace& trace_;
+    std::string label_;
+};
+
+class Ticker : public Noting {
+public:
+    using Noting::Noting;
+    std::function<void()> onUpdate;
+    void Update(float) override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
+};
+class StartsOnly : public Noting {
+public:
+    using Noting::Noting;
+
+protected:
+    void Start() override { Note("Start"); }
+};
+class LateOnly : public Noting {
+public:
+    using Noting::Noting;
+
+private:
+    void LateUpdate(float) override { Note("LateUpdate"); }
+};
+class InheritsTicker : public Ticker {
+public:
+    using Ticker::Ticker;
+};
+// Hooks only the object's lifetime: no per-frame hook.
+class Quiet : public Noting {
+public:
+    using Noting::Noting;
+
+protected:
+    void OnEnable() override { Note("OnEnable"); }
+};
+
+class FrameHooksTest : public ::testing::Test {
+protected:
+    FrameHooksTest() {
+        registry.Register("Ticker", [this](SceneObject& object, const ComponentFields& fields) {
+            object.AddComponent<Ticker>(trace, fields.String("label", ""));
+        });
+    }
+
+    Trace Tick() {
+        trace.clear();
+        scene.Update(0.02f);
+        scene.LateUpdate(0.02f);
+        scene.FlushDestroyed();
+        return trace;
+    }
+
+    Trace trace;
+    ComponentRegistry registry;
+    Scene scene{registry};
+};
+
+TEST_F(FrameHooksTest, EveryWayOfOverridingAHookGetsIt) {
+    SceneObject& object = scene.CreateObject("o");
+    object.AddComponent<Quiet>(trace, "quiet");
+    object.AddComponent<Ticker>(trace, "public");
+    object.AddComponent<StartsOnly>(trace, "protected");
+    object.AddComponent<LateOnly>(trace, "private");
+    object.AddComponent<InheritsTicker>(trace, "inherited");
+    EXPECT_EQ(Tick(), (Trace{"o.public.Update", "o.protected.Start", "o.inherited.Update", "o.private.LateUpdate"}));
+    EXPECT_EQ(Tick(), (Trace{"o.public.Update", "o.inherited.Update", "o.private.LateUpdate"}));
+}
+
+TEST_F(FrameHooksTest, UpdatesFollowTheOrderObjectsWereMadeWhateverOrderTheyGainHooks) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    SceneObject& c = scene.CreateObject("c", &a);
+    c.AddComponent<Ticker>(trace, "1");
+    b.AddComponent<Quiet>(trace, "quiet");
+    b.AddComponent<Ticker>(trace, "1");
+    a.AddComponent<Ticker>(trace, "1");
+    b.AddComponent<Ticker>(trace, "2");
+    auto made = scene.Instantiate(*SceneTemplate::Parse("pair", R"({
+      "components": [{"type": "Ticker", "label": "1"}],
+      "children": [{"name": "Child", "components": [{"type": "Ticker", "label": "1"}]}]
+    })").Value());
+    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+    EXPECT_EQ(Tick(), (Trace{"a.1.Update", "b.1.Update", "b.2.Update", "c.1.Update", "pair.1.Update", "Child.1.Update"}));
+
+    b.SetActive(false);
+    EXPECT_EQ(Tick(), (Trace{"a.1.Update", "c.1.Update", "pair.1.Update", "Child.1.Update"})) << "inactive: skipped";
+}
+
+TEST_F(FrameHooksTest, ObjectsDestroyedDuringAPhaseAreSkippedAndLeaveTheList) {
+    SceneObject& first = scene.CreateObject("first");
+    SceneObject& second = scene.CreateObject("second");
+    SceneObject& third = scene.CreateObject("third");
+    second.AddComponent<Ticker>(trace, "t");
+    third.AddComponent<LateOnly>(trace, "t");
+    first.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        SceneObject::Destroy(second);
+        SceneObject::Destroy(third);
+    };
+    EXPECT_EQ(Tick(), (Trace{"first.t.Update"})) << "the destroyed objects' hooks do not run, in either phase";
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(Tick(), (Trace{"first.t.Update"})) << "the freed objects are gone from the phase lists";
+}
+
+TEST_F(FrameHooksTest, HooksAddedDuringAPhaseStartOnTheNextTick) {
+    SceneObject& old = scene.CreateObject("old");
+    SceneObject& quiet = scene.CreateObject("quiet");
+    quiet.AddComponent<Quiet>(trace, "q");
+    bool added = false;
+    old.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        if (added) return;
+        added = true;
+        old.AddComponent<Ticker>(trace, "late");
+        quiet.AddComponent<Ticker>(trace, "first");
+        scene.CreateObject("newborn").AddComponent<Ticker>(trace, "t");
+    };
+    EXPECT_EQ(Tick(), (Trace{"old.t.Update"}));
+    EXPECT_EQ(Tick(), (Trace{"old.t.Update", "old.late.Update", "quiet.first.Update", "newborn.t.Update"}));
+}
+
+}  // namespace GAME_FILE_LOCAL
