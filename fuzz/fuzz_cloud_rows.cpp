@@ -40,10 +40,12 @@ struct Cloud {
         database = std::move(opened).Value();
         fuzz::Expect(sqlite3_open((folder.Path() / LocalDatabase::kFileName).c_str(), &rows) == SQLITE_OK,
                      "the cloud database opens a second time");
+        // The rows are this run's alone: nothing needs to reach the disk.
+        sqlite3_exec(rows, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     }
 
     void Store(std::string_view input) {
-        sqlite3_exec(rows, "DELETE FROM node", nullptr, nullptr, nullptr);
+        sqlite3_exec(rows, "BEGIN; DELETE FROM node", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(rows, "INSERT OR REPLACE INTO node (instance, path, parent, ordinal, kind, value) VALUES ('default', ?1, ?2, ?3, ?4, ?5)",
                            -1, &insert, nullptr);
@@ -68,6 +70,7 @@ struct Cloud {
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
+        sqlite3_exec(rows, "COMMIT", nullptr, nullptr, nullptr);
     }
 
     // The answer of a read, once the queue has delivered it.

@@ -1,8 +1,8 @@
 // The game's settings: "settings.json" in the data folder and the command
 // line's `--set KEY=VALUE` overrides. An input is the file's bytes, then,
 // after a NUL byte, one override a line (no NUL: the file alone). Settings
-// that load hold every override's last value; written back as a file of
-// texts, they load again to the same settings. A refusal is platform::Error,
+// that load hold every override's last value; the file's own settings,
+// written back as a file of texts, load again to the same settings. A refusal is platform::Error,
 // never a crash.
 
 #include <algorithm>
@@ -61,12 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Expect(settings.Text(key) == last->substr(equals + 1), "an override's last value wins");
     }
 
+    // Overrides come from the command line, whose bytes need not be UTF-8,
+    // which a JSON file holds; the file's own settings are.
+    const Settings fromFile = Settings::Load(folder->Path(), {});
     platform::json::Json file = platform::json::Json::object();
-    for (const std::string& key : settings.Keys()) file[key] = *settings.Text(key);
+    for (const std::string& key : fromFile.Keys()) file[key] = *fromFile.Text(key);
     folder->Write(Settings::kFileName, platform::json::Dump(file));
     const Settings again = Settings::Load(folder->Path(), {});
-    fuzz::Expect(again.Keys() == settings.Keys(), "settings written as a file load again with the same keys");
-    for (const std::string& key : settings.Keys())
-        fuzz::Expect(again.Text(key) == settings.Text(key), "settings written as a file load again to the same values");
+    fuzz::Expect(again.Keys() == fromFile.Keys(), "settings written as a file load again with the same keys");
+    for (const std::string& key : fromFile.Keys())
+        fuzz::Expect(again.Text(key) == fromFile.Text(key), "settings written as a file load again to the same values");
     return 0;
 }
