@@ -41,7 +41,7 @@ struct Cloud {
         fuzz::Expect(sqlite3_open((folder.Path() / LocalDatabase::kFileName).c_str(), &rows) == SQLITE_OK,
                      "the cloud database opens a second time");
         // The rows are this run's alone: nothing needs to reach the disk.
-        sqlite3_exec(rows, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(rows, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     }
 
     void Store(std::string_view input) {
