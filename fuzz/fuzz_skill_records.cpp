@@ -8,11 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "FuzzCheck.h"
 #include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/json/Json.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 
@@ -20,15 +22,18 @@ namespace {
 
 using skills::SkillEventFrameConfig;
 
-// The records read and decoded; none when either refuses them.
-std::optional<SkillEventFrameConfig> Decoded(std::string_view text) {
-    auto read = platform::json::Read<SkillEventFrameConfig>(text);
-    if (!read.Ok()) return std::nullopt;
-    SkillEventFrameConfig records = std::move(read).Value();
+// The records read from a model's component entry and decoded, as a
+// template's build does it; null when they are refused.
+std::unique_ptr<SkillEventFrameConfig> Decoded(std::string_view text) {
+    auto records = std::make_unique<skills::ActiveSkillEventFrameConfig>();
     try {
-        records.OnAfterDeserialize();
+        const platform::json::Json entry = platform::json::Parse(text);
+        if (!entry.is_object()) return nullptr;
+        const platform::engine::ComponentFields fields(entry);
+        records->ReadTemplateFields(fields);
+        fields.CheckAllRead();
     } catch (const platform::Error&) {
-        return std::nullopt;
+        return nullptr;
     }
     return records;
 }
@@ -50,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = platform::json::Write(*records);
     const auto again = Decoded(written);
-    fuzz::Expect(again.has_value(), "skill records written read and decode again");
+    fuzz::Expect(again != nullptr, "skill records written read and decode again");
     fuzz::Expect(platform::json::Write(*again) == written, "skill records written read back to the same records");
     return 0;
 }
