@@ -23,13 +23,14 @@ using platform::engine::BundleEntrySource;
 constexpr const char* kBundle = "bundle";
 constexpr const char* kRepacked = "repacked";
 
-fuzz::ScratchFolder* folder = nullptr;
+// Held to the end of the run, so its folder goes at exit.
+std::unique_ptr<fuzz::ScratchFolder> folder;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
-    folder = new fuzz::ScratchFolder();
+    folder = std::make_unique<fuzz::ScratchFolder>();
     return 0;
 }
 

@@ -43,6 +43,7 @@ struct Cloud {
         // The rows are this run's alone: nothing needs to reach the disk.
         sqlite3_exec(rows, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     }
+    ~Cloud() { sqlite3_close(rows); }
 
     void Store(std::string_view input) {
         sqlite3_exec(rows, "BEGIN; DELETE FROM node", nullptr, nullptr, nullptr);
@@ -84,13 +85,14 @@ struct Cloud {
     }
 };
 
-Cloud* cloud = nullptr;
+// Held to the end of the run, so its folder goes at exit.
+std::unique_ptr<Cloud> cloud;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
-    cloud = new Cloud();
+    cloud = std::make_unique<Cloud>();
     return 0;
 }
 

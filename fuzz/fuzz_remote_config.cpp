@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace {
 using platform::cloud::LocalRemoteConfigServer;
 using platform::cloud::RemoteConfig;
 
-fuzz::ScratchFolder* folder = nullptr;
+// Held to the end of the run, so its folder goes at exit.
+std::unique_ptr<fuzz::ScratchFolder> folder;
 
 // The fetch's outcome as it reaches the game: the answer arrives through the
 // queue.
@@ -35,7 +37,7 @@ std::optional<platform::cloud::TaskStatus> FetchAndActivate(RemoteConfig& remote
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
-    folder = new fuzz::ScratchFolder();
+    folder = std::make_unique<fuzz::ScratchFolder>();
     return 0;
 }
 

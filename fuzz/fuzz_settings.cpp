@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace {
 
 using platform::Settings;
 
-fuzz::ScratchFolder* folder = nullptr;
+// Held to the end of the run, so its folder goes at exit.
+std::unique_ptr<fuzz::ScratchFolder> folder;
 
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines;
@@ -36,7 +38,7 @@ std::vector<std::string> Lines(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLog();
-    folder = new fuzz::ScratchFolder();
+    folder = std::make_unique<fuzz::ScratchFolder>();
     return 0;
 }
 
