@@ -35,6 +35,14 @@ seed fuzz_terms data/i18n/*.txt
 seed fuzz_wav $(find data/audio -name '*.wav' -size -8k)
 seed fuzz_lzma fuzz/seeds/lzma/*
 seed fuzz_cloud_record fuzz/seeds/cloud_record/*
+seed fuzz_script $(find tests/e2e tests/fixtures -name '*.jsonl' -size -16k)
+seed fuzz_settings fuzz/seeds/settings/*
+seed fuzz_remote_config fuzz/seeds/remote_config/*
+seed fuzz_cloud_rows fuzz/seeds/cloud_rows/*
+seed fuzz_bundle fuzz/seeds/bundle/*
+seed fuzz_ai_asset fuzz/seeds/ai_asset/*
+seed fuzz_skill_records fuzz/seeds/skill_records/*
+seed fuzz_fighter_template $(find data/templates/Characters -name '*_Prefab.json' -size -8k)
 # A table input is the table's name, a line break and its text.
 seed fuzz_config
 for table in data/config/*.json; do
@@ -46,7 +54,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 
 failed=()
-for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma fuzz_cloud_record; do
+for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma fuzz_cloud_record fuzz_script fuzz_settings \
+              fuzz_remote_config fuzz_cloud_rows fuzz_bundle fuzz_ai_asset fuzz_skill_records fuzz_fighter_template; do
   log="$work/$target.log"
   if build-fuzz/bin/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
        -artifact_prefix="$work/$target-" "$work/$target" >"$log" 2>&1; then
