@@ -14,6 +14,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 jobs=${FUZZ_JOBS:-$(nproc)}
 
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^GAME_FUZZ:BOOL=ON$' build-asan/CMakeCache.txt; then
+  echo "build-asan/ is a sanitizer build without the fuzz targets (configured before they joined it);" \
+    "remove it and run again" >&2
+  exit 1
+fi
 bash scripts/build.sh --sanitize fuzzers
 targets=()
 for source in fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
