@@ -8,7 +8,7 @@
 // tick an iteration over 3,000 ticks (a minute of play: the 15-second
 // re-checks run four times), beside the same context's tick with no screen
 // open.
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int kTicks = 3000;
 
@@ -29,4 +29,4 @@ void BM_EmptySceneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptySceneTick)->Iterations(kTicks);
 
-}  // namespace
+}  // namespace GAME_FILE_LOCAL

@@ -12,8 +12,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   build_dir=build-asan
   # The sanitizer build runs the tests only: no benchmarks, and the least
-  # optimisation (see GAME_SANITIZE in CMakeLists.txt).
-  cmake_flags=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF)
+  # optimisation (see GAME_SANITIZE in CMakeLists.txt). It is clang's, which
+  # compiles it faster than g++ does and has libFuzzer: the fuzz targets
+  # (GAME_FUZZ) link the same instrumented layer libraries as the tests.
+  cmake_flags=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+    -DCMAKE_CXX_COMPILER=clang++-14 -DGAME_FUZZ=ON)
 fi
 
 bash scripts/install-deps.sh

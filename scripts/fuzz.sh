@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (fuzz/, clang with libFuzzer and the address and
-# undefined-behaviour sanitizers, in build-fuzz/) and runs each for a while,
-# starting from seeds taken from data/ and fuzz/seeds/.
+# Builds the fuzz targets (fuzz/, libFuzzer programs in the sanitizer build,
+# build-asan/, which clang compiles with the address and undefined-behaviour
+# sanitizers) and runs each for a while, starting from seeds taken from data/
+# and fuzz/seeds/. The targets run side by side, one a core (FUZZ_JOBS, the
+# number of cores by default), so the run takes about SECONDS for every
+# FUZZ_JOBS targets.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 30)
 # A target that crashes or breaks a property fails the script; the input is
 # printed in base64, so the log alone replays it:
-#   base64 -d > crash <<< '...'; build-fuzz/bin/<target> crash
+#   base64 -d > crash <<< '...'; build-asan/bin/<target> crash
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+jobs=${FUZZ_JOBS:-$(nproc)}
 
-bash scripts/install-deps.sh
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
-if [ ! -f build-fuzz/build.ninja ]; then
-  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^GAME_FUZZ:BOOL=ON$' build-asan/CMakeCache.txt; then
+  echo "build-asan/ is a sanitizer build without the fuzz targets (configured before they joined it);" \
+    "remove it and run again" >&2
+  exit 1
 fi
-cmake --build build-fuzz
+bash scripts/build.sh --sanitize fuzzers
+targets=()
+for source in fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,12 +59,30 @@ done
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 
+# run TARGET: fuzzes the target for the given time; its log and exit status
+# go to the work folder.
+run() {
+  local target=$1 rc=0
+  mkdir -p "$work/$target"
+  build-asan/bin/"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$work/$target-" "$work/$target" >"$work/$target.log" 2>&1 || rc=$?
+  echo "$rc" >"$work/$target.rc"
+}
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  run "$target" &
+  running=$((running + 1))
+done
+wait
+
 failed=()
-for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma fuzz_cloud_record fuzz_script fuzz_settings \
-              fuzz_remote_config fuzz_cloud_rows fuzz_bundle fuzz_ai_asset fuzz_skill_records fuzz_fighter_template; do
+for target in "${targets[@]}"; do
   log="$work/$target.log"
-  if build-fuzz/bin/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-       -artifact_prefix="$work/$target-" "$work/$target" >"$log" 2>&1; then
+  if [ "$(cat "$work/$target.rc")" -eq 0 ]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "$target: ${runs:-?} runs in $seconds s, no crash"
   else

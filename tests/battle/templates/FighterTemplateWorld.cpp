@@ -50,8 +50,8 @@ bool TestFighterTemplate::IsRecycledPoolObject(const platform::engine::SceneObje
     return false;
 }
 
-namespace {
-
+// In the world's own namespace, not an anonymous one: the world's members
+// use these helpers, and the file compiles in a batch with others.
 platform::engine::ComponentRegistry& WithFighterComponents(platform::engine::ComponentRegistry& registry,
                                                            platform::engine::AssetStore& assets) {
     test_support::LoadGameLayers();
@@ -76,8 +76,6 @@ void CompleteFighterModel(platform::engine::SceneObject& model) {
         }
     }
 }
-
-}  // namespace
 
 FighterTemplateWorld::FighterTemplateWorld()
     : assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),

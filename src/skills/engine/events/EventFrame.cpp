@@ -26,6 +26,8 @@ const Record& PayloadOf(const Record* record, const EventFrame& frame, const cha
 
 EventFrame::EventFrame(EventType type, float frame) : type(type), frame(frame) {}
 
+EventFrame::~EventFrame() = default;
+
 const std::shared_ptr<skills::Buff>& EventFrame::SharedBuff() const {
     const auto* holder = std::get_if<std::shared_ptr<skills::Buff>>(&payload);
     return holder ? *holder : kNoBuff;

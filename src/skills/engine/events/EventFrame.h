@@ -25,6 +25,10 @@ namespace skills {
 class EventFrame {
 public:
     EventFrame(EventType type, float frame);
+    // Out of line: destroying the payload instantiates the destructors of
+    // every alternative, which the many files that hold frames need not
+    // compile each.
+    ~EventFrame();
     EventFrame(const EventFrame&) = delete;
     EventFrame& operator=(const EventFrame&) = delete;
 

@@ -10,15 +10,13 @@
 
 namespace death_test {
 
-namespace {
-
+// In the world's own namespace, not an anonymous one: the world's members
+// use this helper, and the file compiles in a batch with others.
 template <class S, class F>
 void RecordEvery(platform::inject::InjectionBinder& binder, F listener) {
     if (!binder.TryGet<S>()) binder.Bind<S>().ToSingleton();
     binder.Get<S>()->AddListener(std::move(listener));
 }
-
-}  // namespace
 
 DeathScreenWorld::DeathScreenWorld() : mode(std::make_shared<DeathMode>(world.hero, exits)) {
     platform::inject::InjectionBinder& binder = world.context.Injection();

@@ -34,14 +34,12 @@ std::string ShippedFile(const std::string& path) {
     return text.str();
 }
 
-namespace {
-
+// In the world's own namespace, not an anonymous one: the world's members
+// use this helper, and the file compiles in a batch with others.
 template <class T>
 std::shared_ptr<T> Unowned(T& value) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &value);
 }
-
-}  // namespace
 
 userdata::ItemInfo Equipment(config::EquipmentType type, config::Rarity rarity, float mainStat) {
     userdata::ItemInfo item;
