@@ -93,10 +93,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        AppendComponents(found);
+        return found;
+    }
+    // The same, appended to a list the caller keeps (a per-frame pass reuses
+    // its buffer).
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
             if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
         }
-        return found;
     }
     template <class T>
     bool HasComponent() const {
