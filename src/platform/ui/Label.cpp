@@ -99,8 +99,12 @@ engine::Vector2 Label::MeasuredFit(const render::FontMetrics& fonts, int& size) 
 engine::Vector2 Label::NativeSize() const { return printed_.x > 0.0f ? printed_ : engine::Vector2{width, height}; }
 
 void Label::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const {
-    if (Runs().empty()) return;
-    std::vector<render::TextRun> runs = Runs();
+    const std::vector<render::TextRun>& parsed = Runs();
+    if (parsed.empty()) return;
+    // Copied into a buffer the label keeps: its strings keep their memory
+    // from frame to frame.
+    std::vector<render::TextRun>& runs = drawnRuns_;
+    runs.assign(parsed.begin(), parsed.end());
     for (auto& run : runs) run.color.a *= drawnAlpha;
     render::TextStyle style = Style(drawnSize_ > 0 ? drawnSize_ : fontSize);
     // Sizes are in interface units, which the camera maps to pixels as it

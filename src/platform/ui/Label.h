@@ -86,6 +86,7 @@ private:
 
     mutable std::optional<ParsedFrom> parsedFrom_;
     mutable std::vector<render::TextRun> runs_;
+    mutable std::vector<render::TextRun> drawnRuns_;  // the runs faded by the drawn alpha
     mutable std::uint64_t runsVersion_ = 0;  // counts the parses
     std::optional<FittedFrom> fittedFrom_;
     mutable int drawnSize_ = 0;  // after the last fit
