@@ -468,12 +468,13 @@ std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOf(const std:
     return std::make_shared<SkillObjectTemplate>(FactoryNeeds(services.preloadPool, "preloadPool").GetAssetByPath(path));
 }
 
+// Asked at every ranged cast for effects records often leave out (an empty
+// path), so a missing one is answered without raising.
 std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOrNone(const std::string& path) const {
-    try {
-        return TemplateOf(path);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    if (services.preloadPool == nullptr) return nullptr;
+    auto found = services.preloadPool->FindAssetByPath(path);
+    if (!found) return nullptr;
+    return std::make_shared<SkillObjectTemplate>(std::move(found));
 }
 
 std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {
