@@ -32,7 +32,8 @@ DefaultCollision::ShapeCollider DefaultCollision::CreateCollider(const Collider&
 void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
     result.clear();
     const ShapeCollider shape = CreateCollider(collider);
-    for (core::Entity* entity : colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape))) {
+    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), touchedEntities);
+    for (core::Entity* entity : touchedEntities) {
         Character* character = characters.CharacterOf(*entity);
         if (!character) throw core::ArgumentError(fmt::format("Entity {0} has no skill component", entity->Id()));
         result.push_back(character);
@@ -44,7 +45,8 @@ void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, std::v
     obstacles.clear();
     const ShapeCollider shape = CreateCollider(collider);
     const auto& world = colliderManager.World();
-    for (const auto id : colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape))) {
+    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), touchedObstacles);
+    for (const auto id : touchedObstacles) {
         obstacles.emplace_back(world.Owner(id));
     }
     for (DefaultObstacle& obstacle : obstacles) result.push_back(&obstacle);

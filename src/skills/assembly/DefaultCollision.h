@@ -58,6 +58,9 @@ private:
     const battle::ColliderManager& colliderManager;
     const FighterCharacterLookup& characters;
     std::vector<DefaultObstacle> obstacles;
+    // The manager's answers, kept from query to query.
+    std::vector<core::Entity*> touchedEntities;
+    std::vector<platform::physics::ColliderId> touchedObstacles;
 };
 
 }  // namespace skills
