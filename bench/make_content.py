@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes bench/content/, the overlay of data/ the battle benchmark plays:
-world-map node 1 becomes one stage of four waves of ten map-1 monsters,
-spawned over the first two minutes whatever the hero kills, with monsters
-sized so the battle outlasts the benchmark's three minutes.
+"""Writes bench/content/, the overlay of data/ the battle benchmarks play:
+world-map node 1 becomes one stage of six waves of map-1 monsters of
+several kinds, melee and ranged, one wave every 30 s whatever the hero
+kills, the map's boss in the last, so the fight lasts the benchmarks' three
+minutes with the hero alive to the end.
 
 Usage: python3 bench/make_content.py [--check]
   (from any folder) rewrites the overlay; with --check, writes nothing and
@@ -19,17 +20,27 @@ OVERLAY = ROOT / "bench" / "content"
 
 NODE = "1"
 STAGE = 11
-# (monster, seconds from the stage's start); ten of each, one every three
-# seconds, so each wave spawns over 30 s and the last one ends at two minutes.
-# The first wave is of the map's common monsters, the others of its boss at
-# level 3, whose health keeps the hero busy past three minutes.
-WAVES = [("1002_1_3", 0), ("4005_1_3", 30), ("4005_1_3", 60), ("4005_1_3", 90)]
-MONSTERS_PER_WAVE = 10
-SPAWN_INTERVAL = 3.0
-# The monsters' attack, defence and health against the node's own: hero 1_1
-# at level 10 on auto-play still fights a dozen of them after three minutes,
-# and lives.
-STAT_SCALE = 1.5
+# The reference battle: six waves, one every 30 s whatever the hero kills,
+# each of 11 to 14 monsters of three or four kinds spawned side by side over
+# its first 10 s. Goblin Slingers and Frost Sprites shoot (stones and ice
+# shards), Goblin Bombers throw, Sporelings burst;
+# the last wave brings the Rootmother, the map's boss, who calls spiderlings.
+# Each wave is (seconds from the stage's start, [(monster, count), ...]).
+WAVES = [
+    (0, [("1002_1_3", 4), ("1002_2_3", 4), ("1003_1_3", 3)]),
+    (30, [("1002_2_3", 4), ("2002_1_3", 4), ("1003_1_3", 4)]),
+    (60, [("4001_1_3", 4), ("1002_2_3", 4), ("3005_1_3", 4)]),
+    (90, [("1002_1_3", 5), ("2002_1_3", 5), ("4001_1_3", 4)]),
+    (120, [("1003_1_3", 4), ("1002_2_3", 5), ("2002_1_3", 4)]),
+    (150, [("4005_1_3", 1), ("1002_2_3", 5), ("2002_1_3", 4), ("4001_1_3", 4)]),
+]
+SPAWN_INTERVAL = 2.0
+# The monsters' attack, defence and health against the node's own, and
+# their health again on its own: hero 1_1 at level 20 on auto-play lives to
+# the end of the three minutes, while the ranged monsters live long enough
+# to keep shooting and the last wave and its boss still stand at the end.
+STAT_SCALE = 0.13
+HEALTH_SCALE = 80.0
 
 
 def text_of(value):
@@ -44,8 +55,20 @@ def dungeon_config():
     node["stageActivatorIds"] = []
     node["statScale"] = STAT_SCALE
     node["averageTime"] = 180
-    config["stages"][str(STAGE)]["goals"] = [f"KillAllEnemy.{len(WAVES) * MONSTERS_PER_WAVE}"]
+    monsters = sum(count for _, kinds in WAVES for _, count in kinds)
+    config["stages"][str(STAGE)]["goals"] = [f"KillAllEnemy.{monsters}"]
     config["stages"][str(STAGE)]["challengeIds"] = []
+    return config
+
+
+def monster_config():
+    config = json.loads((DATA / "config" / "MonsterConfig.json").read_text(encoding="utf-8"))
+    fought = {monster for _, kinds in WAVES for monster, _ in kinds}
+    for sheet, rows in config.items():
+        if not sheet.startswith("level_"):
+            continue
+        for monster in fought & rows.keys():
+            rows[monster]["HP"] = round(rows[monster]["HP"] * HEALTH_SCALE)
     return config
 
 
@@ -57,12 +80,12 @@ def spawner():
     # not the hero's kills.
     spawner["components"][0]["groupStageSpawnerByWave"] = False
     waves = []
-    for number, (monster, wait) in enumerate(WAVES, 1):
+    for number, (wait, kinds) in enumerate(WAVES, 1):
         waves.append({
             "name": f"Wave{number}",
             "children": [{
-                "name": f"Spawn{number}_1",
-                "position": [6 + 4 * number, 0, 0],
+                "name": f"Spawn{number}_{kind}",
+                "position": [6 + 3 * kind, 0, 0],
                 "components": [{
                     "type": "TriggerComponent",
                     "wave": -1,
@@ -71,11 +94,11 @@ def spawner():
                     "mainTriggerInspector.triggerName": "SpawnOverTime",
                     "mainTriggerInspector.monsterId": monster,
                     "mainTriggerInspector.spawnInterval": SPAWN_INTERVAL,
-                    "mainTriggerInspector.spawnCount": MONSTERS_PER_WAVE,
+                    "mainTriggerInspector.spawnCount": count,
                     "mainTriggerInspector.xAxisAmplitude": 3,
                     "mainTriggerInspector.xAxisDensity": 5,
                 }],
-            }],
+            } for kind, (monster, count) in enumerate(kinds, 1)],
         })
     spawn_positions = next(child for child in spawner["children"] if child["name"] == "SpawnPos")
     spawn_positions["children"] = [{"name": "stage0", "children": waves}]
@@ -87,6 +110,7 @@ def spawner():
 def main(argv):
     files = {
         "config/DungeonConfig.json": text_of(dungeon_config()),
+        "config/MonsterConfig.json": text_of(monster_config()),
         "templates/MapConfig/Map1/Spawner/node_01.json": text_of(spawner()),
     }
     if argv[1:] == ["--check"]:

@@ -21,7 +21,7 @@ public:
 // A buff factory that makes no buff.
 class NoBuffs : public skills::BuffFactory {
 public:
-    bool Create(const skills::EventFrame&, skills::Character&, skills::Character&,
+    bool Create(const skills::EventFrame&, skills::Character&, skills::Character&, const skills::SkillBuffPower&,
                 std::shared_ptr<skills::Modifier>&) override {
         return false;
     }

@@ -173,7 +173,7 @@ class BenchSkill : public Skill {
 public:
     BenchSkill(BenchWorld& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns, const EventFrameHandlers& handlers,
                std::shared_ptr<const Config> config)
-        : Skill(buffs, world, spawns, std::move(config), handlers), world(world) {
+        : Skill(buffs, {}, world, spawns, std::move(config), handlers), world(world) {
         for (int i = 0; i < 9; ++i) AddEventFrame(EventFrame::OfSfx(0.1f * i, "swing", 1.0f));
         DamageFields fields;
         fields.projectileType = ProjectileType::Melee;

@@ -48,7 +48,7 @@ private:
 
 class NoBuffs final : public BuffFactory {
 public:
-    bool Create(const EventFrame&, Character&, Character&, std::shared_ptr<Modifier>&) override { return false; }
+    bool Create(const EventFrame&, Character&, Character&, const SkillBuffPower&, std::shared_ptr<Modifier>&) override { return false; }
 };
 
 class NoSpawns final : public MonsterSpawner {
@@ -67,7 +67,7 @@ class BenchSkill final : public Skill {
 public:
     BenchSkill(QuietWorld& world, NoBuffs& buffs, NoSpawns& spawns, const EventFrameHandlers& handlers,
                std::shared_ptr<const Config> config)
-        : Skill(buffs, world, spawns, std::move(config), handlers) {}
+        : Skill(buffs, {}, world, spawns, std::move(config), handlers) {}
 
     void OnFinish(Character&) override {}
     void OnProjectileHitTargets(Projectile&, std::span<Character* const>) override {}
@@ -121,9 +121,7 @@ struct FactoryBench {
         services.hd = &goblin;
         services.environment = &world;
         services.skillClasses = &classes;
-        services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-            return std::make_unique<NoBuffs>();
-        };
+        services.buffFactory = &buffs;
         factory = std::make_unique<DefaultSkillFactory>(std::move(services));
     }
 

@@ -46,7 +46,7 @@ class ShotCountingSkill : public Skill {
 public:
     ShotCountingSkill(bench::LineOfFighters& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns,
                       const EventFrameHandlers& handlers)
-        : Skill(buffs, world, spawns, std::make_shared<EndlessConfig>(), handlers) {}
+        : Skill(buffs, {}, world, spawns, std::make_shared<EndlessConfig>(), handlers) {}
 
     void OnFinish(Character&) override {}
     void OnProjectileHitTargets(Projectile&, std::span<Character* const> hitTargets) override {

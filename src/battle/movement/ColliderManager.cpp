@@ -22,9 +22,8 @@ const EntityReference* ReferenceOf(const platform::physics::PhysicsWorld2D& worl
     return owner ? owner->GetComponent<EntityReference>() : nullptr;
 }
 
-using Found = std::array<ColliderId, ColliderManager::kMaxColliders>;
-
-std::vector<ColliderId> Listed(const Found& found, int count) {
+template <std::size_t N>
+std::vector<ColliderId> Listed(const std::array<ColliderId, N>& found, int count) {
     return {found.begin(), found.begin() + count};
 }
 
@@ -56,41 +55,71 @@ std::vector<core::Entity*> ColliderManager::GetEntitiesCollide(Vector3 position,
 }
 
 std::vector<core::Entity*> ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider,
-                                                               const Quaternion& quaternion) const {
+                                                               const Quaternion&) const {
     std::vector<core::Entity*> entities;
-    for (const ColliderId kept : ColliderOverlap(position, collider, EntityValidator(world_), quaternion)) {
-        entities.push_back(ReferenceOf(world_, kept)->Entity);
-    }
+    GetEntitiesCollide(position, collider, entities);
     return entities;
 }
 
 std::vector<ColliderId> ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider) const {
-    return ColliderOverlap(position, collider, ObstacleValidator(world_), Quaternion::Identity());
+    std::vector<ColliderId> obstacles;
+    GetObstacleCollide(position, collider, obstacles);
+    return obstacles;
+}
+
+void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider,
+                                         std::vector<core::Entity*>& into) const {
+    into.clear();
+    Found found{};
+    const int count = AcceptedOverlap(position, collider, EntityValidator(world_), Quaternion::Identity(), found);
+    for (int i = 0; i < count; ++i) into.push_back(ReferenceOf(world_, found[static_cast<std::size_t>(i)])->Entity);
+}
+
+void ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider,
+                                         std::vector<ColliderId>& into) const {
+    Found found{};
+    const int count = AcceptedOverlap(position, collider, ObstacleValidator(world_), Quaternion::Identity(), found);
+    into.assign(found.begin(), found.begin() + count);
 }
 
 std::vector<ColliderId> ColliderManager::ColliderOverlap(Vector3 position, const ICollider* collider,
                                                          const IValidator& validator,
                                                          const Quaternion& quaternion) const {
-    std::vector<ColliderId> candidates;
+    Found found{};
+    return Listed(found, AcceptedOverlap(position, collider, validator, quaternion, found));
+}
+
+int ColliderManager::AcceptedOverlap(Vector3 position, const ICollider* collider, const IValidator& validator,
+                                     const Quaternion&, Found& found) const {
+    int count = 0;
     if (const auto* rectangle = dynamic_cast<const RectangleCollider*>(collider)) {
-        candidates = BoxOverlap(position, *rectangle, quaternion);
+        count = BoxOverlap(position, *rectangle, found);
     } else if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) {
-        candidates = CircleOverlap(position, *circle);
+        count = CircleOverlap(position, *circle, found);
     }
-    std::erase_if(candidates, [&validator](ColliderId candidate) { return !validator.IsCondition(candidate); });
-    return candidates;
+    const auto kept = std::remove_if(found.begin(), found.begin() + count,
+                                     [&validator](ColliderId candidate) { return !validator.IsCondition(candidate); });
+    return static_cast<int>(kept - found.begin());
 }
 
 std::vector<ColliderId> ColliderManager::BoxOverlap(Vector3 position, const RectangleCollider& rectangle,
-                                                    const Quaternion& quaternion) const {
+                                                    const Quaternion&) const {
     Found found{};
-    const Vector3 halfExtents{rectangle.size.x * 0.5f, rectangle.size.y * 0.5f, 1.0f};
-    return Listed(found, world_.OverlapBox(position, halfExtents, rectangle.rotation, LayerMask::All(), found));
+    return Listed(found, BoxOverlap(position, rectangle, found));
 }
 
 std::vector<ColliderId> ColliderManager::CircleOverlap(Vector3 position, const CircleCollider& circle) const {
     Found found{};
-    return Listed(found, world_.OverlapSphere(position, circle.radius, LayerMask::All(), found));
+    return Listed(found, CircleOverlap(position, circle, found));
+}
+
+int ColliderManager::BoxOverlap(Vector3 position, const RectangleCollider& rectangle, Found& found) const {
+    const Vector3 halfExtents{rectangle.size.x * 0.5f, rectangle.size.y * 0.5f, 1.0f};
+    return world_.OverlapBox(position, halfExtents, rectangle.rotation, LayerMask::All(), found);
+}
+
+int ColliderManager::CircleOverlap(Vector3 position, const CircleCollider& circle, Found& found) const {
+    return world_.OverlapSphere(position, circle.radius, LayerMask::All(), found);
 }
 
 }  // namespace battle

@@ -94,6 +94,13 @@ public:
                                                   const platform::engine::Quaternion& quaternion) const;
     std::vector<platform::physics::ColliderId> GetObstacleCollide(platform::engine::Vector3 position,
                                                                   const ICollider* collider) const;
+    // The same two answers written into a list the caller keeps (cleared
+    // first), so a query asked at every step allocates nothing once the list
+    // has grown.
+    void GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider,
+                            std::vector<core::Entity*>& into) const;
+    void GetObstacleCollide(platform::engine::Vector3 position, const ICollider* collider,
+                            std::vector<platform::physics::ColliderId>& into) const;
     // The candidates of the shape (none for another shape or none) that the
     // validator accepts, in order.
     std::vector<platform::physics::ColliderId> ColliderOverlap(platform::engine::Vector3 position,
@@ -108,6 +115,14 @@ public:
                                                              const CircleCollider& circle) const;
 
 private:
+    using Found = std::array<platform::physics::ColliderId, kMaxColliders>;
+
+    // ColliderOverlap's answer in the first entries of found; their count.
+    int AcceptedOverlap(platform::engine::Vector3 position, const ICollider* collider, const IValidator& validator,
+                        const platform::engine::Quaternion& quaternion, Found& found) const;
+    int BoxOverlap(platform::engine::Vector3 position, const RectangleCollider& rectangle, Found& found) const;
+    int CircleOverlap(platform::engine::Vector3 position, const CircleCollider& circle, Found& found) const;
+
     const platform::physics::PhysicsWorld2D& world_;
 };
 

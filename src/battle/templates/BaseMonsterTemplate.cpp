@@ -158,7 +158,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.fighterEntities = buildServices.fighterEntities;
     factoryServices.battle = buildServices.battle;
     factoryServices.skillClasses = buildServices.skillClasses;
-    factoryServices.makeBuffFactory = buildServices.makeBuffFactory;
+    factoryServices.buffFactory = buildServices.buffFactory;
     parts->factory = std::make_unique<skills::DefaultSkillFactory>(std::move(factoryServices));
     // The factory keeps the parts it works through alive.
     std::shared_ptr<skills::DefaultSkillFactory> factory(parts, parts->factory.get());

@@ -2,12 +2,11 @@
 
 #include "battle/fighter/FighterTriggerWorld.h"
 #include "battle/fighter/FighterWorld.h"
-#include "skills/assembly/SkillBuffFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 
 namespace battle {
 
-FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonBlackBoard, skills::BattleRandom& random,
+FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonBlackBoard, skills::BuffFactory& buffs,
                                                 const ColliderManager& colliders,
                                                 const skills::FighterCharacterLookup& characters,
                                                 skills::Environment& environment,
@@ -21,7 +20,7 @@ FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonB
     services.fighterEntities = &fighters.FighterEntities();
     services.battle = &facts;
     services.skillClasses = &skills::SkillClassRegistry::Shipped();
-    services.makeBuffFactory = skills::SkillBuffFactoryMaker(random, fighters);
+    services.buffFactory = &buffs;
     services.loadMaterial = [&fighters](const std::string& path) { return fighters.LoadMaterial(path); };
     services.aiTools = aiTools;
     return services;

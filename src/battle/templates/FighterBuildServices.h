@@ -14,7 +14,7 @@ class BlackBoard;
 }
 
 namespace skills {
-class BattleRandom;
+class BuffFactory;
 class Environment;
 class FighterCharacterLookup;
 class FighterEntities;
@@ -37,7 +37,8 @@ struct FighterBuildServices {
     skills::FighterEntities* fighterEntities = nullptr;
     skills::DefaultSkillFactory::BattleFacts* battle = nullptr;
     const skills::SkillClassRegistry* skillClasses = nullptr;
-    skills::DefaultSkillFactory::BuffFactoryMaker makeBuffFactory;
+    // The battle's one buff factory.
+    skills::BuffFactory* buffFactory = nullptr;
     skills::DefaultSkillFactory::MaterialLoader loadMaterial;
     // Where monsters' AI components take their records; needed only for
     // builds that add one.
@@ -45,12 +46,12 @@ struct FighterBuildServices {
 };
 
 // The build services of a battle whose fighter world is on its blackboard
-// (FighterWorld::BLACKBOARD_KEY): the fighter world's triggers, buffs rolled
-// on the battle's draws over the fighter world, materials loaded through it,
-// the shipped skill classes, and the battle's colliders, skill characters,
-// environment and facts. Fails as FighterWorld::Of does without a fighter
-// world; everything given must outlive the battle's fighters.
-FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonBlackBoard, skills::BattleRandom& random,
+// (FighterWorld::BLACKBOARD_KEY): the fighter world's triggers, materials
+// loaded through it, the shipped skill classes, and the battle's buff
+// factory, colliders, skill characters, environment and facts. Fails as
+// FighterWorld::Of does without a fighter world; everything given must
+// outlive the battle's fighters.
+FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonBlackBoard, skills::BuffFactory& buffs,
                                                 const ColliderManager& colliders,
                                                 const skills::FighterCharacterLookup& characters,
                                                 skills::Environment& environment,

@@ -213,7 +213,7 @@ std::unique_ptr<HeroStateMachine> MainCharacterTemplate::GetHeroStateMachine(
     services.fighterEntities = buildServices.fighterEntities;
     services.battle = buildServices.battle;
     services.skillClasses = buildServices.skillClasses;
-    services.makeBuffFactory = buildServices.makeBuffFactory;
+    services.buffFactory = buildServices.buffFactory;
     skills::HeroSkillFactory::HeroSources heroSources{
         sources.skillEquippedData,
         &heroData,

@@ -1,6 +1,7 @@
 #include "dungeon/setup/BattleFighterBuilds.h"
 
 #include "battle/control/presentation/PresentationServices.h"
+#include "battle/fighter/FighterWorld.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/setup/BattleFighterParts.h"
 #include "skills/assembly/SlowMotionTimeScale.h"
@@ -8,6 +9,7 @@
 #include "dungeon/setup/DungeonSetupCommand.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "skills/assembly/SkillBuffFactory.h"
 
 namespace dungeon {
 
@@ -38,13 +40,16 @@ BattleFighterBuilds::BattleFighterBuilds(BattleField& field, const core::BlackBo
     : colliders(PhysicsOf(services.scene)),
       environment(EnvironmentServices(field, board, services)),
       facts(board, field.entityWorld->SystemManager()),
-      buildServices(battle::BattleFighterBuildServices(board, field.random, colliders, field.skills, environment, facts,
+      buffs(skills::CreateBattleBuffFactory(field.random, battle::FighterWorld::Of(board))),
+      buildServices(battle::BattleFighterBuildServices(board, *buffs, colliders, field.skills, environment, facts,
                                                        services.aiTools)) {
     if (field.fighterParts && services.sounds) {
         presentation = std::make_shared<const battle::PresentationServices>(battle::PresentationServices{
             board, field.fighterParts->Effects(), *services.sounds, environment.SlowMotion(), field.random});
     }
 }
+
+BattleFighterBuilds::~BattleFighterBuilds() = default;
 
 void BattleFighterBuilds::EndSlowMotions() { environment.SlowMotion().EndAll(); }
 

@@ -19,6 +19,9 @@ class ResourcesLoader;
 class RoutineRunner;
 struct ScaleGameTimeSignal;
 }  // namespace core
+namespace skills {
+class DefaultBuffFactory;
+}
 namespace platform::engine {
 class Scene;
 class TimeSource;
@@ -31,7 +34,8 @@ class BattleField;
 // What one battle's fighters are built with beside the blackboard: the
 // colliders of the scene's physics world, the skills' view of the battle
 // (its entity world, camera, effect pool and draws), the battle facts over
-// its damage system, and the fighter world's triggers, buffs and materials.
+// its damage system, the battle's buff factory on its draws, and the
+// fighter world's triggers and materials.
 // Made with the entity templates, before the camera, the effect pool and
 // the damage system, which are looked up when a fighter uses them. Belongs
 // to the battle field and goes after its entity world has been cleared.
@@ -52,6 +56,7 @@ public:
     // Needs the field's entity world, the fighter world on the blackboard
     // and a physics world in the scene; a missing part throws "{0} is null".
     BattleFighterBuilds(BattleField& field, const core::BlackBoard& board, const Services& services);
+    ~BattleFighterBuilds();
     BattleFighterBuilds(const BattleFighterBuilds&) = delete;
     BattleFighterBuilds& operator=(const BattleFighterBuilds&) = delete;
 
@@ -69,6 +74,8 @@ private:
     battle::ColliderManager colliders;
     skills::EntityEnvironment environment;
     battle::DamageBattleFacts facts;
+    // Every skill of the battle rolls and builds its buffs through it.
+    std::unique_ptr<skills::DefaultBuffFactory> buffs;
     battle::FighterBuildServices buildServices;
     std::shared_ptr<const battle::PresentationServices> presentation;
 };

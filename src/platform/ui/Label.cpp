@@ -11,18 +11,25 @@
 
 namespace platform::ui {
 
-std::vector<render::TextRun> Label::Runs() const {
-    std::vector<render::TextRun> runs;
-    if (supportMarkup) {
-        runs = ParseMarkup(text, color);
-    } else if (!text.empty()) {
-        runs.push_back({text, color});
+const std::vector<render::TextRun>& Label::Runs() const {
+    if (parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
+        parsedFrom_->supportMarkup == supportMarkup && parsedFrom_->maxLines == maxLines) {
+        return runs_;
     }
-    return KeptLines(std::move(runs));
+    runs_.clear();
+    if (supportMarkup) {
+        runs_ = ParseMarkup(text, color);
+    } else if (!text.empty()) {
+        runs_.push_back({text, color});
+    }
+    KeepLines(runs_);
+    parsedFrom_ = ParsedFrom{text, color, supportMarkup, maxLines};
+    ++runsVersion_;
+    return runs_;
 }
 
-std::vector<render::TextRun> Label::KeptLines(std::vector<render::TextRun> runs) const {
-    if (maxLines <= 0) return runs;
+void Label::KeepLines(std::vector<render::TextRun>& runs) const {
+    if (maxLines <= 0) return;
     int lines = 1;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         for (std::size_t at = 0; at < runs[i].text.size(); ++at) {
@@ -30,11 +37,10 @@ std::vector<render::TextRun> Label::KeptLines(std::vector<render::TextRun> runs)
             if (++lines > maxLines) {
                 runs[i].text.resize(at);
                 runs.resize(i + 1);
-                return runs;
+                return;
             }
         }
     }
-    return runs;
 }
 
 render::TextStyle Label::Style(int size) const {
@@ -52,38 +58,53 @@ render::TextStyle Label::Style(int size) const {
 }
 
 engine::Vector2 Label::PrintedSize(const render::FontMetrics& fonts) const {
-    const auto runs = Runs();
-    return fonts.Measure(runs, Style(fontSize));
+    return fonts.Measure(Runs(), Style(fontSize));
 }
 
 int Label::Fit(const render::FontMetrics& fonts) {
-    const auto runs = Runs();
-    int size = fontSize;
-    engine::Vector2 printed = fonts.Measure(runs, Style(size));
+    // A changed text is parsed first, so the version below is its own.
+    Runs();
+    const bool shrinking = overflow == Overflow::ShrinkContent;
+    FittedFrom from{runsVersion_, Style(fontSize), overflow, shrinking ? width : 0.0f, shrinking ? height : 0.0f};
+    if (fittedFrom_ != from) {
+        int size = fontSize;
+        printed_ = MeasuredFit(fonts, size);
+        drawnSize_ = size;
+        fittedFrom_ = std::move(from);
+    }
     switch (overflow) {
         case Overflow::ShrinkContent:
-            while (size > 1 && (printed.x > width || printed.y > height)) {
-                --size;
-                printed = fonts.Measure(runs, Style(size));
-            }
-            break;
         case Overflow::ClampContent: break;
         case Overflow::ResizeFreely:
-            width = printed.x;
-            height = printed.y;
+            width = printed_.x;
+            height = printed_.y;
             break;
-        case Overflow::ResizeHeight: height = printed.y; break;
+        case Overflow::ResizeHeight: height = printed_.y; break;
     }
-    printed_ = printed;
-    drawnSize_ = size;
-    return size;
+    return drawnSize_;
+}
+
+// The size printed at the font size the overflow rule leaves in size.
+engine::Vector2 Label::MeasuredFit(const render::FontMetrics& fonts, int& size) const {
+    const std::vector<render::TextRun>& runs = Runs();
+    engine::Vector2 printed = fonts.Measure(runs, Style(size));
+    if (overflow != Overflow::ShrinkContent) return printed;
+    while (size > 1 && (printed.x > width || printed.y > height)) {
+        --size;
+        printed = fonts.Measure(runs, Style(size));
+    }
+    return printed;
 }
 
 engine::Vector2 Label::NativeSize() const { return printed_.x > 0.0f ? printed_ : engine::Vector2{width, height}; }
 
 void Label::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const {
-    std::vector<render::TextRun> runs = Runs();
-    if (runs.empty()) return;
+    const std::vector<render::TextRun>& parsed = Runs();
+    if (parsed.empty()) return;
+    // Copied into a buffer the label keeps: its strings keep their memory
+    // from frame to frame.
+    std::vector<render::TextRun>& runs = drawnRuns_;
+    runs.assign(parsed.begin(), parsed.end());
     for (auto& run : runs) run.color.a *= drawnAlpha;
     render::TextStyle style = Style(drawnSize_ > 0 ? drawnSize_ : fontSize);
     // Sizes are in interface units, which the camera maps to pixels as it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,22 +44,51 @@ public:
     // Lines kept when clamping; 0 keeps every line.
     int maxLines = 0;
 
-    // The runs as they are drawn, in the label's colour where no tag colours them.
-    std::vector<render::TextRun> Runs() const;
+    // The runs as they are drawn, in the label's colour where no tag colours
+    // them. Parsed once per text: kept until the text, the colour, the markup
+    // switch or the line limit change.
+    const std::vector<render::TextRun>& Runs() const;
     // The style at a font size.
     render::TextStyle Style(int size) const;
     // The size the text takes at the label's font size.
     engine::Vector2 PrintedSize(const render::FontMetrics& fonts) const;
     // The font size it is drawn at after its overflow rule, resizing the box
-    // for the resizing rules.
+    // for the resizing rules. Measured again only when the runs, the style,
+    // the rule or (for shrinking) the box changed since the last fit.
     int Fit(const render::FontMetrics& fonts);
 
     engine::Vector2 NativeSize() const override;
     void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
 
 private:
-    std::vector<render::TextRun> KeptLines(std::vector<render::TextRun> runs) const;
+    // What the runs were parsed from; runs_ holds them.
+    struct ParsedFrom {
+        std::string text;
+        engine::Color color;
+        bool supportMarkup = true;
+        int maxLines = 0;
 
+        friend bool operator==(const ParsedFrom&, const ParsedFrom&) = default;
+    };
+    // What the last fit measured; its results stand while these are the same.
+    struct FittedFrom {
+        std::uint64_t runsVersion = 0;
+        render::TextStyle style;
+        Overflow overflow = Overflow::ClampContent;
+        float boxWidth = 0.0f;  // shrinking only
+        float boxHeight = 0.0f;
+
+        friend bool operator==(const FittedFrom&, const FittedFrom&) = default;
+    };
+
+    void KeepLines(std::vector<render::TextRun>& runs) const;
+    engine::Vector2 MeasuredFit(const render::FontMetrics& fonts, int& size) const;
+
+    mutable std::optional<ParsedFrom> parsedFrom_;
+    mutable std::vector<render::TextRun> runs_;
+    mutable std::vector<render::TextRun> drawnRuns_;  // the runs faded by the drawn alpha
+    mutable std::uint64_t runsVersion_ = 0;  // counts the parses
+    std::optional<FittedFrom> fittedFrom_;
     mutable int drawnSize_ = 0;  // after the last fit
     engine::Vector2 printed_{};
 };

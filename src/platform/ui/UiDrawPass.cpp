@@ -28,9 +28,11 @@ void CollectDrawnCameras(const engine::SceneObject& object, std::vector<const Ui
 
 void CollectDrawnWidgets(const engine::SceneObject& object, std::vector<Widget*>& widgets) {
     if (!object.ActiveInHierarchy()) return;
-    for (Widget* widget : object.GetComponents<Widget>()) {
-        if (widget->Enabled()) widgets.push_back(widget);
-    }
+    const std::size_t first = widgets.size();
+    object.AppendComponents(widgets);
+    widgets.erase(std::remove_if(widgets.begin() + static_cast<std::ptrdiff_t>(first), widgets.end(),
+                                 [](const Widget* widget) { return !widget->Enabled(); }),
+                  widgets.end());
     for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnWidgets(*object.GetChild(i), widgets);
 }
 

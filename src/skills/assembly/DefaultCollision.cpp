@@ -15,15 +15,15 @@ const std::string& DefaultCollision::DefaultObstacle::Name() const {
     return owner ? owner->Name() : kUnnamed;
 }
 
-std::unique_ptr<battle::ICollider> DefaultCollision::CreateCollider(const Collider& collider) {
+DefaultCollision::ShapeCollider DefaultCollision::CreateCollider(const Collider& collider) {
     switch (collider.Shape()) {
         case ColliderShape::Rect: {
             const Vector2 size = collider.Dimension();
-            return std::make_unique<battle::RectangleCollider>(
+            return battle::RectangleCollider(
                 size.x, size.y, platform::engine::Quaternion::AngleAxis(collider.WorldRotation(), {0.0f, 0.0f, 1.0f}));
         }
         case ColliderShape::Circle:
-            return std::make_unique<battle::CircleCollider>(collider.Radius());
+            return battle::CircleCollider(collider.Radius());
     }
     throw core::ArgumentError(
         fmt::format("Cannot create collider for shape '{0}'", static_cast<int32_t>(collider.Shape())));
@@ -31,8 +31,9 @@ std::unique_ptr<battle::ICollider> DefaultCollision::CreateCollider(const Collid
 
 void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
     result.clear();
-    const auto shape = CreateCollider(collider);
-    for (core::Entity* entity : colliderManager.GetEntitiesCollide(collider.WorldPosition(), shape.get())) {
+    const ShapeCollider shape = CreateCollider(collider);
+    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), touchedEntities);
+    for (core::Entity* entity : touchedEntities) {
         Character* character = characters.CharacterOf(*entity);
         if (!character) throw core::ArgumentError(fmt::format("Entity {0} has no skill component", entity->Id()));
         result.push_back(character);
@@ -42,9 +43,10 @@ void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::
 void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) {
     result.clear();
     obstacles.clear();
-    const auto shape = CreateCollider(collider);
+    const ShapeCollider shape = CreateCollider(collider);
     const auto& world = colliderManager.World();
-    for (const auto id : colliderManager.GetObstacleCollide(collider.WorldPosition(), shape.get())) {
+    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), touchedObstacles);
+    for (const auto id : touchedObstacles) {
         obstacles.emplace_back(world.Owner(id));
     }
     for (DefaultObstacle& obstacle : obstacles) result.push_back(&obstacle);

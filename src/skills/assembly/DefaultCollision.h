@@ -1,15 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "battle/movement/ColliderManager.h"
 #include "skills/engine/Collision.h"
-
-namespace battle {
-class ColliderManager;
-class ICollider;
-}  // namespace battle
 
 namespace platform::engine {
 class SceneObject;
@@ -38,9 +34,17 @@ public:
     DefaultCollision(const battle::ColliderManager& colliderManager, const FighterCharacterLookup& characters)
         : colliderManager(colliderManager), characters(characters) {}
 
+    // A hit shape as the collider manager takes it, held by value: the
+    // queries run for every projectile at every step.
+    using ShapeCollider = std::variant<battle::RectangleCollider, battle::CircleCollider>;
+
     // Fails with "Cannot create collider for shape '{0}'" for a shape that is
     // neither Rect nor Circle.
-    static std::unique_ptr<battle::ICollider> CreateCollider(const Collider& collider);
+    static ShapeCollider CreateCollider(const Collider& collider);
+    // The shape as the manager's queries take it.
+    static const battle::ICollider* ColliderOf(const ShapeCollider& shape) {
+        return std::visit([](const auto& one) -> const battle::ICollider* { return &one; }, shape);
+    }
 
     // Living, hittable fighters whose body overlaps the shape, once per
     // overlapping body collider, in the manager's order. Fails with "Entity
@@ -54,6 +58,9 @@ private:
     const battle::ColliderManager& colliderManager;
     const FighterCharacterLookup& characters;
     std::vector<DefaultObstacle> obstacles;
+    // The manager's answers, kept from query to query.
+    std::vector<core::Entity*> touchedEntities;
+    std::vector<platform::physics::ColliderId> touchedObstacles;
 };
 
 }  // namespace skills

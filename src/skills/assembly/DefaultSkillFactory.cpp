@@ -243,24 +243,22 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     // 8 to 12: the class name and the skill's own services.
     const std::string className = ConstructSkillClassFullName(skillConfig->skillClassName);
     std::shared_ptr<const ModifierStatsAdjustment> adjustment = ConstructModifierStatsAdjustment(sci);
-    if (!services.makeBuffFactory) throw core::NullReferenceError("makeBuffFactory is null");
+    BuffFactory& buffFactory = FactoryNeeds(services.buffFactory, "buffFactory");
 
     // The skill owns what was made for it: the returned pointer shares the
     // holder, and the skill goes before its dependencies.
     struct BuiltSkill {
-        std::unique_ptr<BuffFactory> buffFactory;
         std::unique_ptr<OnHitTargetListener> onHitTargetListener;
         std::unique_ptr<Dependencies> dependencies;
         std::unique_ptr<Skill> skill;
     };
     auto built = std::make_shared<BuiltSkill>();
-    built->buffFactory = services.makeBuffFactory(services.entityWorld, adjustment, scalePower);
     if (services.entityWorld) {
         built->onHitTargetListener = std::make_unique<DefaultOnHitTargetListener>(skillId, *services.entityWorld);
     }
     built->dependencies = std::make_unique<Dependencies>(
         std::move(skillData), services.projectileFactory, services.projectileEntityFactory, services.entityWorld,
-        services.monsterSpawner, services.environment, built->buffFactory.get(), services.routineRunner,
+        services.monsterSpawner, services.environment, &buffFactory, services.routineRunner,
         std::move(adjustment), services.characterEvent, services.hc, services.hd, services.hero,
         built->onHitTargetListener.get());
     const Dependencies& d = *built->dependencies;
@@ -470,12 +468,13 @@ std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOf(const std:
     return std::make_shared<SkillObjectTemplate>(FactoryNeeds(services.preloadPool, "preloadPool").GetAssetByPath(path));
 }
 
+// Asked at every ranged cast for effects records often leave out (an empty
+// path), so a missing one is answered without raising.
 std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOrNone(const std::string& path) const {
-    try {
-        return TemplateOf(path);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    if (services.preloadPool == nullptr) return nullptr;
+    auto found = services.preloadPool->FindAssetByPath(path);
+    if (!found) return nullptr;
+    return std::make_shared<SkillObjectTemplate>(std::move(found));
 }
 
 std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {

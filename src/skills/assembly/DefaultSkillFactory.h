@@ -98,9 +98,6 @@ public:
         virtual void UnListenToEntityDeathByAttacker(core::ListenerHandle handle) = 0;
     };
 
-    // A skill's own buff factory, made at every build.
-    using BuffFactoryMaker = std::function<std::unique_ptr<BuffFactory>(
-        core::EntityWorld* entityWorld, std::shared_ptr<const ModifierStatsAdjustment> adjustment, float scalePower)>;
     // The material of a Material frame, loaded at every build.
     using MaterialLoader = std::function<std::shared_ptr<const RenderMaterial>(const std::string& path)>;
     // The trajectory configuration of a type, decoded from its text (by
@@ -138,7 +135,9 @@ public:
         TriggerWorld* triggerWorld = nullptr;
         BattleFacts* battle = nullptr;
         const SkillClassRegistry* skillClasses = nullptr;
-        BuffFactoryMaker makeBuffFactory;
+        // The battle's buff factory, which every built skill's buffs go
+        // through with that skill's power.
+        BuffFactory* buffFactory = nullptr;
         TrajectoryConfigDecoder decodeTrajectoryConfig = SkillUtils::DeserializeTrajectoryConfig;
     };
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/NotNullReference.h"
 #include "skills/assembly/SkillData.h"
+#include "skills/engine/BuffFactory.h"
 
 namespace core {
 class EntityWorld;
@@ -21,7 +23,6 @@ class Hero;
 
 namespace skills {
 
-class BuffFactory;
 class Environment;
 class ModifierStatsAdjustment;
 class MonsterSpawner;
@@ -31,9 +32,9 @@ class ProjectileFactory;
 
 // The services one built skill works through, handed to its constructor.
 // The record stores what it is given and checks nothing; it owns its skill
-// data and shares the skill's adjustment with the skill's buff factory. The
-// services behind the other pointers belong to the battle and outlive the
-// skill.
+// data and shares the skill's adjustment with the modifiers of the skill's
+// buffs. The services behind the other pointers (the buff factory among
+// them) belong to the battle and outlive the skill.
 class Dependencies {
 public:
     Dependencies(std::unique_ptr<const skills::SkillData> skillData, skills::ProjectileFactory* projectileFactory,
@@ -68,6 +69,13 @@ public:
     core::RoutineRunner* RoutineRunner() const { return routineRunner; }
     const std::shared_ptr<const skills::ModifierStatsAdjustment>& ModifierStatsAdjustment() const {
         return modifierStatsAdjustment;
+    }
+    // What the skill's buffs lend their modifiers: the skill data's scale
+    // power and the skill's adjustment. Fails with "skillData is null"
+    // without skill data.
+    skills::SkillBuffPower BuffPower() const {
+        core::NotNullReference::Check(skillData, "skillData");
+        return {skillData->ScalePower(), modifierStatsAdjustment};
     }
     skills::OnHitTargetListener* OnHitTargetListener() const { return onHitTargetListener; }
     battle::CharacterEvent* CharacterEvent() const { return characterEvent; }

@@ -54,6 +54,8 @@ public:
     // of path '{0}': the path may be missing from the definitions, or the
     // preload was not started" when no arrived item has it.
     std::shared_ptr<const platform::engine::SceneTemplate> GetAssetByPath(const std::string& path) const;
+    // The same, or none when no arrived item has the path.
+    std::shared_ptr<const platform::engine::SceneTemplate> FindAssetByPath(const std::string& path) const;
 
     // The items whose template has arrived, in arrival order.
     std::vector<std::shared_ptr<AssetItem>> ReadyItems() const { return readyItems; }

@@ -22,46 +22,30 @@ ModifierEntity& EntityOfFighter(ModifierWorld& entityWorld, const Character& fig
 
 }  // namespace
 
-BuffSourcesResolver SkillBuffSources(ModifierWorld& entityWorld,
-                                     std::shared_ptr<const ModifierStatsAdjustment> modifierStatsAdjustment,
-                                     float skillScalePower) {
-    core::NotNullReference::Check(modifierStatsAdjustment, "modifierStatsAdjustment");
-    return [&entityWorld, adjustment = std::move(modifierStatsAdjustment), skillScalePower](
-               const EventFrame&, Character& caster, Character& target) {
+BuffSourcesResolver SkillBuffSources(ModifierWorld& entityWorld) {
+    return [&entityWorld](const EventFrame&, Character& caster, Character& target, const SkillBuffPower& power) {
         ModifierEntity& targetEntity = EntityOfFighter(entityWorld, target);
         const ModifierEntity& casterEntity = EntityOfFighter(entityWorld, caster);
-        return BuffModifierSources{casterEntity, targetEntity, skillScalePower, adjustment};
+        return BuffModifierSources{casterEntity, targetEntity, power.scalePower, power.adjustment};
     };
 }
 
-DefaultBuffFactory::SuccessRateAdjustment SkillBuffSuccessRate(
-    std::shared_ptr<const ModifierStatsAdjustment> modifierStatsAdjustment) {
-    core::NotNullReference::Check(modifierStatsAdjustment, "modifierStatsAdjustment");
-    return [adjustment = std::move(modifierStatsAdjustment)](BuffType type, float rate) {
-        switch (type) {
-            case BuffType::Attack:
-                return adjustment->AdjustAttackBonusSuccessRate(rate);
-            case BuffType::Def:
-                return adjustment->AdjustDefSuccessRate(rate);
-            default:
-                return rate;
-        }
-    };
+float SkillBuffSuccessRate(BuffType type, float rate, const SkillBuffPower& power) {
+    core::NotNullReference::Check(power.adjustment, "adjustment");
+    switch (type) {
+        case BuffType::Attack:
+            return power.adjustment->AdjustAttackBonusSuccessRate(rate);
+        case BuffType::Def:
+            return power.adjustment->AdjustDefSuccessRate(rate);
+        default:
+            return rate;
+    }
 }
 
-std::unique_ptr<DefaultBuffFactory> CreateSkillBuffFactory(
-    BattleRandom& random, ModifierWorld& entityWorld,
-    const std::shared_ptr<const ModifierStatsAdjustment>& modifierStatsAdjustment, float skillScalePower) {
-    auto factory = std::make_unique<DefaultBuffFactory>(random, SkillBuffSuccessRate(modifierStatsAdjustment));
-    RegisterBuffModifiers(*factory, SkillBuffSources(entityWorld, modifierStatsAdjustment, skillScalePower));
+std::unique_ptr<DefaultBuffFactory> CreateBattleBuffFactory(BattleRandom& random, ModifierWorld& entityWorld) {
+    auto factory = std::make_unique<DefaultBuffFactory>(random, SkillBuffSuccessRate);
+    RegisterBuffModifiers(*factory, SkillBuffSources(entityWorld));
     return factory;
-}
-
-DefaultSkillFactory::BuffFactoryMaker SkillBuffFactoryMaker(BattleRandom& random, ModifierWorld& entityWorld) {
-    return [&random, &entityWorld](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment> adjustment,
-                                   float scalePower) -> std::unique_ptr<BuffFactory> {
-        return CreateSkillBuffFactory(random, entityWorld, adjustment, scalePower);
-    };
 }
 
 }  // namespace skills

@@ -37,9 +37,11 @@ std::string ClassNameOf(const Skill& skill) {
 
 }  // namespace
 
-Skill::Skill(BuffFactory& buffFactory, Environment& environment, MonsterSpawner& monsterSpawner,
-             std::shared_ptr<const Config> config, const EventFrameHandlers& frameHandlers)
+Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& environment,
+             MonsterSpawner& monsterSpawner, std::shared_ptr<const Config> config,
+             const EventFrameHandlers& frameHandlers)
     : buffFactory(buffFactory),
+      buffPower(std::move(buffPower)),
       environment(environment),
       monsterSpawner(monsterSpawner),
       config(std::move(config)),

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "skills/engine/BuffFactory.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/SkillRunner.h"
 
 namespace skills {
 
-class BuffFactory;
 class Character;
 class Environment;
 class EventFrame;
@@ -48,9 +48,11 @@ public:
     using ProjectileListeners = core::ListenerList<void(Skill&, Projectile&)>;
 
     // The factories, environment, spawner, config and handler table are
-    // shared; they must outlive the skill.
-    Skill(BuffFactory& buffFactory, Environment& environment, MonsterSpawner& monsterSpawner,
-          std::shared_ptr<const Config> config, const EventFrameHandlers& frameHandlers);
+    // shared; they must outlive the skill. buffPower is what this skill's
+    // buffs lend their modifiers.
+    Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& environment,
+          MonsterSpawner& monsterSpawner, std::shared_ptr<const Config> config,
+          const EventFrameHandlers& frameHandlers);
     virtual ~Skill();
     Skill(const Skill&) = delete;
     Skill& operator=(const Skill&) = delete;
@@ -170,6 +172,7 @@ public:
 
     // What frame handlers and subclasses work with.
     BuffFactory& GetBuffFactory() const { return buffFactory; }
+    const SkillBuffPower& BuffPower() const { return buffPower; }
     Environment& GetEnvironment() const { return environment; }
     MonsterSpawner& GetMonsterSpawner() const { return monsterSpawner; }
     const std::vector<std::unique_ptr<EventFrame>>& PendingEventFrames() const { return pendingEventFrames; }
@@ -198,6 +201,7 @@ private:
     void EndRunners();
 
     BuffFactory& buffFactory;
+    SkillBuffPower buffPower;
     Environment& environment;
     MonsterSpawner& monsterSpawner;
     // Shared: one config serves every cast of the skill.

@@ -53,7 +53,7 @@ core::Entity* SpawnedEntityOf(const platform::engine::SceneObject& o) {
 }  // namespace
 
 DefaultSpawnerSkill::DefaultSpawnerSkill(const Dependencies& d)
-    : Skill(SpawnerNeeds(d.BuffFactory(), "buffFactory"), SpawnerNeeds(d.Environment(), "environment"),
+    : Skill(SpawnerNeeds(d.BuffFactory(), "buffFactory"), d.BuffPower(), SpawnerNeeds(d.Environment(), "environment"),
             SpawnerNeeds(d.MonsterSpawner(), "monsterSpawner"),
             std::make_shared<SkillDataToSkillConfigAdapter>(SpawnerSkillDataOf(d)), ShippedFrameHandlers()),
       dependencies(d),

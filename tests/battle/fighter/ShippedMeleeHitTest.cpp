@@ -81,9 +81,9 @@ protected:
         services.skillEventFrameConfig = records;
         services.entityWorld = &world.battle.world;
         services.triggerWorld = &world.fighters.Triggers();
-        services.makeBuffFactory = skills::SkillBuffFactoryMaker(environment.BattleRandom(), world.fighters);
+        buffs = skills::CreateBattleBuffFactory(environment.BattleRandom(), world.fighters);
+        services.buffFactory = buffs.get();
         skillFactory = std::make_unique<skills::DefaultSkillFactory>(std::move(services));
-        buffs = skills::CreateSkillBuffFactory(environment.BattleRandom(), world.fighters, adjustment, 1.0f);
         dependencies = std::make_unique<skills::Dependencies>(
             std::make_unique<const skills::SkillData>(1.0f, 0.0f, config::DamageType::Physical, false, combo,
                                                       skills::SkillData::ExtraStats{}),

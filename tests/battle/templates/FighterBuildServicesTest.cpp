@@ -2,19 +2,18 @@
 
 #include <memory>
 
-#include "battle/SeededDraws.h"
 #include "battle/fighter/FighterTriggerWorld.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/movement/ColliderManager.h"
 #include "battle/templates/FighterBuildServices.h"
 #include "core/BlackBoard.h"
-#include "skills/assembly/ModiferStatsAdjustmentWithOriginValue.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/SkillComponentLookup.h"
 #include "support/battle/FighterPortWorld.h"
 #include "support/core/Thrown.h"
 #include "support/skills/FakeEnvironment.h"
 #include "support/skills/SkillCharacterDoubles.h"
+#include "support/skills/TestDoubles.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -22,12 +21,12 @@ namespace GAME_FILE_LOCAL {
 class FighterBuildServicesTest : public ::testing::Test {
 protected:
     FighterBuildServices Build() {
-        return BattleFighterBuildServices(board, draws, colliders, characters, environment, facts);
+        return BattleFighterBuildServices(board, buffs, colliders, characters, environment, facts);
     }
 
     testing::FighterPortWorld world;
     core::BlackBoard board;
-    SeededDraws draws{3};
+    skills::testing::LambdaBuffFactory buffs;
     ColliderManager colliders{world.battle.physics};
     skills::SkillComponentLookup characters;
     skills::testing::FakeEnvironment environment{std::make_shared<skills::testing::CallLog>()};
@@ -43,10 +42,7 @@ TEST_F(FighterBuildServicesTest, TheBattlesFighterWorldGivesTriggersBuffsAndMate
     EXPECT_EQ(services.battle, &facts);
     EXPECT_EQ(services.triggerWorld, static_cast<skills::TriggerWorld*>(&world.fighters.Triggers()));
     EXPECT_EQ(services.skillClasses, &skills::SkillClassRegistry::Shipped());
-    ASSERT_TRUE(services.makeBuffFactory);
-    EXPECT_NE(services.makeBuffFactory(&world.battle.world, std::make_shared<skills::ModiferStatsAdjustmentWithOriginValue>(),
-                                       1.0f),
-              nullptr);
+    EXPECT_EQ(services.buffFactory, &buffs);
     ASSERT_TRUE(services.loadMaterial);
     // This battle has no resources loader: the fighter world says so.
     EXPECT_EQ(test_support::ThrownBy([&] { services.loadMaterial("Materials/InGame/burn"); }).message,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -411,6 +412,65 @@ TEST_F(WidgetTest, LabelsKeepAtMostTheirMaxLines) {
     label.text = "one\ntwo\nthree";
     label.maxLines = 2;
     EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"one\ntwo"}}));
+}
+
+// A label parses its markup once per text: every change that alters the
+// runs (text, colour, the markup switch, the line limit) parses it again,
+// and an unchanged label answers the runs it kept.
+TEST_F(WidgetTest, LabelsParseTheirMarkupAgainOnlyWhenWhatTheRunsComeFromChanges) {
+    Label& label = AddShown<Label>("Story", {0, 0}, {200, 40});
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    label.color = white;
+    label.text = "[b]Gold[-] 5";
+    const render::TextRun* kept = label.Runs().data();
+    EXPECT_EQ(label.Runs().data(), kept);
+
+    struct Change {
+        const char* what;
+        std::function<void(Label&)> apply;
+        std::vector<render::TextRun> runs;
+    };
+    const std::vector<Change> changes{
+        {"text", [](Label& l) { l.text = "[b]Gold[-] 7\nmore"; },
+         {{"Gold", white, true}, {" 7\nmore", white}}},
+        {"line limit", [](Label& l) { l.maxLines = 1; }, {{"Gold", white, true}, {" 7", white}}},
+        {"colour", [&red](Label& l) { l.color = red; }, {{"Gold", red, true}, {" 7", red}}},
+        {"markup switch", [](Label& l) { l.supportMarkup = false; }, {{"[b]Gold[-] 7", red}}},
+        {"text to none", [](Label& l) { l.text.clear(); }, {}},
+    };
+    for (const Change& change : changes) {
+        change.apply(label);
+        EXPECT_EQ(label.Runs(), change.runs) << change.what;
+    }
+}
+
+// A fit measures again after a change of text, style or box, and keeps its
+// result while nothing changes.
+TEST_F(WidgetTest, LabelsFitAgainWhenTheirTextOrBoxChanges) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    Label& label = AddShown<Label>("Name", {0, 0}, {60, 20});
+    label.fontSize = 32;
+    label.overflow = Label::Overflow::ShrinkContent;
+    label.text = "Goblin";
+    const int shortSize = label.Fit(metrics);
+    EXPECT_EQ(label.Fit(metrics), shortSize);
+
+    label.text = "Goblin Warlord";
+    const int longSize = label.Fit(metrics);
+    EXPECT_LT(longSize, shortSize);
+
+    label.width = 600.0f;
+    label.height = 200.0f;
+    EXPECT_EQ(label.Fit(metrics), 32);
+
+    label.overflow = Label::Overflow::ResizeFreely;
+    label.Fit(metrics);
+    label.text = "Goblin";
+    label.Fit(metrics);
+    EXPECT_EQ(label.width, metrics.Measure(label.Runs(), label.Style(32)).x);
 }
 
 TEST_F(WidgetTest, LabelsFitTheirBoxByTheirOverflowRule) {

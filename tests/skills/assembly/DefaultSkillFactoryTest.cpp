@@ -178,9 +178,7 @@ protected:
         services.battle = &battle;
         services.skillClasses = &classes;
         services.fighterEntities = &fighters;
-        services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-            return std::make_unique<testing::LambdaBuffFactory>();
-        };
+        services.buffFactory = &world.buffFactory;
         factory = std::make_unique<DefaultSkillFactory>(std::move(services));
     }
 
@@ -389,6 +387,29 @@ TEST_F(DefaultSkillFactoryTest, UnknownEventTypesAddNothingAndRefusedBuffsFailTh
         EXPECT_STREQ(error.what(), "");
     }
     EXPECT_TRUE(capture.HasError("Buff type 'Freeze' has no runtime buff")) << ::testing::PrintToString(capture.Errors());
+}
+
+// Fighters of one kind build from the same shared records: each build has
+// its own runtime buff, so what one fighter's cast changes on it (a hook
+// lengthening its duration) reaches neither the records nor another
+// fighter's skill.
+TEST_F(DefaultSkillFactoryTest, OneFightersChangeToItsBuffStaysOutOfTheSharedRecordsAndOtherFighters) {
+    EventFrameConfig burn = FrameOf(EventType::Buff, 3);
+    burn.buffObject = std::make_unique<BurnBuffConfig>(std::make_unique<SelfBuffTargetModeInfoConfig>(), 2.0f, 1.0f,
+                                                       0.5f, 1.0f, false);
+    Build(Frames(std::move(burn)));
+    const std::shared_ptr<Skill> first = factory->Create(kSkillId);
+    const std::shared_ptr<SkillEventFrameConfig> shared = records;
+    UseRecords(shared);
+    const std::shared_ptr<Skill> second = factory->Create(kSkillId);
+
+    const auto buffOf = [](const Skill& skill) { return skill.PendingEventFrames().at(0)->Buff(); };
+    ASSERT_NE(buffOf(*first), buffOf(*second));
+    buffOf(*first)->SetDuration(9.0f);
+
+    EXPECT_FLOAT_EQ(buffOf(*second)->Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(Record().eventFrameConfigs.at(0).BuffConfig()->duration, 2.0f);
+    EXPECT_FLOAT_EQ(buffOf(*factory->Create(kSkillId))->Duration(), 2.0f);
 }
 
 TEST_F(DefaultSkillFactoryTest, MoveUsingSpeedCrossesStartSpeedAndAcceleration) {

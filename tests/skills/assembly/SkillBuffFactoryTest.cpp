@@ -84,36 +84,30 @@ const Info& InfoOf(const std::shared_ptr<Modifier>& modifier) {
     return *std::any_cast<const Info*>(modifier->Cookies().at(0));
 }
 
-// A caster (id 2) and two targets (ids 1 and 3) of one skill's buffs.
+// A caster (id 2) and two targets (ids 1 and 3) of the buffs of a skill
+// with the power given, through the battle's one factory.
 class SkillBuffFactoryTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Modifier> Create(const std::shared_ptr<Buff>& buff, FakeModifierEntity& on) {
+    std::shared_ptr<Modifier> Create(const std::shared_ptr<Buff>& buff, FakeModifierEntity& on,
+                                     const SkillBuffPower& power) {
         std::shared_ptr<Modifier> modifier;
-        const bool applied = factory->Create(*EventFrame::OfBuff(0.0f, buff), caster.Fighter(), on.Fighter(), modifier);
+        const bool applied =
+            factory->Create(*EventFrame::OfBuff(0.0f, buff), caster.Fighter(), on.Fighter(), power, modifier);
         EXPECT_EQ(applied, modifier != nullptr);
         return modifier;
     }
+    std::shared_ptr<Modifier> Create(const std::shared_ptr<Buff>& buff, FakeModifierEntity& on) {
+        return Create(buff, on, power);
+    }
     std::shared_ptr<Modifier> Create(const std::shared_ptr<Buff>& buff) { return Create(buff, target); }
-    void UseAdjustment(std::shared_ptr<const ModifierStatsAdjustment> adjustment) {
-        factory = CreateSkillBuffFactory(draws, world, adjustment, 1.5f);
-    }
-    // A factory made the way the skill factories make one per built skill.
-    void UseMadeForASkill(float scalePower) {
-        std::unique_ptr<BuffFactory> made = SkillBuffFactoryMaker(draws, world)(
-            nullptr, std::make_shared<ModiferStatsAdjustmentWithOriginValue>(), scalePower);
-        auto* asDefault = dynamic_cast<DefaultBuffFactory*>(made.get());
-        ASSERT_NE(asDefault, nullptr);
-        made.release();
-        factory.reset(asDefault);
-    }
 
     ModifierTestWorld world;
     FakeModifierEntity& target = world.AddFighter(1, {0.0f, 0.0f, 0.0f});
     FakeModifierEntity& caster = world.AddFighter(2, {-2.0f, 0.0f, 0.0f});
     FakeModifierEntity& second = world.AddFighter(3, {2.0f, 0.0f, 0.0f});
     ScriptedDraws draws;
-    std::unique_ptr<DefaultBuffFactory> factory =
-        CreateSkillBuffFactory(draws, world, std::make_shared<ModiferStatsAdjustmentWithOriginValue>(), 1.5f);
+    std::unique_ptr<DefaultBuffFactory> factory = CreateBattleBuffFactory(draws, world);
+    SkillBuffPower power{1.5f, std::make_shared<ModiferStatsAdjustmentWithOriginValue>()};
 };
 
 TEST_F(SkillBuffFactoryTest, HitRollAppliesUpToItsRateWhileWeightedRollDropsRatesBelowOneInAThousand) {
@@ -132,7 +126,7 @@ TEST_F(SkillBuffFactoryTest, DevourIsAlwaysAppliedWithoutADraw) {
 }
 
 TEST_F(SkillBuffFactoryTest, OnlyAttackAndDefenceRollTheAdjustedRate) {
-    UseAdjustment(std::make_shared<CertainRatesAdjustment>());
+    power.adjustment = std::make_shared<CertainRatesAdjustment>();
     draws.draws = {0.9f, 0.9f, 0.9f, 0.9f};
 
     const auto attack = Create(BuffOf<AttackBuff>(0.0f, {.bonus = 0.1f}));
@@ -180,8 +174,21 @@ TEST_F(SkillBuffFactoryTest, KindsWithoutAModifierAreRefusedByName) {
     EXPECT_EQ(draws.count, 0);
 }
 
+// The skills of one battle share the factory; each buff rolls and builds
+// with its own skill's adjustment and power, whatever was cast before.
+TEST_F(SkillBuffFactoryTest, EachSkillsBuffsTakeThatSkillsAdjustmentAndPower) {
+    const SkillBuffPower certain{2.5f, std::make_shared<CertainRatesAdjustment>()};
+    const SkillBuffPower plain{1.0f, std::make_shared<ModiferStatsAdjustmentWithOriginValue>()};
+    draws.draws = {0.9f, 0.9f, 0.9f};
+
+    EXPECT_NE(Create(BuffOf<AttackBuff>(0.0f, {.bonus = 0.1f}), target, certain), nullptr);
+    EXPECT_EQ(Create(BuffOf<AttackBuff>(0.0f, {.bonus = 0.1f}), target, plain), nullptr);
+    const auto holy = Create(BuffOf<HolyBuff>(1.0f, {.damageReduction = 0.1f, .attackBonus = 0.1f}), target, certain);
+    ASSERT_NE(holy, nullptr);
+    EXPECT_FLOAT_EQ(InfoOf<HolyModifier::Info>(holy).ScalePower(), 2.5f);
+}
+
 TEST_F(SkillBuffFactoryTest, ShoutsGetTheSkillScalePowerAndCooldownsSeeTheirLateSource) {
-    UseMadeForASkill(1.5f);
     const auto holy = Create(BuffOf<HolyBuff>(1.0f, {.damageReduction = 0.1f, .attackBonus = 0.1f}));
     ASSERT_NE(holy, nullptr);
     EXPECT_FLOAT_EQ(InfoOf<HolyModifier::Info>(holy).ScalePower(), 1.5f);
@@ -201,7 +208,7 @@ TEST_F(SkillBuffFactoryTest, BurnJoinsTheCasterEntityAndAFighterWithoutEntityIsN
     std::shared_ptr<Modifier> modifier;
     EXPECT_EQ(test_support::ThrownBy([&] {
                   factory->Create(*EventFrame::OfBuff(0.0f, BuffOf<BurnBuff>(1.0f)), caster.Fighter(), *stranger,
-                                  modifier);
+                                  power, modifier);
               }),
               (test_support::Thrown{"ArgumentError", "No battle entity has the fighter id '9'"}));
 }

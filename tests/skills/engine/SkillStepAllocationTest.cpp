@@ -31,7 +31,7 @@ constexpr float kStep = 0.02f;
 class BrawlSkill : public Skill {
 public:
     BrawlSkill(SkillTestWorld& world, BuffFactory& buffs, std::shared_ptr<const Config> config)
-        : Skill(buffs, world.environment, world.monsterSpawner, std::move(config), world.handlers), world(world) {
+        : Skill(buffs, {}, world.environment, world.monsterSpawner, std::move(config), world.handlers), world(world) {
         const BuffCommon self{std::make_shared<SelfBuffTargetModeInfo>(), 100.0f, 1.0f};
         const BuffCommon enemy{std::make_shared<EnemyBuffTargetModeInfo>(Vector2{}, 1.5f), 100.0f, 1.0f};
         AddEventFrame(EventFrame::OfBuff(0.0f, std::make_shared<DamageImmuneBuff>(self)));
@@ -81,12 +81,12 @@ TEST(SkillStepAllocationTest, FightersStepTheirSkillsProjectilesAndModifiersWith
     SkillTestWorld world;
     RegisterFrameHandlers(world.handlers);
     DefaultBuffFactory buffs(world.environment.BattleRandom());
-    buffs.Register(BuffType::DamageImmune, [](const EventFrame& ef, Character&, Character&) {
+    buffs.Register(BuffType::DamageImmune, [](const EventFrame& ef, Character&, Character&, const SkillBuffPower&) {
         const Buff& buff = *ef.Buff();
         return std::make_shared<DamageImmuneModifier>(std::make_unique<DamageImmuneModifier::Info>(
             buff.Duration(), buff.IsLifeCycleDependOnParentSkill()));
     });
-    buffs.Register(BuffType::DisableJump, [](const EventFrame& ef, Character&, Character&) {
+    buffs.Register(BuffType::DisableJump, [](const EventFrame& ef, Character&, Character&, const SkillBuffPower&) {
         const Buff& buff = *ef.Buff();
         return std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(
             buff.Duration(), buff.IsLifeCycleDependOnParentSkill()));

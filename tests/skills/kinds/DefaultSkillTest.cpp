@@ -260,9 +260,7 @@ public:
         services.monsterSpawner = &skills.monsterSpawner;
         services.routineRunner = &routines;
         services.entityWorld = &world.world;
-        services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-            return std::make_unique<testing::LambdaBuffFactory>();
-        };
+        services.buffFactory = &skills.buffFactory;
         factory = std::make_shared<DefaultSkillFactory>(std::move(services));
 
         goblin = &world.AddFighter({0.0f, 0.0f, 0.0f});

@@ -33,6 +33,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SkillBuffFactory.h"
 #include "skills/assembly/EntityEnvironment.h"
 #include "skills/assembly/SkillSystem.h"
 #include "support/battle/MonsterTableRows.h"
@@ -188,8 +189,9 @@ BattleSystemsWorld::BattleSystemsWorld(int32_t seed, const std::vector<std::stri
         board, [this] { return configs; }, &unlocks,
         [](std::string_view path) { return std::make_shared<platform::engine::Material>(std::string(path)); }));
     board.SetEntry<EntityTemplateManager*>(DungeonBlackBoardName::ENTITY_TEMPLATE, templates.get());
+    buffs = skills::CreateBattleBuffFactory(draws, *fighters);
     FighterBuildServices buildServices =
-        BattleFighterBuildServices(board, draws, colliders, skillLookup, *environment, *facts, &aiTools);
+        BattleFighterBuildServices(board, *buffs, colliders, skillLookup, *environment, *facts, &aiTools);
     if (skillClasses) buildServices.skillClasses = skillClasses;
     templates->SetFighterBuildServices(std::move(buildServices));
     templates->SetBattleScene(scene);

@@ -28,6 +28,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "skills/assembly/SkillComponentLookup.h"
+#include "skills/engine/frames/DefaultBuffFactory.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/battle/EveryMoveUnlocked.h"
@@ -158,6 +159,8 @@ public:
     std::unique_ptr<skills::PreloadPool> skillAssets;
     core::EntityWorld world;
     std::unique_ptr<FighterWorld> fighters;
+    // The battle's buffs, rolled on its draws over the fighter world.
+    std::unique_ptr<skills::DefaultBuffFactory> buffs;
     // The battle camera's entity over the scene's camera; skills shake it.
     core::Entity* camera = nullptr;
     std::unique_ptr<AIBattleContext> aiContext;

@@ -111,9 +111,7 @@ MonsterTemplateWorld::MonsterTemplateWorld()
     fighterBuilds.battle = &facts;
     fighterBuilds.skillClasses = &skills::SkillClassRegistry::Shipped();
     fighterBuilds.aiTools = &aiTools;
-    fighterBuilds.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const skills::ModifierStatsAdjustment>, float) {
-        return std::make_unique<skills::testing::LambdaBuffFactory>();
-    };
+    fighterBuilds.buffFactory = &skills.buffFactory;
     templates.SetFighterBuildServices(std::move(fighterBuilds));
     templates.SetBattleScene(map.scene);
     templates.Init(map.world);

@@ -15,6 +15,17 @@
 
 namespace skills::testing {
 
+namespace {
+
+// Buffs are not what these fights look at: every skill shares one factory
+// that makes none (without a maker it holds nothing that changes).
+BuffFactory& NoBuffs() {
+    static LambdaBuffFactory none;
+    return none;
+}
+
+}  // namespace
+
 DefaultSkillFactory::Services FightServices::FactoryServices(const ::battle::AttackComponent& attack) const {
     DefaultSkillFactory::Services services;
     services.attackComponent = &attack;
@@ -27,9 +38,7 @@ DefaultSkillFactory::Services FightServices::FactoryServices(const ::battle::Att
     services.entityWorld = entityWorld;
     services.characterEvent = characterEvent;
     services.animation = animation;
-    services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-        return std::make_unique<LambdaBuffFactory>();
-    };
+    services.buffFactory = &NoBuffs();
     return services;
 }
 

@@ -117,7 +117,7 @@ public:
 // Buffs and monsters are not what these tests look at.
 class NoBuffs final : public BuffFactory {
 public:
-    bool Create(const EventFrame&, Character&, Character&, std::shared_ptr<Modifier>&) override { return false; }
+    bool Create(const EventFrame&, Character&, Character&, const SkillBuffPower&, std::shared_ptr<Modifier>&) override { return false; }
 };
 class NoMonsters final : public MonsterSpawner {
 public:

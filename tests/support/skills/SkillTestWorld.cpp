@@ -22,7 +22,7 @@ std::string IdsOf(std::span<Character* const> characters) {
 }  // namespace
 
 TestSkill::TestSkill(SkillTestWorld& world, float duration, float channelingDuration, std::string name)
-    : Skill(world.buffFactory, world.environment, world.monsterSpawner,
+    : Skill(world.buffFactory, {}, world.environment, world.monsterSpawner,
             std::make_shared<FixedSkillConfig>(duration, channelingDuration), world.handlers),
       name(std::move(name)),
       log(world.log) {}

@@ -16,7 +16,7 @@ std::shared_ptr<Skill> LambdaSkillFactory::Create(const std::string& skillId) {
     return found->second();
 }
 
-bool LambdaBuffFactory::Create(const EventFrame& ef, Character& caster, Character& target,
+bool LambdaBuffFactory::Create(const EventFrame& ef, Character& caster, Character& target, const SkillBuffPower&,
                                std::shared_ptr<Modifier>& modifier) {
     modifier = maker ? maker(ef, caster, target) : nullptr;
     return modifier != nullptr;

@@ -54,7 +54,7 @@ public:
     using Maker = std::function<std::shared_ptr<Modifier>(const EventFrame&, Character&, Character&)>;
 
     void Use(Maker value) { maker = std::move(value); }
-    bool Create(const EventFrame& ef, Character& caster, Character& target,
+    bool Create(const EventFrame& ef, Character& caster, Character& target, const SkillBuffPower& power,
                 std::shared_ptr<Modifier>& modifier) override;
 
 private:

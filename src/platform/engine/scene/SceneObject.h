@@ -93,10 +93,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        AppendComponents(found);
+        return found;
+    }
+    // The same, appended to a list the caller keeps (a per-frame pass reuses
+    // its buffer).
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const {
         for (std::size_t i = FindComponent<T>(0); i < components_.size(); i = FindComponent<T>(i + 1)) {
             found.push_back(ComponentMatch<T>::Cast(*components_[i]));
         }
-        return found;
     }
     template <class T>
     bool HasComponent() const {

@@ -62,7 +62,7 @@ public:
         const Buff& buff = *frame.Buff();
         for (Character* target : FindBuffTargets(buff, caster, skill.GetEnvironment())) {
             std::shared_ptr<Modifier> modifier;
-            if (!skill.GetBuffFactory().Create(frame, caster, *target, modifier)) continue;
+            if (!skill.GetBuffFactory().Create(frame, caster, *target, skill.BuffPower(), modifier)) continue;
             target->AddModifier(modifier);
             if (buff.IsLifeCycleDependOnParentSkill()) skill.AddCharacterAndBuff(modifier, *target);
             modifier->OnCreateAsBuffFromSkill(skill);

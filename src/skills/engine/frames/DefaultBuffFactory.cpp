@@ -50,7 +50,7 @@ void DefaultBuffFactory::Register(BuffType type, Maker maker) {
 }
 
 bool DefaultBuffFactory::Create(const EventFrame& ef, Character& caster, Character& target,
-                                std::shared_ptr<Modifier>& modifier) {
+                                const SkillBuffPower& power, std::shared_ptr<Modifier>& modifier) {
     modifier = nullptr;
     const Buff& buff = *ef.Buff();
     if (IsRefused(buff.Type())) ThrowRefused(buff.Type());
@@ -59,13 +59,13 @@ bool DefaultBuffFactory::Create(const EventFrame& ef, Character& caster, Charact
         throw core::ArgumentError(
             fmt::format("No modifier maker is registered for buff type '{0}'", helpers::EnumToString(buff.Type())));
     }
-    if (!Succeeds(buff)) return false;
-    modifier = found->second(ef, caster, target);
+    if (!Succeeds(buff, power)) return false;
+    modifier = found->second(ef, caster, target, power);
     return modifier != nullptr;
 }
 
-bool DefaultBuffFactory::Succeeds(const Buff& buff) {
-    const float rate = adjustment ? adjustment(buff.Type(), buff.SuccessRate()) : buff.SuccessRate();
+bool DefaultBuffFactory::Succeeds(const Buff& buff, const SkillBuffPower& power) {
+    const float rate = adjustment ? adjustment(buff.Type(), buff.SuccessRate(), power) : buff.SuccessRate();
     switch (RollOf(buff.Type())) {
         case Roll::Hit:
             return random.RandomHit(rate);

@@ -23,10 +23,11 @@ public:
     enum class Roll { Hit, Weighted, None };
 
     // The modifier for the target; it reads the buff record live.
-    using Maker = std::function<std::shared_ptr<Modifier>(const EventFrame& ef, Character& caster, Character& target)>;
-    // The success rate after the hero's adjustments of the skill assembly;
-    // the buff's own rate without one.
-    using SuccessRateAdjustment = std::function<float(BuffType type, float rate)>;
+    using Maker = std::function<std::shared_ptr<Modifier>(const EventFrame& ef, Character& caster, Character& target,
+                                                          const SkillBuffPower& power)>;
+    // The success rate after the casting skill's adjustments of the skill
+    // assembly; the buff's own rate without one.
+    using SuccessRateAdjustment = std::function<float(BuffType type, float rate, const SkillBuffPower& power)>;
 
     explicit DefaultBuffFactory(BattleRandom& random, SuccessRateAdjustment adjustment = {})
         : random(random), adjustment(std::move(adjustment)) {}
@@ -44,11 +45,11 @@ public:
     // Fails with "Cannot create buff of type: " and the type for a refused
     // type, and with "No modifier maker is registered for buff type '{0}'"
     // for a type whose folder did not register one.
-    bool Create(const EventFrame& ef, Character& caster, Character& target,
+    bool Create(const EventFrame& ef, Character& caster, Character& target, const SkillBuffPower& power,
                 std::shared_ptr<Modifier>& modifier) override;
 
 private:
-    bool Succeeds(const Buff& buff);
+    bool Succeeds(const Buff& buff, const SkillBuffPower& power);
 
     BattleRandom& random;
     SuccessRateAdjustment adjustment;

@@ -29,10 +29,10 @@ struct BuffModifierSources {
 };
 
 // The battle's answer to "whose entities does this buff frame join": the
-// modifier entities of caster and target, the casting skill's power and the
-// hero's adjustments.
-using BuffSourcesResolver =
-    std::function<BuffModifierSources(const EventFrame& ef, Character& caster, Character& target)>;
+// modifier entities of caster and target, beside the casting skill's power
+// and the hero's adjustments it is given.
+using BuffSourcesResolver = std::function<BuffModifierSources(const EventFrame& ef, Character& caster,
+                                                              Character& target, const SkillBuffPower& power)>;
 
 // Registers, per buff kind, the maker of its modifier with the buff factory.
 // Each modifier family registers the kinds it builds; the modifier reads the
@@ -50,8 +50,9 @@ public:
     template <class Record, class Make>
     void Add(Make make) {
         factory.Register(Record::kType, [sources = sources, make = std::move(make)](
-                                            const EventFrame& ef, Character& caster, Character& target) {
-            const BuffModifierSources found = sources(ef, caster, target);
+                                            const EventFrame& ef, Character& caster, Character& target,
+                                            const SkillBuffPower& power) {
+            const BuffModifierSources found = sources(ef, caster, target, power);
             core::NotNullReference::Check(found.adjustment, "adjustment");
             return std::shared_ptr<Modifier>(make(RecordOf<Record>(ef.SharedBuff()), found));
         });

@@ -24,13 +24,13 @@ protected:
             0.0f, std::make_shared<Buff>(type, BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, successRate}));
     }
     void RegisterRecording(BuffType type) {
-        factory.Register(type, [this](const EventFrame&, Character&, Character&) {
+        factory.Register(type, [this](const EventFrame&, Character&, Character&, const SkillBuffPower&) {
             return std::make_shared<RecordingModifier>(ModifierType::Attack, 1.0f, true, "made", world.log);
         });
     }
     bool Create(BuffType type, float rate) {
         std::shared_ptr<Modifier> modifier;
-        return factory.Create(*Frame(type, rate), *caster, *caster, modifier);
+        return factory.Create(*Frame(type, rate), *caster, *caster, SkillBuffPower{}, modifier);
     }
 
     testing::FrameTestWorld world;
@@ -106,16 +106,23 @@ INSTANTIATE_TEST_SUITE_P(Rolls, BuffSuccessTest,
                                            SuccessCase{"DevourAtRateZeroIsStillBuilt", BuffType::Devour, 0.0f, true, 0}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(DefaultBuffFactoryTest, AdjustedRateDecidesTheRoll) {
-    DefaultBuffFactory adjusted(world.environment.BattleRandom(),
-                                [](BuffType type, float rate) { return type == BuffType::Attack ? 1.0f : rate; });
-    adjusted.Register(BuffType::Attack, [this](const EventFrame&, Character&, Character&) {
+// One factory serves every skill: each call's power reaches the rate
+// adjustment and the maker.
+TEST_F(DefaultBuffFactoryTest, TheCastingSkillsPowerAdjustsTheRateAndReachesTheMaker) {
+    DefaultBuffFactory adjusted(world.environment.BattleRandom(), [](BuffType, float rate, const SkillBuffPower& power) {
+        return power.scalePower > 1.0f ? 1.0f : rate;
+    });
+    std::vector<float> madeWith;
+    adjusted.Register(BuffType::Attack, [&](const EventFrame&, Character&, Character&, const SkillBuffPower& power) {
+        madeWith.push_back(power.scalePower);
         return std::make_shared<RecordingModifier>(ModifierType::Attack, 1.0f, true, "made", world.log);
     });
     std::shared_ptr<Modifier> modifier;
 
-    EXPECT_TRUE(adjusted.Create(*Frame(BuffType::Attack, 0.0f), *caster, *caster, modifier));
+    EXPECT_TRUE(adjusted.Create(*Frame(BuffType::Attack, 0.0f), *caster, *caster, SkillBuffPower{2.0f, nullptr}, modifier));
     EXPECT_NE(modifier, nullptr);
+    EXPECT_TRUE(adjusted.Create(*Frame(BuffType::Attack, 0.0f), *caster, *caster, SkillBuffPower{3.0f, nullptr}, modifier));
+    EXPECT_EQ(madeWith, (std::vector<float>{2.0f, 3.0f}));
 }
 
 }  // namespace

@@ -55,11 +55,12 @@ protected:
                                      bool refill = false) {
         SeededBattleRandom random(1);
         DefaultBuffFactory factory(random);
-        RegisterBuffModifiers(factory, [&](const EventFrame&, Character&, Character&) {
-            return BuffModifierSources{caster, target, scalePower, std::make_shared<DoublingAdjustment>(refill)};
+        RegisterBuffModifiers(factory, [&](const EventFrame&, Character&, Character&, const SkillBuffPower& power) {
+            return BuffModifierSources{caster, target, power.scalePower, power.adjustment};
         });
         std::shared_ptr<Modifier> modifier;
-        factory.Create(*EventFrame::OfBuff(0.0f, buff), caster.Fighter(), target.Fighter(), modifier);
+        factory.Create(*EventFrame::OfBuff(0.0f, buff), caster.Fighter(), target.Fighter(),
+                       SkillBuffPower{scalePower, std::make_shared<DoublingAdjustment>(refill)}, modifier);
         return modifier;
     }
 };
