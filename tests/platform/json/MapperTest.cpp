@@ -13,6 +13,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/OrderedMap.h"
+#include "support/platform/DynamicType.h"
 
 namespace platform::json {
 namespace GAME_FILE_LOCAL {
@@ -252,13 +253,13 @@ TEST_F(Mapper, ListElementsAndMapValuesCarryTheirOwnHints) {
 
     const auto back = ReadOk<EffectHolder>(Write(holder));
     ASSERT_EQ(back.chain.size(), 3u);
-    EXPECT_EQ(typeid(*back.chain[0]), typeid(Effect));
-    EXPECT_EQ(typeid(*back.chain[1]), typeid(ShieldEffect));
+    EXPECT_EQ(test_support::DynamicType(*back.chain[0]), typeid(Effect));
+    EXPECT_EQ(test_support::DynamicType(*back.chain[1]), typeid(ShieldEffect));
     EXPECT_EQ(back.chain[2], nullptr);
     ASSERT_EQ(back.byName.Count(), 2u);
     EXPECT_EQ(back.byName.begin()->first, "b");
-    EXPECT_EQ(typeid(**back.byName.Find("b")), typeid(ImmuneEffect));
-    EXPECT_EQ(typeid(**back.byName.Find("a")), typeid(Effect));
+    EXPECT_EQ(test_support::DynamicType(**back.byName.Find("b")), typeid(ImmuneEffect));
+    EXPECT_EQ(test_support::DynamicType(**back.byName.Find("a")), typeid(Effect));
     EXPECT_EQ(back.shape->Corners(), 4);
 }
 
@@ -505,7 +506,7 @@ TEST_F(Mapper, DeepCloneSharesNothingAndKeepsDerivedClasses) {
     ASSERT_NE(copiedShield, nullptr);
     copiedShield->absorb = 1;
     EXPECT_EQ(static_cast<ShieldEffect&>(*holder.effect).absorb, 12.5);
-    EXPECT_EQ(typeid(*copy.chain[0]), typeid(ImmuneEffect));
+    EXPECT_EQ(test_support::DynamicType(*copy.chain[0]), typeid(ImmuneEffect));
 }
 
 TEST_F(Mapper, RegistrationIsIdempotentButConflictsAreRefused) {
@@ -529,7 +530,7 @@ TEST_F(Mapper, OperationsWriteWithTheirHintingAndReadOrRaise) {
     EXPECT_NE(hinted.find("__type__"), std::string::npos);
     EXPECT_EQ(JsonSerializationOperation<EffectHolder>(holder, false).Act().find("__type__"), std::string::npos);
     const auto back = JsonDeserializationOperation(hinted).Act<EffectHolder>();
-    EXPECT_EQ(typeid(*back.effect), typeid(ShieldEffect));
+    EXPECT_EQ(test_support::DynamicType(*back.effect), typeid(ShieldEffect));
     EXPECT_THROW(JsonDeserializationOperation("{\"effect\":3}").Act<EffectHolder>(), Error);
     EXPECT_THROW(JsonDeserializationOperation("{").Act<EffectHolder>(), Error);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
+#include "support/platform/DynamicType.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -379,7 +380,7 @@ TEST_P(BuffConfigRoundTrip, ADeepCloneIsOfTheSameClassAndSharesNothing) {
     ASSERT_NE(copy.buffConfig, nullptr);
     EXPECT_NE(copy.buffConfig.get(), original.buffConfig.get());
     EXPECT_NE(copy.buffConfig->buffTargetModeInfo.get(), original.buffConfig->buffTargetModeInfo.get());
-    EXPECT_EQ(typeid(*copy.buffConfig), typeid(*original.buffConfig));
+    EXPECT_EQ(test_support::DynamicType(*copy.buffConfig), test_support::DynamicType(*original.buffConfig));
     EXPECT_EQ(Write(copy), GetParam().storedText);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
+#include "support/platform/DynamicType.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -91,7 +92,7 @@ TEST_F(BuffConfigRecords, APlainBuffConfigIsStoredWithoutHintAndReadsBackAsItsel
                     R"("isLifeCycleDependOnParentSkill":false}})");
     auto read = Read<BuffConfigJsonWrapper>(text);
     ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
-    EXPECT_EQ(typeid(*read.Value().buffConfig), typeid(BuffConfig));
+    EXPECT_EQ(test_support::DynamicType(*read.Value().buffConfig), typeid(BuffConfig));
 }
 
 TEST_F(BuffConfigRecords, ShowBuffTypeTakesTheEnumerationsExactNamesOnly) {

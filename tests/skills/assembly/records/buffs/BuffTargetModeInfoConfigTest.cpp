@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
+#include "support/platform/DynamicType.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -84,7 +85,7 @@ TEST_P(TargetModeRoundTrip, StoredTextReadsBackAsItsOwnClass) {
     ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
     ASSERT_NE(read.Value().buffTargetModeInfo, nullptr);
     const auto& mode = *read.Value().buffTargetModeInfo;
-    EXPECT_EQ(typeid(mode), typeid(*GetParam().make()));
+    EXPECT_EQ(typeid(mode), test_support::DynamicType(*GetParam().make()));
     EXPECT_EQ(Write(read.Value()), text);
 }
 
@@ -108,7 +109,7 @@ TEST(TargetModeRecords, AModeOfTheDeclaredBaseClassIsWrittenWithoutHint) {
     EXPECT_EQ(text, std::string(kModePrefix) + R"({"targetMode":"Self"})" + kModeSuffix);
     auto read = Read<AttackBuffConfig>(text);
     ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
-    EXPECT_EQ(typeid(*read.Value().buffTargetModeInfo), typeid(BuffTargetModeInfoConfig));
+    EXPECT_EQ(test_support::DynamicType(*read.Value().buffTargetModeInfo), typeid(BuffTargetModeInfoConfig));
 }
 
 TEST(TargetModeRecords, ShowTargetModeTakesExactNamesOnly) {

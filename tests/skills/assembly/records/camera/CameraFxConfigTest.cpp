@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/camera/CameraFxConfig.h"
+#include "support/platform/DynamicType.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -123,7 +124,7 @@ TEST_P(CameraFxRoundTrip, StoredTextReadsBackAsItsOwnClass) {
     auto read = Read<CameraFxConfigWrapper>(GetParam().storedText);
     ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
     ASSERT_NE(read.Value().cameraFxConfig, nullptr);
-    EXPECT_EQ(typeid(*read.Value().cameraFxConfig), typeid(*GetParam().make()));
+    EXPECT_EQ(test_support::DynamicType(*read.Value().cameraFxConfig), test_support::DynamicType(*GetParam().make()));
     EXPECT_EQ(Write(read.Value()), GetParam().storedText);
 }
 
