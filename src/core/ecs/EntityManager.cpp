@@ -35,8 +35,6 @@ Entity& EntityManager::Create() {
     return entity;
 }
 
-Entity* EntityManager::GetEntity(int32_t id) const { return byId_.Find(id); }
-
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     Bag<Entity*> found(16);
     for (Entity* entity : active_) {

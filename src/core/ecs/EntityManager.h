@@ -33,7 +33,7 @@ public:
     Entity& Create();
 
     // The entity with that id, or null when there is none or it has left.
-    Entity* GetEntity(int32_t id) const;
+    Entity* GetEntity(int32_t id) const { return byId_.Find(id); }
 
     // The id the next entity made will get.
     int32_t NextId() const { return nextId_; }
