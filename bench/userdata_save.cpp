@@ -66,12 +66,13 @@ void SaveAgainstRawWrite(benchmark::State& state) {
     double saveSeconds = 0;
     double rawSeconds = 0;
     double serialiseSeconds = 0;
+    SaveFileWriter writer;
     for (auto _ : state) {
         const double save = SecondsOf([&] {
             if (!controller.ForceSave()) state.SkipWithError("the save failed");
         });
         rawSeconds += SecondsOf([&] { scratch.Folder().WriteTextAtomic(rawPath, bytes).Value(); });
-        serialiseSeconds += SecondsOf([&] { benchmark::DoNotOptimize(WriteSaveFile(*account)); });
+        serialiseSeconds += SecondsOf([&] { benchmark::DoNotOptimize(writer.Write(*account)); });
         saveSeconds += save;
         state.SetIterationTime(save);
     }

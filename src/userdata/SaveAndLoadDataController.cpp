@@ -35,9 +35,9 @@ bool SaveAndLoadDataController::HasUserData() const {
 Result<void> SaveAndLoadDataController::SaveFile(UserData& userData, std::string_view path, bool backUp) {
     userData.SetLastTimePlayed(helpers::TimeUtils::CurrentTimeInSecond());
     if (auto folder = folder_.CreateDirectories("data"); !folder.Ok()) return Failure{folder.ErrorMessage()};
-    std::string file;
+    std::string_view file;
     try {
-        file = WriteSaveFile(userData);
+        file = saveFileWriter_.Write(userData);
     } catch (const std::exception& error) {
         return Failure{fmt::format("Cannot write the account as JSON: {0}", error.what())};
     }

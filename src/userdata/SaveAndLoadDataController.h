@@ -10,6 +10,7 @@
 #include "core/loop/TimeObservers.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Result.h"
+#include "userdata/SaveFileFormat.h"
 #include "userdata/UserData.h"
 
 namespace userdata {
@@ -92,6 +93,7 @@ private:
     // Negative: not armed. Armed by a load or a successful main write, so a
     // new account never overwrites backups left by an earlier one.
     std::array<float, 2> timeBackup_ = {-1.0f, -1.0f};
+    SaveFileWriter saveFileWriter_;
 };
 
 }  // namespace userdata

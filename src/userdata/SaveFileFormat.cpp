@@ -19,18 +19,28 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-}  // namespace
-
-std::string EncodeSaveFile(std::string_view recordText) {
-    std::string file;
+// Replaces the file's bytes with the record's encoding, in the file's memory.
+void Encode(std::string& file, std::string_view recordText) {
+    file.clear();
     // The record's quotes are escaped, one extra byte each: about a tenth more.
     file.reserve(kByteOrderMark.size() + recordText.size() + recordText.size() / 8 + 2);
     file += kByteOrderMark;
     platform::json::AppendQuoted(file, recordText, false);
+}
+
+}  // namespace
+
+std::string EncodeSaveFile(std::string_view recordText) {
+    std::string file;
+    Encode(file, recordText);
     return file;
 }
 
-std::string WriteSaveFile(const UserData& account) { return EncodeSaveFile(platform::json::Write(account)); }
+std::string_view SaveFileWriter::Write(const UserData& account) {
+    record_ = platform::json::Write(account, {}, std::move(record_));
+    Encode(file_, record_);
+    return file_;
+}
 
 Result<std::string> DecodeSaveFile(std::string_view fileBytes) {
     if (fileBytes.starts_with(kByteOrderMark)) fileBytes.remove_prefix(kByteOrderMark.size());

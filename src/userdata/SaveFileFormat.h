@@ -13,9 +13,19 @@ class UserData;
 // whose text is the account record's JSON form.
 std::string EncodeSaveFile(std::string_view recordText);
 
-// The bytes of the account's save file: its record written as JSON, encoded.
-// Throws platform::Error as platform::json::Write does.
-std::string WriteSaveFile(const UserData& account);
+// Writes the bytes of accounts' save files: the record written as JSON,
+// encoded. It keeps its memory from one save to the next, so saving an account
+// of about the size of the last takes no new memory.
+class SaveFileWriter {
+public:
+    // The bytes of the account's save file, valid until the next call. Throws
+    // platform::Error as platform::json::Write does.
+    std::string_view Write(const UserData& account);
+
+private:
+    std::string record_;
+    std::string file_;
+};
 
 // The record text of a save file. The byte-order mark is optional; any
 // standard JSON string escape is accepted. A file that is not one JSON

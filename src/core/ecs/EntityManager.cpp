@@ -23,18 +23,17 @@ Entity& EntityManager::Create() {
         slot = static_cast<uint32_t>(slots_.size());
         Entity::Names& names = names_.emplace_back();
         kindsInAddOrder_.emplace_back();
+        activePlaceOfSlot_.push_back(0);
         slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, names));
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
     byId_.File(entity.id_, entity);
+    activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count());
     active_.Add(&entity);
-    activeIds_.push_back(entity.id_);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
     return entity;
 }
-
-Entity* EntityManager::GetEntity(int32_t id) const { return byId_.Find(id); }
 
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     Bag<Entity*> found(16);
@@ -128,8 +127,7 @@ void EntityManager::ApplyRemovals() {
 
 void EntityManager::Unlist(Entity& entity) {
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Unlist(entity);
-    const auto place = std::lower_bound(activeIds_.begin(), activeIds_.end(), entity.id_) - activeIds_.begin();
-    active_[static_cast<int>(place)] = nullptr;
+    active_[static_cast<int>(activePlaceOfSlot_[entity.slot_])] = nullptr;
     ++activeHoles_;
     byId_.Forget(entity.id_);
 }
@@ -140,11 +138,10 @@ void EntityManager::CloseActiveHoles() {
     for (int i = 0; i < active_.Count(); ++i) {
         if (!active_[i]) continue;
         active_[kept] = active_[i];
-        activeIds_[static_cast<std::size_t>(kept)] = activeIds_[static_cast<std::size_t>(i)];
+        activePlaceOfSlot_[active_[kept]->slot_] = static_cast<uint32_t>(kept);
         ++kept;
     }
     active_.Truncate(kept);
-    activeIds_.resize(static_cast<std::size_t>(kept));
     activeHoles_ = 0;
 }
 

@@ -33,7 +33,7 @@ public:
     Entity& Create();
 
     // The entity with that id, or null when there is none or it has left.
-    Entity* GetEntity(int32_t id) const;
+    Entity* GetEntity(int32_t id) const { return byId_.Find(id); }
 
     // The id the next entity made will get.
     int32_t NextId() const { return nextId_; }
@@ -112,10 +112,10 @@ private:
     std::vector<uint32_t> freeSlots_;
     EntityIdIndex byId_;
     // The entities in id order, with null where one left (closed up when
-    // they are asked for, or when a quarter are null) and beside them their
-    // ids, to find an entity's place.
+    // they are asked for, or when a quarter are null), and by slot the place
+    // of each living entity among them.
     Bag<Entity*> active_;
-    std::vector<int32_t> activeIds_;
+    std::vector<uint32_t> activePlaceOfSlot_;
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind

@@ -19,9 +19,9 @@ namespace core {
 // so a pass reaches them without a lookup.
 //
 // An entity that leaves the list leaves a hole in its place, which keeps its
-// id: the others keep their places and their order, and removal costs a
-// search rather than a move of the entities behind it. The holes are closed
-// up all at once when they make a quarter of the list.
+// id: the others keep their places and their order, and removal finds the
+// place from the entity's slot rather than moving the entities behind it.
+// The holes are closed up all at once when they make a quarter of the list.
 //
 // The list may change under a running pass: an entity that joins behind the
 // one being processed waits for the next pass, one that joins ahead of it is
@@ -48,17 +48,21 @@ public:
         }
         ++changes_;
         // The usual case appends: the newest entity.
+        const bool appended = index == ids_.size();
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
                            listedKinds_.size(), nullptr);
         Fill(index, entity);
+        if (!appended) RenumberFrom(index + 1);
     }
 
     // Nothing when the entity is not listed.
     void Erase(const Entity& entity) {
-        const std::size_t index = IndexOf(entity.Id());
-        if (index == entities_.size() || entities_[index] != &entity) return;
+        // A slot's place is stale once its entity left the list; the id tells.
+        if (entity.slot_ >= placeOfSlot_.size()) return;
+        const std::size_t index = placeOfSlot_[entity.slot_];
+        if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return;
         entities_[index] = nullptr;
         if (++holes_ * 4 >= entities_.size()) CloseHoles();
     }
@@ -94,6 +98,8 @@ private:
     // Puts the entity and its listed components at the index.
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
+        if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
+        placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index);
         IComponent** components = components_.data() + index * listedKinds_.size();
         for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
     }
@@ -108,6 +114,7 @@ private:
             if (kept != i) {
                 ids_[kept] = ids_[i];
                 entities_[kept] = entities_[i];
+                placeOfSlot_[entities_[kept]->slot_] = static_cast<uint32_t>(kept);
                 std::copy_n(components_.begin() + static_cast<std::ptrdiff_t>(i * stride), stride,
                             components_.begin() + static_cast<std::ptrdiff_t>(kept * stride));
             }
@@ -119,10 +126,19 @@ private:
         holes_ = 0;
     }
 
+    // Files the places of the listed entities from the index on, after the
+    // ones behind it moved.
+    void RenumberFrom(std::size_t index) {
+        for (; index < entities_.size(); ++index) {
+            if (entities_[index]) placeOfSlot_[entities_[index]->slot_] = static_cast<uint32_t>(index);
+        }
+    }
+
     std::vector<int> listedKinds_;
     std::vector<int32_t> ids_;             // ascending; a hole keeps the id of the entity that left it
     std::vector<Entity*> entities_;        // null for a hole
     std::vector<IComponent*> components_;  // listedKinds_.size() per entity, in the order of entities_
+    std::vector<uint32_t> placeOfSlot_;    // by entity slot: the index of its entity when listed
     std::size_t holes_ = 0;
     uint64_t changes_ = 0;  // how many times entities moved in the list
 };

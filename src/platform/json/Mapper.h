@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/engine/Result.h"
@@ -29,14 +30,15 @@ namespace platform::json {
 // the member tables. The top-level value is written without a type hint.
 // Throws platform::Error when the value nests deeper than kMaxDepth ("Daz
 // allowed object depth reached while trying to export from type {0}"), holds
-// a non-finite number, or holds an unregistered derived class.
+// a non-finite number, or holds an unregistered derived class. The text is
+// written in the memory of `buffer` (see TextWriter).
 template <typename T>
-std::string Write(const T& value, WriteOptions options = {}) {
+std::string Write(const T& value, WriteOptions options = {}, std::string buffer = {}) {
     // The texts of one type are about as long each time (an account's save):
     // a little more than the last one's length is reserved for the next.
     static std::atomic<std::size_t> lastLength{0};
     const std::size_t expected = lastLength.load(std::memory_order_relaxed);
-    TextWriter out(options.ascii, expected + expected / 16);
+    TextWriter out(options.ascii, expected + expected / 16, std::move(buffer));
     WriteContext context(out, options);
     ValueCodec<T>::Write(value, context);
     std::string text = out.Take();

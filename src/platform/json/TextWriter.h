@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::json {
 
@@ -62,8 +63,15 @@ public:
         std::string ascii_;
     };
 
-    // `capacity` is reserved up front: the size of the text expected.
-    explicit TextWriter(bool ascii, std::size_t capacity = 0) : ascii_(ascii) { sink_.Room(capacity); }
+    // `capacity` is reserved up front: the size of the text expected. The
+    // text is written in the memory of `buffer` (its bytes are dropped), so a
+    // caller writing texts again and again can hand back the last one.
+    explicit TextWriter(bool ascii, std::size_t capacity = 0, std::string buffer = {})
+        : ascii_(ascii), out_(std::move(buffer)) {
+        out_.clear();
+        sink_.Restart();
+        sink_.Room(capacity);
+    }
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 

@@ -160,10 +160,13 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
 
 TEST(EntityChurn, LookUpByIdFindsOnlyEntitiesInTheWorld) {
     EntityWorld world;
-    // Past one page of ids, so whole pages empty and fill again.
-    for (int i = 0; i < 600; ++i) world.CreateEntity();
-    for (int id = 0; id < 300; ++id) world.GetEntity(id)->Delete();
+    // Ids over several pages of the index, the first entity living on while
+    // whole pages behind it empty and the places of the leavers are reused.
+    for (int i = 0; i < 6000; ++i) world.CreateEntity();
+    for (int id = 1; id < 4500; ++id) world.GetEntity(id)->Delete();
     Entity& reused = world.CreateEntity();
+    Entity* const first = world.GetEntity(0);
+    Entity* const oldestLater = world.GetEntity(4500);
 
     struct Case {
         const char* label;
@@ -175,13 +178,29 @@ TEST(EntityChurn, LookUpByIdFindsOnlyEntitiesInTheWorld) {
         {"the smallest id", INT32_MIN, nullptr},
         {"an id not given yet", world.EntityManager().NextId(), nullptr},
         {"an id far beyond those given", 5'000'000, nullptr},
-        {"a removed id whose page emptied", 10, nullptr},
-        {"a removed id beside living ones", 299, nullptr},
-        {"a living id", 300, world.EntityManager().ActiveEntities()[0]},
-        {"the id of an entity in a reused place", 600, &reused},
+        {"the largest id", INT32_MAX, nullptr},
+        {"a removed id beside the first", 1, nullptr},
+        {"a removed id whose page emptied", 2000, nullptr},
+        {"a removed id beside living ones", 4499, nullptr},
+        {"the first id", 0, first},
+        {"the oldest living id after the gap", 4500, oldestLater},
+        {"the id of an entity in a reused place", 6000, &reused},
     };
     for (const Case& c : cases) EXPECT_EQ(world.GetEntity(c.id), c.found) << c.label;
-    EXPECT_EQ(reused.Id(), 600) << "ids are never reused, places are";
+    EXPECT_EQ(reused.Id(), 6000) << "ids are never reused, places are";
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Id(), 0);
+
+    // Every page emptied, then ids far on: the index starts again from them.
+    world.EntityManager().RemoveAll();
+    for (int id = 0; id <= 6000; ++id) ASSERT_EQ(world.GetEntity(id), nullptr) << id;
+    for (int i = 0; i < 3000; ++i) world.CreateEntity();
+    for (int id = 6001; id < 9001; ++id) {
+        const Entity* found = world.GetEntity(id);
+        ASSERT_NE(found, nullptr) << id;
+        EXPECT_EQ(found->Id(), id);
+    }
+    EXPECT_EQ(world.GetEntity(0), nullptr);
 }
 
 TEST(EntityChurn, ARemovedEntityGetsBackItsPlaceInASystemWhenItRejoins) {
