@@ -9,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace platform::engine {
@@ -21,7 +22,7 @@ uint64_t NextObjectId() {
 
 }  // namespace
 
-Scene::Scene(const ComponentRegistry& registry) : registry_(registry) {}
+Scene::Scene(const ComponentRegistry& registry) : registry_(registry), rootNames_(std::make_unique<RootNames>()) {}
 
 Scene::~Scene() {
     for (std::size_t i = 0; i < roots_.size(); ++i) SceneObject::Destroy(*roots_[i]);
@@ -34,10 +35,12 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), std::move(name)));
     SceneObject& created = *object;
     created.parent_ = parent;
+    created.activeInHierarchy_ = created.ActiveUnderParent();
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     created.inScene_ = true;
     created.order_ = nextOrder_++;
     ++objectCount_;
+    if (!parent) rootNames_->Add(created);
     return created;
 }
 
@@ -47,6 +50,9 @@ SceneObject* Scene::GetRoot(int index) const {
 }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {
+    const std::vector<SceneObject*>& named = rootNames_->Named(name);
+    if (named.size() <= 1) return named.empty() ? nullptr : named.front();
+    // Several roots share the name: the first in the roots' order.
     for (const auto& root : roots_) {
         if (!root->destroyed_ && root->name_ == name) return root.get();
     }
@@ -71,6 +77,7 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
     SceneObject& built = *root;
     (parent ? parent->children_ : roots_).push_back(std::move(root));
     Register(built);
+    if (!parent) rootNames_->Add(built);
     if (built.ActiveInHierarchy()) built.Activate();
     return &built;
 }
@@ -78,6 +85,8 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
 void Scene::Register(SceneObject& object) {
     object.inScene_ = true;
     object.order_ = nextOrder_++;
+    // Parents come first, so each object reads its parent's final state.
+    object.activeInHierarchy_ = object.ActiveUnderParent();
     ++objectCount_;
     for (std::size_t i = 0; i < object.components_.size(); ++i) Enlist(object, *object.components_[i], object.kinds_[i]);
     for (const auto& child : object.children_) Register(*child);
@@ -99,6 +108,7 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
     std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), node.name));
     object->parent_ = parent;
     object->activeSelf_ = node.active;
+    object->activeInHierarchy_ = object->ActiveUnderParent();
     object->layer_ = node.layer;
     object->transform_.SetLocalPosition(node.position);
     object->transform_.SetLocalRotationZ(node.rotationZ);

@@ -14,6 +14,7 @@ namespace platform::engine {
 
 class Camera;
 class ComponentRegistry;
+class RootNames;
 class SceneTemplate;
 struct TemplateNode;
 
@@ -39,6 +40,7 @@ public:
     int RootCount() const { return static_cast<int>(roots_.size()); }
     SceneObject* GetRoot(int index) const;
     // The first root object with that name that is not destroyed, or null.
+    // Looked up by name, not by comparing every root.
     SceneObject* FindRoot(std::string_view name) const;
 
     // Builds a new tree from the template, as the last child of the parent
@@ -81,6 +83,8 @@ private:
 
     const ComponentRegistry& registry_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    // The roots not destroyed, by name.
+    std::unique_ptr<RootNames> rootNames_;
     std::size_t objectCount_ = 0;
     uint64_t nextOrder_ = 0;
     // The objects with a component that has per-frame hooks, in the order

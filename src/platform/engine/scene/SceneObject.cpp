@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace platform::engine {
@@ -40,17 +41,28 @@ SceneObject::~SceneObject() {
     if (inScene_) --scene_.objectCount_;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->parent_) {
-        if (!object->activeSelf_ || object->destroyed_) return false;
+void SceneObject::SetName(std::string name) {
+    if (!IsLiveRoot()) {
+        name_ = std::move(name);
+        return;
     }
-    return true;
+    scene_.rootNames_->Remove(*this);
+    name_ = std::move(name);
+    scene_.rootNames_->Add(*this);
+}
+
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool active = ActiveUnderParent();
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (scene_.building_) return;
     const bool now = ActiveInHierarchy();
     if (!was && now) {
@@ -74,9 +86,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const float rotation = transform_.RotationZ();
     const Vector3 scale = transform_.LossyScale();
 
+    if (IsLiveRoot()) scene_.rootNames_->Remove(*this);
     std::unique_ptr<SceneObject> self = scene_.Detach(*this);
     parent_ = parent;
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    if (IsLiveRoot()) scene_.rootNames_->Add(*this);
+    RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         const float parentRotation = parent ? parent->transform_.RotationZ() : 0.0f;
@@ -141,6 +156,7 @@ void SceneObject::SetLayer(int layer, bool recursive) {
 void SceneObject::Destroy(SceneObject& object) {
     if (object.destroyed_) return;
     const bool wasActive = object.ActiveInHierarchy();
+    if (object.IsLiveRoot()) object.scene_.rootNames_->Remove(object);
     object.MarkDestroyed();
     if (wasActive && !object.scene_.building_) object.Deactivate();
     object.scene_.AddDestroyed(object);
@@ -198,6 +214,7 @@ void SceneObject::Deactivate() {
 
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
+    activeInHierarchy_ = false;
     *self_ = nullptr;
     for (const auto& child : children_) child->MarkDestroyed();
 }

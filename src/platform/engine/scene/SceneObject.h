@@ -29,11 +29,12 @@ public:
     // Unique in the run, in creation order.
     uint64_t Id() const { return id_; }
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
 
     bool ActiveSelf() const { return activeSelf_; }
-    // Active itself and every ancestor active, and not destroyed.
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor active, and not destroyed. Kept as the
+    // tree changes, so asking costs no walk up the parents.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Runs OnEnable or OnDisable of the components whose state changes.
     void SetActive(bool active);
 
@@ -134,7 +135,15 @@ private:
         return kinds_.size();
     }
     void Attach(std::shared_ptr<Component> component, ComponentKind kind);
+    // Whether the object is active in the hierarchy by its own state and its
+    // parent's kept one.
+    bool ActiveUnderParent() const { return activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_); }
+    // Sets the kept state again after the object's own state or parent
+    // changed, and its subtree's where it changed.
+    void RefreshActiveInHierarchy();
     bool HasFrameHooks() const;
+    // A root of the scene not destroyed: the scene finds it by name.
+    bool IsLiveRoot() const { return inScene_ && !parent_ && !destroyed_; }
     // Runs Awake and OnEnable, or OnDisable, through the active part of the
     // subtree, depth-first, each object's components in order.
     void Activate();
@@ -147,6 +156,7 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool activeInHierarchy_ = false;
     // Registered with the scene: not a part of a template still being built.
     bool inScene_ = false;
     // In the scene's list of objects whose components have per-frame hooks.
