@@ -54,7 +54,7 @@ void DefaultRemoteConfig::ReadConfigVersion(VersionCallback resultCallback) {
     routineRunner.StartRoutine(TimeOut(action, localConfigVersion), false);
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultRemoteConfig::Fetch(std::shared_ptr<DefaultRemoteConfig> self,
+core::Routine DefaultRemoteConfig::Fetch(std::shared_ptr<DefaultRemoteConfig> self,
                                                              std::shared_ptr<ReadAction> action) {
     const auto transfer = self->http_->Send({self->pathToVersionConstant});
     while (!transfer->IsDone() && !action->isTimeout) co_await core::WaitFrames{1};
@@ -85,7 +85,7 @@ CORE_STATIC_ROUTINE core::Routine DefaultRemoteConfig::Fetch(std::shared_ptr<Def
     }
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultRemoteConfig::TimeOut(std::shared_ptr<ReadAction> action,
+core::Routine DefaultRemoteConfig::TimeOut(std::shared_ptr<ReadAction> action,
                                                                config::ConfigVersion localVersion) {
     co_await core::WaitSeconds{timeOutInSeconds};
     action->isTimeout = true;
@@ -113,7 +113,7 @@ void DefaultRemoteConfig::StartDownload(const config::ConfigVersion& version, Pr
     for (const auto& name : listOfConfigs) routineRunner.StartRoutine(DownloadFile(shared_from_this(), action, name), false);
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultRemoteConfig::DownloadFile(std::shared_ptr<DefaultRemoteConfig> self,
+core::Routine DefaultRemoteConfig::DownloadFile(std::shared_ptr<DefaultRemoteConfig> self,
                                                                     std::shared_ptr<DownloadAction> action, std::string configName) {
     const std::string url = fmt::format(fmt::runtime(config::Constants::formatOfPathToRemoteConfigFiles), self->firebaseStorageUrl, configName);
     core::DLog::Log("start download file " + url);

@@ -29,7 +29,7 @@ namespace ui {
 
 namespace {
 
-CORE_STATIC_ROUTINE core::Routine ClearTestButtonLater(std::shared_ptr<features::PackagePlayTestData> tried) {
+core::Routine ClearTestButtonLater(std::shared_ptr<features::PackagePlayTestData> tried) {
     co_await core::WaitSeconds{ShowMainScenePopupCmd::kTestButtonResetSeconds};
     tried->SetTestBtnClick(false);
 }

@@ -160,7 +160,7 @@ void InitCirrusRemoteConfigCmd::Execute() {
     core::KRELCoroutiner::StartCoroutine(FetchNextFrame(remoteConfig), false);
 }
 
-CORE_STATIC_ROUTINE core::Routine InitCirrusRemoteConfigCmd::FetchNextFrame(std::shared_ptr<platform::cloud::RemoteConfig> remoteConfig) {
+core::Routine InitCirrusRemoteConfigCmd::FetchNextFrame(std::shared_ptr<platform::cloud::RemoteConfig> remoteConfig) {
     co_await core::WaitFrames{1};
     remoteConfig->Fetch(0, [remoteConfig](platform::cloud::TaskStatus status) {
         if (status != platform::cloud::TaskStatus::Completed) {

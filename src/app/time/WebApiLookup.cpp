@@ -23,7 +23,7 @@ void WebApiLookup<Result>::StartDetecting() {
 }
 
 template <class Result>
-CORE_STATIC_ROUTINE core::Routine WebApiLookup<Result>::DetectCountry(std::shared_ptr<WebApiLookup> self) {
+core::Routine WebApiLookup<Result>::DetectCountry(std::shared_ptr<WebApiLookup> self) {
     while (self->count > 0 && !self->isDone) {
         const auto transfer = self->http.Send(platform::http::HttpRequest{self->Url()});
         while (!transfer->IsDone()) co_await core::WaitFrames{1};

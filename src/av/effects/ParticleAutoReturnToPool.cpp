@@ -44,7 +44,7 @@ void ParticleAutoReturnToPool::CoroutineWithId::StartCheckIfAlive(std::shared_pt
     StartLifeRoutine(CheckIfAlive(std::move(life)));
 }
 
-CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(
+core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(
     std::shared_ptr<CoroutineWithId> life) {
     while (true) {
         co_await core::WaitSeconds{kCheckInterval};
@@ -55,7 +55,7 @@ CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::Cou
     if (const auto effect = life->partp.lock()) effect->OnExit(life->id);
 }
 
-CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(
+core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(
     std::shared_ptr<CoroutineWithId> life) {
     while (life->isAlive) {
         co_await core::WaitSeconds{kCheckInterval};

@@ -56,7 +56,7 @@ VideoPlayerController::VideoPlayerController(platform::engine::SceneObject& pare
 
 core::Routine VideoPlayerController::PlayVideo() { return Play(state_); }
 
-CORE_STATIC_ROUTINE core::Routine VideoPlayerController::Play(std::shared_ptr<State> state) {
+core::Routine VideoPlayerController::Play(std::shared_ptr<State> state) {
     auto& player = state->playback->Player();
     if (state->loaded && state->parent.Get()) {
         if (state->render) {

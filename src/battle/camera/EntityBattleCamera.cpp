@@ -36,7 +36,7 @@ config::ShakeCameraConfigId ShakeIdOf(int32_t value) {
     return static_cast<config::ShakeCameraConfigId>(value);
 }
 
-CORE_STATIC_ROUTINE core::Routine CallAfter(float seconds, std::function<void()> then) {
+core::Routine CallAfter(float seconds, std::function<void()> then) {
     co_await core::WaitSeconds{seconds};
     then();
 }

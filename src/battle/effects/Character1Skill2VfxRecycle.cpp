@@ -32,7 +32,7 @@ void Character1Skill2VfxRecycle::OnEnable() {
     core::Dbug::Log(kHandClip, " is playing: ", clip && clip->IsPlaying(kHandClip) ? "true" : "false");
 }
 
-CORE_STATIC_ROUTINE core::Routine Character1Skill2VfxRecycle::CheckHand(std::weak_ptr<av::ParticleAutoReturnToPool> effect,
+core::Routine Character1Skill2VfxRecycle::CheckHand(std::weak_ptr<av::ParticleAutoReturnToPool> effect,
                                                                          int life) {
     while (true) {
         co_await core::WaitSeconds{kCheckInterval};

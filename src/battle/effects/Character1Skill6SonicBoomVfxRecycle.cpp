@@ -31,7 +31,7 @@ void Character1Skill6SonicBoomVfxRecycle::OnEnable() {
     animator->Restart(kAnimatorState);
 }
 
-CORE_STATIC_ROUTINE core::Routine Character1Skill6SonicBoomVfxRecycle::CheckClip(
+core::Routine Character1Skill6SonicBoomVfxRecycle::CheckClip(
     std::weak_ptr<av::ParticleAutoReturnToPool> effect, int life) {
     while (true) {
         float wait = 0.0f;

@@ -10,7 +10,7 @@
 namespace battle {
 namespace {
 
-CORE_STATIC_ROUTINE core::Routine FlashWhenSpawned(core::EntityWorld* world, int32_t entityId) {
+core::Routine FlashWhenSpawned(core::EntityWorld* world, int32_t entityId) {
     co_await core::WaitFrames{2};
     core::Entity* entity = world ? world->GetEntity(entityId) : nullptr;
     if (auto* caching = entity ? entity->GetComponent<CachingComponent>() : nullptr) caching->SetHitFlash(FlashType::Spawn);

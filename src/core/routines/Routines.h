@@ -17,13 +17,3 @@ using platform::engine::WaitSeconds;
 
 }  // namespace core
 
-// Goes before a routine that is a free or a static function. clang 14 gives
-// the resume and destroy parts of such a coroutine a function-type check that
-// points at the start function, which lies in another section once coverage
-// counters are on (the fuzz build), and the assembler refuses it. Routines
-// are only called by name, so the check has nothing to catch there.
-#if defined(__clang__)
-#define CORE_STATIC_ROUTINE [[clang::no_sanitize("function")]]
-#else
-#define CORE_STATIC_ROUTINE
-#endif

@@ -26,7 +26,7 @@ battle::ModifierCacheComponent* StatusIconsOf(core::Entity* entity) {
     return entity != nullptr ? entity->GetComponent<battle::ModifierCacheComponent>() : nullptr;
 }
 
-CORE_STATIC_ROUTINE core::Routine ShowDeduction(DungeonService* board, int32_t entityId, std::string text,
+core::Routine ShowDeduction(DungeonService* board, int32_t entityId, std::string text,
                                                 battle::HUDTextInfo style) {
     co_await core::WaitFrames{1};
     co_await core::WaitFrames{1};

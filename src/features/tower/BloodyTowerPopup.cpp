@@ -34,7 +34,7 @@ namespace {
 using platform::ui::parts::OnClick;
 using platform::ui::parts::SetText;
 
-CORE_STATIC_ROUTINE core::Routine ScrollAtEndOfFrame(platform::engine::ObjectHandle popup) {
+core::Routine ScrollAtEndOfFrame(platform::engine::ObjectHandle popup) {
     co_await core::WaitEndOfFrame{};
     if (platform::engine::SceneObject* object = popup.Get())
         if (auto* tower = object->GetComponent<BloodyTowerPopup>()) tower->MoveFloorToCurrent();

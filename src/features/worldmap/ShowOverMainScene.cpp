@@ -17,7 +17,7 @@ namespace features {
 
 namespace {
 
-CORE_STATIC_ROUTINE core::Routine ShowNextFrame(std::shared_ptr<platform::inject::CommandBase> command,
+core::Routine ShowNextFrame(std::shared_ptr<platform::inject::CommandBase> command,
                                                 std::shared_ptr<dungeon::SceneLoader> loader, std::string screen,
                                                 std::function<void()> show) {
     co_await core::WaitFrames{1};

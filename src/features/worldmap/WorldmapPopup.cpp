@@ -45,7 +45,7 @@ using platform::ui::parts::SetShown;
 
 // Moves the effect under the node, shows it and plays its particles a moment
 // later.
-CORE_STATIC_ROUTINE core::Routine DelayActiveEffect(platform::engine::ObjectHandle effect,
+core::Routine DelayActiveEffect(platform::engine::ObjectHandle effect,
                                                     platform::engine::ObjectHandle parent) {
     platform::engine::SceneObject* object = effect.Get();
     platform::engine::SceneObject* under = parent.Get();

@@ -20,7 +20,7 @@ Probe& Configured() {
     return probe;
 }
 
-CORE_STATIC_ROUTINE core::Routine AwaitProbe(std::unique_ptr<platform::http::HttpTransfer> transfer, std::function<void(bool)> action) {
+core::Routine AwaitProbe(std::unique_ptr<platform::http::HttpTransfer> transfer, std::function<void(bool)> action) {
     while (!transfer->IsDone()) co_await core::WaitFrames{1};
     if (action) action(transfer->Error().empty());
 }

@@ -45,7 +45,7 @@ float ClampInsideMap(const skills::Environment& environment, float x) {
 }
 
 // The routine holds the skill only while the skill lives.
-CORE_STATIC_ROUTINE core::Routine RunLoop(std::weak_ptr<const void> alive, Character1Skill6* skill) {
+core::Routine RunLoop(std::weak_ptr<const void> alive, Character1Skill6* skill) {
     co_await core::WaitEndOfFrame{};
     while (!alive.expired() && !skill->IsFinish() && !skill->IsInterrupted()) {
         skill->OnLoop(kRenderedFrameSeconds);

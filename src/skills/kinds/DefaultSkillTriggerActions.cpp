@@ -107,7 +107,7 @@ void DefaultSkill::CastSkill(int32_t skillOrder, bool interruptCurrentSkill) {
         .StartRoutine(WaitThenReleaseCastSkill(&world, caster.Id(), skillOrder), true);
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultSkill::WaitThenReleaseCastSkill(core::EntityWorld* entityWorld,
+core::Routine DefaultSkill::WaitThenReleaseCastSkill(core::EntityWorld* entityWorld,
                                                                          int32_t casterEntityId, int32_t skillOrder) {
     co_await core::WaitSeconds{kCastSkillReleaseDelay};
     core::Entity* entity = entityWorld->GetEntity(casterEntityId);

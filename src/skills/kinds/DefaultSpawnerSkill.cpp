@@ -157,7 +157,7 @@ std::shared_ptr<DefaultSpawnerSkill> DefaultSpawnerSkill::SharedSelf() {
     return nullptr;
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultSpawnerSkill::WaitThenSpawn(std::shared_ptr<DefaultSpawnerSkill> self,
+core::Routine DefaultSpawnerSkill::WaitThenSpawn(std::shared_ptr<DefaultSpawnerSkill> self,
                                                                      EventFrame& ef, float spawnX, float spawnY,
                                                                      float destinationX) {
     const skills::SpawnMonster& spawn = SpawnerNeeds(ef.SpawnMonster(), "SpawnMonster");
@@ -199,7 +199,7 @@ void DefaultSpawnerSkill::JumpToDestination(const EventFrame& ef, platform::engi
     movement.AddMovingRequest(battle::JumpRequest(AccessLevel::HighAccess, jump, false, 0.0f, false));
 }
 
-CORE_STATIC_ROUTINE core::Routine DefaultSpawnerSkill::WaitThenSuicide(float waitTime, platform::engine::ObjectHandle o) {
+core::Routine DefaultSpawnerSkill::WaitThenSuicide(float waitTime, platform::engine::ObjectHandle o) {
     co_await core::WaitSeconds{waitTime};
     platform::engine::SceneObject* monster = o.Get();
     if (monster == nullptr) co_return;

@@ -63,7 +63,7 @@ void AnchorLeftTo(const platform::engine::ObjectHandle& part, const platform::en
     widget->UpdateAnchors();
 }
 
-CORE_STATIC_ROUTINE core::Routine Shortcut(std::string category, ShopTabType defaultTab,
+core::Routine Shortcut(std::string category, ShopTabType defaultTab,
                                            std::shared_ptr<const config::ShopConfig> shop,
                                            std::vector<const config::BundlePackageProductInfo*> products,
                                            bool anyLeft, std::shared_ptr<dungeon::ShowShopPopupSignal> showShop,

@@ -36,7 +36,7 @@ void HideState(State& state) {
     SetShown(state.container, false);
 }
 
-CORE_STATIC_ROUTINE core::Routine PlayOnce(std::shared_ptr<State> s) {
+core::Routine PlayOnce(std::shared_ptr<State> s) {
     SetShown(s->container, true);
     SetShown(s->texture, true);
     SetShown(s->tweenSave, false);

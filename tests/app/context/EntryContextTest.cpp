@@ -756,7 +756,7 @@ private:
     platform::inject::CommandWatch watch;
 };
 
-CORE_STATIC_ROUTINE core::Routine ReleaseNextFrame(StepWatch& steps) {
+core::Routine ReleaseNextFrame(StepWatch& steps) {
     co_await core::WaitFrames{1};
     steps.ReleaseHeld();
 }

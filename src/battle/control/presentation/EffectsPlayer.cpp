@@ -141,7 +141,7 @@ void EffectsPlayer::PlaySFx(const std::string& sfxPath, const PresentationServic
     battle.sounds.PlayGamSfx(av::SoundGroup::FX, sfxPath, 1.0f, false);
 }
 
-CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayFx(std::weak_ptr<EffectsPlayer*> self,
+core::Routine EffectsPlayer::WaitThenPlayFx(std::weak_ptr<EffectsPlayer*> self,
                                                                 EffectConfig effectConfig, float waitTime) {
     co_await core::WaitSeconds{waitTime};
     const auto alive = self.lock();
@@ -190,7 +190,7 @@ void EffectsPlayer::StopListeningToDeaths() {
     deathListener = {};
 }
 
-CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(
+core::Routine EffectsPlayer::WaitThenPlayCameraFx(
     std::weak_ptr<const PresentationServices> services, CameraShakeConfig cameraShakeConfig, float waitTime) {
     co_await core::WaitSeconds{waitTime};
     const auto battle = services.lock();
@@ -206,7 +206,7 @@ CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(
     camera->AddControl(std::make_unique<ShakeCameraControl>(CameraAccessLevel::God, data));
 }
 
-CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(
+core::Routine EffectsPlayer::WaitThenPlayCameraFx(
     std::weak_ptr<const PresentationServices> services, SlowMotionConfig slowMotionConfig, float waitTime) {
     co_await core::WaitSeconds{waitTime};
     const auto battle = services.lock();

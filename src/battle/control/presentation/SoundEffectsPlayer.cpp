@@ -162,7 +162,7 @@ void SoundEffectsPlayer::PlayFootstep(const std::string& path) {
             [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
 }
 
-CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self,
+core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self,
                                                                   std::vector<std::string> paths, float interval,
                                                                   std::shared_ptr<RunController> controller) {
     while (controller->IsActive()) {
@@ -174,7 +174,7 @@ CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<
     }
 }
 
-CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::WaitThenPlay(std::weak_ptr<const PresentationServices> services,
+core::Routine SoundEffectsPlayer::WaitThenPlay(std::weak_ptr<const PresentationServices> services,
                                                                    float delay, std::string path) {
     co_await core::WaitSeconds{delay};
     if (const auto battle = services.lock()) PlayNow(*battle, path);

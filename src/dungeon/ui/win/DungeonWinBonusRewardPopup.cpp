@@ -15,7 +15,7 @@ namespace dungeon {
 
 namespace {
 
-CORE_STATIC_ROUTINE core::Routine RevealLater(platform::engine::ObjectHandle popupObject,
+core::Routine RevealLater(platform::engine::ObjectHandle popupObject,
                                               DungeonWinBonusRewardPopup* popup) {
     co_await core::WaitSeconds{DungeonWinBonusRewardPopup::kRevealDelay};
     if (popupObject.Alive()) popup->Reveal();

@@ -25,7 +25,7 @@ namespace {
 
 using platform::ui::parts::ComponentOf;
 
-CORE_STATIC_ROUTINE core::Routine RaiseNextFrame(ShowMainScenePopupSignal* signal) {
+core::Routine RaiseNextFrame(ShowMainScenePopupSignal* signal) {
     co_await core::WaitFrames{1};
     signal->Dispatch();
 }

@@ -70,7 +70,7 @@ battle::SeededDraws* BattleDraws(const platform::engine::Scene& scene) {
     return field ? &field->random : nullptr;
 }
 
-CORE_STATIC_ROUTINE core::Routine CloseAfter(platform::engine::ObjectHandle popup, float seconds, int32_t buffId) {
+core::Routine CloseAfter(platform::engine::ObjectHandle popup, float seconds, int32_t buffId) {
     co_await core::WaitSeconds{seconds};
     if (platform::engine::SceneObject* object = popup.Get())
         if (auto* choice = object->GetComponent<ChallengeSelectBuffPopup>()) choice->Finish(buffId);

@@ -149,7 +149,7 @@ void Character3Skill4::OnVfxPlayed(EventFrame& ef, int32_t vfxId, platform::engi
     }
 }
 
-CORE_STATIC_ROUTINE core::Routine Character3Skill4::WaitThenInvoke(float waitTime, std::function<void()> action) {
+core::Routine Character3Skill4::WaitThenInvoke(float waitTime, std::function<void()> action) {
     co_await core::WaitSeconds{waitTime};
     action();
 }

@@ -262,7 +262,7 @@ void Character3Skill8::Restore(bool showAtOnce) {
     }
 }
 
-CORE_STATIC_ROUTINE core::Routine Character3Skill8::WaitThenShowDorav(float delay, skills::Environment& environment,
+core::Routine Character3Skill8::WaitThenShowDorav(float delay, skills::Environment& environment,
                                                                       int32_t casterId) {
     co_await core::WaitSeconds{delay};
     if (skills::Character* hero = environment.FindCharacter(casterId)) hero->TurnVisibility(true);
