@@ -124,6 +124,16 @@ std::optional<std::string> PercentDecoded(std::string_view encoded) {
     return text;
 }
 
+// Whether the answer's field is exactly that whole number (a whole number
+// written with a fraction counts).
+bool HoldsNumber(const platform::json::Json& answer, const char* key, int64_t number) {
+    const auto value = answer.find(key);
+    if (value == answer.end() || !value->is_number()) return false;
+    if (value->is_number_float()) return value->get<double>() == static_cast<double>(number);
+    if (value->is_number_unsigned()) return number >= 0 && value->get<uint64_t>() == static_cast<uint64_t>(number);
+    return value->get<int64_t>() == number;
+}
+
 void CheckCountry(const userdata::CountryInfo& info) {
     fuzz::Expect(info.hasFound, "a country read counts as found");
     for (const std::string* field : {&info.CountryName, &info.CountryCode, &info.timeZone}) {
@@ -161,6 +171,9 @@ void CheckClockFollows(const userdata::CountryInfo& info, const std::string& ans
         const int64_t latest = helpers::DateTime::MaxValue().SecondsSince1970();
         fuzz::Expect(clockSeconds == std::min(time->timestamp, latest), "the game clock follows the time read");
     }
+    const platform::json::Json read = platform::json::Parse(answer);
+    fuzz::Expect(HoldsNumber(read, "timestamp", time->timestamp) && HoldsNumber(read, "gmtOffset", time->gmtOffset),
+                 "a time read holds the answer's whole numbers exactly");
     platform::json::Json written = platform::json::Json::object();
     written["status"] = "OK";
     written["gmtOffset"] = time->gmtOffset;
