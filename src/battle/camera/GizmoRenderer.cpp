@@ -15,9 +15,10 @@ EngineGizmoRendererComponent::EngineGizmoRendererComponent() {
 
 void EngineGizmoRendererComponent::DrawGizmos() {
     drawn.clear();
-    for (const auto& shape : shapes) {
-        const auto renderer = supportedRenderers.find(typeid(*shape));
-        if (renderer != supportedRenderers.end()) renderer->second->render(*shape, drawn);
+    for (const auto& owned : shapes) {
+        const auto& shape = *owned;
+        const auto renderer = supportedRenderers.find(typeid(shape));
+        if (renderer != supportedRenderers.end()) renderer->second->render(shape, drawn);
     }
 }
 
