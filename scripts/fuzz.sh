@@ -46,6 +46,9 @@ seed fuzz_settings fuzz/seeds/settings/*
 seed fuzz_remote_config fuzz/seeds/remote_config/*
 seed fuzz_cloud_rows fuzz/seeds/cloud_rows/*
 seed fuzz_bundle fuzz/seeds/bundle/*
+seed fuzz_bundle_list fuzz/seeds/bundle_list/*
+seed fuzz_time_lookup fuzz/seeds/time_lookup/*
+seed fuzz_version_check data/config/VersionConstant.json fuzz/seeds/version_check/*
 seed fuzz_ai_asset fuzz/seeds/ai_asset/*
 seed fuzz_skill_records fuzz/seeds/skill_records/*
 seed fuzz_fighter_template $(find data/templates/Characters -name '*_Prefab.json' -size -8k)

@@ -1,5 +1,6 @@
 #include "helpers/TimeUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -141,7 +142,9 @@ void TimeUtils::SetClocks(const platform::engine::WallClock* wallClock,
 
 void TimeUtils::SetTimeStamp(int64_t timeStamp) {
     ClockState& state = State();
-    state.timeStamp = timeStamp >= 1 ? timeStamp : 0;
+    // Past the calendar's end the clock stays at its end; the milliseconds
+    // of a larger stamp would not fit in 64 bits.
+    state.timeStamp = timeStamp >= 1 ? std::min(timeStamp, DateTime::MaxValue().SecondsSince1970()) : 0;
     state.realTimeAtStamp = RealTime().SecondsSinceStart();
 }
 

@@ -46,7 +46,8 @@ public:
                           const platform::engine::MonotonicClock* realTime);
 
     // From now on the clock is `timeStamp` seconds plus the real time elapsed
-    // from this call. A stamp below 1 goes back to the device clock.
+    // from this call. A stamp below 1 goes back to the device clock; one past
+    // the calendar's end (DateTime::MaxValue) holds the clock at that end.
     static void SetTimeStamp(int64_t timeStamp);
 
     static DateTime CurrentTime();

@@ -113,6 +113,20 @@ TEST_F(TimeUtilsClock, SecondsPast2038ClampInsteadOfWrapping) {
     EXPECT_FALSE(TimeUtils::IsThroughNewDay(due, TimeUtils::CurrentTimeInSecond()));
 }
 
+// A stamp past the calendar's end (a time service's answer can say
+// anything) holds the clock at that end instead of overflowing it.
+TEST_F(TimeUtilsClock, AStampBeyondTheCalendarHoldsTheClockAtItsEnd) {
+    const int64_t calendarEnd = DateTime::MaxValue().SecondsSince1970();
+    for (const int64_t stamp : {calendarEnd + 1, std::numeric_limits<int64_t>::max() / 1000 + 1,
+                                std::numeric_limits<int64_t>::max()}) {
+        TimeUtils::SetTimeStamp(stamp);
+        realTime_.Advance(2.5);
+        EXPECT_EQ(TimeUtils::CurrentTime().Year(), 9999) << stamp;
+        EXPECT_EQ(TimeUtils::CurrentTime().SecondsSince1970(), calendarEnd) << stamp;
+        EXPECT_EQ(TimeUtils::CurrentTimeInSecond(), std::numeric_limits<int32_t>::max()) << stamp;
+    }
+}
+
 TEST_F(TimeUtilsClock, ATimeOfZeroIsLongAgo) {
     wall_.SetUnixMs(10 * 3600 * 1000);  // 1970-01-01 10:00, still day 0
     EXPECT_TRUE(TimeUtils::IsThroughNewDay(0));

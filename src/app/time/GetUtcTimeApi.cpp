@@ -7,6 +7,7 @@
 #include "core/DLog.h"
 #include "platform/http/Url.h"
 #include "platform/json/Json.h"
+#include "platform/json/Mapper.h"
 
 namespace app {
 
@@ -30,7 +31,10 @@ std::optional<UtcTimeInfo> GetUtcTimeApi::Read(const std::string& text) const {
     try {
         const platform::json::Json answer = platform::json::Parse(text);
         if (answer.at("status").get<std::string>() != "OK") return std::nullopt;
-        return UtcTimeInfo(answer.at("timestamp").get<int64_t>(), answer.at("gmtOffset").get<int32_t>());
+        // Whole numbers of the fields' sizes only: the mapper refuses any
+        // other, where a plain conversion would wrap or be undefined.
+        return UtcTimeInfo(platform::json::FromJson<int64_t>(answer.at("timestamp")),
+                           platform::json::FromJson<int32_t>(answer.at("gmtOffset")));
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The time look-up's answer does not read: {0}", error.what()));
         return std::nullopt;

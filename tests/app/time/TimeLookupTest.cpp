@@ -136,6 +136,31 @@ TEST_F(TimeLookupTest, ATimeAnswerThatIsNotOkIsRetriedFiveTimes) {
     EXPECT_FALSE(times[0].first);
 }
 
+// Numbers that are no whole numbers of the fields' sizes are no time: the
+// clock would be set to a value the service never sent.
+TEST_F(TimeLookupTest, ATimeAnswerWithNumbersOutOfRangeIsRetriedFiveTimes) {
+    const std::string url = TimeUrl("Europe%2FParis");
+    for (const char* answer : {R"({"status": "OK", "gmtOffset": 3600, "timestamp": 1e300})",
+                               R"({"status": "OK", "gmtOffset": 4294970896, "timestamp": 1699989200})",
+                               R"({"status": "OK", "gmtOffset": 3600, "timestamp": 18446744073709551615})",
+                               R"({"status": "OK", "gmtOffset": 3600.5, "timestamp": 1699989200})"}) {
+        test_support::ScriptedHttpClient client;
+        client.Script(url, test_support::ScriptedHttpClient::Reply{}.WithBody(answer));
+        std::vector<bool> answers;
+        app::GetUtcTimeApi::Start(client, "local://tz", kKey, "Europe/Paris", [&answers](bool ok, auto info) {
+            answers.push_back(ok);
+            EXPECT_FALSE(info.has_value());
+        });
+        for (int frame = 0; frame < 400; ++frame) {
+            time.Advance(0.02);
+            client.Poll();
+            core::KRELCoroutiner::Host().ResumeFrame();
+        }
+        EXPECT_EQ(client.Sent().size(), 5u) << answer;
+        EXPECT_EQ(answers, std::vector<bool>{false}) << answer;
+    }
+}
+
 // The zone goes into the query percent-encoded, and the key never reaches
 // the log.
 TEST_F(TimeLookupTest, TheZoneIsEncodedAndTheKeyIsKeptOutOfTheLog) {
