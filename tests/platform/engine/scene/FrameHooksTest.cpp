@@ -122,7 +122,10 @@ TEST_F(FrameHooksTest, ObjectsDestroyedDuringAPhaseAreSkippedAndLeaveTheList) {
     SceneObject& third = scene.CreateObject("third");
     second.AddComponent<Ticker>(trace, "t");
     third.AddComponent<LateOnly>(trace, "t");
+    bool destroyed = false;
     first.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        if (destroyed) return;  // the objects are freed after this tick
+        destroyed = true;
         SceneObject::Destroy(second);
         SceneObject::Destroy(third);
     };
