@@ -44,11 +44,12 @@ protected:
     }
 
     // Frames of 20 ms until the look-up is over, at most `seconds`.
-    void Run(double seconds = 12.0) {
+    void Run(double seconds = 12.0) { Run(http, seconds); }
+    void Run(test_support::ScriptedHttpClient& client, double seconds = 12.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
             time.Advance(0.02);
             realTime.Advance(0.02);
-            http.Poll();
+            client.Poll();
             core::KRELCoroutiner::Host().ResumeFrame();
         }
     }
@@ -151,11 +152,7 @@ TEST_F(TimeLookupTest, ATimeAnswerWithNumbersOutOfRangeIsRetriedFiveTimes) {
             answers.push_back(ok);
             EXPECT_FALSE(info.has_value());
         });
-        for (int frame = 0; frame < 400; ++frame) {
-            time.Advance(0.02);
-            client.Poll();
-            core::KRELCoroutiner::Host().ResumeFrame();
-        }
+        Run(client);
         EXPECT_EQ(client.Sent().size(), 5u) << answer;
         EXPECT_EQ(answers, std::vector<bool>{false}) << answer;
     }
