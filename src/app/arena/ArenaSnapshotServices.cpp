@@ -6,8 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/context/StartCommand.h"
+#include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
+#include "core/DLog.h"
 #include "config/fighters/HeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/ports/HeroProgressPort.h"

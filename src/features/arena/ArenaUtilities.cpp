@@ -11,6 +11,7 @@
 #include "features/arena/api/ArenaCalls.h"
 #include "features/arena/api/CharacterId.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "userdata/MainCharacterData.h"
@@ -114,7 +115,9 @@ void ArenaUtilities::UpdateDivision(platform::ui::Label& label, ArenaTier arenaT
         return;
     }
     label.text.clear();
-    sprite.spriteName = helpers::EnumToString(division);
+    static constexpr std::array<const char*, 5> kDivisionBadges{"ONE", "TWO", "THREE", "FOUR", "FIVE"};
+    const int32_t index = static_cast<int32_t>(division) - 1;
+    sprite.spriteName = index >= 0 && index < 5 ? kDivisionBadges[static_cast<std::size_t>(index)] : std::to_string(index + 1);
 }
 
 std::string ArenaUtilities::ToRoman(int32_t number) {

@@ -24,8 +24,6 @@ namespace features {
 class HttpEndPoints;
 class MainCharacterDataStorage;
 
-enum class ArenaPreparationTabType : int32_t { LEAGUE = 0, LEADER = 1, PREVIOUS = 2, RECORD = 3 };
-
 // The arena's rules and lookups: the star ladder, rank ids, the names, icons
 // and text styles of tiers, divisions and seasons, the error texts of the
 // cloud functions, and the few online steps every arena screen shares.

@@ -20,7 +20,8 @@ public:
         std::string text;
         // Non-empty to fail the transfer with it.
         std::string error;
-        // Polls before the transfer finishes; at least one.
+        // Polls before the transfer finishes; 0 finishes it inside Send (no
+        // real client does: it tests callers that check before waiting).
         int polls = 1;
         // Never finishes (until aborted).
         bool hang = false;
@@ -41,6 +42,7 @@ public:
         Reply reply;
         if (next_ < script_.size()) reply = script_[next_++];
         else reply.hang = true;
+        if (reply.polls <= 0 && !reply.hang) Finish(*state, reply);
         running_.push_back(Running{state, std::move(reply)});
         return std::make_unique<platform::http::HttpTransfer>(state);
     }
@@ -53,13 +55,17 @@ public:
                 continue;
             }
             if (item.reply.hang || --item.reply.polls > 0) continue;
-            std::string error = item.reply.error;
-            if (error.empty() && item.reply.status >= 400) error = "HTTP error " + std::to_string(item.reply.status);
-            item.state->Finish(std::move(error), item.reply.status, item.reply.text);
+            Finish(*item.state, item.reply);
         }
     }
 
 private:
+    static void Finish(platform::http::TransferState& state, const Reply& reply) {
+        std::string error = reply.error;
+        if (error.empty() && reply.status >= 400) error = "HTTP error " + std::to_string(reply.status);
+        state.Finish(std::move(error), reply.status, reply.text);
+    }
+
     struct Running {
         std::shared_ptr<platform::http::TransferState> state;
         Reply reply;
