@@ -12,6 +12,7 @@
 #include "main/game/GameEngine.h"
 #include "main/game/GamePlatform.h"
 #include "main/game/GameRun.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
