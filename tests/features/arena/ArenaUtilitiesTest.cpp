@@ -43,7 +43,9 @@ TEST(ArenaRankRules, RomanNumeralsAndSeasonNames) {
         int32_t number;
         const char* roman;
     } numerals[] = {{1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, ""}, {4000, ""}, {-3, ""}};
-    for (const auto& c : numerals) EXPECT_EQ(ArenaUtilities::ToRoman(c.number), c.roman) << c.number;
+    for (const auto& c : numerals) {
+        EXPECT_EQ(ArenaUtilities::ToRoman(c.number), c.roman) << c.number;
+    }
 
     const struct {
         int32_t season;
@@ -78,7 +80,9 @@ TEST(ArenaRankRules, ErrorTexts) {
         {StatusCode::ERROR, "ARENA_REQUEST_ERROR (100)"},
         {static_cast<StatusCode>(0), "ARENA_REQUEST_0 (0)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ArenaUtilities::GetArenaErrorMessage(c.code, "the server's words"), c.text);
+    for (const auto& c : cases) {
+        EXPECT_EQ(ArenaUtilities::GetArenaErrorMessage(c.code, "the server's words"), c.text);
+    }
 }
 
 TEST(ArenaRankRules, DivisionsAndTierStyles) {

@@ -507,7 +507,6 @@ TEST(CloudServiceTest, AWriteKilledMidwayLeavesTheValueItWasReplacing) {
     }
 }
 
-}  // namespace GAME_FILE_LOCAL
 TEST(CloudServiceTest, ArenaAndRaidRecordsBelongToTheirCharacter) {
     Cloud cloud;
     const std::string snapshot = "arena/usersData/mainCharactersData/dev1_Ann_77";
@@ -541,5 +540,7 @@ TEST(CloudServiceTest, ArenaAndRaidRecordsBelongToTheirCharacter) {
     cloud.service->GetAuth().SignOut();
     EXPECT_EQ(cloud.Get(snapshot), Denied()) << "snapshots are for signed-in players";
 }
+
+}  // namespace GAME_FILE_LOCAL
 
 }  // namespace platform::cloud

@@ -11,7 +11,7 @@
 #include "features/arena/api/Xor.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/MonotonicClock.h"
-#include "support/http/ScriptedHttpClient.h"
+#include "support/http/SequenceHttpClient.h"
 
 namespace test_support {
 
@@ -48,7 +48,7 @@ protected:
 
     platform::engine::ManualMonotonicClock realClock;
     platform::engine::ManualTimeSource time{realClock};
-    ScriptedHttpClient http;
+    SequenceHttpClient http;
 };
 
 }  // namespace test_support

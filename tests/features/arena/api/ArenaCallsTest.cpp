@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "features/arena/api/ArenaCalls.h"
 #include "features/arena/api/ArenaRewardCalls.h"
 #include "features/arena/api/Xor.h"
+#include "platform/json/Json.h"
 #include "support/core/LogCapture.h"
 #include "support/features/ArenaCloudFixture.h"
 #include "support/features/FakeArenaDatabase.h"
@@ -97,7 +100,9 @@ TEST_F(ArenaCalls, BadUserIdsAreRefusedBeforeAnyRequest) {
         EXPECT_EQ(heard.status, 101) << id;
         EXPECT_EQ(heard.message, "Invalid character id") << id;
         EXPECT_TRUE(http.Sent().empty()) << id;
-        for (const auto& line : log.Errors()) EXPECT_EQ(line.find("dev1"), std::string::npos) << "the device id stays out of logs";
+        for (const auto& line : log.Errors()) {
+            EXPECT_EQ(line.find("dev1"), std::string::npos) << "the device id stays out of logs";
+        }
     }
 }
 
@@ -127,8 +132,12 @@ TEST_F(ArenaCalls, DecodesResultsAndRefusesInvalidOnes) {
         EXPECT_EQ(heard.success, c.success) << c.name;
         EXPECT_EQ(heard.status, c.status) << c.name;
         EXPECT_EQ(heard.result.has_value(), c.success) << c.name;
-        if (heard.result) EXPECT_EQ(heard.result->seasonId, c.seasonId) << c.name;
-        if (c.status == 100) EXPECT_EQ(heard.message, "Invalid reply") << c.name;
+        if (heard.result) {
+            EXPECT_EQ(heard.result->seasonId, c.seasonId) << c.name;
+        }
+        if (c.status == 100) {
+            EXPECT_EQ(heard.message, "Invalid reply") << c.name;
+        }
     }
 }
 
@@ -295,7 +304,9 @@ TEST_F(ArenaCalls, ClaimRewardWritesTheFlagBeforeAnswering) {
         EXPECT_EQ(heard.status, c.status) << c.name;
         EXPECT_EQ(heard.message, c.message) << c.name;
         EXPECT_EQ(!database.writes.empty(), c.writes) << c.name;
-        if (c.success) EXPECT_EQ(database.values[path], "true") << c.name;
+        if (c.success) {
+            EXPECT_EQ(database.values[path], "true") << c.name;
+        }
     }
     EXPECT_EQ(http.Sent().back().url, "local://cloud/arena-getPreviousSeasonId");
 }
@@ -352,7 +363,9 @@ TEST_F(ArenaCalls, SeasonProgressesWithTheRewardStatus) {
         EXPECT_EQ(heard.success, c.success) << c.name;
         EXPECT_EQ(heard.status, c.status) << c.name;
         EXPECT_EQ(heard.message, c.message) << c.name;
-        if (heard.result) EXPECT_EQ(heard.result->rewardClaimStatus, c.rewardClaimStatus) << c.name;
+        if (heard.result) {
+            EXPECT_EQ(heard.result->rewardClaimStatus, c.rewardClaimStatus) << c.name;
+        }
         if (c.success && c.progressReply == progresses) {
             EXPECT_TRUE(heard.result->currentSeason.joined) << c.name;
             EXPECT_EQ(heard.result->currentSeason.data.s, 40) << c.name;

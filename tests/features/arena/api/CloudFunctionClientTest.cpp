@@ -13,6 +13,7 @@
 #include "features/arena/api/ResponseFromServer.h"
 #include "features/arena/api/ServerCurrentTimeInMillis.h"
 #include "features/arena/api/Xor.h"
+#include "platform/json/Json.h"
 #include "support/core/LogCapture.h"
 #include "support/features/ArenaCloudFixture.h"
 
@@ -21,7 +22,7 @@ namespace GAME_FILE_LOCAL {
 using features::ArenaHttpRequest;
 using features::HttpRequest;
 using features::StatusCode;
-using test_support::ScriptedHttpClient;
+using test_support::SequenceHttpClient;
 
 // What one request answered.
 struct Answer {
@@ -63,6 +64,7 @@ TEST_F(CloudFunctionRunner, GivesUpOnceItHasWaitedLongerThanTheTimeOut) {
         ASSERT_TRUE(answer.has_value()) << c.timeout;
         EXPECT_FALSE(answer->success);
         EXPECT_EQ(answer->text, "");
+        http.Poll();
         EXPECT_EQ(http.Pending(), 0) << "the transfer was aborted";
     }
 }
@@ -115,7 +117,7 @@ protected:
         std::string result;
     };
 
-    Outcome Act(ScriptedHttpClient::Reply reply) {
+    Outcome Act(SequenceHttpClient::Reply reply) {
         http.Script(std::move(reply));
         std::optional<Outcome> outcome;
         ArenaHttpRequest(5).Act(
@@ -133,7 +135,7 @@ protected:
 TEST_F(ReplyEnvelope, StatusCodesAndInvalidReplies) {
     const struct {
         const char* name;
-        ScriptedHttpClient::Reply reply;
+        SequenceHttpClient::Reply reply;
         bool success;
         int32_t status;
         const char* message;
@@ -157,7 +159,9 @@ TEST_F(ReplyEnvelope, StatusCodesAndInvalidReplies) {
         EXPECT_EQ(outcome.success, c.success) << c.name;
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_EQ(outcome.message, c.message) << c.name;
-        if (std::string(c.message) == "Invalid reply") EXPECT_EQ(log.Errors().size(), 1u) << c.name;
+        if (std::string(c.message) == "Invalid reply") {
+            EXPECT_EQ(log.Errors().size(), 1u) << c.name;
+        }
     }
     EXPECT_EQ(Act({200, R"({"statusCode":1,"result":{"a":1}})"}).result, R"({"a":1})");
 }
@@ -221,11 +225,15 @@ TEST(Scrambler, RoundTripsAndKeepsAsciiAscii) {
     for (const std::string& text : texts) {
         const std::string scrambled = features::Xor::Apply(text);
         EXPECT_EQ(features::Xor::Apply(scrambled), text);
-        if (!text.empty()) EXPECT_NE(scrambled, text);
+        if (!text.empty()) {
+            EXPECT_NE(scrambled, text);
+        }
     }
     EXPECT_EQ(features::Xor::Apply(""), "");
     EXPECT_EQ(features::Xor::Apply("A"), std::string(1, static_cast<char>('A' ^ 0x2A)));
-    for (const char c : features::Xor::Apply(texts[1])) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+    for (const char c : features::Xor::Apply(texts[1])) {
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+    }
     // A pair beyond the first plane stays a pair: four bytes in, four out.
     EXPECT_EQ(features::Xor::Apply("\xF0\x9F\x98\x80").size(), 4u);
     features::Xor::SetKey(0);
@@ -235,7 +243,9 @@ TEST(Scrambler, KeysFromSettings) {
     uint8_t key = 9;
     EXPECT_TRUE(features::Xor::ParseKey("127", key));
     EXPECT_EQ(key, 127);
-    for (const char* bad : {"128", "-1", "", "0x10", "12a"}) EXPECT_FALSE(features::Xor::ParseKey(bad, key)) << bad;
+    for (const char* bad : {"128", "-1", "", "0x10", "12a"}) {
+        EXPECT_FALSE(features::Xor::ParseKey(bad, key)) << bad;
+    }
 }
 
 TEST(EndPointSets, AddressesFromTheConfigurationAndTheDeveloperSets) {

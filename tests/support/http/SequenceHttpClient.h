@@ -9,17 +9,18 @@
 
 namespace test_support {
 
-// An HTTP client that answers from a script: each request takes the next
+// An HTTP client that answers requests in the order they are sent (the
+// by-address client is support/platform/http): each request takes the next
 // scripted reply (or, when none is left, never finishes) and finishes it
 // after the reply's number of polls. Every request is kept so tests can read
 // what was sent.
-class ScriptedHttpClient final : public platform::http::HttpClient {
+class SequenceHttpClient final : public platform::http::HttpClient {
 public:
     struct Reply {
         int status = 200;
-        std::string text;
+        std::string text = {};
         // Non-empty to fail the transfer with it.
-        std::string error;
+        std::string error = {};
         // Polls before the transfer finishes; 0 finishes it inside Send (no
         // real client does: it tests callers that check before waiting).
         int polls = 1;
