@@ -37,10 +37,9 @@ ModifierStats HeroModifierStatsAdjustment::ShowModifierStatsOfSkillTactic(const 
 }
 
 float HeroModifierStatsAdjustment::Tactic(float origin, ModifierStats stat, ActiveSkillTest test) const {
-    if (test == ActiveSkillTest::Require) {
-        const auto actives =
-            heroConfig->GetAllCharacterActiveSkillStatsId(skillConfigId.GroupId(), skillConfigId.SubId());
-        if (std::find(actives.begin(), actives.end(), skillConfigId.Id()) == actives.end()) return origin;
+    if (test == ActiveSkillTest::Require &&
+        !heroConfig->HasCharacterActiveSkill(skillConfigId.GroupId(), skillConfigId.SubId(), skillConfigId.Id())) {
+        return origin;
     }
     if (ShowModifierStatsOfSkillTactic(skillConfigId) != stat) return origin;
     if (characterSkillData.GetRuneLevel(skillConfigId.SkillId(), config::loadout::RuneType::Tactic) < 1) return origin;
