@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "config/fighters/AbsHeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/LevelledSkillValues.h"
