@@ -13,6 +13,7 @@
 #include "config/shop/PiggyBankConfig.h"
 #include "config/shop/ShopBlackFridayConfig.h"
 #include "config/shop/ShopConfig.h"
+#include "config/economy/Sku.h"
 #include "config/shop/ShopDoubleExpPackageConfig.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
@@ -27,8 +28,10 @@ namespace {
 template <class Table, class Skus>
 void Append(config::ConfigManager& configManager, std::vector<std::string>& skus, Skus list) {
     if (const auto table = configManager.GetConfig<Table>()) {
-        const auto more = list(*table);
-        skus.insert(skus.end(), more.begin(), more.end());
+        // A row without a sku (a free hero, a product not sold for money)
+        // gives the bare prefix: nothing the store sells.
+        for (const std::string& sku : list(*table))
+            if (sku != config::Sku::PREFIX() && !sku.empty()) skus.push_back(sku);
     }
 }
 

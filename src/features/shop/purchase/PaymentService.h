@@ -41,7 +41,7 @@ public:
     // The transaction bookkeeping moves to this account.
     void UpdateUserData(std::shared_ptr<userdata::UserData> userData);
     // Every final SKU of the product tables, in their order; a SKU two
-    // tables share is listed twice.
+    // tables share is listed twice, a row without a sku not at all.
     static std::vector<std::string> GetSkus(config::ConfigManager& configManager);
 
     void ListenToInitResult(InitListener listener) { initListener = std::move(listener); }

@@ -14,7 +14,7 @@
 #include "platform/store/LocalStore.h"
 #include "userdata/UserData.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::store::LocalStore;
 using platform::store::ScriptedOutcome;
@@ -204,4 +204,4 @@ TEST(LocalStoreCatalogue, RefusesAnEntryWithoutPriceCurrencyOrText) {
     for (const char* text : broken) EXPECT_THROW(platform::store::ParseCatalogue(text), platform::Error) << text;
 }
 
-}  // namespace
+}  // namespace GAME_FILE_LOCAL
