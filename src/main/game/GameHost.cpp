@@ -6,6 +6,7 @@
 #include "app/assets/BuildConfigTool.h"
 #include "app/context/StartCommand.h"
 #include "app/login/LocalCloudPlatform.h"
+#include "app/store/LocalStorePlatform.h"
 #include "app/time/TimeLookupSettings.h"
 #include "app/time/WebApiClient.h"
 #include "config/ConfigTables.h"
@@ -70,6 +71,7 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     // The cloud the start-up signs in to and the probe its logins ask.
     sources->cloud = app::OpenLocalCloudPlatform(device, settings);
     probe_ = app::StartConnectivityProbe(settings);
+    sources->store = app::OpenLocalStore(device, settings, contentFolder);
     engine.loop.AddUpdate([this] { probe_->Poll(); });
     arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(settings, device.GetDevice().UniqueId());
     engine.loop.AddUpdate([this] { arenaCloud_->Poll(); });
