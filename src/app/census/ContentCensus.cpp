@@ -10,6 +10,7 @@
 #include "app/census/ContentNames.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/config/AIEnums.h"
+#include "config/dungeon/definition/ShortNameMapping.h"
 #include "dungeon/factory/DungeonPartRegistry.h"
 #include "dungeon/stage/RegisterStageParts.h"
 #include "helpers/EnumNames.h"
@@ -68,6 +69,28 @@ std::set<std::string, std::less<>> AIClassesNamed(const platform::json::Json& ai
     return named;
 }
 
+// The dungeon parts by the short names definitions give them: the class
+// name without the word its family adds ("KillAllEnemyGoal2" is
+// "KillAllEnemy2"), when the family's mapping gives that class back.
+std::vector<CensusKind> DungeonPartKinds(const std::vector<std::string>& fullNames, std::string_view familyWord,
+                                         std::string (*classNameOf)(std::string_view)) {
+    std::vector<CensusKind> kinds;
+    for (const auto& fullName : fullNames) {
+        std::string name = ShortName(fullName);
+        if (const auto word = name.find(familyWord); word != std::string::npos) {
+            std::string shortName = name;
+            shortName.erase(word, familyWord.size());
+            try {
+                if (classNameOf(shortName) == fullName) name = std::move(shortName);
+            } catch (const std::exception&) {
+                // Not a short name of the family: the class name stands.
+            }
+        }
+        kinds.push_back({name, name});
+    }
+    return kinds;
+}
+
 platform::json::Json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return platform::json::Json::object();
@@ -84,11 +107,6 @@ void NameByWords(CensusFamily& family, const ContentNames& names) {
 }
 
 }  // namespace
-
-std::span<const PendingKind> PendingKinds() {
-    static constexpr std::array<PendingKind, 0> kinds{};
-    return kinds;
-}
 
 std::vector<config::ContentFinding> TakeCensus(const std::vector<CensusFamily>& families,
                                                std::span<const PendingKind> pending) {
@@ -175,13 +193,18 @@ std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& fol
     {
         dungeon::DungeonPartRegistry registry = dungeon::DungeonPartRegistry::WithShippedGates();
         dungeon::RegisterStageParts(registry, {});
-        std::vector<std::string> parts = registry.TriggerNames();
-        for (auto names : {registry.GateNames(), registry.StageActivatorNames()}) {
-            parts.insert(parts.end(), names.begin(), names.end());
+        std::vector<CensusKind> parts = DungeonPartKinds(registry.TriggerNames(), "Trigger", &config::TriggerClassName);
+        for (auto kinds : {DungeonPartKinds(registry.GateNames(), "Gate", &config::GateClassName),
+                           DungeonPartKinds(registry.StageActivatorNames(), "StageActivator",
+                                            &config::TemplateStageActivatorClassName)}) {
+            parts.insert(parts.end(), kinds.begin(), kinds.end());
         }
-        for (auto [family, fullNames] : {std::pair{"stage part", parts}, std::pair{"goal", registry.GoalNames()},
-                                         std::pair{"losing condition", registry.LosingConditionNames()}}) {
-            CensusFamily census{family, ClassKinds(fullNames), {}};
+        for (auto [family, kinds] :
+             {std::pair{"stage part", parts},
+              std::pair{"goal", DungeonPartKinds(registry.GoalNames(), "Goal", &config::GoalClassName)},
+              std::pair{"losing condition", DungeonPartKinds(registry.LosingConditionNames(), "LosingCondition",
+                                                             &config::LosingConditionClassName)}}) {
+            CensusFamily census{family, std::move(kinds), {}};
             NameByWords(census, names);
             families.push_back(std::move(census));
         }
