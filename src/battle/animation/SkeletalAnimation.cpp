@@ -74,7 +74,7 @@ void SkeletalAnimation::LogClip(std::string_view clip, std::string_view what) co
 
 void SkeletalAnimation::OnComplete(TrackEntry& entry) {
     const std::string& name = entry.name();
-    LogClip(name, "ends");
+    LogClip(name, "completes");
     if (name == SPAWN) {
         Raise(Event::SpawnEnd);
     } else if (name == BE_HIT) {
