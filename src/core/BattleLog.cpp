@@ -8,7 +8,7 @@
 namespace core {
 namespace {
 
-std::atomic<bool> battleLogOn{true};
+std::atomic<bool> battleLogOn{false};
 
 }  // namespace
 

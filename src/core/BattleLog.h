@@ -11,7 +11,7 @@ namespace core {
 // formatting. Writing a line never changes the battle.
 class BattleLog {
 public:
-    // On unless switched off.
+    // Off until switched on (the game does when it opens its log).
     static bool On();
     static void SetOn(bool on);
 

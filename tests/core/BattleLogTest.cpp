@@ -13,10 +13,11 @@ using core::BattleLog;
 using Line = test_support::LogCapture::Line;
 using Level = platform::LogSink::Level;
 
-// Leaves the battle log on, as a fight finds it.
+// Switches the battle log on, as the game does, and off again after.
 class BattleLogTest : public ::testing::Test {
 protected:
-    ~BattleLogTest() override { BattleLog::SetOn(true); }
+    BattleLogTest() { BattleLog::SetOn(true); }
+    ~BattleLogTest() override { BattleLog::SetOn(false); }
 
     test_support::LogCapture log;
 };
