@@ -4,6 +4,7 @@
 
 #include "app/GameComponents.h"
 #include "app/assets/ToolAssetData.h"
+#include "app/census/ContentCensus.h"
 #include "app/hub/MainSceneComponents.h"
 #include "app/hub/challengemap/ChallengeMapComponents.h"
 #include "app/scenes/SceneContentCheck.h"
@@ -48,6 +49,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(features::StoreCatalogueContentCheck(folder));
     checks.push_back(ToolAssetCheck());
+    if (!folder.empty()) checks.push_back(ContentCensusCheck(folder));
     return checks;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -48,6 +50,15 @@ public:
 
     bool Contains(std::string_view fullName) const { return factories_.find(fullName) != factories_.end(); }
 
+    // Every registered full name, in name order (for the content census).
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        names.reserve(factories_.size());
+        for (const auto& entry : factories_) names.push_back(entry.first);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     // A new instance; throws core::ArgumentError for a name not registered.
     // What the constructor throws reaches the caller.
     std::unique_ptr<Base> Create(std::string_view fullName, Args... args) const {
@@ -65,7 +76,7 @@ private:
     };
 
     std::string family_;
-    // Looked up only, never walked.
+    // Looked up by name; walked only to list the names.
     std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
 };
 

@@ -1,7 +1,11 @@
 #include "battle/animation/SkeletalAnimation.h"
 
+#include <fmt/format.h>
+
+#include "core/BattleLog.h"
 #include "helpers/FrameAndSecondsConverter.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/EngineErrors.h"
 
 namespace battle {
@@ -45,6 +49,7 @@ void SkeletalAnimation::PlayAnimation(std::string_view name, bool loop) {
     if (!entry) return;
     entry->onComplete = [this](TrackEntry& completed) { OnComplete(completed); };
     if (name == SPAWN || name == DIE) entry->mixDuration = 0.0f;
+    LogClip(entry->name(), "starts");
     if (onAnimationStart_) onAnimationStart_(entry->name());
 }
 
@@ -61,8 +66,15 @@ bool SkeletalAnimation::IsAnimationExisted(std::string_view animationName) const
     return skeletonAnimation_.Data().FindAnimation(animationName) != nullptr;
 }
 
+void SkeletalAnimation::LogClip(std::string_view clip, std::string_view what) const {
+    core::BattleLog::Write([&] {
+        return fmt::format("skeleton '{0}' clip '{1}' {2}", skeletonAnimation_.Owner().Name(), clip, what);
+    });
+}
+
 void SkeletalAnimation::OnComplete(TrackEntry& entry) {
     const std::string& name = entry.name();
+    LogClip(name, "completes");
     if (name == SPAWN) {
         Raise(Event::SpawnEnd);
     } else if (name == BE_HIT) {

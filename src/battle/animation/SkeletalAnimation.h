@@ -181,6 +181,8 @@ private:
     Listeners& Of(Event event) { return listeners_[static_cast<std::size_t>(event)]; }
     void Raise(Event event) { Of(event).Raise(*this, EventArgs::Empty()); }
     void OnComplete(platform::anim::TrackEntry& entry);
+    // One battle-log line: the skeleton's clip and what it did.
+    void LogClip(std::string_view clip, std::string_view what) const;
     // Origin + bonus of the clip, or none for a clip without an entry.
     const AnimationSpeedRatio* SpeedOf(std::string_view name) const;
 

@@ -83,6 +83,13 @@ public:
     void SetStageMaker(StageMaker maker) { stageMaker_ = std::move(maker); }
     void SetChallengeMaker(ChallengeMaker maker) { challengeMaker_ = std::move(maker); }
 
+    // The registered full class names of each part kind, in name order.
+    std::vector<std::string> GoalNames() const { return NamesOf(goals_); }
+    std::vector<std::string> LosingConditionNames() const { return NamesOf(losingConditions_); }
+    std::vector<std::string> TriggerNames() const { return NamesOf(triggers_); }
+    std::vector<std::string> GateNames() const { return NamesOf(gates_); }
+    std::vector<std::string> StageActivatorNames() const { return NamesOf(stageActivators_); }
+
     // An unregistered name throws "No dungeon {kind} class named '{name}'".
     std::unique_ptr<Goal> MakeGoal(std::string_view className, Environment& environment, const Cookies& cookies) const;
     std::unique_ptr<LosingCondition> MakeLosingCondition(std::string_view className, Environment& environment,
@@ -98,6 +105,14 @@ public:
     std::unique_ptr<Challenge> MakeChallenge(std::unique_ptr<Trigger> start, std::unique_ptr<Trigger> main) const;
 
 private:
+    template <class Maker>
+    static std::vector<std::string> NamesOf(const std::map<std::string, Maker, std::less<>>& makers) {
+        std::vector<std::string> names;
+        names.reserve(makers.size());
+        for (const auto& entry : makers) names.push_back(entry.first);
+        return names;
+    }
+
     template <class T>
     static std::unique_ptr<T> WithCookies(std::unique_ptr<T> made, const Cookies& cookies) {
         static_cast<CookieReceiver&>(*made).SetCookies(cookies);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/BattleLog.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/run/BattleStateHashWriter.h"
@@ -107,6 +108,9 @@ std::unique_ptr<GamePlatform> GamePlatform::Start(const GameOptions& options, co
     }
     std::unique_ptr<Platform> device = std::move(created).Value();
     core::DLog::OpenLogFile(device->GetFolder().Root() / "game.log");
+    // The game tells its fights in its log; battles run elsewhere (tests,
+    // tools) stay quiet and allocate nothing for it.
+    core::BattleLog::SetOn(true);
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
     platform::Settings settings;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BattleLog.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
@@ -387,6 +388,9 @@ void Character::Attach(const std::shared_ptr<Modifier>& modifier, std::vector<st
     });
     modifier->OnReplaceOtherModifiers(*this, replaced);
     ongoingModifiers.push_back(modifier);
+    core::BattleLog::Write([&] {
+        return fmt::format("fighter {0} ({1}) takes {2}", Id(), Group(), helpers::EnumToString(modifier->Type()));
+    });
     modifier->OnAttach(*this);
     OnAttachModifier.Raise(*modifier);
 }

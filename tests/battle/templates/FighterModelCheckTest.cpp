@@ -124,12 +124,6 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
                                       {"name": "Fall_Loop", "duration": 0.4}, {"name": "Fall_Idle", "duration": 0.3},
                                       {"name": "Skill1", "duration": 1.2}, {"name": "Skill2", "duration": 1.5},
                                       {"name": "Attack1", "duration": 0.8}]})");
-             copy.EditJson(ModelFile("4005_1"), [](Json& model) {
-                 RemoveComponent(model, "ClipAnimation");
-                 model["children"].push_back(
-                     {{"name", "Skeleton"},
-                      {"components", Json::array({{{"type", "SkeletonAnimation"}, {"skeleton", "templates/skeletons/Rootmother"}}})}});
-             });
          },
          "templates/Characters/Group_4005/1/4005_1_Prefab",
          "skill '4005_1_3': animation 'Skill3' is no clip of its skeleton"},

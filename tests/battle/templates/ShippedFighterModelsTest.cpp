@@ -9,6 +9,8 @@
 #include "battle/view/CachingComponent.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/Colliders.h"
 
@@ -32,9 +34,16 @@ TEST(ShippedFighterModelsTest, EveryModelBuildsAFighterThatSpawnsUnderItsHeadPiv
         core::Entity* fighter = nullptr;
         ASSERT_NO_THROW(fighter = &fixture.Build(*args));
         EXPECT_EQ(fighter->GetComponent<CharacterStateMachineComponent>()->GetCurrentStateName(), "Spawn");
-        const auto* clips = model.GetComponent<platform::anim::ClipAnimation>();
-        ASSERT_NE(clips, nullptr);
-        EXPECT_TRUE(clips->IsPlaying("Spawn"));
+        // A fighter plays its spawn on its clip table, or on its skeleton.
+        if (const auto* clips = model.GetComponent<platform::anim::ClipAnimation>()) {
+            EXPECT_TRUE(clips->IsPlaying("Spawn"));
+        } else {
+            const auto skeletons = platform::engine::ComponentsInChildren<platform::anim::SkeletonAnimation>(model);
+            ASSERT_EQ(skeletons.size(), 1u) << "neither a clip table nor one skeleton";
+            const platform::anim::TrackEntry* current = skeletons.front()->State().GetCurrent(0);
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->name(), "Spawn");
+        }
         const platform::engine::SceneObject* pivot = model.FindChild("HeadPivot");
         ASSERT_NE(pivot, nullptr);
         EXPECT_EQ(fighter->GetComponent<CachingComponent>()->GetHeadPivot(), pivot);

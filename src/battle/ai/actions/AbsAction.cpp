@@ -27,6 +27,7 @@
 #include "battle/movement/MovementComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "core/DLog.h"
+#include "core/BattleLog.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "helpers/EnumNames.h"
@@ -319,6 +320,10 @@ void AbsAction::SetExcuteState() {
     OnExcute();
     for (const auto& condition : exitConditions) condition->OnExcute();
     LogChangeState([&] { return fmt::format("---------EXCUTE action: {0}({1}){2}", GetAITag(), id, ToString()); });
+    core::BattleLog::Write([&] {
+        return fmt::format("fighter {0} ({1}) AI runs {2} ({3})", aiComponent->Self().Id(), aiComponent->mobType, ToString(),
+                           helpers::EnumToString(config->actionName));
+    });
 }
 
 void AbsAction::SetExitState() {
