@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/GameComponents.h"
+#include "app/art/ArtContentCheck.h"
 #include "app/assets/ToolAssetData.h"
 #include "app/hub/MainSceneComponents.h"
 #include "app/hub/challengemap/ChallengeMapComponents.h"
@@ -43,6 +44,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     ui::AddMainSceneContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
+    checks.push_back(ArtContentCheck(folder));
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(ToolAssetCheck());

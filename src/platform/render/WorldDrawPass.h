@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/scene/Color.h"
@@ -13,7 +14,9 @@ class SceneObject;
 
 namespace platform::render {
 
+class ArtLibrary;
 class RenderDevice;
+class ShapeArtDrawer;
 class ShapeRenderer;
 
 // Draws one frame of the scene: every enabled camera on an active object,
@@ -22,15 +25,24 @@ class ShapeRenderer;
 // sorting order, then in creation order. A camera projects each shape at its
 // own depth onto the whole device (the device's aspect, not the camera's
 // pixel size), from its drawn position (shakes move the picture); a
-// perspective camera leaves out what is not in front of it.
+// perspective camera leaves out what is not in front of it. With art, a
+// shape whose art is there is drawn as its art, in its place in the order.
 class WorldDrawPass {
 public:
+    WorldDrawPass();
+    ~WorldDrawPass();
+    WorldDrawPass(const WorldDrawPass&) = delete;
+    WorldDrawPass& operator=(const WorldDrawPass&) = delete;
+
     // The colour of a frame where nothing is drawn.
     static constexpr engine::Color kBackground{24.0f / 255.0f, 24.0f / 255.0f, 32.0f / 255.0f, 1.0f};
 
     // Between BeginFrame and EndFrame, which it calls. After the first frames
     // a scene of the same size allocates nothing.
     void Draw(const engine::Scene& scene, RenderDevice& device);
+    // The art shapes are drawn with, which must outlive the pass; none
+    // draws every shape as its box.
+    void SetArt(ArtLibrary* library);
 
 private:
     struct Placed {
@@ -45,6 +57,7 @@ private:
     std::vector<const engine::Camera*> cameras_;
     std::vector<const ShapeRenderer*> shapes_;
     std::vector<Placed> placed_;
+    std::unique_ptr<ShapeArtDrawer> artDrawer_;
 };
 
 }  // namespace platform::render

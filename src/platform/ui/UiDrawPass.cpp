@@ -78,6 +78,10 @@ public:
                   const render::TextStyle& style) override {
         device_.DrawText(runs, box, style);
     }
+    void DrawImage(const render::ArtImage& image, const render::ImageQuad& quad, engine::Color tint,
+                   render::ImageBlend blend) override {
+        device_.DrawImage(image, quad, tint, blend);
+    }
     void SetClip(const std::optional<engine::Rect>& clip) override { device_.SetClip(clip); }
     void EndFrame() override {}
     engine::Result<void> SavePng(const std::filesystem::path& path) override { return device_.SavePng(path); }

@@ -41,6 +41,7 @@ public:
     void FillCircle(engine::Vector2 center, float radius, engine::Color color) override;
     void DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) override;
     void DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) override;
+    void DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint, ImageBlend blend) override;
     void SetClip(const std::optional<engine::Rect>& clip) override;
     void EndFrame() override;
     // Reads the renderer's pixels: for a window, call it before the frame
@@ -58,11 +59,22 @@ private:
         int height = 0;
     };
     class GlyphCollector;
+    // An atlas page as a texture, and the page's version it holds.
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    // The pictures drawn since the last other call, all of one page and blend.
+    struct ImageBatch;
 
     SdlRenderDevice(SDL_Renderer& renderer, SDL_Surface* surface, std::unique_ptr<FontMetrics> fonts);
     void SetDrawColor(engine::Color color);
     const Glyph& GlyphFor(const PlacedGlyph& placed, bool outline);
     void DrawGlyph(const Glyph& glyph, float x, float y, engine::Color top, engine::Color bottom);
+    // Draws the pictures batched so far; every other call draws them first,
+    // so the order of calls stays the order drawn.
+    void FlushImages();
+    SDL_Texture* TextureOf(const ArtPage& page);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned with the renderer when offscreen; null for a window's
@@ -70,6 +82,8 @@ private:
     std::map<std::pair<const void*, uint32_t>, Glyph> glyphs_;
     std::vector<PlacedGlyph> placed_;
     std::vector<SDL_FRect> spans_;
+    std::map<uint64_t, PageTexture> pages_;  // by page id
+    std::unique_ptr<ImageBatch> batch_;
     bool frameEnded_ = false;
 };
 
