@@ -28,19 +28,29 @@ LOOKS = {
     "Arena/Terrain/arena_terrain_2.json": "tower",
 }
 CLEAR = "00000000"
-# name, y, depth, width beyond the ground's, height, sorting order
+# name, y, depth, width beyond the ground's, height, sorting order, and the
+# width of one piece: a layer is laid as pieces side by side, each its
+# picture at the picture's own proportions (none: one piece).
 LAYERS = [
-    ("Sky", 10.0, 80.0, 240.0, 120.0, -30),
-    ("Far", 8.0, 30.0, 120.0, 20.0, -20),
-    ("Near", 3.0, 8.0, 50.0, 8.0, -10),
-    ("Soil", -4.0, 0.0, 30.0, 7.0, -1),
+    ("Sky", 10.0, 80.0, 240.0, 120.0, -30, None),
+    ("Far", 5.0, 30.0, 120.0, 12.0, -20, 48.0),
+    ("Near", 2.0, 8.0, 50.0, 6.0, -10, 24.0),
+    ("Soil", -4.0, 0.0, 30.0, 7.0, -1, None),
 ]
 
 
 def layer(name, x, y, depth, width, height, order, look):
-    return {"name": name, "position": [x, y, depth], "components": [
+    return {"name": name, "position": [round(x, 3), y, depth], "components": [
         {"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height, "color": CLEAR,
          "sortingOrder": order, "art": f"maps/{look}/{name.lower()}"}]}
+
+
+def pieces(name, x, y, depth, width, height, order, piece, look):
+    if piece is None:
+        return [layer(name, x, y, depth, width, height, order, look)]
+    count = max(1, round(width / piece))
+    left = x - piece * count / 2
+    return [layer(name, left + piece * (i + 0.5), y, depth, piece, height, order, look) for i in range(count)]
 
 
 def main():
@@ -52,8 +62,8 @@ def main():
         shape = next(c for c in ground["components"] if c["type"] == "ShapeRenderer")
         shape["art"] = f"maps/{look}/ground"
         x = ground["position"][0]
-        layers = [layer(name, x, y, depth, shape["width"] + extra, height, order, look)
-                  for name, y, depth, extra, height, order in LAYERS]
+        layers = [made for name, y, depth, extra, height, order, piece in LAYERS
+                  for made in pieces(name, x, y, depth, shape["width"] + extra, height, order, piece, look)]
         terrain["children"] = layers + children
         path.write_text(json.dumps(terrain, indent=1) + "\n")
 
