@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Error.h"
@@ -16,6 +17,7 @@
 #include "platform/json/Json.h"
 #include "platform/render/ArtCheck.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/render/ArtPose.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/ShapeArt.h"
 #include "platform/render/ShapeRenderer.h"
@@ -139,6 +141,17 @@ TEST(ShapeArtTest, AFieldThatDoesNotReadNamesItsFault) {
 }
 
 // --- fighters drawn as parts -----------------------------------------------
+
+TEST(ArtPoseTest, TheClipsOfTheModelsShowWhatTheyDo) {
+    const std::pair<const char*, ClipKind> cases[] = {
+        {"Idle", ClipKind::Idle},          {"Run", ClipKind::Run},          {"Dash_Air", ClipKind::Dash},
+        {"DashAttack", ClipKind::Dash},    {"Jump_Loop", ClipKind::Jump},   {"Idle_Jump", ClipKind::Jump},
+        {"Fall_Idle", ClipKind::Jump},     {"JumpAttack1", ClipKind::Attack}, {"Skill1_startup", ClipKind::Attack},
+        {"Attack_Loop", ClipKind::Attack}, {"BeHit", ClipKind::BeHit},      {"Shackle", ClipKind::Stun},
+        {"Knockdown", ClipKind::Knockdown}, {"Die", ClipKind::Die},         {"Spawn", ClipKind::Spawn},
+    };
+    for (const auto& [clip, kind] : cases) EXPECT_EQ(KindOfClip(clip), kind) << clip;
+}
 
 // A fighter model as the character templates make one: the root with its
 // clips, its joints, and the shape with its parts. The camera maps a world
