@@ -57,6 +57,10 @@ PALETTES = {
     "ember": palette("#F08C20", "#9A4A10", "#FFD7A0", "#57534E", accent="#FFE08A"),
     "brood": palette("#5B5652", "#3A3633", "#79726C", "#F08C20", accent="#F08C20"),
     "ashen": palette("#57534E", "#2E2B28", "#C9B8A6", "#F06A10", metal="#E6E1DA", accent="#F06A10"),
+    # The tower: purples. The raid: crimsons. Pets: small and bright.
+    "tower": palette("#7C3AED", "#4C1D95", "#C4B5FD", "#F5C518", metal="#DDD6FE", accent="#F5C518"),
+    "raid": palette("#B91C1C", "#7F1D1D", "#FCA5A5", "#1B1A22", metal="#FECACA", accent="#F5C518"),
+    "pet": palette("#40B050", "#2A7A36", "#B7F0C0", "#F5C518", accent="#F5C518"),
 }
 
 # --- svg writing -----------------------------------------------------------
@@ -427,6 +431,34 @@ LOOKS = {
     "4007_1": ("brood", beast("horns"), ELITE),
     "10001_1": ("ember", wraith(), ELITE),
     "75004_1": ("ashen", humanoid("helm", "armour", "sword", (0.34, 1.2)), BOSS),
+    # Goblins of the other maps, and the mimic, in their family's look.
+    "4001_1": ("goblin", humanoid("goblin", "tunic", "sling", (0.3, 0.7)), MOB),
+    "4201_1": ("goblin", humanoid("goblin", "tunic", "club", (0.34, 0.8)), MOB),
+    "1004_1": ("thorn_wolf", beast("ears"), MOB),
+    "1000001_1": ("boar", beast("tusks"), MOB),
+    # The tower
+    "3100_1": ("tower", golem("stone"), BOSS),
+    "4200_1": ("tower", humanoid("helm", "armour", "hammer", (0.44, 1.2)), BOSS),
+    "75001_1": ("tower", humanoid("hood", "robe", "staff", (0.3, 1.3)), BOSS),
+    "75002_1": ("tower", wraith(), ELITE),
+    "75005_1": ("tower", beast("horns"), MOB),
+    "75006_1": ("tower", wraith(), MOB),
+    "75007_1": ("tower", beast("tusks"), MOB),
+    "75009_1": ("tower", humanoid("hood", "robe", "staff", (0.3, 1.3)), BOSS),
+    "75011_1": ("tower", flier(), BOSS),
+    "75012_1": ("tower", golem("stone"), BOSS),
+    "9002_1": ("tower", golem("stone"), MOB),
+    "9010_1": ("tower", humanoid("hood", "robe", "staff", (0.3, 1.3)), ELITE),
+    # The raid
+    "2000001_1": ("raid", golem("stone"), BOSS),
+    "2000003_1": ("raid", humanoid("hood", "robe", "sling", (0.3, 0.7)), MOB),
+    "9100_1": ("raid", wraith(), BOSS),
+    "9100_2": ("raid", humanoid("helm", "armour", "sword", (0.34, 1.2)), BOSS),
+    # Pets: small fliers
+    "1001_1": ("pet", flier(), MOB),
+    "1001_2": ("pet", flier(), MOB),
+    "75014_1": ("pet", flier(), MOB),
+    "75015_1": ("pet", flier(), MOB),
 }
 
 
