@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/arena/ArenaCloudFunctions.h"
 #include "app/assets/BuildConfigTool.h"
 #include "app/context/StartCommand.h"
 #include "app/login/LocalCloudPlatform.h"
@@ -11,6 +12,7 @@
 #include "main/game/GameEngine.h"
 #include "main/game/GamePlatform.h"
 #include "main/game/GameRun.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -69,6 +71,8 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     sources->cloud = app::OpenLocalCloudPlatform(device, settings);
     probe_ = app::StartConnectivityProbe(settings);
     engine.loop.AddUpdate([this] { probe_->Poll(); });
+    arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(settings, device.GetDevice().UniqueId());
+    engine.loop.AddUpdate([this] { arenaCloud_->Poll(); });
 }
 
 GameHost::~GameHost() = default;
