@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "platform/render/sdl/SvgRaster.h"
 
@@ -17,6 +19,18 @@ uint64_t NextPageId() {
     return next++;
 }
 
+// The pages of every library, by id, and how many times some were dropped.
+struct LivePages {
+    std::mutex mutex;
+    std::set<uint64_t> ids;
+    std::atomic<uint64_t> dropped{0};
+};
+
+LivePages& Live() {
+    static LivePages live;
+    return live;
+}
+
 }  // namespace
 
 ArtLibrary::ArtLibrary(std::filesystem::path folder) : ArtLibrary(std::move(folder), &RasterizeSvg) {}
@@ -24,7 +38,29 @@ ArtLibrary::ArtLibrary(std::filesystem::path folder) : ArtLibrary(std::move(fold
 ArtLibrary::ArtLibrary(std::filesystem::path folder, Rasterizer rasterizer)
     : folder_(std::move(folder)), rasterizer_(std::move(rasterizer)) {}
 
-ArtLibrary::~ArtLibrary() = default;
+ArtLibrary::~ArtLibrary() { DropPages(); }
+
+bool ArtLibrary::PageLives(uint64_t pageId) {
+    LivePages& live = Live();
+    const std::lock_guard lock(live.mutex);
+    return live.ids.contains(pageId);
+}
+
+uint64_t ArtLibrary::PagesDropped() { return Live().dropped.load(); }
+
+void ArtLibrary::DropPages() {
+    images_.clear();
+    if (!pages_.empty()) {
+        LivePages& live = Live();
+        {
+            const std::lock_guard lock(live.mutex);
+            for (const auto& page : pages_) live.ids.erase(page->id);
+        }
+        ++live.dropped;
+    }
+    pages_.clear();
+    shelfTop_ = shelfHeight_ = shelfX_ = 0;
+}
 
 std::filesystem::path ArtLibrary::FileOf(std::string_view name) const {
     return folder_ / (std::string(name) + ".svg");
@@ -33,9 +69,7 @@ std::filesystem::path ArtLibrary::FileOf(std::string_view name) const {
 void ArtLibrary::SetScale(float scale) {
     if (!(scale > 0.0f) || scale == scale_) return;
     scale_ = scale;
-    images_.clear();
-    pages_.clear();
-    shelfTop_ = shelfHeight_ = shelfX_ = 0;
+    DropPages();
 }
 
 const ArtImage* ArtLibrary::Find(std::string_view name) {
@@ -53,6 +87,15 @@ const ArtImage* ArtLibrary::Find(std::string_view name) {
     return images_.emplace(std::string(name), std::move(image)).first->second.get();
 }
 
+const ArtImage* ArtLibrary::FindJoined(std::initializer_list<std::string_view> parts) {
+    joined_.clear();
+    for (const std::string_view part : parts) {
+        if (!joined_.empty()) joined_ += '/';
+        joined_ += part;
+    }
+    return Find(joined_);
+}
+
 ArtImage ArtLibrary::Pack(std::string_view name, const Raster& raster) {
     if (!pages_.empty() && shelfX_ + raster.width > kPageSize) {
         shelfTop_ += shelfHeight_ + kGap;
@@ -65,6 +108,11 @@ ArtImage ArtLibrary::Pack(std::string_view name, const Raster& raster) {
         page->height = kPageSize;
         page->rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
         page->id = NextPageId();
+        {
+            LivePages& live = Live();
+            const std::lock_guard lock(live.mutex);
+            live.ids.insert(page->id);
+        }
         pages_.push_back(std::move(page));
         shelfTop_ = shelfX_ = shelfHeight_ = 0;
     }

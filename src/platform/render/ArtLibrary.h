@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,12 +49,25 @@ public:
 
     // The picture of that name, or null.
     const ArtImage* Find(std::string_view name);
+    // The picture whose name is the parts joined by '/' ("ui", "WorldMap",
+    // "icon_lock": "ui/WorldMap/icon_lock"), or null; allocates nothing once
+    // the picture is known.
+    const ArtImage* FindJoined(std::initializer_list<std::string_view> parts);
 
     const std::vector<std::unique_ptr<ArtPage>>& Pages() const { return pages_; }
+
+    // Whether a page of some library still exists: a device holding a copy
+    // of a page the library threw away (a new scale, the library gone)
+    // frees it. The count grows each time pages are thrown away, so a device
+    // looks only then.
+    static bool PageLives(uint64_t pageId);
+    static uint64_t PagesDropped();
 
     static constexpr int kPageSize = 1024;
 
 private:
+    // Throws the pictures and their pages away.
+    void DropPages();
     // Packs the picture into a page (a new one when none has room) and
     // answers where it went.
     ArtImage Pack(std::string_view name, const Raster& raster);
@@ -63,6 +77,7 @@ private:
     float scale_ = 1.0f;
     std::map<std::string, std::unique_ptr<ArtImage>, std::less<>> images_;  // null: missing
     std::vector<std::unique_ptr<ArtPage>> pages_;
+    std::string joined_;  // FindJoined's name, its memory kept
     // The shelf being filled on the last page: its top, its height and how
     // far along it is filled.
     int shelfTop_ = 0;

@@ -23,6 +23,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "support/core/AllocationCounter.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
@@ -101,6 +102,32 @@ TEST(ArtLibraryTest, PicturesThatFillAPageGoOnANewOne) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->page, second->page);
     EXPECT_EQ(library.Pages().size(), 2u);
+}
+
+// A window resized many times holds the textures of the pages of the
+// current scale only, and none once the library is gone.
+TEST(ArtLibraryTest, ADeviceFreesThePagesOfEveryScaleLeftBehind) {
+    auto fonts = FontMetrics::Open(FontMetrics::DefaultFontFolder());
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    auto created = SdlRenderDevice::CreateSoftware(64, 48, std::move(fonts).Value());
+    ASSERT_TRUE(created.Ok()) << created.ErrorMessage();
+    SdlRenderDevice& device = *created.Value();
+    auto library = std::make_unique<ArtLibrary>("/art", CountingRasterizer{});
+    const ImageQuad quad{{{0, 0}, {16, 0}, {16, 16}, {0, 16}}};
+    for (const float scale : {1.0f, 1.5f, 2.0f, 1.0f, 3.0f}) {
+        library->SetScale(scale);
+        const ArtImage* head = library->Find("fighters/head");
+        ASSERT_NE(head, nullptr);
+        device.BeginFrame({0, 0, 0, 1});
+        device.DrawImage(*head, quad, {1, 1, 1, 1}, ImageBlend::Normal);
+        device.EndFrame();
+        EXPECT_EQ(library->Pages().size(), 1u) << "at scale " << scale;
+        EXPECT_EQ(device.PageTextureCount(), 1u) << "at scale " << scale;
+    }
+    library.reset();
+    device.BeginFrame({0, 0, 0, 1});
+    device.EndFrame();
+    EXPECT_EQ(device.PageTextureCount(), 0u);
 }
 
 // --- the art field -----------------------------------------------------------
@@ -215,6 +242,20 @@ TEST_F(FighterArtTest, PartsAreDrawnBackToFrontOnTheirJointsInPlaceOfTheShapeAnd
     EXPECT_NEAR(images[1]->rect.Center().y, 270.0f - 54.0f, 0.5f);
     EXPECT_EQ(device.FindText("Fighter"), nullptr);
     for (const DrawCommand& command : device.Commands()) EXPECT_NE(command.kind, Kind::FillRect);
+}
+
+TEST_F(FighterArtTest, ArtIsPreparedForHiddenShapesAndAgainForANewHeight) {
+    model->SetActive(false);
+    EXPECT_TRUE(library.Pages().empty());
+    pass.PrepareArt(scene, device);
+    ASSERT_EQ(library.Pages().size(), 1u) << "the hidden fighter's parts were not rasterised";
+    const uint64_t prepared = library.Pages().front()->version;
+    EXPECT_EQ(prepared, 2u) << "both parts are on the page";
+    RecordingRenderDevice taller{960, 1080};
+    pass.PrepareArt(scene, taller);
+    EXPECT_EQ(library.Scale(), 2.0f);
+    ASSERT_EQ(library.Pages().size(), 1u);
+    EXPECT_EQ(library.Pages().front()->version, 2u);
 }
 
 TEST_F(FighterArtTest, AMissingPictureDrawsTheShapeWithItsLabel) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "features/arena/api/StatusCode.h"
 #include "platform/cloud/Database.h"
 #include "platform/json/Json.h"
 #include "platform/json/Mapper.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/sdl/TtfFonts.h"
 
@@ -264,7 +265,19 @@ void SdlRenderDevice::EndFrame() {
     FlushImages();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
+    FreeDroppedPages();
     frameEnded_ = true;
+}
+
+void SdlRenderDevice::FreeDroppedPages() {
+    const uint64_t dropped = ArtLibrary::PagesDropped();
+    if (dropped == pagesDroppedSeen_) return;
+    pagesDroppedSeen_ = dropped;
+    std::erase_if(pages_, [](const auto& held) {
+        if (ArtLibrary::PageLives(held.first)) return false;
+        if (held.second.texture != nullptr) SDL_DestroyTexture(held.second.texture);
+        return true;
+    });
 }
 
 bool SdlRenderDevice::TakeEndedFrame() { return std::exchange(frameEnded_, false); }

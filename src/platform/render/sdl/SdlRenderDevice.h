@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     // cleared frame when none was).
     bool TakeEndedFrame();
 
+    // How many atlas pages the device holds as textures.
+    std::size_t PageTextureCount() const { return pages_.size(); }
+
 private:
     struct Glyph {
         SDL_Texture* texture = nullptr;  // null for a glyph with no picture
@@ -75,6 +79,8 @@ private:
     // so the order of calls stays the order drawn.
     void FlushImages();
     SDL_Texture* TextureOf(const ArtPage& page);
+    // Frees the textures of pages their library threw away.
+    void FreeDroppedPages();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned with the renderer when offscreen; null for a window's
@@ -83,6 +89,7 @@ private:
     std::vector<PlacedGlyph> placed_;
     std::vector<SDL_FRect> spans_;
     std::map<uint64_t, PageTexture> pages_;  // by page id
+    uint64_t pagesDroppedSeen_ = 0;          // the library's drop count when last freed
     std::unique_ptr<ImageBatch> batch_;
     bool frameEnded_ = false;
 };
