@@ -95,6 +95,13 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
       device_(*platform.device) {
     core::KRELCoroutiner::AttachTo(loop, time);
     drawPass.SetArt(art.get());
+    interfacePass.SetArt(art.get());
+    // A window's art is rasterised as the objects that show it are made
+    // (a level, a screen), not on the frame they first show in. Headless,
+    // only a screenshot's frame rasterises what it draws.
+    loop.AddUpdate([this] {
+        if (!device_.IsHeadless()) drawPass.PrepareArt(scene, device_.GetRenderer());
+    });
     loop.AddRender([this] {
         // Headless, nobody sees the frame: only what the interface reads of
         // it is done. Screenshots draw a frame of their own.

@@ -57,35 +57,70 @@ void DrawTinted(RenderDevice& device, const ArtImage& image, const ImageQuad& qu
     }
 }
 
+// The camera's projection onto the device.
+class CameraProjector final : public ArtProjector {
+public:
+    CameraProjector(const engine::Camera& camera, const RenderDevice& device) : camera_(camera), device_(device) {}
+    std::optional<Projection> Project(engine::Vector3 world) const override {
+        return ProjectOnDevice(camera_, world, device_);
+    }
+
+private:
+    const engine::Camera& camera_;
+    const RenderDevice& device_;
+};
+
+ShapeRenderer::Tint Faded(ShapeRenderer::Tint tint, float alpha) {
+    tint.multiply.a *= alpha;
+    return tint;
+}
+
 }  // namespace
 
 void ShapeArtDrawer::FitTo(const RenderDevice& device) {
     library_.SetScale(static_cast<float>(device.Height()) / kReferenceHeight);
 }
 
-bool ShapeArtDrawer::Draw(const ShapeRenderer& shape, const engine::Camera& camera, RenderDevice& device) {
-    if (!shape.art) return false;
-    return shape.art->parts.empty() ? DrawPicture(shape, camera, device) : DrawParts(shape, camera, device);
+void ShapeArtDrawer::Prepare(const ShapeRenderer& shape) {
+    if (!shape.art) return;
+    if (shape.art->parts.empty()) {
+        library_.Find(shape.art->picture);
+        return;
+    }
+    for (const ArtPart& part : shape.art->parts) library_.Find(part.art);
 }
 
-bool ShapeArtDrawer::DrawPicture(const ShapeRenderer& shape, const engine::Camera& camera, RenderDevice& device) {
+bool ShapeArtDrawer::Draw(const ShapeRenderer& shape, const engine::Camera& camera, RenderDevice& device) {
+    return Draw(shape, CameraProjector(camera, device), device);
+}
+
+bool ShapeArtDrawer::Draw(const ShapeRenderer& shape, const ArtProjector& projector, RenderDevice& device,
+                          float alpha) {
+    if (!shape.art) return false;
+    return shape.art->parts.empty() ? DrawPicture(shape, projector, device, alpha)
+                                    : DrawParts(shape, projector, device, alpha);
+}
+
+bool ShapeArtDrawer::DrawPicture(const ShapeRenderer& shape, const ArtProjector& projector, RenderDevice& device,
+                                 float alpha) {
     const ArtImage* image = library_.Find(shape.art->picture);
     if (image == nullptr) return false;
     const engine::Transform& transform = shape.GetTransform();
     const engine::Vector3 centre = transform.Position();
     const engine::Vector3 scale = transform.LossyScale();
     const engine::Vector2 half{std::abs(shape.size.x * scale.x) * 0.5f, std::abs(shape.size.y * scale.y) * 0.5f};
-    const auto projected = ProjectOnDevice(camera, centre, device);
+    const auto projected = projector.Project(centre);
     if (!projected) return true;
     const engine::Vector2 c = projected->pixel;
     const float hx = half.x * projected->pixelsPerUnit;
     const float hy = half.y * projected->pixelsPerUnit;
     const ImageQuad quad{{{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}}};
-    DrawTinted(device, *image, quad, shape.MaterialTint());
+    DrawTinted(device, *image, quad, Faded(shape.MaterialTint(), alpha));
     return true;
 }
 
-bool ShapeArtDrawer::DrawParts(const ShapeRenderer& shape, const engine::Camera& camera, RenderDevice& device) {
+bool ShapeArtDrawer::DrawParts(const ShapeRenderer& shape, const ArtProjector& projector, RenderDevice& device,
+                               float alpha) {
     const ShapeArt& art = *shape.art;
     images_.clear();
     for (const ArtPart& part : art.parts) {
@@ -98,7 +133,7 @@ bool ShapeArtDrawer::DrawParts(const ShapeRenderer& shape, const engine::Camera&
     const engine::Transform& modelTransform = model.GetTransform();
     const ClipMoment moment = MomentOf(model);
     const BodyPose body = PoseBody(moment);
-    const ShapeRenderer::Tint tint = shape.MaterialTint();
+    const ShapeRenderer::Tint tint = Faded(shape.MaterialTint(), alpha);
     // The body's pose, about the feet, then the model's own place in the world.
     const auto toWorld = [&](engine::Vector2 point) {
         const engine::Vector2 posed =
@@ -122,7 +157,7 @@ bool ShapeArtDrawer::DrawParts(const ShapeRenderer& shape, const engine::Camera&
             const engine::Vector2 turned = Turned(corners[c], pose.degrees);
             const engine::Vector3 world = toWorld({jointAt.x + part.offset.x + pose.shift.x + turned.x,
                                                    jointAt.y + part.offset.y + pose.shift.y + turned.y});
-            const auto projected = ProjectOnDevice(camera, world, device);
+            const auto projected = projector.Project(world);
             if (!projected) {
                 seen = false;
                 break;

@@ -35,6 +35,23 @@ WorldDrawPass::~WorldDrawPass() = default;
 
 void WorldDrawPass::SetArt(ArtLibrary* library) {
     artDrawer_ = library != nullptr ? std::make_unique<ShapeArtDrawer>(*library) : nullptr;
+    preparedObjects_ = 0;
+    preparedHeight_ = 0;
+}
+
+void WorldDrawPass::PrepareArt(const engine::Scene& scene, const RenderDevice& device) {
+    if (!artDrawer_) return;
+    if (scene.ObjectCount() == preparedObjects_ && device.Height() == preparedHeight_) return;
+    preparedObjects_ = scene.ObjectCount();
+    preparedHeight_ = device.Height();
+    artDrawer_->FitTo(device);
+    for (int i = 0; i < scene.RootCount(); ++i) Prepare(*scene.GetRoot(i));
+}
+
+void WorldDrawPass::Prepare(const engine::SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    if (const auto* shape = object.GetComponent<ShapeRenderer>(); shape && shape->art) artDrawer_->Prepare(*shape);
+    for (int i = 0; i < object.ChildCount(); ++i) Prepare(*object.GetChild(i));
 }
 
 void WorldDrawPass::Collect(const engine::SceneObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // The art shapes are drawn with, which must outlive the pass; none
     // draws every shape as its box.
     void SetArt(ArtLibrary* library);
+    // Rasterises, at the device's scale, the art of every shape the scene
+    // holds, shown or hidden, so no frame does it when a shape first shows.
+    // Looks again only when the scene's number of objects or the device's
+    // height has changed since it last did.
+    void PrepareArt(const engine::Scene& scene, const RenderDevice& device);
 
 private:
     struct Placed {
@@ -52,12 +58,16 @@ private:
     };
 
     void Collect(const engine::SceneObject& object);
+    void Prepare(const engine::SceneObject& object);
     void DrawCamera(const engine::Camera& camera, RenderDevice& device);
 
     std::vector<const engine::Camera*> cameras_;
     std::vector<const ShapeRenderer*> shapes_;
     std::vector<Placed> placed_;
     std::unique_ptr<ShapeArtDrawer> artDrawer_;
+    // The scene's object count and the device's height when art was last prepared.
+    std::size_t preparedObjects_ = 0;
+    int preparedHeight_ = 0;
 };
 
 }  // namespace platform::render
