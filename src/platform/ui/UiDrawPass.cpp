@@ -135,7 +135,7 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
 void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device) {
     OrderFor(camera);
     const engine::Camera& view = camera.GetCamera();
-    const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height};
+    const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height, art_};
     for (const Ordered& ordered : widgets_) {
         Widget& widget = *ordered.widget;
         const float alpha = FitIfShown(widget);

@@ -9,6 +9,7 @@ class Scene;
 }
 
 namespace platform::render {
+class ArtLibrary;
 class FontMetrics;
 class RenderDevice;
 class WorldDrawPass;
@@ -28,6 +29,10 @@ class Widget;
 class UiDrawPass {
 public:
     explicit UiDrawPass(const render::FontMetrics* fonts = nullptr) : fonts_(fonts) {}
+
+    // The art sprites are drawn as (data/art/ui/<atlas>/<sprite>.svg), which must
+    // outlive the pass; none draws every sprite as its box.
+    void SetArt(render::ArtLibrary* library) { art_ = library; }
 
     // Inside a frame the caller began and ends.
     void Draw(const engine::Scene& scene, render::RenderDevice& device);
@@ -54,6 +59,7 @@ private:
     void DrawCamera(const UiCamera& camera, render::RenderDevice& device);
 
     const render::FontMetrics* fonts_;
+    render::ArtLibrary* art_ = nullptr;
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;

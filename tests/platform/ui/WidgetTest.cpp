@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/WorldDrawPass.h"
@@ -360,6 +361,45 @@ TEST_F(WidgetTest, SpritesDrawTheirAtlasShapeTintedAndGreyAndAMissingOneMagentaL
     Draw();
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Sprite 'nowhere' is not in atlas 'AtlasElement'",
                                                         "Sprite 'icon' has no atlas"}));
+}
+
+// Sprites the art has a picture of ("ui/<atlas>/<sprite>") show it tinted
+// by their colour: a sliced one in nine pieces whose corners keep the
+// border's size, a filled one over its share; the others keep their shape.
+TEST_F(WidgetTest, SpritesWithArtShowTheirPictureSlicedFilledAndTinted) {
+    render::ArtLibrary art("/art", [](const std::filesystem::path& file, float) {
+        if (file.parent_path().filename() != "AtlasElement" || file.stem() == "orb") return render::ArtLibrary::Raster{};
+        return render::ArtLibrary::Raster{30, 30, std::vector<uint8_t>(30 * 30 * 4, 255)};
+    });
+    Sprite& frame = AddShown<Sprite>("Frame", {0, 0}, {100, 40});
+    frame.atlas = TestAtlas();
+    frame.spriteName = "frame";
+    frame.type = Sprite::Type::Sliced;
+    frame.color = {0.5f, 0.5f, 0.5f, 1.0f};
+    Sprite& bar = AddShown<Sprite>("Bar", {0, 0}, {100, 40}, 1);
+    bar.atlas = frame.atlas;
+    bar.spriteName = "bar";
+    bar.type = Sprite::Type::Filled;
+    bar.fillAmount = 0.3f;
+    bar.grey = true;
+    Sprite& orb = AddShown<Sprite>("Orb", {0, 0}, {64, 64}, 2);
+    orb.atlas = frame.atlas;
+    orb.spriteName = "orb";
+
+    device.BeginFrame({});
+    UiDrawPass pass;
+    pass.SetArt(&art);
+    pass.Draw(ui.scene, device);
+    const auto commands = device.Commands();
+    ASSERT_EQ(commands.size(), 11u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(commands[i].kind, DrawCommand::Kind::Image) << i;
+    ExpectRectNear(commands[0].rect, {350, 280, 4, 4}, "the top left corner");
+    ExpectRectNear(commands[4].rect, {354, 284, 92, 32}, "the middle");
+    ExpectRectNear(commands[8].rect, {446, 316, 4, 4}, "the bottom right corner");
+    EXPECT_EQ(commands[0].color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    ExpectRectNear(commands[9].rect, {350, 280, 30, 40}, "the bar's share");
+    EXPECT_LT(commands[9].color.r, 1.0f) << "a grey sprite's picture is dimmed";
+    EXPECT_EQ(commands[10].kind, DrawCommand::Kind::FillCircle);
 }
 
 TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
