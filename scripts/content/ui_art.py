@@ -54,11 +54,11 @@ def outlined(shape, fill, width=3):
 
 # --- drawers: (width, height, colour) -> svg ---------------------------------
 
-def panel(w, h, c, radius=None):
-    """A framed panel or button: rounded, lit from the top, a rim inside."""
+def panel(w, h, c, radius=None, flat=False):
+    """A framed panel or button: rounded, lit from the top (or flat), a shine along the top."""
     r = radius if radius is not None else min(10, h / 3, w / 3)
-    defs = vertical("face", shade(c, 0.18), shade(c, -0.18))
-    body = outlined(f'<rect x="1.5" y="1.5" width="{w - 3:g}" height="{h - 3:g}" rx="{r:g}"/>', "url(#face)")
+    defs = "" if flat else vertical("face", shade(c, 0.18), shade(c, -0.18))
+    body = outlined(f'<rect x="1.5" y="1.5" width="{w - 3:g}" height="{h - 3:g}" rx="{r:g}"/>', c if flat else "url(#face)")
     if h >= 14 and w >= 14:
         # A shine along the top edge, inside the part a sliced sprite keeps.
         shine = min(h / 2 - 5, 6)
@@ -274,7 +274,8 @@ def skill(group):
 def play(w, h, c):
     triangle = outlined(f'<polygon points="{w / 2 - h * 0.18:.1f},{h * 0.28:.1f} {w / 2 + h * 0.24:.1f},{h * 0.5:.1f} '
                         f'{w / 2 - h * 0.18:.1f},{h * 0.72:.1f}"/>', "#FFFFFF", 2)
-    return panel(w, h, c, radius=h / 2).replace("\n</svg>", "\n" + triangle + "\n</svg>")
+    # Flat: the tower's floor shows its orange where it is picked.
+    return panel(w, h, c, radius=h / 2, flat=True).replace("\n</svg>", "\n" + triangle + "\n</svg>")
 
 
 # Sprite names (a pattern on the name) and how each is drawn.
