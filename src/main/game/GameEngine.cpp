@@ -100,7 +100,9 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
     // (a level, a screen), not on the frame they first show in. Headless,
     // only a screenshot's frame rasterises what it draws.
     loop.AddUpdate([this] {
-        if (!device_.IsHeadless()) drawPass.PrepareArt(scene, device_.GetRenderer());
+        if (device_.IsHeadless()) return;
+        drawPass.PrepareArt(scene, device_.GetRenderer());
+        interfacePass.PrepareArt(scene);
     });
     loop.AddRender([this] {
         // Headless, nobody sees the frame: only what the interface reads of

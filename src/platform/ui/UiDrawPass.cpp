@@ -5,10 +5,13 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiDrawContext.h"
 #include "platform/ui/Widget.h"
@@ -90,7 +93,22 @@ private:
     render::RenderDevice& device_;
 };
 
+void PrepareSprites(const engine::SceneObject& object, render::ArtLibrary& art) {
+    if (object.IsDestroyed()) return;
+    if (const auto* sprite = object.GetComponent<Sprite>(); sprite != nullptr && sprite->atlas != nullptr)
+        art.FindJoined({"ui", sprite->atlas->Name(), sprite->spriteName});
+    for (int i = 0; i < object.ChildCount(); ++i) PrepareSprites(*object.GetChild(i), art);
+}
+
 }  // namespace
+
+void UiDrawPass::PrepareArt(const engine::Scene& scene) {
+    if (art_ == nullptr) return;
+    if (scene.ObjectCount() == preparedObjects_ && art_->Scale() == preparedScale_) return;
+    preparedObjects_ = scene.ObjectCount();
+    preparedScale_ = art_->Scale();
+    for (int i = 0; i < scene.RootCount(); ++i) PrepareSprites(*scene.GetRoot(i), *art_);
+}
 
 void UiDrawPass::Collect(const engine::Scene& scene) {
     cameras_.clear();

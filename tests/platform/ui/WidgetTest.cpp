@@ -402,6 +402,24 @@ TEST_F(WidgetTest, SpritesWithArtShowTheirPictureSlicedFilledAndTinted) {
     EXPECT_EQ(commands[10].kind, DrawCommand::Kind::FillCircle);
 }
 
+TEST_F(WidgetTest, TheArtOfHiddenSpritesIsPreparedBeforeTheyShow) {
+    std::vector<std::string> asked;
+    render::ArtLibrary art("/art", [&asked](const std::filesystem::path& file, float) {
+        asked.push_back(file.lexically_relative("/art").generic_string());
+        return render::ArtLibrary::Raster{4, 4, std::vector<uint8_t>(64, 255)};
+    });
+    Sprite& frame = AddShown<Sprite>("Frame", {0, 0}, {100, 40});
+    frame.atlas = TestAtlas();
+    frame.spriteName = "frame";
+    frame.Owner().SetActive(false);
+    UiDrawPass pass;
+    pass.SetArt(&art);
+    pass.PrepareArt(ui.scene);
+    pass.PrepareArt(ui.scene);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ui/AtlasElement/frame.svg"}));
+    EXPECT_EQ(art.Pages().size(), 1u);
+}
+
 TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
     Label& label = AddShown<Label>("Damage", {0, 0}, {200, 40});
     label.text = "[b]-[FF0000]120[-][/b] crit";
