@@ -402,6 +402,38 @@ TEST_F(WidgetTest, SpritesWithArtShowTheirPictureSlicedFilledAndTinted) {
     EXPECT_EQ(commands[10].kind, DrawCommand::Kind::FillCircle);
 }
 
+// A label on a sprite drawn as art is outlined; on a plain box, it is not.
+TEST_F(WidgetTest, TextOnArtIsOutlined) {
+    render::ArtLibrary art("/art", [](const std::filesystem::path& file, float) {
+        if (file.stem() != "frame") return render::ArtLibrary::Raster{};
+        return render::ArtLibrary::Raster{4, 4, std::vector<uint8_t>(64, 255)};
+    });
+    for (const char* under : {"frame", "bar"}) {
+        SCOPED_TRACE(under);
+        UiTestScene fresh;
+        SceneObject& button = fresh.scene.CreateObject("Button", &fresh.Root());
+        button.SetLayer(fresh.Root().Layer());
+        auto& sprite = button.AddComponent<Sprite>();
+        sprite.width = 100;
+        sprite.height = 40;
+        sprite.atlas = TestAtlas();
+        sprite.spriteName = under;
+        SceneObject& caption = fresh.scene.CreateObject("Caption", &button);
+        caption.SetLayer(fresh.Root().Layer());
+        auto& label = caption.AddComponent<Label>();
+        label.text = "Go";
+        label.depth = 1;
+        device.BeginFrame({});
+        UiDrawPass pass;
+        pass.SetArt(&art);
+        pass.Draw(fresh.scene, device);
+        const auto commands = device.Commands();
+        ASSERT_FALSE(commands.empty());
+        ASSERT_EQ(commands.back().kind, DrawCommand::Kind::Text);
+        EXPECT_EQ(commands.back().style.outlineWidth, std::string(under) == "frame" ? 1 : 0);
+    }
+}
+
 TEST_F(WidgetTest, TheArtOfHiddenSpritesIsPreparedBeforeTheyShow) {
     std::vector<std::string> asked;
     render::ArtLibrary art("/art", [&asked](const std::filesystem::path& file, float) {
