@@ -78,6 +78,18 @@ protected:
                                "test");
     }
 
+    // A 100 x 40 sprite of the test atlas at the middle of a scene of its own.
+    static Sprite& AddSprite(UiTestScene& scene, const std::string& name, const std::string& spriteName) {
+        SceneObject& object = scene.scene.CreateObject(name, &scene.Root());
+        object.SetLayer(scene.Root().Layer());
+        auto& sprite = object.AddComponent<Sprite>();
+        sprite.width = 100;
+        sprite.height = 40;
+        sprite.atlas = TestAtlas();
+        sprite.spriteName = spriteName;
+        return sprite;
+    }
+
     UiTestScene ui;
     render::RecordingRenderDevice device{UiTestScene::kWidth, UiTestScene::kHeight};
 };
@@ -313,13 +325,7 @@ TEST_F(WidgetTest, FilledSpritesShowTheirShareFromTheRightSide) {
     };
     for (const FillCase& c : cases) {
         UiTestScene fresh;
-        SceneObject& object = fresh.scene.CreateObject("Hp", &fresh.Root());
-        object.SetLayer(fresh.Root().Layer());
-        auto& sprite = object.AddComponent<Sprite>();
-        sprite.width = 100;
-        sprite.height = 40;
-        sprite.atlas = TestAtlas();
-        sprite.spriteName = "bar";
+        Sprite& sprite = AddSprite(fresh, "Hp", "bar");
         sprite.type = Sprite::Type::Filled;
         sprite.fillAmount = 0.3f;
         sprite.fillDirection = c.direction;
@@ -411,13 +417,7 @@ TEST_F(WidgetTest, TextOnArtIsOutlined) {
     for (const char* under : {"frame", "bar"}) {
         SCOPED_TRACE(under);
         UiTestScene fresh;
-        SceneObject& button = fresh.scene.CreateObject("Button", &fresh.Root());
-        button.SetLayer(fresh.Root().Layer());
-        auto& sprite = button.AddComponent<Sprite>();
-        sprite.width = 100;
-        sprite.height = 40;
-        sprite.atlas = TestAtlas();
-        sprite.spriteName = under;
+        SceneObject& button = AddSprite(fresh, "Button", under).Owner();
         SceneObject& caption = fresh.scene.CreateObject("Caption", &button);
         caption.SetLayer(fresh.Root().Layer());
         auto& label = caption.AddComponent<Label>();
