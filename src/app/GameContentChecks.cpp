@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/GameComponents.h"
+#include "app/art/ArtContentCheck.h"
 #include "app/assets/ToolAssetData.h"
 #include "app/census/ContentCensus.h"
 #include "app/hub/MainSceneComponents.h"
@@ -45,6 +46,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     ui::AddMainSceneContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
+    checks.push_back(ArtContentCheck(folder));
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(features::StoreCatalogueContentCheck(folder));

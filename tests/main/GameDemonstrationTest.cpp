@@ -78,8 +78,8 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     std::string error;
     const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
     ASSERT_TRUE(picture) << error;
-    EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero is drawn in blue";
-    EXPECT_TRUE(picture->Shows(0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+    EXPECT_TRUE(picture->Shows(0x3A, 0x6F, 0xD8)) << "the hero is drawn in blue";
+    EXPECT_TRUE(picture->Shows(0x6B, 0x4F, 0x2A)) << "the ground is drawn in brown";
 }
 
 // Without a display the screenshot is drawn by the software renderer: at
@@ -112,7 +112,7 @@ TEST(GameDemonstration, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResu
         std::string error;
         const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
         ASSERT_TRUE(picture) << error;
-        EXPECT_TRUE(picture->Shows(0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+        EXPECT_TRUE(picture->Shows(0x6B, 0x4F, 0x2A)) << "the ground is drawn in brown";
     }
 }
 

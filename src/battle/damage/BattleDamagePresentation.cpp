@@ -1,6 +1,8 @@
 #include "battle/damage/BattleDamagePresentation.h"
 
+#include <array>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -24,6 +26,8 @@
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ShapeArt.h"
+#include "platform/render/ShapeRenderer.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
@@ -41,6 +45,21 @@ platform::engine::Vector3 BodyPosition(const core::Entity& entity) {
     if (const auto* caching = entity.GetComponent<CachingComponent>()) return caching->GetBodyPosition();
     if (const auto* mediator = entity.GetComponent<CharacterMediatorComponent>()) return mediator->Position();
     return {};
+}
+
+// A hit's spark shows its damage kind: the picture of the be-hit effect's
+// burst (its first child) is the kind's. Drawn only; the battle never reads it.
+void ShowSparkOfKind(platform::engine::SceneObject& effect, config::DamageType kind) {
+    using platform::render::ShapeArt;
+    static const std::array<std::shared_ptr<const ShapeArt>, 3> sparks{
+        std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_physical", {}}),
+        std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_magical", {}}),
+        std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_pure", {}})};
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= sparks.size() || effect.ChildCount() == 0) return;
+    auto* burst = effect.GetChild(0)->GetComponent<platform::render::ShapeRenderer>();
+    if (burst != nullptr && burst->art && burst->art->parts.empty() && burst->art->picture.starts_with("effects/spark_"))
+        burst->art = sparks[index];
 }
 
 platform::engine::SceneObject* ModelOf(const core::Entity& entity) {
@@ -100,6 +119,7 @@ void BattleDamagePresentation::PlayBeHitEffect(const DamageInfo& hit, bool block
     position.y += offset.y;
     position.z += offset.z;
     platform::engine::SceneObject& effect = services.effects.SpawnEffect(path, position, {});
+    if (!blocked) ShowSparkOfKind(effect, hit.damageType);
     const bool casterFacesLeft = FacesLeft(services.world.GetEntity(hit.casterId));
     effect.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, casterFacesLeft ? 180.0f : 0.0f});
 }

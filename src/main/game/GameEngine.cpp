@@ -18,6 +18,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/ScriptedInput.h"
 #include "platform/engine/scene/Layers.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/OffscreenRenderDevice.h"
 
 namespace app_main {
@@ -67,14 +68,15 @@ std::unique_ptr<GameEngine> GameEngine::Start(const GameOptions& options, const 
         return nullptr;
     }
     try {
-        return std::unique_ptr<GameEngine>(new GameEngine(options, platform, std::move(keyBindings)));
+        return std::unique_ptr<GameEngine>(new GameEngine(options, contentFolder, platform, std::move(keyBindings)));
     } catch (const InputRefused& refused) {
         LogCannotStart(refused.what());
         return nullptr;
     }
 }
 
-GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platform::ui::KeyBindings keyBindings)
+GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& contentFolder, GamePlatform& platform,
+                       platform::ui::KeyBindings keyBindings)
     : time(platform.device->GetMonotonicClock()),
       scene(registry),
       physics(scene),
@@ -83,6 +85,7 @@ GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platf
       asked_(StartInput(options, platform, loop, scene, keyBindings)),
       played{BattleSeed(asked_.seed), asked_.entry, asked_.fromHub},
       entersDirectly(played.entry && !played.fromHub),
+      art(std::make_unique<platform::render::ArtLibrary>(contentFolder / "art")),
       interfacePass(&platform.device->GetFonts()),
       interfaceEvents(scene),
       // What the script reads of the screen; its screenshots are drawn as
@@ -91,6 +94,16 @@ GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platf
       keyboardPad(scene, interfaceEvents, std::move(keyBindings)),
       device_(*platform.device) {
     core::KRELCoroutiner::AttachTo(loop, time);
+    drawPass.SetArt(art.get());
+    interfacePass.SetArt(art.get());
+    // A window's art is rasterised as the objects that show it are made
+    // (a level, a screen), not on the frame they first show in. Headless,
+    // only a screenshot's frame rasterises what it draws.
+    loop.AddUpdate([this] {
+        if (device_.IsHeadless()) return;
+        drawPass.PrepareArt(scene, device_.GetRenderer());
+        interfacePass.PrepareArt(scene);
+    });
     loop.AddRender([this] {
         // Headless, nobody sees the frame: only what the interface reads of
         // it is done. Screenshots draw a frame of their own.
@@ -108,6 +121,8 @@ GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platf
         keyboardPad.Process(device_.GetInput());
     });
 }
+
+GameEngine::~GameEngine() = default;
 
 std::string GameEngine::SaveScreenshot(const std::filesystem::path& file) {
     const platform::render::RenderDevice& frames = device_.GetRenderer();

@@ -21,6 +21,9 @@
 namespace platform::engine {
 class Platform;
 }
+namespace platform::render {
+class ArtLibrary;
+}
 
 namespace app_main {
 
@@ -38,6 +41,7 @@ public:
     static std::unique_ptr<GameEngine> Start(const GameOptions& options, const std::filesystem::path& contentFolder,
                                              GamePlatform& platform);
 
+    ~GameEngine();
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 
@@ -65,6 +69,8 @@ public:
     // for one, or a record names one it entered so. Else the player (or the
     // script, a record's taps) walks from the hub.
     const bool entersDirectly;
+    // The art the frames are drawn with (data/art/), rasterised when first drawn.
+    std::unique_ptr<platform::render::ArtLibrary> art;
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass;
     platform::ui::UiEventSystem interfaceEvents;
@@ -73,7 +79,8 @@ public:
 
 private:
     // Throws when the run's input cannot start.
-    GameEngine(const GameOptions& options, GamePlatform& platform, platform::ui::KeyBindings keyBindings);
+    GameEngine(const GameOptions& options, const std::filesystem::path& contentFolder, GamePlatform& platform,
+               platform::ui::KeyBindings keyBindings);
 
     platform::engine::Platform& device_;
 };

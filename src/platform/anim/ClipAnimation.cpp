@@ -48,6 +48,16 @@ bool ClipAnimation::IsPlaying(std::string_view name) const {
     return state && state->IsPlaying();
 }
 
+const ClipState* ClipAnimation::Current() const {
+    const ClipState* fading = nullptr;
+    for (const auto& state : states_) {
+        if (!state->IsPlaying()) continue;
+        if (state->fadeOutLeft_ < 0.0f) return state.get();
+        if (fading == nullptr) fading = state.get();
+    }
+    return fading;
+}
+
 bool ClipAnimation::AnyPlaying() const {
     return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->IsPlaying(); });
 }

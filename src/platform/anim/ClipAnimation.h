@@ -60,6 +60,9 @@ public:
     const std::vector<std::unique_ptr<ClipState>>& States() const { return states_; }
 
     bool IsPlaying(std::string_view name) const;
+    // The clip that shows: the first playing one that is not fading out
+    // (else the first playing one); null when none plays.
+    const ClipState* Current() const;
     // Starts the clip from its current time (a clip already playing goes on)
     // and stops every other clip; false when there is no such clip.
     bool Play(std::string_view name);

@@ -11,6 +11,7 @@
 #include "platform/render/HexColor.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShapeArt.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -98,6 +99,8 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const int labelSize = fields.Int("labelSize", defaults.labelSize);
         const json::Json* material = fields.Value("material");
         auto shared = material != nullptr ? ReadRendererMaterial(*material) : nullptr;
+        const json::Json* artField = fields.Value("art");
+        auto art = artField != nullptr ? std::make_shared<const ShapeArt>(ReadShapeArt(*artField)) : nullptr;
         auto& renderer = object.AddComponent<ShapeRenderer>();
         if (shared) renderer.SetSharedMaterials({std::move(shared)});
         renderer.shape = shape;
@@ -107,6 +110,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         renderer.label.text = std::move(label);
         renderer.label.color = labelColor;
         renderer.labelSize = labelSize;
+        renderer.art = std::move(art);
     });
     registry.Register("LineRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
         LineRenderer defaults;

@@ -18,7 +18,8 @@ namespace platform::render {
 // multiplier, and "widthCurve", the keys of its width curve) and
 // "ShapeRenderer" ("shape" Rect or Circle, "width", "height", "color" and
 // "labelColor" as RRGGBB or RRGGBBAA, "sortingOrder", "label", "labelSize",
-// and "material", the material it draws with, below).
+// "material", the material it draws with, below, and "art", what it draws
+// instead when the pictures are there, as ReadShapeArt reads it).
 void RegisterRenderComponents(engine::ComponentRegistry& registry);
 
 // A renderer's material as a template writes it: {"name": "...",

@@ -8,6 +8,7 @@
 #include "platform/engine/Result.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Color.h"
+#include "platform/render/ArtImage.h"
 #include "platform/render/TextStyle.h"
 
 namespace platform::render {
@@ -33,6 +34,9 @@ public:
     // The runs one after another, set in the box by the style (measured as
     // FontMetrics measures them); a text larger than the box overflows it.
     virtual void DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) = 0;
+    // The picture stretched over the quad, its colours multiplied by the
+    // tint. Pictures of one page drawn one after another are one batch.
+    virtual void DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint, ImageBlend blend) = 0;
     // Only what falls inside the rectangle is drawn from now on, until the
     // next call; none draws everywhere.
     virtual void SetClip(const std::optional<engine::Rect>& clip) = 0;

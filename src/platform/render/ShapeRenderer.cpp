@@ -20,19 +20,24 @@ engine::Color LerpColor(engine::Color from, engine::Color to, float t) {
 
 }  // namespace
 
-engine::Color ShapeRenderer::DrawnColor() const {
-    engine::Color drawn = color;
+ShapeRenderer::Tint ShapeRenderer::MaterialTint() const {
+    Tint tint;
     for (const auto& material : SharedMaterials()) {
         if (!material) continue;
-        if (material->HasProperty(kMainColor)) drawn = MultiplyColor(drawn, material->GetColor(kMainColor));
+        if (material->HasProperty(kMainColor)) tint.multiply = MultiplyColor(tint.multiply, material->GetColor(kMainColor));
         if (material->HasProperty(kFlashValue) && material->HasProperty(kFlashColor)) {
-            const engine::Color flash = material->GetColor(kFlashColor);
-            // The flash changes the hue, never how opaque the shape is.
-            const float amount = std::clamp(material->GetFloat(kFlashValue), 0.0f, 1.0f);
-            drawn = LerpColor(drawn, {flash.r, flash.g, flash.b, drawn.a}, amount);
+            tint.flash = material->GetColor(kFlashColor);
+            tint.flashAmount = std::clamp(material->GetFloat(kFlashValue), 0.0f, 1.0f);
         }
     }
-    return drawn;
+    return tint;
+}
+
+engine::Color ShapeRenderer::DrawnColor() const {
+    const Tint tint = MaterialTint();
+    const engine::Color drawn = MultiplyColor(color, tint.multiply);
+    // The flash changes the hue, never how opaque the shape is.
+    return LerpColor(drawn, {tint.flash.r, tint.flash.g, tint.flash.b, drawn.a}, tint.flashAmount);
 }
 
 void ShapeRenderer::CopyTo(engine::SceneObject& copy) const {
@@ -44,6 +49,7 @@ void ShapeRenderer::CopyTo(engine::SceneObject& copy) const {
     made.sortingOrder = sortingOrder;
     made.label = label;
     made.labelSize = labelSize;
+    made.art = art;
     made.SetEnabled(Enabled());
 }
 

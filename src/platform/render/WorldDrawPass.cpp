@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "platform/engine/Camera.h"
@@ -10,39 +9,11 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/ShapeArtDrawer.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/WorldProjection.h"
 
 namespace platform::render {
-namespace {
-
-constexpr float kDrawDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
-
-// Where a camera puts the world onto the device: a point's pixel and how
-// many pixels a world unit spans at that point's depth.
-struct Projection {
-    engine::Vector2 pixel;
-    float pixelsPerUnit;
-};
-
-std::optional<Projection> ProjectOnDevice(const engine::Camera& camera, engine::Vector3 world, const RenderDevice& device) {
-    const engine::Vector3 eye = camera.DrawnPosition();
-    const float distance = world.z - eye.z;
-    if (!camera.orthographic && !(distance > 0.0f)) return std::nullopt;
-    const float halfHeight = camera.HalfHeightAt(distance);
-    if (!(halfHeight > 0.0f)) return std::nullopt;
-    const auto width = static_cast<float>(device.Width());
-    const auto height = static_cast<float>(device.Height());
-    const float pixelsPerUnit = height / (2.0f * halfHeight);
-    // The view turns by the camera's z rotation, so the world turns the other way.
-    const float turn = -camera.ViewRotationZ() * kDrawDegreesToRadians;
-    const float dx = world.x - eye.x;
-    const float dy = world.y - eye.y;
-    const float x = dx * std::cos(turn) - dy * std::sin(turn);
-    const float y = dx * std::sin(turn) + dy * std::cos(turn);
-    return Projection{{width * 0.5f + x * pixelsPerUnit, height * 0.5f - y * pixelsPerUnit}, pixelsPerUnit};
-}
-
-}  // namespace
 
 void WorldDrawPass::Draw(const engine::Scene& scene, RenderDevice& device) {
     cameras_.clear();
@@ -53,9 +24,34 @@ void WorldDrawPass::Draw(const engine::Scene& scene, RenderDevice& device) {
     std::sort(cameras_.begin(), cameras_.end(), [](const engine::Camera* a, const engine::Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->Owner().Id() < b->Owner().Id();
     });
+    if (artDrawer_) artDrawer_->FitTo(device);
     device.BeginFrame(kBackground);
     for (const engine::Camera* camera : cameras_) DrawCamera(*camera, device);
     device.EndFrame();
+}
+
+WorldDrawPass::WorldDrawPass() = default;
+WorldDrawPass::~WorldDrawPass() = default;
+
+void WorldDrawPass::SetArt(ArtLibrary* library) {
+    artDrawer_ = library != nullptr ? std::make_unique<ShapeArtDrawer>(*library) : nullptr;
+    preparedObjects_ = 0;
+    preparedHeight_ = 0;
+}
+
+void WorldDrawPass::PrepareArt(const engine::Scene& scene, const RenderDevice& device) {
+    if (!artDrawer_) return;
+    if (scene.ObjectCount() == preparedObjects_ && device.Height() == preparedHeight_) return;
+    preparedObjects_ = scene.ObjectCount();
+    preparedHeight_ = device.Height();
+    artDrawer_->FitTo(device);
+    for (int i = 0; i < scene.RootCount(); ++i) Prepare(*scene.GetRoot(i));
+}
+
+void WorldDrawPass::Prepare(const engine::SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    if (const auto* shape = object.GetComponent<ShapeRenderer>(); shape && shape->art) artDrawer_->Prepare(*shape);
+    for (int i = 0; i < object.ChildCount(); ++i) Prepare(*object.GetChild(i));
 }
 
 void WorldDrawPass::Collect(const engine::SceneObject& object) {
@@ -82,6 +78,7 @@ void WorldDrawPass::DrawCamera(const engine::Camera& camera, RenderDevice& devic
     });
     for (const Placed& placed : placed_) {
         const ShapeRenderer& shape = *placed.shape;
+        if (artDrawer_ && shape.art && artDrawer_->Draw(shape, camera, device)) continue;
         const engine::Transform& transform = shape.GetTransform();
         const auto projection = ProjectOnDevice(camera, transform.Position(), device);
         if (!projection) continue;

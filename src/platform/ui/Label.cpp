@@ -3,13 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
-
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawContext.h"
 
 namespace platform::ui {
+namespace {
+
+// The outline of a label's text over art, which a plain text would be lost on.
+constexpr engine::Color kInkOutline{0.106f, 0.102f, 0.133f, 0.9f};
+
+// Whether the label sits on a sprite drawn as its art: the sprite of the
+// object it hangs under (a button's, a frame's) has a picture.
+bool SitsOnArt(const Label& label, const UiDrawContext& context) {
+    if (context.art == nullptr) return false;
+    const engine::SceneObject* parent = label.Owner().Parent();
+    const Sprite* under = parent != nullptr ? parent->GetComponent<Sprite>() : nullptr;
+    return under != nullptr && under->Enabled() && under->atlas != nullptr &&
+           context.art->FindJoined({"ui", under->atlas->Name(), under->spriteName}) != nullptr;
+}
+
+}  // namespace
 
 const std::vector<render::TextRun>& Label::Runs() const {
     if (parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
@@ -111,6 +130,11 @@ void Label::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, f
     // maps the label's box.
     const float scale = context.pixelsPerUnit;
     style.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
+    if (style.outlineWidth == 0 && SitsOnArt(*this, context)) {
+        style.outlineWidth = 1;
+        style.outlineColor = kInkOutline;
+        style.outlineOffset = {};
+    }
     if (style.outlineWidth > 0)
         style.outlineWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.outlineWidth) * scale)));
     style.outlineOffset = {style.outlineOffset.x * scale, style.outlineOffset.y * scale};

@@ -6,10 +6,33 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/ShapeArtDrawer.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/UiDrawContext.h"
 
 namespace platform::ui {
+namespace {
+
+// The models' world onto the widget's box.
+class BoxProjector final : public render::ArtProjector {
+public:
+    BoxProjector(const engine::Rect& world, const engine::Rect& device) : world_(world), device_(device) {}
+    std::optional<render::Projection> Project(engine::Vector3 point) const override {
+        const float perUnitY = device_.height / world_.height;
+        return render::Projection{{device_.x + (point.x - world_.x) * device_.width / world_.width,
+                                   device_.y + (world_.YMax() - point.y) * perUnitY},
+                                  perUnitY};
+    }
+
+private:
+    engine::Rect world_;
+    engine::Rect device_;
+};
+
+}  // namespace
+
+ModelView::ModelView() = default;
+ModelView::~ModelView() = default;
 
 void ModelView::Collect(const engine::SceneObject& object) const {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -34,7 +57,13 @@ void ModelView::Draw(const UiDrawContext& context, const engine::Rect& deviceRec
     });
     const float pixelsPerUnitX = deviceRect.width / world.width;
     const float pixelsPerUnitY = deviceRect.height / world.height;
+    if (context.art != artOf_) {
+        artOf_ = context.art;
+        artDrawer_ = context.art != nullptr ? std::make_unique<render::ShapeArtDrawer>(*context.art) : nullptr;
+    }
+    const BoxProjector projector(world, deviceRect);
     for (const render::ShapeRenderer* shape : shapes_) {
+        if (artDrawer_ && shape->art && artDrawer_->Draw(*shape, projector, context.device, drawnAlpha)) continue;
         const engine::Transform& transform = shape->GetTransform();
         const engine::Vector3 position = transform.Position();
         if (std::isnan(position.z)) continue;

@@ -5,10 +5,13 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiDrawContext.h"
 #include "platform/ui/Widget.h"
@@ -78,6 +81,10 @@ public:
                   const render::TextStyle& style) override {
         device_.DrawText(runs, box, style);
     }
+    void DrawImage(const render::ArtImage& image, const render::ImageQuad& quad, engine::Color tint,
+                   render::ImageBlend blend) override {
+        device_.DrawImage(image, quad, tint, blend);
+    }
     void SetClip(const std::optional<engine::Rect>& clip) override { device_.SetClip(clip); }
     void EndFrame() override {}
     engine::Result<void> SavePng(const std::filesystem::path& path) override { return device_.SavePng(path); }
@@ -86,7 +93,22 @@ private:
     render::RenderDevice& device_;
 };
 
+void PrepareSprites(const engine::SceneObject& object, render::ArtLibrary& art) {
+    if (object.IsDestroyed()) return;
+    if (const auto* sprite = object.GetComponent<Sprite>(); sprite != nullptr && sprite->atlas != nullptr)
+        art.FindJoined({"ui", sprite->atlas->Name(), sprite->spriteName});
+    for (int i = 0; i < object.ChildCount(); ++i) PrepareSprites(*object.GetChild(i), art);
+}
+
 }  // namespace
+
+void UiDrawPass::PrepareArt(const engine::Scene& scene) {
+    if (art_ == nullptr) return;
+    if (scene.ObjectCount() == preparedObjects_ && art_->Scale() == preparedScale_) return;
+    preparedObjects_ = scene.ObjectCount();
+    preparedScale_ = art_->Scale();
+    for (int i = 0; i < scene.RootCount(); ++i) PrepareSprites(*scene.GetRoot(i), *art_);
+}
 
 void UiDrawPass::Collect(const engine::Scene& scene) {
     cameras_.clear();
@@ -131,7 +153,7 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
 void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device) {
     OrderFor(camera);
     const engine::Camera& view = camera.GetCamera();
-    const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height};
+    const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height, art_};
     for (const Ordered& ordered : widgets_) {
         Widget& widget = *ordered.widget;
         const float alpha = FitIfShown(widget);

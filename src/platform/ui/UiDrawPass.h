@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -9,6 +10,7 @@ class Scene;
 }
 
 namespace platform::render {
+class ArtLibrary;
 class FontMetrics;
 class RenderDevice;
 class WorldDrawPass;
@@ -28,6 +30,15 @@ class Widget;
 class UiDrawPass {
 public:
     explicit UiDrawPass(const render::FontMetrics* fonts = nullptr) : fonts_(fonts) {}
+
+    // The art sprites are drawn as (data/art/ui/<atlas>/<sprite>.svg), which must
+    // outlive the pass; none draws every sprite as its box.
+    void SetArt(render::ArtLibrary* library) { art_ = library; }
+    // Rasterises the pictures of every sprite the scene holds, shown or
+    // hidden, at the art's scale, so no frame does it when a sprite first
+    // shows. Looks again only when the scene's number of objects or the
+    // art's scale has changed since it last did.
+    void PrepareArt(const engine::Scene& scene);
 
     // Inside a frame the caller began and ends.
     void Draw(const engine::Scene& scene, render::RenderDevice& device);
@@ -54,6 +65,10 @@ private:
     void DrawCamera(const UiCamera& camera, render::RenderDevice& device);
 
     const render::FontMetrics* fonts_;
+    render::ArtLibrary* art_ = nullptr;
+    // The scene's object count and the art's scale when the art was last prepared.
+    std::size_t preparedObjects_ = 0;
+    float preparedScale_ = 0.0f;
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;

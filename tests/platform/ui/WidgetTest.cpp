@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/WorldDrawPass.h"
@@ -75,6 +76,18 @@ protected:
             "orb": {"size": [64, 64], "color": "0000FFFF", "shape": "Circle"},
             "frame": {"size": [30, 30], "color": "FFFFFF", "border": [4, 4, 4, 4]}}})"),
                                "test");
+    }
+
+    // A 100 x 40 sprite of the test atlas at the middle of a scene of its own.
+    static Sprite& AddSprite(UiTestScene& scene, const std::string& name, const std::string& spriteName) {
+        SceneObject& object = scene.scene.CreateObject(name, &scene.Root());
+        object.SetLayer(scene.Root().Layer());
+        auto& sprite = object.AddComponent<Sprite>();
+        sprite.width = 100;
+        sprite.height = 40;
+        sprite.atlas = TestAtlas();
+        sprite.spriteName = spriteName;
+        return sprite;
     }
 
     UiTestScene ui;
@@ -312,13 +325,7 @@ TEST_F(WidgetTest, FilledSpritesShowTheirShareFromTheRightSide) {
     };
     for (const FillCase& c : cases) {
         UiTestScene fresh;
-        SceneObject& object = fresh.scene.CreateObject("Hp", &fresh.Root());
-        object.SetLayer(fresh.Root().Layer());
-        auto& sprite = object.AddComponent<Sprite>();
-        sprite.width = 100;
-        sprite.height = 40;
-        sprite.atlas = TestAtlas();
-        sprite.spriteName = "bar";
+        Sprite& sprite = AddSprite(fresh, "Hp", "bar");
         sprite.type = Sprite::Type::Filled;
         sprite.fillAmount = 0.3f;
         sprite.fillDirection = c.direction;
@@ -360,6 +367,89 @@ TEST_F(WidgetTest, SpritesDrawTheirAtlasShapeTintedAndGreyAndAMissingOneMagentaL
     Draw();
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Sprite 'nowhere' is not in atlas 'AtlasElement'",
                                                         "Sprite 'icon' has no atlas"}));
+}
+
+// Sprites the art has a picture of ("ui/<atlas>/<sprite>") show it tinted
+// by their colour: a sliced one in nine pieces whose corners keep the
+// border's size, a filled one over its share; the others keep their shape.
+TEST_F(WidgetTest, SpritesWithArtShowTheirPictureSlicedFilledAndTinted) {
+    render::ArtLibrary art("/art", [](const std::filesystem::path& file, float) {
+        if (file.parent_path().filename() != "AtlasElement" || file.stem() == "orb") return render::ArtLibrary::Raster{};
+        return render::ArtLibrary::Raster{30, 30, std::vector<uint8_t>(30 * 30 * 4, 255)};
+    });
+    Sprite& frame = AddShown<Sprite>("Frame", {0, 0}, {100, 40});
+    frame.atlas = TestAtlas();
+    frame.spriteName = "frame";
+    frame.type = Sprite::Type::Sliced;
+    frame.color = {0.5f, 0.5f, 0.5f, 1.0f};
+    Sprite& bar = AddShown<Sprite>("Bar", {0, 0}, {100, 40}, 1);
+    bar.atlas = frame.atlas;
+    bar.spriteName = "bar";
+    bar.type = Sprite::Type::Filled;
+    bar.fillAmount = 0.3f;
+    bar.grey = true;
+    Sprite& orb = AddShown<Sprite>("Orb", {0, 0}, {64, 64}, 2);
+    orb.atlas = frame.atlas;
+    orb.spriteName = "orb";
+
+    device.BeginFrame({});
+    UiDrawPass pass;
+    pass.SetArt(&art);
+    pass.Draw(ui.scene, device);
+    const auto commands = device.Commands();
+    ASSERT_EQ(commands.size(), 11u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(commands[i].kind, DrawCommand::Kind::Image) << i;
+    ExpectRectNear(commands[0].rect, {350, 280, 4, 4}, "the top left corner");
+    ExpectRectNear(commands[4].rect, {354, 284, 92, 32}, "the middle");
+    ExpectRectNear(commands[8].rect, {446, 316, 4, 4}, "the bottom right corner");
+    EXPECT_EQ(commands[0].color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    ExpectRectNear(commands[9].rect, {350, 280, 30, 40}, "the bar's share");
+    EXPECT_LT(commands[9].color.r, 1.0f) << "a grey sprite's picture is dimmed";
+    EXPECT_EQ(commands[10].kind, DrawCommand::Kind::FillCircle);
+}
+
+// A label on a sprite drawn as art is outlined; on a plain box, it is not.
+TEST_F(WidgetTest, TextOnArtIsOutlined) {
+    render::ArtLibrary art("/art", [](const std::filesystem::path& file, float) {
+        if (file.stem() != "frame") return render::ArtLibrary::Raster{};
+        return render::ArtLibrary::Raster{4, 4, std::vector<uint8_t>(64, 255)};
+    });
+    for (const char* under : {"frame", "bar"}) {
+        SCOPED_TRACE(under);
+        UiTestScene fresh;
+        SceneObject& button = AddSprite(fresh, "Button", under).Owner();
+        SceneObject& caption = fresh.scene.CreateObject("Caption", &button);
+        caption.SetLayer(fresh.Root().Layer());
+        auto& label = caption.AddComponent<Label>();
+        label.text = "Go";
+        label.depth = 1;
+        device.BeginFrame({});
+        UiDrawPass pass;
+        pass.SetArt(&art);
+        pass.Draw(fresh.scene, device);
+        const auto commands = device.Commands();
+        ASSERT_FALSE(commands.empty());
+        ASSERT_EQ(commands.back().kind, DrawCommand::Kind::Text);
+        EXPECT_EQ(commands.back().style.outlineWidth, std::string(under) == "frame" ? 1 : 0);
+    }
+}
+
+TEST_F(WidgetTest, TheArtOfHiddenSpritesIsPreparedBeforeTheyShow) {
+    std::vector<std::string> asked;
+    render::ArtLibrary art("/art", [&asked](const std::filesystem::path& file, float) {
+        asked.push_back(file.lexically_relative("/art").generic_string());
+        return render::ArtLibrary::Raster{4, 4, std::vector<uint8_t>(64, 255)};
+    });
+    Sprite& frame = AddShown<Sprite>("Frame", {0, 0}, {100, 40});
+    frame.atlas = TestAtlas();
+    frame.spriteName = "frame";
+    frame.Owner().SetActive(false);
+    UiDrawPass pass;
+    pass.SetArt(&art);
+    pass.PrepareArt(ui.scene);
+    pass.PrepareArt(ui.scene);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ui/AtlasElement/frame.svg"}));
+    EXPECT_EQ(art.Pages().size(), 1u);
 }
 
 TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {

@@ -58,6 +58,21 @@ void RecordingRenderDevice::DrawText(std::span<const TextRun> runs, const engine
     command.style = style;
 }
 
+void RecordingRenderDevice::DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint,
+                                      ImageBlend blend) {
+    float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
+    for (const engine::Vector2& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    DrawCommand& command = Next(DrawCommand::Kind::Image, {left, top, right - left, bottom - top}, tint);
+    command.text = image.name;
+    command.quad = quad;
+    command.blend = blend;
+}
+
 void RecordingRenderDevice::EndFrame() {
     clip_.reset();
     ++frames_;

@@ -13,21 +13,25 @@ namespace platform::render {
 
 // One drawing call of a frame as the recording device kept it.
 struct DrawCommand {
-    enum class Kind { FillRect, DrawRect, FillCircle, DrawLine, Text };
+    enum class Kind { FillRect, DrawRect, FillCircle, DrawLine, Text, Image };
 
     Kind kind = Kind::FillRect;
-    // The rectangle, the circle's bounding square, the line's bounding box
-    // or the text's box.
+    // The rectangle, the circle's bounding square, the line's bounding box,
+    // the text's box or the picture quad's bounding box.
     engine::Rect rect;
-    // The shape's colour; a text's first run's.
+    // The shape's colour; a text's first run's; a picture's tint.
     engine::Color color;
     // A line's ends.
     engine::Vector2 from;
     engine::Vector2 to;
-    // A text's runs one after another, its runs and its style.
+    // A text's runs one after another, its runs and its style; a picture's
+    // name.
     std::string text;
     std::vector<TextRun> runs;
     TextStyle style;
+    // A picture's corners and blend.
+    ImageQuad quad;
+    ImageBlend blend = ImageBlend::Normal;
     // The clip in force when it was drawn.
     std::optional<engine::Rect> clip;
 };
@@ -48,6 +52,7 @@ public:
     void FillCircle(engine::Vector2 center, float radius, engine::Color color) override;
     void DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) override;
     void DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) override;
+    void DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint, ImageBlend blend) override;
     void SetClip(const std::optional<engine::Rect>& clip) override { clip_ = clip; }
     void EndFrame() override;
     // Fails: a recording has no pixels (the offscreen device has).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ArtLibrary.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/sdl/TtfFonts.h"
 
@@ -20,6 +21,13 @@ SDL_Color ToSdl(engine::Color color) { return {ColorChannel(color.r), ColorChann
 SDL_FRect ToSdl(const engine::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 }  // namespace
+
+struct SdlRenderDevice::ImageBatch {
+    const ArtPage* page = nullptr;
+    ImageBlend blend = ImageBlend::Normal;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
 
 // Keeps the glyphs of one text so outlines are all drawn under the letters.
 class SdlRenderDevice::GlyphCollector final : public GlyphSink {
@@ -35,7 +43,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer& renderer, std::unique_ptr<FontMet
     : SdlRenderDevice(renderer, nullptr, std::move(fonts)) {}
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer& renderer, SDL_Surface* surface, std::unique_ptr<FontMetrics> fonts)
-    : renderer_(&renderer), surface_(surface), fonts_(std::move(fonts)) {
+    : renderer_(&renderer), surface_(surface), fonts_(std::move(fonts)), batch_(std::make_unique<ImageBatch>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -61,6 +69,9 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (const auto& [key, glyph] : glyphs_) {
         if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
     }
+    for (const auto& [id, page] : pages_) {
+        if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
+    }
     if (surface_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
@@ -85,6 +96,7 @@ void SdlRenderDevice::SetDrawColor(engine::Color color) {
 }
 
 void SdlRenderDevice::BeginFrame(engine::Color clear) {
+    FlushImages();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawColor(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -93,18 +105,21 @@ void SdlRenderDevice::BeginFrame(engine::Color clear) {
 }
 
 void SdlRenderDevice::FillRect(const engine::Rect& rect, engine::Color color) {
+    FlushImages();
     SetDrawColor(color);
     const SDL_FRect area = ToSdl(rect);
     SDL_RenderFillRectF(renderer_, &area);
 }
 
 void SdlRenderDevice::DrawRect(const engine::Rect& rect, engine::Color color) {
+    FlushImages();
     SetDrawColor(color);
     const SDL_FRect area = ToSdl(rect);
     SDL_RenderDrawRectF(renderer_, &area);
 }
 
 void SdlRenderDevice::FillCircle(engine::Vector2 center, float radius, engine::Color color) {
+    FlushImages();
     if (!(radius > 0.0f)) return;
     // One span a pixel row, sampled at the row's middle.
     spans_.clear();
@@ -121,6 +136,7 @@ void SdlRenderDevice::FillCircle(engine::Vector2 center, float radius, engine::C
 }
 
 void SdlRenderDevice::DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) {
+    FlushImages();
     SetDrawColor(color);
     SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
 }
@@ -157,6 +173,7 @@ void SdlRenderDevice::DrawGlyph(const Glyph& glyph, float x, float y, engine::Co
 }
 
 void SdlRenderDevice::DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) {
+    FlushImages();
     GlyphCollector collector(placed_);
     fonts_->Fonts().LayOut(runs, style, &box, &collector);
     const auto outline = static_cast<float>(std::max(style.outlineWidth, 0));
@@ -179,7 +196,59 @@ void SdlRenderDevice::DrawText(std::span<const TextRun> runs, const engine::Rect
     }
 }
 
+SDL_Texture* SdlRenderDevice::TextureOf(const ArtPage& page) {
+    PageTexture& held = pages_[page.id];
+    if (held.texture == nullptr) {
+        held.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
+                                         page.height);
+        if (held.texture == nullptr) return nullptr;
+        SDL_SetTextureScaleMode(held.texture, SDL_ScaleModeLinear);
+        held.version = 0;
+    }
+    if (held.version != page.version) {
+        SDL_UpdateTexture(held.texture, nullptr, page.rgba.data(), page.width * 4);
+        held.version = page.version;
+    }
+    return held.texture;
+}
+
+void SdlRenderDevice::DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint, ImageBlend blend) {
+    if (image.page == nullptr) return;
+    ImageBatch& batch = *batch_;
+    if (batch.page != image.page || batch.blend != blend) {
+        FlushImages();
+        batch.page = image.page;
+        batch.blend = blend;
+    }
+    const auto width = static_cast<float>(image.page->width);
+    const auto height = static_cast<float>(image.page->height);
+    const float u0 = image.source.x / width;
+    const float v0 = image.source.y / height;
+    const float u1 = image.source.XMax() / width;
+    const float v1 = image.source.YMax() / height;
+    const SDL_Color color = ToSdl(tint);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const int first = static_cast<int>(batch.vertices.size());
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, uv[i]});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+}
+
+void SdlRenderDevice::FlushImages() {
+    ImageBatch& batch = *batch_;
+    if (batch.page != nullptr && !batch.indices.empty()) {
+        if (SDL_Texture* texture = TextureOf(*batch.page)) {
+            SDL_SetTextureBlendMode(texture, batch.blend == ImageBlend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+        }
+    }
+    batch.page = nullptr;
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
 void SdlRenderDevice::SetClip(const std::optional<engine::Rect>& clip) {
+    FlushImages();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -193,14 +262,28 @@ void SdlRenderDevice::SetClip(const std::optional<engine::Rect>& clip) {
 }
 
 void SdlRenderDevice::EndFrame() {
+    FlushImages();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
+    FreeDroppedPages();
     frameEnded_ = true;
+}
+
+void SdlRenderDevice::FreeDroppedPages() {
+    const uint64_t dropped = ArtLibrary::PagesDropped();
+    if (dropped == pagesDroppedSeen_) return;
+    pagesDroppedSeen_ = dropped;
+    std::erase_if(pages_, [](const auto& held) {
+        if (ArtLibrary::PageLives(held.first)) return false;
+        if (held.second.texture != nullptr) SDL_DestroyTexture(held.second.texture);
+        return true;
+    });
 }
 
 bool SdlRenderDevice::TakeEndedFrame() { return std::exchange(frameEnded_, false); }
 
 engine::Result<void> SdlRenderDevice::SavePng(const std::filesystem::path& path) {
+    FlushImages();
     const int width = Width();
     const int height = Height();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

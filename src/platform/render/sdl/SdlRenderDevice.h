@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     void FillCircle(engine::Vector2 center, float radius, engine::Color color) override;
     void DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) override;
     void DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) override;
+    void DrawImage(const ArtImage& image, const ImageQuad& quad, engine::Color tint, ImageBlend blend) override;
     void SetClip(const std::optional<engine::Rect>& clip) override;
     void EndFrame() override;
     // Reads the renderer's pixels: for a window, call it before the frame
@@ -51,6 +53,9 @@ public:
     // cleared frame when none was).
     bool TakeEndedFrame();
 
+    // How many atlas pages the device holds as textures.
+    std::size_t PageTextureCount() const { return pages_.size(); }
+
 private:
     struct Glyph {
         SDL_Texture* texture = nullptr;  // null for a glyph with no picture
@@ -58,11 +63,24 @@ private:
         int height = 0;
     };
     class GlyphCollector;
+    // An atlas page as a texture, and the page's version it holds.
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    // The pictures drawn since the last other call, all of one page and blend.
+    struct ImageBatch;
 
     SdlRenderDevice(SDL_Renderer& renderer, SDL_Surface* surface, std::unique_ptr<FontMetrics> fonts);
     void SetDrawColor(engine::Color color);
     const Glyph& GlyphFor(const PlacedGlyph& placed, bool outline);
     void DrawGlyph(const Glyph& glyph, float x, float y, engine::Color top, engine::Color bottom);
+    // Draws the pictures batched so far; every other call draws them first,
+    // so the order of calls stays the order drawn.
+    void FlushImages();
+    SDL_Texture* TextureOf(const ArtPage& page);
+    // Frees the textures of pages their library threw away.
+    void FreeDroppedPages();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned with the renderer when offscreen; null for a window's
@@ -70,6 +88,9 @@ private:
     std::map<std::pair<const void*, uint32_t>, Glyph> glyphs_;
     std::vector<PlacedGlyph> placed_;
     std::vector<SDL_FRect> spans_;
+    std::map<uint64_t, PageTexture> pages_;  // by page id
+    uint64_t pagesDroppedSeen_ = 0;          // the library's drop count when last freed
+    std::unique_ptr<ImageBatch> batch_;
     bool frameEnded_ = false;
 };
 

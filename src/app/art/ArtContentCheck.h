@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "config/check/ContentCheck.h"
+
+namespace app {
+
+// The art every template's shapes name, read from the data folder's art/:
+// a missing picture is a warning, a picture that does not read or a part on
+// a joint its model lacks an error, each a finding of its template.
+config::AssetCheck ArtContentCheck(std::filesystem::path dataFolder);
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include "platform/render/ArtCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
+#include "platform/render/ArtLibrary.h"
+#include "platform/render/ShapeArt.h"
+
+namespace platform::render {
+namespace {
+
+void CheckPicture(const std::string& name, const std::string& object, ArtLibrary& library,
+                  std::vector<ArtFinding>& findings) {
+    if (library.Find(name) != nullptr) return;
+    std::error_code error;
+    const std::filesystem::path file = library.FileOf(name);
+    if (!std::filesystem::is_regular_file(file, error)) {
+        findings.push_back({fmt::format("Object '{0}' names the art '{1}', whose file '{2}' is missing", object, name,
+                                        file.string()),
+                            true});
+    } else {
+        findings.push_back({fmt::format("Object '{0}' names the art '{1}', whose file '{2}' does not read as SVG",
+                                        object, name, file.string())});
+    }
+}
+
+void CheckShape(const json::Json& field, const engine::TemplateNode& node, const engine::TemplateNode* parent,
+                ArtLibrary& library, std::vector<ArtFinding>& findings) {
+    ShapeArt art;
+    try {
+        art = ReadShapeArt(field);
+    } catch (const Error& error) {
+        findings.push_back({fmt::format("Object '{0}': {1}", node.name, error.what())});
+        return;
+    }
+    if (!art.picture.empty()) CheckPicture(art.picture, node.name, library, findings);
+    for (const ArtPart& part : art.parts) {
+        const bool jointFound =
+            parent != nullptr && std::any_of(parent->children.begin(), parent->children.end(),
+                                             [&](const engine::TemplateNode& sibling) { return sibling.name == part.joint; });
+        if (!jointFound) {
+            findings.push_back({fmt::format("Object '{0}': the art part '{1}' hangs on the joint '{2}', which the model "
+                                            "lacks",
+                                            node.name, part.art, part.joint)});
+        }
+        CheckPicture(part.art, node.name, library, findings);
+    }
+}
+
+void CheckNode(const engine::TemplateNode& node, const engine::TemplateNode* parent, ArtLibrary& library,
+               std::vector<ArtFinding>& findings) {
+    for (const engine::TemplateComponent& component : node.components) {
+        if (component.type != "ShapeRenderer" || !component.fields) continue;
+        const auto art = component.Fields().find("art");
+        if (art != component.Fields().end()) CheckShape(*art, node, parent, library, findings);
+    }
+    for (const engine::TemplateNode& child : node.children) CheckNode(child, &node, library, findings);
+}
+
+}  // namespace
+
+std::vector<ArtFinding> CheckTemplateArt(const engine::TemplateNode& root, ArtLibrary& library) {
+    std::vector<ArtFinding> findings;
+    CheckNode(root, nullptr, library, findings);
+    return findings;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::engine {
+struct TemplateNode;
+}
+
+namespace platform::render {
+
+class ArtLibrary;
+
+// One fault of a template's art: a missing picture is a warning (the shape
+// is drawn instead); a picture that does not read, an "art" field that does
+// not read and a part on a joint the model lacks are errors.
+struct ArtFinding {
+    std::string message;
+    bool warning = false;
+};
+
+// Checks the art of every shape in the template: each picture it names is
+// in the library and reads, and each part hangs on a joint of its model (a
+// sibling of the shape's object).
+std::vector<ArtFinding> CheckTemplateArt(const engine::TemplateNode& root, ArtLibrary& library);
+
+}  // namespace platform::render
