@@ -7,10 +7,15 @@
 #include "config/enums/EquipmentEnums.h"
 #include "userdata/records/EquipmentCollectData.h"
 
+namespace userdata {
+class MainCharacterData;
+}
+
 namespace config {
 
 class AwakenEquipmentConfig;
 class EquipmentConfig;
+class InventoryExpandConfig;
 
 // The equipment rules that turn a piece's identity, enhance level and awaken
 // experience into stats. Single precision where the numbers are floats; a
@@ -31,6 +36,10 @@ struct EquipmentTools {
     // is a MissingKeyError).
     static int32_t GetEquipmentEnhanceMaxLevel(EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
                                                const EquipmentConfig& equipmentConfig);
+    // Whether the level reached the enhance cap of the type, grade and
+    // rarity.
+    static bool IsMaxEnhanceLevel(int32_t currentLevel, EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
+                                  const EquipmentConfig& equipmentConfig);
     // The main stat at the level L = min(level, maxLevel): trunc(base × (L /
     // maxLevel + 1)), 0 for a negative level. A row without levels (maxLevel
     // 0 or below) leaves the stat at trunc(base).
@@ -74,6 +83,21 @@ struct EquipmentTools {
                                      const AwakenEquipmentConfig& awakenConfig);
     static int32_t GetAwakenLv(int32_t exp, Rarity rarity, EquipmentTier tier,
                                const AwakenEquipmentConfig& awakenConfig);
+    // The piece's awaken level, from its awaken exp, rarity and grade.
+    static int32_t GetAwakenLv(const userdata::EquipmentCollectData& collectData,
+                               const AwakenEquipmentConfig& awakenConfig);
+    // expRequire of the rarity and grade: the exp of one awaken level; 0
+    // without the row.
+    static int32_t GetEquipmentAwakenExpLevelRequire(Rarity rarity, EquipmentTier tier,
+                                                     const AwakenEquipmentConfig& awakenConfig);
+    // The exp a piece gives as awaken material: materialExp +
+    // trunc(expAwaken × awakenExpConst); 0 without the rows.
+    static int32_t GetEquipmentAwakenMaterialExp(int32_t expAwaken, Rarity rarity, EquipmentTier tier,
+                                                 const AwakenEquipmentConfig& awakenConfig);
+    // Copies of the identity's bonus stats.
+    static std::vector<userdata::EquipmentStat> GetEquipmentSubStatsRaw(const userdata::EquipmentConfigId& configId) {
+        return configId.Stats;
+    }
     // awakenLv / awakenMaxLevel × bonusMainStat (bonusSubStat).
     static float GetAwakenMainStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig);
     static float GetAwakenSubStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig);
@@ -90,6 +114,15 @@ struct EquipmentTools {
     static EquipmentStatData GetStats(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
                                       int32_t awakenExp, const EquipmentConfig& equipmentConfig,
                                       const AwakenEquipmentConfig& awakenConfig);
+    // Equipment slots of the hero's inventory: defaultNumOfSlot + the expand
+    // level (kept within 0 and maxExpandLevel) × slotIncreasePerLevel.
+    static int32_t GetCurrentInventorySlot(const userdata::MainCharacterData& mainCharacterData,
+                                           const InventoryExpandConfig& config);
+    static int32_t GetMaxInventoryExpandLevel(const InventoryExpandConfig& config);
+    // The hero's pieces worn neither by the hero nor by any of its pets: the
+    // ones that take inventory slots.
+    static int32_t GetNumOfEquipmentInInventory(const userdata::MainCharacterData& mainCharacterData);
+
     // Each stat added to the property its type feeds; a type without one
     // adds nothing.
     static EquipmentStatData GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
