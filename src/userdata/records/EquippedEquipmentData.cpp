@@ -56,7 +56,9 @@ void CharacterEquippedEquipmentData::UnEquipEquipment(config::EquipmentType type
 }
 
 bool CharacterEquippedEquipmentData::IsEquippedEquipment(int32_t collectId) const {
-    return GetEquippedEquipmentSlotType(collectId) != config::SlotType::UNDEFINED;
+    for (const auto& [key, worn] : equippedEquipmentData)
+        if (worn == collectId) return true;
+    return false;
 }
 
 config::SlotType CharacterEquippedEquipmentData::GetEquippedEquipmentSlotType(int32_t collectId) const {
