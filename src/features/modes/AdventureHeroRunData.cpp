@@ -22,7 +22,7 @@ userdata::SkillEquippedData& AdventureHeroRunData::GetSkillEquippedData(userdata
 
 bool AdventureHeroRunData::IsEnableVisual(userdata::MainCharacterData& hero, config::EquipmentType type) {
     // A hero without a worn record shows what a fresh record shows.
-    static const userdata::CharacterEquippedEquipmentData kFresh;
+    static const userdata::CharacterEquippedEquipmentData kFresh{};
     const auto* worn = hero.GetCharacterEquippedEquipmentData();
     return (worn ? *worn : kFresh).IsEnableVisual(type);
 }
