@@ -56,7 +56,8 @@ bool Rune::IncreaseBy(int32_t number, RewardReason rewardReason) {
 }
 
 bool Rune::DecreaseBy(int32_t number, ConsumeRuneReason reason) {
-    if (!IsDecreasableBy(number)) return false;
+    // Taking a negative number would add runes.
+    if (number < 0 || !IsDecreasableBy(number)) return false;
     const int32_t before = mCount;
     mCount -= number;
     RuneLogData.Consume(number, reason);
@@ -74,7 +75,8 @@ bool CraftingMaterial::Add(int32_t amount, RewardReason reason) {
 }
 
 bool CraftingMaterial::Consume(int32_t amount, ConsumeCraftingMaterialReason reason) {
-    if (!IsConsumable(amount)) return false;
+    // Consuming a negative amount would add material.
+    if (amount < 0 || !IsConsumable(amount)) return false;
     const int32_t before = mCount;
     mCount -= amount;
     CraftingMaterialLogData.Consume(amount, reason);

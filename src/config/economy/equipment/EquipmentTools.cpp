@@ -140,7 +140,9 @@ int32_t EquipmentTools::GetEquipmnetAwakenSellPrice(const userdata::EquipmentCon
                                                     const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(configId.Rarity, configId.Tier);
     const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
-    if (!row || !constant || row->materialExp == 0 || constant->sellPriceConstant == 0) return 0;
+    if (!row || !constant || PriceMath::IsZeroDivisor(row->materialExp, "materialExp") ||
+        PriceMath::IsZeroDivisor(constant->sellPriceConstant, "sellPriceConstant"))
+        return 0;
     const int32_t materials = awakenLevel * row->expRequire / row->materialExp;
     const int32_t pricePerMaterial = GetEquipmentAwakenSoulPricePerSlot(configId.EquipmentType, configId.Rarity,
                                                                         configId.Tier, equipmentConfig, awakenConfig);
@@ -165,9 +167,9 @@ int32_t EquipmentTools::GetEquipmentSellPrice(const userdata::EquipmentConfigId&
                                               int32_t awakenLevel, const EquipmentConfig& equipmentConfig,
                                               const AwakenEquipmentConfig& awakenConfig) {
     const double divisor = equipmentConfig.GetEquipmentSellPriceConstant(configId.EquipmentType).sellPriceConstant;
-    return PriceMath::TruncToInt32(PriceMath::Divide(
-        GetEquipmentSellPriceBeforeDivide(configId, enhanceLevel, awakenLevel, equipmentConfig, awakenConfig), divisor,
-        "sellPriceConstant"));
+    if (PriceMath::IsZeroDivisor(divisor, "sellPriceConstant")) return 0;
+    return PriceMath::TruncToInt32(
+        GetEquipmentSellPriceBeforeDivide(configId, enhanceLevel, awakenLevel, equipmentConfig, awakenConfig) / divisor);
 }
 
 float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,

@@ -24,12 +24,10 @@ int32_t PriceMath::TruncToInt32(double value) {
     return static_cast<int32_t>(whole);
 }
 
-double PriceMath::Divide(double value, double divisor, std::string_view divisorName) {
-    if (divisor == 0) {
-        core::DLog::LogError(fmt::format("The divisor '{0}' is 0; the result is 0", divisorName));
-        return 0;
-    }
-    return value / divisor;
+bool PriceMath::IsZeroDivisor(double divisor, std::string_view divisorName) {
+    if (divisor != 0) return false;
+    core::DLog::LogError(fmt::format("The divisor '{0}' is 0; the result is 0", divisorName));
+    return true;
 }
 
 }  // namespace config

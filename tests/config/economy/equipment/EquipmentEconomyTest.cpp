@@ -330,9 +330,9 @@ TEST(PriceMathTest, TruncationClampsAndZeroDivisorsAreLogged) {
         EXPECT_EQ(PriceMath::TruncToInt32(c.value), c.expected) << c.value;
         EXPECT_EQ(static_cast<int>(log.Errors().size()) - before, c.logged ? 1 : 0) << c.value;
     }
-    EXPECT_EQ(PriceMath::Divide(10, 0, "sellPriceConstant"), 0);
+    EXPECT_TRUE(PriceMath::IsZeroDivisor(0, "sellPriceConstant"));
     EXPECT_TRUE(log.HasError("The divisor 'sellPriceConstant' is 0; the result is 0"));
-    EXPECT_EQ(PriceMath::Divide(10, 4, "sellPriceConstant"), 2.5);
+    EXPECT_FALSE(PriceMath::IsZeroDivisor(0.5, "sellPriceConstant"));
 }
 
 }  // namespace GAME_FILE_LOCAL
