@@ -72,7 +72,7 @@ std::string EquipmentConfigId::ToString() const {
     std::string stats;
     for (const EquipmentStat& stat : Stats) stats += (stats.empty() ? "" : ", ") + StatText(stat);
     return fmt::format("Type {0}, grade {1}, rarity {2}, main stats {3}, bonus stats [{4}]",
-                       helpers::EnumToString(EquipmentType), static_cast<int32_t>(Tier), helpers::EnumToString(Rarity),
+                       helpers::EnumToString(EquipmentType), helpers::EnumToString(Tier), helpers::EnumToString(Rarity),
                        StatText(MainStat), stats);
 }
 

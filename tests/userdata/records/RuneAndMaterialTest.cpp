@@ -127,6 +127,13 @@ TEST(EquipmentConfigIdTest, SkillsAndAdjusters) {
     relic.SetAncientSkillId(9);
     EXPECT_EQ(relic.AncientSkillId(), 9);
     EXPECT_EQ(relic.ancientSkills.size(), 1u);
+
+    userdata::EquipmentConfigId ring;
+    ring.FakeData(config::EquipmentType::RING, config::EquipmentTier::TWO, config::Rarity::RARE,
+                  userdata::EquipmentStat{12, config::StatType::BONUS_HP, 0},
+                  {{10, config::StatType::BONUS_HP, 0}, {5, config::StatType::BONUS_ATK, 0}, {2, config::StatType::BONUS_HP, 0}});
+    EXPECT_EQ(ring.ToString(),
+              "Type RING, grade TWO, rarity RARE, main stats BONUS_HP 12, bonus stats [BONUS_ATK 5, BONUS_HP 12]");
 }
 
 TEST(EquipmentCollectDataTest, RuneSlotsOfAPiece) {
