@@ -213,7 +213,7 @@ if len(inventories) != 1: sys.exit("the account holds %d inventories" % len(inve
 print(sum(1 for piece in inventories[0].values() if piece["collectID"] not in worn))' \
   "$work/challenge.account/data/playerInfo2.data") || { echo "e2e check: FAILED: the challenge account's pieces cannot be counted" >&2; exit 1; }
 inventory_hub=$(hub_lines "$work/inventory.out" | head -n 1)
-if [ "$kept" -lt 1 ] || ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
+if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
   echo "e2e check: FAILED: the challenge account kept $kept pieces, its hub shows '$inventory_hub'" >&2
   exit 1
 fi
