@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "av/sound/SoundManager.h"
+#include "config/economy/equipment/EquipmentTools.h"
+#include "core/Service.h"
 #include "features/equipment/EquipmentItem.h"
 #include "helpers/EnumNames.h"
 #include "userdata/MainCharacterData.h"
@@ -10,12 +13,15 @@ namespace features {
 
 namespace {
 
-// A slot's key in the worn record: the type's name for the default slot,
-// then "-" and the slot's number for the two-slot kinds ("ANCIENT-1").
-std::string SlotKey(config::EquipmentType type, config::SlotType slot) {
-    std::string key = helpers::EnumToString(type);
-    if (slot != config::SlotType::DEFAULT) key += "-" + std::to_string(static_cast<int32_t>(slot));
-    return key;
+using config::EquipmentTools;
+
+void PlaySfx(av::UISfx sfx) {
+    if (sfx == av::UISfx::NONE) return;
+    if (const auto sounds = core::Service::Get<av::SoundManager>()) sounds->PlaySfx(sfx);
+}
+
+config::EquipmentCategory CategoryOf(const userdata::EquipmentCollectData& piece) {
+    return EquipmentTools::GetEquipmentCategory(piece.configId.EquipmentType);
 }
 
 }  // namespace
@@ -24,7 +30,9 @@ void CharacterEquipEquipmentLogic::Equip() {
     const userdata::EquipmentCollectData* data = piece ? EquipmentOf(*piece) : nullptr;
     userdata::CharacterEquippedEquipmentData* worn = hero.GetCharacterEquippedEquipmentData();
     if (data == nullptr || worn == nullptr) return;
-    worn->equippedEquipmentData.Set(SlotKey(data->configId.EquipmentType, slotType), data->collectID);
+    worn->equippedEquipmentData.Set(
+        userdata::CharacterEquippedEquipmentData::ParseToKey(data->configId.EquipmentType, slotType), data->collectID);
+    PlaySfx(EquipmentTools::GetSfxEquipEquipment(CategoryOf(*data)));
 }
 
 void CharacterUnEquipEquipmentLogic::UnEquip() {
@@ -39,6 +47,31 @@ void CharacterUnEquipEquipmentLogic::UnEquip() {
             return;
         }
     }
+}
+
+void CharacterEquipPetLogic::Equip() {
+    if (!pet) return;
+    hero.GetPetEquippedData().EquipPet(pet->collectID());
+    PlaySfx(av::UISfx::EQUIP_ACCESSORY);
+}
+
+void CharacterUnEquipPetLogic::UnEquip() {
+    hero.GetPetEquippedData().UnEquipPet();
+    PlaySfx(av::UISfx::UNEQUIP_ACCESSORY);
+}
+
+void PetEquipEquipmentLogic::Equip() {
+    const userdata::EquipmentCollectData* data = piece ? EquipmentOf(*piece) : nullptr;
+    if (data == nullptr) return;
+    pet.petEquippedEquipmentData.EquipEquipment(data->configId.EquipmentType, data->collectID);
+    PlaySfx(EquipmentTools::GetSfxEquipEquipment(CategoryOf(*data)));
+}
+
+void PetUnEquipEquipmentLogic::UnEquip() {
+    const userdata::EquipmentCollectData* data = piece ? EquipmentOf(*piece) : nullptr;
+    if (data == nullptr) return;
+    pet.petEquippedEquipmentData.UnEquipEquipment(data->configId.EquipmentType);
+    PlaySfx(EquipmentTools::GetSfxUnEquipEquipment(CategoryOf(*data)));
 }
 
 }  // namespace features

@@ -7,7 +7,8 @@
 
 namespace userdata {
 class MainCharacterData;
-}
+struct PetCollectData;
+}  // namespace userdata
 
 namespace features {
 
@@ -30,7 +31,8 @@ public:
 };
 
 // An equipment piece into one of the hero's slots of its type (the default
-// slot unless given), replacing what was worn there.
+// slot unless given), replacing what was worn there, with the sound of its
+// category.
 class CharacterEquipEquipmentLogic final : public AbsEquipItemLogic {
 public:
     CharacterEquipEquipmentLogic(std::shared_ptr<const IItem> piece, userdata::MainCharacterData& hero,
@@ -60,6 +62,63 @@ public:
 private:
     std::shared_ptr<const IItem> piece;
     userdata::MainCharacterData& hero;
+};
+
+// A pet as the hero's companion, replacing the one it had.
+class CharacterEquipPetLogic final : public AbsEquipItemLogic {
+public:
+    CharacterEquipPetLogic(std::shared_ptr<const IItem> pet, userdata::MainCharacterData& hero)
+        : pet(std::move(pet)), hero(hero) {}
+
+    void Equip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return pet; }
+
+private:
+    std::shared_ptr<const IItem> pet;
+    userdata::MainCharacterData& hero;
+};
+
+// The hero's companion sent away; the hero goes without one.
+class CharacterUnEquipPetLogic final : public AbsUnEquipItemLogic {
+public:
+    CharacterUnEquipPetLogic(std::shared_ptr<const IItem> pet, userdata::MainCharacterData& hero)
+        : pet(std::move(pet)), hero(hero) {}
+
+    void UnEquip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return pet; }
+
+private:
+    std::shared_ptr<const IItem> pet;
+    userdata::MainCharacterData& hero;
+};
+
+// An equipment piece onto a pet, in the slot of its type when a pet wears
+// that type.
+class PetEquipEquipmentLogic final : public AbsEquipItemLogic {
+public:
+    PetEquipEquipmentLogic(std::shared_ptr<const IItem> piece, userdata::PetCollectData& pet)
+        : piece(std::move(piece)), pet(pet) {}
+
+    void Equip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return piece; }
+
+private:
+    std::shared_ptr<const IItem> piece;
+    userdata::PetCollectData& pet;
+};
+
+// The pet's piece of that type taken off.
+class PetUnEquipEquipmentLogic final : public AbsUnEquipItemLogic {
+public:
+    PetUnEquipEquipmentLogic(std::shared_ptr<const IItem> piece, userdata::PetCollectData& pet)
+        : piece(std::move(piece)), pet(pet) {}
+
+    void UnEquip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return piece; }
+
+private:
+    std::shared_ptr<const IItem> piece;
+    userdata::PetCollectData& pet;
 };
 
 }  // namespace features

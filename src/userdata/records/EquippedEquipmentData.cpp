@@ -24,6 +24,18 @@ int32_t CharacterEquippedEquipmentData::GetEquipppedEquipmentCollectId(config::E
     return *equippedEquipmentData.Find(key);
 }
 
+std::string CharacterEquippedEquipmentData::ParseToKey(config::EquipmentType type, config::SlotType slotType) {
+    std::string key = helpers::EnumToString(type);
+    if (slotType != config::SlotType::DEFAULT) key += "-" + std::to_string(static_cast<int32_t>(slotType));
+    return key;
+}
+
+bool CharacterEquippedEquipmentData::IsEnableVisual(config::EquipmentType type) const {
+    if (type == config::EquipmentType::CHEST_ARMOR || type == config::EquipmentType::HELMET) return false;
+    const bool* enabled = visualEnableData.Find(helpers::EnumToString(type));
+    return enabled == nullptr || *enabled;
+}
+
 const FieldTable<ItemLockData>& ItemLockData::JsonFields() {
     static const auto table = FieldTable<ItemLockData>("ItemLockData")
                                   .Field("listCollectId", &ItemLockData::listCollectId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "config/enums/EquipmentEnums.h"
@@ -20,6 +21,12 @@ struct CharacterEquippedEquipmentData {
     // keyed by the type's name), -1 when none; a slot never asked for is
     // first added as empty.
     int32_t GetEquipppedEquipmentCollectId(config::EquipmentType type, config::SlotType slotType);
+    // The slot key of a type and slot: the type's name for the default
+    // slot, else the name, "-" and the slot's number ("ANCIENT-1").
+    static std::string ParseToKey(config::EquipmentType type, config::SlotType slotType);
+    // Whether the type's look is shown on the hero: never for chest armour
+    // and helmets, else the stored switch, on when none is stored.
+    bool IsEnableVisual(config::EquipmentType type) const;
 
     static const platform::json::FieldTable<CharacterEquippedEquipmentData>& JsonFields();
 };

@@ -1,0 +1,70 @@
+#include "config/economy/equipment/EquipmentInventoryRules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "config/economy/equipment/EquipmentTools.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+
+namespace config {
+namespace {
+
+using E = EquipmentType;
+
+bool OneOf(EquipmentType type, std::initializer_list<EquipmentType> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The types that can feed the awakening of a piece of the type: its
+// family's; false for a type without a family (ANCIENT_2, UNDIFINED), which
+// takes any.
+bool SameAwakenFamily(EquipmentType main, EquipmentType candidate) {
+    constexpr std::initializer_list<EquipmentType> kArmor = {E::CHEST_ARMOR, E::HELMET, E::PANT};
+    constexpr std::initializer_list<EquipmentType> kAccessories = {E::AMULET, E::RING};
+    constexpr std::initializer_list<EquipmentType> kCosmetics = {E::COSMETIC_WEAPON, E::COSMETIC_CHEST_ARMOR,
+                                                                 E::COSMETIC_HELMET, E::COSMETIC_WING};
+    if (main == E::WEAPON) return candidate == E::WEAPON;
+    if (OneOf(main, kArmor)) return OneOf(candidate, kArmor);
+    if (OneOf(main, kAccessories)) return OneOf(candidate, kAccessories);
+    if (OneOf(main, kCosmetics)) return OneOf(candidate, kCosmetics);
+    if (main == E::ANCIENT) return candidate == E::ANCIENT;
+    return true;
+}
+
+}  // namespace
+
+bool IsSameType(InventoryType tab, EquipmentType type) {
+    switch (tab) {
+        case InventoryType::WEAPON: return type == E::WEAPON;
+        case InventoryType::ARMOR: return OneOf(type, {E::CHEST_ARMOR, E::HELMET, E::PANT});
+        case InventoryType::ACCESORIES: return OneOf(type, {E::RING, E::AMULET});
+        case InventoryType::COSMETIC:
+            return OneOf(type, {E::COSMETIC_WEAPON, E::COSMETIC_CHEST_ARMOR, E::COSMETIC_HELMET, E::COSMETIC_WING});
+        case InventoryType::ANCIENT: return type == E::ANCIENT;
+        default: return false;
+    }
+}
+
+bool GetEquipmentWithTypeRule::IsSuitableConditions(const userdata::EquipmentCollectData& collectData) const {
+    return IsSameType(type, collectData.configId.EquipmentType) &&
+           !EquipmentTools::IsEquippedEquipment(mainCharacterData, collectData.collectID);
+}
+
+bool GetAwakenEquipmentWithTypeRule::IsSuitableConditions(const userdata::EquipmentCollectData& collectData) const {
+    if (collectData.collectID == mainCollectId) return false;
+    const EquipmentType candidate = collectData.configId.EquipmentType;
+    if (!SameAwakenFamily(mainType, candidate) || !IsSameType(type, candidate)) return false;
+    const userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current != nullptr && EquipmentTools::IsEquippedEquipment(*current, collectData.collectID)) return false;
+    const auto& locked = _inventoryData.listCollectId;
+    return std::find(locked.begin(), locked.end(), collectData.collectID) == locked.end();
+}
+
+int EquipmentPowerComparer::onCompare(const userdata::EquipmentCollectData* x,
+                                      const userdata::EquipmentCollectData* y) const {
+    if (!equipmentConfig || !awakenConfig) return -1;
+    return EquipmentTools::IsEquipmentStronger(x, y, *equipmentConfig, *awakenConfig) ? 1 : -1;
+}
+
+}  // namespace config
