@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "config/economy/equipment/EquipmentTools.h"
 #include "userdata/MainCharacterData.h"
@@ -16,14 +17,18 @@ bool OneOf(EquipmentType type, std::initializer_list<EquipmentType> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-// The types that can feed the awakening of a piece of the type: its
-// family's; false for a type without a family (ANCIENT_2, UNDIFINED), which
-// takes any.
+template <std::size_t N>
+bool OneOf(EquipmentType type, const EquipmentType (&types)[N]) {
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+// Whether the candidate is of the main piece's awaken family; a main type
+// without a family (ANCIENT_2, UNDIFINED) takes any.
 bool SameAwakenFamily(EquipmentType main, EquipmentType candidate) {
-    constexpr std::initializer_list<EquipmentType> kArmor = {E::CHEST_ARMOR, E::HELMET, E::PANT};
-    constexpr std::initializer_list<EquipmentType> kAccessories = {E::AMULET, E::RING};
-    constexpr std::initializer_list<EquipmentType> kCosmetics = {E::COSMETIC_WEAPON, E::COSMETIC_CHEST_ARMOR,
-                                                                 E::COSMETIC_HELMET, E::COSMETIC_WING};
+    static constexpr EquipmentType kArmor[] = {E::CHEST_ARMOR, E::HELMET, E::PANT};
+    static constexpr EquipmentType kAccessories[] = {E::AMULET, E::RING};
+    static constexpr EquipmentType kCosmetics[] = {E::COSMETIC_WEAPON, E::COSMETIC_CHEST_ARMOR, E::COSMETIC_HELMET,
+                                                   E::COSMETIC_WING};
     if (main == E::WEAPON) return candidate == E::WEAPON;
     if (OneOf(main, kArmor)) return OneOf(candidate, kArmor);
     if (OneOf(main, kAccessories)) return OneOf(candidate, kAccessories);
