@@ -6,6 +6,7 @@
 
 #include "av/sound/UISfx.h"
 #include "config/economy/equipment/ComparerItemResult.h"
+#include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/economy/equipment/EquipmentStatData.h"
 #include "config/enums/EquipmentEnums.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -17,6 +18,10 @@ class MainCharacterData;
 namespace config {
 
 class AwakenEquipmentConfig;
+class ConfigManager;
+class HeroConfig;
+class JsonEquipmentDropConfig;
+struct CharacterActiveSkillStat;
 class EquipmentConfig;
 
 // The equipment rules that turn a piece's identity, enhance level and awaken
@@ -87,6 +92,23 @@ struct EquipmentTools {
                                                    const AwakenEquipmentConfig& awakenConfig);
     // Sets the difference of the line at the index when there is one.
     static void SetComparerResult(int32_t index, std::vector<ShowSubStatParameter>& parameters, float diff);
+
+    // The weapon skills of what a hero wears. The active skills of the piece
+    // worn in the WEAPON slot; none without one.
+    static std::vector<EquipmentSkillInfo> GetWeaponEquipmentActiveSkillInfo(
+        const userdata::MainCharacterData& mainCharacterData);
+    // Whether the worn weapon has an active skill that is exactly that row of
+    // the hero table and has weapon active-skill stats in the drop table: the
+    // weapon then enhances that hero skill.
+    static bool IsEnhancedSkill(const CharacterActiveSkillStat& characterActiveSkillStat,
+                                const userdata::MainCharacterData& mainCharacterData, const HeroConfig& heroConfig,
+                                const JsonEquipmentDropConfig& jsonEquipmentDropConfig);
+    // The same test with the hero table and the hero group's drop table of
+    // the manager; on success the matching weapon skill is handed out. False
+    // when either table is missing.
+    static bool GetEquipmentSkilInfoWithSkill(const userdata::MainCharacterData& mainCharacterData,
+                                              const CharacterActiveSkillStat& characterActiveSkillStat,
+                                              ConfigManager& configManager, EquipmentSkillInfo& equipmentSkillInfo);
 
     // maxLevel of the type's, grade's and rarity's enhance row (a missing row
     // is a MissingKeyError).

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentGenerationConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
+#include "config/fighters/EquipmentSkills.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "config/registry/MissingKeyError.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
@@ -45,6 +50,19 @@ bool WornByAPet(const userdata::InventoryData& inventory, int32_t collectId) {
     for (const auto& [key, pet] : inventory.petCollectDatas)
         if (pet.petEquippedEquipmentData.IsEquippedEquipment(collectId)) return true;
     return false;
+}
+
+// The worn weapon's active skill that is exactly that row of the hero table
+// and has weapon active-skill stats in the drop table; null without one.
+const EquipmentSkillInfo* FindEnhancingWeaponSkill(const std::vector<EquipmentSkillInfo>& weaponSkills,
+                                                   const CharacterActiveSkillStat& characterActiveSkillStat,
+                                                   const HeroConfig& heroConfig,
+                                                   const JsonEquipmentDropConfig& jsonEquipmentDropConfig) {
+    for (const EquipmentSkillInfo& skill : weaponSkills) {
+        if (heroConfig.GetCharacterActiveSkillStat(skill.skillId) != &characterActiveSkillStat) continue;
+        if (jsonEquipmentDropConfig.FindWeaponActiveSkillStats(skill) != nullptr) return &skill;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -192,6 +210,37 @@ ComparerItemResult EquipmentTools::ComparerTwoEquipment(const EquipmentCollectDa
 
 void EquipmentTools::SetComparerResult(int32_t index, std::vector<ShowSubStatParameter>& parameters, float diff) {
     if (index >= 0 && static_cast<size_t>(index) < parameters.size()) parameters[index].comparerDiff = diff;
+}
+
+std::vector<EquipmentSkillInfo> EquipmentTools::GetWeaponEquipmentActiveSkillInfo(
+    const userdata::MainCharacterData& mainCharacterData) {
+    const EquipmentCollectData* weapon =
+        GetEquipmentEquippedInSlot(mainCharacterData, EquipmentType::WEAPON, SlotType::DEFAULT);
+    return weapon ? EquipmentSkills::GetAllActiveSkillsInfo(weapon->configId) : std::vector<EquipmentSkillInfo>{};
+}
+
+bool EquipmentTools::IsEnhancedSkill(const CharacterActiveSkillStat& characterActiveSkillStat,
+                                     const userdata::MainCharacterData& mainCharacterData, const HeroConfig& heroConfig,
+                                     const JsonEquipmentDropConfig& jsonEquipmentDropConfig) {
+    const std::vector<EquipmentSkillInfo> weaponSkills = GetWeaponEquipmentActiveSkillInfo(mainCharacterData);
+    return FindEnhancingWeaponSkill(weaponSkills, characterActiveSkillStat, heroConfig, jsonEquipmentDropConfig) !=
+           nullptr;
+}
+
+bool EquipmentTools::GetEquipmentSkilInfoWithSkill(const userdata::MainCharacterData& mainCharacterData,
+                                                   const CharacterActiveSkillStat& characterActiveSkillStat,
+                                                   ConfigManager& configManager,
+                                                   EquipmentSkillInfo& equipmentSkillInfo) {
+    const auto heroConfig = configManager.GetConfig<HeroConfig>();
+    const auto dropConfig = EquipmentGenerationConfig::GetEquipmentGenerationConfig(
+        configManager, mainCharacterData.groupId, mainCharacterData.subId);
+    if (!heroConfig || !dropConfig) return false;
+    const std::vector<EquipmentSkillInfo> weaponSkills = GetWeaponEquipmentActiveSkillInfo(mainCharacterData);
+    const EquipmentSkillInfo* found =
+        FindEnhancingWeaponSkill(weaponSkills, characterActiveSkillStat, *heroConfig, *dropConfig);
+    if (found == nullptr) return false;
+    equipmentSkillInfo = *found;
+    return true;
 }
 
 }  // namespace config
