@@ -4,8 +4,11 @@
 
 #include "av/sound/SoundManager.h"
 #include "config/economy/equipment/EquipmentTools.h"
+#include "config/fighters/HeroData.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/Service.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/UserDataUtils.h"
 #include "helpers/EnumNames.h"
 #include "userdata/MainCharacterData.h"
 
@@ -72,6 +75,39 @@ void PetUnEquipEquipmentLogic::UnEquip() {
     if (data == nullptr) return;
     pet.petEquippedEquipmentData.UnEquipEquipment(data->configId.EquipmentType);
     PlaySfx(EquipmentTools::GetSfxUnEquipEquipment(CategoryOf(*data)));
+}
+
+AutoEquipEquipmentToCharacterParameter::AutoEquipEquipmentToCharacterParameter(
+    userdata::MainCharacterData& hero, std::vector<userdata::EquipmentCollectData> equipments,
+    std::vector<userdata::EquipmentCollectData> ancients, std::optional<userdata::PetCollectData> pet,
+    dungeon::HeroProgress& progress, const PetBattleData& petBattleData)
+    : hero(hero), equipments(std::move(equipments)), ancients(std::move(ancients)), pet(std::move(pet)) {
+    const std::shared_ptr<config::HeroData> data =
+        app::UserDataUtils::GenerateHeroDataWithEquipment(hero, progress.Level(hero), progress);
+    if (data == nullptr) return;
+    before = data->GetTotalStats();
+    std::vector<userdata::EquipmentCollectData> proposed = this->equipments;
+    proposed.insert(proposed.end(), this->ancients.begin(), this->ancients.end());
+    data->SetListEquipment(std::move(proposed));
+    if (this->pet && petBattleData) data->SetPetData(petBattleData(hero, *this->pet));
+    after = data->GetTotalStats();
+}
+
+void AutoEquipEquipmentToCharacterParameter::Equip() {
+    if (pet) hero.GetPetEquippedData().EquipPet(pet->collectID);
+    userdata::CharacterEquippedEquipmentData* worn = hero.GetCharacterEquippedEquipmentData();
+    if (worn == nullptr) return;
+    using Worn = userdata::CharacterEquippedEquipmentData;
+    for (const userdata::EquipmentCollectData& piece : equipments)
+        worn->equippedEquipmentData.Set(Worn::ParseToKey(piece.configId.EquipmentType, config::SlotType::DEFAULT),
+                                        piece.collectID);
+    auto relic = ancients.begin();
+    for (const config::SlotType slot : {config::SlotType::SLOT_1, config::SlotType::SLOT_2}) {
+        if (relic == ancients.end()) break;
+        if (worn->GetEquipppedEquipmentCollectId(config::EquipmentType::ANCIENT, slot) >= 0) continue;
+        worn->equippedEquipmentData.Set(Worn::ParseToKey(config::EquipmentType::ANCIENT, slot), relic->collectID);
+        ++relic;
+    }
 }
 
 }  // namespace features

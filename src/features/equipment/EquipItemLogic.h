@@ -1,10 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "config/enums/EquipmentEnums.h"
 #include "features/equipment/IItem.h"
 
+namespace config {
+class EntityAbilities;
+class PetData;
+}  // namespace config
+namespace dungeon {
+class HeroProgress;
+}
 namespace userdata {
 class MainCharacterData;
 struct PetCollectData;
@@ -119,6 +129,50 @@ public:
 private:
     std::shared_ptr<const IItem> piece;
     userdata::PetCollectData& pet;
+};
+
+// An auto-equip proposal: what it would put on at once, and the hero's
+// stats before and after.
+class IAutoEquipEquipmentParameter {
+public:
+    virtual ~IAutoEquipEquipmentParameter() = default;
+    virtual std::shared_ptr<const config::EntityAbilities> EntityAbilitiesBefore() const = 0;
+    virtual std::shared_ptr<const config::EntityAbilities> EntityAbilitiesAfter() const = 0;
+    virtual void Equip() = 0;
+};
+
+// The hero's auto-equip proposal: pieces for the default slots of their
+// types, relics for the empty relic slots, and perhaps a companion.
+class AutoEquipEquipmentToCharacterParameter final : public IAutoEquipEquipmentParameter {
+public:
+    // The pet as a fighter beside its hero.
+    using PetBattleData =
+        std::function<std::unique_ptr<config::PetData>(userdata::MainCharacterData&, const userdata::PetCollectData&)>;
+
+    // Both stat records are taken now, at the hero's level: before with
+    // what the hero wears, after with the pieces followed by the relics and,
+    // when a pet is given, that pet as the companion. Without fighter data
+    // for the hero both records are null.
+    AutoEquipEquipmentToCharacterParameter(userdata::MainCharacterData& hero,
+                                           std::vector<userdata::EquipmentCollectData> equipments,
+                                           std::vector<userdata::EquipmentCollectData> ancients,
+                                           std::optional<userdata::PetCollectData> pet,
+                                           dungeon::HeroProgress& progress, const PetBattleData& petBattleData);
+
+    std::shared_ptr<const config::EntityAbilities> EntityAbilitiesBefore() const override { return before; }
+    std::shared_ptr<const config::EntityAbilities> EntityAbilitiesAfter() const override { return after; }
+    // The pet becomes the companion; every piece goes into the default slot
+    // of its type, in order; then the empty relic slots, in slot order,
+    // take the relics in order while both last. No sound.
+    void Equip() override;
+
+private:
+    userdata::MainCharacterData& hero;
+    std::vector<userdata::EquipmentCollectData> equipments;
+    std::vector<userdata::EquipmentCollectData> ancients;
+    std::optional<userdata::PetCollectData> pet;
+    std::shared_ptr<const config::EntityAbilities> before;
+    std::shared_ptr<const config::EntityAbilities> after;
 };
 
 }  // namespace features
