@@ -1,11 +1,15 @@
 #include "features/equipment/EquipItemLogic.h"
 
+#include <fmt/format.h>
+
+#include <exception>
 #include <string>
 
 #include "av/sound/SoundManager.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/fighters/HeroData.h"
 #include "config/stats/EntityAbilities.h"
+#include "core/DLog.h"
 #include "core/Service.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/UserDataUtils.h"
@@ -82,15 +86,22 @@ AutoEquipEquipmentToCharacterParameter::AutoEquipEquipmentToCharacterParameter(
     std::vector<userdata::EquipmentCollectData> ancients, std::optional<userdata::PetCollectData> pet,
     dungeon::HeroProgress& progress, const PetBattleData& petBattleData)
     : hero(hero), equipments(std::move(equipments)), ancients(std::move(ancients)), pet(std::move(pet)) {
-    const std::shared_ptr<config::HeroData> data =
-        app::UserDataUtils::GenerateHeroDataWithEquipment(hero, progress.Level(hero), progress);
-    if (data == nullptr) return;
-    before = data->GetTotalStats();
-    std::vector<userdata::EquipmentCollectData> proposed = this->equipments;
-    proposed.insert(proposed.end(), this->ancients.begin(), this->ancients.end());
-    data->SetListEquipment(std::move(proposed));
-    if (this->pet && petBattleData) data->SetPetData(petBattleData(hero, *this->pet));
-    after = data->GetTotalStats();
+    try {
+        const std::shared_ptr<config::HeroData> data =
+            app::UserDataUtils::GenerateHeroDataWithEquipment(hero, progress.Level(hero), progress);
+        if (data == nullptr) return;
+        std::shared_ptr<const config::EntityAbilities> current = data->GetTotalStats();
+        std::vector<userdata::EquipmentCollectData> proposed = this->equipments;
+        proposed.insert(proposed.end(), this->ancients.begin(), this->ancients.end());
+        data->SetListEquipment(std::move(proposed));
+        if (this->pet && petBattleData) data->SetPetData(petBattleData(hero, *this->pet));
+        after = data->GetTotalStats();
+        before = std::move(current);
+    } catch (const std::exception& failure) {
+        core::DLog::LogError(
+            fmt::format("The auto-equip stats of hero group {0} cannot be made: {1}", hero.groupId, failure.what()));
+        after.reset();
+    }
 }
 
 void AutoEquipEquipmentToCharacterParameter::Equip() {

@@ -152,7 +152,8 @@ public:
     // Both stat records are taken now, at the hero's level: before with
     // what the hero wears, after with the pieces followed by the relics and,
     // when a pet is given, that pet as the companion. Without fighter data
-    // for the hero both records are null.
+    // for the hero, or when its stats cannot be made (logged), both records
+    // are null.
     AutoEquipEquipmentToCharacterParameter(userdata::MainCharacterData& hero,
                                            std::vector<userdata::EquipmentCollectData> equipments,
                                            std::vector<userdata::EquipmentCollectData> ancients,

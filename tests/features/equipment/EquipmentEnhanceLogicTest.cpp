@@ -9,6 +9,7 @@
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "features/equipment/AwakenEquipmentMaterialData.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/PetItem.h"
@@ -133,6 +134,39 @@ TEST_F(EquipmentEnhanceLogicTest, AccountChangesResolveTheCopyAndSkipAPieceNoLon
 
     logic.LockItem(hero, item);
     EXPECT_TRUE(hero.GetItemLockData().listCollectId.empty()) << "a piece no longer owned is not locked";
+}
+
+TEST_F(EquipmentEnhanceLogicTest, AwakenSelectionSumsItsMaterialsByTheMainItemsKind) {
+    features::GameItemLogics logics([this] { return configs; });
+    features::AwakenEquipmentMaterialData selection;
+    EXPECT_EQ(selection.GetRawMaterialsExp(logics), 0) << "no main item";
+    selection.SetMainEquipment(std::make_shared<EquipmentItem>(piece));  // 250 exp: progress 2.5
+    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterial(logics), 2.5f) << "no materials: its own progress";
+
+    EquipmentCollectData fed = piece;
+    fed.collectID = 7;
+    fed.awakenExpObscured = 40;  // 30 + trunc(40 × 0.5)
+    EquipmentCollectData fresh = piece;
+    fresh.collectID = 8;
+    fresh.awakenExpObscured = 0;  // 30
+    selection.AddMaterial(std::make_shared<EquipmentItem>(fed));
+    selection.AddMaterial(std::make_shared<EquipmentItem>(fresh));
+    EXPECT_EQ(selection.GetRawMaterialsExp(logics), 80);
+    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterial(logics), 3.3f);
+
+    app::EnhanceItemType askedFor = app::EnhanceItemType::PET;
+    const auto halfMore = [&](int32_t exp, app::EnhanceItemType kind) {
+        askedFor = kind;
+        return exp / 2;
+    };
+    EXPECT_EQ(selection.GetMaterialsExpWithSoulLink(logics, halfMore), 120);
+    EXPECT_EQ(askedFor, app::EnhanceItemType::EQUIPMENT) << "the bonus is asked for the main item's kind";
+    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterialAndSoulLink(logics, halfMore), 3.7f);
+    EXPECT_EQ(selection.GetMaterialsExpWithSoulLink(logics, {}), 80) << "no soul links, no bonus";
+
+    selection.SetMainEquipment(std::make_shared<features::PetItem>(userdata::PetCollectData{}));
+    EXPECT_EQ(selection.GetRawMaterialsExp(logics), 0) << "a kind without a logic counts nothing";
+    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterial(logics), 0.0f);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../../TableFixtures.h"
+#include "config/ConfigTables.h"
+#include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentInventoryRules.h"
 #include "config/economy/equipment/EquipmentTools.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "userdata/CollectDataRules.h"
 #include "userdata/MainCharacterData.h"
 
@@ -305,6 +310,55 @@ TEST_F(EquipmentWornRulesTest, PowerOrderSortsStrongestFirstAndEndsOverEqualPiec
     for (const auto* piece : same) ids.push_back(piece->collectID);
     std::sort(ids.begin(), ids.end());
     for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], static_cast<int32_t>(i) + 1) << "every piece kept once";
+}
+
+// Hero 1_1's skills 3 and 4; the weapon skill 1_1_3 has stats at level 2 only.
+const char* const kHeroSkills = R"({
+  "characterActiveSkillStats": {"1_1_3": {"skillId": 3}, "1_1_4": {"skillId": 4}}
+})";
+const char* const kWeaponSkills = R"({
+  "weaponActiveSkillsStats": {"a": {"characterId": "1_1", "skillId": 3, "skillLevel": 2, "power": 5}}
+})";
+
+TEST_F(EquipmentWornRulesTest, AWornWeaponEnhancesTheHeroSkillItsActiveSkillIsWithStats) {
+    hero.groupId = 1;
+    hero.subId = 1;
+    auto configs = std::make_shared<ConfigManager>(
+        GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    configs->MapConfig<HeroConfig>(kHeroSkills);
+    configs->MapConfig<JsonEquipmentDropConfig>(kWeaponSkills);
+    const auto heroes = configs->GetConfig<HeroConfig>();
+    const auto drops = configs->GetConfig<JsonEquipmentDropConfig>();
+    const CharacterActiveSkillStat& third = *heroes->GetCharacterActiveSkillStat("1_1_3");
+    const CharacterActiveSkillStat& fourth = *heroes->GetCharacterActiveSkillStat("1_1_4");
+
+    struct Case {
+        const char* name;
+        std::optional<userdata::ActiveSkill> weaponSkill;  // none: no weapon worn
+        const CharacterActiveSkillStat* asked;
+        bool enhanced;
+    };
+    const Case cases[] = {
+        {"no weapon worn", std::nullopt, &third, false},
+        {"its skill with stats", userdata::ActiveSkill{"1_1_3", 2}, &third, true},
+        {"another hero skill", userdata::ActiveSkill{"1_1_3", 2}, &fourth, false},
+        {"no stats at its level", userdata::ActiveSkill{"1_1_3", 5}, &third, false},
+        {"a skill the hero table lacks", userdata::ActiveSkill{"1_1_9", 2}, &third, false},
+    };
+    for (const Case& c : cases) {
+        Wear("WEAPON", -1);
+        if (c.weaponSkill) {
+            EquipmentCollectData weapon = Piece(1, EquipmentType::WEAPON, 1);
+            weapon.configId.activeSkills = {*c.weaponSkill};
+            Own(weapon);
+            Wear("WEAPON", 1);
+        }
+        EXPECT_EQ(EquipmentTools::GetWeaponEquipmentActiveSkillInfo(hero).size(), c.weaponSkill ? 1u : 0u) << c.name;
+        EXPECT_EQ(EquipmentTools::IsEnhancedSkill(*c.asked, hero, *heroes, *drops), c.enhanced) << c.name;
+        EquipmentSkillInfo info{"none", 0};
+        EXPECT_EQ(EquipmentTools::GetEquipmentSkilInfoWithSkill(hero, *c.asked, *configs, info), c.enhanced) << c.name;
+        EXPECT_EQ(info.skillId, c.enhanced ? "1_1_3" : "none") << c.name << ": handed out on success only";
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
