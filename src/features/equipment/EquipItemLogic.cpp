@@ -11,6 +11,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/UserDataUtils.h"
 #include "helpers/EnumNames.h"

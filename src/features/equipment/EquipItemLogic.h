@@ -7,6 +7,7 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "features/equipment/IItem.h"
+#include "userdata/records/CompanionRecords.h"
 
 namespace config {
 class EntityAbilities;
@@ -17,8 +18,7 @@ class HeroProgress;
 }
 namespace userdata {
 class MainCharacterData;
-struct PetCollectData;
-}  // namespace userdata
+}
 
 namespace features {
 
