@@ -116,8 +116,11 @@ void AutoEquipEquipmentToCharacterParameter::Equip() {
     auto relic = ancients.begin();
     for (const config::SlotType slot : {config::SlotType::SLOT_1, config::SlotType::SLOT_2}) {
         if (relic == ancients.end()) break;
-        if (worn->GetEquipppedEquipmentCollectId(config::EquipmentType::ANCIENT, slot) >= 0) continue;
-        worn->equippedEquipmentData.Set(Worn::ParseToKey(config::EquipmentType::ANCIENT, slot), relic->collectID);
+        // A relic slot is empty when it holds no collect id, or one below 0.
+        const std::string key = Worn::ParseToKey(config::EquipmentType::ANCIENT, slot);
+        const int32_t* held = worn->equippedEquipmentData.Find(key);
+        if (held != nullptr && *held >= 0) continue;
+        worn->equippedEquipmentData.Set(key, relic->collectID);
         ++relic;
     }
 }
