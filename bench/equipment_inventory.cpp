@@ -1,5 +1,6 @@
 // The inventory lists an equipment grid asks for: the armour tab of a hero
-// holding 500 pieces (a third of them armour), a few of them worn, and the
+// holding 500 pieces (half of them armour), a few of them worn, by collect
+// id and in the grid's strength order, and the
 // count of unworn pieces the hub and the node entry read; beside them, a
 // plain copy of the 500 records for scale. Time per call and heap
 // allocations per call.
@@ -7,12 +8,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentInventoryRules.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "core_AllocationCounter.h"
+#include "platform/json/Json.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/records/CollectDataRules.h"
+#include "userdata/CollectDataRules.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -22,22 +28,24 @@ using config::EquipmentType;
 
 constexpr int kPieces = 500;
 
-// The armour tab: chest armour, helmets and pants the hero does not wear.
-class ArmorTabRule final : public userdata::IGetCollectDataRule {
-public:
-    explicit ArmorTabRule(const userdata::CharacterEquippedEquipmentData& worn) : worn(worn) {}
-    bool IsSuitableConditions(const userdata::ICollectData& item) override {
-        const userdata::EquipmentCollectData* piece = item.AsEquipment();
-        if (piece == nullptr) return false;
-        const EquipmentType type = piece->configId.EquipmentType;
-        const bool armor = type == EquipmentType::CHEST_ARMOR || type == EquipmentType::HELMET ||
-                           type == EquipmentType::PANT;
-        return armor && !worn.IsEquippedEquipment(piece->collectID);
-    }
+// Rare grade-one armour: every level of its enhance table, one awaken info.
+std::shared_ptr<const config::EquipmentConfig> ArmorEnhanceTable() {
+    const std::string text = R"({"statEnhanceConstants": {"CHEST_ARMOR_10": {"maxLevel": 10},
+        "HELMET_10": {"maxLevel": 10}, "PANT_10": {"maxLevel": 10}}})";
+    auto table = std::static_pointer_cast<config::EquipmentConfig>(
+        config::EquipmentConfig::Type().create(platform::json::Parse(text)));
+    table->OnMapValue(text);
+    return table;
+}
 
-private:
-    const userdata::CharacterEquippedEquipmentData& worn;
-};
+std::shared_ptr<const config::AwakenEquipmentConfig> AwakenTable() {
+    const std::string text = R"({"equipmentInfos": {"10": {"tier": 1, "expRequire": 100, "materialExp": 30}},
+        "constant": {"a": {"awakenMaxLevel": 10, "bonusMainStat": 0.1, "bonusSubStat": 0}}})";
+    auto table = std::static_pointer_cast<config::AwakenEquipmentConfig>(
+        config::AwakenEquipmentConfig::Type().create(platform::json::Parse(text)));
+    table->OnMapValue(text);
+    return table;
+}
 
 // A hero with 500 pieces of the six basic types in turn, with two bonus
 // stats each, the first six worn.
@@ -48,6 +56,8 @@ std::unique_ptr<userdata::MainCharacterData> HeroWith500Pieces() {
     for (int i = 0; i < kPieces; ++i) {
         userdata::EquipmentConfigId identity;
         identity.EquipmentType = static_cast<EquipmentType>(i % 6);
+        identity.Tier = config::EquipmentTier::ONE;
+        identity.Rarity = config::Rarity::RARE;
         identity.MainStat.value = static_cast<float>(i % 37);
         identity.Stats = {{1.0f, config::StatType::BONUS_CRIT_CHANCE, 0}, {2.0f, config::StatType::BONUS_HP, 0}};
         identity.runeSlotCount = i % 3;
@@ -58,15 +68,24 @@ std::unique_ptr<userdata::MainCharacterData> HeroWith500Pieces() {
     return hero;
 }
 
-void BM_EquipmentListArmorTabByCollectId(benchmark::State& state) {
+// The armour tab in one order; the grid's own is the strength order.
+void ListArmorTab(benchmark::State& state, const userdata::CollectDataComparer& order) {
     const auto hero = HeroWith500Pieces();
-    ArmorTabRule rule(*hero->GetCharacterEquippedEquipmentData());
-    userdata::DefaultCollectDataComparer order;
+    const config::GetEquipmentWithTypeRule rule(config::InventoryType::ARMOR, *hero);
     benchmark::DoNotOptimize(hero->GetInventoryData()->EquipmentList(&rule, &order));
     bench::AllocationsPerIteration allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(hero->GetInventoryData()->EquipmentList(&rule, &order));
 }
+
+void BM_EquipmentListArmorTabByCollectId(benchmark::State& state) {
+    ListArmorTab(state, userdata::DefaultCollectDataComparer());
+}
 BENCHMARK(BM_EquipmentListArmorTabByCollectId);
+
+void BM_EquipmentListArmorTabByPower(benchmark::State& state) {
+    ListArmorTab(state, config::EquipmentPowerComparer(ArmorEnhanceTable(), AwakenTable()));
+}
+BENCHMARK(BM_EquipmentListArmorTabByPower);
 
 void BM_GetNumOfEquipmentInInventory(benchmark::State& state) {
     const auto hero = HeroWith500Pieces();

@@ -238,4 +238,28 @@ constexpr auto EnumNames(StatType) {
     });
 }
 
+// Who a piece is compared or put on for: the hero or one of its pets.
+enum class EquipmentTarget : int32_t { CHARACTER = 0, PET = 1 };
+
+constexpr auto EnumNames(EquipmentTarget) {
+    using E = EquipmentTarget;
+    return helpers::MakeEnumNames<E>("EquipmentTarget", {
+        {E::CHARACTER, "CHARACTER"},
+        {E::PET, "PET"},
+    });
+}
+
+// The kinds of skill a piece grants: a weapon's active and passive skills
+// and a relic's ancient skill.
+enum class EquipmentSkillType : int32_t { ActiveSkill = 0, PassiveSkill = 1, AncientSkill = 2 };
+
+constexpr auto EnumNames(EquipmentSkillType) {
+    using E = EquipmentSkillType;
+    return helpers::MakeEnumNames<E>("EquipmentSkillType", {
+        {E::ActiveSkill, "ActiveSkill"},
+        {E::PassiveSkill, "PassiveSkill"},
+        {E::AncientSkill, "AncientSkill"},
+    });
+}
+
 }  // namespace config

@@ -9,9 +9,8 @@
 
 #include "core/Errors.h"
 #include "helpers/EnumNames.h"
-#include "helpers/QuickSort.h"
 #include "platform/json/Mapper.h"
-#include "userdata/records/CollectDataRules.h"
+#include "userdata/CollectDataRules.h"
 #include "userdata/records/EquippedEquipmentData.h"
 
 namespace userdata {
@@ -61,16 +60,14 @@ int32_t SmallestFreeStackId(const std::vector<Stack>& stacks, int32_t Stack::*co
 }
 
 // The items the rule accepts, sorted by the comparer when there is one.
-std::vector<ICollectData> Listed(std::vector<ICollectData> items, IGetCollectDataRule* rule,
-                                 CollectDataComparer* comparer) {
+std::vector<ICollectData> Listed(std::vector<ICollectData> items, const IGetCollectDataRule* rule,
+                                 const CollectDataComparer* comparer) {
     if (rule != nullptr)
         items.erase(std::remove_if(items.begin(), items.end(),
                                    [rule](const ICollectData& item) { return !rule->IsSuitableConditions(item); }),
                     items.end());
     if (comparer != nullptr && !items.empty())
-        helpers::QuickSort<ICollectData>(
-            [comparer](const ICollectData& x, const ICollectData& y) { return comparer->Compare(x, y); })
-            .Sort(items);
+        comparer->Sort(items);
     return items;
 }
 
@@ -112,15 +109,15 @@ std::vector<EquipmentCollectData*> InventoryData::GetAllEquipmentCollectDatas() 
     return pieces;
 }
 
-std::vector<ICollectData> InventoryData::EquipmentList(IGetCollectDataRule* rule, CollectDataComparer* comparer) {
+std::vector<ICollectData> InventoryData::EquipmentList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer) {
     std::vector<ICollectData> items;
     items.reserve(equipmentCollectDatas.Count());
     for (auto [key, piece] : equipmentCollectDatas) items.emplace_back(piece);
     return Listed(std::move(items), rule, comparer);
 }
 
-std::vector<ICollectData> InventoryData::ToList(CollectType type, CollectDataComparer* comparer,
-                                                IGetCollectDataRule* rule) {
+std::vector<ICollectData> InventoryData::ToList(CollectType type, const CollectDataComparer* comparer,
+                                                const IGetCollectDataRule* rule) {
     return type == CollectType::EQUIPMENT ? EquipmentList(rule, comparer) : std::vector<ICollectData>{};
 }
 
@@ -211,7 +208,7 @@ std::vector<PetCollectData*> InventoryData::GetAllPetCollectDatas() {
     return pets;
 }
 
-std::vector<ICollectData> InventoryData::GetPetList(IGetCollectDataRule* rule, CollectDataComparer* comparer) {
+std::vector<ICollectData> InventoryData::GetPetList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer) {
     std::vector<ICollectData> items;
     for (auto [key, pet] : petCollectDatas) items.emplace_back(pet);
     return Listed(std::move(items), rule, comparer);
@@ -248,7 +245,7 @@ int32_t InventoryData::GetRuneCount(RuneType type, RuneRarity runeRarity) const 
     return 0;
 }
 
-std::vector<ICollectData> InventoryData::GetRuneList(IGetCollectDataRule* rule, CollectDataComparer* comparer) {
+std::vector<ICollectData> InventoryData::GetRuneList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer) {
     std::vector<ICollectData> items(runes.begin(), runes.end());
     return Listed(std::move(items), rule, comparer);
 }
@@ -286,7 +283,7 @@ bool InventoryData::ConsumeMaterial(CraftingMaterialType type, config::Rarity ra
     return MaterialStack(materials, type, rarity).Consume(amount, reason);
 }
 
-std::vector<ICollectData> InventoryData::GetMaterialList(IGetCollectDataRule* rule, CollectDataComparer* comparer) {
+std::vector<ICollectData> InventoryData::GetMaterialList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer) {
     std::vector<ICollectData> items(materials.begin(), materials.end());
     return Listed(std::move(items), rule, comparer);
 }

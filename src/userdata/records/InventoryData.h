@@ -96,9 +96,10 @@ struct InventoryData {
     // The pieces the rule accepts (every piece without a rule), sorted by the
     // comparer when there is one; the entries refer to the inventory's own
     // records.
-    std::vector<ICollectData> EquipmentList(IGetCollectDataRule* rule, CollectDataComparer* comparer);
+    std::vector<ICollectData> EquipmentList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer);
     // EquipmentList for EQUIPMENT; empty for every other kind.
-    std::vector<ICollectData> ToList(CollectType type, CollectDataComparer* comparer, IGetCollectDataRule* rule);
+    std::vector<ICollectData> ToList(CollectType type, const CollectDataComparer* comparer,
+                                     const IGetCollectDataRule* rule);
     // Removes the owned piece of that collect id: returns the runes in its
     // slots to their stacks, empties every slot of the hero and of its pets
     // that holds it and drops it from the lock list. False, and nothing
@@ -135,7 +136,7 @@ struct InventoryData {
     std::vector<PetCollectData*> GetAllPetCollectDatas();
     int32_t TotalPetCount() const { return static_cast<int32_t>(petCollectDatas.Count()); }
     bool RemovePet(int32_t collectId) { return petCollectDatas.Remove(std::to_string(collectId)); }
-    std::vector<ICollectData> GetPetList(IGetCollectDataRule* rule, CollectDataComparer* comparer);
+    std::vector<ICollectData> GetPetList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer);
 
     // The stack of that kind and rarity, or null.
     Rune* FindRune(RuneType type, RuneRarity runeRarity);
@@ -146,7 +147,7 @@ struct InventoryData {
     bool RemoveRune(RuneType type, RuneRarity runeRarity, int32_t number, ConsumeRuneReason reason);
     // 0 without a stack; makes none.
     int32_t GetRuneCount(RuneType type, RuneRarity runeRarity) const;
-    std::vector<ICollectData> GetRuneList(IGetCollectDataRule* rule, CollectDataComparer* comparer);
+    std::vector<ICollectData> GetRuneList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer);
     std::vector<Rune> GetAllRunes() const { return runes; }
 
     // The stack or null; the forms without a type mean POWDER.
@@ -165,7 +166,7 @@ struct InventoryData {
     bool ConsumeMaterial(config::Rarity rarity, int32_t amount, ConsumeCraftingMaterialReason reason) {
         return ConsumeMaterial(CraftingMaterialType::POWDER, rarity, amount, reason);
     }
-    std::vector<ICollectData> GetMaterialList(IGetCollectDataRule* rule, CollectDataComparer* comparer);
+    std::vector<ICollectData> GetMaterialList(const IGetCollectDataRule* rule, const CollectDataComparer* comparer);
     std::vector<CraftingMaterial> GetAllCraftingMaterials() const { return materials; }
 
     // The rune-slot operations act on the owned piece of the given piece's

@@ -7,7 +7,7 @@
 
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
-#include "userdata/records/CollectDataRules.h"
+#include "userdata/CollectDataRules.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 

@@ -20,7 +20,9 @@ int32_t AwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig) {
 
 float AwakenBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig, double AwakenEquipmentConstant::*bonus) {
     const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
-    if (!constant || constant->awakenMaxLevel <= 0) return 0.0f;
+    if (!constant || PriceMath::IsZeroDivisor(constant->awakenMaxLevel, "awakenMaxLevel") ||
+        constant->awakenMaxLevel < 0)
+        return 0.0f;
     const float share = static_cast<float>(awakenLv) / static_cast<float>(constant->awakenMaxLevel);
     return static_cast<float>(static_cast<double>(share) * (constant->*bonus));
 }
@@ -175,7 +177,7 @@ int32_t EquipmentTools::GetEquipmentSellPrice(const userdata::EquipmentConfigId&
 float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
                                           const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
-    if (!row || row->expRequire <= 0) return 0.0f;
+    if (!row || PriceMath::IsZeroDivisor(row->expRequire, "expRequire") || row->expRequire < 0) return 0.0f;
     const float progress = static_cast<float>(exp) / static_cast<float>(row->expRequire);
     const auto highest = static_cast<float>(AwakenMaxLevel(awakenConfig));
     return progress >= highest ? highest : progress;

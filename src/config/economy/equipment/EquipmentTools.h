@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "av/sound/UISfx.h"
+#include "config/economy/equipment/ComparerItemResult.h"
+#include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/economy/equipment/EquipmentStatData.h"
 #include "config/enums/EquipmentEnums.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -14,6 +18,10 @@ class MainCharacterData;
 namespace config {
 
 class AwakenEquipmentConfig;
+class ConfigManager;
+class HeroConfig;
+class JsonEquipmentDropConfig;
+struct CharacterActiveSkillStat;
 class EquipmentConfig;
 class InventoryExpandConfig;
 
@@ -31,6 +39,77 @@ struct EquipmentTools {
     // wings; any other type throws core::ArgumentError "Cannot generate main
     // stats for equipment of type " and the type's name.
     static StatType GetStatType(EquipmentType type);
+    // The interface sound of putting on (taking off) a piece of the
+    // category: weapon, armour and accessory sounds, NONE for the others.
+    static av::UISfx GetSfxEquipEquipment(EquipmentCategory category);
+    static av::UISfx GetSfxUnEquipEquipment(EquipmentCategory category);
+
+    // What a hero wears. None of these changes the hero's records.
+    // The piece worn in that type and slot (DEFAULT asked for a relic type
+    // means SLOT_1); null for an empty slot or a piece the inventory lacks.
+    static const userdata::EquipmentCollectData* GetEquipmentEquippedInSlot(
+        const userdata::MainCharacterData& mainCharacterData, EquipmentType type, SlotType slotType);
+    // Whether one of the hero's slots holds the id or one of its pets wears it.
+    static bool IsEquippedEquipment(const userdata::MainCharacterData& mainCharacterData, int32_t equipmentCollectId);
+    // The look of the piece in the type's default slot: true with its visual
+    // id and rarity, false (visual id 0, COMMON) when none is worn there or,
+    // with checkEnableVisual, when the type's look is switched off (always
+    // for helmets and chest armour).
+    static bool GetEquipmentVisualInfo(const userdata::MainCharacterData& mainCharacterData,
+                                       EquipmentType equipmentType, bool checkEnableVisual, int32_t& visualId,
+                                       Rarity& rarity);
+    // The worn wing's look whatever its switch says.
+    static bool GetCosmeticWingVisualId(const userdata::MainCharacterData& mainCharacterData, int32_t& visualId,
+                                        Rarity& rarity);
+
+    // Whether target should replace current: always against no piece; never
+    // for the same piece, a null target, or a target whose final main stat
+    // has a lower whole part; else when its final main stat is greater, or
+    // equal in whole part with more bonus stats.
+    static bool IsEquipmentStronger(const userdata::EquipmentCollectData* current,
+                                    const userdata::EquipmentCollectData* target,
+                                    const EquipmentConfig& equipmentConfig,
+                                    const AwakenEquipmentConfig& awakenConfig);
+    // The auto-equip picks: per non-relic type in ascending order, the
+    // strongest piece of the inventory (in its order) against the worn one,
+    // leaving out pieces a pet wears; the worn piece when nothing beats it.
+    static std::vector<userdata::EquipmentCollectData> GetListequipmentStrongerThanCurrentEquippedEquipment(
+        const userdata::MainCharacterData& mainCharacter, const EquipmentConfig& equipmentConfig,
+        const AwakenEquipmentConfig& awakenConfig);
+
+    // The comparison popup's lines. The awakened bonus stats as lines with
+    // difference 0; none for no piece.
+    static std::vector<ShowSubStatParameter> GetnerateShowSubStatParameters(
+        const userdata::EquipmentCollectData* collectData, const AwakenEquipmentConfig& awakenConfig);
+    // The final main stat as a line with difference 0; none for no piece.
+    static std::optional<ShowSubStatParameter> GenerateMainStatParameter(
+        const userdata::EquipmentCollectData* collectData, const EquipmentConfig& equipmentConfig,
+        const AwakenEquipmentConfig& awakenConfig);
+    // a on the left, b on the right; the right lines carry right − left for
+    // the main stat of the same type and for each bonus stat type both have.
+    static ComparerItemResult ComparerTwoEquipment(const userdata::EquipmentCollectData* a,
+                                                   const userdata::EquipmentCollectData* b,
+                                                   const EquipmentConfig& equipmentConfig,
+                                                   const AwakenEquipmentConfig& awakenConfig);
+    // Sets the difference of the line at the index when there is one.
+    static void SetComparerResult(int32_t index, std::vector<ShowSubStatParameter>& parameters, float diff);
+
+    // The weapon skills of what a hero wears. The active skills of the piece
+    // worn in the WEAPON slot; none without one.
+    static std::vector<EquipmentSkillInfo> GetWeaponEquipmentActiveSkillInfo(
+        const userdata::MainCharacterData& mainCharacterData);
+    // Whether the worn weapon has an active skill that is exactly that row of
+    // the hero table and has weapon active-skill stats in the drop table: the
+    // weapon then enhances that hero skill.
+    static bool IsEnhancedSkill(const CharacterActiveSkillStat& characterActiveSkillStat,
+                                const userdata::MainCharacterData& mainCharacterData, const HeroConfig& heroConfig,
+                                const JsonEquipmentDropConfig& jsonEquipmentDropConfig);
+    // The same test with the hero table and the hero group's drop table of
+    // the manager; on success the matching weapon skill is handed out. False
+    // when either table is missing.
+    static bool GetEquipmentSkilInfoWithSkill(const userdata::MainCharacterData& mainCharacterData,
+                                              const CharacterActiveSkillStat& characterActiveSkillStat,
+                                              ConfigManager& configManager, EquipmentSkillInfo& equipmentSkillInfo);
 
     // maxLevel of the type's, grade's and rarity's enhance row (a missing row
     // is a MissingKeyError).
