@@ -9,6 +9,7 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/shop/purchase/StoreCatalogueContentCheck.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -45,6 +46,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     checks.push_back(SceneContentCheck(folder));
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
+    checks.push_back(features::StoreCatalogueContentCheck(folder));
     checks.push_back(ToolAssetCheck());
     return checks;
 }

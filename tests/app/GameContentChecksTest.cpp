@@ -14,6 +14,7 @@
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/json/Json.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/config/ContentCopy.h"
 #include "ui/dialogs/TooltipPopup.h"
@@ -30,6 +31,16 @@ std::vector<std::string> FindingsOf(const std::string& source, const std::filesy
     std::vector<std::string> messages;
     for (const config::ContentFinding& finding : findings) messages.push_back(finding.message);
     return messages;
+}
+
+// The shipped store catalogue with one edit.
+void EditCatalogue(test_support::ContentCopy& copy, const std::function<void(platform::json::Json&)>& edit) {
+    std::ifstream in(test_support::ShippedContentFolder() / "store/catalogue.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    platform::json::Json catalogue = platform::json::Parse(text.str());
+    edit(catalogue);
+    copy.Write("store/catalogue.json", catalogue.dump(1));
 }
 
 void RemoveTemplate(test_support::ContentCopy& copy, const char* path) {
@@ -74,6 +85,16 @@ TEST(GameContentChecksTest, EachOwnersCheckFindsItsOwnBrokenContent) {
          "no template 'GUIPrefabs/WorldMap/WorldmapPopup'"},
         {"daily-challenge screens", [](auto& c) { RemoveTemplate(c, features::DailyChallengePopup::kTemplatePath); },
          "no template 'GUIPrefabs/Challenge/DailyChallengePopup'"},
+        {"store catalogue", [](auto& c) { EditCatalogue(c, [](auto& t) { t["products"].erase("crystal_101"); }); },
+         "The product tables sell 'crystal_101', which the catalogue lacks"},
+        {"store catalogue",
+         [](auto& c) {
+             EditCatalogue(c, [](auto& t) { t["products"]["crystal_999"] = t["products"]["crystal_101"]; });
+         },
+         "The catalogue's 'crystal_999' is in no product table"},
+        {"store catalogue", [](auto& c) { EditCatalogue(c, [](auto& t) { t["products"]["crystal_102"].erase("price"); }); },
+         "The store catalogue's product 'crystal_102' needs a price of at least 0, a currency and a text"},
+        {"store catalogue", [](auto& c) { c.Remove("store/catalogue.json"); }, "Missing the store's catalogue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finding);

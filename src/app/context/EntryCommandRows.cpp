@@ -52,6 +52,8 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/purchase/InitIapCommand.h"
+#include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/BoostItemCmds.h"

@@ -11,6 +11,7 @@
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "platform/store/StoreConnection.h"
 #include "services/analytics/Metric.h"
 #include "services/state/GameStaticData.h"
 
@@ -23,6 +24,7 @@ EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::share
     sources_->binder = &Injection();
     Injection().Bind<SubSystemSources>().ToValue(sources_);
     if (sources_->cloud) Injection().Bind<CloudPlatform>().ToValue(sources_->cloud).CrossContext();
+    if (sources_->store) Injection().Bind<platform::store::StoreConnection>().ToValue(sources_->store).CrossContext();
 }
 
 EntryContext::~EntryContext() { RemoveContext(*this); }

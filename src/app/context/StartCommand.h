@@ -24,6 +24,9 @@ class HttpClient;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace platform::store {
+struct StoreConnection;
+}
 
 namespace app {
 
@@ -56,6 +59,8 @@ struct SubSystemSources {
     std::string applicationVersion;
     // The cloud the start-up sets the game up on; none plays offline.
     std::shared_ptr<CloudPlatform> cloud;
+    // The store the game buys through; none sells nothing.
+    std::shared_ptr<platform::store::StoreConnection> store;
     // A test's switch: the scene-loader sub-system throws at start-up.
     bool failSceneLoaderStartUp = false;
     // Set by StartCommand: the message of a start-up that threw, else empty.

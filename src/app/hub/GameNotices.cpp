@@ -5,6 +5,7 @@
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
@@ -31,6 +32,10 @@ void AddUnlockNewFeatureNotices(ui::PopupNotifyManager& manager, config::ConfigM
         if (info == nullptr || !info->enableNotify) continue;
         manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(member.value, *info, hero, sources));
     }
+}
+
+void AddProcessPendingIapResult(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources&) {
+    manager.AddAbsNotify(std::make_shared<features::ProcessPendingIapResult>());
 }
 
 void AddUnlockBloodyTowerNotify(ui::PopupNotifyManager& manager,
@@ -70,7 +75,7 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
 // later part of the game registers nothing yet.
 constexpr ui::NoticeSlot kSlots[] = {
     {"ChangeDisplayNameNotify", &AddChangeDisplayNameNotify},
-    {"ProcessPendingIapResult", nullptr},
+    {"ProcessPendingIapResult", &AddProcessPendingIapResult},
     {"CharacterLevelNotify", nullptr},
     {"NewSkillUnlockNotify", nullptr},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},

@@ -1,6 +1,5 @@
 #include "app/standins/StandInArena.h"
 
-#include <cmath>
 #include <memory>
 
 #include "app/standins/StandInBinding.h"
@@ -14,11 +13,11 @@ void StandInArena::AddArenaKey(userdata::MainCharacterData& hero, int32_t value)
     hero.GetDuelArenaData().entryData.AddKey(static_cast<float>(Magnitude(value)));
 }
 
-void StandInArena::NewDay(userdata::MainCharacterData& hero) { hero.GetDuelArenaData().todayData = {}; }
+void StandInArena::NewDay(userdata::MainCharacterData& hero) { hero.GetDuelArenaData().ThroughNewDay(); }
 
 ui::ArenaEntries StandInArena::GetArenaEntries(userdata::MainCharacterData& hero) {
-    userdata::BaseKeyData& entries = hero.GetDuelArenaData().entryData;
-    return {static_cast<int32_t>(std::floor(entries.CurrentKeyNow())), entries.maxKey, entries.GetTimeToRecoveryNewKey()};
+    userdata::DuelArenaData& arena = hero.GetDuelArenaData();
+    return {arena.EntryRemaining(), arena.MaxEntry(), arena.TimeToRecoveryEntry()};
 }
 
 void BindStandInArena(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {

@@ -6,6 +6,7 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/StartCommand.h"
+#include "app/arena/ArenaSnapshotServices.h"
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/login/CloudStartUpCommands.h"
@@ -21,6 +22,8 @@
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/CacheMainCharacterDataManager.h"
 #include "features/arena/DuelArenaStaticData.h"
+#include "features/arena/api/ArenaDatabase.h"
+#include "features/arena/api/MainCharacterDataStorage.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/MemoryShardSignalManager.h"
 #include "features/companions/SoulLinkDataManager.h"
@@ -48,6 +51,7 @@
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/tutorial/TutorialManager.h"
+#include "platform/cloud/CloudService.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -182,12 +186,17 @@ void InitDataManagerCmd::Execute() {
     clock.RegisterSimTimeObserver(*newDay);
     const auto cloudSave = Register(std::make_shared<userdata::cloud::AutoSaveCloudManager>(*logins));
     clock.RegisterSimTimeObserver(*cloudSave);
-    // The snapshot uploads have no storage until the arena's and the raid's
-    // snapshots are in the game; they upload nothing meanwhile.
-    const auto arenaUpload =
-        Register(std::make_shared<features::AutoSaveArenaCharacterData>(nullptr, onSaveToCloudSuccessSignal_));
-    const auto raidUpload =
-        Register(std::make_shared<features::AutoSaveRaidCharacterData>(nullptr, onSaveToCloudSuccessSignal_));
+    // The snapshot uploads: the arena's to the default instance, the raid's
+    // to its own.
+    features::ArenaDatabase::Use(CloudDatabaseSource(sources_->cloud, platform::cloud::CloudService::kDefaultDatabaseUrl));
+    const auto arenaUpload = Register(std::make_shared<features::AutoSaveArenaCharacterData>(
+        std::make_shared<features::MainCharacterDataStorage>(
+            ArenaSnapshotServices(binder, sources_->cloud, platform::cloud::CloudService::kDefaultDatabaseUrl)),
+        onSaveToCloudSuccessSignal_));
+    const auto raidUpload = Register(std::make_shared<features::AutoSaveRaidCharacterData>(
+        std::make_shared<features::RaidMainCharacterDataStorage>(
+            ArenaSnapshotServices(binder, sources_->cloud, platform::cloud::CloudService::kRaidDatabaseUrl)),
+        onSaveToCloudSuccessSignal_));
     const auto seasonalOnline = Register(std::make_shared<features::XmasOnlineTimer>());
     const auto playTime = Register(std::make_shared<PlayTimeManager>(time));
     clock.RegisterSimTimeObserver(*arenaUpload);
@@ -221,6 +230,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<features::XmasOnlineTimer>();
     core::Service::Unset<features::AutoSaveRaidCharacterData>();
     core::Service::Unset<features::AutoSaveArenaCharacterData>();
+    features::ArenaDatabase::Use(nullptr);
     core::Service::Unset<userdata::cloud::AutoSaveCloudManager>();
     core::Service::Unset<userdata::cloud::LoginDataManager>();
     core::Service::Unset<userdata::CheckNewDayManager>();

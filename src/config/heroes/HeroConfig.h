@@ -78,6 +78,8 @@ public:
     // The skill keys of that list.
     std::vector<std::string> GetAllCharacterActiveSkillStatsId(int32_t groupId, int32_t subId) const;
     std::vector<std::string> ListActiveSkills(int32_t groupId, int32_t subId) const;
+    // Whether the skill key is in that list; allocates nothing.
+    bool HasCharacterActiveSkill(int32_t groupId, int32_t subId, const std::string& skillKey) const;
     // The hero's signature rows by ascending order; an unknown hero is
     // logged with every known hero key and answers an empty list.
     std::vector<const CharacterSignatureSkillStat*> GetAllSignatureSkillStats(int32_t groupId, int32_t subId) const;

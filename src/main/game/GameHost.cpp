@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "app/arena/ArenaCloudFunctions.h"
 #include "app/assets/BuildConfigTool.h"
 #include "app/context/StartCommand.h"
 #include "app/login/LocalCloudPlatform.h"
+#include "app/store/LocalStorePlatform.h"
 #include "app/time/TimeLookupSettings.h"
 #include "app/time/WebApiClient.h"
 #include "config/ConfigTables.h"
 #include "main/game/GameEngine.h"
 #include "main/game/GamePlatform.h"
 #include "main/game/GameRun.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -68,7 +71,10 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     // The cloud the start-up signs in to and the probe its logins ask.
     sources->cloud = app::OpenLocalCloudPlatform(device, settings);
     probe_ = app::StartConnectivityProbe(settings);
+    sources->store = app::OpenLocalStore(device, settings, contentFolder);
     engine.loop.AddUpdate([this] { probe_->Poll(); });
+    arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(settings, device.GetDevice().UniqueId());
+    engine.loop.AddUpdate([this] { arenaCloud_->Poll(); });
 }
 
 GameHost::~GameHost() = default;

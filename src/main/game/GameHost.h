@@ -8,6 +8,7 @@
 
 namespace app {
 struct SubSystemSources;
+class ArenaCloudFunctions;
 }
 namespace platform::engine {
 class SceneManager;
@@ -52,6 +53,7 @@ private:
     GameEngine& engine_;
     std::unique_ptr<platform::http::RoutingHttpClient> webClient_;
     std::unique_ptr<platform::http::RoutingHttpClient> probe_;
+    std::unique_ptr<app::ArenaCloudFunctions> arenaCloud_;
     platform::engine::SceneObject* gameInit_ = nullptr;
 };
 

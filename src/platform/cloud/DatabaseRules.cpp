@@ -1,6 +1,9 @@
 #include "platform/cloud/DatabaseRules.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/json/Json.h"
 
 namespace platform::cloud {
 namespace {
@@ -47,17 +50,81 @@ bool MayWriteCorpse(std::string_view id, bool exists, bool removes, const Databa
     return id.size() > device.size() + 1 && id.substr(0, device.size()) == device && id[device.size()] == '_';
 }
 
+// What an arena or raid path holds for a character id.
+enum class CharacterRecord { None, Snapshot, ClaimFlag, Milestones, KillCount };
+
+CharacterRecord CharacterRecordOf(const Segments& s) {
+    if (s.empty() || (s[0] != "arena" && s[0] != "raid")) return CharacterRecord::None;
+    if (s.size() == 4 && s[1] == kUsersRoot && s[2] == "mainCharactersData") return CharacterRecord::Snapshot;
+    if (s[0] == "arena" && s.size() == 6 && s[1] == "seasonal" && s[2] == "seasons" && s[4] == "usersWhoClaimRewardStatus")
+        return CharacterRecord::ClaimFlag;
+    if (s[0] == "raid" && s.size() == 6 && s[1] == "seasons") {
+        if (s[4] == "usersWhoClaimRewardStatus") return CharacterRecord::ClaimFlag;
+        if (s[4] == "usersClaimGlobalRewardStatus") return CharacterRecord::Milestones;
+        if (s[4] == "globalProgress" && s[5] == "bk") return CharacterRecord::KillCount;
+    }
+    return CharacterRecord::None;
+}
+
+// The ids of a milestone list's text ("1,2,5"); pieces that are no number are skipped.
+std::vector<std::string> MilestoneIds(const json::Json* value) {
+    std::vector<std::string> ids;
+    if (value == nullptr || !value->is_string()) return ids;
+    std::string_view text = value->get_ref<const std::string&>();
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view id = text.substr(0, comma);
+        if (!id.empty()) ids.emplace_back(id);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return ids;
+}
+
+bool MayWriteCharacterRecord(CharacterRecord record, bool exists, bool removes, const DatabaseIdentity& who, const WriteFacts& facts) {
+    if (record == CharacterRecord::KillCount || who.userId.empty()) return false;
+    if (!facts.owner.empty() && facts.owner != who.userId) return false;
+    switch (record) {
+        case CharacterRecord::Snapshot: return true;
+        case CharacterRecord::ClaimFlag:
+            return !exists && !removes && facts.value != nullptr && facts.value->is_boolean() && facts.value->get<bool>();
+        case CharacterRecord::Milestones: {
+            if (removes) return false;
+            const std::vector<std::string> written = MilestoneIds(facts.value);
+            for (const std::string& id : MilestoneIds(facts.stored))
+                if (std::find(written.begin(), written.end(), id) == written.end()) return false;
+            return true;
+        }
+        default: return false;
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> DatabaseRules::OwnedCharacterId(std::string_view path) {
+    const Segments segments = PathSegments(path);
+    const CharacterRecord record = CharacterRecordOf(segments);
+    if (record == CharacterRecord::None || record == CharacterRecord::KillCount) return std::nullopt;
+    return std::string(segments.back());
+}
 
 bool DatabaseRules::MayRead(std::string_view path, const DatabaseIdentity& who) const {
     const Segments segments = PathSegments(path);
     if (segments.empty()) return false;
+    switch (CharacterRecordOf(segments)) {
+        case CharacterRecord::Snapshot: return !who.userId.empty();
+        case CharacterRecord::None: break;
+        default: return true;
+    }
     return segments[0] == kCorpsesRoot || IsConfiguration(segments) || IsOwnRecord(segments, who);
 }
 
-bool DatabaseRules::MayWrite(std::string_view path, bool exists, bool removes, const DatabaseIdentity& who) const {
+bool DatabaseRules::MayWrite(std::string_view path, bool exists, bool removes, const DatabaseIdentity& who,
+                             const WriteFacts& facts) const {
     const Segments segments = PathSegments(path);
     if (segments.empty()) return false;
+    if (const CharacterRecord record = CharacterRecordOf(segments); record != CharacterRecord::None)
+        return MayWriteCharacterRecord(record, exists, removes, who, facts);
     if (segments[0] == kCorpsesRoot) {
         const std::string_view id = CorpseIdOf(segments);
         return !id.empty() && MayWriteCorpse(id, exists, removes, *this);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/json/JsonFwd.h"
 
 namespace platform::cloud {
 
@@ -10,6 +13,16 @@ namespace platform::cloud {
 struct DatabaseIdentity {
     std::string userId;
     bool isOperator = false;
+};
+
+// What a write would change, for the rules that look at values.
+struct WriteFacts {
+    // The value written and the one stored now; null when not known.
+    const json::Json* value = nullptr;
+    const json::Json* stored = nullptr;
+    // The user that owns the character id the path names (see
+    // DatabaseRules::OwnedCharacterId); empty while nobody does.
+    std::string owner;
 };
 
 // Who writes to the local cloud and what its settings allow.
@@ -31,6 +44,8 @@ struct DatabaseRules {
     // record ("usersData/{uid}") and what is below it. Nothing else is
     // readable: not the root, not another user's record, not the crash
     // reports.
+    // Anyone signed in reads the arena's and the raid's hero snapshots; anyone
+    // reads their claim flags, milestone lists and kill counts.
     bool MayRead(std::string_view path, const DatabaseIdentity& who = {}) const;
     // What may be written, by path; every other path is refused, since no
     // rule grants it. `exists` tells whether something is stored at the
@@ -44,7 +59,22 @@ struct DatabaseRules {
     // - Operators write the configuration.
     // - A signed-in user creates a crash report ("crashReports/{id}"),
     //   never replaces or removes one.
-    bool MayWrite(std::string_view path, bool exists, bool removes, const DatabaseIdentity& who = {}) const;
+    // - A hero snapshot ("{arena|raid}/usersData/mainCharactersData/{charId}")
+    //   is written by the owner of the character id: the first signed-in
+    //   user that wrote a record of that id.
+    // - A claim flag ("arena/seasonal/seasons/{s}/usersWhoClaimRewardStatus/
+    //   {charId}", "raid/seasons/{s}/{d}/usersWhoClaimRewardStatus/{charId}")
+    //   is written by its owner, only as true and only once.
+    // - A milestone list ("raid/seasons/{s}/{d}/usersClaimGlobalRewardStatus/
+    //   {charId}", ids joined by ",") is written by its owner and only grows:
+    //   the new list holds every stored id.
+    // - A kill count ("raid/seasons/{s}/{d}/globalProgress/bk") changes only
+    //   through the cloud's own functions, never by a client's write.
+    bool MayWrite(std::string_view path, bool exists, bool removes, const DatabaseIdentity& who = {},
+                  const WriteFacts& facts = {}) const;
+    // The character id whose owner decides a write at the path; none for
+    // paths no character id owns.
+    static std::optional<std::string> OwnedCharacterId(std::string_view path);
 };
 
 }  // namespace platform::cloud

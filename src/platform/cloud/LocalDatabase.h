@@ -83,6 +83,11 @@ private:
     void Submit(const char* operation, bool writes, Work work, ReadCallback done);
     void Deliver(const CloudFaults& faults, std::function<void()> answer);
     DatabaseIdentity Who() const;
+    // The rules on a write, with what is stored and who owns the path's
+    // character id; the store's lock is held.
+    bool MayWrite(const std::string& path, const json::Json& value, const DatabaseIdentity& who);
+    // After a write: the writer owns the path's character id if nobody did.
+    void ClaimOwnerOf(const std::string& path, const DatabaseIdentity& who);
     int64_t Now() const;
 
     Options options_;

@@ -225,13 +225,11 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     const config::SkillConfigId sci(groupId, subId, ExtractIdFrom(skillId));
 
     // 5: active skills.
-    std::vector<std::string> active;
-    if (services.hc) active = services.hc->GetAllCharacterActiveSkillStatsId(groupId, subId);
     const std::vector<std::string> monsterActive =
         FactoryNeeds(services.monsterConfig, "monsterConfig").ListAllSkillsBy(groupId, subId, true);
-    active.insert(active.end(), monsterActive.begin(), monsterActive.end());
-    const bool isActiveSkill =
-        std::find(active.begin(), active.end(), skillId) != active.end() || IsAncientSkill(asRead);
+    const bool isActiveSkill = (services.hc && services.hc->HasCharacterActiveSkill(groupId, subId, skillId)) ||
+                               std::find(monsterActive.begin(), monsterActive.end(), skillId) != monsterActive.end() ||
+                               IsAncientSkill(asRead);
 
     // 6, 7: the skill data.
     const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats->scalePower));

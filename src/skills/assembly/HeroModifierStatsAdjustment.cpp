@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "config/fighters/AbsHeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/LevelledSkillValues.h"
@@ -37,10 +35,9 @@ ModifierStats HeroModifierStatsAdjustment::ShowModifierStatsOfSkillTactic(const 
 }
 
 float HeroModifierStatsAdjustment::Tactic(float origin, ModifierStats stat, ActiveSkillTest test) const {
-    if (test == ActiveSkillTest::Require) {
-        const auto actives =
-            heroConfig->GetAllCharacterActiveSkillStatsId(skillConfigId.GroupId(), skillConfigId.SubId());
-        if (std::find(actives.begin(), actives.end(), skillConfigId.Id()) == actives.end()) return origin;
+    if (test == ActiveSkillTest::Require &&
+        !heroConfig->HasCharacterActiveSkill(skillConfigId.GroupId(), skillConfigId.SubId(), skillConfigId.Id())) {
+        return origin;
     }
     if (ShowModifierStatsOfSkillTactic(skillConfigId) != stat) return origin;
     if (characterSkillData.GetRuneLevel(skillConfigId.SkillId(), config::loadout::RuneType::Tactic) < 1) return origin;

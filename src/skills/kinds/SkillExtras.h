@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/Errors.h"
 #include "platform/json/Mapper.h"
@@ -15,15 +18,38 @@ namespace skills {
 // the text lacks keeps the value the record's constructor gave. An empty
 // text is the record as constructed. A text that is no such record fails
 // with core::ArgumentError naming the record and the reason.
+//
+// Skills are built at every cast, so each text is decoded once per thread
+// and the record kept for the next cast of a skill with the same text (the
+// first kKeptSkillExtras texts of each record type: content has a handful);
+// a text that fails is decoded, and fails, every time.
+inline constexpr std::size_t kKeptSkillExtras = 16;
+
 template <class Info>
-Info DecodeSkillExtras(std::string_view extras) {
-    if (extras.find_first_not_of(" \t\r\n") == std::string_view::npos) return Info{};
+Info ReadSkillExtras(std::string_view extras) {
     auto read = platform::json::Read<Info>(extras);
     if (!read.Ok()) {
         throw core::ArgumentError(fmt::format("The extras of the skill are no {0}: {1}",
                                               Info::JsonFields().Name(), read.ErrorMessage()));
     }
     return std::move(read).Value();
+}
+
+// Records that own what they hold (no copies) are decoded at every call.
+template <class Info>
+Info DecodeSkillExtras(std::string_view extras) {
+    if (extras.find_first_not_of(" \t\r\n") == std::string_view::npos) return Info{};
+    if constexpr (!std::is_copy_constructible_v<Info>) {
+        return ReadSkillExtras<Info>(extras);
+    } else {
+        thread_local std::vector<std::pair<std::string, Info>> decoded;
+        for (const auto& [text, info] : decoded) {
+            if (text == extras) return info;
+        }
+        Info info = ReadSkillExtras<Info>(extras);
+        if (decoded.size() < kKeptSkillExtras) decoded.emplace_back(std::string(extras), info);
+        return info;
+    }
 }
 
 }  // namespace skills

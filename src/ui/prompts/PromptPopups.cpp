@@ -24,6 +24,7 @@
 #include "ui/ports/AnalyticsPort.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/prompts/OutsideLinks.h"
+#include "userdata/DisplayName.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/records/ItemInfo.h"
@@ -194,6 +195,11 @@ void ChangeDisplayNamePopup::Click(platform::engine::SceneObject*) {
         platform::inject::Context* context = RegisteredContext();
         Tooltip(context != nullptr ? &context->Injection() : nullptr,
                 dungeon::FormatLocalized("NAME_LENGHT_INVALID_FORMAT", kMinNameLength, kMaxNameLength));
+        return;
+    }
+    if (userdata::DisplayName::HasRefusedCharacter(name)) {
+        platform::inject::Context* context = RegisteredContext();
+        Tooltip(context != nullptr ? &context->Injection() : nullptr, av::LocalizationText::GetString("NAME_CHARACTER_INVALID", true));
         return;
     }
     const ShowChangeDisplayNameParameter done = parameter;

@@ -1,6 +1,11 @@
 #include "userdata/records/ArenaAndRaidRecords.h"
 
+#include <cmath>
+#include <string>
+
+#include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
+#include "userdata/records/ArenaRankRules.h"
 
 namespace userdata {
 
@@ -36,6 +41,54 @@ const FieldTable<DuelArenaData>& DuelArenaData::JsonFields() {
                                   .Field("highestRankData", &DuelArenaData::highestRankData)
                                   .Field("totalBattle", &DuelArenaData::totalBattle);
     return table;
+}
+
+void DuelArenaData::LoadSeasonProgress(const UserSeasonProgress& userSeasonProgress, int32_t rank) {
+    mmrRank = rank;
+    newSeasonProgress = std::make_unique<UserSeasonProgress>(userSeasonProgress);
+    hasLoadSeasonProgress = true;
+    const RankData reached = RankOf(userSeasonProgress, rank);
+    const int32_t id = RankIdOf(reached);
+    if (highestRankID < id) {
+        highestRankID = id;
+        canClaimedPromotionReward = true;
+    }
+    TrySetHighestRankData(reached);
+}
+
+void DuelArenaData::UpdateUserSeasonProgress(const UserSeasonProgress& userSeasonProgress, int32_t rank) {
+    newSeasonProgress = std::make_unique<UserSeasonProgress>(userSeasonProgress);
+    mmrRank = rank;
+}
+
+bool DuelArenaData::GetValueFromPromotionRewardDataDict(int32_t key) const {
+    const bool* value = PromotionRewardDataDict.Find(std::to_string(key));
+    return value != nullptr && *value;
+}
+
+void DuelArenaData::AddToPromotionRewardDataDict(int32_t key, bool value) {
+    PromotionRewardDataDict.Set(std::to_string(key), value);
+}
+
+bool DuelArenaData::TrySetHighestRankData(const RankData& rankData) {
+    if (highestRankData && RankDataExtends::CompareTo(*highestRankData, rankData) >= 0) return false;
+    highestRankData = std::make_unique<RankData>(rankData);
+    return true;
+}
+
+int32_t DuelArenaData::EntryRemaining() { return static_cast<int32_t>(std::trunc(entryData.CurrentKeyNow())); }
+
+void DuelArenaData::AddToPlayTime(int32_t seconds) {
+    if (seconds <= 0) return;
+    playTimeOfCurrentSeason += seconds;
+    playTimeOfTotal += seconds;
+}
+
+void DuelArenaData::OnEnterArena() {
+    entryData.ConsumeKey(1.0f);
+    const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
+    if (now > lastTimePlay) lastTimePlay = now;
+    ++totalBattle;
 }
 
 const FieldTable<RaidData>& RaidData::JsonFields() {

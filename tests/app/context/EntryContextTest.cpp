@@ -132,6 +132,8 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/purchase/InitIapCommand.h"
+#include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -986,7 +988,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
-        NameOf<features::InitIapCommand>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
@@ -994,7 +995,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
-        NameOf<features::OnPurchaseResultCommand>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -1067,7 +1067,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 87u);
+    EXPECT_EQ(notBuilt.size(), 85u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/notices/PromptNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "features/shop/purchase/ProcessPendingIapResult.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -39,29 +40,31 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     }
     ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
 
-    // The name first, the unlocks, then the new quest set, the rating and
-    // save prompts and the double-value banner.
+    // The name first, the held store results, the unlocks, then the new
+    // quest set, the rating and save prompts and the double-value banner.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 6);
+    ASSERT_EQ(main.size(), expected.size() + 7);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 1].get());
+        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 2].get());
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
     // The tower announces itself right after the feature rows.
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 3].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 5].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
     const auto worldMap = manager.Registered("worldMap");
-    // The unlocks, the tower, the rating and save prompts, then the
-    // death-penalty warning.
-    ASSERT_EQ(worldMap.size(), expected.size() + 4);
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size()].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 2].get()), nullptr);
+    // The held store results, the unlocks, the tower, the rating and save
+    // prompts, then the death-penalty warning.
+    ASSERT_EQ(worldMap.size(), expected.size() + 5);
+    EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(worldMap.front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 3].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
     ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
     EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);

@@ -142,6 +142,10 @@ TEST(HeroConfigTest, SkillIndexesByHeroAndByKind) {
     auto heroes = LoadTable<HeroConfig>(kHeroes);
     EXPECT_EQ(heroes->GetAllCharacterActiveSkillStatsId(1, 1), (std::vector<std::string>{"1_1_1001", "1_1_1002"}));
     EXPECT_EQ(heroes->ListActiveSkills(1, 1), heroes->GetAllCharacterActiveSkillStatsId(1, 1));
+    EXPECT_TRUE(heroes->HasCharacterActiveSkill(1, 1, "1_1_1002"));
+    EXPECT_FALSE(heroes->HasCharacterActiveSkill(1, 1, "1_1_2001")) << "a passive skill";
+    EXPECT_FALSE(heroes->HasCharacterActiveSkill(1, 2, "1_1_1002")) << "another hero";
+    EXPECT_FALSE(heroes->HasCharacterActiveSkill(2, 1, "2_1_1001")) << "a hero without actives";
     EXPECT_TRUE(heroes->GetAllCharacterActiveSkillStats(2, 1).empty());
 
     const auto all = heroes->GetSkillStatsListFromAllStatsLists(1, 1);

@@ -24,7 +24,9 @@ TEST(PowerCalculator, TheRootOfAttackTimesHealthAndATenthOfDefenceCutTowardZero)
         {"not a number", nan, 50, 1000, 0},
         {"past the 32-bit range", 1e12, 0, 1e12, std::numeric_limits<int32_t>::max()},
     };
-    for (const Case& c : cases) EXPECT_EQ(features::PowerCalculator(c.atk, c.def, c.hp).Calculate(), c.power) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(features::PowerCalculator(c.atk, c.def, c.hp).Calculate(), c.power) << c.name;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

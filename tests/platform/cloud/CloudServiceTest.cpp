@@ -507,5 +507,40 @@ TEST(CloudServiceTest, AWriteKilledMidwayLeavesTheValueItWasReplacing) {
     }
 }
 
+TEST(CloudServiceTest, ArenaAndRaidRecordsBelongToTheirCharacter) {
+    Cloud cloud;
+    const std::string snapshot = "arena/usersData/mainCharactersData/dev1_Ann_77";
+    const std::string flag = "arena/seasonal/seasons/6/usersWhoClaimRewardStatus/dev1_Ann_77";
+    const std::string milestones = "raid/seasons/2/1/usersClaimGlobalRewardStatus/dev1_Ann_77";
+    EXPECT_EQ(cloud.Set(snapshot, R"({"displayName":"Ann"})").fault, DatabaseRules::kPermissionDenied) << "nobody signed in";
+
+    cloud.SignIn();
+    ASSERT_TRUE(cloud.Set(snapshot, R"({"displayName":"Ann"})").Completed());
+    ASSERT_TRUE(cloud.Set(snapshot, R"({"displayName":"Ann","level":2})").Completed()) << "the owner replaces it";
+    EXPECT_EQ(cloud.Set(flag, "false").fault, DatabaseRules::kPermissionDenied) << "a flag is only true";
+    ASSERT_TRUE(cloud.Set(flag, "true").Completed());
+    EXPECT_EQ(cloud.Set(flag, "true").fault, DatabaseRules::kPermissionDenied) << "a second claim is refused";
+    ASSERT_TRUE(cloud.Set(milestones, R"("1,2")").Completed());
+    ASSERT_TRUE(cloud.Set(milestones, R"("1,2,5")").Completed());
+    EXPECT_EQ(cloud.Set(milestones, R"("1,5")").fault, DatabaseRules::kPermissionDenied) << "milestones only grow";
+    EXPECT_EQ(cloud.Set("raid/seasons/2/1/globalProgress/bk", "9").fault, DatabaseRules::kPermissionDenied)
+        << "kill counts change only through the functions";
+
+    const std::string other = cloud.SignIn();
+    EXPECT_EQ(cloud.Get(snapshot), R"({"displayName":"Ann","level":2})") << "any signed-in player meets the snapshot";
+    EXPECT_EQ(cloud.Get(flag), "true");
+    EXPECT_EQ(cloud.Set(snapshot, R"({"displayName":"Mallory"})").fault, DatabaseRules::kPermissionDenied)
+        << "another owner's snapshot";
+    EXPECT_EQ(cloud.Set("arena/seasonal/seasons/7/usersWhoClaimRewardStatus/dev1_Ann_77", "true").fault,
+              DatabaseRules::kPermissionDenied);
+    EXPECT_EQ(cloud.Set("arena/config/bots/mainCharactersData/Bot_Knight_3", "{}").fault, DatabaseRules::kPermissionDenied)
+        << "bots are the operators'";
+    ASSERT_TRUE(cloud.Set("arena/usersData/mainCharactersData/dev2_Bo_5", "{}").Completed()) << other << " owns its own";
+
+    cloud.service->GetAuth().SignOut();
+    EXPECT_EQ(cloud.Get(snapshot), Denied()) << "snapshots are for signed-in players";
+}
+
 }  // namespace GAME_FILE_LOCAL
+
 }  // namespace platform::cloud

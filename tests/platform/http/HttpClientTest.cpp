@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,26 @@ TEST(CurlHttpClient, GetsTheTextAndTheStatus) {
     EXPECT_EQ(transfer->Error(), "");
     EXPECT_EQ(transfer->Status(), 200);
     EXPECT_EQ(transfer->Text(), "pong");
+}
+
+TEST(CurlHttpClient, PostsTheBodyWithItsHeaders) {
+    LoopbackHttpServer server;
+    server.SetRoute("/duel", {200, "noted"});
+    auto client = AllowingLoopback();
+    HttpRequest request{server.Url("/duel")};
+    request.method = HttpMethod::Post;
+    request.body = "userId=a%5Fb&result=1";
+    request.headers = {{"Content-Type", "text/plain"}};
+    const auto transfer = client->Send(std::move(request));
+    PollUntilDone(*client, *transfer);
+    EXPECT_EQ(transfer->Error(), "");
+    EXPECT_EQ(transfer->Text(), "noted");
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].path, "/duel");
+    EXPECT_EQ(received[0].body, "userId=a%5Fb&result=1");
+    EXPECT_NE(received[0].head.find("\r\nContent-Type: text/plain\r\n"), std::string::npos) << received[0].head;
 }
 
 TEST(CurlHttpClient, FailuresEndWithTheirReason) {
@@ -166,6 +187,26 @@ TEST(RoutingHttpClient, LocalServicesAnswerAtTheNextPoll) {
     const auto outside = client.Send({"https://allowed.example/"});
     client.Poll();
     EXPECT_EQ(outside->Error(), "Address not allowed by settings: allowed.example");
+}
+
+TEST(RoutingHttpClient, LocalServicesSeeTheMethodBodyAndHeaders) {
+    RoutingHttpClient client(HttpSettings{}, nullptr);
+    std::optional<HttpRequest> seen;
+    client.Handle("cloud", [&](const HttpRequest& request) {
+        seen = request;
+        return RoutingHttpClient::LocalReply{200, "{}", ""};
+    });
+    HttpRequest request{"local://cloud/arenaUpdateDuelResult"};
+    request.method = HttpMethod::Post;
+    request.body = "scrambled";
+    request.headers = {{"Content-Type", "text/plain"}};
+    const auto transfer = client.Send(std::move(request));
+    client.Poll();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->method, HttpMethod::Post);
+    EXPECT_EQ(seen->body, "scrambled");
+    EXPECT_EQ(seen->headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "text/plain"}}));
+    EXPECT_EQ(transfer->Text(), "{}");
 }
 
 TEST(Url, HostsAndLoopback) {

@@ -45,6 +45,13 @@ std::string LoopbackHttpServer::Url(const std::string& path) const {
 
 std::vector<std::string> LoopbackHttpServer::RequestedPaths() const {
     std::lock_guard lock(mutex_);
+    std::vector<std::string> paths;
+    for (const Received& received : requested_) paths.push_back(received.path);
+    return paths;
+}
+
+std::vector<LoopbackHttpServer::Received> LoopbackHttpServer::Requests() const {
+    std::lock_guard lock(mutex_);
     return requested_;
 }
 
@@ -67,15 +74,30 @@ void LoopbackHttpServer::Answer(int connection) {
         if (got <= 0) break;
         request.append(buffer, static_cast<size_t>(got));
     }
+    const size_t headEnd = request.find("\r\n\r\n");
+    Received received;
+    received.head = request.substr(0, headEnd == std::string::npos ? request.size() : headEnd + 2);
+    if (headEnd != std::string::npos) received.body = request.substr(headEnd + 4);
+    const size_t lengthAt = received.head.find("Content-Length: ");
+    const size_t length = lengthAt == std::string::npos ? 0 : std::stoul(received.head.substr(lengthAt + 16));
+    while (received.body.size() < length && !stopping_) {
+        pollfd readable{connection, POLLIN, 0};
+        if (::poll(&readable, 1, 20) <= 0) continue;
+        const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        received.body.append(buffer, static_cast<size_t>(got));
+    }
     const size_t pathStart = request.find(' ');
     const size_t pathEnd = pathStart == std::string::npos ? std::string::npos : request.find(' ', pathStart + 1);
     const std::string path =
         pathEnd == std::string::npos ? std::string() : request.substr(pathStart + 1, pathEnd - pathStart - 1);
+    received.method = pathStart == std::string::npos ? std::string() : request.substr(0, pathStart);
+    received.path = path;
 
     Route route{404, "not found", false};
     {
         std::lock_guard lock(mutex_);
-        requested_.push_back(path);
+        requested_.push_back(std::move(received));
         if (const auto found = routes_.find(path); found != routes_.end()) route = found->second;
         if (route.hang) {
             hung_.push_back(connection);

@@ -9,7 +9,7 @@
 
 namespace test_support {
 
-// A small HTTP server on 127.0.0.1 at a free port, answering GET requests
+// A small HTTP server on 127.0.0.1 at a free port, answering requests
 // from its own thread by path, so tests can take the real network client's
 // paths: success, error statuses, hung transfers and big bodies.
 class LoopbackHttpServer {
@@ -34,6 +34,15 @@ public:
     std::string Url(const std::string& path) const;
     // The paths asked so far, in order.
     std::vector<std::string> RequestedPaths() const;
+    // One request as it arrived.
+    struct Received {
+        std::string method;
+        std::string path;
+        // The request line and headers, lines ending in CR LF.
+        std::string head;
+        std::string body;
+    };
+    std::vector<Received> Requests() const;
 
 private:
     void Serve();
@@ -44,7 +53,7 @@ private:
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
-    std::vector<std::string> requested_;
+    std::vector<Received> requested_;
     std::vector<int> hung_;
     std::thread thread_;
 };

@@ -120,6 +120,7 @@ public:
         try {
             store->Execute(fmt::format("CREATE TABLE IF NOT EXISTS {0}", kNodeTableDefinition).c_str());
             store->Execute(kCreateNodeIndex);
+            store->Execute(kCreateOwnerTable);
         } catch (const Error& error) {
             return engine::Failure{fmt::format("Cannot open the cloud database '{0}': {1}", file.string(), error.what())};
         }
@@ -168,7 +169,24 @@ public:
         return BuildNodeTree(path, rows);
     }
 
+    // The user owning a character id of the instance; empty while nobody does.
+    std::string OwnerOf(const std::string& instance, const std::string& characterId) {
+        SqliteStatement find(db_, "SELECT uid FROM owner WHERE instance = ?1 AND charId = ?2");
+        return find.Bind(1, instance).Bind(2, characterId).Step() ? find.Text(0) : std::string();
+    }
+
+    // Makes the user the owner of the character id, unless it has one.
+    void ClaimOwner(const std::string& instance, const std::string& characterId, const std::string& userId) {
+        SqliteStatement insert(db_, "INSERT OR IGNORE INTO owner (instance, charId, uid) VALUES (?1, ?2, ?3)");
+        insert.Bind(1, instance).Bind(2, characterId).Bind(3, userId).Step();
+    }
+
 private:
+    // Who owns each character id's records: the first user that wrote one.
+    static constexpr const char* kCreateOwnerTable =
+        "CREATE TABLE IF NOT EXISTS owner (instance TEXT NOT NULL, charId TEXT NOT NULL, uid TEXT NOT NULL, "
+        "PRIMARY KEY (instance, charId))";
+
     struct Found {
         int64_t ordinal;
         NodeKind kind;
@@ -423,14 +441,31 @@ Database::ReadCallback AnswerWrite(Database::WriteCallback done) {
 
 }  // namespace
 
+bool LocalDatabase::MayWrite(const std::string& path, const Json& value, const DatabaseIdentity& who) {
+    const auto characterId = DatabaseRules::OwnedCharacterId(path);
+    if (!characterId) return options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value), who);
+    // A character's records are small: what is stored is read to judge the write.
+    WriteFacts facts;
+    facts.value = &value;
+    const std::optional<Json> stored = store_->Read(options_.instance, path);
+    facts.stored = stored ? &*stored : nullptr;
+    facts.owner = store_->OwnerOf(options_.instance, *characterId);
+    return options_.rules.MayWrite(path, stored.has_value(), IsEmptyNodeTree(value), who, facts);
+}
+
+void LocalDatabase::ClaimOwnerOf(const std::string& path, const DatabaseIdentity& who) {
+    if (const auto characterId = DatabaseRules::OwnedCharacterId(path))
+        store_->ClaimOwner(options_.instance, *characterId, who.userId);
+}
+
 void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) {
     const int64_t now = Now();
     auto work = [this, path, json = std::move(json), now](const DatabaseIdentity& who) {
         if (!IsWritablePath(path)) return Answer{InvalidPath(path), {}};
         const Json value = WrittenValue(json, now);
-        if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value), who))
-            return Answer{PermissionDenied(), {}};
+        if (!MayWrite(path, value, who)) return Answer{PermissionDenied(), {}};
         store_->Write(options_.instance, {{path, value}});
+        ClaimOwnerOf(path, who);
         return Answer{};
     };
     Submit("SetRawJsonValue", true, std::move(work), AnswerWrite(std::move(done)));
@@ -450,9 +485,9 @@ void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, Wri
             values.emplace_back(full, WrittenValue(json::Dump(value), now));
         }
         for (const auto& [full, value] : values)
-            if (!options_.rules.MayWrite(full, store_->Exists(options_.instance, full), IsEmptyNodeTree(value), who))
-                return Answer{PermissionDenied(), {}};
+            if (!MayWrite(full, value, who)) return Answer{PermissionDenied(), {}};
         store_->Write(options_.instance, values);
+        for (const auto& [full, value] : values) ClaimOwnerOf(full, who);
         return Answer{};
     };
     Submit("UpdateChildren", true, std::move(work), AnswerWrite(std::move(done)));

@@ -28,6 +28,9 @@ struct CurlHttpClient::Pending {
     CURL* easy = nullptr;
     std::shared_ptr<TransferState> state;
     std::string url;
+    // What a POST sends; libcurl reads it until the transfer ends.
+    std::string requestBody;
+    curl_slist* headers = nullptr;
     std::string body;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
@@ -81,6 +84,7 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     auto pending = std::make_unique<Pending>();
     pending->state = state;
     pending->url = std::move(request.url);
+    pending->requestBody = std::move(request.body);
     pending->maxBytes = options_.maxTextBytes;
     pending->download = request.handler != nullptr;
     state->handler = request.handler;
@@ -99,6 +103,14 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Pending::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, pending.get());
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(pending->requestBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, pending->requestBody.c_str());
+    }
+    for (const auto& [name, value] : request.headers)
+        pending->headers = curl_slist_append(pending->headers, fmt::format("{0}: {1}", name, value).c_str());
+    if (pending->headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, pending->headers);
     if (pending->download) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(DownloadHandler::kBufferBytes));
     curl_easy_setopt(easy, CURLOPT_PRIVATE, pending.get());
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
@@ -116,6 +128,7 @@ void CurlHttpClient::Release(std::size_t index, std::string error, int status) {
         curl_multi_remove_handle(Multi(multi_), pending->easy);
         curl_easy_cleanup(pending->easy);
     }
+    curl_slist_free_all(pending->headers);
     pending->state->Finish(std::move(error), status, std::move(pending->body));
 }
 

@@ -87,7 +87,12 @@ public:
         static const platform::json::FieldTable<Wave>& JsonFields();
     };
 
+    // Owns its elements: moved, never copied.
     struct SkillInfo {
+        SkillInfo() = default;
+        SkillInfo(SkillInfo&&) = default;
+        SkillInfo& operator=(SkillInfo&&) = default;
+
         std::vector<std::unique_ptr<InfoElement>> packs;
         std::vector<std::unique_ptr<InfoElement>> rows;
         std::vector<std::unique_ptr<InfoElement>> waves;

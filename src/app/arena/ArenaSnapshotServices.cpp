@@ -1,0 +1,62 @@
+#include "app/arena/ArenaSnapshotServices.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/login/CloudPlatform.h"
+#include "app/login/CloudStartUpCommands.h"
+#include "core/DLog.h"
+#include "config/fighters/HeroData.h"
+#include "config/stats/EntityAbilities.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "features/equipment/UserDataUtils.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+features::DatabaseSource CloudDatabaseSource(std::shared_ptr<CloudPlatform> cloud, std::string_view databaseUrl) {
+    return [cloud = std::move(cloud), url = std::string(databaseUrl)]() -> platform::cloud::Database* {
+        if (!cloud || !cloud->service || !PlayState()->cloudAvailable.value_or(false)) return nullptr;
+        try {
+            return &cloud->service->Database(url);
+        } catch (const std::exception& error) {
+            core::DLog::LogError(error.what());
+            return nullptr;
+        }
+    };
+}
+
+features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBinder* binder, std::shared_ptr<CloudPlatform> cloud,
+                                                 std::string_view databaseUrl) {
+    features::SnapshotServices services;
+    services.database = CloudDatabaseSource(std::move(cloud), databaseUrl);
+    if (binder == nullptr) return services;
+    services.remoteConfig = SharedRemoteConfig(*binder);
+    const std::shared_ptr<dungeon::HeroProgress> progress = binder->TryGet<dungeon::HeroProgress>();
+    if (!progress) return services;
+    services.level = [progress](const userdata::MainCharacterData& hero) { return progress->Level(hero); };
+    services.power = [progress](userdata::MainCharacterData& hero) -> int64_t {
+        return UserDataUtils::GetCharacterTotalPower(hero, *progress);
+    };
+    services.check = [progress](userdata::MainCharacterData& hero) -> std::optional<std::string> {
+        try {
+            const auto data = UserDataUtils::GenerateHeroDataWithEquipment(hero, progress->Level(hero), *progress);
+            if (!data) return fmt::format("hero group {0} is not in the hero tables", hero.groupId);
+            const auto stats = data->GetTotalStats();
+            if (!std::isfinite(stats->FinalAttack()) || !std::isfinite(stats->FinalDef()) || !std::isfinite(stats->FinalHp()))
+                return std::string("a stat is not finite");
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::nullopt;
+    };
+    return services;
+}
+
+}  // namespace app

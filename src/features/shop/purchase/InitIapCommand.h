@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/inject/Command.h"
+
+namespace config {
+class ConfigManager;
+}
+namespace platform::store {
+struct StoreConnection;
+}
+namespace userdata {
+class UserData;
+}
+
+namespace features {
+
+struct OnPurchaseResultSignal;
+
+// The validation sequence's store step. The first run makes the run's one
+// PaymentService over the store, routes its outcomes through a
+// PurchaseResultRouter, starts the store over the catalogue and registers
+// both; a later run only moves the transaction bookkeeping to the account
+// now loaded. Without a store nothing is made and buying stays impossible.
+class InitIapCommand final : public platform::inject::Command<std::shared_ptr<userdata::UserData>> {
+public:
+    explicit InitIapCommand(const platform::inject::InjectionBinder& binder);
+
+    void Execute(std::shared_ptr<userdata::UserData> userData) override;
+
+private:
+    std::shared_ptr<config::ConfigManager> configManager;
+    std::shared_ptr<OnPurchaseResultSignal> onPurchaseResultSignal;
+    std::shared_ptr<platform::store::StoreConnection> store;
+};
+
+}  // namespace features
