@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,6 @@ EquipmentConfigId Identity(EquipmentType type, const std::string& skillId, int32
     identity.skillId = skillId;
     identity.skillLevel = skillLevel;
     return identity;
-}
-
-bool operator==(const EquipmentSkillInfo& x, const EquipmentSkillInfo& y) {
-    return x.skillId == y.skillId && x.lv == y.lv && x.SkillType == y.SkillType;
-}
-
-void PrintTo(const EquipmentSkillInfo& info, std::ostream* out) {
-    *out << info.skillId << " lv " << info.lv << " kind " << static_cast<int>(info.SkillType);
 }
 
 TEST(EquipmentSkillsTest, ActiveSkillOnlyOfAWeaponWithASetLevelledPrimarySkill) {

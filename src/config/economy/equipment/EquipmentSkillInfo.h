@@ -14,6 +14,8 @@ struct EquipmentSkillInfo {
     std::string skillId;
     int32_t lv = 0;
     EquipmentSkillType SkillType = EquipmentSkillType::ActiveSkill;
+
+    bool operator==(const EquipmentSkillInfo&) const = default;
 };
 
 }  // namespace config

@@ -42,8 +42,7 @@ const userdata::CharacterEquippedEquipmentData* WornRecord(const userdata::MainC
 
 const EquipmentCollectData* OwnedPiece(const userdata::MainCharacterData& hero, int32_t collectId) {
     const userdata::InventoryData* inventory = hero.GetInventoryData();
-    if (inventory == nullptr || collectId < 0) return nullptr;
-    return inventory->equipmentCollectDatas.Find(std::to_string(collectId));
+    return inventory ? inventory->GetEquipmentCollectData(collectId) : nullptr;
 }
 
 bool WornByAPet(const userdata::InventoryData& inventory, int32_t collectId) {
@@ -98,9 +97,8 @@ const EquipmentCollectData* EquipmentTools::GetEquipmentEquippedInSlot(const use
 bool EquipmentTools::IsEquippedEquipment(const userdata::MainCharacterData& mainCharacterData,
                                          int32_t equipmentCollectId) {
     if (equipmentCollectId < 0) return false;
-    if (const auto* worn = WornRecord(mainCharacterData))
-        for (const auto& [slot, collectId] : worn->equippedEquipmentData)
-            if (collectId == equipmentCollectId) return true;
+    const auto* worn = WornRecord(mainCharacterData);
+    if (worn != nullptr && worn->IsEquippedEquipment(equipmentCollectId)) return true;
     const userdata::InventoryData* inventory = mainCharacterData.GetInventoryData();
     return inventory != nullptr && WornByAPet(*inventory, equipmentCollectId);
 }
