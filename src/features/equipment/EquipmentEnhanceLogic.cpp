@@ -43,6 +43,21 @@ userdata::EquipmentCollectData* OwnedPiece(userdata::MainCharacterData& hero, co
     return inventory->GetEquipmentCollectData(item.collectID());
 }
 
+// A sell-price rule of EquipmentTools: identity, enhance level, awaken level
+// and the two tables.
+using SellPriceRule = int32_t (*)(const userdata::EquipmentConfigId&, int32_t, int32_t, const config::EquipmentConfig&,
+                                  const config::AwakenEquipmentConfig&);
+
+// The rule's price of the piece at its own levels; 0 without the piece or
+// its tables, or after logging when the tables lack its row.
+int32_t SellPriceOf(const userdata::EquipmentCollectData* piece, const config::EquipmentConfig* table,
+                    const config::AwakenEquipmentConfig* awaken, SellPriceRule rule) {
+    if (!piece || !table || !awaken) return 0;
+    const int32_t awakenLevel = EquipmentTools::GetAwakenLv(*piece, *awaken);
+    return OrLogged([&] { return rule(piece->configId, piece->enhanceLevelObscuredInt, awakenLevel, *table, *awaken); },
+                    0);
+}
+
 }  // namespace
 
 void EquipmentEnhanceLogic::LockItem(userdata::MainCharacterData& hero, const IItem& item) {
@@ -80,30 +95,14 @@ bool EquipmentEnhanceLogic::IsEquipped(userdata::MainCharacterData& hero, const 
 }
 
 int32_t EquipmentEnhanceLogic::GetSellPrice(const IItem& item) {
-    const auto* piece = EquipmentOf(item);
-    const auto table = piece ? Table<config::EquipmentConfig>() : nullptr;
-    const auto awaken = piece ? Table<config::AwakenEquipmentConfig>() : nullptr;
-    if (!table || !awaken) return 0;
-    const userdata::EquipmentConfigId& id = piece->configId;
-    const int32_t awakenLevel = EquipmentTools::GetAwakenLv(piece->awakenExpObscured, id.Rarity, id.Tier, *awaken);
-    return OrLogged(
-        [&] { return EquipmentTools::GetEquipmentSellPrice(id, piece->enhanceLevelObscuredInt, awakenLevel, *table, *awaken); },
-        0);
+    return SellPriceOf(EquipmentOf(item), Table<config::EquipmentConfig>().get(),
+                       Table<config::AwakenEquipmentConfig>().get(), &EquipmentTools::GetEquipmentSellPrice);
 }
 
 int32_t EquipmentEnhanceLogic::GetSellPriceBeforeDivide(const IItem& item) {
-    const auto* piece = EquipmentOf(item);
-    const auto table = piece ? Table<config::EquipmentConfig>() : nullptr;
-    const auto awaken = piece ? Table<config::AwakenEquipmentConfig>() : nullptr;
-    if (!table || !awaken) return 0;
-    const userdata::EquipmentConfigId& id = piece->configId;
-    const int32_t awakenLevel = EquipmentTools::GetAwakenLv(piece->awakenExpObscured, id.Rarity, id.Tier, *awaken);
-    return OrLogged(
-        [&] {
-            return EquipmentTools::GetEquipmentSellPriceBeforeDivide(id, piece->enhanceLevelObscuredInt, awakenLevel,
-                                                                     *table, *awaken);
-        },
-        0);
+    return SellPriceOf(EquipmentOf(item), Table<config::EquipmentConfig>().get(),
+                       Table<config::AwakenEquipmentConfig>().get(),
+                       &EquipmentTools::GetEquipmentSellPriceBeforeDivide);
 }
 
 std::string EquipmentEnhanceLogic::GetName(userdata::MainCharacterData&, const IItem& item) {
