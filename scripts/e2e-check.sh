@@ -195,6 +195,29 @@ if [ -z "$left" ] || [ "$left" != "$found" ]; then
   exit 1
 fi
 
+# The challenge account opens on a hub that counts the pieces it kept:
+# those worn neither by the hero nor by a pet, out of the inventory's slots.
+kept=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+inventories, worn = [], set()
+def walk(node):
+    if isinstance(node, dict):
+        for key, value in node.items():
+            if key == "equipmentCollectDatas": inventories.append(value)
+            elif key == "equippedEquipmentData": worn.update(v for v in value.values() if v >= 0)
+            else: walk(value)
+    elif isinstance(node, list):
+        for value in node: walk(value)
+walk(account)
+if len(inventories) != 1: sys.exit("the account holds %d inventories" % len(inventories))
+print(sum(1 for piece in inventories[0].values() if piece["collectID"] not in worn))' \
+  "$work/challenge.account/data/playerInfo2.data") || { echo "e2e check: FAILED: the challenge account's pieces cannot be counted" >&2; exit 1; }
+inventory_hub=$(hub_lines "$work/inventory.out" | head -n 1)
+if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
+  echo "e2e check: FAILED: the challenge account kept $kept pieces, its hub shows '$inventory_hub'" >&2
+  exit 1
+fi
+
 # The music switched off at the hub (music-off.jsonl, which then quits
 # through the quit dialog) is off at the next start: its switch in the
 # settings reads so, and the sound plays without music.
@@ -226,4 +249,4 @@ if grep -n '^\[error\]' "$work/first.err" >&2; then
 fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
      "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \
-     "the music switched off stays off"
+     "the music switched off stays off; the challenge account's hub counts its $kept pieces"

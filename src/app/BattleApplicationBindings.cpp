@@ -33,6 +33,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/equipment/CurrentHeroInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
@@ -195,6 +196,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindShellDialogServices(context);
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
+    features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
     BindRewardsAndLevelUps(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);

@@ -126,6 +126,9 @@ public:
     InventoryData* GetInventoryData() { return inventoryData.get(); }
     const InventoryData* GetInventoryData() const { return inventoryData.get(); }
     CharacterEquippedEquipmentData* GetCharacterEquippedEquipmentData() { return _characterEquippedEquipmentData.get(); }
+    const CharacterEquippedEquipmentData* GetCharacterEquippedEquipmentData() const {
+        return _characterEquippedEquipmentData.get();
+    }
     CharacterSkillData* GetCharacterSkillData() { return characterSkillData.get(); }
     WorldMapData* GetWorldMapData() { return worldMapData.get(); }
 

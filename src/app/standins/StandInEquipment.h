@@ -8,7 +8,6 @@
 
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/HeroEquipmentDresserPort.h"
-#include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 
@@ -47,28 +46,10 @@ public:
                        const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
 };
 
-// The hero's equipment until the equipment feature lands, over the hero's
-// saved inventory: the slots are the inventory table's default plus one
-// expansion step per expansion level; the relics are the pieces worn in the
-// "ANCIENT-<n>" slots, by slot number.
-class StandInHeroInventory final : public dungeon::HeroInventory {
-public:
-    StandInHeroInventory(CurrentHeroSource hero, ConfigSource configManager)
-        : hero(std::move(hero)), configManager(std::move(configManager)) {}
-
-    userdata::MainCharacterData* GetMainCharacterData() override { return hero ? hero() : nullptr; }
-    int32_t GetCurrentInventorySlot() override;
-    int32_t GetNumOfEquipmentInInventory() override;
-    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override;
-
-private:
-    CurrentHeroSource hero;
-    ConfigSource configManager;
-};
-
-// The inventory's additions on the hero's saved records; the rolls are the
-// battle's rolled rewards (the preferred looks are not weighed yet); the
-// worn pieces' repairs change nothing.
+// The equipment port until its generator and repairs land: the additions
+// are the hero inventory's own operations; the rolls are the battle's
+// rolled rewards (the preferred looks are not weighed yet); the worn
+// pieces' repairs change nothing.
 class StandInEquipmentInventory final : public features::EquipmentInventoryPort {
 public:
     explicit StandInEquipmentInventory(std::shared_ptr<dungeon::RandomRewards> rolls) : rolls(std::move(rolls)) {}

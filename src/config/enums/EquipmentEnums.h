@@ -42,10 +42,23 @@ constexpr auto EnumNames(EquipmentType) {
     });
 }
 
+// The broad kind of an equipment type.
+enum class EquipmentSubType : int32_t { Basic = 0, Cosmetic = 1, Ancient = 2, Undefined = 3 };
+
+constexpr auto EnumNames(EquipmentSubType) {
+    using E = EquipmentSubType;
+    return helpers::MakeEnumNames<E>("EquipmentSubType", {
+        {E::Basic, "Basic"},
+        {E::Cosmetic, "Cosmetic"},
+        {E::Ancient, "Ancient"},
+        {E::Undefined, "Undefined"},
+    });
+}
+
 // Which slot of an equipment type a piece is worn in: the two slots of the
 // kinds worn twice (relics), or the default slot, the one slot of the types
-// worn once.
-enum class SlotType : int32_t { SLOT_1 = 0, SLOT_2 = 1, DEFAULT = 100 };
+// worn once; UNDEFINED where a piece is worn nowhere.
+enum class SlotType : int32_t { SLOT_1 = 0, SLOT_2 = 1, DEFAULT = 100, UNDEFINED = 200 };
 
 constexpr auto EnumNames(SlotType) {
     using E = SlotType;
@@ -53,6 +66,67 @@ constexpr auto EnumNames(SlotType) {
         {E::SLOT_1, "SLOT_1"},
         {E::SLOT_2, "SLOT_2"},
         {E::DEFAULT, "DEFAULT"},
+        {E::UNDEFINED, "UNDEFINED"},
+    });
+}
+
+// The tabs of the inventory screens.
+enum class InventoryType : int32_t {
+    WEAPON = 0,
+    ARMOR = 1,
+    ACCESORIES = 2,
+    CONSUME = 3,
+    COSMETIC = 4,
+    RUNE = 5,
+    PET = 6,
+    PET_ALL = 7,
+    PET_LEGENDARY = 8,
+    PET_RARE = 9,
+    PET_MAGIC = 10,
+    CRAFTING_MATERIAL = 11,
+    ANCIENT = 12,
+};
+
+constexpr auto EnumNames(InventoryType) {
+    using E = InventoryType;
+    return helpers::MakeEnumNames<E>("InventoryType", {
+        {E::WEAPON, "WEAPON"},
+        {E::ARMOR, "ARMOR"},
+        {E::ACCESORIES, "ACCESORIES"},
+        {E::CONSUME, "CONSUME"},
+        {E::COSMETIC, "COSMETIC"},
+        {E::RUNE, "RUNE"},
+        {E::PET, "PET"},
+        {E::PET_ALL, "PET_ALL"},
+        {E::PET_LEGENDARY, "PET_LEGENDARY"},
+        {E::PET_RARE, "PET_RARE"},
+        {E::PET_MAGIC, "PET_MAGIC"},
+        {E::CRAFTING_MATERIAL, "CRAFTING_MATERIAL"},
+        {E::ANCIENT, "ANCIENT"},
+    });
+}
+
+// What a reforge re-rolls; the names are also the analytics values.
+enum class ReforgeType : int32_t {
+    REFORGE_SOCKET = 0,
+    REFORGE_STAT_TYPE = 1,
+    REFORGE_STAT_VALUE = 2,
+    REFORGE_TIER = 3,
+    REFORGE_SKILL_TYPE = 4,
+    REFORGE_SKILL_LEVEL = 5,
+    Undefined = 100,
+};
+
+constexpr auto EnumNames(ReforgeType) {
+    using E = ReforgeType;
+    return helpers::MakeEnumNames<E>("ReforgeType", {
+        {E::REFORGE_SOCKET, "REFORGE_SOCKET"},
+        {E::REFORGE_STAT_TYPE, "REFORGE_STAT_TYPE"},
+        {E::REFORGE_STAT_VALUE, "REFORGE_STAT_VALUE"},
+        {E::REFORGE_TIER, "REFORGE_TIER"},
+        {E::REFORGE_SKILL_TYPE, "REFORGE_SKILL_TYPE"},
+        {E::REFORGE_SKILL_LEVEL, "REFORGE_SKILL_LEVEL"},
+        {E::Undefined, "Undefined"},
     });
 }
 
@@ -161,6 +235,30 @@ constexpr auto EnumNames(StatType) {
         {E::BONUS_SKILL_CRIT_CHANCE, "BONUS_SKILL_CRIT_CHANCE"},
         {E::BONUS_SKILL_CRIT_DAMAGE, "BONUS_SKILL_CRIT_DAMAGE"},
         {E::BONUS_DAMAGE_PVP, "BONUS_DAMAGE_PVP"},
+    });
+}
+
+// Who a piece is compared or put on for: the hero or one of its pets.
+enum class EquipmentTarget : int32_t { CHARACTER = 0, PET = 1 };
+
+constexpr auto EnumNames(EquipmentTarget) {
+    using E = EquipmentTarget;
+    return helpers::MakeEnumNames<E>("EquipmentTarget", {
+        {E::CHARACTER, "CHARACTER"},
+        {E::PET, "PET"},
+    });
+}
+
+// The kinds of skill a piece grants: a weapon's active and passive skills
+// and a relic's ancient skill.
+enum class EquipmentSkillType : int32_t { ActiveSkill = 0, PassiveSkill = 1, AncientSkill = 2 };
+
+constexpr auto EnumNames(EquipmentSkillType) {
+    using E = EquipmentSkillType;
+    return helpers::MakeEnumNames<E>("EquipmentSkillType", {
+        {E::ActiveSkill, "ActiveSkill"},
+        {E::PassiveSkill, "PassiveSkill"},
+        {E::AncientSkill, "AncientSkill"},
     });
 }
 

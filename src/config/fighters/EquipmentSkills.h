@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "config/economy/equipment/EquipmentSkillInfo.h"
@@ -25,9 +26,16 @@ struct ChargedAncientSkill : userdata::AncientSkill {
 struct EquipmentSkills {
     // Whether the piece's first active skill is set (its id is not empty).
     static bool IsFirstActiveSkillReadyToUse(const userdata::EquipmentConfigId& configId);
+    // A weapon's primary skill when its id is set and its level above 0;
+    // nothing for any other piece.
+    static std::optional<EquipmentSkillInfo> GetActiveSkillInfo(const userdata::EquipmentConfigId& configId);
     // The first active skill when it is ready to use, then every further
     // active skill in order.
     static std::vector<EquipmentSkillInfo> GetAllActiveSkillsInfo(const userdata::EquipmentConfigId& configId);
+    // The first passive skill, or nothing without one.
+    static std::optional<EquipmentSkillInfo> GetPassiveSkillInfo(const userdata::EquipmentConfigId& configId);
+    // One per relic skill, in order, keyed by the relic skill's id text.
+    static std::vector<EquipmentSkillInfo> GetAllAncientSkillInfos(const userdata::EquipmentConfigId& configId);
     // One charged skill per relic skill of the piece, in order.
     static std::vector<ChargedAncientSkill> GetAncientSkillsWithCharge(const userdata::EquipmentCollectData& piece);
 };

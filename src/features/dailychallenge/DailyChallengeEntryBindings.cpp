@@ -20,6 +20,7 @@
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/equipment/EquipmentInventoryPort.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/GameModeServices.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/TimeUtils.h"
@@ -49,8 +50,7 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
         application.Bind<DailyChallengeMetric>().ToValue(std::make_shared<DailyChallengeAnalytics>()).CrossContext();
     BoundSignal<dungeon::ShowMainDemonPopupSignal>(application);
     auto* inventory = application.Get<dungeon::HeroInventory>().get();
-    // The game has no equipment looks of its own yet.
-    auto noEquipment = std::make_shared<app::NoEquipmentRules>();
+    auto equipmentLooks = std::make_shared<features::GameEquipmentVisualRules>();
     const auto requestSave = [] {
         if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
     };
@@ -69,11 +69,11 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     entry.checkAndConsume = BoundSignal<CheckAndConsumeResourcesToPurchaseSignal>(application);
     entry.nowSeconds = [] { return helpers::TimeUtils::CurrentTimeInSecond(); };
     entry.battleRandom = battleRandom;
-    entry.generateCharacter = [&application, noEquipment](userdata::MainCharacterData& hero) {
+    entry.generateCharacter = [&application, equipmentLooks](userdata::MainCharacterData& hero) {
         const auto inventory = application.Get<EquipmentInventoryPort>();
         const auto progress = application.Get<dungeon::HeroProgress>();
         ChallengeCharacterGenerator::Services services;
-        services.equipmentVisuals = noEquipment.get();
+        services.equipmentVisuals = equipmentLooks.get();
         services.inventory = inventory.get();
         services.level = [progress](const userdata::MainCharacterData& source) { return progress->Level(source); };
         return DailyChallengeUtils::GenerateCharacter(hero, application.Get<core::ResourcesLoader>()->Assets(),

@@ -12,6 +12,7 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/scene/DungeonService.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -36,7 +37,7 @@ public:
 struct GameChallengeParts {
     explicit GameChallengeParts(GameStaticData& playState) : modeState(playState) {}
     GameModePlayState modeState;
-    NoEquipmentRules equipment;
+    features::GameEquipmentVisualRules equipment;
     NoLiveEvents noLiveEvents;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,22 @@ public:
     bool IsMaterial(const IItem& item) const;
     const std::vector<std::shared_ptr<const IItem>>& GetMaterials() const { return materials; }
     std::size_t MaterialCount() const { return materials.size(); }
+
+    // The extra awaken exp the soul links give for that much material exp
+    // fed to an item of the kind.
+    using SoulLinkAwakenBonus = std::function<int32_t(int32_t bonusExp, app::EnhanceItemType kind)>;
+
+    // The exp of every material by the rule of the main item's kind, summed;
+    // 0 without a main item or a logic of its kind. A sum past the 32-bit
+    // range is clamped to it and logged.
+    int32_t GetRawMaterialsExp(ItemLogics& logics) const;
+    // The raw exp and the soul links' bonus for it.
+    int32_t GetMaterialsExpWithSoulLink(ItemLogics& logics, const SoulLinkAwakenBonus& soulLink) const;
+    // The main item's awaken progress with that much exp more; 0 without a
+    // main item or a logic of its kind.
+    float GetLevelProgress(ItemLogics& logics, int32_t bonusExp) const;
+    float GetAwakenProgressWithMaterial(ItemLogics& logics) const;
+    float GetAwakenProgressWithMaterialAndSoulLink(ItemLogics& logics, const SoulLinkAwakenBonus& soulLink) const;
 
 private:
     std::shared_ptr<const IItem> mainItem;

@@ -6,6 +6,7 @@
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -22,6 +23,8 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
         [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
+    // The hub's hero model wears what the hero wears.
+    injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());
 
     commandBinder.Bind<EquipEquipmentSignal>().To<EquipEquipmentCmd>();
     commandBinder.Bind<UnEquipEquipmentSignal>().To<UnEquipEquipmentCmd>();

@@ -211,9 +211,10 @@ void EquipmentInfoSellButton::OnShow(const IItem& item) {
 
 void EquipmentInfoSellButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
     IItemLogic* logic = LogicOf(*item);
+    userdata::MainCharacterData* hero = CurrentHero();
     dungeon::ShowConfirmPopupParameter confirm;
     confirm.content = fmt::format(fmt::runtime(av::LocalizationText::GetString("DO_YOU_WANT_SELL_EQUIPMENT", true)),
-                                  logic ? logic->GetName(*item) : std::string(),
+                                  logic && hero ? logic->GetName(*hero, *item) : std::string(),
                                   helpers::Utils::NumberQuantityFormat(price));
     confirm.btnLefttext = av::LocalizationText::GetString("BTN_CANCEL", true);
     confirm.btnRightText = av::LocalizationText::GetString("BTN_SELL", true);

@@ -4,6 +4,7 @@
 
 #include "core/NotNullReference.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
 
 namespace app {
 
@@ -17,6 +18,13 @@ config::BattleMode AdventureHeroRunData::BattleMode() const { return battleMode;
 
 userdata::SkillEquippedData& AdventureHeroRunData::GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) {
     return mainCharacterData.GetPreset(userdata::Preset::PVE).GetSkillEquippedData();
+}
+
+bool AdventureHeroRunData::IsEnableVisual(userdata::MainCharacterData& hero, config::EquipmentType type) {
+    // A hero without a worn record shows what a fresh record shows.
+    static const userdata::CharacterEquippedEquipmentData kFresh{};
+    const auto* worn = hero.GetCharacterEquippedEquipmentData();
+    return (worn ? *worn : kFresh).IsEnableVisual(type);
 }
 
 std::vector<int32_t> AdventureHeroRunData::GetListActiveSkillEquipped(userdata::MainCharacterData& mainCharacterData) {

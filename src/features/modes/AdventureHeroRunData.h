@@ -31,7 +31,7 @@ public:
     std::vector<config::ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData&) override {
         return {};
     }
-    bool IsEnableVisual(userdata::MainCharacterData&, config::EquipmentType) override { return true; }
+    bool IsEnableVisual(userdata::MainCharacterData& hero, config::EquipmentType type) override;
     // Adventure fighters keep their table stats: nothing is scaled.
     void ArenaStatModify(core::Entity&, bool, battle::ArenaTier) override {}
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "dungeon/ports/AdventurePlayState.h"
-#include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/ModePlayState.h"
 #include "services/state/GameStaticData.h"
 
@@ -25,15 +24,6 @@ public:
 
 private:
     GameStaticData& playState;
-};
-
-// The game has no equipment yet: every slot is empty and no pet is
-// equipped.
-class NoEquipmentRules final : public dungeon::EquipmentVisualRules {
-public:
-    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
-                                dungeon::CharacterVisualInfo&) override {}
-    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/win/OnBloodyTowerWinLogic.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -38,14 +39,13 @@ namespace {
 using app::AdventureHeroRunData;
 using app::GameModePlayState;
 using app::GameStaticData;
-using app::NoEquipmentRules;
 
 // What the game's tower mode keeps of its own for the services it hands
 // the mode; made before it.
 struct GameTowerParts {
     explicit GameTowerParts(GameStaticData& playState) : modeState(playState) {}
     GameModePlayState modeState;
-    NoEquipmentRules equipment;
+    features::GameEquipmentVisualRules equipment;
 };
 
 // The tower floor as the game plays it, which keeps the hero's run data on

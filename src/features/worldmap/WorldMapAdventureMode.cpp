@@ -15,6 +15,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/win/OnAdventureWinLogic.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -46,7 +47,7 @@ std::unique_ptr<dungeon::IBattleInterfaceLogic> MakeAdventureInterfaceLogic(cons
 struct WorldMapAdventureParts {
     explicit WorldMapAdventureParts(GameStaticData& playState) : adventureState(playState) {}
     GameModePlayState adventureState;
-    NoEquipmentRules equipment;
+    features::GameEquipmentVisualRules equipment;
 };
 
 // The adventure of the world map, which keeps the hero's run data on the

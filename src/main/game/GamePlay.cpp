@@ -15,6 +15,7 @@
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
@@ -193,9 +194,12 @@ std::string GamePlay::HubNumbers() const {
     if (hero == nullptr) return "no hero";
     app::EntryContext* context = application_.Context();
     const auto progress = context ? context->Injection().TryGet<dungeon::HeroProgress>() : nullptr;
-    return fmt::format("level {0}, experience {1}, souls {2}, crystals {3}, stamina {4}",
+    const auto inventory = context ? context->Injection().TryGet<dungeon::HeroInventory>() : nullptr;
+    return fmt::format("level {0}, experience {1}, souls {2}, crystals {3}, stamina {4}, equipment {5}/{6}",
                        progress ? progress->Level(*hero) : 0, hero->GetExp(), hero->GetSoul(), hero->GetCrystal(),
-                       static_cast<int>(hero->GetStaminaData().CurrentKeyNow()));
+                       static_cast<int>(hero->GetStaminaData().CurrentKeyNow()),
+                       inventory ? inventory->GetNumOfEquipmentInInventory() : 0,
+                       inventory ? inventory->GetCurrentInventorySlot() : 0);
 }
 
 }  // namespace app_main

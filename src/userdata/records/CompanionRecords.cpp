@@ -1,5 +1,9 @@
 #include "userdata/records/CompanionRecords.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "helpers/EnumNames.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
@@ -33,6 +37,24 @@ const FieldTable<PetEquippedEquipmentData>& PetEquippedEquipmentData::JsonFields
                                   .Field("equippedEquipmentData", &PetEquippedEquipmentData::equippedEquipmentData)
                                   .Field("visualEnableData", &PetEquippedEquipmentData::visualEnableData);
     return table;
+}
+
+void PetEquippedEquipmentData::EquipEquipment(config::EquipmentType type, int32_t collectId) {
+    using config::EquipmentType;
+    constexpr EquipmentType kPetSlots[] = {EquipmentType::WEAPON, EquipmentType::HELMET, EquipmentType::CHEST_ARMOR,
+                                           EquipmentType::PANT,   EquipmentType::AMULET, EquipmentType::RING};
+    if (std::find(std::begin(kPetSlots), std::end(kPetSlots), type) == std::end(kPetSlots)) return;
+    equippedEquipmentData.Set(helpers::EnumToString(type), collectId);
+}
+
+void PetEquippedEquipmentData::UnEquipEquipment(config::EquipmentType type) {
+    equippedEquipmentData.Set(helpers::EnumToString(type), -1);
+}
+
+bool PetEquippedEquipmentData::IsEquippedEquipment(int32_t collectId) const {
+    for (const auto& [slot, worn] : equippedEquipmentData)
+        if (worn == collectId) return true;
+    return false;
 }
 
 const FieldTable<PetCollectData>& PetCollectData::JsonFields() {

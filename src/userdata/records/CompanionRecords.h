@@ -70,6 +70,15 @@ struct PetEquippedEquipmentData {
     platform::json::OrderedMap<int32_t> equippedEquipmentData;
     platform::json::OrderedMap<bool> visualEnableData;
 
+    // Stores the id under the type's name when the type is one of the six a
+    // pet wears (weapon, helmet, chest armour, pants, amulet, ring); any
+    // other type is ignored.
+    void EquipEquipment(config::EquipmentType type, int32_t collectId);
+    // Stores -1 under the type's name.
+    void UnEquipEquipment(config::EquipmentType type);
+    // Whether any slot holds the id.
+    bool IsEquippedEquipment(int32_t collectId) const;
+
     static const platform::json::FieldTable<PetEquippedEquipmentData>& JsonFields();
 };
 
@@ -87,6 +96,9 @@ struct PetCollectData {
 // The pet that goes with the hero, by collect id; -1 for none.
 struct PetEquippedData {
     int32_t petCollectId = -1;
+
+    void EquipPet(int32_t collectId) { petCollectId = collectId; }
+    void UnEquipPet() { petCollectId = -1; }
 
     static const platform::json::FieldTable<PetEquippedData>& JsonFields();
 };

@@ -1,5 +1,7 @@
 #include "userdata/records/CurrencyLogData.h"
 
+#include <algorithm>
+
 #include "platform/json/Mapper.h"
 
 namespace userdata {
@@ -43,6 +45,39 @@ void CrystalLogData::ConsumeCrystal(int32_t value, helpers::Reason reason) {
 int32_t CrystalLogData::GetLogAdd(RewardReason rewardReason) const {
     const int32_t* total = logAddCrystal.Find(helpers::EnumToString(rewardReason));
     return total ? *total : 0;
+}
+
+namespace {
+
+void NoteOnce(std::vector<std::string>& reasons, int32_t value, std::string reason) {
+    if (value < 0 || std::find(reasons.begin(), reasons.end(), reason) != reasons.end()) return;
+    reasons.push_back(std::move(reason));
+}
+
+}  // namespace
+
+void RuneLogData::Add(int32_t value, RewardReason rewardReason) {
+    LedgerTotals::AddTo(logAdd, helpers::EnumToString(rewardReason), value);
+}
+
+void RuneLogData::Consume(int32_t value, ConsumeRuneReason reason) {
+    LedgerTotals::AddTo(logConsume, helpers::EnumToString(reason), value);
+}
+
+void RuneLogData::BuyItemButNotConsume(int32_t value, ConsumeRuneReason reason) {
+    NoteOnce(buyItemButNotConsume, value, helpers::EnumToString(reason));
+}
+
+void CraftingMaterialLogData::Add(int32_t value, RewardReason rewardReason) {
+    LedgerTotals::AddTo(logAdd, helpers::EnumToString(rewardReason), value);
+}
+
+void CraftingMaterialLogData::Consume(int32_t value, ConsumeCraftingMaterialReason reason) {
+    LedgerTotals::AddTo(logConsume, helpers::EnumToString(reason), value);
+}
+
+void CraftingMaterialLogData::BuyItemButNotConsume(int32_t value, ConsumeCraftingMaterialReason reason) {
+    NoteOnce(buyItemButNotConsume, value, helpers::EnumToString(reason));
 }
 
 void CrystalLogData::ResetLogAddAndConsume() {

@@ -100,6 +100,10 @@ struct RuneLogData {
     platform::json::OrderedMap<int32_t> logConsume;
     std::vector<std::string> buyItemButNotConsume;
 
+    void Add(int32_t value, RewardReason rewardReason);
+    void Consume(int32_t value, ConsumeRuneReason reason);
+    // Notes the reason once, for a value that is not negative.
+    void BuyItemButNotConsume(int32_t value, ConsumeRuneReason reason);
     int32_t Delta() const { return LedgerTotals::Delta(logAdd, logConsume); }
 
     static const platform::json::FieldTable<RuneLogData>& JsonFields();
@@ -111,6 +115,10 @@ struct CraftingMaterialLogData {
     platform::json::OrderedMap<int32_t> logConsume;
     std::vector<std::string> buyItemButNotConsume;
 
+    void Add(int32_t value, RewardReason rewardReason);
+    void Consume(int32_t value, ConsumeCraftingMaterialReason reason);
+    // Notes the reason once, for a value that is not negative.
+    void BuyItemButNotConsume(int32_t value, ConsumeCraftingMaterialReason reason);
     int32_t Delta() const { return LedgerTotals::Delta(logAdd, logConsume); }
 
     static const platform::json::FieldTable<CraftingMaterialLogData>& JsonFields();

@@ -1,10 +1,142 @@
 #include "userdata/records/EquipmentCollectData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "helpers/EnumNames.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
+
+void EquipmentConfigId::AddActiveSkill(const std::string& id, int32_t level) {
+    if (skillId.empty()) {
+        skillId = id;
+        skillLevel = level;
+        return;
+    }
+    activeSkills.push_back({id, level});
+}
+
+int32_t EquipmentConfigId::ActiveSkillCount() const {
+    return static_cast<int32_t>(activeSkills.size()) + (skillId.empty() ? 0 : 1);
+}
+
+namespace {
+
+bool IndexIn(int32_t index, size_t count) {
+    if (index >= 0 && static_cast<size_t>(index) < count) return true;
+    core::DLog::LogError("Invalid index of " + std::to_string(index));
+    return false;
+}
+
+std::string StatText(const EquipmentStat& stat) {
+    return fmt::format("{0} {1}", helpers::EnumToString(stat.type), stat.value);
+}
+
+}  // namespace
+
+bool EquipmentConfigId::AdjustActiveSkillLevel(int32_t index, int32_t level) {
+    if (!IndexIn(index, static_cast<size_t>(ActiveSkillCount()))) return false;
+    // Without a primary skill the further skills are all there is.
+    const int32_t further = skillId.empty() ? index : index - 1;
+    if (further < 0)
+        skillLevel = level;
+    else
+        activeSkills[static_cast<size_t>(further)].level = level;
+    return true;
+}
+
+bool EquipmentConfigId::AdjustPassiveSkillLevel(int32_t index, int32_t level) {
+    if (!IndexIn(index, passiveSkills.size())) return false;
+    passiveSkills[static_cast<size_t>(index)].level = level;
+    return true;
+}
+
+void EquipmentConfigId::ClearAllActiveSkills() {
+    skillId.clear();
+    skillLevel = 0;
+    activeSkills.clear();
+}
+
+void EquipmentConfigId::SetAncientSkillId(int32_t id) {
+    if (ancientSkills.empty())
+        ancientSkills.push_back({id, static_cast<int32_t>(Tier)});
+    else
+        ancientSkills.front().id = id;
+}
+
+std::string EquipmentConfigId::ToString() const {
+    std::string stats;
+    for (const EquipmentStat& stat : Stats) stats += (stats.empty() ? "" : ", ") + StatText(stat);
+    return fmt::format("Type {0}, grade {1}, rarity {2}, main stats {3}, bonus stats [{4}]",
+                       helpers::EnumToString(EquipmentType), helpers::EnumToString(Tier), helpers::EnumToString(Rarity),
+                       StatText(MainStat), stats);
+}
+
+void RuneSlot::Equip(RuneType type, RuneRarity rarity) {
+    if (!isEmpty) throw core::InvalidOperationError("Rune slot is not empty. Cannot equip new rune");
+    Replace(type, rarity);
+}
+
+void RuneSlot::Replace(RuneType type, RuneRarity rarity) {
+    isEmpty = false;
+    runeType = type;
+    runeRarity = rarity;
+}
+
+RuneType RuneSlot::CurrentEquippedRuneType() const {
+    if (isEmpty) throw core::InvalidOperationError("Rune slot is empty");
+    return runeType;
+}
+
+RuneRarity RuneSlot::CurrentEquippedRuneRarity() const {
+    if (isEmpty) throw core::InvalidOperationError("Rune slot is empty");
+    return runeRarity;
+}
+
+EquipmentCollectData::EquipmentCollectData(EquipmentConfigId configId, int32_t collectId)
+    : collectID(collectId), configId(std::move(configId)) {
+    ResetRuneSlots();
+}
+
+int32_t EquipmentCollectData::AddRuneSlot() {
+    runeSlots.emplace_back();
+    return static_cast<int32_t>(runeSlots.size()) - 1;
+}
+
+RuneSlot* EquipmentCollectData::FindRuneSlot(int32_t slotIndex) {
+    return slotIndex >= 0 && static_cast<size_t>(slotIndex) < runeSlots.size() ? &runeSlots[static_cast<size_t>(slotIndex)]
+                                                                              : nullptr;
+}
+
+const RuneSlot* EquipmentCollectData::FindRuneSlot(int32_t slotIndex) const {
+    return const_cast<EquipmentCollectData*>(this)->FindRuneSlot(slotIndex);
+}
+
+std::vector<RuneSlot> EquipmentCollectData::FindNotEmptyRuneSlots() const {
+    std::vector<RuneSlot> filled;
+    for (const RuneSlot& slot : runeSlots)
+        if (!slot.IsEmpty()) filled.push_back(slot);
+    return filled;
+}
+
+bool EquipmentCollectData::HasNotEmptyRuneSlot() const {
+    return std::any_of(runeSlots.begin(), runeSlots.end(), [](const RuneSlot& slot) { return !slot.IsEmpty(); });
+}
+
+std::vector<RuneSlot> EquipmentCollectData::FindRuneSlotsContain(RuneType runeType, RuneRarity runeRarity) const {
+    std::vector<RuneSlot> holding;
+    for (const RuneSlot& slot : runeSlots)
+        if (!slot.IsEmpty() && slot.runeType == runeType && slot.runeRarity == runeRarity) holding.push_back(slot);
+    return holding;
+}
+
+void EquipmentCollectData::ResetRuneSlots() {
+    runeSlots.assign(static_cast<size_t>(std::max(configId.runeSlotCount, 0)), RuneSlot{});
+}
 
 EquipmentConfigId& EquipmentConfigId::FakeData(config::EquipmentType equipmentType, config::EquipmentTier tier,
                                                config::Rarity rarity, std::optional<EquipmentStat> mainStat,

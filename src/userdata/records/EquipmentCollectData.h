@@ -69,6 +69,32 @@ struct EquipmentConfigId {
     EquipmentConfigId& FakeData(config::EquipmentType equipmentType, config::EquipmentTier tier, config::Rarity rarity,
                                 std::optional<EquipmentStat> mainStat, const std::vector<EquipmentStat>& stats);
     void SetVisualId(int32_t id) { visualId = id; }
+    void SetCollectId(int32_t id) { collectId = id; }
+    void SetVisualCategory(std::string category) { visualCategory = std::move(category); }
+    const std::optional<std::string>& GetVisualCategory() const { return visualCategory; }
+
+    // The first active skill fills the empty primary skill; later ones are
+    // appended to activeSkills.
+    void AddActiveSkill(const std::string& id, int32_t level);
+    bool IsFirstActiveSkillReadyToUse() const { return !skillId.empty(); }
+    void AddPassiveSkill(const std::string& name, int32_t level) { passiveSkills.push_back({name, level}); }
+    void AddAncientSkill(int32_t id, int32_t level) { ancientSkills.push_back({id, level}); }
+    // The primary skill and the further ones.
+    int32_t ActiveSkillCount() const;
+    // Index 0 is the primary skill, k the k-th further one; a bad index is
+    // logged ("Invalid index of " and the index) and answers false.
+    bool AdjustActiveSkillLevel(int32_t index, int32_t level);
+    bool AdjustPassiveSkillLevel(int32_t index, int32_t level);
+    void ClearAllActiveSkills();
+    void ClearAllPassiveSkills() { passiveSkills.clear(); }
+    void ClearAncientSkills() { ancientSkills.clear(); }
+    // The first ancient skill's id, -1 without one.
+    int32_t AncientSkillId() const { return ancientSkills.empty() ? -1 : ancientSkills.front().id; }
+    // Without ancient skills adds one at the tier's number as level;
+    // otherwise changes the first one's id.
+    void SetAncientSkillId(int32_t id);
+    // "Type {0}, grade {1}, rarity {2}, main stats {3}, bonus stats {4}".
+    std::string ToString() const;
 
     static const platform::json::FieldTable<EquipmentConfigId>& JsonFields();
 };
@@ -80,11 +106,27 @@ struct RuneSlot {
     RuneType runeType = RuneType::OFFENSE;
     RuneRarity runeRarity = RuneRarity::DAMAGED;
 
+    bool IsEmpty() const { return isEmpty; }
+    // Fills an empty slot; a filled one throws core::InvalidOperationError
+    // and is left as it is.
+    void Equip(RuneType type, RuneRarity rarity);
+    void Unequip() { isEmpty = true; }
+    // Fills the slot whatever it held.
+    void Replace(RuneType type, RuneRarity rarity);
+    // The rune of a filled slot; an empty slot throws
+    // core::InvalidOperationError.
+    RuneType CurrentEquippedRuneType() const;
+    RuneRarity CurrentEquippedRuneRarity() const;
+
     static const platform::json::FieldTable<RuneSlot>& JsonFields();
 };
 
 // One owned piece of equipment.
 struct EquipmentCollectData {
+    EquipmentCollectData() = default;
+    // One empty rune slot per rune slot of the identity.
+    EquipmentCollectData(EquipmentConfigId configId, int32_t collectId);
+
     int32_t collectID = 0;
     EquipmentConfigId configId;
     std::vector<RuneSlot> runeSlots;
@@ -96,6 +138,31 @@ struct EquipmentCollectData {
     int32_t ancientExpObscured = 0;
 
     const EquipmentConfigId& GetEquipmentConfigId() const { return configId; }
+    config::Rarity Rarity() const { return configId.Rarity; }
+    config::EquipmentTier Tier() const { return configId.Tier; }
+    int32_t enhanceLevel() const { return enhanceLevelObscuredInt; }
+    int32_t awakenExp() const { return awakenExpObscured; }
+    int32_t ancientExp() const { return ancientExpObscured; }
+    void SetAwakenExp(int32_t newExp) { awakenExpObscured = newExp; }
+
+    bool HasRuneSlot() const { return !runeSlots.empty(); }
+    // Appends an empty slot; answers its index.
+    int32_t AddRuneSlot();
+    // The slot at the index, null outside the list.
+    RuneSlot* FindRuneSlot(int32_t slotIndex);
+    const RuneSlot* FindRuneSlot(int32_t slotIndex) const;
+    std::vector<RuneSlot> FindNotEmptyRuneSlots() const;
+    bool HasNotEmptyRuneSlot() const;
+    std::vector<RuneSlot> FindRuneSlotsContain(RuneType runeType, RuneRarity runeRarity) const;
+    // runeSlotCount empty slots; runes in the old slots are not returned.
+    void ResetRuneSlots();
+
+    void AddReforgeCount() { ++reforgeCount; }
+    void SetReforgeCount(int32_t count) { reforgeCount = count; }
+    void SetOwnerName(std::string name) { ownerName = std::move(name); }
+    bool HasOwnerName() const { return ownerName && !ownerName->empty(); }
+    void AddUsedCharge() { ++usedCharge; }
+    void SetUsedCharge(int32_t count) { usedCharge = count; }
 
     static const platform::json::FieldTable<EquipmentCollectData>& JsonFields();
 };

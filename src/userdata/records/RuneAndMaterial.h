@@ -41,6 +41,14 @@ constexpr auto EnumNames(RuneType) {
     });
 }
 
+// Whether a rune type is one of the six reforge runes (51 to 56).
+struct RuneTypeExtends {
+    static constexpr bool IsReforgeRune(RuneType type) {
+        return static_cast<int32_t>(type) >= 51 && static_cast<int32_t>(type) <= 56;
+    }
+};
+
+// Declared in value order: "next" and "previous" rarity follow it.
 enum class RuneRarity : int32_t { DAMAGED = 10, COMMON = 20, MAGIC = 30, RARE = 40, LEGENDARY = 50 };
 
 constexpr auto EnumNames(RuneRarity) {
@@ -53,6 +61,16 @@ constexpr auto EnumNames(RuneRarity) {
         {E::LEGENDARY, "LEGENDARY"},
     });
 }
+
+struct RuneRarityMethods {
+    static constexpr bool IsLowest(RuneRarity rarity) { return rarity == RuneRarity::DAMAGED; }
+    static constexpr bool IsHighest(RuneRarity rarity) { return rarity == RuneRarity::LEGENDARY; }
+    static constexpr int32_t IntValue(RuneRarity rarity) { return static_cast<int32_t>(rarity); }
+    // The next rarity up; LEGENDARY throws core::InvalidOperationError.
+    static RuneRarity Higher(RuneRarity rarity);
+    // The next rarity down; DAMAGED throws core::InvalidOperationError.
+    static RuneRarity Lower(RuneRarity rarity);
+};
 
 enum class CraftingMaterialType : int32_t { POWDER = 0 };
 
@@ -72,8 +90,23 @@ struct Rune {
     userdata::RuneLogData RuneLogData;
     int32_t mCount = 0;
 
+    // A stack holding `count` runes from the start, logged as the hero's
+    // initial gift (CharacterInit); display stacks are made this way.
+    static Rune WithInitialCount(int32_t collectId, int32_t count, RuneType type, RuneRarity rarity);
+
     int32_t count() const { return mCount; }
     void SetCount(int32_t value) { mCount = value; }
+    int32_t collectID() const { return collectId; }
+
+    // Adds and logs the gain; false, and nothing changed, for a negative
+    // number or a count that would pass the 32-bit range.
+    bool IncreaseBy(int32_t number, RewardReason rewardReason);
+    bool IsIncreasableBy(int32_t number) const;
+    // Takes and logs the use; false, and nothing changed, when the stack
+    // holds fewer. Taking 0 also notes the reason among those that bought
+    // without using up.
+    bool DecreaseBy(int32_t number, ConsumeRuneReason reason);
+    bool IsDecreasableBy(int32_t number) const { return mCount >= number; }
 
     static const platform::json::FieldTable<Rune>& JsonFields();
 };
@@ -89,6 +122,16 @@ struct CraftingMaterial {
 
     int32_t quantity() const { return mCount; }
     void SetQuantity(int32_t value) { mCount = value; }
+
+    // Adds and logs the amount; false, and nothing changed, for a negative
+    // amount or a sum past 2147483647.
+    bool Add(int32_t amount, RewardReason reason);
+    bool IsIncreasableBy(int32_t amount) const;
+    // Takes and logs the amount; false, and nothing changed, when the stack
+    // holds less. Taking 0 also notes the reason among those that consumed
+    // nothing.
+    bool Consume(int32_t amount, ConsumeCraftingMaterialReason reason);
+    bool IsConsumable(int32_t amount) const { return mCount >= amount; }
 
     static const platform::json::FieldTable<CraftingMaterial>& JsonFields();
 };

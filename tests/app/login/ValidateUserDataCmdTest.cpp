@@ -36,6 +36,7 @@
 #include "userdata/records/EventRecords.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
+#include "features/equipment/CurrentHeroInventory.h"
 
 namespace app {
 namespace GAME_FILE_LOCAL {
@@ -108,6 +109,7 @@ public:
         binder.Bind<features::CompanionsPort>().ToValue(companions);
         binder.Bind<ui::LiveEventsPort>().ToValue(events);
         BindRewardsAndLevelUps(binder);
+        features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }

@@ -58,6 +58,7 @@
 #include "userdata/UserData.h"
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
+#include "features/equipment/CurrentHeroInventory.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -190,6 +191,7 @@ public:
         binder.Bind<app::OnChangeDisplayNameSuccessSignal>().ToSingleton();
         binder.Bind<ui::ShopPort>().ToValue(shop);
         app::BindRewardsAndLevelUps(binder);
+        features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

@@ -31,6 +31,7 @@
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -50,7 +51,7 @@ using Keys = battle::DungeonBlackBoardName;
 struct ChallengeParts {
     explicit ChallengeParts(app::GameStaticData& playState) : modeState(playState) {}
     app::GameModePlayState modeState;
-    app::NoEquipmentRules equipment;
+    features::GameEquipmentVisualRules equipment;
 };
 
 // The daily challenge as the entry would hand it to the battle: the shipped

@@ -52,7 +52,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::CosmeticWeaponPrefabLoadingOperation", "dungeon::AddWingToCharacterModelAction",
          "dungeon::HeroEquipmentDresser", "dungeon::DungeonEquipmentDrops", "dungeon::ShowEquipmentPopupSignal",
-         "dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::HeroInventory", "dungeon::EquipmentGenerator",
+         "dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::EquipmentGenerator",
          "dungeon::RandomRewards", "features::EquipmentInventoryPort"},
         {"features::CraftingPort"},
         {"dungeon::ShowMasteryPopupSignal", "features::CompanionsPort"},

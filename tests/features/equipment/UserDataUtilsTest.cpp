@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "features/equipment/EquipItemLogic.h"
 #include "features/equipment/HeroWornEquipment.h"
 #include "features/equipment/UserDataUtils.h"
 #include "support/core/LogCapture.h"
@@ -129,6 +131,61 @@ TEST(HeroWornEquipment, EveryFilledSlotWhosePieceTheInventoryHoldsInSlotOrder) {
 
     userdata::MainCharacterData bare;
     EXPECT_TRUE(features::HeroWornEquipment::Of(bare).empty()) << "a hero without the records wears nothing";
+}
+
+TEST(AutoEquipEquipmentToCharacterParameter, StatsBeforeWithWhatIsWornAfterWithTheProposalAndItsPet) {
+    TableProgress progress;
+    userdata::MainCharacterData hero = Hero({{"RING", 5}});
+    const userdata::EquipmentCollectData amulet = *hero.GetInventoryData()->GetEquipmentCollectData(3);
+    userdata::PetCollectData pet;
+    pet.collectID = 6;
+    int32_t petAskedFor = -1;
+    const auto petBattleData = [&](userdata::MainCharacterData&, const userdata::PetCollectData& asked) {
+        petAskedFor = asked.collectID;
+        return std::unique_ptr<config::PetData>();
+    };
+    const features::AutoEquipEquipmentToCharacterParameter proposal(hero, {amulet}, {}, pet, progress, petBattleData);
+    ASSERT_NE(proposal.EntityAbilitiesBefore(), nullptr);
+    ASSERT_NE(proposal.EntityAbilitiesAfter(), nullptr);
+    EXPECT_DOUBLE_EQ(proposal.EntityAbilitiesBefore()->FinalAttack(), 121) << "with the worn ring";
+    EXPECT_DOUBLE_EQ(proposal.EntityAbilitiesAfter()->FinalAttack(), 100) << "the proposal replaces the list";
+    EXPECT_DOUBLE_EQ(proposal.EntityAbilitiesAfter()->FinalHp(), 1400);
+    EXPECT_EQ(petAskedFor, 6);
+    EXPECT_EQ(hero.GetPetEquippedData().petCollectId, -1) << "nothing is worn before Equip";
+
+    progress.level = 99;  // no rows at that level
+    test_support::LogCapture log;
+    const features::AutoEquipEquipmentToCharacterParameter broken(hero, {amulet}, {}, std::nullopt, progress, {});
+    EXPECT_EQ(broken.EntityAbilitiesBefore(), nullptr);
+    EXPECT_EQ(broken.EntityAbilitiesAfter(), nullptr);
+    EXPECT_TRUE(log.HasError("The auto-equip stats of hero group 1 cannot be made"));
+}
+
+TEST(AutoEquipEquipmentToCharacterParameter, EquipFillsDefaultSlotsThenOnlyTheEmptyRelicSlots) {
+    TableProgress progress;
+    progress.makes = false;
+    userdata::MainCharacterData hero = Hero({{"ANCIENT-0", 9}, {"AMULET", 4}});
+    std::vector<userdata::EquipmentCollectData> relics;
+    for (const int32_t id : {10, 11, 12}) {
+        userdata::EquipmentCollectData relic;
+        relic.collectID = id;
+        relic.configId.EquipmentType = config::EquipmentType::ANCIENT;
+        relics.push_back(relic);
+    }
+    userdata::PetCollectData pet;
+    pet.collectID = 6;
+    features::AutoEquipEquipmentToCharacterParameter proposal(
+        hero, {*hero.GetInventoryData()->GetEquipmentCollectData(3), *hero.GetInventoryData()->GetEquipmentCollectData(5)},
+        relics, pet, progress, {});
+    proposal.Equip();
+
+    const auto& slots = hero.GetCharacterEquippedEquipmentData()->equippedEquipmentData;
+    EXPECT_EQ(*slots.Find("AMULET"), 3) << "replaces what was worn";
+    EXPECT_EQ(*slots.Find("RING"), 5);
+    EXPECT_EQ(*slots.Find("ANCIENT-0"), 9) << "a filled relic slot keeps its relic";
+    EXPECT_EQ(*slots.Find("ANCIENT-1"), 10) << "the one empty relic slot takes the first relic only";
+    for (const auto& [slot, worn] : slots) EXPECT_TRUE(worn != 11 && worn != 12) << slot;
+    EXPECT_EQ(hero.GetPetEquippedData().petCollectId, 6);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -137,8 +137,9 @@ void CheckAwakening(const IConfig& table, ConfigManager&, Findings& findings) {
     for (Rarity rarity : kRarities) {
         for (EquipmentTier tier : kTiers) {
             const auto* row = awaken.GetAwakenEquipmentExpInfo(rarity, tier);
-            if (!row || row->expRequire <= 0) {
-                findings.push_back(fmt::format("grade-rarity {0}: no row with an expRequire above 0",
+            // Both divide: the awaken progress and the awakened sell price.
+            if (!row || row->expRequire <= 0 || row->materialExp <= 0) {
+                findings.push_back(fmt::format("grade-rarity {0}: no row with an expRequire and a materialExp above 0",
                                                GradeRarityNumber(rarity, tier)));
             }
         }

@@ -5,7 +5,10 @@
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
+#include "config/economy/equipment/InventoryExpandConfig.h"
+#include "config/economy/equipment/PriceMath.h"
 #include "core/Errors.h"
+#include "userdata/MainCharacterData.h"
 
 namespace config {
 namespace {
@@ -17,7 +20,9 @@ int32_t AwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig) {
 
 float AwakenBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig, double AwakenEquipmentConstant::*bonus) {
     const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
-    if (!constant || constant->awakenMaxLevel <= 0) return 0.0f;
+    if (!constant || PriceMath::IsZeroDivisor(constant->awakenMaxLevel, "awakenMaxLevel") ||
+        constant->awakenMaxLevel < 0)
+        return 0.0f;
     const float share = static_cast<float>(awakenLv) / static_cast<float>(constant->awakenMaxLevel);
     return static_cast<float>(static_cast<double>(share) * (constant->*bonus));
 }
@@ -73,6 +78,11 @@ EquipmentCategory EquipmentTools::GetEquipmentCategory(EquipmentType type) {
     }
 }
 
+bool EquipmentTools::IsMaxEnhanceLevel(int32_t currentLevel, EquipmentType equipmentType, EquipmentTier tier,
+                                       Rarity rarity, const EquipmentConfig& equipmentConfig) {
+    return currentLevel >= GetEquipmentEnhanceMaxLevel(equipmentType, tier, rarity, equipmentConfig);
+}
+
 int32_t EquipmentTools::GetEquipmentEnhanceMaxLevel(EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
                                                     const EquipmentConfig& equipmentConfig) {
     return equipmentConfig.GetEquipmentEnhanceStatConstant(equipmentType, tier, rarity).maxLevel;
@@ -102,16 +112,16 @@ int32_t EquipmentTools::GetEnhanceEquipmentPrice(const userdata::EquipmentConfig
     const double priceBase =
         equipmentConfig.GetEquipmentSellPriceBase(configId.EquipmentType, configId.Tier, configId.Rarity).priceBase;
     const double perStat = equipmentConfig.GetEquipmentEnhanceStatToSoulConstant(configId.EquipmentType).perStatToSoulConstant;
-    return static_cast<int32_t>(level * priceBase + static_cast<double>(gain) * perStat);
+    return PriceMath::TruncToInt32(level * priceBase + static_cast<double>(gain) * perStat);
 }
 
 int32_t EquipmentTools::GetEnhanceEquipmentPriceFromLv1ToLevel(const userdata::EquipmentConfigId& configId,
                                                                int32_t targetLevelEnhance,
                                                                const EquipmentConfig& equipmentConfig) {
-    int32_t total = 0;
+    int64_t total = 0;
     for (int32_t level = 1; level <= targetLevelEnhance; ++level)
         total += GetEnhanceEquipmentPrice(configId, level, equipmentConfig);
-    return total;
+    return PriceMath::TruncToInt32(static_cast<double>(total));
 }
 
 int32_t EquipmentTools::GetAwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig) {
@@ -124,7 +134,7 @@ int32_t EquipmentTools::GetEquipmentAwakenSoulPricePerSlot(EquipmentType equipme
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
     if (!row) return 0;
     const double priceBase = equipmentConfig.GetEquipmentSellPriceBase(equipmentType, tier, rarity).priceBase;
-    return static_cast<int32_t>(row->awakenPriceConstant * priceBase);
+    return PriceMath::TruncToInt32(row->awakenPriceConstant * priceBase);
 }
 
 int32_t EquipmentTools::GetEquipmnetAwakenSellPrice(const userdata::EquipmentConfigId& configId, int32_t awakenLevel,
@@ -132,11 +142,13 @@ int32_t EquipmentTools::GetEquipmnetAwakenSellPrice(const userdata::EquipmentCon
                                                     const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(configId.Rarity, configId.Tier);
     const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
-    if (!row || !constant || row->materialExp == 0 || constant->sellPriceConstant == 0) return 0;
+    if (!row || !constant || PriceMath::IsZeroDivisor(row->materialExp, "materialExp") ||
+        PriceMath::IsZeroDivisor(constant->sellPriceConstant, "sellPriceConstant"))
+        return 0;
     const int32_t materials = awakenLevel * row->expRequire / row->materialExp;
     const int32_t pricePerMaterial = GetEquipmentAwakenSoulPricePerSlot(configId.EquipmentType, configId.Rarity,
                                                                         configId.Tier, equipmentConfig, awakenConfig);
-    return static_cast<int32_t>(static_cast<double>(pricePerMaterial) * materials / constant->sellPriceConstant);
+    return PriceMath::TruncToInt32(static_cast<double>(pricePerMaterial) * materials / constant->sellPriceConstant);
 }
 
 int32_t EquipmentTools::GetEquipmentSellPriceBeforeDivide(const userdata::EquipmentConfigId& configId,
@@ -148,23 +160,24 @@ int32_t EquipmentTools::GetEquipmentSellPriceBeforeDivide(const userdata::Equipm
     const double perStat = equipmentConfig.GetEquipmentEnhanceStatToSoulConstant(configId.EquipmentType).perStatToSoulConstant;
     const double mainStat = GetEquipmentMainStatWithEnhance(configId, enhanceLevel, equipmentConfig).value;
     const int32_t enhancePrices = GetEnhanceEquipmentPriceFromLv1ToLevel(configId, enhanceLevel, equipmentConfig);
-    return static_cast<int32_t>(priceBase + mainStat * perStat + enhancePrices) +
-           GetEquipmnetAwakenSellPrice(configId, awakenLevel, equipmentConfig, awakenConfig);
+    const int64_t price = int64_t{PriceMath::TruncToInt32(priceBase + mainStat * perStat + enhancePrices)} +
+                          GetEquipmnetAwakenSellPrice(configId, awakenLevel, equipmentConfig, awakenConfig);
+    return PriceMath::TruncToInt32(static_cast<double>(price));
 }
 
 int32_t EquipmentTools::GetEquipmentSellPrice(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
                                               int32_t awakenLevel, const EquipmentConfig& equipmentConfig,
                                               const AwakenEquipmentConfig& awakenConfig) {
     const double divisor = equipmentConfig.GetEquipmentSellPriceConstant(configId.EquipmentType).sellPriceConstant;
-    if (divisor == 0) return 0;
-    return static_cast<int32_t>(
+    if (PriceMath::IsZeroDivisor(divisor, "sellPriceConstant")) return 0;
+    return PriceMath::TruncToInt32(
         GetEquipmentSellPriceBeforeDivide(configId, enhanceLevel, awakenLevel, equipmentConfig, awakenConfig) / divisor);
 }
 
 float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
                                           const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
-    if (!row || row->expRequire <= 0) return 0.0f;
+    if (!row || PriceMath::IsZeroDivisor(row->expRequire, "expRequire") || row->expRequire < 0) return 0.0f;
     const float progress = static_cast<float>(exp) / static_cast<float>(row->expRequire);
     const auto highest = static_cast<float>(AwakenMaxLevel(awakenConfig));
     return progress >= highest ? highest : progress;
@@ -173,6 +186,26 @@ float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentT
 int32_t EquipmentTools::GetAwakenLv(int32_t exp, Rarity rarity, EquipmentTier tier,
                                     const AwakenEquipmentConfig& awakenConfig) {
     return static_cast<int32_t>(GetAwakenLvProgress(exp, rarity, tier, awakenConfig));
+}
+
+int32_t EquipmentTools::GetAwakenLv(const userdata::EquipmentCollectData& collectData,
+                                    const AwakenEquipmentConfig& awakenConfig) {
+    return GetAwakenLv(collectData.awakenExp(), collectData.Rarity(), collectData.Tier(), awakenConfig);
+}
+
+int32_t EquipmentTools::GetEquipmentAwakenExpLevelRequire(Rarity rarity, EquipmentTier tier,
+                                                          const AwakenEquipmentConfig& awakenConfig) {
+    const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
+    return row ? row->expRequire : 0;
+}
+
+int32_t EquipmentTools::GetEquipmentAwakenMaterialExp(int32_t expAwaken, Rarity rarity, EquipmentTier tier,
+                                                      const AwakenEquipmentConfig& awakenConfig) {
+    const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
+    const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
+    if (!row || !constant) return 0;
+    const int64_t exp = int64_t{row->materialExp} + PriceMath::TruncToInt32(expAwaken * constant->awakenExpConst);
+    return PriceMath::TruncToInt32(static_cast<double>(exp));
 }
 
 float EquipmentTools::GetAwakenMainStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig) {
@@ -213,6 +246,44 @@ EquipmentStatData EquipmentTools::GetStats(const userdata::EquipmentConfigId& co
         AddStat(data, stat, equipmentConfig);
     }
     return data;
+}
+
+int32_t EquipmentTools::GetCurrentInventorySlot(const userdata::MainCharacterData& mainCharacterData,
+                                                const InventoryExpandConfig& config) {
+    const InventoryExpandInfo& slots = config.constant;
+    const auto* inventory = mainCharacterData.GetInventoryData();
+    const int32_t level = std::clamp(inventory ? inventory->GetInventoryExpandLevel() : 0, 0,
+                                     std::max(slots.maxExpandLevel, 0));
+    return PriceMath::TruncToInt32(static_cast<double>(int64_t{slots.defaultNumOfSlot} +
+                                                       int64_t{level} * slots.slotIncreasePerLevel));
+}
+
+int32_t EquipmentTools::GetMaxInventoryExpandLevel(const InventoryExpandConfig& config) {
+    return config.constant.maxExpandLevel;
+}
+
+namespace {
+
+bool IsWornByHeroOrPet(const userdata::MainCharacterData& mainCharacterData, int32_t collectId) {
+    if (const auto* worn = mainCharacterData.GetCharacterEquippedEquipmentData())
+        if (worn->IsEquippedEquipment(collectId)) return true;
+    const auto* inventory = mainCharacterData.GetInventoryData();
+    if (inventory == nullptr) return false;
+    for (const auto& [key, pet] : inventory->petCollectDatas)
+        for (const auto& [slot, wornId] : pet.petEquippedEquipmentData.equippedEquipmentData)
+            if (wornId == collectId) return true;
+    return false;
+}
+
+}  // namespace
+
+int32_t EquipmentTools::GetNumOfEquipmentInInventory(const userdata::MainCharacterData& mainCharacterData) {
+    const auto* inventory = mainCharacterData.GetInventoryData();
+    if (inventory == nullptr) return 0;
+    int32_t unworn = 0;
+    for (const auto& [key, piece] : inventory->equipmentCollectDatas)
+        if (!IsWornByHeroOrPet(mainCharacterData, piece.collectID)) ++unworn;
+    return unworn;
 }
 
 EquipmentStatData EquipmentTools::GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,

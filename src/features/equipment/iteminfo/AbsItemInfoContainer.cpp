@@ -133,7 +133,7 @@ void AbsItemInfoContainer::Show(std::shared_ptr<const IItem> item, bool updateBu
     }
     const auto logics = PanelService<features::ItemLogics>(*this);
     features::IItemLogic* logic = logics ? logics->GetIItemLogic(item->EnhanceItemType()) : nullptr;
-    const features::ComparerItemResult lines = logic ? logic->CompareItem(*item, nullptr) : features::ComparerItemResult{};
+    const features::ComparerItemResult lines = logic ? logic->CompareItem(item.get(), nullptr) : features::ComparerItemResult{};
     Show(std::move(item), lines.leftMainLines, lines.leftSubLines, updateButton, mainCharacterData, false);
 }
 

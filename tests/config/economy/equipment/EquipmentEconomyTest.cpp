@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "support/core/LogCapture.h"
@@ -8,6 +10,10 @@
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/InventoryExpandConfig.h"
+#include "config/economy/equipment/PriceMath.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+#include "userdata/records/InventoryData.h"
 #include "config/registry/MissingKeyError.h"
 
 namespace config {
@@ -257,6 +263,76 @@ TEST(EquipmentPriceTest, ZeroDivisorsGiveNoPriceInsteadOfFailing) {
     userdata::EquipmentConfigId ring = PricedWeapon();
     ring.EquipmentType = EquipmentType::RING;
     EXPECT_EQ(EquipmentTools::GetEquipmentSellPrice(ring, 0, 0, *table, *awaken), 0);
+}
+
+TEST(EquipmentToolsTest, EnhanceCapAwakenExpAndMaterialExp) {
+    const auto economy = LoadTable<EquipmentConfig>(kEconomy);
+    const auto awaken = LoadTable<AwakenEquipmentConfig>(kAwaken);
+    EXPECT_FALSE(EquipmentTools::IsMaxEnhanceLevel(14, EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE, *economy));
+    EXPECT_TRUE(EquipmentTools::IsMaxEnhanceLevel(15, EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE, *economy));
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenExpLevelRequire(Rarity::RARE, EquipmentTier::ONE, *awaken), 100);
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenExpLevelRequire(Rarity::RARE, EquipmentTier::TWO, *awaken), 0);
+    // materialExp 30 + trunc(exp × awakenExpConst 0.5).
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenMaterialExp(0, Rarity::RARE, EquipmentTier::ONE, *awaken), 30);
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenMaterialExp(251, Rarity::RARE, EquipmentTier::ONE, *awaken), 155);
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenMaterialExp(251, Rarity::RARE, EquipmentTier::TWO, *awaken), 0);
+
+    userdata::EquipmentCollectData piece(Weapon(40), 1);
+    piece.SetAwakenExp(250);
+    EXPECT_EQ(EquipmentTools::GetAwakenLv(piece, *awaken), 2);
+    piece.configId.Stats = {{1.5f, StatType::BONUS_DEF, 0}, {2, StatType::BONUS_HP, 0}};
+    const auto raw = EquipmentTools::GetEquipmentSubStatsRaw(piece.configId);
+    ASSERT_EQ(raw.size(), 2u);
+    EXPECT_EQ(raw[0].value, 1.5f);
+    EXPECT_EQ(raw[1].type, StatType::BONUS_HP);
+}
+
+TEST(EquipmentToolsTest, InventorySlotsAndTheUnwornPiecesThatFillThem) {
+    const auto table = LoadTable<InventoryExpandConfig>(
+        R"({"constant": {"defaultNumOfSlot": 50, "slotIncreasePerLevel": 10, "maxExpandLevel": 5}})");
+    userdata::MainCharacterData hero;
+    hero.SetInventoryData(std::make_unique<userdata::InventoryData>());
+    hero.SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
+    struct Case {
+        int32_t expandLevel;
+        int32_t slots;
+    };
+    for (const Case& c : {Case{0, 50}, Case{2, 70}, Case{7, 100}, Case{-1, 50}}) {
+        hero.GetInventoryData()->SetExpandLevel(c.expandLevel);
+        EXPECT_EQ(EquipmentTools::GetCurrentInventorySlot(hero, *table), c.slots) << c.expandLevel;
+    }
+    EXPECT_EQ(EquipmentTools::GetMaxInventoryExpandLevel(*table), 5);
+
+    userdata::InventoryData& inventory = *hero.GetInventoryData();
+    for (int i = 0; i < 4; ++i) inventory.AddNewEquipment(Weapon(10));
+    hero.GetCharacterEquippedEquipmentData()->EquipEquipment(EquipmentType::WEAPON, 1, SlotType::DEFAULT);
+    userdata::PetCollectData& pet = inventory.AddNewPet({});
+    pet.petEquippedEquipmentData.equippedEquipmentData.Set("RING", 2);
+    EXPECT_EQ(EquipmentTools::GetNumOfEquipmentInInventory(hero), 2) << "worn by the hero or a pet takes no slot";
+}
+
+TEST(PriceMathTest, TruncationClampsAndZeroDivisorsAreLogged) {
+    LogCapture log;
+    struct Case {
+        double value;
+        int32_t expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {2.9, 2, false},
+        {-2.9, -2, false},
+        {3e10, std::numeric_limits<int32_t>::max(), true},
+        {-3e10, std::numeric_limits<int32_t>::min(), true},
+        {std::numeric_limits<double>::quiet_NaN(), 0, true},
+    };
+    for (const Case& c : cases) {
+        const int before = static_cast<int>(log.Errors().size());
+        EXPECT_EQ(PriceMath::TruncToInt32(c.value), c.expected) << c.value;
+        EXPECT_EQ(static_cast<int>(log.Errors().size()) - before, c.logged ? 1 : 0) << c.value;
+    }
+    EXPECT_TRUE(PriceMath::IsZeroDivisor(0, "sellPriceConstant"));
+    EXPECT_TRUE(log.HasError("The divisor 'sellPriceConstant' is 0; the result is 0"));
+    EXPECT_FALSE(PriceMath::IsZeroDivisor(0.5, "sellPriceConstant"));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -47,18 +47,31 @@ public:
 class FakeLogic final : public features::IItemLogic {
 public:
     FakeLogic(config::StatType type, float value) : type(type), value(value) {}
+    void LockItem(userdata::MainCharacterData&, const IItem&) override {}
+    void UnLockItem(userdata::MainCharacterData&, const IItem&) override {}
     bool IsLocked(userdata::MainCharacterData&, const IItem&) override { return false; }
     int32_t GetMaxEnhanceLevel(const IItem&) override { return 0; }
     int32_t GetEnhanceEquipmentPrice(const IItem&, int32_t) override { return 0; }
     bool IsEquipped(userdata::MainCharacterData&, const IItem&) override { return false; }
     int32_t GetSellPrice(const IItem&) override { return 0; }
-    std::string GetName(const IItem&) override { return {}; }
-    features::ComparerItemResult CompareItem(const IItem&, const IItem* other) override {
+    int32_t GetSellPriceBeforeDivide(const IItem&) override { return 0; }
+    std::string GetName(userdata::MainCharacterData&, const IItem&) override { return {}; }
+    int32_t GetEquipmentAwakenMaterialExp(const IItem&) override { return 0; }
+    float GetAwakenLvProgress(int32_t, config::Rarity, config::EquipmentTier) override { return 0; }
+    int32_t GetEquipmentAwakenSoulPricePerSlot(const IItem&) override { return 0; }
+    int32_t GetEquipmentAwakenExpLevelRequire(const IItem&) override { return 0; }
+    float GetAwakenMainStatBonus(int32_t) override { return 0; }
+    std::vector<userdata::EquipmentStat> GetMainStatsWithEnhance(const IItem&, int32_t) override { return {}; }
+    std::vector<userdata::EquipmentStat> GetEquipmentSubStatsRaw(const IItem&) override { return {}; }
+    void DeleteItem(userdata::MainCharacterData&, const IItem&) override {}
+    features::ComparerItemResult CompareItem(const IItem*, const IItem* other) override {
         features::ComparerItemResult result;
         result.leftMainLines = {{type, value, other == nullptr ? 0.0f : 1.0f}};
         result.rightMainLines = {{type, 0.0f, 0.0f}};
         return result;
     }
+    std::shared_ptr<const IItem> GetItem(userdata::MainCharacterData&, int32_t) override { return nullptr; }
+    int32_t GetAwakenMaxLevel() override { return 0; }
 
 private:
     config::StatType type;
