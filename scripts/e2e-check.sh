@@ -204,6 +204,8 @@ def walk(node):
     if isinstance(node, dict):
         for key, value in node.items():
             if key == "equipmentCollectDatas": inventories.append(value)
+            # A hero that never got a piece keeps no inventory at all.
+            elif key == "inventoryData" and value is None: inventories.append({})
             elif key == "equippedEquipmentData": worn.update(v for v in value.values() if v >= 0)
             else: walk(value)
     elif isinstance(node, list):

@@ -2,44 +2,40 @@
 
 #include <fmt/format.h>
 
-#include "config/constants/GameConfigConstant.h"
+#include "features/arena/api/ConfiguredAddress.h"
 
 namespace features {
-namespace {
 
-// The value of one address key; empty when the table has no constants.
-std::string Address(const std::shared_ptr<const config::GameConfigConstant>& constants,
-                    std::string config::GameConfig::*key) {
+std::string ConfiguredAddress(const std::shared_ptr<const config::GameConfigConstant>& constants,
+                              std::string config::GameConfig::*key) {
     if (!constants || !constants->config) return {};
     return (*constants->config).*key;
 }
-
-}  // namespace
 
 using config::GameConfig;
 
 ConstantConfigHttpEndPoints::ConstantConfigHttpEndPoints(std::shared_ptr<const config::GameConfigConstant> constants)
     : constants_(std::move(constants)) {}
 
-std::string ConstantConfigHttpEndPoints::CurrentTimeInMillis() const { return Address(constants_, &GameConfig::arenaCurrentTimeInMillis); }
-std::string ConstantConfigHttpEndPoints::JoinSeason() const { return Address(constants_, &GameConfig::arenaJoinSeason); }
-std::string ConstantConfigHttpEndPoints::FindOpponent() const { return Address(constants_, &GameConfig::arenaFindOpponent); }
-std::string ConstantConfigHttpEndPoints::UpdateDuelResult() const { return Address(constants_, &GameConfig::arenaUpdateDuelResult); }
-std::string ConstantConfigHttpEndPoints::GetUserMmrRank() const { return Address(constants_, &GameConfig::arenaGetUserMmrRank); }
-std::string ConstantConfigHttpEndPoints::GetLeaderboard() const { return Address(constants_, &GameConfig::arenaGetLeaderboard); }
-std::string ConstantConfigHttpEndPoints::GetClaimReward() const { return Address(constants_, &GameConfig::arenaGetClaimReward); }
+std::string ConstantConfigHttpEndPoints::CurrentTimeInMillis() const { return ConfiguredAddress(constants_, &GameConfig::arenaCurrentTimeInMillis); }
+std::string ConstantConfigHttpEndPoints::JoinSeason() const { return ConfiguredAddress(constants_, &GameConfig::arenaJoinSeason); }
+std::string ConstantConfigHttpEndPoints::FindOpponent() const { return ConfiguredAddress(constants_, &GameConfig::arenaFindOpponent); }
+std::string ConstantConfigHttpEndPoints::UpdateDuelResult() const { return ConfiguredAddress(constants_, &GameConfig::arenaUpdateDuelResult); }
+std::string ConstantConfigHttpEndPoints::GetUserMmrRank() const { return ConfiguredAddress(constants_, &GameConfig::arenaGetUserMmrRank); }
+std::string ConstantConfigHttpEndPoints::GetLeaderboard() const { return ConfiguredAddress(constants_, &GameConfig::arenaGetLeaderboard); }
+std::string ConstantConfigHttpEndPoints::GetClaimReward() const { return ConfiguredAddress(constants_, &GameConfig::arenaGetClaimReward); }
 std::string ConstantConfigHttpEndPoints::GetCurrentSeasonInfo() const {
-    return Address(constants_, &GameConfig::arenaGetCurrentSeasonInfo);
+    return ConfiguredAddress(constants_, &GameConfig::arenaGetCurrentSeasonInfo);
 }
 std::string ConstantConfigHttpEndPoints::GetUserSeasonProgress() const {
-    return Address(constants_, &GameConfig::arenaGetUserSeasonProgress);
+    return ConfiguredAddress(constants_, &GameConfig::arenaGetUserSeasonProgress);
 }
-std::string ConstantConfigHttpEndPoints::GetPreviousSeasonId() const { return Address(constants_, &GameConfig::arenaGetPreviousSeasonId); }
+std::string ConstantConfigHttpEndPoints::GetPreviousSeasonId() const { return ConfiguredAddress(constants_, &GameConfig::arenaGetPreviousSeasonId); }
 std::string ConstantConfigHttpEndPoints::GetUserSeasonProgressesAndRewardStatus() const {
-    return Address(constants_, &GameConfig::arenaGetUserSeasonProgressesAndRewardStatus);
+    return ConfiguredAddress(constants_, &GameConfig::arenaGetUserSeasonProgressesAndRewardStatus);
 }
 std::string ConstantConfigHttpEndPoints::GetDivisionLeaderboard() const {
-    return Address(constants_, &GameConfig::arenaGetDivisionLeaderboard);
+    return ConfiguredAddress(constants_, &GameConfig::arenaGetDivisionLeaderboard);
 }
 
 LocalHttpEndPoints::LocalHttpEndPoints(std::string emulatorAddress, std::string projectPath, std::string regionPath)

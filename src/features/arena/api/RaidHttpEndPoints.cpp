@@ -2,34 +2,25 @@
 
 #include <fmt/format.h>
 
-#include "config/constants/GameConfigConstant.h"
+#include "features/arena/api/ConfiguredAddress.h"
 
 namespace features::raid {
-namespace {
-
-std::string Address(const std::shared_ptr<const config::GameConfigConstant>& constants,
-                    std::string config::GameConfig::*key) {
-    if (!constants || !constants->config) return {};
-    return (*constants->config).*key;
-}
-
-}  // namespace
 
 using config::GameConfig;
 
 ConstantConfigHttpEndPoints::ConstantConfigHttpEndPoints(std::shared_ptr<const config::GameConfigConstant> constants)
     : constants_(std::move(constants)) {}
 
-std::string ConstantConfigHttpEndPoints::CurrentTimeInMillis() const { return Address(constants_, &GameConfig::arenaCurrentTimeInMillis); }
-std::string ConstantConfigHttpEndPoints::GetLeaderboard() const { return Address(constants_, &GameConfig::raidGetLeaderboard); }
-std::string ConstantConfigHttpEndPoints::GetRank() const { return Address(constants_, &GameConfig::raidGetRank); }
+std::string ConstantConfigHttpEndPoints::CurrentTimeInMillis() const { return ConfiguredAddress(constants_, &GameConfig::arenaCurrentTimeInMillis); }
+std::string ConstantConfigHttpEndPoints::GetLeaderboard() const { return ConfiguredAddress(constants_, &GameConfig::raidGetLeaderboard); }
+std::string ConstantConfigHttpEndPoints::GetRank() const { return ConfiguredAddress(constants_, &GameConfig::raidGetRank); }
 std::string ConstantConfigHttpEndPoints::GetUpdateBattleResult() const {
-    return Address(constants_, &GameConfig::raidGetUpdateBattleResult);
+    return ConfiguredAddress(constants_, &GameConfig::raidGetUpdateBattleResult);
 }
-std::string ConstantConfigHttpEndPoints::GetSeasonData() const { return Address(constants_, &GameConfig::raidGetSeasonData); }
-std::string ConstantConfigHttpEndPoints::FindParty() const { return Address(constants_, &GameConfig::raidFindParty); }
-std::string ConstantConfigHttpEndPoints::GetUserProgress() const { return Address(constants_, &GameConfig::raidGetUserProgress); }
-std::string ConstantConfigHttpEndPoints::JoinSeason() const { return Address(constants_, &GameConfig::raidJoinSeason); }
+std::string ConstantConfigHttpEndPoints::GetSeasonData() const { return ConfiguredAddress(constants_, &GameConfig::raidGetSeasonData); }
+std::string ConstantConfigHttpEndPoints::FindParty() const { return ConfiguredAddress(constants_, &GameConfig::raidFindParty); }
+std::string ConstantConfigHttpEndPoints::GetUserProgress() const { return ConfiguredAddress(constants_, &GameConfig::raidGetUserProgress); }
+std::string ConstantConfigHttpEndPoints::JoinSeason() const { return ConfiguredAddress(constants_, &GameConfig::raidJoinSeason); }
 
 LocalHttpEndpoints::LocalHttpEndpoints(std::string emulatorAddress, std::string projectPath, std::string regionPath)
     : emulatorAddress_(std::move(emulatorAddress)), projectPath_(std::move(projectPath)), regionPath_(std::move(regionPath)) {}
