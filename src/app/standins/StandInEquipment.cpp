@@ -9,6 +9,7 @@
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInRandomRewards.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -79,6 +80,11 @@ userdata::InventoryData& InventoryOf(userdata::MainCharacterData& hero) {
 std::optional<userdata::EquipmentConfigId> StandInEquipmentInventory::GenerateEquipment(
     int32_t randomEquipmentId, const std::vector<int32_t>&) {
     return rolls ? rolls->GenerateEquipment(randomEquipmentId) : std::nullopt;
+}
+
+void StandInEquipmentInventory::ValidateAncients(userdata::MainCharacterData& hero) {
+    config::AncientUtils::ValidateAncientSkills(hero);
+    config::AncientUtils::ValidateAncientSlot(hero);
 }
 
 userdata::EquipmentCollectData& StandInEquipmentInventory::AddNewEquipment(userdata::MainCharacterData& hero,

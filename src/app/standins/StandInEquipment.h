@@ -67,7 +67,8 @@ public:
     void AddQuantityOfBoostItem(userdata::MainCharacterData& hero, userdata::BoostItemType type,
                                 int32_t quantity) override;
     void ValidateEquipmentStat(userdata::MainCharacterData&) override {}
-    void ValidateAncients(userdata::MainCharacterData&) override {}
+    // The relic repairs: skill ids, then the two relic slots.
+    void ValidateAncients(userdata::MainCharacterData& hero) override;
 
 private:
     std::shared_ptr<dungeon::RandomRewards> rolls;

@@ -48,7 +48,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::Metric", "dungeon::TowerEntryMetric", "ui::AnalyticsPort"},
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
-         "dungeon::ShowSkillManagerPopupSignal", "ui::HeroRosterPort"},
+         "dungeon::ShowSkillManagerPopupSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::CosmeticWeaponPrefabLoadingOperation", "dungeon::AddWingToCharacterModelAction",
          "dungeon::HeroEquipmentDresser", "dungeon::DungeonEquipmentDrops", "dungeon::ShowEquipmentPopupSignal",
