@@ -77,7 +77,7 @@ int32_t SkillDataUtils::GetCharacterLevel(const userdata::MainCharacterData& her
     return (*curve)[reached]->level;
 }
 
-int32_t SkillDataUtils::GetSkillPointByLevel(const userdata::MainCharacterData& hero) {
+int32_t SkillDataUtils::GetSkillPointByLevel(userdata::MainCharacterData& hero) {
     const userdata::CharacterSkillData* skills = hero.GetCharacterSkillData();
     return skills != nullptr ? ClampToInt32(static_cast<int64_t>(skills->pointBylevel) + skills->pointBonus) : 0;
 }
@@ -86,7 +86,7 @@ int32_t SkillDataUtils::GetSkillPointByPurchased(const userdata::MainCharacterDa
     return hero.GetSkillPointPurchased();
 }
 
-int32_t SkillDataUtils::GetSkillPointTotal(const userdata::MainCharacterData& hero) {
+int32_t SkillDataUtils::GetSkillPointTotal(userdata::MainCharacterData& hero) {
     return ClampToInt32(static_cast<int64_t>(GetSkillPointByPurchased(hero)) + GetSkillPointByLevel(hero));
 }
 

@@ -49,9 +49,9 @@ struct SkillDataUtils {
     // Points by level and bonus; bought points; both; what the preset has not
     // spent of the total, 0 … total. A hero without skill records has
     // earned none.
-    static int32_t GetSkillPointByLevel(const userdata::MainCharacterData& hero);
+    static int32_t GetSkillPointByLevel(userdata::MainCharacterData& hero);
     static int32_t GetSkillPointByPurchased(const userdata::MainCharacterData& hero);
-    static int32_t GetSkillPointTotal(const userdata::MainCharacterData& hero);
+    static int32_t GetSkillPointTotal(userdata::MainCharacterData& hero);
     static int32_t GetSkillPointRemaining(userdata::MainCharacterData& hero, Preset preset);
 
     // The active row that opens a slot: rows 0 to 2 for slots 1 to 3, row 6
