@@ -10,7 +10,7 @@ namespace av {
 // ParticleRotation ("mode"), ParticleAutoReturnToPool ("timeToLive"),
 // VfxNotAutoSpawn ("vfxType"), the sword markers ("wave"), the other
 // markers, ParticleRenderquere ("extra"), StencilUIPostFx and CustomSound
-// ("sfx"), and the particle systems and trails of the render layer. Enum fields are member names
+// ("sfx"), ModelEffectEditor ("fxShowOff": a list of descendant names), and the particle systems and trails of the render layer. Enum fields are member names
 // ("mode": "FLIP", "sfx": "SHOW_POPUP"); an unknown name fails the
 // instantiation, naming the field.
 void RegisterComponents(platform::engine::ComponentRegistry& registry);

@@ -1075,7 +1075,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 85u);
+    EXPECT_EQ(notBuilt.size(), 79u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

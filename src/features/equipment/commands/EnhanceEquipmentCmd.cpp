@@ -33,6 +33,20 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+// The achievements' name of a piece's category.
+std::string CategoryCookie(config::EquipmentCategory category) {
+    switch (category) {
+        case config::EquipmentCategory::WEAPON: return "weapon";
+        case config::EquipmentCategory::ARMOR: return "armor";
+        case config::EquipmentCategory::ACCESSORY: return "accessory";
+        case config::EquipmentCategory::COSMETIC: return "cosmetic";
+        case config::EquipmentCategory::PET: return "pet";
+        case config::EquipmentCategory::ANCIENT: return "ancient";
+        case config::EquipmentCategory::UNDIFINED: break;
+    }
+    return "undifined";
+}
+
 }  // namespace
 
 EnhanceEquipmentCmd::EnhanceEquipmentCmd(const platform::inject::InjectionBinder& binder)
@@ -107,7 +121,7 @@ void EnhanceEquipmentCmd::CountMaxLevel(const IItem& item, int32_t nextLevel) {
         services.achievementLogic->UpdateMetric(
             dungeon::AchievementMetrics::UPGRADE_AN_EQUIPMENT_TO_HIGHEST_LEVEL, 1,
             {LowerCase(helpers::EnumToString(id.Rarity)),
-             LowerCase(helpers::EnumToString(config::EquipmentTools::GetEquipmentCategory(id.EquipmentType)))});
+             CategoryCookie(config::EquipmentTools::GetEquipmentCategory(id.EquipmentType))});
     } catch (const std::exception& failure) {
         core::DLog::LogError(core::DescribeException(failure));
     }

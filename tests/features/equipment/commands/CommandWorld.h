@@ -85,7 +85,7 @@ public:
     // Empties the trace, for the steps a test looks at.
     void Forget() { trace.clear(); }
 
-    std::shared_ptr<RecordingMetric> metric = std::make_shared<RecordingMetric>();
+    std::shared_ptr<dungeon_test::RecordingMetric> metric = std::make_shared<dungeon_test::RecordingMetric>();
     Trace& trace = metric->events;
     userdata::MainCharacterData hero;
     platform::inject::InjectionBinder binder;
