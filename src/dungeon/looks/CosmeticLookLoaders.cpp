@@ -7,6 +7,7 @@
 
 #include "av/effects/ModelEffectEditor.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
 
@@ -119,6 +121,18 @@ void AssetCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadComple
         [once, path](const std::string& error) {
             once(false, nullptr, fmt::format("Cannot load cosmetic weapon prefab for path '{0}', error '{1}'", path, error));
         }));
+}
+
+void BindCosmeticLookLoaders(platform::inject::InjectionBinder& binder,
+                             std::function<std::shared_ptr<config::ConfigManager>()> configs) {
+    const EquipmentVisualTable visuals = [configs = std::move(configs)]() -> std::shared_ptr<const config::EquipmentVisualConfig> {
+        const std::shared_ptr<config::ConfigManager> tables = configs ? configs() : nullptr;
+        return tables ? tables->GetConfig<config::EquipmentVisualConfig>() : nullptr;
+    };
+    const std::shared_ptr<core::ResourcesLoader> loader = binder.Get<core::ResourcesLoader>();
+    binder.Bind<CosmeticWeaponPrefabLoadingOperation>().ToValue(
+        std::make_shared<AssetCosmeticWeaponPrefabLoadingOperation>(visuals, loader));
+    binder.Bind<AddWingToCharacterModelAction>().ToValue(std::make_shared<AssetAddWingToCharacterModelAction>(visuals, loader));
 }
 
 }  // namespace dungeon

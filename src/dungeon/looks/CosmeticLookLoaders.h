@@ -6,10 +6,14 @@
 #include "dungeon/ports/HeroVisuals.h"
 
 namespace config {
+class ConfigManager;
 class EquipmentVisualConfig;
-}
+}  // namespace config
 namespace core {
 class ResourcesLoader;
+}
+namespace platform::inject {
+class InjectionBinder;
 }
 
 namespace dungeon {
@@ -57,5 +61,10 @@ private:
     EquipmentVisualTable visuals;
     std::shared_ptr<core::ResourcesLoader> loader;
 };
+
+// Binds both loaders over the binder's resources loader (which must be
+// bound) and the visual table of the current tables.
+void BindCosmeticLookLoaders(platform::inject::InjectionBinder& binder,
+                             std::function<std::shared_ptr<config::ConfigManager>()> configs);
 
 }  // namespace dungeon
