@@ -27,11 +27,11 @@ using platform::engine::Vector3;
 
 // Wing 101 and cosmetic weapon 101, each with a rare template per hero.
 const char* const kVisuals = R"({
-  "cosmeticWingAvailables": {"101": {"equipmentType": "COSMETIC_WING", "visualId": 101,
+  "cosmeticWingAvailables": {"101": {"equipmentType": "COSMETIC_WING", "visualId": 101, "minRarity": "RARE", "maxRarity": "RARE",
     "visualFolderParent": {"character11": "Equipment/Char1/CosmeticWing", "character31": "Equipment/Char3/CosmeticWing",
                            "character41": "Equipment/Char4/CosmeticWing"},
     "visualRarePath": "cosmetic_wing_101_rare"}},
-  "cosmeticWeaponAvailables": {"101": {"equipmentType": "COSMETIC_WEAPON", "visualId": 101,
+  "cosmeticWeaponAvailables": {"101": {"equipmentType": "COSMETIC_WEAPON", "visualId": 101, "minRarity": "RARE", "maxRarity": "RARE",
     "visualFolderParent": {"character11": "Equipment/Char1/CosmeticWeapon"},
     "visualRarePath": "cosmetic_weapon_101_rare"}}
 })";
