@@ -3,16 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "config/economy/equipment/AwakenEquipmentConfig.h"
-#include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/InventoryExpandConfig.h"
-#include "config/economy/pets/PetConfig.h"
-#include "config/economy/progression/MasteryConfig.h"
-#include "config/economy/runes/RuneConfig.h"
 #include "config/fighters/FighterFixture.h"
-#include "config/fighters/HeroData.h"
-#include "config/heroes/HeroConfig.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/signals/WinSignals.h"
@@ -28,21 +21,6 @@ namespace equipment_commands_test {
 
 namespace {
 
-const char* const kHeroes = R"({
-  "basic": {"1_1": {"id": 1, "groupId": 1, "name": "Max"}},
-  "statsCaps": {"1_1": {"groupId": 1, "subId": 1, "critRate": 1, "atkSpeed": 50, "moveSpeed": 600,
-                        "dmgReduction": 0.6, "magicResistance": 1000, "cooldownReduction": 0.4}},
-  "level_1_1": {"1_1_10": {"level": 10, "id": 1, "groupId": 1, "HP": 1000, "Def": 50, "Atk": 100}}
-})";
-// Rare grade-one rings and amulets reach their base cap at level 20.
-const char* const kEquipment = R"({
-  "statEnhanceConstants": {"AMULET_10": {"maxLevel": 20}, "RING_10": {"maxLevel": 20}},
-  "propertyNames": {"BONUS_HP": {"propertyName": "HP"}, "BONUS_ATK": {"propertyName": "Atk"}}
-})";
-const char* const kAwaken = R"({
-  "equipmentInfos": {"10": {"tier": 1, "expRequire": 100}},
-  "constant": {"0": {"awakenMaxLevel": 4, "bonusMainStat": 0.25, "bonusSubStat": 0.5}}
-})";
 // Five expansion levels of 100 crystals each.
 const char* const kExpand = R"({"constant": {"maxExpandLevel": 5, "crystalPerLevel": 100}})";
 
@@ -56,21 +34,6 @@ public:
 
 private:
     userdata::MainCharacterData& hero;
-};
-
-class FighterProgress final : public dungeon::HeroProgress {
-public:
-    FighterProgress(std::shared_ptr<config::ConfigManager> tables, const bool& makes)
-        : tables(std::move(tables)), makes(makes) {}
-    int32_t Level(const userdata::MainCharacterData&) override { return 10; }
-    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& hero, int32_t level) override {
-        if (!makes) return nullptr;
-        return std::make_shared<config::HeroData>(hero.groupId, hero.subId, level, tables);
-    }
-
-private:
-    std::shared_ptr<config::ConfigManager> tables;
-    const bool& makes;
 };
 
 // "<label> <metric> +<value>", with the cookies in brackets when there are any.
@@ -183,13 +146,8 @@ std::shared_ptr<const features::IItem> RoundNumberLogic::GetItem(userdata::MainC
 }
 
 CommandWorld::CommandWorld() {
-    configs = fighter_test::RegistryOf({{&config::HeroConfig::Type(), kHeroes},
-                                        {&config::EquipmentConfig::Type(), kEquipment},
-                                        {&config::AwakenEquipmentConfig::Type(), kAwaken},
-                                        {&config::InventoryExpandConfig::Type(), kExpand},
-                                        {&config::RuneConfig::Type(), "{}"},
-                                        {&config::MasteryConfig::Type(), "{}"},
-                                        {&config::PetConfig::Type(), "{}"}});
+    configs = equipment_test::HeroFighterTables({{&config::InventoryExpandConfig::Type(), kExpand}});
+    progress = std::make_shared<equipment_test::TableProgress>(configs);
     hero.groupId = 1;
     hero.subId = 1;
     hero.AddSoul(2000, "test", userdata::RewardReason::Undifined);
@@ -228,7 +186,7 @@ CommandWorld::CommandWorld() {
     binder.Bind<features::ItemLogics>().ToValue(std::make_shared<BothKinds>(*this));
     binder.Bind<features::CommandEffects>().ToValue(std::make_shared<EffectsRecorder>(trace));
     binder.Bind<config::ConfigManager>().ToValue(configs);
-    binder.Bind<dungeon::HeroProgress>().ToValue(std::make_shared<FighterProgress>(configs, makesFighter));
+    binder.Bind<dungeon::HeroProgress>().ToValue(progress);
     binder.Bind<dungeon::Metric>().ToValue(metric);
     binder.Bind<dungeon::AchievementLogic>().ToValue(
         std::make_shared<QuestRecorder<dungeon::AchievementLogic>>("achievement", trace));

@@ -8,10 +8,10 @@
 
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/HeroInventoryPort.h"
-#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/equipment/AwakenEquipmentMaterialData.h"
+#include "features/equipment/HeroFighterTables.h"
 #include "features/equipment/IItem.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "platform/inject/InjectionBinder.h"
@@ -96,8 +96,8 @@ public:
         std::make_shared<features::AwakenEquipmentMaterialData>();
     // The soul links' bonus as a fraction of the material exp; none unset.
     double soulLinkBonus = 0;
-    // Whether the hero progress makes fighter data.
-    bool makesFighter = true;
+    // The hero's fighter data; none while its `makes` is off.
+    std::shared_ptr<equipment_test::TableProgress> progress;
 };
 
 }  // namespace equipment_commands_test

@@ -91,7 +91,7 @@ TEST(EquipCommands, AnEquipAnnouncesTheItemRaisesTheHighestStatsSavesAndTellsThe
          },
          {"equipped 7", "achievement 8 +0", "achievement 9 +0", "achievement 10 +0", "save", "tutorial 18"}},
         {"a hero without fighter data keeps its record",
-         [](CommandWorld& w) { w.makesFighter = false; },
+         [](CommandWorld& w) { w.progress->makes = false; },
          [](CommandWorld& w) { w.Run<features::EquipEquipmentCmd>(PutOnHero(w, 5)); },
          {"equipped 5", "save", "tutorial 18"}},
     });
@@ -208,7 +208,7 @@ TEST(EnhanceEquipmentCmd, ChecksSoulsBeforeTheCapAndCountsTheBaseCapOnEveryLater
              },
              {}},
         },
-        [](CommandWorld& w) { w.makesFighter = false; });
+        [](CommandWorld& w) { w.progress->makes = false; });
 
     ExpectTraces({{"a worn ring raises the highest attack by its gain",
                    [](CommandWorld& w) {
