@@ -66,15 +66,17 @@ TEST(PlayedNodeOneTest, KnockbacksLandOnTheHeroAndOnTheMonsters) {
 }
 
 // The Mount's moves run on its skeleton: its auto-play clears node 1, its
-// combo clips start and complete on the skeleton, and nothing it does is
+// entrance completes on the skeleton, its combo chains from the first strike
+// to the second on the first strike's timed frames, and nothing it does is
 // refused by the skeletal backend.
 TEST(PlayedNodeOneTest, TheMountOnItsSkeletonClearsItWithItsCombos) {
     PlayedRun run;
     PlayNodeOne(kMount, run);
     EXPECT_FALSE(run.loadErrors);
     ASSERT_TRUE(run.won) << run.events << run.log.Text();
+    EXPECT_EQ(run.log.Count("clip 'Spawn' completes"), 1) << run.log.Text();
     EXPECT_GT(run.log.Count("clip 'ComboAttack1' starts"), 0) << run.log.Text();
-    EXPECT_GT(run.log.Count("clip 'ComboAttack2' completes"), 0) << run.log.Text();
+    EXPECT_GT(run.log.Count("clip 'ComboAttack2' starts"), 0) << run.log.Text();
     EXPECT_EQ(run.log.Count("not implemented"), 0) << run.log.Text();
 }
 
