@@ -14,21 +14,6 @@
 namespace platform::render {
 namespace {
 
-void CheckPicture(const std::string& name, const std::string& object, ArtLibrary& library,
-                  std::vector<ArtFinding>& findings) {
-    if (library.Find(name) != nullptr) return;
-    std::error_code error;
-    const std::filesystem::path file = library.FileOf(name);
-    if (!std::filesystem::is_regular_file(file, error)) {
-        findings.push_back({fmt::format("Object '{0}' names the art '{1}', whose file '{2}' is missing", object, name,
-                                        file.string()),
-                            true});
-    } else {
-        findings.push_back({fmt::format("Object '{0}' names the art '{1}', whose file '{2}' does not read as SVG",
-                                        object, name, file.string())});
-    }
-}
-
 void CheckShape(const json::Json& field, const engine::TemplateNode& node, const engine::TemplateNode* parent,
                 ArtLibrary& library, std::vector<ArtFinding>& findings) {
     ShapeArt art;
@@ -38,7 +23,7 @@ void CheckShape(const json::Json& field, const engine::TemplateNode& node, const
         findings.push_back({fmt::format("Object '{0}': {1}", node.name, error.what())});
         return;
     }
-    if (!art.picture.empty()) CheckPicture(art.picture, node.name, library, findings);
+    if (!art.picture.empty()) CheckArtPicture(art.picture, fmt::format("Object '{0}'", node.name), library, findings);
     for (const ArtPart& part : art.parts) {
         const bool jointFound =
             parent != nullptr && std::any_of(parent->children.begin(), parent->children.end(),
@@ -48,7 +33,7 @@ void CheckShape(const json::Json& field, const engine::TemplateNode& node, const
                                             "lacks",
                                             node.name, part.art, part.joint)});
         }
-        CheckPicture(part.art, node.name, library, findings);
+        CheckArtPicture(part.art, fmt::format("Object '{0}'", node.name), library, findings);
     }
 }
 
@@ -63,6 +48,20 @@ void CheckNode(const engine::TemplateNode& node, const engine::TemplateNode* par
 }
 
 }  // namespace
+
+void CheckArtPicture(const std::string& name, const std::string& owner, ArtLibrary& library,
+                     std::vector<ArtFinding>& findings) {
+    if (library.Find(name) != nullptr) return;
+    std::error_code error;
+    const std::filesystem::path file = library.FileOf(name);
+    if (!std::filesystem::is_regular_file(file, error)) {
+        findings.push_back(
+            {fmt::format("{0} names the art '{1}', whose file '{2}' is missing", owner, name, file.string()), true});
+    } else {
+        findings.push_back(
+            {fmt::format("{0} names the art '{1}', whose file '{2}' does not read as SVG", owner, name, file.string())});
+    }
+}
 
 std::vector<ArtFinding> CheckTemplateArt(const engine::TemplateNode& root, ArtLibrary& library) {
     std::vector<ArtFinding> findings;
