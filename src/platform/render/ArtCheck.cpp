@@ -9,6 +9,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/render/ParticleArt.h"
 #include "platform/render/ShapeArt.h"
 
 namespace platform::render {
@@ -37,12 +38,27 @@ void CheckShape(const json::Json& field, const engine::TemplateNode& node, const
     }
 }
 
+void CheckParticles(const json::Json& field, const engine::TemplateNode& node, const std::string& type,
+                    ArtLibrary& library, std::vector<ArtFinding>& findings) {
+    try {
+        const ParticleArt art = ReadParticleArt(field);
+        CheckArtPicture(art.picture, fmt::format("Object '{0}' ({1})", node.name, type), library, findings);
+    } catch (const Error& error) {
+        findings.push_back({fmt::format("Object '{0}' ({1}): {2}", node.name, type, error.what())});
+    }
+}
+
 void CheckNode(const engine::TemplateNode& node, const engine::TemplateNode* parent, ArtLibrary& library,
                std::vector<ArtFinding>& findings) {
     for (const engine::TemplateComponent& component : node.components) {
-        if (component.type != "ShapeRenderer" || !component.fields) continue;
+        if (!component.fields) continue;
         const auto art = component.Fields().find("art");
-        if (art != component.Fields().end()) CheckShape(*art, node, parent, library, findings);
+        if (art == component.Fields().end()) continue;
+        if (component.type == "ShapeRenderer") {
+            CheckShape(*art, node, parent, library, findings);
+        } else if (component.type == "ParticleSystem" || component.type == "TrailRenderer") {
+            CheckParticles(*art, node, component.type, library, findings);
+        }
     }
     for (const engine::TemplateNode& child : node.children) CheckNode(child, &node, library, findings);
 }

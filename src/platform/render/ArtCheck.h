@@ -24,9 +24,10 @@ struct ArtFinding {
 void CheckArtPicture(const std::string& name, const std::string& owner, ArtLibrary& library,
                      std::vector<ArtFinding>& findings);
 
-// Checks the art of every shape in the template: each picture it names is
-// in the library and reads, and each part hangs on a joint of its model (a
-// sibling of the shape's object).
+// Checks the art of every shape, particle effect and trail in the template:
+// each picture it names is in the library and reads, each art field reads,
+// and each part hangs on a joint of its model (a sibling of the shape's
+// object).
 std::vector<ArtFinding> CheckTemplateArt(const engine::TemplateNode& root, ArtLibrary& library);
 
 }  // namespace platform::render

@@ -379,6 +379,25 @@ TEST_F(ArtFilesTest, TheCheckNamesAMissingFileAsAWarningAndABadJointOrPictureAsA
     EXPECT_TRUE(CheckTemplateArt(Model(R"("good")")->Root(), library).empty());
 }
 
+// An effect's particles and a trail name their pictures as shapes do.
+TEST_F(ArtFilesTest, TheCheckNamesTheParticlesAndTrailsPicturesAndTheirFaultyFields) {
+    folder.Write("art/good.svg", SquareSvg(8, "#FF0000"));
+    ArtLibrary library(folder.Path() / "art");
+    const auto parsed = engine::SceneTemplate::Parse(
+        "Effect", R"({"name": "Effect", "components": [{"type": "ParticleSystem", "art": "gone"}], "children": [)"
+                  R"({"name": "Trail", "components": [{"type": "TrailRenderer", "art": {"picture": "good", "count": 0}}]},)"
+                  R"({"name": "Fine", "components": [{"type": "TrailRenderer", "art": {"picture": "good"}}]}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const auto findings = CheckTemplateArt(parsed.Value()->Root(), library);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_TRUE(findings[0].warning);
+    EXPECT_EQ(findings[0].message, "Object 'Effect' (ParticleSystem) names the art 'gone', whose file '" +
+                                       (folder.Path() / "art" / "gone.svg").string() + "' is missing");
+    EXPECT_FALSE(findings[1].warning);
+    EXPECT_EQ(findings[1].message,
+              "Object 'Trail' (TrailRenderer): Particle art field 'count' must be a whole number from 1 to 256");
+}
+
 TEST_F(ArtFilesTest, TheSoftwareRendererDrawsAnSvgInTheOrderOfTheCalls) {
     folder.Write("art/red.svg", SquareSvg(16, "#FF0000"));
     ArtLibrary library(folder.Path() / "art");
