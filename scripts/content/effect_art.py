@@ -36,7 +36,7 @@ PICTURES = {
 
 # The particles of an effect's own particle system: picture and how they fly
 # (see ParticleArt in src/platform/render/ParticleArt.h), and the effects.
-SPARKS = {"count": 6, "speed": 4.0, "size": 0.3, "gravity": 6.0, "burst": True}
+SPARKS = {"count": 6, "speed": 4.0, "size": 0.45, "gravity": 6.0, "burst": True}
 RISING = {"count": 4, "speed": 1.2, "spread": 50, "size": 0.3, "gravity": -1.5}
 PARTICLES = [
     (dict(SPARKS, picture="effects/spark_physical"), ["BeingHitPath", "BeingHitMonsterPath", "Spark", "BehitMonsterStone"]),
