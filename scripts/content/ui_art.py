@@ -731,10 +731,6 @@ def up_mark(cx, cy, r, fill, width):
     return outlined(f'<polygon points="{points}"/>', fill, width)
 
 
-def soul_mark(cx, cy, r, fill, width):
-    return flame_shape(cx, cy, r, fill, width)
-
-
 def bust_mark(cx, cy, r, fill, width):
     return head_shape(cx, cy - r * 0.2, r * 0.7, "#F2C9A0", "#7C4A1E") + "\n" + outlined(
         f'<path d="M {cx - r:.1f} {cy + r:.1f} Q {cx:.1f} {cy + r * 0.2:.1f} {cx + r:.1f} {cy + r:.1f} Z"/>', "#3A6FD8", width)
@@ -744,9 +740,8 @@ def swords(w, h, c):
     """A battle mode: two crossed swords on a dark disc."""
     s = min(w, h)
     width = f"{max(1.5, s / 40):.1f}"
-    body = blade_shape(w / 2, h / 2, s * 0.3, "#E5E7EB", width)
-    mirrored = blade_shape(w / 2, h / 2, s * 0.3, "#E5E7EB", width)
-    return disc(w, h, c).replace("\n</svg>", f'\n{body}\n<g transform="translate({w:g} 0) scale(-1 1)">{mirrored}</g>\n</svg>')
+    blade = blade_shape(w / 2, h / 2, s * 0.3, "#E5E7EB", width)
+    return disc(w, h, c).replace("\n</svg>", f'\n{blade}\n<g transform="translate({w:g} 0) scale(-1 1)">{blade}</g>\n</svg>')
 
 
 def unranked(w, h, c):
@@ -773,7 +768,7 @@ DRAWERS = [
     (r"^check_mark$", lambda w, h, c: check(w, h, c, boxed=True)),
     (r"^check_box$", lambda w, h, c: panel(w, h, c, radius=5)),
     (r"^(icon_hp_potion|icon_item_CommonHpPotion)", potion),
-    (r"^icon_bonusSoulGain$", mark_on_disc(soul_mark)),
+    (r"^icon_bonusSoulGain$", mark_on_disc(flame_shape)),
     (r"^(icon_bonusExpGain|icon_item_Exp$|icon_item_BoostItems$)", mark_on_disc(up_mark)),
     (r"^icon_item_Character$", mark_on_disc(bust_mark)),
     (r"^(icon_item_Rune|icon_item_RandomRune)$", rune),
@@ -782,7 +777,7 @@ DRAWERS = [
     (r"^icon_activeSkill_(\d)_", None),
     (r"^skill_charge_pip$", dot),
     (r"^notify_dot$", dot),
-    (r"^charge_badge$", lambda w, h, c: veil(w, h, c)),
+    (r"^charge_badge$", veil),
     (r"^icon_bloodyTower$", tower),
     (r"^bg_7$", panel),
     (r"^icon_mode$", swords),
