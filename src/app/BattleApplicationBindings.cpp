@@ -32,6 +32,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "dungeon/looks/CosmeticLookLoaders.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/CurrentHeroInventory.h"
@@ -200,6 +201,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
+    dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

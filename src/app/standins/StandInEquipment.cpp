@@ -24,21 +24,6 @@
 
 namespace app {
 
-void StandInCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t,
-                                                      const dungeon::CharacterVisualInfo&) {
-    onLoadCompleted(false, nullptr, "");
-}
-
-void StandInAddWingToCharacterModelAction::Act(platform::engine::SceneObject& model, int32_t groupId, int32_t,
-                                               int32_t visualId, int32_t rarity, std::function<void()> done, bool) {
-    const char* joint = groupId >= 2 && groupId <= 4 ? "Chest_M" : "spine_01";
-    if (!model.FindDeepChild(joint))
-        core::DLog::LogError("Cannot find joint 'spine02_joint' to add wing");
-    else
-        core::DLog::LogError(fmt::format("Not found equipment visual: wing {0} of rarity {1}", visualId, rarity));
-    if (done) done();
-}
-
 namespace {
 
 void LogLookNotFound(const char* slot, const dungeon::CharacterVisualInfo& worn,
@@ -117,10 +102,6 @@ void StandInEquipmentInventory::AddQuantityOfBoostItem(userdata::MainCharacterDa
 }
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
-        binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
-    BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
-                                                          std::make_shared<StandInAddWingToCharacterModelAction>());
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
