@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core_AllocationCounter.h"
 #include "platform/ui/ScrollView.h"
@@ -38,12 +39,12 @@ void BM_InventoryGridScrolled(benchmark::State& state) {
     world.Show();
     float step = kStep;
     for (int i = 0; i < kTicks; ++i) step = ScrollTick(world, step);  // warm-up: one pass over the list
-    std::size_t allocations = 0;
+    std::uint64_t allocations = 0;
     std::size_t ticks = 0;
     for (auto _ : state) {
-        const std::size_t before = testsupport::AllocationCount();
+        const std::uint64_t before = bench::AllocationCount();
         for (int i = 0; i < kTicks; ++i) step = ScrollTick(world, step);
-        allocations += testsupport::AllocationCount() - before;
+        allocations += bench::AllocationCount() - before;
         ticks += kTicks;
     }
     state.SetItemsProcessed(static_cast<int64_t>(ticks));
@@ -59,12 +60,12 @@ void BM_InventoryGridIdle(benchmark::State& state) {
     world.AddEquipment(kPieces);
     world.Show();
     for (int i = 0; i < kTicks; ++i) Tick(world);
-    std::size_t allocations = 0;
+    std::uint64_t allocations = 0;
     std::size_t ticks = 0;
     for (auto _ : state) {
-        const std::size_t before = testsupport::AllocationCount();
+        const std::uint64_t before = bench::AllocationCount();
         for (int i = 0; i < kTicks; ++i) Tick(world);
-        allocations += testsupport::AllocationCount() - before;
+        allocations += bench::AllocationCount() - before;
         ticks += kTicks;
     }
     state.counters["time_per_tick"] =
