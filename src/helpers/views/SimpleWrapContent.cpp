@@ -46,16 +46,12 @@ void SimpleWrapContent::Fill(SimpleWraptContentRowView& row, int32_t at) const {
 }
 
 bool SimpleWrapContent::CheckUpdateItem(int32_t index, Edge pivot) {
-    const int32_t last = static_cast<int32_t>(Ring().size()) - 1;
-    if (pivot == Edge::Top) return RowAt(index == last ? 0 : index + 1).index >= 1;
-    if (pivot == Edge::Bottom) return RowAt(index == 0 ? last : index - 1).index < static_cast<int32_t>(data_.size()) - 1;
-    return true;
+    const int32_t neighbour = RowAt(pivot == Edge::Top ? RingAfter(index) : RingBefore(index)).index;
+    return CheckListEnds(pivot, neighbour, static_cast<int32_t>(data_.size()) - 1);
 }
 
 void SimpleWrapContent::UpdateItem(platform::engine::SceneObject& row, int32_t index, Edge pivot) {
-    const int32_t last = static_cast<int32_t>(Ring().size()) - 1;
-    const int32_t at = pivot == Edge::Top ? RowAt(index == last ? 0 : index + 1).index - 1
-                                          : RowAt(index == 0 ? last : index - 1).index + 1;
+    const int32_t at = pivot == Edge::Top ? RowAt(RingAfter(index)).index - 1 : RowAt(RingBefore(index)).index + 1;
     Fill(*row.GetComponent<SimpleWraptContentRowView>(), at);
 }
 

@@ -66,6 +66,27 @@ bool WrapContent::WrapRow(int32_t i, float centreY, float extents) {
     return true;
 }
 
+bool WrapContent::CheckListEnds(Edge pivot, int32_t neighbourRow, int32_t lastRow) {
+    if (pivot == Edge::Top && (neighbourRow < 1 || lock == Edge::Top)) {
+        lock = Edge::Top;
+        return false;
+    }
+    if (pivot == Edge::Bottom && (neighbourRow >= lastRow || lock == Edge::Bottom)) {
+        lock = Edge::Bottom;
+        return false;
+    }
+    lock = Edge::None;
+    return true;
+}
+
+int32_t WrapContent::RingAfter(int32_t index) const {
+    return index == static_cast<int32_t>(ring_.size()) - 1 ? 0 : index + 1;
+}
+
+int32_t WrapContent::RingBefore(int32_t index) const {
+    return index == 0 ? static_cast<int32_t>(ring_.size()) - 1 : index - 1;
+}
+
 void WrapContent::FollowScrollView(ScrollView* view) {
     if (scrollView_ == view && (view == nullptr || moveToken_ != 0)) return;
     if (scrollView_ != nullptr && scrollViewObject_.Alive()) scrollView_->onMove.Remove(moveToken_);

@@ -61,6 +61,17 @@ protected:
     // Told after the row at ring position `index` moved that way.
     virtual void UpdateItem(engine::SceneObject& row, int32_t index, Edge pivot) {}
 
+    // The ends of a list whose rows show list rows 0 to lastRow, for
+    // CheckUpdateItem: `neighbourRow` is the list row of the entry the moved
+    // row would join (RingAfter for Top, RingBefore for Bottom). A move above
+    // row 0 or below lastRow is refused and locks that end: every later move
+    // that way is refused too (the rows still waiting in the same pass
+    // would otherwise slip past the end) until a move the other way is let.
+    bool CheckListEnds(Edge pivot, int32_t neighbourRow, int32_t lastRow);
+    // The ring entry below `index` and the one above, wrapping round.
+    int32_t RingAfter(int32_t index) const;
+    int32_t RingBefore(int32_t index) const;
+
     void OnDestroy() override;
 
 private:

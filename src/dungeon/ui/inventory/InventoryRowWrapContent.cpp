@@ -80,32 +80,15 @@ int32_t InventoryRowWrapContent::RowOf(int32_t ringIndex) const {
     return RowView(*Ring()[static_cast<std::size_t>(ringIndex)]).rowIndex;
 }
 
-int32_t InventoryRowWrapContent::Before(int32_t index) const {
-    return index == 0 ? static_cast<int32_t>(Ring().size()) - 1 : index - 1;
-}
-
-int32_t InventoryRowWrapContent::After(int32_t index) const {
-    return index == static_cast<int32_t>(Ring().size()) - 1 ? 0 : index + 1;
-}
-
 bool InventoryRowWrapContent::CheckUpdateItem(int32_t index, Edge pivot) {
-    if (pivot == Edge::Top && (RowOf(After(index)) < 1 || lock == Edge::Top)) {
-        lock = Edge::Top;
-        return false;
-    }
-    if (pivot == Edge::Bottom && (RowOf(Before(index)) >= count - 1 || lock == Edge::Bottom)) {
-        lock = Edge::Bottom;
-        return false;
-    }
-    lock = Edge::None;
-    return true;
+    return CheckListEnds(pivot, RowOf(pivot == Edge::Top ? RingAfter(index) : RingBefore(index)), count - 1);
 }
 
 void InventoryRowWrapContent::UpdateItem(platform::engine::SceneObject& row, int32_t index, Edge pivot) {
     WrapContent::UpdateItem(row, index, pivot);
     int32_t gridRow = -1;
-    if (pivot == Edge::Bottom) gridRow = RowOf(Before(index)) + 1;
-    if (pivot == Edge::Top) gridRow = RowOf(After(index)) - 1;
+    if (pivot == Edge::Bottom) gridRow = RowOf(RingBefore(index)) + 1;
+    if (pivot == Edge::Top) gridRow = RowOf(RingAfter(index)) - 1;
     Fill(RowView(row), gridRow);
 }
 

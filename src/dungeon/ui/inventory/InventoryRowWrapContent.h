@@ -43,8 +43,6 @@ private:
     void InitData();
     // The grid row the ring entry shows.
     int32_t RowOf(int32_t ringIndex) const;
-    int32_t Before(int32_t index) const;
-    int32_t After(int32_t index) const;
     void Fill(BaseInventoryRowView& row, int32_t gridRow) const;
 
     int32_t rowsMade_ = 0;
