@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -16,11 +17,16 @@ public:
     static constexpr float kCellY = 40.0f;
 
     platform::engine::ObjectHandle lb_awaken;
+    // The template's path for lb_awaken, tied when the badge wakes.
+    ControlLinks links;
 
     // Shows the badge: "+N", or empty for level 0.
     void Show(int32_t level);
     void Hide();
     void UpdatePosition(float x, float y, float z);
+
+protected:
+    void Awake() override { links.Resolve(Owner()); }
 };
 
 }  // namespace dungeon
