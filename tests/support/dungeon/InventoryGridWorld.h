@@ -26,10 +26,13 @@ protected:
     void OnShow(const userdata::ICollectData&) override { ++shows; }
 };
 
-// A row of counting cells.
+// A row of counting cells that scroll the grid when dragged.
 class CountingRow final : public dungeon::BaseInventoryRowView {
 protected:
-    void OnInstantiateItem(platform::engine::SceneObject& item) override { item.AddComponent<CountingCell>(); }
+    void OnInstantiateItem(platform::engine::SceneObject& item) override {
+        item.AddComponent<CountingCell>();
+        ScrollGridWithDrags(item);
+    }
 };
 
 // A grid of 5 cells a row that records its hook.

@@ -4,6 +4,7 @@
 #include "dungeon/ui/inventory/BaseInventoryItemView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 
 namespace dungeon {
 
@@ -19,6 +20,10 @@ void BaseInventoryRowView::Create(const TemplateMaker& make) {
     itemViews.clear();
     for (int i = 0; i < Owner().ChildCount(); ++i)
         if (auto* view = Owner().GetChild(i)->GetComponent<BaseInventoryItemView>()) itemViews.push_back(view);
+}
+
+void BaseInventoryRowView::ScrollGridWithDrags(platform::engine::SceneObject& item) {
+    if (!item.HasComponent<platform::ui::DragScrollView>()) item.AddComponent<platform::ui::DragScrollView>();
 }
 
 void BaseInventoryRowView::OnFinishInstantiateItem() { table->Reposition(); }

@@ -43,7 +43,11 @@ public:
 
 protected:
     virtual std::string GetItemAssetPath() const { return "GUIPrefabs/Equipment/BaseInventoryItem"; }
+    // Concrete rows map the cell to their cell class here and let drags on
+    // it scroll the grid (ScrollGridWithDrags).
     virtual void OnInstantiateItem(platform::engine::SceneObject& item) {}
+    // Drags that start on the cell scroll the grid's scroll view.
+    static void ScrollGridWithDrags(platform::engine::SceneObject& item);
     // Lays the cells out.
     virtual void OnFinishInstantiateItem();
 };

@@ -116,6 +116,17 @@ TEST_F(InventoryGridTest, AShowStartsAgainFromTheTopWithTheSameRows) {
     ExpectRowsInPlace();
 }
 
+TEST_F(InventoryGridTest, ADragOnACellScrollsTheGrid) {
+    AddEquipment(100);
+    ShowAll();
+    scene.Update(0.02f);  // the cells' drag forwarding finds the scroll view
+    BaseInventoryItemView& cell = *Rows()[1]->itemViews[2];
+    auto* forward = cell.Owner().GetComponent<platform::ui::DragScrollView>();
+    ASSERT_NE(forward, nullptr);
+    forward->OnUiDrag({0.0f, -60.0f});  // the touch moves up the screen
+    EXPECT_FLOAT_EQ(scroll->GetTransform().LocalPosition().y, 60.0f);
+}
+
 TEST_F(InventoryGridTest, TheCommandShowsTheKindsListClearsForConsumablesAndIgnoresOtherKinds) {
     AddEquipment(7);
     ShowAll();
