@@ -51,7 +51,7 @@ void InventoryGridWorld::AddEquipment(int pieces) {
 void InventoryGridWorld::Show(config::InventoryType type) {
     auto parameter = std::make_shared<dungeon::ShowInventoryParameter>(grid, type, nullptr, nullptr);
     if (const auto list = dungeon::ShowInventoryCmd::ListOf(inventory, *parameter))
-        grid->Show(*list, parameter, &inventory);
+        grid->Show(*list, parameter, [this] { return &inventory; });
 }
 
 std::vector<dungeon::BaseInventoryRowView*> InventoryGridWorld::Rows() const {

@@ -27,12 +27,12 @@ void AbstractInventoryView::OnViewAwake() {
 }
 
 void AbstractInventoryView::Show(const std::vector<userdata::ICollectData>& list,
-                                 std::shared_ptr<ShowInventoryParameter> shown, userdata::InventoryData* items) {
+                                 std::shared_ptr<ShowInventoryParameter> shown, InventorySource source) {
     Owner().SetActive(true);
     if (setCurrentInventory)
         setCurrentInventory(Owner().GetSharedComponent<AbstractInventoryView>());
     parameter = std::move(shown);
-    inventory = items;
+    inventory = std::move(source);
     collectdata.clear();
     for (const userdata::ICollectData& item : list) collectdata.push_back(CollectKey::Of(item));
     OnShowInventory(list, *parameter);

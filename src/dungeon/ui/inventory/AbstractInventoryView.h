@@ -15,9 +15,6 @@
 namespace platform::ui {
 class ScrollView;
 }
-namespace userdata {
-struct InventoryData;
-}
 
 namespace dungeon {
 
@@ -35,11 +32,12 @@ public:
 
     // Shows the list in the grid: activates the view, registers it as the
     // current inventory, keeps the parameter and the list (by kind and
-    // collect id, looked up in `inventory` whenever a row fills), runs the
+    // collect id, looked up in the source's inventory whenever a row
+    // fills), runs the
     // screen's hook, snaps the scroll view back to the start and refills
     // the rows from grid row 0.
     void Show(const std::vector<userdata::ICollectData>& list, std::shared_ptr<ShowInventoryParameter> shown,
-              userdata::InventoryData* inventory);
+              InventorySource source);
     // Whole rows for that many items: 0 without cells per row.
     int32_t CalculateRowCount(int32_t value) const;
     // The items of one grid row; none below row 0 or past the list.
@@ -56,7 +54,7 @@ public:
     platform::ui::ScrollView* scrollView = nullptr;
     std::shared_ptr<ShowInventoryParameter> parameter;
     std::vector<CollectKey> collectdata;
-    userdata::InventoryData* inventory = nullptr;
+    InventorySource inventory;
     // Made by the screen that owns the grid.
     TemplateMaker make;
     CurrentInventorySink setCurrentInventory;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "userdata/records/ICollectData.h"
@@ -20,6 +21,10 @@ struct CollectKey {
 
     static CollectKey Of(const userdata::ICollectData& item) { return {item.collectType(), item.collectID()}; }
 };
+
+// Where a grid finds the hero's inventory each time it fills a row (the
+// hero's records may be replaced while the grid stays up); null for none.
+using InventorySource = std::function<userdata::InventoryData*()>;
 
 // The inventory's record of that kind and collect id; none when the
 // inventory no longer holds it or there is no inventory.

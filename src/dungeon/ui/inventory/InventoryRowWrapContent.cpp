@@ -73,7 +73,8 @@ void InventoryRowWrapContent::InitData() {
 }
 
 void InventoryRowWrapContent::Fill(BaseInventoryRowView& row, int32_t gridRow) const {
-    row.Show(inventoryView->GetRowData(data, gridRow), gridRow, inventoryView->inventory);
+    row.Show(inventoryView->GetRowData(data, gridRow), gridRow,
+             inventoryView->inventory ? inventoryView->inventory() : nullptr);
 }
 
 int32_t InventoryRowWrapContent::RowOf(int32_t ringIndex) const {

@@ -9,7 +9,7 @@
 namespace dungeon {
 
 ShowInventoryCmd::ShowInventoryCmd(const platform::inject::InjectionBinder& binder)
-    : hero_(binder.TryGet<HeroInventory>().get()) {}
+    : hero_(binder.TryGet<HeroInventory>()) {}
 
 std::optional<std::vector<userdata::ICollectData>> ShowInventoryCmd::ListOf(userdata::InventoryData& inventory,
                                                                             const ShowInventoryParameter& parameter) {
@@ -42,12 +42,15 @@ std::optional<std::vector<userdata::ICollectData>> ShowInventoryCmd::ListOf(user
 void ShowInventoryCmd::Execute(std::shared_ptr<ShowInventoryParameter> parameter) {
     AbstractInventoryView* view = parameter != nullptr ? parameter->View() : nullptr;
     if (view == nullptr || hero_ == nullptr) return;
-    userdata::MainCharacterData* current = hero_->GetMainCharacterData();
-    userdata::InventoryData* inventory = current != nullptr ? current->GetInventoryData() : nullptr;
+    const InventorySource currentInventory = [hero = hero_]() -> userdata::InventoryData* {
+        userdata::MainCharacterData* current = hero->GetMainCharacterData();
+        return current != nullptr ? current->GetInventoryData() : nullptr;
+    };
+    userdata::InventoryData* inventory = currentInventory();
     if (inventory == nullptr) return;
     auto list = ListOf(*inventory, *parameter);
     if (!list) return;
-    view->Show(*list, parameter, inventory);
+    view->Show(*list, parameter, currentInventory);
 }
 
 }  // namespace dungeon

@@ -24,7 +24,6 @@ class HeroInventory;
 class ShowInventoryCmd final : public platform::inject::Command<std::shared_ptr<ShowInventoryParameter>> {
 public:
     explicit ShowInventoryCmd(const platform::inject::InjectionBinder& binder);
-    explicit ShowInventoryCmd(HeroInventory* hero) : hero_(hero) {}
 
     void Execute(std::shared_ptr<ShowInventoryParameter> parameter) override;
 
@@ -33,7 +32,7 @@ public:
                                                                      const ShowInventoryParameter& parameter);
 
 private:
-    HeroInventory* hero_ = nullptr;
+    std::shared_ptr<HeroInventory> hero_;
 };
 
 }  // namespace dungeon

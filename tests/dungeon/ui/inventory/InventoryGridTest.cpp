@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/ui/ScrollView.h"
 #include "support/dungeon/InventoryGridWorld.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -163,6 +166,39 @@ TEST_F(InventoryGridTest, ACellWhoseItemLeftTheInventoryHides) {
     EXPECT_TRUE(first.itemViews[0]->Owner().ActiveSelf());
     EXPECT_FALSE(first.itemViews[1]->Owner().ActiveSelf());
     EXPECT_TRUE(first.itemViews[2]->Owner().ActiveSelf());
+}
+
+// The account's current hero, whose inventory the test may replace.
+class OneHero final : public HeroInventory {
+public:
+    userdata::MainCharacterData hero;
+    userdata::MainCharacterData* GetMainCharacterData() override { return &hero; }
+    int32_t GetCurrentInventorySlot() override { return 0; }
+    int32_t GetNumOfEquipmentInInventory() override { return 0; }
+    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override { return {}; }
+};
+
+TEST_F(InventoryGridTest, TheCommandFillsTheGridFromTheCurrentHeroAndLooksItemsUpInItsInventoryOfTheMoment) {
+    auto hero = std::make_shared<OneHero>();
+    auto pieces = [](int n) {
+        auto inventory = std::make_unique<userdata::InventoryData>();
+        for (int i = 0; i < n; ++i) inventory->AddNewEquipment(userdata::EquipmentConfigId{});
+        return inventory;
+    };
+    hero->hero.SetInventoryData(pieces(7));
+    platform::inject::InjectionBinder binder;
+    binder.Bind<HeroInventory>().ToValue(hero);
+    ShowInventoryCmd(binder).Execute(
+        std::make_shared<ShowInventoryParameter>(grid, config::InventoryType::WEAPON, nullptr, nullptr));
+    EXPECT_EQ(ShownRows(), 2);
+    // The hero's records are replaced (a cloud load, say) while the grid
+    // stays up: a refilled row finds the new records, and the gone ones hide.
+    hero->hero.SetInventoryData(pieces(3));
+    BaseInventoryRowView& first = *Rows()[0];
+    first.Show(grid->GetRowData(grid->collectdata, 0), 0, grid->inventory());
+    int shown = 0;
+    for (const BaseInventoryItemView* cell : first.itemViews) shown += cell->Owner().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
 }
 
 // Records the overlay calls into one log.
