@@ -1,8 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace platform::cloud {
+
+// What one cloud function is told to answer instead of its work: a
+// transport failure (the error, or an HTTP status of 400 or more), or an
+// envelope with the status.
+struct FunctionFault {
+    std::string error;
+    int httpStatus = 0;
+    int status = 0;
+};
 
 // Failures the local cloud can be told to give, so every path its callers
 // handle can be taken. Each switch holds for the operations asked while it
@@ -39,6 +51,8 @@ struct CloudFaults {
     // The work runs on a worker thread, which posts the answers (they still
     // run on the main thread, as every answer does).
     bool workerThread = false;
+    // Forced answers of the cloud functions, by configuration key.
+    std::map<std::string, FunctionFault, std::less<>> functions;
 };
 
 // The switches of the board by name, as settings give them.

@@ -120,7 +120,7 @@ private:
 
 // The raid's snapshots: the raid instance's paths, a longer list of removed
 // keys and the write time under "ts".
-class RaidMainCharacterDataStorage final : public TimestampMainCharacterDataStorage {
+class RaidMainCharacterDataStorage : public TimestampMainCharacterDataStorage {
 public:
     static constexpr std::string_view path_to_main_character_data = "/raid/usersData/mainCharactersData/";
     static constexpr std::string_view path_to_bot = "/raid/config/bots/mainCharactersData/";
