@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -144,7 +146,26 @@ const std::vector<std::string_view>& CloudFunctions::Keys() {
 engine::Result<std::unique_ptr<CloudFunctions>> CloudFunctions::Open(Options options) {
     auto store = FunctionStore::Open(options.file);
     if (!store.Ok()) return engine::Failure{store.ErrorMessage()};
-    return std::unique_ptr<CloudFunctions>(new CloudFunctions(std::move(options), std::move(store).Value()));
+    std::unique_ptr<CloudFunctions> functions(new CloudFunctions(std::move(options), std::move(store).Value()));
+    try {
+        FunctionStore::Transaction transaction(*functions->store_);
+        const std::filesystem::path& seedFile = functions->options_.seedFile;
+        if (!seedFile.empty() && functions->store_->IsEmpty()) {
+            std::ifstream file(seedFile, std::ios::binary);
+            if (!file) return engine::Failure{fmt::format("The cloud seed '{0}' cannot be read", seedFile.string())};
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const json::Json seed = json::Parse(text);
+            functions->LoadSeed(seed);
+            Log().Write(LogSink::Level::Info, fmt::format("Cloud seed loaded into the fresh cloud file: {0} bots, {1} players",
+                                                          seed["bots"].size(), seed["players"].size()));
+        }
+        functions->SettleFirstStart("arena", functions->options_.arena);
+        functions->SettleFirstStart("raid", functions->options_.raid);
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        return engine::Failure{fmt::format("The cloud's functions cannot start: {0}", error.what())};
+    }
+    return functions;
 }
 
 CloudFunctions::CloudFunctions(Options options, std::unique_ptr<FunctionStore> store)

@@ -64,8 +64,12 @@ public:
         uint8_t scrambleKey = 0;
         // Seeds the duel ids; 0 draws a seed.
         uint64_t seed = 0;
+        // The operator's seed, loaded into a cloud file that holds nothing yet.
+        std::filesystem::path seedFile;
     };
 
+    // A schedule without a first start takes the one kept in the file: the
+    // seed's, or the moment of the first opening.
     static engine::Result<std::unique_ptr<CloudFunctions>> Open(Options options);
     ~CloudFunctions();
 
@@ -97,6 +101,12 @@ private:
     static const std::vector<Entry>& Entries();
 
     CloudFunctions(Options options, std::unique_ptr<FunctionStore> store);
+
+    // Loads the seed (bots, players and the seasons already played) into
+    // the empty file, in one transaction; throws platform::Error saying why not.
+    void LoadSeed(const json::Json& seed);
+    // The first start of a feature's schedule, kept in the file.
+    void SettleFirstStart(const char* feature, SeasonSchedule& schedule);
 
     // The signed-in user, who must own the character id (claiming it when
     // nobody does); throws the 109 refusal otherwise.

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/cloud/Database.h"
 #include "platform/cloud/NodeRows.h"
+#include "platform/json/Json.h"
 #include "platform/cloud/sqlite/SqliteStatement.h"
 
 namespace platform::cloud::functions {
@@ -152,7 +154,7 @@ void FunctionStore::MakeObject(const std::string& instance, const std::string& p
     MakeObject(instance, parent);
     SqliteStatement find(db_, "SELECT kind FROM node WHERE instance = ?1 AND path = ?2");
     if (find.Bind(1, instance).Bind(2, path).Step()) {
-        if (find.Integer(0) != kObjectKind) throw Error("A kill count's place holds a plain value");
+        if (find.Integer(0) != kObjectKind) throw Error("A place on the way holds a plain value");
         return;
     }
     SqliteStatement insert(db_,
@@ -252,6 +254,43 @@ std::optional<int64_t> FunctionStore::SessionOpened(const std::string& uid, int3
 void FunctionStore::CloseSession(const std::string& uid, int32_t di) {
     SqliteStatement remove(db_, "DELETE FROM raid_session WHERE uid = ?1 AND di = ?2");
     remove.Bind(1, uid).Bind(2, int64_t{di}).Step();
+}
+
+void FunctionStore::InsertNode(const std::string& instance, const std::string& path, int64_t kind, const std::string& value) {
+    if (!IsValidDatabasePath(path) || path.empty()) throw Error("A seeded key is not one the database takes");
+    SqliteStatement insert(db_,
+                           "INSERT INTO node (instance, path, parent, ordinal, kind, value) SELECT ?1, ?2, ?3, "
+                           "COALESCE(MAX(ordinal) + 1, 0), ?4, ?5 FROM node WHERE instance = ?1 AND parent = ?3");
+    insert.Bind(1, instance).Bind(2, path).Bind(3, NodeParentPath(path)).Bind(4, kind).Bind(5, value).Step();
+}
+
+void FunctionStore::PutTree(const std::string& instance, const std::string& path, const json::Json& value) {
+    SqliteStatement find(db_, "SELECT 1 FROM node WHERE instance = ?1 AND path = ?2");
+    if (find.Bind(1, instance).Bind(2, path).Step()) throw Error("A seeded place already holds a value");
+    MakeObject(instance, NodeParentPath(path));
+    if (value.is_object() || value.is_array()) {
+        if (value.empty()) return;
+        InsertNode(instance, path, kObjectKind, "");
+        if (value.is_array()) {
+            for (std::size_t i = 0; i < value.size(); ++i) PutTree(instance, NodeChildPath(path, std::to_string(i)), value[i]);
+        } else {
+            for (const auto& [key, member] : value.items()) PutTree(instance, NodeChildPath(path, key), member);
+        }
+    } else if (value.is_boolean()) {
+        InsertNode(instance, path, static_cast<int64_t>(NodeKind::Boolean), value.get<bool>() ? "1" : "0");
+    } else if (value.is_number_integer()) {
+        InsertNode(instance, path, kIntegerKind, json::Dump(value));
+    } else if (value.is_number()) {
+        InsertNode(instance, path, static_cast<int64_t>(NodeKind::Real), json::Dump(value));
+    } else if (value.is_string()) {
+        InsertNode(instance, path, static_cast<int64_t>(NodeKind::Text), value.get<std::string>());
+    }
+}
+
+std::optional<int64_t> FunctionStore::SeasonStart(const std::string& feature, int32_t id) {
+    SqliteStatement find(db_, "SELECT start_ms FROM season WHERE feature = ?1 AND id = ?2");
+    if (!find.Bind(1, feature).Bind(2, int64_t{id}).Step()) return std::nullopt;
+    return find.Integer(0);
 }
 
 bool FunctionStore::IsEmpty() {

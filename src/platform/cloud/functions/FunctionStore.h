@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Result.h"
+#include "platform/json/JsonFwd.h"
 
 namespace platform::cloud::functions {
 
@@ -104,6 +105,13 @@ public:
     std::optional<int64_t> SessionOpened(const std::string& uid, int32_t di, int32_t season);
     void CloseSession(const std::string& uid, int32_t di);
 
+    // Puts a tree at a free place of the instance (an operator's load),
+    // making the objects along the way. Throws platform::Error when a value
+    // is already there or a key is not one the database takes.
+    void PutTree(const std::string& instance, const std::string& path, const json::Json& value);
+    // When the feature's season began, once it was kept.
+    std::optional<int64_t> SeasonStart(const std::string& feature, int32_t id);
+
     // Whether nothing but the database's own tables holds anything: no node
     // row and no functions' row (for the operator's seed).
     bool IsEmpty();
@@ -113,6 +121,7 @@ private:
     void Execute(const char* sql);
     std::optional<std::string> Leaf(const std::string& instance, const std::string& path);
     void MakeObject(const std::string& instance, const std::string& path);
+    void InsertNode(const std::string& instance, const std::string& path, int64_t kind, const std::string& value);
 
     sqlite3* db_;
 };
