@@ -223,11 +223,11 @@ fi
 # The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
 # start-up's server time came from the cloud's function, and the operator's
 # seed went into the fresh cloud file once.
-if ! grep -q '^Server time from the cloud: ' "$work/cloud-seasons.out"; then
+if ! grep -q '^Server time from the cloud: ' "$work/cloud-seasons.data/game.log"; then
   echo "e2e check: FAILED: the start-up's server time did not come from the cloud" >&2
   exit 1
 fi
-seeded=$(grep -c 'Cloud seed loaded into the fresh cloud file' "$work/cloud-seasons.out" || true)
+seeded=$(grep -c 'Cloud seed loaded into the fresh cloud file' "$work/cloud-seasons.data/game.log" || true)
 if [ "$seeded" != 1 ]; then
   echo "e2e check: FAILED: the cloud's seed was loaded $seeded times into the fresh cloud file" >&2
   exit 1
