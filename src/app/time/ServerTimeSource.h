@@ -27,7 +27,7 @@ public:
     // The current configuration constants; empty for the offline look-up.
     using Constants = std::function<std::shared_ptr<const config::GameConfigConstant>()>;
 
-    ServerTimeSource(platform::http::HttpClient& http, TimeLookupSettings settings, Constants cloudConstants);
+    ServerTimeSource(platform::http::HttpClient& http, TimeLookupSettings settings, Constants cloudConstants = {});
     ~ServerTimeSource();
 
     // Whether the cloud's function answers.

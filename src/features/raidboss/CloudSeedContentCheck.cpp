@@ -34,7 +34,8 @@ void CheckAddresses(const config::GameConfigConstant* constants, std::vector<con
     }
     const auto& keys = platform::cloud::functions::CloudFunctions::Keys();
     std::set<std::string, std::less<>> addressed;
-    for (const auto& [key, value] : platform::json::ToJson(*constants->config).items()) {
+    const platform::json::Json written = platform::json::ToJson(*constants->config);
+    for (const auto& [key, value] : written.items()) {
         if (!value.is_string()) continue;
         const std::string address = value.get<std::string>();
         if (address.rfind(kCloudAddress, 0) != 0) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,19 +31,26 @@ public:
         auto opened = platform::cloud::CloudService::Open(std::move(options));
         if (!opened.Ok()) throw std::runtime_error(opened.ErrorMessage());
         cloud = std::move(opened).Value();
+        auto functionsOpened = OpenFunctions(std::move(minClientVersion));
+        if (!functionsOpened.Ok()) throw std::runtime_error(functionsOpened.ErrorMessage());
+        functions = std::move(functionsOpened).Value();
+    }
+
+    // The functions on the world's file and clock, loading the seed into an empty file.
+    platform::engine::Result<std::unique_ptr<platform::cloud::functions::CloudFunctions>> OpenFunctions(
+        std::string minClientVersion, std::filesystem::path seedFile = {}, int64_t firstStart = kFirstStart) {
         platform::cloud::functions::CloudFunctions::Options settings;
         settings.file = folder.Path() / "cloud.sqlite";
         settings.auth = &cloud->GetAuth();
         settings.faults = &cloud->Faults();
         settings.clock = [this] { return now; };
-        settings.arena.firstStartMs = kFirstStart;
-        settings.raid.firstStartMs = kFirstStart;
+        settings.arena.firstStartMs = firstStart;
+        settings.raid.firstStartMs = firstStart;
         settings.minClientVersion = std::move(minClientVersion);
         settings.scrambleKey = 0x2A;
         settings.seed = 7;
-        auto functionsOpened = platform::cloud::functions::CloudFunctions::Open(std::move(settings));
-        if (!functionsOpened.Ok()) throw std::runtime_error(functionsOpened.ErrorMessage());
-        functions = std::move(functionsOpened).Value();
+        settings.seedFile = std::move(seedFile);
+        return platform::cloud::functions::CloudFunctions::Open(std::move(settings));
     }
 
     // Signs in as a new user; answers its id.

@@ -40,8 +40,9 @@ const std::vector<std::string> kRaidFieldNamesToRemove = {
     "firstAnniversaryLoginData",
 };
 
-// The message of an operation that did not complete.
-std::string OutcomeMessage(const TaskResult& result) {
+}  // namespace
+
+std::string MainCharacterDataStorage::OutcomeMessage(const TaskResult& result) {
     switch (result.status) {
         case TaskStatus::Completed: return "";
         case TaskStatus::Cancelled: return "Canceled";
@@ -51,8 +52,6 @@ std::string OutcomeMessage(const TaskResult& result) {
     }
     return "Incompleted";
 }
-
-}  // namespace
 
 std::string MainCharacterDataStorage::GetCharacterId(const userdata::MainCharacterData& mcd) { return CharacterId::Of(mcd).Obtain(); }
 

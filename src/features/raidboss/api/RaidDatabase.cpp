@@ -18,7 +18,6 @@ namespace features::raid {
 
 using platform::cloud::DataSnapshot;
 using platform::cloud::TaskResult;
-using platform::cloud::TaskStatus;
 
 namespace raid_database {
 
@@ -37,18 +36,6 @@ platform::cloud::Database* Usable(const DatabaseSource& source, const std::strin
     if (why == nullptr) return database;
     ArenaDatabase::AnswerNextFrame([refuse = std::move(refuse), why] { refuse(why); });
     return nullptr;
-}
-
-// The message of a write that did not complete, as the snapshot save gives it.
-std::string WriteOutcome(const TaskResult& result) {
-    switch (result.status) {
-        case TaskStatus::Completed: return "";
-        case TaskStatus::Cancelled: return "Canceled";
-        case TaskStatus::Faulted:
-            return fmt::format("Faulted, exception: {0}\n{1}\n{2}", result.fault, result.innerFault, result.innerFaultStack);
-        case TaskStatus::NotCompleted: break;
-    }
-    return "Incompleted";
 }
 
 // Runs the season-data function and hands its result on; a failure is
@@ -94,7 +81,7 @@ void RaidBotProgressStorage::Save(RaidDifficulty di, const std::string& botId, s
     database->SetRawJsonValue(fmt::format("raid/config/bots/ranking/progresses/{0}/{1}", DifficultyNumber(di), botId), std::move(json),
                               [callback, charId](TaskResult result) {
                                   if (result.Completed()) callback(true, charId + ".json");
-                                  else callback(false, WriteOutcome(result));
+                                  else callback(false, MainCharacterDataStorage::OutcomeMessage(result));
                               });
 }
 

@@ -157,10 +157,7 @@ void FunctionStore::MakeObject(const std::string& instance, const std::string& p
         if (find.Integer(0) != kObjectKind) throw Error("A place on the way holds a plain value");
         return;
     }
-    SqliteStatement insert(db_,
-                           "INSERT INTO node (instance, path, parent, ordinal, kind, value) SELECT ?1, ?2, ?3, "
-                           "COALESCE(MAX(ordinal) + 1, 0), ?4, '' FROM node WHERE instance = ?1 AND parent = ?3");
-    insert.Bind(1, instance).Bind(2, path).Bind(3, parent).Bind(4, kObjectKind).Step();
+    InsertNode(instance, path, kObjectKind, "");
 }
 
 int64_t FunctionStore::IncrementCounter(const std::string& instance, const std::string& path) {
@@ -171,12 +168,8 @@ int64_t FunctionStore::IncrementCounter(const std::string& instance, const std::
         update.Bind(1, instance).Bind(2, path).Bind(3, kIntegerKind).Bind(4, std::to_string(count)).Step();
         return count;
     }
-    const std::string parent = NodeParentPath(path);
-    MakeObject(instance, parent);
-    SqliteStatement insert(db_,
-                           "INSERT INTO node (instance, path, parent, ordinal, kind, value) SELECT ?1, ?2, ?3, "
-                           "COALESCE(MAX(ordinal) + 1, 0), ?4, ?5 FROM node WHERE instance = ?1 AND parent = ?3");
-    insert.Bind(1, instance).Bind(2, path).Bind(3, parent).Bind(4, kIntegerKind).Bind(5, std::to_string(count)).Step();
+    MakeObject(instance, NodeParentPath(path));
+    InsertNode(instance, path, kIntegerKind, std::to_string(count));
     return count;
 }
 
@@ -257,7 +250,7 @@ void FunctionStore::CloseSession(const std::string& uid, int32_t di) {
 }
 
 void FunctionStore::InsertNode(const std::string& instance, const std::string& path, int64_t kind, const std::string& value) {
-    if (!IsValidDatabasePath(path) || path.empty()) throw Error("A seeded key is not one the database takes");
+    if (!IsValidDatabasePath(path) || path.empty()) throw Error("A key is not one the database takes");
     SqliteStatement insert(db_,
                            "INSERT INTO node (instance, path, parent, ordinal, kind, value) SELECT ?1, ?2, ?3, "
                            "COALESCE(MAX(ordinal) + 1, 0), ?4, ?5 FROM node WHERE instance = ?1 AND parent = ?3");

@@ -349,3 +349,84 @@ TEST_F(CloudFunctionsTest, ForcedAnswers) {
 }
 
 }  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+constexpr const char* kSeed = R"({
+ "seasons": {"arena": {"ended": 1, "daysIn": 2}, "raid": {"ended": 1, "daysIn": 2}},
+ "bots": {"Bot_Knight_1": {"snapshot": {"displayName": "Knight", "level": 10, "power": 900},
+                           "arena": {"s": 5}, "raid": {"1": {"bc": 2, "bk": 1}}}},
+ "players": {"seed01_Aria_1700000000": {"snapshot": {"displayName": "Aria", "level": 8, "power": 1500},
+                                        "arena": {"s": 40, "w": 9, "l": 3}, "raid": {"1": {"bc": 4, "bk": 2, "tpt": 380000}}}}
+})";
+
+// A world whose cloud file is empty, its schedule left to the file.
+class CloudSeedTest : public testing::Test {
+protected:
+    CloudSeedTest() { world.functions.reset(); }
+
+    auto Open(const std::string& seed) {
+        world.folder.Write("seed.json", seed);
+        return world.OpenFunctions("", world.folder.Path() / "seed.json", 0);
+    }
+    Json Get(CloudFunctions& functions, const std::string& key, const std::string& query = "") {
+        platform::http::HttpRequest request;
+        request.url = "local://cloud/" + key + (query.empty() ? "" : "?" + query);
+        return platform::json::Parse(functions.Answer(request).text);
+    }
+
+    CloudFunctionsWorld world;
+};
+
+TEST_F(CloudSeedTest, LoadsOnceIntoTheFreshFileWithSeasonOneRunning) {
+    auto opened = Open(kSeed);
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    auto& functions = *opened.Value();
+    const Json season = Get(functions, "raidGetSeasonData")["result"];
+    EXPECT_EQ(season["int_currentSeasonId"].get<int>(), 1);
+    EXPECT_EQ(season["int_previousSeasonId"].get<int>(), 0);
+    EXPECT_FALSE(season["isCurrentSeasonUnderTransition"].get<bool>());
+    EXPECT_EQ(Get(functions, "arenaGetPreviousSeasonId")["result"]["id"].get<int>(), 0);
+    for (const auto& [url, path] : {std::pair{CloudService::kDefaultDatabaseUrl, "arena/config/bots/mainCharactersData/Bot_Knight_1"},
+                                    std::pair{CloudService::kDefaultDatabaseUrl, "arena/config/bots/progress/Bot_Knight_1"},
+                                    std::pair{CloudService::kRaidDatabaseUrl, "raid/config/bots/mainCharactersData/Bot_Knight_1"},
+                                    std::pair{CloudService::kRaidDatabaseUrl, "raid/config/bots/ranking/progresses/1/Bot_Knight_1"}})
+        EXPECT_NE(world.Read(url, path), "") << path;
+    const Json board = Get(functions, "raidGetLeaderboard", "di=1")["result"]["data"];
+    EXPECT_EQ(board["seed01_Aria_1700000000"]["dn"].get<std::string>(), "Aria");
+    EXPECT_EQ(board["seed01_Aria_1700000000"]["tpt"].get<int64_t>(), 380000);
+    const Json arena = Get(functions, "arenaGetLeaderboard", "seasons=current")["result"]["current"]["data"];
+    EXPECT_EQ(arena["seed01_Aria_1700000000"]["d"]["s"].get<int64_t>(), 40);
+
+    // Nobody who signs in acts for a seeded player.
+    world.SignIn();
+    EXPECT_EQ(Get(functions, "raidFindParty", "di=1&gi=0&p=1&uid=seed01_Aria_1700000000&sm=False&cv=1.0")["statusCode"].get<int>(), 109);
+
+    // Opened again, the file is not empty: nothing is loaded twice, and the
+    // schedule is the one the file keeps.
+    opened.Value().reset();
+    auto again = Open(kSeed);
+    ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
+    EXPECT_EQ(Get(*again.Value(), "raidGetSeasonData")["result"]["int_currentSeasonId"].get<int>(), 1);
+}
+
+TEST_F(CloudSeedTest, RefusesASeedItCannotLoad) {
+    const struct {
+        const char* name;
+        std::string seed;
+    } cases[] = {
+        {"not JSON", "{"},
+        {"no seasons", R"({"bots": {}, "players": {}})"},
+        {"a bad id", R"({"seasons": {"arena": {}, "raid": {}}, "bots": {"Bot/x_1": {}}, "players": {}})"},
+        {"a difficulty of 9",
+         R"({"seasons": {"arena": {}, "raid": {}}, "bots": {}, "players": {"p_A_1": {"snapshot": {}, "arena": {}, "raid": {"9": {}}}}})"},
+    };
+    for (const auto& c : cases) {
+        const auto opened = Open(c.seed);
+        EXPECT_FALSE(opened.Ok()) << c.name;
+    }
+    // A refused seed leaves the file empty for the next try.
+    EXPECT_TRUE(Open(kSeed).Ok());
+}
+
+}  // namespace GAME_FILE_LOCAL
