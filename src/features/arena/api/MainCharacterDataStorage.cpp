@@ -207,7 +207,7 @@ void BotProgressStorage::Save(const std::string& botId, std::string json, MainCh
         return;
     }
     database->SetRawJsonValue("arena/config/bots/progress/" + botId, std::move(json),
-                              [callback](TaskResult result) { callback(result.Completed(), OutcomeMessage(result)); });
+                              [callback](TaskResult result) { callback(result.Completed(), MainCharacterDataStorage::OutcomeMessage(result)); });
 }
 
 std::string RaidMainCharacterDataStorage::GetRefToCharacterData(const std::string& characterId) const {

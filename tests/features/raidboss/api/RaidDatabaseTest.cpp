@@ -36,10 +36,11 @@ protected:
     test_support::FakeArenaDatabase database;
     features::DatabaseSource source = [this] { return &database; };
 
+    // The season-data function's answer to the next operation.
+    void SeasonIs(int32_t seasonId = 7, int32_t previousSeasonId = 6) { http.Script({200, SeasonReply(seasonId, previousSeasonId)}); }
     // The season-data answer, then every database answer.
-    void Settle(int32_t seasonId = 7, int32_t previousSeasonId = 6) {
-        http.Script({200, SeasonReply(seasonId, previousSeasonId)});
-        Tick();
+    void Settle() {
+        Tick(2);
         database.Flush();
     }
 };
@@ -72,6 +73,7 @@ TEST_F(RaidDatabaseOperations, SeasonalFlag) {
         if (c.readFault) database.readFaults[path] = "boom";
         Heard status;
         std::optional<Status> read;
+        SeasonIs();
         EndSeasonReward(source, endPoints).ReadStatus(RaidDifficulty::Hell, kUser, [&](bool ok, const std::string& text, Status s) {
             ++status.times;
             status.success = ok;
@@ -85,6 +87,7 @@ TEST_F(RaidDatabaseOperations, SeasonalFlag) {
         EXPECT_EQ(read, c.status) << label;
 
         Heard claim;
+        SeasonIs();
         EndSeasonReward(source, endPoints).Claim(RaidDifficulty::Hell, kUser, [&](bool ok, const std::string& text) {
             ++claim.times;
             claim.success = ok;
@@ -101,22 +104,25 @@ TEST_F(RaidDatabaseOperations, SeasonalFlag) {
 
 TEST_F(RaidDatabaseOperations, NoPreviousSeason) {
     std::vector<std::string> messages;
+    SeasonIs(0, -1);
     EndSeasonReward(source, endPoints).ReadStatus(RaidDifficulty::Normal, kUser, [&](bool ok, const std::string& text, auto) {
         EXPECT_FALSE(ok);
         messages.push_back(text);
     });
-    Settle(0, -1);
+    Settle();
+    SeasonIs(0, -1);
     EndSeasonReward(source, endPoints).Claim(RaidDifficulty::Normal, kUser, [&](bool ok, const std::string& text) {
         EXPECT_FALSE(ok);
         messages.push_back(text);
     });
-    Settle(0, -1);
+    Settle();
+    SeasonIs(0, -1);
     GlobalProgress(source, endPoints).ReadPreviousSeasonKill(RaidDifficulty::Normal, [&](bool ok, const std::string& text, int32_t kills) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(kills, 0);
         messages.push_back(text);
     });
-    Settle(0, -1);
+    Settle();
     EXPECT_EQ(messages, std::vector<std::string>(3, "Previous season not exist"));
     EXPECT_TRUE(database.writes.empty());
 }
@@ -141,6 +147,7 @@ TEST_F(RaidDatabaseOperations, GlobalKillCount) {
         if (c.stored) database.values[path] = *c.stored;
         Heard heard;
         int32_t kills = -1;
+        SeasonIs();
         GlobalProgress(source, endPoints).ReadCurrentSeasonKill(RaidDifficulty::Normal, [&](bool ok, const std::string& text, int32_t read) {
             ++heard.times;
             heard.success = ok;
@@ -172,6 +179,7 @@ TEST_F(RaidDatabaseOperations, MilestoneClaimsAppendInClaimOrder) {
     for (const auto& c : claims) {
         Heard heard;
         GlobalRewardStatus answered;
+        SeasonIs();
         GlobalReward(source, endPoints).Claim(RaidDifficulty::Hard, kUser, c.id, [&](bool ok, const std::string& text, const GlobalRewardStatus& status) {
             ++heard.times;
             heard.success = ok;
@@ -187,6 +195,7 @@ TEST_F(RaidDatabaseOperations, MilestoneClaimsAppendInClaimOrder) {
     }
     database.readFaults[path] = "boom";
     std::string message;
+    SeasonIs();
     GlobalReward(source, endPoints).Claim(RaidDifficulty::Hard, kUser, 9, [&](bool, const std::string& text, auto&) { message = text; });
     Settle();
     EXPECT_EQ(message, "Cannot read status");

@@ -4,17 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "config/constants/GameConfigConstant.h"
-#include "core/routines/KRELCoroutiner.h"
-#include "features/arena/api/HttpRequest.h"
 #include "features/arena/api/RaidHttpEndPoints.h"
 #include "features/arena/api/ServerCurrentTimeInMillis.h"
 #include "features/raidboss/api/RaidCalls.h"
 #include "features/raidboss/api/RaidDatabase.h"
-#include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/MonotonicClock.h"
-#include "platform/http/RoutingHttpClient.h"
-#include "support/platform/CloudFunctionsWorld.h"
+#include "support/features/LocalCloudClientFixture.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -24,59 +18,14 @@ using platform::cloud::CloudService;
 using test_support::CloudFunctionsWorld;
 using userdata::RaidDifficulty;
 
-// The raid's client calls against the local cloud's functions, on the
-// shipped "local://cloud/<key>" addresses and the cloud's manual clock.
-class RaidThroughTheCloud : public testing::Test {
+class RaidThroughTheCloud : public test_support::LocalCloudClientFixture {
 protected:
     void SetUp() override {
-        core::KRELCoroutiner::UseTime(time);
-        features::HttpRequest::UseClient(&client);
-        world.functions->Attach(client);
-        auto constants = std::make_shared<config::GameConfigConstant>();
-        constants->config.emplace();
-        auto& addresses = *constants->config;
-        addresses.arenaCurrentTimeInMillis = "local://cloud/arenaCurrentTimeInMillis";
-        addresses.raidGetSeasonData = "local://cloud/raidGetSeasonData";
-        addresses.raidJoinSeason = "local://cloud/raidJoinSeason";
-        addresses.raidFindParty = "local://cloud/raidFindParty";
-        addresses.raidGetUpdateBattleResult = "local://cloud/raidGetUpdateBattleResult";
-        addresses.raidGetUserProgress = "local://cloud/raidGetUserProgress";
-        addresses.raidGetLeaderboard = "local://cloud/raidGetLeaderboard";
-        addresses.raidGetRank = "local://cloud/raidGetRank";
-        addresses.firebaseDatabaseUrlOfRaid = std::string(CloudService::kRaidDatabaseUrl);
+        LocalCloudClientFixture::SetUp();
         endPoints = std::make_shared<ConstantConfigHttpEndPoints>(constants);
         database = RaidDatabase::Obtain([this] { return world.cloud.get(); }, *constants);
     }
-    void TearDown() override {
-        features::HttpRequest::UseClient(nullptr);
-        core::KRELCoroutiner::DestroyHost();
-    }
 
-    // Runs the loop until the answer came (each tick a quarter second).
-    template <typename Answered>
-    void RunUntil(const Answered& answered) {
-        for (int i = 0; i < 40 && !answered(); ++i) {
-            time.Advance(0.25f);
-            client.Poll();
-            world.queue.Drain();
-            core::KRELCoroutiner::Host().ResumeFrame();
-        }
-        ASSERT_TRUE(answered());
-    }
-    template <typename Result, typename Start>
-    std::pair<int32_t, std::optional<Result>> Call(Start start) {
-        std::optional<std::pair<int32_t, std::optional<Result>>> heard;
-        start([&](bool, StatusCode status, const std::string&, const Result* result) {
-            heard.emplace(static_cast<int32_t>(status), result ? std::optional<Result>(*result) : std::nullopt);
-        });
-        RunUntil([&] { return heard.has_value(); });
-        return *heard;
-    }
-
-    CloudFunctionsWorld world;
-    platform::http::RoutingHttpClient client{platform::http::HttpSettings{}, nullptr};
-    platform::engine::ManualMonotonicClock realClock;
-    platform::engine::ManualTimeSource time{realClock};
     std::shared_ptr<const HttpEndPoints> endPoints;
     features::DatabaseSource database;
 };
