@@ -7,13 +7,15 @@
 
 namespace platform::cloud {
 
-// What one cloud function is told to answer instead of its work: a
-// transport failure (the error, or an HTTP status of 400 or more), or an
-// envelope with the status.
+// What one cloud function is told to do: answer a transport failure (the
+// error, or an HTTP status of 400 or more) or an envelope with the status
+// instead of its work; answer this many polls later; or never answer.
 struct FunctionFault {
     std::string error;
     int httpStatus = 0;
     int status = 0;
+    int delayPolls = 0;
+    bool silent = false;
 };
 
 // Failures the local cloud can be told to give, so every path its callers

@@ -189,14 +189,16 @@ http::RoutingHttpClient::LocalReply CloudFunctions::Answer(const http::HttpReque
     for (const Entry& candidate : Entries())
         if (candidate.key == key) entry = &candidate;
     if (entry == nullptr) return {404, "", "No such cloud function"};
-    if (options_.faults != nullptr) {
-        const auto forced = options_.faults->functions.find(key);
-        if (forced != options_.faults->functions.end()) {
-            const FunctionFault& fault = forced->second;
-            if (!fault.error.empty() || fault.httpStatus >= 400) return {fault.httpStatus >= 400 ? fault.httpStatus : 500, "", fault.error};
-            if (fault.status != 0) return {200, json::Dump(Envelope(static_cast<Status>(fault.status), "Forced status", nullptr)), ""};
-        }
+    const FunctionFault* fault = nullptr;
+    if (options_.faults != nullptr)
+        if (const auto forced = options_.faults->functions.find(key); forced != options_.faults->functions.end()) fault = &forced->second;
+    const std::optional<http::RoutingHttpClient::LocalReply> forced = fault ? Forced(*fault) : std::nullopt;
+    http::RoutingHttpClient::LocalReply reply = forced.value_or(http::RoutingHttpClient::LocalReply{});
+    if (fault) {
+        reply.delayPolls = fault->delayPolls;
+        reply.silent = fault->silent;
     }
+    if (forced) return reply;
     Status status = Status::Success;
     std::string message;
     json::Json result;
@@ -217,7 +219,15 @@ http::RoutingHttpClient::LocalReply CloudFunctions::Answer(const http::HttpReque
         status = Status::Internal;
         message = "Internal error";
     }
-    return {200, json::Dump(Envelope(status, message, result)), ""};
+    reply.text = json::Dump(Envelope(status, message, result));
+    return reply;
+}
+
+std::optional<http::RoutingHttpClient::LocalReply> CloudFunctions::Forced(const FunctionFault& fault) {
+    using Reply = http::RoutingHttpClient::LocalReply;
+    if (!fault.error.empty() || fault.httpStatus >= 400) return Reply{fault.httpStatus >= 400 ? fault.httpStatus : 500, "", fault.error};
+    if (fault.status != 0) return Reply{200, json::Dump(Envelope(static_cast<Status>(fault.status), "Forced status", nullptr)), ""};
+    return std::nullopt;
 }
 
 void CloudFunctions::RequireOwner(const std::string& charId) {

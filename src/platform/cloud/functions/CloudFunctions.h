@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 namespace platform::cloud {
 class Auth;
 struct CloudFaults;
+struct FunctionFault;
 }
 
 namespace platform::cloud::functions {
@@ -108,6 +110,9 @@ private:
     // The first start of a feature's schedule, kept in the file.
     void SettleFirstStart(const char* feature, SeasonSchedule& schedule);
 
+    // The answer a forced failure or status gives in place of the work;
+    // none when the fault forces neither.
+    static std::optional<http::RoutingHttpClient::LocalReply> Forced(const FunctionFault& fault);
     // The signed-in user, who must own the character id (claiming it when
     // nobody does); throws the 109 refusal otherwise.
     void RequireOwner(const std::string& charId);

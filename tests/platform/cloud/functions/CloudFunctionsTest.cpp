@@ -7,7 +7,7 @@
 
 #include "platform/TextScramble.h"
 #include "platform/cloud/functions/FunctionStore.h"
-#include "platform/http/Url.h"
+#include "platform/http/RoutingHttpClient.h"
 #include "support/platform/CloudFunctionsWorld.h"
 
 namespace GAME_FILE_LOCAL {
@@ -346,6 +346,39 @@ TEST_F(CloudFunctionsTest, ForcedAnswers) {
     EXPECT_EQ(Status(Get("raidGetSeasonData")), 1);
     request.url = "local://cloud/noSuchFunction";
     EXPECT_EQ(world.functions->Answer(request).status, 404);
+    request.url = "local://cloud/raidJoinSeason?uid=dev_Ann_1&cv=1.4.0";
+    world.cloud->Faults().functions["raidJoinSeason"] = {"", 503, 0};
+    world.SignIn();
+    world.functions->Answer(request);
+    world.cloud->Faults().functions.clear();
+    EXPECT_EQ(Status(Get("raidJoinSeason", "uid=dev_Ann_1&cv=1.4.0")), 1) << "a forced failure does no work";
+}
+
+TEST_F(CloudFunctionsTest, DelayedAndSilentAnswersThroughTheClient) {
+    platform::http::RoutingHttpClient client(platform::http::HttpSettings{}, nullptr);
+    world.functions->Attach(client);
+    const auto send = [&client] {
+        platform::http::HttpRequest request;
+        request.url = "local://cloud/arenaCurrentTimeInMillis";
+        return client.Send(request);
+    };
+    world.cloud->Faults().functions["arenaCurrentTimeInMillis"] = {"", 0, 0, 2, false};
+    auto delayed = send();
+    for (int poll = 1; poll <= 3; ++poll) {
+        EXPECT_FALSE(delayed->IsDone()) << poll;
+        client.Poll();
+    }
+    EXPECT_TRUE(delayed->IsDone());
+    EXPECT_EQ(platform::json::Parse(delayed->Text())["statusCode"].get<int>(), 1);
+
+    world.cloud->Faults().functions["arenaCurrentTimeInMillis"] = {"", 0, 0, 0, true};
+    auto silent = send();
+    for (int poll = 0; poll < 20; ++poll) client.Poll();
+    EXPECT_FALSE(silent->IsDone());
+    silent->Abort();
+    client.Poll();
+    EXPECT_TRUE(silent->IsDone());
+    EXPECT_EQ(silent->Error(), "Aborted");
 }
 
 }  // namespace GAME_FILE_LOCAL
@@ -427,6 +460,33 @@ TEST_F(CloudSeedTest, RefusesASeedItCannotLoad) {
     }
     // A refused seed leaves the file empty for the next try.
     EXPECT_TRUE(Open(kSeed).Ok());
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST_F(RaidFunctionsTest, EveryActingFunctionNeedsTheCharactersOwner) {
+    const std::string ann = RaidPlayer("Ann", 1000);
+    world.PutSnapshot("arena", ann, "Ann", 10, 1000);
+    ASSERT_EQ(Status(Join(ann)), 1);
+    world.SignIn();
+    const struct {
+        const char* key;
+        std::string query;
+    } cases[] = {
+        {"arenaJoinSeason", "userId=" + ann + "&clientVersion=1.4.0&l=1&p=1"},
+        {"arenaFindOpponent", "userId=" + ann + "&clientVersion=1.4.0"},
+        {"raidJoinSeason", "uid=" + ann + "&cv=1.4.0"},
+        {"raidFindParty", "di=1&gi=1&p=1&uid=" + ann + "&sm=False&cv=1.4.0"},
+        {"raidGetUpdateBattleResult", "di=1&uid=" + ann + "&ibd=True"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Status(Get(c.key, c.query)), 109) << c.key;
+    EXPECT_EQ(Status(Report(ann, "dev_Bo_1", 1, "feedbeef")), 109) << "arenaUpdateDuelResult";
+    // Reading others' progress, boards and ranks stays open.
+    EXPECT_EQ(Status(Get("raidGetUserProgress", "ss=Current&uid=" + ann)), 1);
+    EXPECT_EQ(Status(Get("raidGetRank", "uid=" + ann + "&s=Current")), 1);
+    EXPECT_EQ(Status(Get("arenaGetUserSeasonProgress", "seasonId=0&userId=" + ann)), 1);
 }
 
 }  // namespace GAME_FILE_LOCAL
