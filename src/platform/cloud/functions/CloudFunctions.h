@@ -83,7 +83,6 @@ public:
     http::RoutingHttpClient::LocalReply Answer(const http::HttpRequest& request);
 
     CloudClock& Clock() { return clock_; }
-    const Options& Settings() const { return options_; }
     FunctionStore& Store() { return *store_; }
 
     // The largest raid play time one battle counts, in ms.

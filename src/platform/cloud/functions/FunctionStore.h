@@ -38,8 +38,9 @@ struct SnapshotFields {
 
 // The functions' own connection to the cloud's file: the tables season,
 // arena_progress, duel, raid_progress and raid_session beside the node and
-// owner tables of the database, which it reads (snapshots, owners) and, for
-// the kill counts alone, writes. Every value goes in as a bound parameter.
+// owner tables of the database, which it reads (snapshots, owners) and
+// writes only for the kill counts, the owners of the characters it acts for
+// and the operator's seed. Every value goes in as a bound parameter.
 // Game thread only.
 class FunctionStore {
 public:
