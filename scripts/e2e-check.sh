@@ -103,7 +103,8 @@ account_of() {
 }
 
 # Plays a script from its account (a copy of the challenge account that
-# scripts/challenge-account.sh made, once per check).
+# scripts/challenge-account.sh made, once per check); with a NAME.window
+# beside it, in a window whose player is the script, as a fresh folder's.
 play_from_account() {
   local name=$1
   case $(account_of "$name") in
@@ -113,7 +114,11 @@ play_from_account() {
       return 1
       ;;
   esac
-  play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+  if [ -f "tests/e2e/$name.window" ]; then
+    WINDOWED=manual play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+  else
+    play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+  fi
 }
 
 make_challenge_account() {

@@ -14,6 +14,7 @@
 #include "app/hub/HubPopupTables.h"
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -31,6 +32,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "dungeon/looks/CosmeticLookLoaders.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/CurrentHeroInventory.h"
@@ -198,6 +200,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
     BindRewardsAndLevelUps(binder);
+    BindHeroRoster(binder, sources.currentHero, sources.configManager);
+    dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

@@ -9,6 +9,7 @@
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInRandomRewards.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -22,21 +23,6 @@
 #include "userdata/records/InventoryData.h"
 
 namespace app {
-
-void StandInCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t,
-                                                      const dungeon::CharacterVisualInfo&) {
-    onLoadCompleted(false, nullptr, "");
-}
-
-void StandInAddWingToCharacterModelAction::Act(platform::engine::SceneObject& model, int32_t groupId, int32_t,
-                                               int32_t visualId, int32_t rarity, std::function<void()> done, bool) {
-    const char* joint = groupId >= 2 && groupId <= 4 ? "Chest_M" : "spine_01";
-    if (!model.FindDeepChild(joint))
-        core::DLog::LogError("Cannot find joint 'spine02_joint' to add wing");
-    else
-        core::DLog::LogError(fmt::format("Not found equipment visual: wing {0} of rarity {1}", visualId, rarity));
-    if (done) done();
-}
 
 namespace {
 
@@ -81,6 +67,11 @@ std::optional<userdata::EquipmentConfigId> StandInEquipmentInventory::GenerateEq
     return rolls ? rolls->GenerateEquipment(randomEquipmentId) : std::nullopt;
 }
 
+void StandInEquipmentInventory::ValidateAncients(userdata::MainCharacterData& hero) {
+    config::AncientUtils::ValidateAncientSkills(hero);
+    config::AncientUtils::ValidateAncientSlot(hero);
+}
+
 userdata::EquipmentCollectData& StandInEquipmentInventory::AddNewEquipment(userdata::MainCharacterData& hero,
                                                                            const userdata::EquipmentConfigId& configId) {
     return InventoryOf(hero).AddNewEquipment(configId);
@@ -111,10 +102,6 @@ void StandInEquipmentInventory::AddQuantityOfBoostItem(userdata::MainCharacterDa
 }
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
-        binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
-    BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
-                                                          std::make_shared<StandInAddWingToCharacterModelAction>());
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));

@@ -17,22 +17,6 @@ class RandomRewards;
 
 namespace app {
 
-// The cosmetic weapon until the equipment visuals land: none is available,
-// so the hero keeps its own combo effects.
-class StandInCosmeticWeaponPrefabLoadingOperation final : public dungeon::CosmeticWeaponPrefabLoadingOperation {
-public:
-    void Act(OnLoadCompleted onLoadCompleted, int32_t groupId, int32_t subId,
-             const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
-};
-
-// Wings until the equipment visuals land: the joint is looked for as the
-// equipment does, and no wing visual exists yet.
-class StandInAddWingToCharacterModelAction final : public dungeon::AddWingToCharacterModelAction {
-public:
-    void Act(platform::engine::SceneObject& model, int32_t groupId, int32_t subId, int32_t visualId, int32_t rarity,
-             std::function<void()> done, bool inBattle) override;
-};
-
 // The equipment looks until the equipment visuals land: no look exists, so
 // every shown slot is logged as not found and the model keeps its parts.
 class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
@@ -67,7 +51,8 @@ public:
     void AddQuantityOfBoostItem(userdata::MainCharacterData& hero, userdata::BoostItemType type,
                                 int32_t quantity) override;
     void ValidateEquipmentStat(userdata::MainCharacterData&) override {}
-    void ValidateAncients(userdata::MainCharacterData&) override {}
+    // The relic repairs: skill ids, then the two relic slots.
+    void ValidateAncients(userdata::MainCharacterData& hero) override;
 
 private:
     std::shared_ptr<dungeon::RandomRewards> rolls;

@@ -20,6 +20,9 @@ namespace platform::engine {
 class Camera;
 class SceneObject;
 }  // namespace platform::engine
+namespace dungeon {
+class AbstractInventoryView;
+}
 namespace userdata {
 struct EquipmentConfigId;
 struct PetConfigId;
@@ -29,7 +32,6 @@ namespace app {
 
 class FacebookSocial;
 // Menu objects the play state only holds for the screens that share them.
-class AbstractInventoryView;
 class AbsCharacterGenerateEquipmentLogic;
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
@@ -97,8 +99,8 @@ public:
     int32_t GetCurrentRaidDungeon() const { return lastRaidDungeonId; }
     void SetCurrentDailyChallengeDungeon(int32_t dungeonId) { lastDailyChalllengeDungeonId = dungeonId; }
     int32_t GetCurrentDailyChallengeDungeon() const { return lastDailyChalllengeDungeonId; }
-    void SetCurrentInventory(std::shared_ptr<AbstractInventoryView> view) { abstractInventoryView = std::move(view); }
-    const std::shared_ptr<AbstractInventoryView>& GetCurrentInventory() const { return abstractInventoryView; }
+    void SetCurrentInventory(std::shared_ptr<dungeon::AbstractInventoryView> view) { abstractInventoryView = std::move(view); }
+    const std::shared_ptr<dungeon::AbstractInventoryView>& GetCurrentInventory() const { return abstractInventoryView; }
     void SetEnableCheckLevelUpPackage(bool enable) { enableCheckLevelUpPackage = enable; }
     bool IsEnableCheckLevelUpPackage() const { return enableCheckLevelUpPackage; }
     void SetHasShowSubsciptionPackage(bool shown) { hasShowSubsciptionPackage = shown; }
@@ -199,7 +201,7 @@ private:
     bool hasLoseInDungeon = false;
     std::map<std::type_index, platform::engine::ObjectHandle> cachePopup;
     std::vector<platform::engine::Camera*> cacheCameras;
-    std::shared_ptr<AbstractInventoryView> abstractInventoryView;
+    std::shared_ptr<dungeon::AbstractInventoryView> abstractInventoryView;
     std::map<config::EquipmentCategory, bool> dictCategoryEquipmentObtained;
     std::map<userdata::RuneType, bool> dictCategoryRuneObtained;
     bool craftingMaterialObtained = false;

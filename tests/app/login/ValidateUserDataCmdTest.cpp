@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../features/tutorial/FakeTutorialGroup.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
@@ -24,6 +25,7 @@
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "features/companions/CompanionsPort.h"
+#include "features/equipment/CurrentHeroInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
@@ -36,7 +38,6 @@
 #include "userdata/records/EventRecords.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
-#include "features/equipment/CurrentHeroInventory.h"
 
 namespace app {
 namespace GAME_FILE_LOCAL {
@@ -110,6 +111,7 @@ public:
         binder.Bind<ui::LiveEventsPort>().ToValue(events);
         BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        BindHeroRoster(binder, sources.currentHero, sources.configManager);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }

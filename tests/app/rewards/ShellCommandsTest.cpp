@@ -14,6 +14,7 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -192,6 +193,7 @@ public:
         binder.Bind<ui::ShopPort>().ToValue(shop);
         app::BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
@@ -297,7 +299,8 @@ TEST(AddRewardFromItemInfoTest, GrantsEveryKindAndListsThePlainOnes) {
          [](ShellRig& r) { return r.Hero().GetStaminaData().curKey == 5.0f; }, true},
         {"Soul", [] { return ItemInfo(ItemType::Soul, 50, 1); }, [](ShellRig& r) { return r.Hero().GetSoul() == 50; }, true},
         {"SkillPoint", [] { return ItemInfo(ItemType::SkillPoint, 2, 1); },
-         [](ShellRig& r) { return r.Hero().GetCharacterSkillData()->pointBylevel == 2; }, true},
+         // A gift code's points are bonus points; only level-ups give points by level.
+         [](ShellRig& r) { return r.Hero().GetCharacterSkillData()->pointBonus == 2; }, true},
         {"CommonHpPotion", [] { return ItemInfo(ItemType::CommonHpPotion, 3, 1); },
          [](ShellRig& r) { return r.Boost(BoostItemType::HpPotion) == 3; }, true},
         {"ExpTicket", [] { return ItemInfo(ItemType::ExpTicket, 3, 1); },

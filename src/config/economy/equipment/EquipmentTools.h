@@ -6,6 +6,7 @@
 
 #include "av/sound/UISfx.h"
 #include "config/economy/equipment/ComparerItemResult.h"
+#include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/economy/equipment/EquipmentStatData.h"
 #include "config/enums/EquipmentEnums.h"
@@ -32,8 +33,12 @@ struct EquipmentTools {
     static bool IsCosmeticEquipment(EquipmentType type);
     // WEAPON for weapons, ARMOR for chest armour, helmets and pants,
     // ACCESSORY for rings and amulets, COSMETIC for cosmetics, ANCIENT for
-    // ancients, else UNDIFINED.
+    // ANCIENT (not ANCIENT_2), else UNDIFINED.
     static EquipmentCategory GetEquipmentCategory(EquipmentType type);
+    // The bulk-sell category: weapons, armour and accessories as above,
+    // cosmetic weapons, cosmetic armour (chest armour and helmets) and wings
+    // apart, ANCIENT (not ANCIENT_2), else UNDIFINED.
+    static EquipmentCombinedType GetEquipmentCombinedType(EquipmentType type);
     // The main stat of a type: BONUS_ATK for weapons, cosmetic weapons and
     // ancients, BONUS_DEF for armour pieces, BONUS_HP for rings, amulets and
     // wings; any other type throws core::ArgumentError "Cannot generate main

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace features {
+namespace dungeon {
 
 // A decoration of an inventory cell (a selection mark and the like); of
 // the ones that apply, the cell shows the one of highest priority.
@@ -17,4 +17,4 @@ public:
     virtual int Priority() const = 0;
 };
 
-}  // namespace features
+}  // namespace dungeon
