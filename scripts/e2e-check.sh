@@ -225,6 +225,19 @@ if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
   exit 1
 fi
 
+# The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
+# start-up's server time came from the cloud's function, and the operator's
+# seed went into the fresh cloud file once.
+if ! grep -q '^Server time from the cloud: ' "$work/cloud-seasons.data/game.log"; then
+  echo "e2e check: FAILED: the start-up's server time did not come from the cloud" >&2
+  exit 1
+fi
+seeded=$(grep -c 'Cloud seed loaded into the fresh cloud file' "$work/cloud-seasons.data/game.log" || true)
+if [ "$seeded" != 1 ]; then
+  echo "e2e check: FAILED: the cloud's seed was loaded $seeded times into the fresh cloud file" >&2
+  exit 1
+fi
+
 # The music switched off at the hub (music-off.jsonl, which then quits
 # through the quit dialog) is off at the next start: its switch in the
 # settings reads so, and the sound plays without music.
