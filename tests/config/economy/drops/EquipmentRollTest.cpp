@@ -218,7 +218,9 @@ TEST_F(EquipmentRollTest, SkillStepsThatFailGiveNoSkillOfTheirKind) {
         EXPECT_TRUE(piece.skillId.empty()) << c.name;
         EXPECT_TRUE(piece.passiveSkills.empty()) << c.name;
         EXPECT_TRUE(piece.ancientSkills.empty()) << c.name;
-        if (c.logged) EXPECT_TRUE(log.HasError(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.HasError(c.logged)) << c.name;
+        }
         EXPECT_GE(piece.MainStat.value, 10.0f) << c.name << ": the rest of the piece is still rolled";
     }
 }
