@@ -33,7 +33,7 @@
 #include "helpers/utils/VersionUtils.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
-#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
 #include "ui/ports/HeroRosterPort.h"
 #include "ui/ports/LiveEventsPort.h"
 #include "ui/ports/ShopPort.h"
@@ -113,8 +113,7 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     };
 
     onCurrent("equipment generator", [this](userdata::MainCharacterData& hero) {
-        if (const auto playState = core::Service::Get<GameStaticData>())
-            playState->SetCharacterEquipmentGenerateLogic(config::GenerateEquipmentLogic(*configs, hero.groupId));
+        PlayState()->SetCharacterEquipmentGenerateLogic(config::GenerateEquipmentLogic(*configs, hero.groupId));
     });
     onCurrent("skill points", [&user](userdata::MainCharacterData& hero) {
         if (user.skillPointPurchased > 0) hero.AddSkillPoinPurchase(user.skillPointPurchased);

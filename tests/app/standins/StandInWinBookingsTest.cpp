@@ -36,10 +36,7 @@ std::shared_ptr<config::ConfigManager> ShippedTables(const std::vector<std::stri
         std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + name + ".json");
         std::stringstream text;
         text << file.rdbuf();
-        if (name == "HeroConfig") configs->MapConfig<config::HeroConfig>(text.str());
-        if (name == "DungeonConfig") configs->MapConfig<config::DungeonConfig>(text.str());
-        if (name == "JsonRandomEquipmentConfig") configs->MapConfig<config::JsonRandomEquipmentConfig>(text.str());
-        if (name == "RandomRuneConfig") configs->MapConfig<config::RandomRuneConfig>(text.str());
+        configs->MapConfig(*config::GameTableTypes().Find(name), text.str());
     }
     return configs;
 }
