@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <exception>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "config/economy/equipment/EquipmentTools.h"
@@ -20,10 +23,22 @@ namespace config {
 namespace {
 
 // A weighted pick of a row's position: indices 0..n-1 with the rows' rates.
+// Tables of up to kInlineRows rows pick without touching the heap.
+constexpr size_t kInlineRows = 16;
+
 template <class Rows, class Rate>
 size_t WeightedRowIndex(const Rows& rows, Rate rate, platform::engine::Random& generator) {
-    std::vector<int32_t> indices(rows.size());
-    std::vector<float> rates(rows.size());
+    std::array<int32_t, kInlineRows> inlineIndices{};
+    std::array<float, kInlineRows> inlineRates{};
+    std::vector<int32_t> heapIndices;
+    std::vector<float> heapRates;
+    const bool inlined = rows.size() <= kInlineRows;
+    if (!inlined) {
+        heapIndices.resize(rows.size());
+        heapRates.resize(rows.size());
+    }
+    const std::span<int32_t> indices(inlined ? inlineIndices.data() : heapIndices.data(), rows.size());
+    const std::span<float> rates(inlined ? inlineRates.data() : heapRates.data(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         indices[i] = static_cast<int32_t>(i);
         rates[i] = rate(rows[i]);
