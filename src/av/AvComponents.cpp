@@ -1,8 +1,12 @@
 #include "av/AvComponents.h"
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "av/effects/EffectMarkers.h"
+#include "av/effects/ModelEffectEditor.h"
 #include "av/effects/ParticleAutoReturnToPool.h"
 #include "av/effects/ParticleRenderquere.h"
 #include "av/effects/ParticleRotation.h"
@@ -78,6 +82,12 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
         object.AddComponent<ParticleRenderquere>().extra = extra;
     });
     RegisterMarker<StencilUIPostFx>(registry, "StencilUIPostFx");
+    registry.Register("ModelEffectEditor", [](SceneObject& object, const ComponentFields& fields) {
+        std::vector<std::string> showOff;
+        if (const platform::json::Json* names = fields.Value("fxShowOff"))
+            showOff = names->get<std::vector<std::string>>();
+        object.AddComponent<ModelEffectEditor>().fxShowOff = std::move(showOff);
+    });
     RegisterShadowComponents(registry);
     registry.Register("CustomSound", [](SceneObject& object, const ComponentFields& fields) {
         const auto sfx = helpers::EnumComponentField(fields, "sfx", UISfx::NONE);

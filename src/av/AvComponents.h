@@ -9,10 +9,11 @@ namespace av {
 // Lets templates name the effect and sound components of this folder:
 // ParticleRotation ("mode"), ParticleAutoReturnToPool ("timeToLive"),
 // VfxNotAutoSpawn ("vfxType"), the sword markers ("wave"), the other
-// markers, ParticleRenderquere ("extra"), StencilUIPostFx and CustomSound
-// ("sfx"), and the particle systems and trails of the render layer. Enum fields are member names
-// ("mode": "FLIP", "sfx": "SHOW_POPUP"); an unknown name fails the
-// instantiation, naming the field.
+// markers, ParticleRenderquere ("extra"), StencilUIPostFx, CustomSound
+// ("sfx"), ModelEffectEditor ("fxShowOff": the names of descendants), and
+// the particle systems and trails of the render layer. Enum fields are
+// member names ("mode": "FLIP", "sfx": "SHOW_POPUP"); an unknown name fails
+// the instantiation, naming the field.
 void RegisterComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace av

@@ -126,6 +126,38 @@ void StandInMetric::SendCoreLoopCrystalOut(const userdata::MainCharacterData&, c
     Send(fmt::format("Coreloop.CrystalOut {0} to '{1}'", quantity, source));
 }
 
+void StandInMetric::SendCoreloopUpgradeItem(const userdata::MainCharacterData&, const std::string& itemType,
+                                            const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
+                                            int32_t enhancePrice) {
+    Send(fmt::format("Coreloop.UpgradeItem {0} {1} level {2} visual {3} for {4}", itemType, rarity,
+                     currentEnhanceLevel, visualId, enhancePrice));
+}
+
+void StandInMetric::SendCoreLoopUpgradePet(const userdata::MainCharacterData&, const std::string& petName,
+                                           const std::string& petRarity, int32_t currentEnhanceLevel) {
+    Send(fmt::format("Coreloop.UpgradePet {0} {1} level {2}", petName, petRarity, currentEnhanceLevel));
+}
+
+void StandInMetric::SendCoreLoopAwakenPet(const userdata::MainCharacterData&, const std::string& petName,
+                                          const std::string& petRarity) {
+    Send(fmt::format("Coreloop.AwakenPet {0} {1}", petName, petRarity));
+}
+
+void StandInMetric::SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData&, int32_t quantity,
+                                                        int32_t cost, const std::string& currency) {
+    Send(fmt::format("Coreloop.ExpandInventoryCapacity {0} for {1} {2}", quantity, cost, currency));
+}
+
+void StandInMetric::SendCoreloopSellItem(const userdata::MainCharacterData&, const std::string& itemType,
+                                         const std::string& rarity, int32_t price) {
+    Send(fmt::format("Coreloop.SellItem {0} {1} for {2}", itemType, rarity, price));
+}
+
+void StandInMetric::SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
+                                        const std::string& petRarity) {
+    Send(fmt::format("Coreloop.SellPet {0} {1}", petName, petRarity));
+}
+
 void StandInMetric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
     Send(fmt::format("General.StartGame hero {0} from {1}", hero.groupId,
                      source == dungeon::StartGameSources::Icon ? "Icon" : "Notification"));

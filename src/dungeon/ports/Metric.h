@@ -130,6 +130,24 @@ public:
                                        int32_t /*quantity*/) {}
     virtual void SendCoreLoopCrystalOut(const userdata::MainCharacterData& /*hero*/, const std::string& /*source*/,
                                         int32_t /*quantity*/) {}
+    // The equipment menus' core-loop events, each with the hero they
+    // happened to; a facade without them ignores them. An enhancement names
+    // the piece's type, rarity, its level before, its visual id and the souls
+    // paid; a sale its type, rarity and the souls it brought; an expansion
+    // the levels bought, their price and the currency's text.
+    virtual void SendCoreloopUpgradeItem(const userdata::MainCharacterData& /*hero*/, const std::string& /*itemType*/,
+                                         const std::string& /*rarity*/, int32_t /*currentEnhanceLevel*/,
+                                         int32_t /*visualId*/, int32_t /*enhancePrice*/) {}
+    virtual void SendCoreLoopUpgradePet(const userdata::MainCharacterData& /*hero*/, const std::string& /*petName*/,
+                                        const std::string& /*petRarity*/, int32_t /*currentEnhanceLevel*/) {}
+    virtual void SendCoreLoopAwakenPet(const userdata::MainCharacterData& /*hero*/, const std::string& /*petName*/,
+                                       const std::string& /*petRarity*/) {}
+    virtual void SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& /*hero*/, int32_t /*quantity*/,
+                                                     int32_t /*cost*/, const std::string& /*currency*/) {}
+    virtual void SendCoreloopSellItem(const userdata::MainCharacterData& /*hero*/, const std::string& /*itemType*/,
+                                      const std::string& /*rarity*/, int32_t /*price*/) {}
+    virtual void SendCoreLoopSellPet(const userdata::MainCharacterData& /*hero*/, const std::string& /*petName*/,
+                                     const std::string& /*petRarity*/) {}
     // The game started with the hero; the times to reach the main scene and
     // the world map are measured from now (seconds of the engine's clock).
     virtual void SendStartGameMetric(const userdata::MainCharacterData& /*hero*/, StartGameSources /*source*/) {}

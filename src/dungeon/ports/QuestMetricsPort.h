@@ -11,8 +11,12 @@ struct AchievementMetrics {
     static constexpr int32_t DEFEAT_BOSS = 0;
     static constexpr int32_t DIE = 2;
     static constexpr int32_t DISCOVER_A_MAP = 3;
+    static constexpr int32_t UPGRADE_AN_EQUIPMENT_TO_HIGHEST_LEVEL = 5;
     static constexpr int32_t KILL_A_MONSTER = 6;
     static constexpr int32_t COMPLETE_A_MAP_WITH_ALL_3_STAR = 7;
+    static constexpr int32_t REACH_AN_ATTACK_POWER_LEVEL = 8;
+    static constexpr int32_t REACH_AN_ARMOR_LEVEL = 9;
+    static constexpr int32_t REACH_A_HP_LEVEL = 10;
     static constexpr int32_t HIGHEST_SOUL = 11;
     static constexpr int32_t WIN_ANY_TOWER_FLOOR = 12;
     static constexpr int32_t OBTAIN_ITEM = 16;
@@ -22,6 +26,7 @@ struct AchievementMetrics {
 struct DailyQuestMetrics {
     static constexpr int32_t GAIN_GOLD = 0;
     static constexpr int32_t WIN_ANY_DUNGEON = 1;
+    static constexpr int32_t ENHANCE_ANY_EQUIPMENT = 3;
     static constexpr int32_t KILL_ANY_MONSTER = 4;
     static constexpr int32_t KILL_ANY_BOSS = 6;
     static constexpr int32_t DIE = 7;
@@ -29,11 +34,13 @@ struct DailyQuestMetrics {
     static constexpr int32_t SPEND_SOUL = 10;
     static constexpr int32_t SPEND_CRYSTAL = 11;
     static constexpr int32_t KILL_SPECIFIC_MONSTER = 12;
+    static constexpr int32_t ENHANCE_ANY_PET = 16;
 };
 
 // The seven-day campaign's metric ids a battle feeds.
 struct CampaignMetrics {
     static constexpr int32_t PASS_A_DUNGEON = 1;
+    static constexpr int32_t ENHANCE_ANY_EQUIPMENT = 3;
     static constexpr int32_t PASS_A_TOWER_FLOOR = 6;
     static constexpr int32_t PASS_A_RAID = 9;
 };

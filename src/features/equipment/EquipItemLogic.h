@@ -141,6 +141,13 @@ public:
     virtual void Equip() = 0;
 };
 
+// Taking off everything a wearer has on, as one action.
+class IUnequipAllEquipmentParameter {
+public:
+    virtual ~IUnequipAllEquipmentParameter() = default;
+    virtual void Excute() = 0;
+};
+
 // The hero's auto-equip proposal: pieces for the default slots of their
 // types, relics for the empty relic slots, and perhaps a companion.
 class AutoEquipEquipmentToCharacterParameter final : public IAutoEquipEquipmentParameter {

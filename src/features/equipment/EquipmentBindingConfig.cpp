@@ -6,6 +6,12 @@
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/commands/AwakenCommands.h"
+#include "features/equipment/commands/EnhanceEquipmentCmd.h"
+#include "features/equipment/commands/EquipCommands.h"
+#include "features/equipment/commands/EquipmentCommandServices.h"
+#include "features/equipment/commands/InventoryCommands.h"
+#include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -20,6 +26,19 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     injectionBinder.Bind<OnUnlockEquipmentSuccessSignal>().ToSingleton();
     injectionBinder.Bind<OnEnhanceEquipmentSuccessSignal>().ToSingleton();
     injectionBinder.Bind<HideEquipmentComparerPopupSignal>().ToSingleton();
+    injectionBinder.Bind<OnEquipEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnUnequipEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnAutoEquipEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnUnequipAllEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnAddAwakenEquipmentMaterialSignal>().ToSingleton();
+    injectionBinder.Bind<OnRemoveAwakenEquipmentMaterialSignal>().ToSingleton();
+    injectionBinder.Bind<OnAwakenEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnSellOneEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnSellAllEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton();
+    injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton();
+    injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton();
+    injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
         [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
@@ -32,6 +51,15 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     commandBinder.Bind<UnlockEquipmentSignal>().To<UnlockEquipmentCmd>();
     commandBinder.Bind<EnhanceEquipmentSignal>().To<EnhanceEquipmentCmd>();
     commandBinder.Bind<SellOneEquipmentSignal>().To<SellOneEquipmentCmd>();
+    commandBinder.Bind<AutoEquipEquipmentSignal>().To<AutoEquipEquipmentCmd>();
+    commandBinder.Bind<UnequipAllEquipmentSignal>().To<UnequipAllEquipmentCmd>();
+    commandBinder.Bind<AddAwakenEquipmentMaterialSignal>().To<AddAwakenEquipmentMaterialCmd>();
+    commandBinder.Bind<RemoveAwakenEquipmentMaterialSignal>().To<RemoveAwakenEquipmentMaterialCmd>();
+    commandBinder.Bind<AwakenEquipmentSignal>().To<AwakenEquipmentCmd>();
+    commandBinder.Bind<SellAllEquipmentSignal>().To<SellAllEquipmentCmd>();
+    commandBinder.Bind<ExpandInventorySignal>().To<ExpandInventoryCmd>();
+    commandBinder.Bind<EnableEquipmentVisualSignal>().To<EnableEquipmentVisualCmd>();
+    commandBinder.Bind<DisableEquipmentVisualSignal>().To<DisableEquipmentVisualCmd>();
     commandBinder.Bind<ShowEquipmentPreviewPopupSignal>().To<ShowEquipmentPreviewPopupCmd>();
     commandBinder.Bind<ShowAwakenEquipmentPopupSignal>().To<ShowAwakenEquipmentPopupCmd>();
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();

@@ -16,12 +16,6 @@ namespace features {
         static constexpr std::string_view kClassName = #Name;                            \
     }
 
-EQUIPMENT_NOT_BUILT_COMMAND(EquipEquipmentCmd, EquipEquipmentSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(UnEquipEquipmentCmd, UnEquipEquipmentSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(LockEquipmentCmd, LockEquipmentSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(UnlockEquipmentCmd, UnlockEquipmentSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(EnhanceEquipmentCmd, EnhanceEquipmentSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(SellOneEquipmentCmd, SellOneEquipmentSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowAwakenEquipmentPopupCmd, ShowAwakenEquipmentPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupSignal);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "config/enums/EquipmentEnums.h"
 #include "core/signals/Signal.h"
 #include "features/equipment/EquipItemLogic.h"
 #include "features/equipment/IItem.h"
@@ -24,5 +27,34 @@ struct ShowAwakenEquipmentPopupSignal : core::Signal<std::shared_ptr<const IItem
 struct ShowEnhanceAncientPopupSignal : core::Signal<std::shared_ptr<const IItem>> {};
 // Closes the item comparer, where one is open.
 struct HideEquipmentComparerPopupSignal : core::Signal<> {};
+struct AutoEquipEquipmentSignal : core::Signal<std::shared_ptr<IAutoEquipEquipmentParameter>> {};
+struct UnequipAllEquipmentSignal : core::Signal<std::shared_ptr<IUnequipAllEquipmentParameter>> {};
+// The awaken screen's selection: one material more or less.
+struct AddAwakenEquipmentMaterialSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct RemoveAwakenEquipmentMaterialSignal : core::Signal<std::shared_ptr<const IItem>> {};
+// The main item and the materials that feed it.
+struct AwakenEquipmentSignal
+    : core::Signal<std::shared_ptr<const IItem>, std::vector<std::shared_ptr<const IItem>>> {};
+struct SellAllEquipmentSignal : core::Signal<std::vector<std::shared_ptr<const IItem>>> {};
+// The number of expansion levels asked for.
+struct ExpandInventorySignal : core::Signal<int32_t> {};
+// The look of the worn piece of that type shown or hidden on the hero.
+struct EnableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
+struct DisableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
+
+// What the commands announce once a request changed the account (the lock,
+// unlock and enhance ones are beside the item logic).
+struct OnEquipEquipmentSuccessSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct OnUnequipEquipmentSuccessSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct OnAutoEquipEquipmentSuccessSignal : core::Signal<> {};
+struct OnUnequipAllEquipmentSuccessSignal : core::Signal<> {};
+struct OnAddAwakenEquipmentMaterialSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct OnRemoveAwakenEquipmentMaterialSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct OnAwakenEquipmentSuccessSignal : core::Signal<std::shared_ptr<const IItem>> {};
+struct OnSellOneEquipmentSuccessSignal : core::Signal<> {};
+struct OnSellAllEquipmentSuccessSignal : core::Signal<> {};
+struct OnExpandInventorySuccessSignal : core::Signal<> {};
+struct OnEnableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
+struct OnDisableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
 
 }  // namespace features

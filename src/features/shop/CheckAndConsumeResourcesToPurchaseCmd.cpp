@@ -17,6 +17,7 @@ CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(Ser
     : services_(services) {
     core::NotNullReference::Check(services_.inventory, "HeroInventory");
     core::NotNullReference::Check(services_.consumeCrystal, "ConsumeCrystalSignal");
+    core::NotNullReference::Check(services_.consumeSoul, "ConsumeSoulSignal");
     core::NotNullReference::Check(services_.showTooltip, "ShowTooltipPopupSignal");
 }
 
@@ -24,12 +25,13 @@ CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(
     const platform::inject::InjectionBinder& binder)
     : CheckAndConsumeResourcesToPurchaseCmd(Services{binder.TryGet<dungeon::HeroInventory>().get(),
                                                      binder.Get<app::ConsumeCrystalSignal>().get(),
+                                                     binder.Get<app::ConsumeSoulSignal>().get(),
                                                      binder.Get<dungeon::ShowTooltipPopupSignal>().get()}) {}
 
 void CheckAndConsumeResourcesToPurchaseCmd::Execute(config::Currency currency, int32_t price,
                                                     std::function<void()> onPaid, helpers::Reason reason) {
     const std::string reasonName = helpers::EnumToString(reason);
-    if (currency != config::Currency::Crystal) {
+    if (currency != config::Currency::Crystal && currency != config::Currency::Soul) {
         core::DLog::LogError(
             fmt::format("A purchase for {0} in {1} cannot be paid yet", reasonName, helpers::EnumToString(currency)));
         return;
@@ -43,11 +45,16 @@ void CheckAndConsumeResourcesToPurchaseCmd::Execute(config::Currency currency, i
         core::DLog::LogError(fmt::format("No hero to pay the purchase for {0}", reasonName));
         return;
     }
-    if (hero->GetCrystal() < price) {
-        services_.showTooltip->Dispatch(dungeon::ShowTooltipParameter{av::LocalizationText::NOT_ENOUGH_CRYSTAL()});
+    const bool inSouls = currency == config::Currency::Soul;
+    if ((inSouls ? hero->GetSoul() : hero->GetCrystal()) < price) {
+        services_.showTooltip->Dispatch(dungeon::ShowTooltipParameter{
+            inSouls ? av::LocalizationText::NOT_ENOUGH_SOUL() : av::LocalizationText::NOT_ENOUGH_CRYSTAL()});
         return;
     }
-    services_.consumeCrystal->Dispatch(price, reasonName, reason);
+    if (inSouls)
+        services_.consumeSoul->Dispatch(price, reasonName, reason);
+    else
+        services_.consumeCrystal->Dispatch(price, reasonName, reason);
     if (onPaid) onPaid();
 }
 

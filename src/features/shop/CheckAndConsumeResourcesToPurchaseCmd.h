@@ -10,7 +10,8 @@
 
 namespace app {
 struct ConsumeCrystalSignal;
-}
+struct ConsumeSoulSignal;
+}  // namespace app
 namespace dungeon {
 class HeroInventory;
 struct ShowTooltipPopupSignal;
@@ -26,17 +27,18 @@ namespace features {
 struct CheckAndConsumeResourcesToPurchaseSignal
     : core::Signal<config::Currency, int32_t, std::function<void()>, helpers::Reason> {};
 
-// Pays a purchase with the current hero's crystals: enough of them are
-// consumed under the reason (its name as the source text) and then the
-// purchase runs; too few show the localised "NOT_ENOUGH_CRYSTAL" tooltip
-// and nothing runs. A negative price, another currency or no hero is logged
-// and refused: nothing is taken, nothing runs.
+// Pays a purchase with the current hero's crystals or souls: enough of them
+// are consumed under the reason (its name as the source text) and then the
+// purchase runs; too few show the localised "NOT_ENOUGH_CRYSTAL" or
+// "NOT_ENOUGH_SOUL" tooltip and nothing runs. A negative price, another
+// currency or no hero is logged and refused: nothing is taken, nothing runs.
 class CheckAndConsumeResourcesToPurchaseCmd final
     : public platform::inject::Command<config::Currency, int32_t, std::function<void()>, helpers::Reason> {
 public:
     struct Services {
         dungeon::HeroInventory* inventory = nullptr;
         app::ConsumeCrystalSignal* consumeCrystal = nullptr;
+        app::ConsumeSoulSignal* consumeSoul = nullptr;
         dungeon::ShowTooltipPopupSignal* showTooltip = nullptr;
     };
 

@@ -178,6 +178,43 @@ void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, con
     Guarded("SendCoreLoopCrystalOut", [&](dungeon::Metric& sink) { sink.SendCoreLoopCrystalOut(hero, source, quantity); });
 }
 
+void Metric::SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
+                                     const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
+                                     int32_t enhancePrice) {
+    Guarded("SendCoreloopUpgradeItem", [&](dungeon::Metric& sink) {
+        sink.SendCoreloopUpgradeItem(hero, itemType, rarity, currentEnhanceLevel, visualId, enhancePrice);
+    });
+}
+
+void Metric::SendCoreLoopUpgradePet(const userdata::MainCharacterData& hero, const std::string& petName,
+                                    const std::string& petRarity, int32_t currentEnhanceLevel) {
+    Guarded("SendCoreLoopUpgradePet", [&](dungeon::Metric& sink) {
+        sink.SendCoreLoopUpgradePet(hero, petName, petRarity, currentEnhanceLevel);
+    });
+}
+
+void Metric::SendCoreLoopAwakenPet(const userdata::MainCharacterData& hero, const std::string& petName,
+                                   const std::string& petRarity) {
+    Guarded("SendCoreLoopAwakenPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopAwakenPet(hero, petName, petRarity); });
+}
+
+void Metric::SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& hero, int32_t quantity,
+                                                 int32_t cost, const std::string& currency) {
+    Guarded("SendCoreloopExpandInventoryCapacity", [&](dungeon::Metric& sink) {
+        sink.SendCoreloopExpandInventoryCapacity(hero, quantity, cost, currency);
+    });
+}
+
+void Metric::SendCoreloopSellItem(const userdata::MainCharacterData& hero, const std::string& itemType,
+                                  const std::string& rarity, int32_t price) {
+    Guarded("SendCoreloopSellItem", [&](dungeon::Metric& sink) { sink.SendCoreloopSellItem(hero, itemType, rarity, price); });
+}
+
+void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
+                                 const std::string& petRarity) {
+    Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });
+}
+
 void Metric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
     Guarded("SendStartGameMetric", [&](dungeon::Metric& sink) { sink.SendStartGameMetric(hero, source); });
 }

@@ -56,6 +56,19 @@ public:
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
+    void SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
+                                 const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
+                                 int32_t enhancePrice) override;
+    void SendCoreLoopUpgradePet(const userdata::MainCharacterData& hero, const std::string& petName,
+                                const std::string& petRarity, int32_t currentEnhanceLevel) override;
+    void SendCoreLoopAwakenPet(const userdata::MainCharacterData& hero, const std::string& petName,
+                               const std::string& petRarity) override;
+    void SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& hero, int32_t quantity, int32_t cost,
+                                             const std::string& currency) override;
+    void SendCoreloopSellItem(const userdata::MainCharacterData& hero, const std::string& itemType,
+                              const std::string& rarity, int32_t price) override;
+    void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
+                             const std::string& petRarity) override;
     void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
     void StartTrackEnterMainScene(double currentTime) override;
     void StartTrackEnterWorldMap(double currentTime) override;

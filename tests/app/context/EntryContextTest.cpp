@@ -109,6 +109,11 @@
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/commands/AwakenCommands.h"
+#include "features/equipment/commands/EnhanceEquipmentCmd.h"
+#include "features/equipment/commands/EquipCommands.h"
+#include "features/equipment/commands/InventoryCommands.h"
+#include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
@@ -338,6 +343,15 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::UnlockEquipmentSignal), {typeid(features::UnlockEquipmentCmd)}, false},
         {typeid(features::EnhanceEquipmentSignal), {typeid(features::EnhanceEquipmentCmd)}, false},
         {typeid(features::SellOneEquipmentSignal), {typeid(features::SellOneEquipmentCmd)}, false},
+        {typeid(features::AutoEquipEquipmentSignal), {typeid(features::AutoEquipEquipmentCmd)}, false},
+        {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
+        {typeid(features::AddAwakenEquipmentMaterialSignal), {typeid(features::AddAwakenEquipmentMaterialCmd)}, false},
+        {typeid(features::RemoveAwakenEquipmentMaterialSignal), {typeid(features::RemoveAwakenEquipmentMaterialCmd)}, false},
+        {typeid(features::AwakenEquipmentSignal), {typeid(features::AwakenEquipmentCmd)}, false},
+        {typeid(features::SellAllEquipmentSignal), {typeid(features::SellAllEquipmentCmd)}, false},
+        {typeid(features::ExpandInventorySignal), {typeid(features::ExpandInventoryCmd)}, false},
+        {typeid(features::EnableEquipmentVisualSignal), {typeid(features::EnableEquipmentVisualCmd)}, false},
+        {typeid(features::DisableEquipmentVisualSignal), {typeid(features::DisableEquipmentVisualCmd)}, false},
         {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
         {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
@@ -1042,12 +1056,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidSeasonTimeLeftMediator>(),
         NameOf<features::RaidPersonalInfoMediator>(),
         NameOf<features::RaidGlobalProgressMediator>(),
-        NameOf<features::EquipEquipmentCmd>(),
-        NameOf<features::UnEquipEquipmentCmd>(),
-        NameOf<features::LockEquipmentCmd>(),
-        NameOf<features::UnlockEquipmentCmd>(),
-        NameOf<features::EnhanceEquipmentCmd>(),
-        NameOf<features::SellOneEquipmentCmd>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::SkillBindingConfig>(),
@@ -1067,7 +1075,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 85u);
+    EXPECT_EQ(notBuilt.size(), 79u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

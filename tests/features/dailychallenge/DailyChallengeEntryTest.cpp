@@ -69,7 +69,7 @@ protected:
         });
         checkAndConsume.AddListener(
             [this](config::Currency currency, int32_t price, std::function<void()> onPaid, helpers::Reason reason) {
-                features::CheckAndConsumeResourcesToPurchaseCmd({&heroes, &consumeCrystal, &tooltip})
+                features::CheckAndConsumeResourcesToPurchaseCmd({&heroes, &consumeCrystal, &consumeSoul, &tooltip})
                     .Execute(currency, price, std::move(onPaid), reason);
             });
         tooltip.AddListener([this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
@@ -113,6 +113,7 @@ protected:
     std::shared_ptr<DailyChallengeConfig> table;
     platform::cloud::RemoteConfig remote;
     app::ConsumeCrystalSignal consumeCrystal;
+    app::ConsumeSoulSignal consumeSoul;
     features::CheckAndConsumeResourcesToPurchaseSignal checkAndConsume;
     dungeon::ShowTooltipPopupSignal tooltip;
     features::EnterDailyChallengeSignal enter;

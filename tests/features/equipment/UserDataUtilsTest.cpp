@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "config/economy/equipment/AwakenEquipmentConfig.h"
-#include "config/economy/equipment/EquipmentConfig.h"
-#include "config/economy/pets/PetConfig.h"
-#include "config/economy/progression/MasteryConfig.h"
-#include "config/economy/runes/RuneConfig.h"
 #include "config/fighters/FighterFixture.h"
 #include "config/fighters/HeroData.h"
-#include "config/heroes/HeroConfig.h"
-#include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/EquipItemLogic.h"
+#include "features/equipment/HeroFighterTables.h"
 #include "features/equipment/HeroWornEquipment.h"
 #include "features/equipment/UserDataUtils.h"
 #include "support/core/LogCapture.h"
@@ -22,41 +16,7 @@
 
 namespace GAME_FILE_LOCAL {
 
-// Hero 1_1 at level 10: attack 100, defence 50, health 1000.
-const char* const kHeroes = R"({
-  "basic": {"1_1": {"id": 1, "groupId": 1, "name": "Max"}},
-  "statsCaps": {"1_1": {"groupId": 1, "subId": 1, "critRate": 1, "atkSpeed": 50, "moveSpeed": 600,
-                        "dmgReduction": 0.6, "magicResistance": 1000, "cooldownReduction": 0.4}},
-  "level_1_1": {"1_1_10": {"level": 10, "id": 1, "groupId": 1, "HP": 1000, "Def": 50, "Atk": 100}}
-})";
-
-const char* const kEquipment = R"({
-  "statEnhanceConstants": {"AMULET_10": {"maxLevel": 20}, "RING_10": {"maxLevel": 20}},
-  "propertyNames": {"BONUS_HP": {"propertyName": "HP"}, "BONUS_ATK": {"propertyName": "Atk"}}
-})";
-
-const char* const kAwaken = R"({
-  "equipmentInfos": {"10": {"tier": 1, "expRequire": 100}},
-  "constant": {"0": {"awakenMaxLevel": 4, "bonusMainStat": 0.25, "bonusSubStat": 0.5}}
-})";
-
-// The hero tables' fighter at the level it is asked for; the hero's level is 10.
-class TableProgress final : public dungeon::HeroProgress {
-public:
-    int32_t Level(const userdata::MainCharacterData&) override { return level; }
-    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& hero, int32_t at) override {
-        if (!makes) return nullptr;
-        return std::make_shared<config::HeroData>(hero.groupId, hero.subId, at,
-                                                  fighter_test::RegistryOf({{&config::HeroConfig::Type(), kHeroes},
-                                                                            {&config::EquipmentConfig::Type(), kEquipment},
-                                                                            {&config::AwakenEquipmentConfig::Type(), kAwaken},
-                                                                            {&config::RuneConfig::Type(), "{}"},
-                                                                            {&config::MasteryConfig::Type(), "{}"},
-                                                                            {&config::PetConfig::Type(), "{}"}}));
-    }
-    int32_t level = 10;
-    bool makes = true;
-};
+using equipment_test::TableProgress;
 
 // A hero of group 1 whose inventory holds an amulet of 400 health (3) and a
 // ring of 21 attack (5); `worn` names the slots it wears.

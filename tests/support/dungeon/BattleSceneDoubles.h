@@ -210,6 +210,33 @@ public:
         events.push_back("screen tracked " + std::to_string(static_cast<int>(location)));
     }
 
+    void SendCoreloopUpgradeItem(const userdata::MainCharacterData&, const std::string& itemType,
+                                 const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
+                                 int32_t enhancePrice) override {
+        events.push_back("upgrade item " + itemType + " " + rarity + " level " + std::to_string(currentEnhanceLevel) +
+                         " visual " + std::to_string(visualId) + " for " + std::to_string(enhancePrice));
+    }
+    void SendCoreLoopUpgradePet(const userdata::MainCharacterData&, const std::string& petName,
+                                const std::string& petRarity, int32_t currentEnhanceLevel) override {
+        events.push_back("upgrade pet " + petName + " " + petRarity + " level " + std::to_string(currentEnhanceLevel));
+    }
+    void SendCoreLoopAwakenPet(const userdata::MainCharacterData&, const std::string& petName,
+                               const std::string& petRarity) override {
+        events.push_back("awaken pet " + petName + " " + petRarity);
+    }
+    void SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData&, int32_t quantity, int32_t cost,
+                                             const std::string& currency) override {
+        events.push_back("expand " + std::to_string(quantity) + " for " + std::to_string(cost) + " " + currency);
+    }
+    void SendCoreloopSellItem(const userdata::MainCharacterData&, const std::string& itemType,
+                              const std::string& rarity, int32_t price) override {
+        events.push_back("sell item " + itemType + " " + rarity + " for " + std::to_string(price));
+    }
+    void SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
+                             const std::string& petRarity) override {
+        events.push_back("sell pet " + petName + " " + petRarity);
+    }
+
     bool tracking = false;
     bool trackingWorldMap = false;
     bool trackingLossInDungeon = false;
