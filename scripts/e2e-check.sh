@@ -6,7 +6,8 @@
 #      the run with 1);
 #   2. the road twice on two fresh folders of one install, with one seed and
 #      clock.startUtc: the account files must be byte-identical and the
-#      battles' state hashes the same, step by step;
+#      battles' state hashes the same, step by step; and drops.jsonl's battle
+#      twice from the challenge account: its account files too;
 #   3. a third run on the first road's folder: the hub it opens on shows the
 #      numbers the first road's hub showed last; a run on music-off.jsonl's
 #      folder finds the music as that script left it (tests/e2e/next-start/);
@@ -105,18 +106,24 @@ account_of() {
   if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
 }
 
-# Plays a script from its account (a copy of the challenge account that
-# scripts/challenge-account.sh made, once per check).
+# play_from_account NAME [RUN]: plays script NAME from its account (a copy
+# of the challenge account that scripts/challenge-account.sh made, once per
+# check), as run RUN (default NAME) in $work/RUN.data; with a NAME.window
+# beside it, in a window whose player is the script, as a fresh folder's.
 play_from_account() {
-  local name=$1
+  local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge) cp -r "$work/challenge.account" "$work/$name.data" ;;
+    challenge) cp -r "$work/challenge.account" "$work/$run.data" ;;
     *)
       echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge)" >&2
       return 1
       ;;
   esac
-  play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+  if [ -f "tests/e2e/$name.window" ]; then
+    WINDOWED=manual play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
+  else
+    play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
+  fi
 }
 
 make_challenge_account() {
@@ -152,6 +159,9 @@ if [ "$screen_fault" = 0 ]; then
     name=$(basename "$script" .jsonl)
     if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name"; fi
   done
+  # The battle that drops.jsonl plays, once more from the same account, seed
+  # and clock: its drops must come out alike.
+  in_background play_from_account drops drops.again
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -183,6 +193,10 @@ if [ "$screen_fault" = 1 ]; then
   exit 0
 fi
 [ "$differences" -eq 0 ] || { echo "e2e check: FAILED: one seed, clock and script played two runs" >&2; exit 1; }
+if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/data/playerInfo2.data"; then
+  echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
+  exit 1
+fi
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
@@ -267,6 +281,19 @@ print(sum(1 for piece in inventories[0].values() if piece["collectID"] not in wo
 inventory_hub=$(hub_lines "$work/inventory.out" | head -n 1)
 if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
   echo "e2e check: FAILED: the challenge account kept $kept pieces, its hub shows '$inventory_hub'" >&2
+  exit 1
+fi
+
+# The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
+# start-up's server time came from the cloud's function, and the operator's
+# seed went into the fresh cloud file once.
+if ! grep -q '^Server time from the cloud: ' "$work/cloud-seasons.data/game.log"; then
+  echo "e2e check: FAILED: the start-up's server time did not come from the cloud" >&2
+  exit 1
+fi
+seeded=$(grep -c 'Cloud seed loaded into the fresh cloud file' "$work/cloud-seasons.data/game.log" || true)
+if [ "$seeded" != 1 ]; then
+  echo "e2e check: FAILED: the cloud's seed was loaded $seeded times into the fresh cloud file" >&2
   exit 1
 fi
 

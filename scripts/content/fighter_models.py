@@ -201,18 +201,23 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
 
 # --- skill records ---------------------------------------------------------
 
+# A knock lands only when its level is strictly above the target's weight:
+# heroes and mobs weigh 1, bosses 100, so level 2 knocks all but the bosses.
+KNOCK_LEVEL = 2.0
+
+
 def knockback():
-    return {"triggerType": 0, "modifierType": 0, "knockbackLevel": 1.0, "knockbackDashDistance": 0.3,
+    return {"triggerType": 0, "modifierType": 0, "knockbackLevel": KNOCK_LEVEL, "knockbackDashDistance": 0.3,
             "knockbackDashDuration": 0.1}
 
 
-def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None, on_hit=False):
-    """A hitbox; its status-effect rules reach the targets only when it triggers on hit (`on_hit`)."""
+def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
+    """A hitbox; its rules reach the targets it hits (a hitbox applies no rule unless it triggers on hit)."""
     # A hitbox's x is mirrored so that a negative x lies in front of the caster.
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 0, "damageMultiplier": power, "maxEnemyHitCount": hits,
         "meleeRelativePositionToCharacter": {"x": -ahead, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
-        "timeToLive": 0.1, "shouldTriggerOnHitTarget": on_hit,
+        "timeToLive": 0.1, "shouldTriggerOnHitTarget": True,
         "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
                                   "allyModifierConfigs": []}}}
 
@@ -229,7 +234,8 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
         "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
         "meleeRelativePositionToCharacter": {"x": -1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
         "timeToLive": 1.5, "rangerProjectileConfigString": json.dumps(shot, separators=(",", ":")),
-        "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []}}}
+        "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []},
+        "shouldTriggerOnHitTarget": True}}
 
 
 def move(frame, distance, end, only_while=""):
@@ -475,8 +481,7 @@ def heroes():
         {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         # Shock Cleave: the cleave shocks what it hits.
-        [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6, rules=[knockback(), shock_rule(0.6, 3.0, -0.2, 0.2)],
-                                         on_hit=True)]),
+        [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6, rules=[knockback(), shock_rule(0.6, 3.0, -0.2, 0.2)])]),
          ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
          # Ground Slam: smashes straight down, strikes on landing, then rises back.
          ("StoneFormSkill", [move_toward(2, 25.0, 0.2, "Idle", "Skill3"), melee(14, 2.0, 0.0, 4.0, 2.0, 6),
@@ -774,7 +779,7 @@ def relics():
         # Every cooldown shortens for 8 s.
         7010: relic("Ancient7010Skill", 7010, 18, [buff_frame(6, "Cooldown", 8.0, bonus=0.0, rawBonus=0.0)]),
         # A blow that silences what it hits.
-        7011: relic("Ancient7011Skill", 7011, 24, [melee(8, 1.2, 1.5, 3.0, 2.0, 6, rules=[silence_rule(1.0)], on_hit=True)]),
+        7011: relic("Ancient7011Skill", 7011, 24, [melee(8, 1.2, 1.5, 3.0, 2.0, 6, rules=[silence_rule(1.0)])]),
         # Homing shots; in the arena they finish a weakened foe.
         7012: relic("Ancient7012Skill", 7012, 45, [ranged(6, 1.8, PROJECTILE, 8.0, BURST, IMPACT)],
                     extras=json.dumps({"speed": 8.0, "maxSteeringForce": 3.0, "mass": 1.0, "angleThreshold": 12.0})),

@@ -6,8 +6,10 @@ tombs, map nodes, currencies, rarities, item kinds, skills by group).
 Each picture is drawn at its sprite's size in the atlas, in the game's flat
 style: filled shapes, one soft gradient at most, a dark 3-pixel outline.
 Its main fill is the sprite's own atlas colour, so a picture shows where the
-sprite's box showed, in the same colour. A sprite no drawer here matches
-keeps its box ("white", the tinted plain panel, among them).
+sprite's box showed, in the same colour and as clear as the box (a colour's
+alpha is the picture's opacity). Every sprite of the atlases has a drawer;
+one without is named when the script runs, and the content check warns of
+its missing picture.
 
 Run from the repository root: python3 scripts/content/ui_art.py
 """
@@ -21,8 +23,6 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 ATLASES = ROOT / "data/ui/atlases"
 OUT = ROOT / "data/art/ui"
 INK = "#1B1A22"
-# Sprites that are a tinted plain area: their box is their look.
-PLAIN = {"white", "empty", "bg_light", "warning_vignette", "objective_flash", "skill_cooldown", "skill_ready_fx"}
 # Hero groups' colours for skill emblems: ancient, Max, Ruzoz, Dorav, Mount.
 GROUP_COLOURS = {"0": "#D4A017", "1": "#3A6FD8", "2": "#9B4DDB", "3": "#1FA5A0", "4": "#6B7280"}
 
@@ -44,7 +44,7 @@ def svg(width, height, body, defs=""):
 
 
 def vertical(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
+    return (f'<linearGradient id="{name}" x1="0%" y1="0%" x2="0%" y2="100%">'
             f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
@@ -142,7 +142,7 @@ def tomb(w, h, c):
 def disc(w, h, c):
     """A round map node or button: a lit disc in a dark ring."""
     r = min(w, h) / 2 - 2
-    defs = (f'<radialGradient id="face" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="{shade(c, 0.35)}"/>'
+    defs = (f'<radialGradient id="face" cx="40%" cy="35%" r="70%"><stop offset="0" stop-color="{shade(c, 0.35)}"/>'
             f'<stop offset="1" stop-color="{shade(c, -0.15)}"/></radialGradient>')
     body = outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r:g}"/>', "url(#face)")
     body += (f'\n<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r * 0.78:g}" fill="none" stroke="#FFFFFF" '
@@ -263,7 +263,7 @@ def skill(group):
     def draw(w, h, c):
         colour = GROUP_COLOURS.get(group, c)
         r = min(w, h) / 2 - 2
-        defs = (f'<radialGradient id="face" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="{shade(colour, 0.35)}"/>'
+        defs = (f'<radialGradient id="face" cx="40%" cy="35%" r="70%"><stop offset="0" stop-color="{shade(colour, 0.35)}"/>'
                 f'<stop offset="1" stop-color="{shade(colour, -0.3)}"/></radialGradient>')
         body = outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r:g}"/>', "url(#face)")
         body += "\n" + star_shape(w / 2, h * 0.53, r * 0.55, "#FFF7D6", 2)
@@ -278,8 +278,529 @@ def play(w, h, c):
     return panel(w, h, c, radius=h / 2, flat=True).replace("\n</svg>", "\n" + triangle + "\n</svg>")
 
 
+def lit_sheet(w, h, c):
+    """The plain sheet the screens tint into buttons, squares, masks and
+    rules: lit from the top, its upper half the tint itself, no outline, so
+    it reads at any size it is stretched to. Drawn large, so a stretched box
+    keeps a smooth light."""
+    w = h = 64
+    defs = (f'<linearGradient id="face" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#FFFFFF"/>'
+            f'<stop offset="0.55" stop-color="#FFFFFF"/><stop offset="1" stop-color="{shade(c, -0.22)}"/></linearGradient>')
+    body = f'<rect x="0" y="0" width="{w:g}" height="{h:g}" fill="url(#face)"/>'
+    body += f'\n<rect x="0" y="{h * 0.04:g}" width="{w:g}" height="{h * 0.1:g}" fill="#FFFFFF" fill-opacity="0.35"/>'
+    return svg(w, h, body, defs)
+
+
+def clear(w, h, c):
+    """A sprite that shows nothing: its picture is as clear as its box."""
+    return svg(w, h, f'<rect x="0" y="0" width="{w:g}" height="{h:g}" fill="#000000" fill-opacity="0"/>')
+
+
+def glow(w, h, c):
+    """A soft light strip: brightest along its middle, fading to its ends."""
+    defs = (f'<linearGradient id="face" x1="0%" y1="0%" x2="100%" y2="0%"><stop offset="0" stop-color="{c}" stop-opacity="0"/>'
+            f'<stop offset="0.5" stop-color="{c}"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></linearGradient>')
+    return svg(w, h, f'<rect x="0" y="0" width="{w:g}" height="{h:g}" rx="{h / 2:g}" fill="url(#face)"/>', defs)
+
+
+def vignette(w, h, c):
+    """The screen's warning edge: clear in the middle, the colour at the rim.
+    Drawn at a quarter of the screen: it is stretched over it."""
+    w, h = w / 4, h / 4
+    defs = (f'<radialGradient id="face" cx="50%" cy="50%" r="72%"><stop offset="0.55" stop-color="{c}" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="{c}"/></radialGradient>')
+    return svg(w, h, f'<rect x="0" y="0" width="{w:g}" height="{h:g}" fill="url(#face)"/>', defs)
+
+
+def halo(w, h, c):
+    """A round glow: the colour in the middle fading out to the rim."""
+    defs = (f'<radialGradient id="face" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{c}"/>'
+            f'<stop offset="0.6" stop-color="{c}" stop-opacity="0.7"/><stop offset="1" stop-color="{c}" stop-opacity="0"/>'
+            f'</radialGradient>')
+    return svg(w, h, f'<ellipse cx="{w / 2:g}" cy="{h / 2:g}" rx="{w / 2:g}" ry="{h / 2:g}" fill="url(#face)"/>', defs)
+
+
+def veil(w, h, c):
+    """A flat round veil over a button (a cooldown, a silence): no outline."""
+    return svg(w, h, f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{min(w, h) / 2:g}" fill="{c}"/>')
+
+
+def silenced(w, h, c):
+    """A silenced skill: its veil crossed by a bar."""
+    r = min(w, h) / 2
+    bar_ = (f'<path d="M {w / 2 - r * 0.55:.1f} {h / 2 + r * 0.55:.1f} L {w / 2 + r * 0.55:.1f} {h / 2 - r * 0.55:.1f}" '
+            f'stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="{r * 0.16:.1f}" stroke-linecap="round"/>')
+    return veil(w, h, c).replace("\n</svg>", "\n" + bar_ + "\n</svg>")
+
+
+def ring_glow(w, h, c):
+    """A ring of light round a round button."""
+    r = min(w, h) / 2
+    return svg(w, h, f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r * 0.86:.1f}" fill="none" stroke="{c}" '
+                     f'stroke-width="{r * 0.2:.1f}"/>')
+
+
+def pad(w, h, c):
+    """The touch pad's base and knob: a disc with a darker rim and a lit middle."""
+    r = min(w, h) / 2 - 2
+    defs = (f'<radialGradient id="face" cx="50%" cy="40%" r="60%"><stop offset="0" stop-color="{shade(c, 0.3)}"/>'
+            f'<stop offset="1" stop-color="{shade(c, -0.2)}"/></radialGradient>')
+    body = (f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r:g}" fill="url(#face)" stroke="{INK}" stroke-opacity="0.6" '
+            f'stroke-width="3"/>')
+    return svg(w, h, body, defs)
+
+
+def arrow_right(w, h, c):
+    points = (f"{w * 0.06:.1f},{h * 0.34:.1f} {w * 0.52:.1f},{h * 0.34:.1f} {w * 0.52:.1f},{h * 0.08:.1f} "
+              f"{w * 0.94:.1f},{h * 0.5:.1f} {w * 0.52:.1f},{h * 0.92:.1f} {w * 0.52:.1f},{h * 0.66:.1f} "
+              f"{w * 0.06:.1f},{h * 0.66:.1f}")
+    defs = vertical("face", shade(c, 0.25), shade(c, -0.2))
+    return svg(w, h, outlined(f'<polygon points="{points}"/>', "url(#face)", max(1.5, min(w, h) / 20)), defs)
+
+
+def arrow_down(w, h, c):
+    points = (f"{w / 2:g},{h * 0.92:.1f} {w * 0.9:.1f},{h * 0.5:.1f} {w * 0.64:.1f},{h * 0.5:.1f} "
+              f"{w * 0.64:.1f},{h * 0.08:.1f} {w * 0.36:.1f},{h * 0.08:.1f} {w * 0.36:.1f},{h * 0.5:.1f} {w * 0.1:.1f},{h * 0.5:.1f}")
+    return svg(w, h, outlined(f'<polygon points="{points}"/>', c, max(1.0, min(w, h) / 16)))
+
+
+def check(w, h, c, boxed=False):
+    """A tick, on a lit disc (a done objective) or alone (a check box's mark)."""
+    s = min(w, h)
+    tick = (f'<path d="M {w / 2 - s * 0.26:.1f} {h / 2 + s * 0.02:.1f} L {w / 2 - s * 0.06:.1f} {h / 2 + s * 0.22:.1f} '
+            f'L {w / 2 + s * 0.28:.1f} {h / 2 - s * 0.2:.1f}" fill="none" stroke="{{stroke}}" stroke-width="{{width}}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    if boxed:
+        return svg(w, h, tick.format(stroke=INK, width=f"{s * 0.26:.1f}") + "\n" + tick.format(stroke=c, width=f"{s * 0.14:.1f}"))
+    return disc(w, h, c).replace("\n</svg>", "\n" + tick.format(stroke="#FFFFFF", width=f"{s * 0.14:.1f}") + "\n</svg>")
+
+
+def head_shape(cx, cy, r, skin, hair):
+    """A hero's head: a face in its hair, two eyes."""
+    body = outlined(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}"/>', skin, f"{max(1.5, r / 10):.1f}")
+    body += "\n" + outlined(f'<path d="M {cx - r:.1f} {cy:.1f} A {r:.1f} {r:.1f} 0 0 1 {cx + r:.1f} {cy:.1f} '
+                            f'Q {cx + r * 0.4:.1f} {cy - r * 0.45:.1f} {cx - r * 0.2:.1f} {cy - r * 0.3:.1f} '
+                            f'Q {cx - r * 0.7:.1f} {cy - r * 0.2:.1f} {cx - r:.1f} {cy:.1f} Z"/>', hair, f"{max(1.5, r / 10):.1f}")
+    body += (f'\n<circle cx="{cx - r * 0.35:.1f}" cy="{cy + r * 0.15:.1f}" r="{r * 0.1:.1f}" fill="{INK}"/>'
+             f'<circle cx="{cx + r * 0.35:.1f}" cy="{cy + r * 0.15:.1f}" r="{r * 0.1:.1f}" fill="{INK}"/>')
+    return body
+
+
+def avatar(w, h, c):
+    """A hero's portrait: a head and shoulders on a disc of the hero's colour."""
+    r = min(w, h) / 2 - 2
+    cx, cy = w / 2, h / 2
+    defs = (f'<radialGradient id="face" cx="50%" cy="35%" r="70%"><stop offset="0" stop-color="{shade(c, 0.35)}"/>'
+            f'<stop offset="1" stop-color="{shade(c, -0.2)}"/></radialGradient>')
+    body = outlined(f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}"/>', "url(#face)")
+    body += "\n" + outlined(f'<path d="M {cx - r * 0.62:.1f} {cy + r * 0.8:.1f} Q {cx - r * 0.6:.1f} {cy + r * 0.28:.1f} '
+                            f'{cx:.1f} {cy + r * 0.28:.1f} Q {cx + r * 0.6:.1f} {cy + r * 0.28:.1f} {cx + r * 0.62:.1f} '
+                            f'{cy + r * 0.8:.1f} Z"/>', shade(c, -0.45), 2)
+    body += "\n" + head_shape(cx, cy - r * 0.12, r * 0.38, "#F2C9A0", shade(c, -0.55))
+    return svg(w, h, body, defs)
+
+
+def portrait_ring(w, h, c):
+    r = min(w, h) / 2
+    return svg(w, h, f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r - 3:.1f}" fill="none" stroke="{INK}" stroke-width="6"/>'
+                     f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r - 3:.1f}" fill="none" stroke="{c}" stroke-width="3"/>')
+
+
+def potion(w, h, c):
+    """A round flask of the colour, its cork on top."""
+    s = min(w, h)
+    cx = w / 2
+    body = outlined(f'<path d="M {cx - s * 0.1:.1f} {h * 0.18:.1f} V {h * 0.36:.1f} A {s * 0.3:.1f} {s * 0.3:.1f} 0 1 0 '
+                    f'{cx + s * 0.1:.1f} {h * 0.36:.1f} V {h * 0.18:.1f} Z"/>', c, f"{max(1.5, s / 24):.1f}")
+    body += (f'\n<ellipse cx="{cx - s * 0.1:.1f}" cy="{h * 0.56:.1f}" rx="{s * 0.07:.1f}" ry="{s * 0.12:.1f}" '
+             f'fill="#FFFFFF" fill-opacity="0.45"/>')
+    body += "\n" + outlined(f'<rect x="{cx - s * 0.13:.1f}" y="{h * 0.08:.1f}" width="{s * 0.26:.1f}" height="{h * 0.12:.1f}" '
+                            f'rx="{s * 0.03:.1f}"/>', "#9A6B3A", f"{max(1.0, s / 32):.1f}")
+    return svg(w, h, body)
+
+
+def rune(w, h, c):
+    """A rune stone: a rounded six-sided stone with a cut mark."""
+    s = min(w, h)
+    cx, cy, r = w / 2, h / 2, s * 0.45
+    points = " ".join(f"{cx + r * math.cos(math.pi / 6 + i * math.pi / 3):.1f},{cy + r * math.sin(math.pi / 6 + i * math.pi / 3):.1f}"
+                      for i in range(6))
+    defs = vertical("face", shade(c, 0.3), shade(c, -0.3))
+    body = outlined(f'<polygon points="{points}"/>', "url(#face)", f"{max(1.5, s / 24):.1f}")
+    body += (f'\n<path d="M {cx:.1f} {cy - r * 0.55:.1f} V {cy + r * 0.55:.1f} M {cx:.1f} {cy - r * 0.1:.1f} '
+             f'L {cx + r * 0.35:.1f} {cy - r * 0.4:.1f} M {cx:.1f} {cy + r * 0.15:.1f} L {cx - r * 0.35:.1f} {cy - r * 0.15:.1f}" '
+             f'fill="none" stroke="{INK}" stroke-width="{max(1.5, s / 14):.1f}" stroke-linecap="round"/>')
+    return svg(w, h, body, defs)
+
+
+def heart_shape(cx, cy, r, fill, width):
+    return outlined(f'<path d="M {cx:.1f} {cy + r * 0.85:.1f} C {cx - r * 1.4:.1f} {cy - r * 0.1:.1f} {cx - r * 0.7:.1f} '
+                    f'{cy - r * 1.1:.1f} {cx:.1f} {cy - r * 0.35:.1f} C {cx + r * 0.7:.1f} {cy - r * 1.1:.1f} {cx + r * 1.4:.1f} '
+                    f'{cy - r * 0.1:.1f} {cx:.1f} {cy + r * 0.85:.1f} Z"/>', fill, width)
+
+
+def shield_shape(cx, cy, r, fill, width):
+    return outlined(f'<path d="M {cx - r * 0.8:.1f} {cy - r * 0.8:.1f} H {cx + r * 0.8:.1f} V {cy:.1f} '
+                    f'Q {cx + r * 0.8:.1f} {cy + r * 0.65:.1f} {cx:.1f} {cy + r:.1f} '
+                    f'Q {cx - r * 0.8:.1f} {cy + r * 0.65:.1f} {cx - r * 0.8:.1f} {cy:.1f} Z"/>', fill, width)
+
+
+def flame_shape(cx, cy, r, fill, width):
+    return outlined(f'<path d="M {cx:.1f} {cy - r:.1f} C {cx + r * 0.3:.1f} {cy - r * 0.4:.1f} {cx + r * 0.9:.1f} '
+                    f'{cy - r * 0.1:.1f} {cx + r * 0.7:.1f} {cy + r * 0.45:.1f} A {r * 0.72:.1f} {r * 0.55:.1f} 0 0 1 '
+                    f'{cx - r * 0.7:.1f} {cy + r * 0.45:.1f} C {cx - r * 0.9:.1f} {cy:.1f} {cx - r * 0.2:.1f} '
+                    f'{cy - r * 0.3:.1f} {cx:.1f} {cy - r:.1f} Z"/>', fill, width)
+
+
+def crystal_shape(cx, cy, r, fill, width):
+    points = f"{cx:.1f},{cy - r:.1f} {cx + r * 0.6:.1f},{cy:.1f} {cx:.1f},{cy + r:.1f} {cx - r * 0.6:.1f},{cy:.1f}"
+    return outlined(f'<polygon points="{points}"/>', fill, width)
+
+
+def blade_shape(cx, cy, r, fill, width):
+    points = (f"{cx + r * 0.75:.1f},{cy - r * 0.95:.1f} {cx + r * 0.95:.1f},{cy - r * 0.75:.1f} {cx - r * 0.35:.1f},{cy + r * 0.55:.1f} "
+              f"{cx - r * 0.55:.1f},{cy + r * 0.35:.1f}")
+    guard = (f"{cx - r * 0.75:.1f},{cy + r * 0.25:.1f} {cx - r * 0.25:.1f},{cy + r * 0.75:.1f}")
+    return (outlined(f'<polygon points="{points}"/>', fill, width)
+            + f'\n<polyline points="{guard}" fill="none" stroke="{INK}" stroke-width="{width}" stroke-linecap="round"/>')
+
+
+def chevrons_shape(cx, cy, r, fill, width):
+    return "\n".join(f'<path d="M {cx - r * 0.7 + dx:.1f} {cy - r * 0.7:.1f} L {cx + dx:.1f} {cy:.1f} L {cx - r * 0.7 + dx:.1f} '
+                     f'{cy + r * 0.7:.1f}" fill="none" stroke="{fill}" stroke-width="{float(width) * 1.6:.1f}" '
+                     f'stroke-linecap="round" stroke-linejoin="round"/>' for dx in (0.0, r * 0.7))
+
+
+def target_shape(cx, cy, r, fill, width):
+    return (f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r * 0.75:.1f}" fill="none" stroke="{fill}" stroke-width="{width}"/>'
+            f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r * 0.25:.1f}" fill="{fill}"/>'
+            f'<path d="M {cx:.1f} {cy - r:.1f} V {cy - r * 0.45:.1f} M {cx:.1f} {cy + r:.1f} V {cy + r * 0.45:.1f} '
+            f'M {cx - r:.1f} {cy:.1f} H {cx - r * 0.45:.1f} M {cx + r:.1f} {cy:.1f} H {cx + r * 0.45:.1f}" '
+            f'stroke="{fill}" stroke-width="{width}"/>')
+
+
+def chain_shape(cx, cy, r, fill, width):
+    return "\n".join(f'<ellipse cx="{cx + dx:.1f}" cy="{cy + dy:.1f}" rx="{r * 0.42:.1f}" ry="{r * 0.26:.1f}" '
+                     f'transform="rotate(-45 {cx + dx:.1f} {cy + dy:.1f})" fill="none" stroke="{fill}" stroke-width="{width}"/>'
+                     for dx, dy in ((-r * 0.35, r * 0.35), (r * 0.35, -r * 0.35)))
+
+
+def star_mark(cx, cy, r, fill, width):
+    return star_shape(cx, cy, r, fill, float(width))
+
+
+def plus_shape(cx, cy, r, fill, width):
+    return outlined(f'<path d="M {cx - r * 0.3:.1f} {cy - r:.1f} H {cx + r * 0.3:.1f} V {cy - r * 0.3:.1f} H {cx + r:.1f} '
+                    f'V {cy + r * 0.3:.1f} H {cx + r * 0.3:.1f} V {cy + r:.1f} H {cx - r * 0.3:.1f} V {cy + r * 0.3:.1f} '
+                    f'H {cx - r:.1f} V {cy - r * 0.3:.1f} H {cx - r * 0.3:.1f} Z"/>', fill, width)
+
+
+def burst_shape(cx, cy, r, fill, width):
+    points = []
+    for i in range(16):
+        radius = r if i % 2 == 0 else r * 0.55
+        angle = i * math.pi / 8
+        points.append(f"{cx + radius * math.cos(angle):.1f},{cy + radius * math.sin(angle):.1f}")
+    return outlined(f'<polygon points="{" ".join(points)}"/>', fill, width)
+
+
+def wave_shape(cx, cy, r, fill, width):
+    return "\n".join(f'<path d="M {cx - r:.1f} {cy + dy:.1f} Q {cx - r * 0.5:.1f} {cy + dy - r * 0.4:.1f} {cx:.1f} {cy + dy:.1f} '
+                     f'T {cx + r:.1f} {cy + dy:.1f}" fill="none" stroke="{fill}" stroke-width="{float(width) * 1.4:.1f}" '
+                     f'stroke-linecap="round"/>' for dy in (-r * 0.4, r * 0.4))
+
+
+def skull_mark(cx, cy, r, fill, width):
+    return (outlined(f'<path d="M {cx - r * 0.7:.1f} {cy:.1f} A {r * 0.7:.1f} {r * 0.7:.1f} 0 1 1 {cx + r * 0.7:.1f} {cy:.1f} '
+                     f'V {cy + r * 0.45:.1f} H {cx + r * 0.35:.1f} V {cy + r * 0.8:.1f} H {cx - r * 0.35:.1f} '
+                     f'V {cy + r * 0.45:.1f} H {cx - r * 0.7:.1f} Z"/>', fill, width)
+            + f'<circle cx="{cx - r * 0.3:.1f}" cy="{cy:.1f}" r="{r * 0.17:.1f}" fill="{INK}"/>'
+              f'<circle cx="{cx + r * 0.3:.1f}" cy="{cy:.1f}" r="{r * 0.17:.1f}" fill="{INK}"/>')
+
+
+def fist_shape(cx, cy, r, fill, width):
+    return (outlined(f'<rect x="{cx - r * 0.7:.1f}" y="{cy - r * 0.45:.1f}" width="{r * 1.4:.1f}" height="{r * 1.1:.1f}" '
+                     f'rx="{r * 0.3:.1f}"/>', fill, width)
+            + f'<path d="M {cx - r * 0.25:.1f} {cy - r * 0.45:.1f} V {cy:.1f} M {cx + r * 0.2:.1f} {cy - r * 0.45:.1f} V {cy:.1f}" '
+              f'stroke="{INK}" stroke-width="{width}"/>')
+
+
+# A passive's mark by what its name says (the first that matches).
+PASSIVE_MARKS = [
+    ("Heal|Hp|Hope|Healing|Survival|BestFriend", heart_shape),
+    ("Def|ReduceDmg|Barrier|Immue|Resist|Endurance|LastStand|HardMuscle", shield_shape),
+    ("Burn|Rage|Berserk|Bloodlust|Blastwave", flame_shape),
+    ("Freeze|Pertrified|Immaterial|Vanish|MagicArt", crystal_shape),
+    ("Crit|Hunter", target_shape),
+    ("Root|Shackle", chain_shape),
+    ("Stun|Scream", star_mark),
+    ("MovementSpeed|Mobility|movSpd", chevrons_shape),
+    ("Cursed|Weakness|Sacrifice|AllIn", skull_mark),
+    ("Innate|Fighter|Reflect", fist_shape),
+    ("Drop|Bonus", plus_shape),
+    ("Attack|atk", blade_shape),
+    ("arcane", burst_shape),
+]
+
+
+def mark_for(name):
+    for pattern, mark in PASSIVE_MARKS:
+        if re.search(pattern, name):
+            return mark
+    return burst_shape
+
+
+def emblem(name, round_=False):
+    """A passive's or a rune's badge: a lit tile (or disc) of its colour with its mark in light ink."""
+    mark = mark_for(name)
+
+    def draw(w, h, c):
+        s = min(w, h)
+        width = max(1.0, s / 22)
+        defs = vertical("face", shade(c, 0.2), shade(c, -0.35))
+        if round_:
+            back = outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{s / 2 - width:.1f}"/>', "url(#face)", f"{width:.1f}")
+        else:
+            back = outlined(f'<rect x="{width / 2:.1f}" y="{width / 2:.1f}" width="{w - width:.1f}" height="{h - width:.1f}" '
+                            f'rx="{s * 0.2:.1f}"/>', "url(#face)", f"{width:.1f}")
+        return svg(w, h, back + "\n" + mark(w / 2, h / 2, s * 0.3, "#FFF7E0", f"{width:.1f}"), defs)
+    return draw
+
+
+def wing(w, h, c):
+    """A cosmetic wing: three feathers fanned from the shoulder."""
+    s = min(w, h)
+    body = ""
+    for i, (length, angle) in enumerate(((0.8, -60), (0.7, -30), (0.55, 0))):
+        body += outlined(f'<ellipse cx="{w * 0.3 + s * length * 0.45:.1f}" cy="{h * 0.55:.1f}" rx="{s * length * 0.45:.1f}" '
+                         f'ry="{s * 0.12:.1f}" transform="rotate({angle} {w * 0.3:.1f} {h * 0.55:.1f})"/>',
+                         shade(c, 0.15 - i * 0.15), f"{max(1.5, s / 24):.1f}") + "\n"
+    return svg(w, h, body.rstrip())
+
+
+def relic(w, h, c):
+    """An ancient relic: a gem set in a gold ring."""
+    s = min(w, h)
+    width = max(1.5, s / 24)
+    body = outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{s * 0.42:.1f}"/>', "#C8962A", f"{width:.1f}")
+    body += f'\n<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{s * 0.32:.1f}" fill="none" stroke="#F5D27A" stroke-width="{width:.1f}"/>'
+    body += "\n" + crystal_shape(w / 2, h / 2, s * 0.26, c, f"{width:.1f}")
+    return svg(w, h, body)
+
+
+def piggy(w, h, c):
+    """A piggy bank of the currency's colour with a coin going in."""
+    s = min(w, h)
+    width = max(1.0, s / 20)
+    body = outlined(f'<ellipse cx="{w * 0.5:.1f}" cy="{h * 0.6:.1f}" rx="{w * 0.38:.1f}" ry="{h * 0.28:.1f}"/>', c, f"{width:.1f}")
+    body += "\n" + outlined(f'<rect x="{w * 0.26:.1f}" y="{h * 0.8:.1f}" width="{w * 0.12:.1f}" height="{h * 0.14:.1f}"/>', c, f"{width:.1f}")
+    body += "\n" + outlined(f'<rect x="{w * 0.6:.1f}" y="{h * 0.8:.1f}" width="{w * 0.12:.1f}" height="{h * 0.14:.1f}"/>', c, f"{width:.1f}")
+    body += "\n" + outlined(f'<ellipse cx="{w * 0.88:.1f}" cy="{h * 0.58:.1f}" rx="{w * 0.08:.1f}" ry="{h * 0.1:.1f}"/>', shade(c, 0.3), f"{width:.1f}")
+    body += "\n" + outlined(f'<circle cx="{w * 0.5:.1f}" cy="{h * 0.22:.1f}" r="{s * 0.15:.1f}"/>', "#F5C518", f"{width:.1f}")
+    body += f'\n<circle cx="{w * 0.68:.1f}" cy="{h * 0.52:.1f}" r="{s * 0.04:.1f}" fill="{INK}"/>'
+    return svg(w, h, body)
+
+
+def pet(w, h, c):
+    """A pet's face: a round head with ears and eyes, in its colour."""
+    s = min(w, h)
+    cx, cy, r = w / 2, h * 0.56, s * 0.34
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<polygon points="{cx - r:.1f},{cy - r * 0.3:.1f} {cx - r * 0.85:.1f},{cy - r * 1.25:.1f} '
+                    f'{cx - r * 0.2:.1f},{cy - r * 0.8:.1f}"/>', shade(c, -0.2), width)
+    body += "\n" + outlined(f'<polygon points="{cx + r:.1f},{cy - r * 0.3:.1f} {cx + r * 0.85:.1f},{cy - r * 1.25:.1f} '
+                            f'{cx + r * 0.2:.1f},{cy - r * 0.8:.1f}"/>', shade(c, -0.2), width)
+    body += "\n" + outlined(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r:.1f}"/>', c, width)
+    body += (f'\n<circle cx="{cx - r * 0.38:.1f}" cy="{cy - r * 0.1:.1f}" r="{r * 0.13:.1f}" fill="{INK}"/>'
+             f'<circle cx="{cx + r * 0.38:.1f}" cy="{cy - r * 0.1:.1f}" r="{r * 0.13:.1f}" fill="{INK}"/>'
+             f'<ellipse cx="{cx:.1f}" cy="{cy + r * 0.3:.1f}" rx="{r * 0.14:.1f}" ry="{r * 0.1:.1f}" fill="{INK}"/>')
+    return svg(w, h, body)
+
+
+def ticket(w, h, c):
+    """A ticket: a notched card of its colour with a star on it."""
+    s = min(w, h)
+    x0, x1, y0, y1 = w * 0.1, w * 0.9, h * 0.28, h * 0.72
+    notch = (y1 - y0) * 0.22
+    body = outlined(f'<path d="M {x0:.1f} {y0:.1f} H {x1:.1f} V {h / 2 - notch:.1f} A {notch:.1f} {notch:.1f} 0 0 0 '
+                    f'{x1:.1f} {h / 2 + notch:.1f} V {y1:.1f} H {x0:.1f} V {h / 2 + notch:.1f} A {notch:.1f} {notch:.1f} 0 0 0 '
+                    f'{x0:.1f} {h / 2 - notch:.1f} Z"/>', c, f"{max(1.5, s / 24):.1f}")
+    body += f'\n<path d="M {w * 0.34:.1f} {y0 + 3:.1f} V {y1 - 3:.1f}" stroke="{INK}" stroke-width="1.5" stroke-dasharray="3 3"/>'
+    body += "\n" + star_shape(w * 0.62, h / 2, s * 0.15, "#FFFFFF", 1.5)
+    return svg(w, h, body)
+
+
+def crate(w, h, c):
+    """A random piece: a wrapped box of its colour with a star on its lid."""
+    s = min(w, h)
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<rect x="{w * 0.16:.1f}" y="{h * 0.34:.1f}" width="{w * 0.68:.1f}" height="{h * 0.54:.1f}" rx="3"/>', c, width)
+    body += "\n" + outlined(f'<rect x="{w * 0.1:.1f}" y="{h * 0.22:.1f}" width="{w * 0.8:.1f}" height="{h * 0.16:.1f}" rx="3"/>',
+                            shade(c, 0.2), width)
+    body += f'\n<rect x="{w * 0.45:.1f}" y="{h * 0.22:.1f}" width="{w * 0.1:.1f}" height="{h * 0.66:.1f}" fill="#D62828"/>'
+    body += "\n" + star_shape(w / 2, h * 0.6, s * 0.14, "#F5C518", 1.5)
+    return svg(w, h, body)
+
+
+def book(w, h, c):
+    """A skill point: an open book of the colour with a star over it."""
+    s = min(w, h)
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<path d="M {w / 2:.1f} {h * 0.42:.1f} Q {w * 0.3:.1f} {h * 0.34:.1f} {w * 0.1:.1f} {h * 0.4:.1f} '
+                    f'V {h * 0.84:.1f} Q {w * 0.3:.1f} {h * 0.78:.1f} {w / 2:.1f} {h * 0.86:.1f} Z"/>', c, width)
+    body += "\n" + outlined(f'<path d="M {w / 2:.1f} {h * 0.42:.1f} Q {w * 0.7:.1f} {h * 0.34:.1f} {w * 0.9:.1f} {h * 0.4:.1f} '
+                            f'V {h * 0.84:.1f} Q {w * 0.7:.1f} {h * 0.78:.1f} {w / 2:.1f} {h * 0.86:.1f} Z"/>', shade(c, -0.15), width)
+    body += "\n" + star_shape(w / 2, h * 0.2, s * 0.15, "#F5C518", 1.5)
+    return svg(w, h, body)
+
+
+def key(w, h, c):
+    s = min(w, h)
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<path d="M {w * 0.42:.1f} {h * 0.46:.1f} H {w * 0.88:.1f} V {h * 0.58:.1f} H {w * 0.8:.1f} V {h * 0.7:.1f} '
+                    f'H {w * 0.7:.1f} V {h * 0.58:.1f} H {w * 0.42:.1f} Z"/>', c, width)
+    body += "\n" + outlined(f'<circle cx="{w * 0.28:.1f}" cy="{h * 0.52:.1f}" r="{s * 0.18:.1f}"/>', c, width)
+    body += f'\n<circle cx="{w * 0.28:.1f}" cy="{h * 0.52:.1f}" r="{s * 0.07:.1f}" fill="{INK}"/>'
+    return svg(w, h, body)
+
+
+def medal(w, h, c):
+    """A war token: a coin of the colour on a ribbon."""
+    s = min(w, h)
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<polygon points="{w * 0.32:.1f},{h * 0.06:.1f} {w * 0.48:.1f},{h * 0.06:.1f} {w * 0.56:.1f},{h * 0.42:.1f} '
+                    f'{w * 0.42:.1f},{h * 0.42:.1f}"/>', "#D62828", width)
+    body += "\n" + outlined(f'<polygon points="{w * 0.68:.1f},{h * 0.06:.1f} {w * 0.52:.1f},{h * 0.06:.1f} {w * 0.44:.1f},{h * 0.42:.1f} '
+                            f'{w * 0.58:.1f},{h * 0.42:.1f}"/>', "#3A6FD8", width)
+    body += "\n" + outlined(f'<circle cx="{w / 2:g}" cy="{h * 0.62:.1f}" r="{s * 0.28:.1f}"/>', c, width)
+    body += "\n" + star_shape(w / 2, h * 0.63, s * 0.15, shade(c, -0.3), 1.5)
+    return svg(w, h, body)
+
+
+def ore(w, h, c):
+    """A crafting material: a faceted lump of ore."""
+    s = min(w, h)
+    width = f"{max(1.5, s / 24):.1f}"
+    body = outlined(f'<polygon points="{w * 0.18:.1f},{h * 0.62:.1f} {w * 0.3:.1f},{h * 0.3:.1f} {w * 0.6:.1f},{h * 0.22:.1f} '
+                    f'{w * 0.84:.1f},{h * 0.46:.1f} {w * 0.76:.1f},{h * 0.78:.1f} {w * 0.36:.1f},{h * 0.82:.1f}"/>', c, width)
+    body += (f'\n<polygon points="{w * 0.3:.1f},{h * 0.3:.1f} {w * 0.6:.1f},{h * 0.22:.1f} {w * 0.52:.1f},{h * 0.5:.1f}" '
+             f'fill="#FFFFFF" fill-opacity="0.35"/>')
+    return svg(w, h, body)
+
+
+def tower(w, h, c):
+    """The bloody tower: a crenellated keep with a lit window."""
+    width = f"{max(1.5, min(w, h) / 24):.1f}"
+    body = outlined(f'<path d="M {w * 0.22:.1f} {h * 0.94:.1f} V {h * 0.22:.1f} H {w * 0.32:.1f} V {h * 0.1:.1f} H {w * 0.44:.1f} '
+                    f'V {h * 0.22:.1f} H {w * 0.56:.1f} V {h * 0.1:.1f} H {w * 0.68:.1f} V {h * 0.22:.1f} H {w * 0.78:.1f} '
+                    f'V {h * 0.94:.1f} Z"/>', c, width)
+    body += "\n" + outlined(f'<path d="M {w * 0.4:.1f} {h * 0.94:.1f} V {h * 0.74:.1f} A {w * 0.1:.1f} {w * 0.1:.1f} 0 0 1 '
+                            f'{w * 0.6:.1f} {h * 0.74:.1f} V {h * 0.94:.1f} Z"/>', INK, width)
+    body += f'\n<rect x="{w * 0.45:.1f}" y="{h * 0.36:.1f}" width="{w * 0.1:.1f}" height="{h * 0.14:.1f}" fill="#F5C518"/>'
+    return svg(w, h, body)
+
+
+def bubble(w, h, c):
+    """A speech bubble, its tail at the bottom left."""
+    body = outlined(f'<path d="M {w * 0.12:.1f} {h * 0.06:.1f} H {w * 0.88:.1f} Q {w * 0.96:.1f} {h * 0.06:.1f} {w * 0.96:.1f} '
+                    f'{h * 0.2:.1f} V {h * 0.62:.1f} Q {w * 0.96:.1f} {h * 0.76:.1f} {w * 0.88:.1f} {h * 0.76:.1f} H {w * 0.36:.1f} '
+                    f'L {w * 0.16:.1f} {h * 0.95:.1f} L {w * 0.2:.1f} {h * 0.76:.1f} H {w * 0.12:.1f} Q {w * 0.04:.1f} {h * 0.76:.1f} '
+                    f'{w * 0.04:.1f} {h * 0.62:.1f} V {h * 0.2:.1f} Q {w * 0.04:.1f} {h * 0.06:.1f} {w * 0.12:.1f} {h * 0.06:.1f} Z"/>', c)
+    return svg(w, h, body)
+
+
+def plus(w, h, c):
+    return svg(w, h, plus_shape(w / 2, h / 2, min(w, h) * 0.42, c, f"{max(1.0, min(w, h) / 14):.1f}"))
+
+
+def dot(w, h, c):
+    return svg(w, h, outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{min(w, h) / 2 - 1.5:.1f}"/>', c, 1.5))
+
+
+def mark_on_disc(mark):
+    """A round icon: a lit disc of the colour with a mark in light ink."""
+    def draw(w, h, c):
+        s = min(w, h)
+        return disc(w, h, c).replace("\n</svg>", "\n" + mark(w / 2, h / 2, s * 0.26, "#FFFFFF", f"{max(1.5, s / 24):.1f}") + "\n</svg>")
+    return draw
+
+
+def up_mark(cx, cy, r, fill, width):
+    points = (f"{cx:.1f},{cy - r:.1f} {cx + r * 0.8:.1f},{cy:.1f} {cx + r * 0.35:.1f},{cy:.1f} {cx + r * 0.35:.1f},{cy + r:.1f} "
+              f"{cx - r * 0.35:.1f},{cy + r:.1f} {cx - r * 0.35:.1f},{cy:.1f} {cx - r * 0.8:.1f},{cy:.1f}")
+    return outlined(f'<polygon points="{points}"/>', fill, width)
+
+
+def bust_mark(cx, cy, r, fill, width):
+    return head_shape(cx, cy - r * 0.2, r * 0.7, "#F2C9A0", "#7C4A1E") + "\n" + outlined(
+        f'<path d="M {cx - r:.1f} {cy + r:.1f} Q {cx:.1f} {cy + r * 0.2:.1f} {cx + r:.1f} {cy + r:.1f} Z"/>', "#3A6FD8", width)
+
+
+def swords(w, h, c):
+    """A battle mode: two crossed swords on a dark disc."""
+    s = min(w, h)
+    width = f"{max(1.5, s / 40):.1f}"
+    blade = blade_shape(w / 2, h / 2, s * 0.3, "#E5E7EB", width)
+    return disc(w, h, c).replace("\n</svg>", f'\n{blade}\n<g transform="translate({w:g} 0) scale(-1 1)">{blade}</g>\n</svg>')
+
+
+def unranked(w, h, c):
+    s = min(w, h)
+    return disc(w, h, c).replace("\n</svg>", "\n" + shield_shape(w / 2, h / 2, s * 0.28, shade(c, -0.35), f"{max(1.5, s / 24):.1f}")
+                                 + "\n</svg>")
+
+
 # Sprite names (a pattern on the name) and how each is drawn.
 DRAWERS = [
+    (r"^white$", lit_sheet),
+    (r"^empty$", clear),
+    (r"^(bg_light|objective_flash)$", glow),
+    (r"^warning_vignette$", vignette),
+    (r"^skill_ready_fx$", ring_glow),
+    (r"^skill_cooldown$", veil),
+    (r"^skill_silent$", silenced),
+    (r"^joystick_", pad),
+    (r"^(Avatar_|avatar_char)", avatar),
+    (r"^avatar_ring$", portrait_ring),
+    (r"^(arrow|navigator_arrow|next_stage_arrow)$", arrow_right),
+    (r"^arrow_red$", arrow_down),
+    (r"^objective_done$", check),
+    (r"^check_mark$", lambda w, h, c: check(w, h, c, boxed=True)),
+    (r"^check_box$", lambda w, h, c: panel(w, h, c, radius=5)),
+    (r"^(icon_hp_potion|icon_item_CommonHpPotion)", potion),
+    (r"^icon_bonusSoulGain$", mark_on_disc(flame_shape)),
+    (r"^(icon_bonusExpGain|icon_item_Exp$|icon_item_BoostItems$)", mark_on_disc(up_mark)),
+    (r"^icon_item_Character$", mark_on_disc(bust_mark)),
+    (r"^(icon_item_Rune|icon_item_RandomRune)$", rune),
+    (r"^icon_rune_arena_", None),
+    (r"^icon_passive_", None),
+    (r"^icon_activeSkill_(\d)_", None),
+    (r"^skill_charge_pip$", dot),
+    (r"^notify_dot$", dot),
+    (r"^charge_badge$", veil),
+    (r"^icon_bloodyTower$", tower),
+    (r"^bg_7$", panel),
+    (r"^icon_mode$", swords),
+    (r"^raid_unrank$", unranked),
+    (r"^(icon_weapon|icon_cosmetic_weapon)$", sword),
+    (r"^(icon_chestArmor|icon_cosmetic_chestArmor|item_set_)", armour),
+    (r"^(icon_helmet|icon_cosmetic_helmet)$", helmet),
+    (r"^icon_pant$", trousers),
+    (r"^icon_ring$", ring),
+    (r"^icon_amulet$", amulet),
+    (r"^(icon_cosmetic_wing|icon_slot_COSMETIC_WING|item_cosmetic_wing_)", wing),
+    (r"^(icon_ancient$|item_ancient_)", relic),
+    (r"^icon_piggy_", piggy),
+    (r"^(pet_|icon_item_Pet$|icon_item_RandomPet$)", pet),
+    (r"^skill_\d{2,}_\d+_\d+$", None),
+    (r"^chat$", bubble),
+    (r"^plus$", plus),
+    (r"^icon_item_SkillPoint$", book),
+    (r"^icon_item_(ExpTicket|SoulTicket|AutoTicket|VideoTicket|RaidEntry)$", ticket),
+    (r"^icon_item_RandomEquipment$", crate),
+    (r"^icon_item_CraftingMaterial$", ore),
+    (r"^icon_item_WarToken$", medal),
+    (r"^icon_item_ArenaKey$", key),
     (r"^icon_star_dark$|^icon_star$|^star", star),
     (r"^(icon_)?lock$", lock),
     (r"^icon_unlock$", lambda w, h, c: lock(w, h, c, opened=True)),
@@ -315,29 +836,51 @@ def drawer_for(name):
             continue
         if pattern.startswith("^chest"):
             return lambda w, h, c, state=match.group(1): chest(w, h, c, state)
-        if pattern.startswith("^skill"):
+        if pattern.startswith("^skill_(\\d)"):
             return skill(match.group(1))
+        if pattern.startswith("^skill_\\d{2,}"):
+            return skill(None)
+        if pattern.startswith("^icon_activeSkill"):
+            return skill(match.group(1))
+        if pattern in (r"^icon_rune_arena_", r"^icon_passive_"):
+            return emblem(name, round_=False)
         return drawer
     return None
 
 
+def translucent(picture, opacity):
+    """The picture as clear as its sprite's colour: its shapes in one group of that opacity."""
+    if opacity >= 1.0:
+        return picture
+    head, _, rest = picture.partition(">\n")
+    defs = ""
+    if rest.startswith("<defs>"):
+        defs, _, rest = rest.partition("</defs>\n")
+        defs += "</defs>\n"
+    body, _, tail = rest.rpartition("\n</svg>")
+    return f'{head}>\n{defs}<g opacity="{opacity:.3f}">\n{body}\n</g>\n</svg>{tail}'
+
+
 def main():
     written = 0
+    undrawn = []
     for path in sorted(ATLASES.rglob("*.json")):
         atlas = path.stem
         for name, sprite in json.loads(path.read_text())["sprites"].items():
-            if name in PLAIN:
-                continue
             drawer = drawer_for(name)
             if drawer is None:
+                undrawn.append(f"{atlas}/{name}")
                 continue
             width, height = sprite["size"]
-            colour = "#" + sprite.get("color", "FFFFFF")[:6].upper()
+            code = sprite.get("color", "FFFFFF").upper()
+            opacity = int(code[6:8], 16) / 255 if len(code) == 8 else 1.0
             target = OUT / atlas / f"{name}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_text(drawer(width, height, colour))
+            target.write_text(translucent(drawer(width, height, "#" + code[:6]), opacity))
             written += 1
     print(f"{written} pictures written under {OUT.relative_to(ROOT)}")
+    if undrawn:
+        print(f"{len(undrawn)} sprites have no drawer: {', '.join(undrawn)}")
 
 
 if __name__ == "__main__":

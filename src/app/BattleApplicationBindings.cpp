@@ -14,6 +14,7 @@
 #include "app/hub/HubPopupTables.h"
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -28,6 +29,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
+#include "dungeon/drops/DungeonEquipmentDrops.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -198,7 +200,10 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+    dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
+                                       [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     BindRewardsAndLevelUps(binder);
+    BindHeroRoster(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);

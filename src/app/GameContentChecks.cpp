@@ -11,6 +11,7 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/raidboss/CloudSeedContentCheck.h"
 #include "features/shop/purchase/StoreCatalogueContentCheck.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -50,6 +51,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(features::StoreCatalogueContentCheck(folder));
+    checks.push_back(features::CloudSeedContentCheck(folder));
     checks.push_back(ToolAssetCheck());
     if (!folder.empty()) checks.push_back(ContentCensusCheck(folder));
     return checks;

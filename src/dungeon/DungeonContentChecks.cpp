@@ -8,6 +8,7 @@
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/corpse/CorpseContentCheck.h"
 #include "dungeon/ui/death/DeathScreensCheck.h"
+#include "dungeon/ui/inventory/InventoryContentCheck.h"
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
@@ -39,6 +40,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(ItemIconAssetCheck(folder));
     checks.push_back(DeathScreensAssetCheck(folder));
     checks.push_back(CorpseContentAssetCheck(folder));
+    checks.push_back(InventoryContentAssetCheck(folder));
     return checks;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/Mapper.h"
@@ -171,6 +173,47 @@ TEST(HeroPresets, SetPresetStoresADeepCopy) {
     EXPECT_EQ(hero.GetPreset(Preset::PVP).GetSkillEquippedData().GetSignatureSkillLevel(2001), 3);
     hero.SetPreset(static_cast<Preset>(5), preset);
     EXPECT_EQ(hero.GetPvpPreset().GetSkillEquippedData().GetSignatureSkillLevel(2001), 3);
+}
+
+TEST(CharacterSkillData, PointsAddByMagnitudeAndACloneKeepsOnlyThePoints) {
+    CharacterSkillData skills;
+    struct Case {
+        int32_t byLevel, bonus;
+        int32_t pointBylevel, pointBonus;
+    };
+    const Case cases[] = {
+        {12, 3, 12, 3},
+        {0, -4, 12, 7},
+        {-2, 0, 14, 7},
+        {std::numeric_limits<int32_t>::min(), 0, std::numeric_limits<int32_t>::max(), 7},
+    };
+    for (const Case& c : cases) {
+        skills.AddSkillPointByLevel(c.byLevel);
+        skills.AddPointBonus(c.bonus);
+        EXPECT_EQ(skills.pointBylevel, c.pointBylevel) << c.byLevel;
+        EXPECT_EQ(skills.pointBonus, c.pointBonus) << c.bonus;
+    }
+
+    CharacterSkillData live;
+    live.AddSkillPointByLevel(12);
+    live.AddPointBonus(3);
+    live.listActiveSkillEquipped = {1001};
+    live.passiveSkillLevelDatas.Set("3001", PassiveSkillLevelData{2});
+    live.SetControllerLayoutId(3);
+    live.NotifyPvpSkillGuide();
+    const CharacterSkillData copy = live.Clone();
+    EXPECT_EQ(copy.GetPointNormal(), 15);
+    EXPECT_TRUE(copy.listActiveSkillEquipped.empty());
+    EXPECT_EQ(copy.passiveSkillLevelDatas.Count(), 0u);
+    EXPECT_EQ(copy.controllerLayoutId, -1);
+    EXPECT_FALSE(copy.IsPvpSkillGuideNotified());
+
+    live.ResetListSkillEquipped();
+    EXPECT_TRUE(live.listActiveSkillEquipped.empty());
+    for (const auto& [stored, answered] : {std::pair{0, 2}, std::pair{-1, 2}, std::pair{3, 3}}) {
+        live.SetControllerLayoutId(stored);
+        EXPECT_EQ(live.GetControllerLayoutId(2), answered) << stored;
+    }
 }
 
 }  // namespace

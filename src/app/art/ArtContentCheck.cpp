@@ -1,5 +1,6 @@
 #include "app/art/ArtContentCheck.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/render/ArtCheck.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/AtlasArtCheck.h"
 
 namespace app {
 
@@ -24,6 +27,14 @@ config::AssetCheck ArtContentCheck(std::filesystem::path dataFolder) {
                         findings.push_back({"templates/" + path, std::move(finding.message), finding.warning});
                 }
                 assets.ReleaseUnused();
+                platform::ui::AtlasLibrary atlases;
+                try {
+                    atlases.LoadFolder(folder / "ui" / "atlases");
+                } catch (const std::exception&) {
+                    return;  // the interface check names the atlas at fault
+                }
+                for (auto& finding : platform::ui::CheckAtlasArt(atlases, library))
+                    findings.push_back({"ui/atlases", std::move(finding.message), finding.warning});
             }};
 }
 

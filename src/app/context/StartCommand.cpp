@@ -10,6 +10,8 @@
 #include "app/login/CloudPlatform.h"
 #include "app/time/ServerTimeSource.h"
 #include "app/time/TimeLookupSettings.h"
+#include "config/constants/GameConfigConstant.h"
+#include "config/registry/ConfigManager.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -90,8 +92,19 @@ void StartCommand::BindSubSystems() {
     BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
     if (sources_->webClient) {
         BindPart<platform::http::HttpClient>(binder, *sources_->webClient);
-        binder.Bind<ServerTimeSource>().ToValue(std::make_shared<ServerTimeSource>(
-            *sources_->webClient, TimeLookupSettings::From(core::Service::Get<platform::Settings>().get())));
+        const platform::Settings* settings = core::Service::Get<platform::Settings>().get();
+        // Online, the server time is the cloud's; offline the web API's.
+        ServerTimeSource::Constants cloudConstants;
+        if (!settings || settings->Switch(kOnlineSetting).value_or(true)) {
+            cloudConstants = [weakSystem = std::weak_ptr<core::DefaultSystem>(system_)]() -> std::shared_ptr<const config::GameConfigConstant> {
+                const auto system = weakSystem.lock();
+                if (!system) return nullptr;
+                const auto configs = system->GetSubSystem<config::ConfigSubSystem>().GetConfigManager();
+                return configs ? configs->GetConfig<config::GameConfigConstant>() : nullptr;
+            };
+        }
+        binder.Bind<ServerTimeSource>().ToValue(
+            std::make_shared<ServerTimeSource>(*sources_->webClient, TimeLookupSettings::From(settings), std::move(cloudConstants)));
     }
     if (sources_->folder) BindPart<platform::engine::PersistentFolder>(binder, *sources_->folder);
     if (sources_->cloud && sources_->cloud->service)

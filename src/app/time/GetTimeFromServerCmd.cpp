@@ -4,6 +4,7 @@
 
 #include "app/time/GetCountryApi.h"
 #include "app/time/GetUtcTimeApi.h"
+#include "app/time/ServerTimeSource.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "helpers/TimeUtils.h"
@@ -24,9 +25,21 @@ std::string TimeText(const helpers::DateTime& time) {
 
 GetTimeFromServerCmd::GetTimeFromServerCmd(const platform::inject::InjectionBinder& binder)
     : GetTimeFromServerCmd(binder.TryGet<platform::http::HttpClient>().get(),
-                           TimeLookupSettings::From(core::Service::Get<platform::Settings>().get())) {}
+                           TimeLookupSettings::From(core::Service::Get<platform::Settings>().get())) {
+    const auto source = binder.TryGet<ServerTimeSource>();
+    fromCloud = source && source->FromCloud();
+}
 
 void GetTimeFromServerCmd::Execute() {
+    if (fromCloud) {
+        helpers::TimeUtils::UpdateServerTimeInSecond([](bool success) {
+            if (!success) return;
+            helpers::TimeUtils::SetTimeStamp(helpers::TimeUtils::GetServerTimeInSecond());
+            core::DLog::Log(fmt::format("Get time success: {0} {1}", helpers::TimeUtils::GetServerTimeInSecond(),
+                                        TimeText(helpers::TimeUtils::CurrentTime())));
+        });
+        return;
+    }
     if (http == nullptr) {
         core::DLog::Log("There is no web client: the game keeps the device clock");
         return;

@@ -19,7 +19,7 @@ bool ParsePart(std::string_view part, int32_t& out) {
 
 }  // namespace
 
-SkillConfigId::SkillConfigId(const std::string& text) : id_(text) {
+SkillConfigId::SkillConfigId(const std::string& text) {
     const std::string_view whole = text;
     const std::size_t first = whole.find('_');
     const std::size_t second = first == std::string_view::npos ? first : whole.find('_', first + 1);
@@ -30,6 +30,7 @@ SkillConfigId::SkillConfigId(const std::string& text) : id_(text) {
         throw core::FormatError(
             fmt::format("The skill id '{0}' is not a group id, a sub-id and a skill number joined by \"_\"", text));
     }
+    id_ = helpers::Utils::GetGroupSubSkillId(groupId_, subId_, skillId_);
 }
 
 SkillConfigId::SkillConfigId(int32_t groupId, int32_t subId, int32_t skillId)

@@ -10,7 +10,8 @@ namespace config {
 class SkillConfigId {
 public:
     // Parses a skill key; anything but three "_"-separated decimal numbers
-    // throws core::FormatError.
+    // throws core::FormatError. The key is written again from the numbers
+    // ("02_1_1003" becomes "2_1_1003").
     explicit SkillConfigId(const std::string& text);
     SkillConfigId(int32_t groupId, int32_t subId, int32_t skillId);
 
@@ -29,6 +30,13 @@ private:
     int32_t subId_ = 0;
     int32_t skillId_ = 0;
     std::string id_;
+};
+
+// The id of a relic's skill: group and sub-id 0 ("0_0_7001").
+class AncientSkillConfigId : public SkillConfigId {
+public:
+    explicit AncientSkillConfigId(const std::string& text) : SkillConfigId(text) {}
+    explicit AncientSkillConfigId(int32_t skillNumber) : SkillConfigId(0, 0, skillNumber) {}
 };
 
 }  // namespace config

@@ -30,6 +30,10 @@
 namespace dungeon {
 namespace {
 
+bool IsKnock(skills::ModifierType type) {
+    return type == skills::ModifierType::Knockback || type == skills::ModifierType::Knockdown;
+}
+
 void AddVector(StateHasher& hasher, const platform::engine::Vector3& v) { hasher.Add(v.x, v.y, v.z); }
 
 void AddVector(StateHasher& hasher, const platform::engine::Vector2& v) { hasher.Add(v.x, v.y); }
@@ -117,7 +121,9 @@ void AddSkills(StateHasher& hasher, const skills::SkillComponent& skills) {
     }
     for (const auto& modifier : character.GetListModifiers()) {
         if (!modifier) continue;
-        hasher.Add(modifier->Name(), modifier->Type(), modifier->Duration(), modifier->TimeRemaining());
+        hasher.Add(modifier->Name(), modifier->Type());
+        // A knock lasts until its push or its fall ends: it has no time to read.
+        if (!IsKnock(modifier->Type())) hasher.Add(modifier->Duration(), modifier->TimeRemaining());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/death/DeathComponents.h"
 #include "dungeon/ui/hud/HUDComponents.h"
+#include "dungeon/ui/inventory/InventoryComponents.h"
 #include "dungeon/ui/navigation/NavigationComponents.h"
 #include "dungeon/ui/win/WinComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -19,6 +20,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry,
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterWinComponents(registry);
+    RegisterInventoryComponents(registry);
     RegisterDeathComponents(registry);
     RegisterCorpseComponents(registry);
     RegisterDailyChallengeComponents(registry);

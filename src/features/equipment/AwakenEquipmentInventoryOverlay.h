@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/equipment/IOverlay.h"
+#include "dungeon/ui/inventory/IOverlay.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -14,7 +14,7 @@ class AwakenEquipmentMaterialData;
 class IItem;
 
 // The mark of a cell whose item is chosen to feed the awakening.
-class AwakenEquipmentInventoryOverlay final : public IOverlay {
+class AwakenEquipmentInventoryOverlay final : public dungeon::IOverlay {
 public:
     // The marker may be null (nothing to show); the selection outlives the
     // overlay.

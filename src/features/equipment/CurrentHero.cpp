@@ -51,6 +51,15 @@ std::unique_ptr<config::GetAwakenEquipmentWithTypeRule> MakeGetAwakenEquipmentWi
         [context]() -> const userdata::MainCharacterData* { return CurrentHero(context); });
 }
 
+std::unique_ptr<config::GetAllEquipmentCanSellRule> MakeGetAllEquipmentCanSellRule(
+    std::vector<config::EquipmentCombinedType> categories, std::vector<config::Rarity> rarities,
+    platform::inject::Context* context) {
+    userdata::MainCharacterData* hero = CurrentHero(context);
+    if (hero == nullptr) return nullptr;
+    return std::make_unique<config::GetAllEquipmentCanSellRule>(std::move(categories), std::move(rarities),
+                                                                hero->GetItemLockData(), *hero);
+}
+
 std::unique_ptr<config::EquipmentPowerComparer> MakeEquipmentPowerComparer(platform::inject::Context* context) {
     CurrentTables tables = TablesOf(context);
     if (!tables) return nullptr;

@@ -27,6 +27,10 @@ std::unique_ptr<config::GetEquipmentWithTypeRule> MakeGetEquipmentWithTypeRule(
 std::unique_ptr<config::GetAwakenEquipmentWithTypeRule> MakeGetAwakenEquipmentWithTypeRule(
     const userdata::EquipmentCollectData& main, config::InventoryType type,
     platform::inject::Context* context = nullptr);
+// The bulk-sell filter with the current hero's locks; null without a hero.
+std::unique_ptr<config::GetAllEquipmentCanSellRule> MakeGetAllEquipmentCanSellRule(
+    std::vector<config::EquipmentCombinedType> categories, std::vector<config::Rarity> rarities,
+    platform::inject::Context* context = nullptr);
 // The strength order with the current tables; null without them.
 std::unique_ptr<config::EquipmentPowerComparer> MakeEquipmentPowerComparer(platform::inject::Context* context = nullptr);
 

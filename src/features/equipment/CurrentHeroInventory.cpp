@@ -2,11 +2,10 @@
 
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/InventoryExpandConfig.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/records/EquippedEquipmentData.h"
-#include "userdata/records/InventoryData.h"
 
 namespace features {
 
@@ -25,18 +24,7 @@ int32_t CurrentHeroInventory::GetNumOfEquipmentInInventory() {
 
 std::vector<userdata::EquipmentCollectData*> CurrentHeroInventory::GetEquippedAncients() {
     userdata::MainCharacterData* current = GetMainCharacterData();
-    auto* inventory = current ? current->GetInventoryData() : nullptr;
-    auto* worn = current ? current->GetCharacterEquippedEquipmentData() : nullptr;
-    if (inventory == nullptr || worn == nullptr) return {};
-    std::vector<userdata::EquipmentCollectData*> relics;
-    for (config::SlotType slot : {config::SlotType::SLOT_1, config::SlotType::SLOT_2}) {
-        // A read that adds no slot to the saved record.
-        const int32_t* collectId = worn->equippedEquipmentData.Find(
-            userdata::CharacterEquippedEquipmentData::ParseToKey(config::EquipmentType::ANCIENT, slot));
-        if (collectId == nullptr || *collectId < 0) continue;
-        if (auto* relic = inventory->GetEquipmentCollectData(*collectId)) relics.push_back(relic);
-    }
-    return relics;
+    return current ? config::AncientUtils::GetEquippedAncients(*current) : std::vector<userdata::EquipmentCollectData*>{};
 }
 
 void BindCurrentHeroInventory(platform::inject::InjectionBinder& binder, CurrentHeroInventory::HeroSource hero,

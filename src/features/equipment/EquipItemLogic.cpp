@@ -14,7 +14,6 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/UserDataUtils.h"
-#include "helpers/EnumNames.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -46,14 +45,9 @@ void CharacterUnEquipEquipmentLogic::UnEquip() {
     const userdata::EquipmentCollectData* data = piece ? EquipmentOf(*piece) : nullptr;
     userdata::CharacterEquippedEquipmentData* worn = hero.GetCharacterEquippedEquipmentData();
     if (data == nullptr || worn == nullptr) return;
-    const std::string typeKey = helpers::EnumToString(data->configId.EquipmentType);
-    for (auto [key, collectId] : worn->equippedEquipmentData) {
-        const bool ofType = key == typeKey || key.starts_with(typeKey + "-");
-        if (ofType && collectId == data->collectID) {
-            collectId = -1;
-            return;
-        }
-    }
+    const config::SlotType slotType = worn->GetEquippedEquipmentSlotType(data->collectID);
+    if (slotType == config::SlotType::UNDEFINED) return;
+    worn->UnEquipEquipment(data->configId.EquipmentType, slotType);
 }
 
 void CharacterEquipPetLogic::Equip() {

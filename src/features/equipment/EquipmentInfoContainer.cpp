@@ -17,6 +17,7 @@
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/equipment/EquipmentDeveloperComponents.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
@@ -194,6 +195,9 @@ void RegisterEquipmentInfoComponents(platform::engine::ComponentRegistry& regist
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
     RegisterEquipmentInfoButtons(registry);
+#ifdef GAME_DEVELOPER_TOOLS
+    RegisterEquipmentDeveloperComponents(registry);
+#endif
     registry.Register("EquipmentInfoContainer", [](SceneObject& o, const ComponentFields& f) {
         auto& p = o.AddComponent<EquipmentInfoContainer>();
         dungeon::LinkAll(p.links, f,

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "config/economy/relics/AncientUtils.h"
+#include "config/fighters/EquipmentSkills.h"
 #include "core/NotNullReference.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -29,6 +31,11 @@ bool AdventureHeroRunData::IsEnableVisual(userdata::MainCharacterData& hero, con
 
 std::vector<int32_t> AdventureHeroRunData::GetListActiveSkillEquipped(userdata::MainCharacterData& mainCharacterData) {
     return GetSkillEquippedData(mainCharacterData).GetListActiveSkillEquipped();
+}
+
+std::vector<config::ChargedAncientSkill> AdventureHeroRunData::GetListAncientSkillEquipped(
+    userdata::MainCharacterData& hero) {
+    return config::AncientUtils::GetListAncientSkillEquipped(hero);
 }
 
 }  // namespace app

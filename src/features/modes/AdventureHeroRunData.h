@@ -27,10 +27,8 @@ public:
     userdata::SkillEquippedData& GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) override;
     // The skills equipped in the adventure loadout, in slot order.
     std::vector<int32_t> GetListActiveSkillEquipped(userdata::MainCharacterData& mainCharacterData) override;
-    // The game has no relics yet.
-    std::vector<config::ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData&) override {
-        return {};
-    }
+    // The charged skills of the worn relics, in slot order, each once.
+    std::vector<config::ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData& hero) override;
     bool IsEnableVisual(userdata::MainCharacterData& hero, config::EquipmentType type) override;
     // Adventure fighters keep their table stats: nothing is scaled.
     void ArenaStatModify(core::Entity&, bool, battle::ArenaTier) override {}

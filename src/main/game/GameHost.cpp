@@ -5,6 +5,7 @@
 #include "app/arena/ArenaCloudFunctions.h"
 #include "app/assets/BuildConfigTool.h"
 #include "app/context/StartCommand.h"
+#include "app/login/CloudPlatform.h"
 #include "app/login/LocalCloudPlatform.h"
 #include "app/store/LocalStorePlatform.h"
 #include "app/time/TimeLookupSettings.h"
@@ -14,6 +15,7 @@
 #include "main/game/GamePlatform.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/cloud/AnalyticsSink.h"
@@ -77,7 +79,10 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     sources->analytics = std::make_shared<platform::cloud::JsonLinesSink>(device.GetFolder().Root());
     sources->analyticsEnabled = settings.Switch("analytics.enabled").value_or(true);
     engine.loop.AddUpdate([this] { probe_->Poll(); });
-    arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(settings, device.GetDevice().UniqueId());
+    arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(
+        settings, device.GetDevice().UniqueId(),
+        app::LocalCloudFunctionsPlace{sources->cloud ? sources->cloud->service : nullptr, device.GetFolder().Root(),
+                                      contentFolder / "cloud" / "seed.json", &device.GetWallClock()});
     engine.loop.AddUpdate([this] { arenaCloud_->Poll(); });
 }
 

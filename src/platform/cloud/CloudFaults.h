@@ -1,8 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace platform::cloud {
+
+// What one cloud function is told to do: answer a transport failure (the
+// error, or an HTTP status of 400 or more) or an envelope with the status
+// instead of its work; answer this many polls later; or never answer.
+struct FunctionFault {
+    std::string error;
+    int httpStatus = 0;
+    int status = 0;
+    int delayPolls = 0;
+    bool silent = false;
+};
 
 // Failures the local cloud can be told to give, so every path its callers
 // handle can be taken. Each switch holds for the operations asked while it
@@ -39,6 +53,8 @@ struct CloudFaults {
     // The work runs on a worker thread, which posts the answers (they still
     // run on the main thread, as every answer does).
     bool workerThread = false;
+    // Forced answers of the cloud functions, by configuration key.
+    std::map<std::string, FunctionFault, std::less<>> functions;
 };
 
 // The switches of the board by name, as settings give them.

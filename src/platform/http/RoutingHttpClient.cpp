@@ -72,10 +72,15 @@ bool RoutingHttpClient::Answer(Queued& item) {
             fileReply = fileHandlers_.at(item.service)(item.request);
             reply.status = fileReply.status;
         } else {
-            reply = handlers_.at(item.service)(item.request);
+            reply = item.held ? *item.held : handlers_.at(item.service)(item.request);
         }
     } catch (const std::exception& error) {
         reply = LocalReply{500, "", fmt::format("Local service '{0}' failed: {1}", item.service, error.what())};
+    }
+    if (reply.silent || reply.delayPolls > 0) {
+        if (!reply.silent) --reply.delayPolls;
+        item.held = std::move(reply);
+        return true;
     }
     if (reply.error.empty() && reply.status >= 400) reply.error = fmt::format("HTTP error {0}", reply.status);
     if (reply.error.empty() && fromFile) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,10 @@ public:
         std::string text;
         // Non-empty to fail the request with it.
         std::string error;
+        // Held back this many more polls; never given while silent (the
+        // request then only ends when aborted).
+        int delayPolls = 0;
+        bool silent = false;
     };
     using LocalHandler = std::function<LocalReply(const HttpRequest&)>;
     // A service that answers with a file: its bytes go to a download's
@@ -70,6 +75,8 @@ private:
         std::string service;  // empty: fail with `failure`
         std::string failure;
         std::unique_ptr<Body> body;  // set once a download has been answered
+        // A service's reply held back (see LocalReply::delayPolls).
+        std::optional<LocalReply> held = std::nullopt;
     };
 
     std::unique_ptr<HttpTransfer> Queue(HttpRequest request, std::string service, std::string failure);

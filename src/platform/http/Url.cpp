@@ -52,6 +52,32 @@ bool IsLoopbackHost(std::string_view host) {
     return dots == 3;
 }
 
+std::optional<std::string> PercentDecode(std::string_view value) {
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string decoded;
+    decoded.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '+') {
+            decoded.push_back(' ');
+        } else if (value[i] != '%') {
+            decoded.push_back(value[i]);
+        } else {
+            if (i + 2 >= value.size()) return std::nullopt;
+            const int high = hex(value[i + 1]);
+            const int low = hex(value[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            decoded.push_back(static_cast<char>(high * 16 + low));
+            i += 2;
+        }
+    }
+    return decoded;
+}
+
 std::string PercentEncode(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string encoded;

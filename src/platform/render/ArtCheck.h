@@ -19,9 +19,15 @@ struct ArtFinding {
     bool warning = false;
 };
 
-// Checks the art of every shape in the template: each picture it names is
-// in the library and reads, and each part hangs on a joint of its model (a
-// sibling of the shape's object).
+// Adds a finding when the picture of that name is missing (a warning) or
+// does not read (an error); owner says who names it ("Object 'Hero'").
+void CheckArtPicture(const std::string& name, const std::string& owner, ArtLibrary& library,
+                     std::vector<ArtFinding>& findings);
+
+// Checks the art of every shape, particle effect and trail in the template:
+// each picture it names is in the library and reads, each art field reads,
+// and each part hangs on a joint of its model (a sibling of the shape's
+// object).
 std::vector<ArtFinding> CheckTemplateArt(const engine::TemplateNode& root, ArtLibrary& library);
 
 }  // namespace platform::render

@@ -59,6 +59,7 @@ void ArtLibrary::DropPages() {
         ++live.dropped;
     }
     pages_.clear();
+    shelfPage_ = nullptr;
     shelfTop_ = shelfHeight_ = shelfX_ = 0;
 }
 
@@ -79,7 +80,8 @@ const ArtImage* ArtLibrary::Find(std::string_view name) {
     const bool inside = !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
     if (inside) {
         const Raster raster = rasterizer_(FileOf(name), scale_);
-        if (raster.width > 0 && raster.height > 0 && raster.width <= kPageSize && raster.height <= kPageSize &&
+        if (raster.width > 0 && raster.height > 0 && raster.width <= kLargestPicture &&
+            raster.height <= kLargestPicture &&
             raster.rgba.size() == static_cast<std::size_t>(raster.width) * raster.height * 4) {
             image = std::make_unique<ArtImage>(Pack(name, raster));
         }
@@ -96,40 +98,54 @@ const ArtImage* ArtLibrary::FindJoined(std::initializer_list<std::string_view> p
     return Find(joined_);
 }
 
+ArtPage& ArtLibrary::NewPage(int width, int height) {
+    auto page = std::make_unique<ArtPage>();
+    page->width = width;
+    page->height = height;
+    page->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    page->id = NextPageId();
+    {
+        LivePages& live = Live();
+        const std::lock_guard lock(live.mutex);
+        live.ids.insert(page->id);
+    }
+    pages_.push_back(std::move(page));
+    return *pages_.back();
+}
+
 ArtImage ArtLibrary::Pack(std::string_view name, const Raster& raster) {
-    if (!pages_.empty() && shelfX_ + raster.width > kPageSize) {
-        shelfTop_ += shelfHeight_ + kGap;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    if (pages_.empty() || shelfTop_ + raster.height > kPageSize) {
-        auto page = std::make_unique<ArtPage>();
-        page->width = kPageSize;
-        page->height = kPageSize;
-        page->rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-        page->id = NextPageId();
-        {
-            LivePages& live = Live();
-            const std::lock_guard lock(live.mutex);
-            live.ids.insert(page->id);
+    int x = 0, y = 0;
+    ArtPage* page = nullptr;
+    if (raster.width > kPageSize || raster.height > kPageSize) {
+        // Wider or taller than a page (a map layer in a large window): a
+        // page of its own, its size; the shelf goes on where it was.
+        page = &NewPage(raster.width, raster.height);
+    } else {
+        if (shelfPage_ != nullptr && shelfX_ + raster.width > kPageSize) {
+            shelfTop_ += shelfHeight_ + kGap;
+            shelfX_ = 0;
+            shelfHeight_ = 0;
         }
-        pages_.push_back(std::move(page));
-        shelfTop_ = shelfX_ = shelfHeight_ = 0;
+        if (shelfPage_ == nullptr || shelfTop_ + raster.height > kPageSize) {
+            shelfPage_ = &NewPage(kPageSize, kPageSize);
+            shelfTop_ = shelfX_ = shelfHeight_ = 0;
+        }
+        page = shelfPage_;
+        x = shelfX_;
+        y = shelfTop_;
+        shelfX_ += raster.width + kGap;
+        shelfHeight_ = std::max(shelfHeight_, raster.height);
     }
-    ArtPage& page = *pages_.back();
     for (int row = 0; row < raster.height; ++row) {
-        std::memcpy(&page.rgba[(static_cast<std::size_t>(shelfTop_ + row) * kPageSize + shelfX_) * 4],
+        std::memcpy(&page->rgba[(static_cast<std::size_t>(y + row) * page->width + x) * 4],
                     &raster.rgba[static_cast<std::size_t>(row) * raster.width * 4],
                     static_cast<std::size_t>(raster.width) * 4);
     }
-    ++page.version;
-    ArtImage image{&page,
-                   {static_cast<float>(shelfX_), static_cast<float>(shelfTop_), static_cast<float>(raster.width),
-                    static_cast<float>(raster.height)},
-                   std::string(name)};
-    shelfX_ += raster.width + kGap;
-    shelfHeight_ = std::max(shelfHeight_, raster.height);
-    return image;
+    ++page->version;
+    return {page,
+            {static_cast<float>(x), static_cast<float>(y), static_cast<float>(raster.width),
+             static_cast<float>(raster.height)},
+            std::string(name)};
 }
 
 }  // namespace platform::render

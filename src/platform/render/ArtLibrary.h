@@ -63,14 +63,20 @@ public:
     static bool PageLives(uint64_t pageId);
     static uint64_t PagesDropped();
 
+    // Pictures are packed into pages this size; a larger one (a map layer
+    // in a large window) has a page of its own, its size, up to the largest
+    // picture a device's texture surely holds. A larger one still is
+    // refused, and its shape drawn.
     static constexpr int kPageSize = 1024;
+    static constexpr int kLargestPicture = 4096;
 
 private:
     // Throws the pictures and their pages away.
     void DropPages();
-    // Packs the picture into a page (a new one when none has room) and
-    // answers where it went.
+    // Packs the picture into a page (a new one when none has room, one of
+    // its own when it is larger than a page) and answers where it went.
     ArtImage Pack(std::string_view name, const Raster& raster);
+    ArtPage& NewPage(int width, int height);
 
     std::filesystem::path folder_;
     Rasterizer rasterizer_;
@@ -78,8 +84,9 @@ private:
     std::map<std::string, std::unique_ptr<ArtImage>, std::less<>> images_;  // null: missing
     std::vector<std::unique_ptr<ArtPage>> pages_;
     std::string joined_;  // FindJoined's name, its memory kept
-    // The shelf being filled on the last page: its top, its height and how
-    // far along it is filled.
+    // The shelf being filled: its page, its top, its height and how far
+    // along it is filled.
+    ArtPage* shelfPage_ = nullptr;
     int shelfTop_ = 0;
     int shelfHeight_ = 0;
     int shelfX_ = 0;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/scene/Component.h"
 
 namespace platform::render {
 
-// A particle effect without particles to draw: it keeps the timing that
-// decides whether the effect is still alive. Played, it ages with the
+struct ParticleArt;
+
+// A particle effect: it keeps the timing that decides whether the effect is
+// still alive, and with art its particles are drawn from its age (the
+// simulation never reads them). Played, it ages with the
 // scene's scaled time; it is alive while it is younger than its duration,
 // start delay and start lifetime together, or while it loops. Switched on
 // with playOnAwake it plays from the start; switched off, it stops and
@@ -18,6 +23,8 @@ public:
     float startSize = 1.0f;
     bool looping = false;
     bool playOnAwake = true;
+    // Shared by the copies; null for an effect that draws nothing.
+    std::shared_ptr<const ParticleArt> art;
 
     // Plays from the start (a paused effect goes on where it stood).
     void Play(bool withChildren = true);

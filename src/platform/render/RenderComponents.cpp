@@ -10,6 +10,7 @@
 #include "platform/json/Json.h"
 #include "platform/render/HexColor.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleArt.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeArt.h"
 #include "platform/render/ShapeRenderer.h"
@@ -76,7 +77,10 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const float startSize = fields.Float("startSize", defaults.startSize);
         const bool looping = fields.Bool("looping", defaults.looping);
         const bool playOnAwake = fields.Bool("playOnAwake", defaults.playOnAwake);
+        const json::Json* artField = fields.Value("art");
+        auto art = artField != nullptr ? std::make_shared<const ParticleArt>(ReadParticleArt(*artField)) : nullptr;
         auto& system = object.AddComponent<ParticleSystem>();
+        system.art = std::move(art);
         system.duration = duration;
         system.startDelay = startDelay;
         system.startLifetime = startLifetime;
@@ -86,7 +90,11 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register("TrailRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const float time = fields.Float("time", 0.5f);
-        object.AddComponent<TrailRenderer>().time = time;
+        const json::Json* artField = fields.Value("art");
+        auto art = artField != nullptr ? std::make_shared<const ParticleArt>(ReadParticleArt(*artField)) : nullptr;
+        auto& trail = object.AddComponent<TrailRenderer>();
+        trail.time = time;
+        trail.art = std::move(art);
     });
     registry.Register(std::string(kShapeRenderer), [](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const ShapeRenderer defaults;

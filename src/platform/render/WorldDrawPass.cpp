@@ -8,9 +8,13 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleArt.h"
+#include "platform/render/ParticleArtDrawer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/ShapeArtDrawer.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldProjection.h"
 
 namespace platform::render {
@@ -18,6 +22,8 @@ namespace platform::render {
 void WorldDrawPass::Draw(const engine::Scene& scene, RenderDevice& device) {
     cameras_.clear();
     shapes_.clear();
+    particles_.clear();
+    trails_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) Collect(*scene.GetRoot(i));
     // The walk meets objects in tree order; creation order breaks ties. The
     // orders are total, so a sort that needs no buffer keeps them.
@@ -35,6 +41,7 @@ WorldDrawPass::~WorldDrawPass() = default;
 
 void WorldDrawPass::SetArt(ArtLibrary* library) {
     artDrawer_ = library != nullptr ? std::make_unique<ShapeArtDrawer>(*library) : nullptr;
+    particleDrawer_ = library != nullptr ? std::make_unique<ParticleArtDrawer>(*library) : nullptr;
     preparedObjects_ = 0;
     preparedHeight_ = 0;
 }
@@ -51,6 +58,9 @@ void WorldDrawPass::PrepareArt(const engine::Scene& scene, const RenderDevice& d
 void WorldDrawPass::Prepare(const engine::SceneObject& object) {
     if (object.IsDestroyed()) return;
     if (const auto* shape = object.GetComponent<ShapeRenderer>(); shape && shape->art) artDrawer_->Prepare(*shape);
+    if (const auto* system = object.GetComponent<ParticleSystem>(); system && system->art)
+        particleDrawer_->Prepare(*system->art);
+    if (const auto* trail = object.GetComponent<TrailRenderer>(); trail && trail->art) particleDrawer_->Prepare(*trail->art);
     for (int i = 0; i < object.ChildCount(); ++i) Prepare(*object.GetChild(i));
 }
 
@@ -60,23 +70,44 @@ void WorldDrawPass::Collect(const engine::SceneObject& object) {
         cameras_.push_back(camera);
     }
     if (const auto* shape = object.GetComponent<ShapeRenderer>(); shape && shape->Enabled()) shapes_.push_back(shape);
+    if (particleDrawer_) {
+        if (const auto* system = object.GetComponent<ParticleSystem>(); system && system->art && system->Enabled())
+            particles_.push_back(system);
+        if (const auto* trail = object.GetComponent<TrailRenderer>(); trail && trail->art && trail->Enabled())
+            trails_.push_back(trail);
+    }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(*object.GetChild(i));
 }
 
 void WorldDrawPass::DrawCamera(const engine::Camera& camera, RenderDevice& device) {
     placed_.clear();
-    for (const ShapeRenderer* shape : shapes_) {
-        const engine::SceneObject& owner = shape->Owner();
-        const float z = shape->GetTransform().Position().z;
-        // An object at no depth (NaN) is nowhere: it would break the order.
-        if (camera.DrawsLayer(owner.Layer()) && !std::isnan(z)) placed_.push_back({shape, z, owner.Id()});
-    }
+    // An object at no depth (NaN) is nowhere: it would break the order.
+    const auto place = [&](const engine::Component& drawn, const ShapeRenderer* shape, const ParticleSystem* particles,
+                           const TrailRenderer* trail, int sortingOrder) {
+        const engine::SceneObject& owner = drawn.Owner();
+        const float z = drawn.GetTransform().Position().z;
+        if (camera.DrawsLayer(owner.Layer()) && !std::isnan(z))
+            placed_.push_back({shape, particles, trail, z, sortingOrder, owner.Id()});
+    };
+    for (const ShapeRenderer* shape : shapes_) place(*shape, shape, nullptr, nullptr, shape->sortingOrder);
+    for (const ParticleSystem* system : particles_) place(*system, nullptr, system, nullptr, system->art->sortingOrder);
+    for (const TrailRenderer* trail : trails_) place(*trail, nullptr, nullptr, trail, trail->art->sortingOrder);
     std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
         if (a.z != b.z) return a.z > b.z;
-        if (a.shape->sortingOrder != b.shape->sortingOrder) return a.shape->sortingOrder < b.shape->sortingOrder;
-        return a.created < b.created;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.created != b.created) return a.created < b.created;
+        // One object's shape, then its effect, then its trail.
+        return (a.shape == nullptr) + (a.trail != nullptr) < (b.shape == nullptr) + (b.trail != nullptr);
     });
     for (const Placed& placed : placed_) {
+        if (placed.particles != nullptr) {
+            particleDrawer_->Draw(*placed.particles, camera, device);
+            continue;
+        }
+        if (placed.trail != nullptr) {
+            particleDrawer_->Draw(*placed.trail, camera, device);
+            continue;
+        }
         const ShapeRenderer& shape = *placed.shape;
         if (artDrawer_ && shape.art && artDrawer_->Draw(shape, camera, device)) continue;
         const engine::Transform& transform = shape.GetTransform();

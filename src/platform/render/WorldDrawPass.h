@@ -16,9 +16,12 @@ class SceneObject;
 namespace platform::render {
 
 class ArtLibrary;
+class ParticleArtDrawer;
+class ParticleSystem;
 class RenderDevice;
 class ShapeArtDrawer;
 class ShapeRenderer;
+class TrailRenderer;
 
 // Draws one frame of the scene: every enabled camera on an active object,
 // the lowest depth first, draws the enabled shape renderers on active
@@ -27,7 +30,9 @@ class ShapeRenderer;
 // own depth onto the whole device (the device's aspect, not the camera's
 // pixel size), from its drawn position (shakes move the picture); a
 // perspective camera leaves out what is not in front of it. With art, a
-// shape whose art is there is drawn as its art, in its place in the order.
+// shape whose art is there is drawn as its art, in its place in the order,
+// and the enabled particle effects and trails with art draw their pictures
+// there too (by their art's sorting order).
 class WorldDrawPass {
 public:
     WorldDrawPass();
@@ -51,9 +56,13 @@ public:
     void PrepareArt(const engine::Scene& scene, const RenderDevice& device);
 
 private:
+    // One of the three things drawn; the others null.
     struct Placed {
         const ShapeRenderer* shape;
+        const ParticleSystem* particles;
+        const TrailRenderer* trail;
         float z;
+        int sortingOrder;
         uint64_t created;  // the object's id
     };
 
@@ -63,8 +72,11 @@ private:
 
     std::vector<const engine::Camera*> cameras_;
     std::vector<const ShapeRenderer*> shapes_;
+    std::vector<const ParticleSystem*> particles_;
+    std::vector<const TrailRenderer*> trails_;
     std::vector<Placed> placed_;
     std::unique_ptr<ShapeArtDrawer> artDrawer_;
+    std::unique_ptr<ParticleArtDrawer> particleDrawer_;
     // The scene's object count and the device's height when art was last prepared.
     std::size_t preparedObjects_ = 0;
     int preparedHeight_ = 0;

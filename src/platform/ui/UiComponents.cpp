@@ -21,6 +21,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
@@ -280,6 +281,12 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
         bar.thumbPath = std::move(thumb);
         bar.barSize = barSize;
         bar.SetValue(value);
+    });
+    registry.Register("ScrollView", [](SceneObject& object, const ComponentFields&) {
+        object.AddComponent<ScrollView>();
+    });
+    registry.Register("DragScrollView", [](SceneObject& object, const ComponentFields&) {
+        object.AddComponent<DragScrollView>();
     });
     registry.Register("Table", [](SceneObject& object, const ComponentFields& fields) {
         const Table defaults;

@@ -1,6 +1,7 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -37,7 +38,12 @@ namespace {
 void GrowBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& object, bool includeInactive,
                 bool& any, float& minX, float& minY, float& maxX, float& maxY) {
     if (!includeInactive && !object.ActiveSelf()) return;
-    for (const Widget* widget : object.GetComponents<Widget>()) {
+    // Scrolled lists ask for bounds every tick: the widgets are gathered
+    // into one buffer kept between calls, and used up before the children.
+    thread_local std::vector<Widget*> widgets;
+    widgets.clear();
+    object.AppendComponents(widgets);
+    for (const Widget* widget : widgets) {
         for (const engine::Vector3& corner : widget->WorldCorners()) {
             const engine::Vector3 local = relativeTo.GetTransform().InverseTransformPoint(corner);
             if (!any) {

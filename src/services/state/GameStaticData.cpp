@@ -102,8 +102,6 @@ void GameStaticData::CacheCamera(platform::engine::Camera* camera) {
 void GameStaticData::RemoveCacheCamera(platform::engine::Camera* camera) { std::erase(cacheCameras, camera); }
 
 EquipmentCategory GameStaticData::CategoryOf(EquipmentType type) {
-    // The badges know one kind of ancient only.
-    if (type == EquipmentType::ANCIENT_2) return EquipmentCategory::UNDIFINED;
     return config::EquipmentTools::GetEquipmentCategory(type);
 }
 

@@ -20,6 +20,12 @@ namespace platform::engine {
 class Camera;
 class SceneObject;
 }  // namespace platform::engine
+namespace config {
+class AbsCharacterGenerateEquipmentLogic;
+}
+namespace dungeon {
+class AbstractInventoryView;
+}
 namespace userdata {
 struct EquipmentConfigId;
 struct PetConfigId;
@@ -29,8 +35,6 @@ namespace app {
 
 class FacebookSocial;
 // Menu objects the play state only holds for the screens that share them.
-class AbstractInventoryView;
-class AbsCharacterGenerateEquipmentLogic;
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
 class BundlePackageRewardVisualInfo;
@@ -97,18 +101,18 @@ public:
     int32_t GetCurrentRaidDungeon() const { return lastRaidDungeonId; }
     void SetCurrentDailyChallengeDungeon(int32_t dungeonId) { lastDailyChalllengeDungeonId = dungeonId; }
     int32_t GetCurrentDailyChallengeDungeon() const { return lastDailyChalllengeDungeonId; }
-    void SetCurrentInventory(std::shared_ptr<AbstractInventoryView> view) { abstractInventoryView = std::move(view); }
-    const std::shared_ptr<AbstractInventoryView>& GetCurrentInventory() const { return abstractInventoryView; }
+    void SetCurrentInventory(std::shared_ptr<dungeon::AbstractInventoryView> view) { abstractInventoryView = std::move(view); }
+    const std::shared_ptr<dungeon::AbstractInventoryView>& GetCurrentInventory() const { return abstractInventoryView; }
     void SetEnableCheckLevelUpPackage(bool enable) { enableCheckLevelUpPackage = enable; }
     bool IsEnableCheckLevelUpPackage() const { return enableCheckLevelUpPackage; }
     void SetHasShowSubsciptionPackage(bool shown) { hasShowSubsciptionPackage = shown; }
     bool HasShowSubsciptionPackage() const { return hasShowSubsciptionPackage; }
     bool IsEnableNotiAskForRate() const { return enableNotiAskForRate; }
     bool IsEnableNotiAskForSave() const { return enableNotiAskForSave; }
-    void SetCharacterEquipmentGenerateLogic(std::shared_ptr<AbsCharacterGenerateEquipmentLogic> logic) {
+    void SetCharacterEquipmentGenerateLogic(std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> logic) {
         absCharacterGenerateEquipmentLogic = std::move(logic);
     }
-    const std::shared_ptr<AbsCharacterGenerateEquipmentLogic>& GetCharacterGenerateEquipmentLogic() const {
+    const std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic>& GetCharacterGenerateEquipmentLogic() const {
         return absCharacterGenerateEquipmentLogic;
     }
     void SetBuyCharacterParameter(std::shared_ptr<BuyCharacterParameter> parameter) {
@@ -199,7 +203,7 @@ private:
     bool hasLoseInDungeon = false;
     std::map<std::type_index, platform::engine::ObjectHandle> cachePopup;
     std::vector<platform::engine::Camera*> cacheCameras;
-    std::shared_ptr<AbstractInventoryView> abstractInventoryView;
+    std::shared_ptr<dungeon::AbstractInventoryView> abstractInventoryView;
     std::map<config::EquipmentCategory, bool> dictCategoryEquipmentObtained;
     std::map<userdata::RuneType, bool> dictCategoryRuneObtained;
     bool craftingMaterialObtained = false;
@@ -207,7 +211,7 @@ private:
     bool hasShowSubsciptionPackage = false;
     bool enableNotiAskForRate = false;
     bool enableNotiAskForSave = false;
-    std::shared_ptr<AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
+    std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
     std::shared_ptr<BuyCharacterParameter> buyCharacterParameter;
     std::shared_ptr<AbsLoadAssetControlLogic> loadAssetControlLogic;
     std::shared_ptr<userdata::PetConfigId> petSelected;

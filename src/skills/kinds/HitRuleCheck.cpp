@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "skills/assembly/records/ActionFrameConfig.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
@@ -43,6 +45,20 @@ public:
             const DecodedHitRule decoded = DecodedHitRules::Decode(rule);
             if (!decoded.fault.empty()) Add(field, decoded.fault);
             if (rule.ModifierTypeValue() == records::ModifierType::CastSkill) CheckCastSkillOrder(rule, field);
+        }
+    }
+
+    // A hitbox hands its on-hit rules to the targets it hits only when its
+    // frame triggers on hit; without that they never apply.
+    void CheckHitboxRules(const ActionFrameConfig& frame, const std::string& where) {
+        const std::vector<ModifierConfig>& rules = frame.hitboxModifiersConfig.modifierConfigs;
+        CheckRules(rules, where + ".hitboxModifiersConfig.modifierConfigs");
+        if (frame.shouldTriggerOnHitTarget) return;
+        const bool hasOnHitRule = std::any_of(rules.begin(), rules.end(), [](const ModifierConfig& rule) {
+            return rule.TriggerTypeValue() == TriggerType::OnHitTarget;
+        });
+        if (hasOnHitRule) {
+            Add(where, "its hitbox's on-hit rules never apply: shouldTriggerOnHitTarget is false");
         }
     }
 
@@ -84,10 +100,8 @@ void CheckHitRules(const std::vector<FighterSkillRecords>& model, const std::str
             const std::string row = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
             checker.CheckRules(skill.modifierConfigs, row + ", modifierConfigs");
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
-                checker.CheckRules(skill.eventFrameConfigs[j].actionFrameConfig.hitboxModifiersConfig.modifierConfigs,
-                                   fmt::format("{0}, eventFrameConfigs[{1}].actionFrameConfig.hitboxModifiersConfig."
-                                               "modifierConfigs",
-                                               row, j));
+                checker.CheckHitboxRules(skill.eventFrameConfigs[j].actionFrameConfig,
+                                         fmt::format("{0}, eventFrameConfigs[{1}].actionFrameConfig", row, j));
             }
         }
     }

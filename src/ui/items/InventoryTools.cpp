@@ -5,15 +5,20 @@
 #include <algorithm>
 
 #include "av/localization/LocalizationText.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
+#include "dungeon/ui/inventory/AwakenLevelView.h"
+#include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/Widget.h"
 #include "ui/items/CurrentHero.h"
 #include "ui/items/EquipmentUtils.h"
 #include "userdata/MainCharacterData.h"
@@ -28,6 +33,13 @@ using platform::ui::parts::SetText;
 // The hero whose names and icons a cell shows when there is none.
 constexpr int32_t kFirstHeroGroup = 1;
 constexpr int32_t kFirstHeroSubId = 1;
+
+void PlaceQuantity(const platform::engine::ObjectHandle& lb_quantity) {
+    platform::engine::SceneObject* object = lb_quantity.Get();
+    if (object == nullptr) return;
+    if (auto* widget = object->GetComponent<platform::ui::Widget>()) widget->pivot = platform::ui::Pivot::BottomRight;
+    object->GetTransform().SetLocalPosition({InventoryTools::kQuantityX, InventoryTools::kQuantityY, 0.0f});
+}
 
 void SetFontSize(const platform::engine::ObjectHandle& part, int size) {
     platform::engine::SceneObject* object = part.Get();
@@ -86,6 +98,28 @@ void InventoryTools::ShowEquipmentEnhanceLevel(config::ConfigManager* configs,
     }
     const int32_t level = std::clamp(equipment.enhanceLevelObscuredInt, 0, kMaxShownEnhanceLevel);
     SetText(lb_enhance, level < 1 ? std::string() : fmt::format("[b]+{0}[/b]", level));
+}
+
+void InventoryTools::ShowAwakenLevel(config::ConfigManager* configs, const userdata::EquipmentCollectData& equipment,
+                                     const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge) {
+    if (badge == nullptr) return;
+    if (equipment.enhanceLevel() < kMaxShownEnhanceLevel || equipment.awakenExp() < 1) {
+        badge->Hide();
+        return;
+    }
+    const auto awaken = configs ? configs->GetConfig<config::AwakenEquipmentConfig>() : nullptr;
+    SetText(lb_enhance, "");
+    badge->Show(awaken ? config::EquipmentTools::GetAwakenLv(equipment, *awaken) : 0);
+}
+
+void InventoryTools::ShowRuneQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity) {
+    PlaceQuantity(lb_quantity);
+    SetText(lb_quantity, std::to_string(count));
+}
+
+void InventoryTools::ShowMaterialQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity) {
+    PlaceQuantity(lb_quantity);
+    SetText(lb_quantity, count < 1 ? std::string() : helpers::Utils::NumberQuantityFormat(count));
 }
 
 }  // namespace features

@@ -7,6 +7,9 @@
 namespace config {
 class ConfigManager;
 }
+namespace dungeon {
+class AwakenLevelView;
+}
 namespace userdata {
 struct EquipmentCollectData;
 struct EquipmentConfigId;
@@ -55,6 +58,24 @@ public:
     static void ShowEquipmentEnhanceLevel(config::ConfigManager* configs,
                                           const userdata::EquipmentCollectData& equipment,
                                           const platform::engine::ObjectHandle& lb_enhance);
+
+    // The awaken badge of a piece at the enhance cap: below enhance level 20
+    // or without awaken exp the badge hides and the enhance text stays;
+    // otherwise the enhance text is emptied and the badge shows the awaken
+    // level. Nothing without a badge; without the awaken table the level
+    // reads 0.
+    static void ShowAwakenLevel(config::ConfigManager* configs, const userdata::EquipmentCollectData& equipment,
+                                const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge);
+
+    // Where a stack cell writes its count: the label hangs from its bottom
+    // right corner at (50, -71) in the cell.
+    static constexpr float kQuantityX = 50.0f;
+    static constexpr float kQuantityY = -71.0f;
+    // A rune stack's count in plain digits, 0 included.
+    static void ShowRuneQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity);
+    // A material stack's count: empty below 1, digits grouped by thousands
+    // from 1,000.
+    static void ShowMaterialQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity);
 };
 
 }  // namespace features

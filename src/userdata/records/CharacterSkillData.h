@@ -49,10 +49,23 @@ struct CharacterSkillData {
     int32_t pointBylevel = 0;
     int32_t pointBonus = 0;
 
+    // Both add the amount's magnitude, held at the int32 ceiling.
+    void AddPointBonus(int32_t points);
+    void AddSkillPointByLevel(int32_t points);
+    // Every point that was not bought: by level and bonus.
+    int32_t GetPointNormal() const { return pointBylevel + pointBonus; }
+    void ResetListSkillEquipped() { listActiveSkillEquipped.clear(); }
+    // A record with only the points of this one: no loadout, no layout
+    // chosen, the guide not shown.
+    CharacterSkillData Clone() const;
+
+    void SetControllerLayoutId(int32_t id) { controllerLayoutId = id; }
     // The chosen controller layout; the default one when none was chosen.
     int32_t GetControllerLayoutId(int32_t defaultLayoutId) const {
         return controllerLayoutId >= 1 ? controllerLayoutId : defaultLayoutId;
     }
+    void NotifyPvpSkillGuide() { isPvpSkillGuideNotified = true; }
+    bool IsPvpSkillGuideNotified() const { return isPvpSkillGuideNotified; }
 
     static const platform::json::FieldTable<CharacterSkillData>& JsonFields();
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "services/state/PlayState.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "../../features/tutorial/FakeTutorialGroup.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
@@ -24,6 +28,7 @@
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "features/companions/CompanionsPort.h"
+#include "features/equipment/CurrentHeroInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
@@ -36,7 +41,6 @@
 #include "userdata/records/EventRecords.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
-#include "features/equipment/CurrentHeroInventory.h"
 
 namespace app {
 namespace GAME_FILE_LOCAL {
@@ -96,7 +100,9 @@ class LoginRig {
 public:
     LoginRig() {
         for (const char* name :
-             {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig"})
+             {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig",
+              "JsonRandomEquipmentConfig", "JsonEquipmentDropConfig", "EquipmentGenerationConfigChar2",
+              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig"})
             configs->Map(name, ShippedTableText(name));
         user->MainCharacterCollectDatas.push_back(NewHero(1));
         user->MainCharacterCollectDatas.push_back(NewHero(2));
@@ -110,6 +116,7 @@ public:
         binder.Bind<ui::LiveEventsPort>().ToValue(events);
         BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        BindHeroRoster(binder, sources.currentHero, sources.configManager);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }
@@ -316,6 +323,9 @@ TEST(ValidateUserData, TheCurrentHerosRecordsAreBroughtUpToDate) {
     EXPECT_TRUE(hero.IsJoinedEventWar("_old"));
     EXPECT_TRUE(hero.IsJoinedEventWar("war-2"));
     EXPECT_FALSE(hero.IsJoinedDemonInvasion("invasion-1"));
+    ASSERT_NE(app::PlayState()->GetCharacterGenerateEquipmentLogic(), nullptr);
+    EXPECT_EQ(app::PlayState()->GetCharacterGenerateEquipmentLogic()->CharacterGroupId(), hero.groupId)
+        << "the current hero's equipment generator";
     EXPECT_TRUE(rig.log.Errors().empty()) << rig.log.Errors().front();
 }
 

@@ -14,6 +14,7 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/HeroRosterBinding.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -21,6 +22,7 @@
 #include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandIns.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "app/state/RandomSeedKeys.h"
 #include "app/state/RandomSeedStore.h"
 #include "config/ConfigTables.h"
@@ -36,6 +38,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "dungeon/drops/DungeonEquipmentDrops.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
@@ -82,6 +85,10 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
     configs->MapConfig<config::RandomRuneConfig>(ShippedTable("RandomRuneConfig"));
     configs->MapConfig<config::JsonRandomEquipmentConfig>(ShippedTable("JsonRandomEquipmentConfig"));
     configs->MapConfig<config::CraftConfig>(ShippedTable("CraftConfig"));
+    for (const char* equipment : {"JsonEquipmentDropConfig", "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig",
+                                  "EquipmentVisualConfig"}) {
+        configs->MapConfig(*config::GameTableTypes().Find(equipment), ShippedTable(equipment));
+    }
     return configs;
 }
 
@@ -192,6 +199,9 @@ public:
         binder.Bind<ui::ShopPort>().ToValue(shop);
         app::BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
+        dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
+                                           [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
@@ -297,7 +307,8 @@ TEST(AddRewardFromItemInfoTest, GrantsEveryKindAndListsThePlainOnes) {
          [](ShellRig& r) { return r.Hero().GetStaminaData().curKey == 5.0f; }, true},
         {"Soul", [] { return ItemInfo(ItemType::Soul, 50, 1); }, [](ShellRig& r) { return r.Hero().GetSoul() == 50; }, true},
         {"SkillPoint", [] { return ItemInfo(ItemType::SkillPoint, 2, 1); },
-         [](ShellRig& r) { return r.Hero().GetCharacterSkillData()->pointBylevel == 2; }, true},
+         // A gift code's points are bonus points; only level-ups give points by level.
+         [](ShellRig& r) { return r.Hero().GetCharacterSkillData()->pointBonus == 2; }, true},
         {"CommonHpPotion", [] { return ItemInfo(ItemType::CommonHpPotion, 3, 1); },
          [](ShellRig& r) { return r.Boost(BoostItemType::HpPotion) == 3; }, true},
         {"ExpTicket", [] { return ItemInfo(ItemType::ExpTicket, 3, 1); },

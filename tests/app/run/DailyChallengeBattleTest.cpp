@@ -103,6 +103,9 @@ private:
     app::AdventureHeroRunData runData;
 };
 
+constexpr int32_t kChallengeOpeningLevel = 10;
+constexpr int32_t kChallengeOpeningExp = 10425;
+
 // No live event runs.
 class NoLiveEvents final : public dungeon::LiveEventAvailability {
 public:
@@ -117,6 +120,9 @@ public:
 TEST(DailyChallengeBattleTest, ARunPlaysItsRoundsOneAfterAnotherWithTheCountdownAndTheBuffBetween) {
     test_support::LogCapture log;
     app_test::NodeOneBattle game;
+    // The challenge opens at level 10, and its monsters are of that level.
+    game.Hero().level = kChallengeOpeningLevel;
+    game.Hero().SetExp(kChallengeOpeningExp);
     const std::shared_ptr<userdata::MainCharacterData> hero(std::shared_ptr<void>(), &game.Hero());
     auto& playState = dynamic_cast<app::GameStaticData&>(*game.Application().Get<dungeon::GameStaticData>());
     const auto table = playState.GetConfigManager()->GetConfig<config::DailyChallengeConfig>();

@@ -58,5 +58,25 @@ TEST(EquipmentSkillsTest, ListsTheActivePassiveAndRelicSkillsInOrder) {
               (std::vector<EquipmentSkillInfo>{{"0_0_7005", 2, K::AncientSkill}, {"0_0_7000", 1, K::AncientSkill}}));
 }
 
+TEST(EquipmentSkillsTest, ChargedRelicSkillsCarryThePiecesChargesExpAndRarity) {
+    userdata::EquipmentCollectData relic;
+    relic.configId.Rarity = Rarity::LEGENDARY;
+    relic.configId.AddAncientSkill(7005, 2);
+    relic.configId.AddAncientSkill(7000, 1);
+    relic.usedCharge = 3;
+    relic.ancientExpObscured = 40;
+    const std::vector<ChargedAncientSkill> skills = EquipmentSkills::GetAncientSkillsWithCharge(relic);
+    ASSERT_EQ(skills.size(), 2u);
+    const int32_t ids[] = {7005, 7000}, levels[] = {2, 1};
+    for (size_t i = 0; i < skills.size(); ++i) {
+        EXPECT_EQ(skills[i].id, ids[i]) << i;
+        EXPECT_EQ(skills[i].level, levels[i]) << i;
+        EXPECT_EQ(skills[i].usedCharge, 3) << i;
+        EXPECT_EQ(skills[i].exp, 40) << i;
+        EXPECT_EQ(skills[i].rarity, Rarity::LEGENDARY) << i;
+    }
+    EXPECT_TRUE(EquipmentSkills::GetAncientSkillsWithCharge(userdata::EquipmentCollectData{}).empty());
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace config

@@ -99,6 +99,9 @@ TEST(SkillConfigIdTest, ParsesExactlyThreeNumbers) {
     for (const char* bad : {"2_1", "2_1_3_4", "2_a_3", "", "2__3", "_1_2"}) {
         EXPECT_THROW(SkillConfigId{bad}, core::FormatError) << bad;
     }
+    EXPECT_EQ(SkillConfigId("02_1_1003").Id(), "2_1_1003") << "the key is written from its numbers";
+    EXPECT_EQ(AncientSkillConfigId(7001).Id(), "0_0_7001");
+    EXPECT_EQ(AncientSkillConfigId("0_0_7001").SkillId(), 7001);
 }
 
 }  // namespace

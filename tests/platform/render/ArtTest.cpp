@@ -104,6 +104,35 @@ TEST(ArtLibraryTest, PicturesThatFillAPageGoOnANewOne) {
     EXPECT_EQ(library.Pages().size(), 2u);
 }
 
+// A picture larger than a page (a map layer 1024 units wide in a window
+// 1080 pixels tall) has a page of its own, its size, and the small pictures
+// before and after it share their page; one larger than any texture holds
+// is refused.
+TEST(ArtLibraryTest, APictureLargerThanAPageHasAPageOfItsOwn) {
+    ArtLibrary library("/art", [](const std::filesystem::path& file, float scale) {
+        const std::string name = file.stem().string();
+        const int width = static_cast<int>((name == "layer" ? 1024.0f : name == "huge" ? 2100.0f : 10.0f) * scale);
+        const int height = static_cast<int>((name == "layer" ? 300.0f : 10.0f) * scale);
+        return ArtLibrary::Raster{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4, 7)};
+    });
+    library.SetScale(2.0f);
+    const ArtImage* before = library.Find("small/before");
+    const ArtImage* layer = library.Find("maps/layer");
+    const ArtImage* after = library.Find("small/after");
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(layer->page->width, 2048);
+    EXPECT_EQ(layer->page->height, 600);
+    EXPECT_EQ(layer->source.x, 0.0f);
+    EXPECT_EQ(layer->source.width, 2048.0f);
+    EXPECT_EQ(layer->page->rgba.size(), 2048u * 600u * 4u);
+    EXPECT_EQ(after->page, before->page) << "the shelf goes on on its own page";
+    EXPECT_GE(after->source.x, before->source.XMax());
+    EXPECT_EQ(library.Pages().size(), 2u);
+    EXPECT_EQ(library.Find("maps/huge"), nullptr) << "4200 pixels wide";
+}
+
 // A window resized many times holds the textures of the pages of the
 // current scale only, and none once the library is gone.
 TEST(ArtLibraryTest, ADeviceFreesThePagesOfEveryScaleLeftBehind) {
@@ -350,6 +379,25 @@ TEST_F(ArtFilesTest, TheCheckNamesAMissingFileAsAWarningAndABadJointOrPictureAsA
     EXPECT_TRUE(CheckTemplateArt(Model(R"("good")")->Root(), library).empty());
 }
 
+// An effect's particles and a trail name their pictures as shapes do.
+TEST_F(ArtFilesTest, TheCheckNamesTheParticlesAndTrailsPicturesAndTheirFaultyFields) {
+    folder.Write("art/good.svg", SquareSvg(8, "#FF0000"));
+    ArtLibrary library(folder.Path() / "art");
+    const auto parsed = engine::SceneTemplate::Parse(
+        "Effect", R"({"name": "Effect", "components": [{"type": "ParticleSystem", "art": "gone"}], "children": [)"
+                  R"({"name": "Trail", "components": [{"type": "TrailRenderer", "art": {"picture": "good", "count": 0}}]},)"
+                  R"({"name": "Fine", "components": [{"type": "TrailRenderer", "art": {"picture": "good"}}]}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const auto findings = CheckTemplateArt(parsed.Value()->Root(), library);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_TRUE(findings[0].warning);
+    EXPECT_EQ(findings[0].message, "Object 'Effect' (ParticleSystem) names the art 'gone', whose file '" +
+                                       (folder.Path() / "art" / "gone.svg").string() + "' is missing");
+    EXPECT_FALSE(findings[1].warning);
+    EXPECT_EQ(findings[1].message,
+              "Object 'Trail' (TrailRenderer): Particle art field 'count' must be a whole number from 1 to 256");
+}
+
 TEST_F(ArtFilesTest, TheSoftwareRendererDrawsAnSvgInTheOrderOfTheCalls) {
     folder.Write("art/red.svg", SquareSvg(16, "#FF0000"));
     ArtLibrary library(folder.Path() / "art");
@@ -372,6 +420,31 @@ TEST_F(ArtFilesTest, TheSoftwareRendererDrawsAnSvgInTheOrderOfTheCalls) {
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->At(16, 24), (test_support::PngPicture::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(40, 24), (test_support::PngPicture::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(picture->At(56, 24), (test_support::PngPicture::Rgba{0, 0, 255, 255}));
+}
+
+// A map layer in a window 1080 pixels tall: twice its 1024 units, on a page
+// of its own, drawn as a picture and not left to its shape.
+TEST_F(ArtFilesTest, APictureWiderThanAPageIsDrawnFromItsOwnPage) {
+    folder.Write("art/layer.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="64">)"
+                                  R"(<rect x="0" y="0" width="512" height="64" fill="#FF0000"/>)"
+                                  R"(<rect x="512" y="0" width="512" height="64" fill="#0000FF"/></svg>)");
+    ArtLibrary library(folder.Path() / "art");
+    library.SetScale(2.0f);
+    const ArtImage* layer = library.Find("layer");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->page->width, 2048);
+    auto created = CreateOffscreenRenderDevice(64, 48);
+    ASSERT_TRUE(created.Ok()) << created.ErrorMessage();
+    RenderDevice& device = *created.Value();
+    device.BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    device.DrawImage(*layer, {{{0, 0}, {64, 0}, {64, 48}, {0, 48}}}, {1, 1, 1, 1}, ImageBlend::Normal);
+    device.EndFrame();
+    ASSERT_TRUE(device.SavePng(folder.Path() / "frame.png").Ok());
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(folder.Path() / "frame.png", &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->At(8, 24), (test_support::PngPicture::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(56, 24), (test_support::PngPicture::Rgba{0, 0, 255, 255}));
 }
 

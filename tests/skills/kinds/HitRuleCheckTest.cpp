@@ -85,5 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
                        "cast-skill order 9 names no active skill slot (the fighter has 8)"}),
     [](const auto& info) { return info.param.name; });
 
+struct UntriggeredHitboxCase {
+    std::string name;
+    bool keepRules;
+    bool found;
+};
+
+class HitRuleCheckUntriggeredHitboxTest : public ::testing::TestWithParam<UntriggeredHitboxCase> {};
+
+// The hero's first combo hit (row 0, frame 0) is made not to trigger on hit.
+TEST_P(HitRuleCheckUntriggeredHitboxTest, RulesOnAHitboxThatNeverTriggersAreFound) {
+    const UntriggeredHitboxCase& c = GetParam();
+    test_support::ContentCopy copy;
+    copy.EditJson(kHero, [&](Json& model) {
+        Json& frame = model["components"][0]["skillConfigs"][0]["eventFrameConfigs"][0]["actionFrameConfig"];
+        frame["shouldTriggerOnHitTarget"] = false;
+        if (!c.keepRules) frame["hitboxModifiersConfig"]["modifierConfigs"] = Json::array();
+    });
+    const auto findings = CheckRules(copy.Source());
+    if (!c.found) {
+        EXPECT_TRUE(findings.empty()) << DescribeFindings(findings);
+        return;
+    }
+    ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
+    EXPECT_NE(findings[0].message.find("skill 0 ('1_1_1'), eventFrameConfigs[0].actionFrameConfig: its hitbox's "
+                                       "on-hit rules never apply: shouldTriggerOnHitTarget is false"),
+              std::string::npos)
+        << findings[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hitboxes, HitRuleCheckUntriggeredHitboxTest,
+                         ::testing::Values(UntriggeredHitboxCase{"WithItsKnockback", true, true},
+                                           UntriggeredHitboxCase{"WithoutRules", false, false}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace skills

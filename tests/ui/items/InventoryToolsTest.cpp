@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "config/registry/ConfigManager.h"
+#include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -161,6 +163,86 @@ TEST(EquipmentUtils, StatValuesAreWrittenByTheirDisplayKind) {
     }
     EXPECT_EQ(features::Utils::StatTypeLocalizeKey(StatType::BONUS_ATK), "STAT_ATTACK");
     EXPECT_EQ(features::Utils::StatTypeLocalizeKey(StatType::BONUS_DAMAGE_PVP), "STAT_BONUS_DAMAGE_PVP");
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+// A badge with its label, in a cell of its own.
+struct Badge {
+    explicit Badge(platform::engine::Scene& scene) {
+        platform::engine::SceneObject& plate = scene.CreateObject("Badge");
+        platform::engine::SceneObject& label = scene.CreateObject("Label", &plate);
+        label.AddComponent<platform::ui::Label>();
+        view = &plate.AddComponent<dungeon::AwakenLevelView>();
+        view->lb_awaken = label.Handle();
+    }
+    bool Shown() const { return view->Owner().ActiveSelf(); }
+    std::string Text() const { return Cell::LabelOf(view->lb_awaken).text; }
+
+    dungeon::AwakenLevelView* view = nullptr;
+};
+
+TEST(InventoryTools, TheAwakenBadgeTakesTheEnhanceTextsPlaceOnlyAtTheEnhanceCapWithAwakenExp) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    Badge badge(world.Scene());
+    auto& configs = world.Get<config::ConfigManager>();
+    struct Case {
+        int32_t enhance;
+        int32_t awakenExp;
+        bool badgeShown;
+        const char* enhanceText;
+    };
+    for (const Case& c : {Case{20, 0, false, "[b]+20[/b]"}, Case{19, 500, false, "[b]+19[/b]"},
+                          Case{20, 1, true, ""}, Case{25, 900, true, ""}}) {
+        auto piece = Piece(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::ONE, c.enhance);
+        piece.awakenExpObscured = c.awakenExp;
+        badge.view->Show(9);
+        features::InventoryTools::ShowEquipmentEnhanceLevel(&configs, piece, cell.enhance);
+        features::InventoryTools::ShowAwakenLevel(&configs, piece, cell.enhance, badge.view);
+        EXPECT_EQ(badge.Shown(), c.badgeShown) << c.enhance << "/" << c.awakenExp;
+        EXPECT_EQ(Cell::LabelOf(cell.enhance).text, c.enhanceText) << c.enhance << "/" << c.awakenExp;
+    }
+    // No badge: nothing changes.
+    auto capped = Piece(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::ONE, 20);
+    capped.awakenExpObscured = 5;
+    features::InventoryTools::ShowEquipmentEnhanceLevel(&configs, capped, cell.enhance);
+    features::InventoryTools::ShowAwakenLevel(&configs, capped, cell.enhance, nullptr);
+    EXPECT_EQ(Cell::LabelOf(cell.enhance).text, "[b]+20[/b]");
+}
+
+TEST(InventoryTools, TheBadgeReadsPlusTheLevelAndNothingAtLevelZero) {
+    ShellWorld world;
+    Badge badge(world.Scene());
+    for (const auto& [level, text] : {std::pair{0, ""}, std::pair{1, "+1"}, std::pair{12, "+12"}}) {
+        badge.view->Hide();
+        badge.view->Show(level);
+        EXPECT_TRUE(badge.Shown());
+        EXPECT_EQ(badge.Text(), text) << level;
+    }
+}
+
+TEST(InventoryTools, StackCountsSitAtTheCellsBottomRightRunesInDigitsMaterialsGrouped) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    struct Case {
+        int32_t count;
+        const char* rune;
+        const char* material;
+    };
+    for (const Case& c : {Case{0, "0", ""}, Case{1, "1", "1"}, Case{999, "999", "999"}, Case{1000, "1000", "1,000"},
+                          Case{1234567, "1234567", "1,234,567"}}) {
+        features::InventoryTools::ShowRuneQuantity(c.count, cell.name);
+        EXPECT_EQ(Cell::LabelOf(cell.name).text, c.rune) << c.count;
+        features::InventoryTools::ShowMaterialQuantity(c.count, cell.name);
+        EXPECT_EQ(Cell::LabelOf(cell.name).text, c.material) << c.count;
+    }
+    const platform::engine::SceneObject& label = *cell.name.Get();
+    EXPECT_EQ(label.GetComponent<platform::ui::Label>()->pivot, platform::ui::Pivot::BottomRight);
+    EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().x, 50.0f);
+    EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().y, -71.0f);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -67,6 +67,15 @@ bool GetAwakenEquipmentWithTypeRule::IsSuitableConditions(const userdata::IColle
     return !_inventoryData.IsLocked(collectData->collectID);
 }
 
+bool GetAllEquipmentCanSellRule::IsSuitableConditions(const userdata::ICollectData& item) const {
+    const userdata::EquipmentCollectData* collectData = item.AsEquipment();
+    if (collectData == nullptr || lockData.IsLocked(collectData->collectID)) return false;
+    if (EquipmentTools::IsEquippedEquipment(mainCharacterData, collectData->collectID)) return false;
+    const EquipmentCombinedType category = EquipmentTools::GetEquipmentCombinedType(collectData->configId.EquipmentType);
+    return std::find(categories.begin(), categories.end(), category) != categories.end() &&
+           std::find(rarities.begin(), rarities.end(), collectData->Rarity()) != rarities.end();
+}
+
 int EquipmentPowerComparer::onCompare(const userdata::ICollectData& x, const userdata::ICollectData& y) const {
     if (!equipmentConfig || !awakenConfig) return -1;
     return EquipmentTools::IsEquipmentStronger(x.AsEquipment(), y.AsEquipment(), *equipmentConfig, *awakenConfig) ? 1

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/enums/EquipmentEnums.h"
 #include "userdata/CollectDataRules.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -61,6 +63,26 @@ private:
     InventoryType type;
     const userdata::ItemLockData& _inventoryData;
     HeroSource hero;
+};
+
+// The bulk-sell filter: unlocked pieces worn neither by the hero nor by its
+// pets whose bulk-sell category and rarity are both ticked.
+class GetAllEquipmentCanSellRule final : public userdata::IGetCollectDataRule {
+public:
+    GetAllEquipmentCanSellRule(std::vector<EquipmentCombinedType> categories, std::vector<Rarity> rarities,
+                               const userdata::ItemLockData& lockData,
+                               const userdata::MainCharacterData& mainCharacterData)
+        : categories(std::move(categories)),
+          rarities(std::move(rarities)),
+          lockData(lockData),
+          mainCharacterData(mainCharacterData) {}
+    bool IsSuitableConditions(const userdata::ICollectData& collectData) const override;
+
+private:
+    std::vector<EquipmentCombinedType> categories;
+    std::vector<Rarity> rarities;
+    const userdata::ItemLockData& lockData;
+    const userdata::MainCharacterData& mainCharacterData;
 };
 
 // The strength order of every equipment grid: the stronger piece first

@@ -72,9 +72,25 @@ EquipmentCategory EquipmentTools::GetEquipmentCategory(EquipmentType type) {
         case EquipmentType::PANT: return EquipmentCategory::ARMOR;
         case EquipmentType::RING:
         case EquipmentType::AMULET: return EquipmentCategory::ACCESSORY;
-        case EquipmentType::ANCIENT:
-        case EquipmentType::ANCIENT_2: return EquipmentCategory::ANCIENT;
+        case EquipmentType::ANCIENT: return EquipmentCategory::ANCIENT;
         default: return EquipmentTypeMethods::IsCosmetic(type) ? EquipmentCategory::COSMETIC : EquipmentCategory::UNDIFINED;
+    }
+}
+
+EquipmentCombinedType EquipmentTools::GetEquipmentCombinedType(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::WEAPON: return EquipmentCombinedType::WEAPON;
+        case EquipmentType::CHEST_ARMOR:
+        case EquipmentType::HELMET:
+        case EquipmentType::PANT: return EquipmentCombinedType::ARMOR;
+        case EquipmentType::RING:
+        case EquipmentType::AMULET: return EquipmentCombinedType::ACCESSORY;
+        case EquipmentType::COSMETIC_WEAPON: return EquipmentCombinedType::COSMETIC_WEAPON;
+        case EquipmentType::COSMETIC_CHEST_ARMOR:
+        case EquipmentType::COSMETIC_HELMET: return EquipmentCombinedType::COSMETIC_ARMOR;
+        case EquipmentType::COSMETIC_WING: return EquipmentCombinedType::COSMETIC_WING;
+        case EquipmentType::ANCIENT: return EquipmentCombinedType::ANCIENT;
+        default: return EquipmentCombinedType::UNDIFINED;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "av/sound/UISfx.h"
 #include "config/economy/equipment/ComparerItemResult.h"
+#include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/economy/equipment/EquipmentStatData.h"
 #include "config/enums/EquipmentEnums.h"
@@ -13,6 +15,9 @@
 
 namespace userdata {
 class MainCharacterData;
+}
+namespace platform::engine {
+class Random;
 }
 
 namespace config {
@@ -24,6 +29,8 @@ class JsonEquipmentDropConfig;
 struct CharacterActiveSkillStat;
 class EquipmentConfig;
 class InventoryExpandConfig;
+class EquipmentVisualConfig;
+struct VisualId;
 
 // The equipment rules that turn a piece's identity, enhance level and awaken
 // experience into stats. Single precision where the numbers are floats; a
@@ -32,8 +39,12 @@ struct EquipmentTools {
     static bool IsCosmeticEquipment(EquipmentType type);
     // WEAPON for weapons, ARMOR for chest armour, helmets and pants,
     // ACCESSORY for rings and amulets, COSMETIC for cosmetics, ANCIENT for
-    // ancients, else UNDIFINED.
+    // ANCIENT (not ANCIENT_2), else UNDIFINED.
     static EquipmentCategory GetEquipmentCategory(EquipmentType type);
+    // The bulk-sell category: weapons, armour and accessories as above,
+    // cosmetic weapons, cosmetic armour (chest armour and helmets) and wings
+    // apart, ANCIENT (not ANCIENT_2), else UNDIFINED.
+    static EquipmentCombinedType GetEquipmentCombinedType(EquipmentType type);
     // The main stat of a type: BONUS_ATK for weapons, cosmetic weapons and
     // ancients, BONUS_DEF for armour pieces, BONUS_HP for rings, amulets and
     // wings; any other type throws core::ArgumentError "Cannot generate main
@@ -206,6 +217,27 @@ struct EquipmentTools {
     // adds nothing.
     static EquipmentStatData GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
                                                        const EquipmentConfig& equipmentConfig);
+
+    // The completion of a freshly rolled identity.
+    // Bonus stats merged by type (values of one type summed), in ascending
+    // type order.
+    static userdata::EquipmentConfigId& ValidateEquipmentStatsHasGenerated(
+        userdata::EquipmentConfigId& equipmentConfigId);
+    // The merge, then the look from GenerateVisualId; a relic's skills all
+    // take the look's id.
+    static userdata::EquipmentConfigId& ValidateEquipmentHasGenerated(
+        userdata::EquipmentConfigId& equipmentConfigId, const EquipmentVisualConfig& equipmentConfig,
+        const std::string& visualCategory, std::vector<VisualId>* visualIdPrefer,
+        platform::engine::Random& lookGenerator);
+    // The look of a piece: the first preferred id of its type that the
+    // visual table offers for its type, rarity and category (removed from
+    // its entry; a relic's category comes from the first preferred relic
+    // entry's look); else one offered id drawn from `lookGenerator`; else the
+    // piece's own look.
+    static int32_t GenerateVisualId(const EquipmentVisualConfig& equipmentConfig,
+                                    const userdata::EquipmentConfigId& equipmentConfigId,
+                                    const std::string& visualCategory, std::vector<VisualId>* visualIdPrefer,
+                                    platform::engine::Random& lookGenerator);
 };
 
 }  // namespace config

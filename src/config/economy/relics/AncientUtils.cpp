@@ -121,7 +121,7 @@ bool AncientUtils::IsAncientSkill(int32_t skillNumber) {
 }
 
 std::string AncientUtils::AncientSkillConfigId(int32_t skillNumber) {
-    return SkillConfigId(0, 0, skillNumber).Id();
+    return config::AncientSkillConfigId(skillNumber).Id();
 }
 
 }  // namespace config

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,13 +11,18 @@
 
 namespace userdata {
 struct EquipmentCollectData;
+struct EquipmentConfigId;
+class MainCharacterData;
 }
 
 namespace config {
 
 class AncientEnhancementConfig;
+class AwakenEquipmentConfig;
+class EquipmentConfig;
 struct AncientExpInfo;
 struct ChargedAncientSkill;
+class SkillConfigId;
 
 // The rules of relic skills that the battle reads: a relic skill's enhanced
 // level from its experience, and its power, cooldown and extra stats at an
@@ -67,6 +73,63 @@ struct AncientUtils {
     static bool IsAncientSkill(int32_t skillNumber);
     // The id text of a relic skill: group 0, sub-id 0.
     static std::string AncientSkillConfigId(int32_t skillNumber);
+    // Whether a skill id names a relic skill: group and sub-id 0. The text
+    // form throws core::FormatError unless it is three numbers.
+    static bool IsAncientSkill(const SkillConfigId& skillConfigId);
+    static bool IsAncientSkill(const std::string& skillId);
+    // The equipment screens show the relic slots.
+    static bool IsFeatureEnabled() { return true; }
+
+    // The experience of the material pieces, by their rarities.
+    static int64_t GetTotalMaterialExp(const AncientEnhancementConfig& enhancement,
+                                       const std::vector<userdata::EquipmentCollectData>& materials);
+    // materialCount times the souls of the piece's rarity's row at targetLv;
+    // 0 without that row. Held at the int32 ceiling.
+    static int32_t GetEnhanceSoulCost(const AncientEnhancementConfig& enhancement,
+                                      const userdata::EquipmentCollectData& piece, int32_t targetLv,
+                                      int32_t materialCount);
+    // The progress the piece's first relic skill would reach with the
+    // materials fed to it, capped by its row's maxEnhancedLevel; 0 for a piece
+    // without a relic skill.
+    static float GetPowerLevelProgressWithMaterials(const AncientEquipmentConfig& config,
+                                                    const AncientEnhancementConfig& enhancement,
+                                                    const userdata::EquipmentCollectData& piece,
+                                                    const std::vector<userdata::EquipmentCollectData>& materials);
+
+    // The battle AI's action list of a relic skill: "ANCIENT_" and the level
+    // 1 row's name without spaces; empty without that row.
+    static std::string GetAIName(const AncientEquipmentConfig& config, int32_t skillId);
+    // "ANCIENT_ITEM_DEFAULT", then the names of skills 7000 to 7009.
+    static std::vector<std::string> GetAINames(const AncientEquipmentConfig& config);
+
+    // The relic slots, SLOT_1 first; every loop over them goes in this order.
+    static std::array<SlotType, 2> AncientSlotTypes() { return {SlotType::SLOT_1, SlotType::SLOT_2}; }
+    // The pieces worn in the relic slots, in slot order; empty slots and ids
+    // the inventory lacks are skipped. Reads add no slot to the saved record.
+    static std::vector<userdata::EquipmentCollectData*> GetEquippedAncients(userdata::MainCharacterData& hero);
+    // The charged skills of the worn relics in slot order, each skill id
+    // once (the first wins).
+    static std::vector<ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData& hero);
+    // The relic slots holding no piece (a negative or missing id), in order.
+    static std::vector<SlotType> GetEmptyAncientSlot(const userdata::MainCharacterData& hero);
+    // Whether both pieces are relics with the same first skill id (-1 for a
+    // relic without skills); false when either is missing or no relic.
+    static bool IsSameAncientSkill(const userdata::EquipmentCollectData* a, const userdata::EquipmentCollectData* b);
+
+    // A relic's skill follows its look: the first skill's id becomes the
+    // visual id, and a relic without skills gets one at its tier's level.
+    static void ValidateAncientSkill(userdata::EquipmentConfigId& configId);
+    // That repair on every relic of the hero's inventory.
+    static void ValidateAncientSkills(userdata::MainCharacterData& hero);
+    // Two worn relics with the same skill: the one in SLOT_2 comes off.
+    static void ValidateAncientSlot(userdata::MainCharacterData& hero);
+    // The relics proposed for the empty relic slots, in slot order, to be
+    // paired with GetEmptyAncientSlot: the strongest unworn relics whose
+    // skills differ from every worn one's and from each other; never a relic
+    // a pet wears. Empty when no slot is empty.
+    static std::vector<const userdata::EquipmentCollectData*> GetListAncientToFillInEquipped(
+        userdata::MainCharacterData& hero, const EquipmentConfig& equipmentConfig,
+        const AwakenEquipmentConfig& awakenConfig);
 };
 
 }  // namespace config

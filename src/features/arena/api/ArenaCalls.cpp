@@ -1,7 +1,6 @@
 #include "features/arena/api/ArenaCalls.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "features/arena/api/ArenaCallSupport.h"
 #include "features/arena/api/HttpEndPoints.h"
@@ -15,6 +14,9 @@ namespace features {
 using arena_calls::Query;
 using arena_calls::RefuseBadUserId;
 using arena_calls::RequestRecord;
+using arena_calls::ReadInt;
+using arena_calls::ReadObject;
+using arena_calls::ReadText;
 using arena_calls::WithQuery;
 using platform::json::Json;
 
@@ -28,48 +30,10 @@ std::string arena_calls::WithQuery(std::string url, const Query& query) {
     return url;
 }
 
-namespace {
-
-template <typename Int>
-Int ReadInt(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return 0;
-    if (!found->is_number_integer()) throw platform::Error(fmt::format("\"{0}\" is not a whole number", key));
-    if (found->is_number_unsigned()) {
-        if (found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Int>::max()))
-            throw platform::Error(fmt::format("\"{0}\" is out of range", key));
-        return static_cast<Int>(found->get<uint64_t>());
-    }
-    const int64_t value = found->get<int64_t>();
-    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-        throw platform::Error(fmt::format("\"{0}\" is out of range", key));
-    return static_cast<Int>(value);
-}
-
-std::string ReadText(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return {};
-    if (!found->is_string()) throw platform::Error(fmt::format("\"{0}\" is not a text", key));
-    return found->get<std::string>();
-}
-
-const Json& ReadObject(const Json& object, const char* key) {
-    static const Json kEmpty = Json::object();
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return kEmpty;
-    if (!found->is_object()) throw platform::Error(fmt::format("\"{0}\" is not an object", key));
-    return *found;
-}
-
-}  // namespace
-
 Leaderboard LeaderboardReader::Read(const Json& board) {
     if (!board.is_object()) throw platform::Error("a leaderboard is not an object");
     Leaderboard leaderboard;
-    if (const auto existed = board.find("existed"); existed != board.end() && !existed->is_null()) {
-        if (!existed->is_boolean()) throw platform::Error("\"existed\" is not true or false");
-        leaderboard.existed = existed->get<bool>();
-    }
+    leaderboard.existed = arena_calls::ReadBool(board, "existed");
     for (const auto& [userId, row] : ReadObject(board, "data").items()) {
         if (!row.is_object()) throw platform::Error("a leaderboard row is not an object");
         if (!CharacterId::IsValidId(userId)) continue;

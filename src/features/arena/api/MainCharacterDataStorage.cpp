@@ -40,8 +40,9 @@ const std::vector<std::string> kRaidFieldNamesToRemove = {
     "firstAnniversaryLoginData",
 };
 
-// The message of an operation that did not complete.
-std::string OutcomeMessage(const TaskResult& result) {
+}  // namespace
+
+std::string MainCharacterDataStorage::OutcomeMessage(const TaskResult& result) {
     switch (result.status) {
         case TaskStatus::Completed: return "";
         case TaskStatus::Cancelled: return "Canceled";
@@ -51,8 +52,6 @@ std::string OutcomeMessage(const TaskResult& result) {
     }
     return "Incompleted";
 }
-
-}  // namespace
 
 std::string MainCharacterDataStorage::GetCharacterId(const userdata::MainCharacterData& mcd) { return CharacterId::Of(mcd).Obtain(); }
 
@@ -208,7 +207,7 @@ void BotProgressStorage::Save(const std::string& botId, std::string json, MainCh
         return;
     }
     database->SetRawJsonValue("arena/config/bots/progress/" + botId, std::move(json),
-                              [callback](TaskResult result) { callback(result.Completed(), OutcomeMessage(result)); });
+                              [callback](TaskResult result) { callback(result.Completed(), MainCharacterDataStorage::OutcomeMessage(result)); });
 }
 
 std::string RaidMainCharacterDataStorage::GetRefToCharacterData(const std::string& characterId) const {

@@ -14,6 +14,7 @@
 
 namespace platform::cloud {
 class RemoteConfig;
+struct TaskResult;
 }
 namespace userdata {
 class MainCharacterData;
@@ -64,6 +65,10 @@ public:
     virtual std::string GetRefToBot(const std::string& characterId) const;
     virtual const std::vector<std::string>& GetFieldNamesToRemove() const;
     virtual void ProcessJsonObj(platform::json::Json& obj) const;
+
+    // How a write or read that did not complete is reported: "Canceled", the
+    // fault with its inner fault, or "Incompleted"; empty once completed.
+    static std::string OutcomeMessage(const platform::cloud::TaskResult& result);
 
     // The snapshot text of a hero, by the save's steps; throws on a record
     // that cannot be written.
@@ -120,7 +125,7 @@ private:
 
 // The raid's snapshots: the raid instance's paths, a longer list of removed
 // keys and the write time under "ts".
-class RaidMainCharacterDataStorage final : public TimestampMainCharacterDataStorage {
+class RaidMainCharacterDataStorage : public TimestampMainCharacterDataStorage {
 public:
     static constexpr std::string_view path_to_main_character_data = "/raid/usersData/mainCharactersData/";
     static constexpr std::string_view path_to_bot = "/raid/config/bots/mainCharactersData/";

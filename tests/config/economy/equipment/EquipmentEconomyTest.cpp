@@ -15,6 +15,7 @@
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 #include "config/registry/MissingKeyError.h"
+#include "helpers/EnumNames.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
@@ -309,6 +310,36 @@ TEST(EquipmentToolsTest, InventorySlotsAndTheUnwornPiecesThatFillThem) {
     userdata::PetCollectData& pet = inventory.AddNewPet({});
     pet.petEquippedEquipmentData.equippedEquipmentData.Set("RING", 2);
     EXPECT_EQ(EquipmentTools::GetNumOfEquipmentInInventory(hero), 2) << "worn by the hero or a pet takes no slot";
+}
+
+TEST(EquipmentToolsTest, CategoriesOfEveryType) {
+    struct Case {
+        EquipmentType type;
+        EquipmentCategory category;
+        EquipmentCombinedType combined;
+    };
+    using E = EquipmentType;
+    using C = EquipmentCategory;
+    using S = EquipmentCombinedType;
+    const Case cases[] = {
+        {E::WEAPON, C::WEAPON, S::WEAPON},
+        {E::CHEST_ARMOR, C::ARMOR, S::ARMOR},
+        {E::HELMET, C::ARMOR, S::ARMOR},
+        {E::PANT, C::ARMOR, S::ARMOR},
+        {E::RING, C::ACCESSORY, S::ACCESSORY},
+        {E::AMULET, C::ACCESSORY, S::ACCESSORY},
+        {E::COSMETIC_WEAPON, C::COSMETIC, S::COSMETIC_WEAPON},
+        {E::COSMETIC_CHEST_ARMOR, C::COSMETIC, S::COSMETIC_ARMOR},
+        {E::COSMETIC_HELMET, C::COSMETIC, S::COSMETIC_ARMOR},
+        {E::COSMETIC_WING, C::COSMETIC, S::COSMETIC_WING},
+        {E::ANCIENT, C::ANCIENT, S::ANCIENT},
+        {E::ANCIENT_2, C::UNDIFINED, S::UNDIFINED},
+        {E::UNDIFINED, C::UNDIFINED, S::UNDIFINED},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EquipmentTools::GetEquipmentCategory(c.type), c.category) << helpers::EnumToString(c.type);
+        EXPECT_EQ(EquipmentTools::GetEquipmentCombinedType(c.type), c.combined) << helpers::EnumToString(c.type);
+    }
 }
 
 TEST(PriceMathTest, TruncationClampsAndZeroDivisorsAreLogged) {

@@ -282,6 +282,39 @@ TEST_F(EquipmentWornRulesTest, AwakenRulesKeepOtherUnlockedUnwornPiecesOfTheFami
     EXPECT_TRUE(Keeps(withoutHero, Piece(13, EquipmentType::AMULET, 1)));
 }
 
+TEST_F(EquipmentWornRulesTest, SellRuleKeepsTickedCategoriesAndRaritiesOfFreePieces) {
+    Own(Piece(1, EquipmentType::WEAPON, 1));
+    Wear("WEAPON", 1);
+    PetWears(2, EquipmentType::RING);
+    userdata::ItemLockData locks;
+    locks.listCollectId = {3};
+    const GetAllEquipmentCanSellRule rule({EquipmentCombinedType::WEAPON, EquipmentCombinedType::ACCESSORY,
+                                           EquipmentCombinedType::COSMETIC_ARMOR},
+                                          {Rarity::RARE, Rarity::MAGIC}, locks, hero);
+    auto withRarity = [](EquipmentCollectData piece, Rarity rarity) {
+        piece.configId.Rarity = rarity;
+        return piece;
+    };
+    struct Case {
+        const char* name;
+        EquipmentCollectData piece;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a free rare weapon", Piece(4, EquipmentType::WEAPON, 1), true},
+        {"a free magic amulet", withRarity(Piece(5, EquipmentType::AMULET, 1), Rarity::MAGIC), true},
+        {"a cosmetic helmet counts as cosmetic armour", Piece(6, EquipmentType::COSMETIC_HELMET, 1), true},
+        {"a legendary weapon", withRarity(Piece(7, EquipmentType::WEAPON, 1), Rarity::LEGENDARY), false},
+        {"a helmet: armour is not ticked", Piece(8, EquipmentType::HELMET, 1), false},
+        {"a cosmetic weapon is not a weapon", Piece(9, EquipmentType::COSMETIC_WEAPON, 1), false},
+        {"the worn weapon", Piece(1, EquipmentType::WEAPON, 1), false},
+        {"a ring a pet wears", Piece(2, EquipmentType::RING, 1), false},
+        {"a locked weapon", Piece(3, EquipmentType::WEAPON, 1), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Keeps(rule, c.piece), c.kept) << c.name;
+    EXPECT_FALSE(Keeps(rule, userdata::Rune{})) << "only equipment is sold in bulk";
+}
+
 TEST_F(EquipmentWornRulesTest, DefaultRuleAndOrder) {
     userdata::DefaultGetCollectDataRule rule;
     const EquipmentCollectData piece = Piece(1, EquipmentType::WEAPON, 1);

@@ -1,0 +1,54 @@
+#include "dungeon/ui/inventory/InventoryContentCheck.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "config/check/ScreenTemplateCheck.h"
+#include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
+
+namespace dungeon {
+
+namespace {
+
+constexpr std::array<config::ScreenTemplate, 2> kInventoryTemplates{{
+    {"GUIPrefabs/Equipment/AwakenLevelView", "AwakenLevelView"},
+    {"GUIPrefabs/Equipment/BaseInventoryItem", "InventoryItemWidgets"},
+}};
+constexpr std::array<const char*, 0> kInventoryTexts{};
+constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
+
+void FindFlatRows(const std::string& path, const platform::engine::TemplateNode& node,
+                  const std::function<void(std::string)>& add) {
+    for (const platform::engine::TemplateComponent& component : node.components) {
+        if (component.type != "InventoryRowWrapContent") continue;
+        const platform::json::Json& fields = component.Fields();
+        const auto size = fields.find("itemSize");
+        if (size != fields.end() && size->is_number() && !(size->get<double>() > 0.0))
+            add(fmt::format("'{0}': the grid '{1}' has rows {2} high", path, node.name, size->get<double>()));
+    }
+    for (const platform::engine::TemplateNode& child : node.children) FindFlatRows(path, child, add);
+}
+
+}  // namespace
+
+config::AssetCheck InventoryContentAssetCheck(std::filesystem::path contentFolder) {
+    const std::filesystem::path equipment = contentFolder / "templates" / kEquipmentTemplates;
+    return config::ScreenGroupCheck(
+        "inventory grid", std::move(contentFolder), kInventoryTemplates, kInventoryTexts,
+        [equipment](platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
+            std::error_code missing;
+            for (const auto& entry : std::filesystem::directory_iterator(equipment, missing)) {
+                if (entry.path().extension() != ".json") continue;
+                const std::string path = std::string(kEquipmentTemplates) + "/" + entry.path().stem().string();
+                if (const auto made = assets.Load<platform::engine::SceneTemplate>(path))
+                    FindFlatRows(path, made->Root(), add);
+            }
+        });
+}
+
+}  // namespace dungeon

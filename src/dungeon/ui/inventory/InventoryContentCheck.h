@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "config/check/ContentCheck.h"
+
+namespace dungeon {
+
+// What the inventory grids need of the content: the awaken badge's and
+// the generic cell's templates with their components on the root, and no
+// template under the equipment screens whose recycling rows are 0 high (the
+// window's row count divides by the row height).
+config::AssetCheck InventoryContentAssetCheck(std::filesystem::path contentFolder);
+
+}  // namespace dungeon

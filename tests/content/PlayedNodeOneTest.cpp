@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/BattleLog.h"
+#include "support/app/NodeOneBattle.h"
+#include "support/core/LogCapture.h"
+#include "support/dungeon/BattleEventLog.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+// Frames of 20 ms before the run starts, then the minute and a half of
+// battle allowed.
+constexpr int kSetUpFrameLimit = 300;
+constexpr int kBattleFrameLimit = 4500;
+constexpr int32_t kSeed = 7;
+constexpr int32_t kMax = 1;
+// The Mount fights on a skeleton.
+constexpr int32_t kMount = 4;
+
+// A run of node 1 on auto-play by a level-1 hero of the group given, with
+// the battle log it wrote.
+struct PlayedRun {
+    bool won = false;
+    bool loadErrors = false;
+    std::string events;
+    test_support::LogCapture log;
+};
+
+void PlayNodeOne(int32_t heroGroup, PlayedRun& run) {
+    core::BattleLog::SetOn(true);
+    int battleFrames = 0;
+    dungeon_test::BattleEventLog events{[&] { return battleFrames; }};
+    {
+        app_test::NodeOneBattle battle;
+        battle.Hero().groupId = heroGroup;
+        battle.Hero().level = 1;
+        battle.StartAutoPlay(kSeed);
+        while (battle.Frames() < kSetUpFrameLimit && !events.started && battle.Errors().empty()) {
+            battle.Frame();
+            events.Attach(battle.Context(), battle.Field());
+        }
+        for (; events.started && battleFrames < kBattleFrameLimit && !events.won && !events.failed; ++battleFrames) {
+            battle.Frame();
+            events.Attach(battle.Context(), battle.Field());
+        }
+        run.loadErrors = !battle.Errors().empty();
+    }
+    core::BattleLog::SetOn(false);
+    run.won = events.won;
+    run.events = events.Text();
+}
+
+// The shipped hits of node 1 knock back both ways in a played battle: the
+// grunts' swings push the hero and the hero's combo pushes the grunts. A
+// knock whose level only equals the fighters' weight, or a hitbox whose
+// rules never trigger on hit, lands none.
+TEST(PlayedNodeOneTest, KnockbacksLandOnTheHeroAndOnTheMonsters) {
+    PlayedRun run;
+    PlayNodeOne(kMax, run);
+    ASSERT_TRUE(run.won) << run.events;
+    EXPECT_GT(run.log.Count("(a) takes Knockback"), 0) << run.log.Text();
+    EXPECT_GT(run.log.Count("(e) takes Knockback"), 0) << run.log.Text();
+}
+
+// The Mount's moves run on its skeleton: its auto-play clears node 1, its
+// entrance completes on the skeleton, its combo chains from the first strike
+// to the second on the first strike's timed frames, and nothing it does is
+// refused by the skeletal backend.
+TEST(PlayedNodeOneTest, TheMountOnItsSkeletonClearsItWithItsCombos) {
+    PlayedRun run;
+    PlayNodeOne(kMount, run);
+    EXPECT_FALSE(run.loadErrors);
+    ASSERT_TRUE(run.won) << run.events << run.log.Text();
+    EXPECT_EQ(run.log.Count("clip 'Spawn' completes"), 1) << run.log.Text();
+    EXPECT_GT(run.log.Count("clip 'ComboAttack1' starts"), 0) << run.log.Text();
+    EXPECT_GT(run.log.Count("clip 'ComboAttack2' starts"), 0) << run.log.Text();
+    EXPECT_EQ(run.log.Count("not implemented"), 0) << run.log.Text();
+}
+
+}  // namespace GAME_FILE_LOCAL
