@@ -12,7 +12,10 @@
 #      numbers the first road's hub showed last; a run on music-off.jsonl's
 #      folder finds the music as that script left it (tests/e2e/next-start/);
 #   4. the road's output and log never hold the install's device id or a
-#      credential of its folder, nor a line at error level.
+#      credential of its folder, nor a line at error level;
+#   5. a script with a NAME.analytics beside it wrote those events, in that
+#      order (others may come between), to its folder's analytics.jsonl; the
+#      road in a window wrote the same events as headless.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -198,6 +201,53 @@ fi
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
   echo "e2e check: FAILED: the road in a window saved another account than headless" >&2
+  exit 1
+fi
+
+# The events of a folder's analytics.jsonl, one name a line, in the engine
+# service's form (the names as the game sends them).
+analytics_events() {
+  python3 - "$1/analytics.jsonl" <<'PY'
+import json, sys
+try:
+    lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+except FileNotFoundError:
+    lines = []
+for line in lines:
+    event = json.loads(line)
+    if event.get("custom"):
+        print(event["event"])
+PY
+}
+
+# Every name of NAME.analytics appears in the run's events in that order.
+check_analytics() {
+  local list=$1 folder=$2
+  python3 - "$list" <(analytics_events "$folder") <<'PY' || return 1
+import sys
+wanted = [n.strip() for n in open(sys.argv[1], encoding="utf-8") if n.strip() and not n.startswith("#")]
+sent = [n.strip() for n in open(sys.argv[2], encoding="utf-8")]
+at = 0
+for name in wanted:
+    while at < len(sent) and sent[at] != name:
+        at += 1
+    if at == len(sent):
+        print(f"e2e check: FAILED: {sys.argv[1]}: the run wrote no '{name}' where the list expects it", file=sys.stderr)
+        print("  events written: " + ", ".join(sent), file=sys.stderr)
+        sys.exit(1)
+    at += 1
+PY
+}
+
+for list in tests/e2e/*.analytics; do
+  [ -e "$list" ] || continue
+  name=$(basename "$list" .analytics)
+  folder=$work/$name.data
+  [ "$name" = road ] && folder=$work/first.data
+  check_analytics "$list" "$folder" || exit 1
+done
+if ! cmp -s <(analytics_events "$work/first.data") <(analytics_events "$work/window.data"); then
+  echo "e2e check: FAILED: the road in a window wrote other analytics events than headless" >&2
   exit 1
 fi
 
