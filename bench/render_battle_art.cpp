@@ -1,7 +1,8 @@
 // One battle frame's drawing at 960x540 in the software renderer: 40
 // fighters, 200 hit sparks and the fighters' health bars and damage
 // numbers, drawn once as the shapes and labels and once as the art, posed
-// by their clips, from data/art/ and the fighter models' own parts.
+// by their clips (every fourth fighter by its skeleton's), from data/art/
+// and the fighter models' own parts.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "core_AllocationCounter.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
@@ -70,6 +72,7 @@ public:
     // The fighters' clips move on, then the world and the HUD are drawn.
     void Draw(platform::render::RenderDevice& device, float seconds) {
         for (auto* clips : clips_) clips->Advance(seconds);
+        for (auto* skeleton : skeletons_) skeleton->Advance(seconds);
         pass.Draw(scene, device);
         for (std::size_t i = 0; i < fighters_.size(); ++i) {
             const platform::engine::Vector2 at{40.0f + static_cast<float>(i % 10) * 90.0f,
@@ -86,11 +89,20 @@ private:
         model.GetTransform().SetPosition(
             {static_cast<float>(index % 10) * 2.2f - 10.0f, static_cast<float>(index / 10) * 0.3f, 0.0f});
         if (index % 2 == 1) model.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-        auto& clips = model.AddComponent<platform::anim::ClipAnimation>();
-        clips.AddClip("Run", 0.6f, true);
-        clips.AddClip("Attack1", 0.6f, true);
-        clips.Play(index % 3 == 0 ? "Attack1" : "Run");
-        clips_.push_back(&clips);
+        const char* clip = index % 3 == 0 ? "Attack1" : "Run";
+        if (index % 4 == 2) {
+            // Every fourth fighter is on a skeleton, as the bosses are.
+            auto& skeleton = scene.CreateObject("Skeleton", &model).AddComponent<platform::anim::SkeletonAnimation>(skeleton_);
+            skeleton.SetDrivenByOwner(true);
+            skeleton.State().SetAnimation(0, clip, true);
+            skeletons_.push_back(&skeleton);
+        } else {
+            auto& clips = model.AddComponent<platform::anim::ClipAnimation>();
+            clips.AddClip("Run", 0.6f, true);
+            clips.AddClip("Attack1", 0.6f, true);
+            clips.Play(clip);
+            clips_.push_back(&clips);
+        }
         const float height = look["height"].get<float>();
         const std::pair<const char*, platform::engine::Vector3> joints[] = {
             {"All_joint", {0.0f, 0.0f, 0.0f}},           {"spine01_joint", {0.0f, height * 0.55f, 0.0f}},
@@ -113,6 +125,10 @@ private:
     platform::engine::Scene scene{registry};
     platform::render::WorldDrawPass pass;
     std::vector<platform::anim::ClipAnimation*> clips_;
+    std::shared_ptr<const platform::anim::SkeletonData> skeleton_ = std::make_shared<const platform::anim::SkeletonData>(
+        std::vector<platform::anim::SkeletonClip>{{"Run", 0.6f}, {"Attack1", 0.6f}}, 0.0f,
+        std::vector<std::pair<std::pair<std::string, std::string>, float>>{});
+    std::vector<platform::anim::SkeletonAnimation*> skeletons_;
     std::vector<platform::engine::SceneObject*> fighters_;
     platform::render::TextRun damage_{"1234"};
 };

@@ -20,6 +20,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "ui/dialogs/MessagePopups.h"
 #include "ui/resources/UserResourcesView.h"
+#include "ui/rewards/RewardReceivePopup.h"
 
 namespace app {
 
@@ -79,6 +80,12 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
 
 void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
     if (!left || !error.empty()) return;
+    // A notice over the world map (a mode the account opened, a received
+    // item) covers its back button until its backdrop is tapped.
+    auto* notice = Shown<ui::RewardReceivePopup>(menus);
+    if (Answer(this->notice, notice ? &notice->Owner() : nullptr, notice ? notice->btn_mask.Get() : nullptr,
+               "the notice's backdrop", true))
+        return;
     auto* map = Shown<features::WorldmapPopup>(menus);
     const ui::UserResourcesView* bar = map != nullptr ? map->UserResources() : nullptr;
     Answer(worldMap, map ? &map->Owner() : nullptr, bar ? bar->btn_back.Get() : nullptr, "the world map's back button",

@@ -19,7 +19,8 @@ namespace app {
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
 // win or the lose popup, closing the node popup such an exit opens and going
-// back to the hub from the world map that popup closes for. A
+// back to the hub from the world map that popup closes for, past the notices
+// shown over that map. A
 // player reads a popup before answering it, so
 // each answer comes kThinkingFrames after the popup opened, once its button
 // shows; the answer is a tap through the interface's touch handling, so a
@@ -41,7 +42,8 @@ public:
     void AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus);
     // Once the battle it left has gone: the world map a lost node's popup
     // closed for (in the menus of the application's binder) is left by its
-    // resource bar's back button, for the hub.
+    // resource bar's back button, for the hub, once a notice over it (an
+    // unlocked mode, a received item) has been tapped away.
     void AfterTheBattle(platform::inject::InjectionBinder& menus);
     // The player tapped the exit of a result popup.
     bool HasLeft() const { return left; }
@@ -70,6 +72,7 @@ private:
     Sight lose;
     Sight win;
     Sight nodeInfo;
+    Sight notice;
     Sight worldMap;
     bool left = false;
     std::string error;

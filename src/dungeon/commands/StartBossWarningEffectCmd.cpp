@@ -8,10 +8,6 @@
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/CinematicCameraControl.h"
 #include "battle/movement/CharacterMediatorComponent.h"
-#include "battle/templates/BaseHeroTemplateArgs.h"
-#include "battle/templates/CacheTemplateArgsComponent.h"
-#include "config/fighters/AbsHeroData.h"
-#include "config/heroes/HeroBasicStats.h"
 #include "core/BlackBoard.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
@@ -19,6 +15,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/signals/DeathSignals.h"
+#include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/signals/StageSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
@@ -89,16 +86,9 @@ void StartBossWarningEffectCmd::Execute(core::Entity* target) {
     camera->AddControl(Create(*target));
 }
 
-std::string StartBossWarningEffectCmd::BossDisplayName(const core::Entity& boss) {
-    const auto* cached = boss.GetComponent<battle::CacheTemplateArgsComponent>();
-    if (cached == nullptr || !cached->args || !cached->args->heroData) return {};
-    const auto stats = cached->args->heroData->GetHeroBasicStats();
-    return stats ? stats->name : std::string();
-}
-
 std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Create(core::Entity& boss) {
     const BossWarningEffectEditor& settings = services.settings;
-    const std::string name = BossDisplayName(boss);
+    const std::string name = FighterDisplayName(boss);
     core::DLog::Log(name);
 
     platform::anim::SkeletonAnimation* skeleton = SkeletonOf(boss);

@@ -63,8 +63,6 @@ public:
     // Switches the HUD's camera and input and AI off, or on again.
     void PauseAll(bool pause);
 
-    // The boss's name as its stats give it; empty when it has none.
-    static std::string BossDisplayName(const core::Entity& boss);
     // Seconds the camera stays on the boss of that name.
     float HoldTime(const std::string& bossName) const;
     // Until the interface shell's black mask is bound: each fade's time

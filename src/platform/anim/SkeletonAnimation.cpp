@@ -1,5 +1,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -70,6 +72,10 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) {
+    return const_cast<TrackEntry*>(std::as_const(*this).GetCurrent(track));
+}
+
+const TrackEntry* AnimationState::GetCurrent(int track) const {
     if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
     return tracks_[static_cast<std::size_t>(track)].current.get();
 }

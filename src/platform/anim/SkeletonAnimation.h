@@ -64,6 +64,7 @@ public:
     TrackEntry* AddAnimation(int track, std::string_view name, bool loop, float delay);
     // Null for an empty track.
     TrackEntry* GetCurrent(int track);
+    const TrackEntry* GetCurrent(int track) const;
     void ClearTrack(int track);
 
     // Advances every track by deltaTime (already scaled) and calls the
@@ -101,6 +102,7 @@ public:
 
     const SkeletonData& Data() const { return state_.Data(); }
     AnimationState& State() { return state_; }
+    const AnimationState& State() const { return state_; }
 
     float timeScale = 1.0f;
     bool flipX = false;

@@ -37,7 +37,7 @@ ClipKind KindOfClip(std::string_view name) {
     if (StartsWith(name, "Dash")) return ClipKind::Dash;
     if (StartsWith(name, "Jump") && !StartsWith(name, "JumpAttack")) return ClipKind::Jump;
     if (name == "Idle_Jump" || StartsWith(name, "Fall")) return ClipKind::Jump;
-    if (name == "BeHit") return ClipKind::BeHit;
+    if (name == "BeHit" || name == "Behit") return ClipKind::BeHit;
     if (name == "Knockdown") return ClipKind::Knockdown;
     if (name == "Stun" || name == "Shackle") return ClipKind::Stun;
     if (name == "Die") return ClipKind::Die;

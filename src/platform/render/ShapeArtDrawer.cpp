@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/ArtLibrary.h"
@@ -25,16 +27,34 @@ engine::Vector2 Turned(engine::Vector2 point, float degrees) {
     return {point.x * c - point.y * s, point.x * s + point.y * c};
 }
 
+ClipMoment MomentAt(std::string_view clipName, float time, float length, bool loop) {
+    float progress = 0.0f;
+    if (length > 0.0f) {
+        progress = time / length;
+        progress = loop ? progress - std::floor(progress) : std::fmin(std::fmax(progress, 0.0f), 1.0f);
+    }
+    return {KindOfClip(clipName), progress};
+}
+
+// The first track's clip of a skeleton on the model or on one of its
+// children; null when there is none.
+const anim::TrackEntry* SkeletonClipOf(const engine::SceneObject& model) {
+    if (const auto* skeleton = model.GetComponent<anim::SkeletonAnimation>()) return skeleton->State().GetCurrent(0);
+    for (int i = 0; i < model.ChildCount(); ++i)
+        if (const auto* skeleton = model.GetChild(i)->GetComponent<anim::SkeletonAnimation>())
+            return skeleton->State().GetCurrent(0);
+    return nullptr;
+}
+
+// Where the model's clips have it: its clip table's playing clip, else its
+// skeleton's.
 ClipMoment MomentOf(const engine::SceneObject& model) {
     const auto* clips = model.GetComponent<anim::ClipAnimation>();
-    const anim::ClipState* state = clips != nullptr ? clips->Current() : nullptr;
-    if (state == nullptr) return {};
-    float progress = 0.0f;
-    if (state->Length() > 0.0f) {
-        progress = state->time / state->Length();
-        progress = state->Loop() ? progress - std::floor(progress) : std::fmin(std::fmax(progress, 0.0f), 1.0f);
-    }
-    return {KindOfClip(state->ClipName()), progress};
+    if (const anim::ClipState* state = clips != nullptr ? clips->Current() : nullptr)
+        return MomentAt(state->ClipName(), state->time, state->Length(), state->Loop());
+    if (const anim::TrackEntry* entry = SkeletonClipOf(model))
+        return MomentAt(entry->name(), entry->trackTime, entry->Duration(), entry->loop);
+    return {};
 }
 
 const engine::SceneObject* ChildNamed(const engine::SceneObject& model, const std::string& name) {

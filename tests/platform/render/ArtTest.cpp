@@ -8,6 +8,7 @@
 
 #include "platform/Error.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Material.h"
@@ -203,7 +204,7 @@ TEST(ArtPoseTest, TheClipsOfTheModelsShowWhatTheyDo) {
         {"Idle", ClipKind::Idle},          {"Run", ClipKind::Run},          {"Dash_Air", ClipKind::Dash},
         {"DashAttack", ClipKind::Dash},    {"Jump_Loop", ClipKind::Jump},   {"Idle_Jump", ClipKind::Jump},
         {"Fall_Idle", ClipKind::Jump},     {"JumpAttack1", ClipKind::Attack}, {"Skill1_startup", ClipKind::Attack},
-        {"Attack_Loop", ClipKind::Attack}, {"BeHit", ClipKind::BeHit},      {"Shackle", ClipKind::Stun},
+        {"Attack_Loop", ClipKind::Attack}, {"BeHit", ClipKind::BeHit},      {"Behit", ClipKind::BeHit},      {"Shackle", ClipKind::Stun},
         {"Knockdown", ClipKind::Knockdown}, {"Die", ClipKind::Die},         {"Spawn", ClipKind::Spawn},
     };
     for (const auto& [clip, kind] : cases) EXPECT_EQ(KindOfClip(clip), kind) << clip;
@@ -341,6 +342,43 @@ TEST_F(FighterArtTest, FramesAfterTheFirstAllocateNothing) {
         clips->Advance(0.1f);
         pass.Draw(scene, device);
     }
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+}
+
+// The same fighter on a skeleton, on a child of the model as the boss and
+// hero models carry theirs; its clip table plays nothing.
+class SkeletonFighterArtTest : public FighterArtTest {
+protected:
+    SkeletonFighterArtTest() {
+        auto data = std::make_shared<const anim::SkeletonData>(std::vector<anim::SkeletonClip>{{"Idle", 1.0f}, {"Die", 1.0f}},
+                                                               0.0f,
+                                                               std::vector<std::pair<std::pair<std::string, std::string>, float>>{});
+        skeleton = &scene.CreateObject("Skeleton", model).AddComponent<anim::SkeletonAnimation>(data);
+        skeleton->SetDrivenByOwner(true);
+    }
+
+    anim::SkeletonAnimation* skeleton = nullptr;
+};
+
+TEST_F(SkeletonFighterArtTest, TheSkeletonsClipPosesTheParts) {
+    pass.Draw(scene, device);
+    const float standingHeight = Images()[0]->rect.height;
+    skeleton->State().SetAnimation(0, "Die", false);
+    skeleton->Advance(0.99f);
+    pass.Draw(scene, device);
+    const DrawCommand& body = *Images()[0];
+    EXPECT_GT(body.rect.height, body.rect.width * 0.9f) << "the body lies on its side";
+    EXPECT_NE(body.rect.height, standingHeight);
+    EXPECT_GT(Images()[1]->rect.Center().y, 270.0f - 54.0f) << "the head is down";
+}
+
+TEST_F(SkeletonFighterArtTest, FramesAfterTheFirstAllocateNothing) {
+    skeleton->State().SetAnimation(0, "Idle", true);
+    skeleton->Advance(0.1f);
+    pass.Draw(scene, device);
+    pass.Draw(scene, device);
+    const size_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 3; ++i) pass.Draw(scene, device);
     EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 

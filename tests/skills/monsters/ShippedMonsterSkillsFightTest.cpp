@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "helpers/utils/TextUtils.h"
@@ -106,6 +107,28 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         ASSERT_EQ(first.samples.size(), static_cast<std::size_t>(kFightSteps / kTraceEverySteps));
         const FightRecord again = Fight(c, 5);
         EXPECT_EQ(again.samples, first.samples) << "one seed, one fight";
+    }
+}
+
+
+// The Stone Bat hovers over the hero's head and dives at it: from each
+// height of its hover band, and from near or farther along, the dive comes
+// down on a hero standing on the ground and hurts it.
+TEST(ShippedMonsterSkillsFightTest, TheStoneBatsDiveFromItsHoverHeightsHitsAHeroOnTheGround) {
+    for (const float height : {0.0f, 1.2f, 1.8f, 2.4f}) {
+        for (const float x : {1.0f, 1.5f, 2.5f}) {
+            SCOPED_TRACE("from height " + std::to_string(height) + ", " + std::to_string(x) + " along");
+            BattleSystemsWorld battle(5, {helpers::Utils::GetCharacterTemplatePath(3001, 1)});
+            auto abilities = std::make_shared<config::EntityAbilities>();
+            abilities->HP = 100000;
+            core::Entity& hero = battle.CreateHero(0.0f, abilities);
+            core::Entity& bat = battle.CreateMonster(3001, 1, x);
+            bat.GetComponent<CharacterMediatorComponent>()->SetPosition({x, height, 0.0f});
+            battle.Step();
+            bat.GetComponent<skills::SkillComponent>()->Character().CastSkill("3001_1_1");
+            for (int32_t step = 0; step < 60; ++step) battle.Step();
+            EXPECT_LT(testing::SampleFight(0, hero, &bat).heroHealth, 100000.0f);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dungeon/ui/screen/FighterReadouts.h"
 
+#include "av/localization/LocalizationText.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "config/fighters/AbsHeroData.h"
@@ -25,7 +26,7 @@ std::string FighterDisplayName(const core::Entity& entity) {
     const auto* cached = entity.GetComponent<battle::CacheTemplateArgsComponent>();
     if (cached == nullptr || !cached->args || !cached->args->heroData) return {};
     const auto stats = cached->args->heroData->GetHeroBasicStats();
-    return stats ? stats->name : std::string();
+    return stats ? av::LocalizationText::GetString(stats->name, true) : std::string();
 }
 
 void TrackedFighter::Track(const core::BlackBoard* board, const core::Entity& entity) {

@@ -15,8 +15,9 @@ namespace dungeon {
 // hundredths cut toward zero, followed by "%".
 std::string HealthPercentText(float ratio);
 
-// The display name held in the fighter's hero data (its build arguments);
-// empty when the entity has none.
+// The name a player reads for the fighter: the text, in the current language,
+// of the name key its hero data (its build arguments) holds; the key itself
+// when no text has it, empty when the entity has no hero data.
 std::string FighterDisplayName(const core::Entity& entity);
 
 // A fighter a view follows, by id in the entity world on the battle's

@@ -5,10 +5,14 @@
 #include <vector>
 #include <string>
 
+#include "av/localization/LocalizationScope.h"
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
 #include "core/BlackBoard.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/heroes/HeroBasicStats.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/ui/screen/BossHealthBarView.h"
 #include "dungeon/ui/screen/MainCharacterHealthBarView.h"
@@ -119,6 +123,45 @@ TEST_F(BossHealthBarFixture, ALaterBossReplacesTheEarlierOne) {
     scene.Update(0.02f);
     EXPECT_EQ(view->TrackedBoss(), &second);
     EXPECT_EQ(Text(view->bar.lb_hpPercent), "100%");
+}
+
+// A fighter's rows holding only its name key.
+class NamedRows final : public config::AbsHeroData {
+public:
+    explicit NamedRows(std::string nameKey) : AbsHeroData(4005, 1, 1), basic(std::make_shared<config::HeroBasicStats>()) {
+        basic->name = std::move(nameKey);
+    }
+    std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
+    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return basic; }
+    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
+
+    std::shared_ptr<config::HeroBasicStats> basic;
+};
+
+TEST_F(BossHealthBarFixture, TheNameIsTheBossesNameInTheCurrentLanguage) {
+    av::LocalizationScope texts{std::filesystem::path(GAME_SOURCE_DIR) / "data"};
+    platform::engine::SceneObject& model = scene.CreateObject("Boss model");
+    auto named = [&](const std::string& key) -> core::Entity& {
+        core::Entity& boss = Fighter("b");
+        boss.AddComponent(battle::CacheTemplateArgsComponent(std::make_shared<battle::BaseHeroTemplateArgs>(
+            std::make_shared<NamedRows>(key), std::make_shared<config::EntityAbilities>(), skills::Vector3{}, model,
+            battle::HpBarType{})));
+        return boss;
+    };
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"English", "MONSTER_4005_1_NAME", "Rootmother"},
+                          Case{"French", "MONSTER_4005_1_NAME", "Mère-Racine"},
+                          Case{"English", "NO_SUCH_BOSS_NAME", "NO_SUCH_BOSS_NAME"}}) {
+        ASSERT_TRUE(texts.Texts().SetCurrentLanguage(c.language));
+        view->OnSpawnMonster(&named(c.key));
+        EXPECT_EQ(Text(view->lb_name), c.shown) << c.key << " in " << c.language;
+    }
+    view->OnSpawnMonster(&Fighter("b"));
+    EXPECT_EQ(Text(view->lb_name), "") << "a boss without rows has no name";
 }
 
 class HeroHealthBarFixture : public HealthBarFixture {
