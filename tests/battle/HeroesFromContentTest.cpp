@@ -219,11 +219,6 @@ TEST(HeroesFromContent, EachHeroJumpsDashesStrikesCastsAndDiesThroughItsMachine)
     const Names walkingClips = {"Spawn",  "Idle_Jump", "Jump_Fall", "Fall_Loop", "Fall_Idle", kIdleAgain,
                                 "Dash",   kIdleAgain,  "Run",       "Idle",      "Attack1",   "Attack2",
                                 "Attack3", kIdleAgain, "Skill1",    kIdleAgain,  "Die"};
-    // The Mount on its skeleton plays the skeleton's clips of the same
-    // moves, and a queued idle is the idle clip itself.
-    const Names skeletonClips = {"Spawn", "Idle",  "Jump",         "JumpFall",     "FallLoop",     "FallIdle",
-                                 "Idle",  "Dash",  "Idle",         "Run",          "Idle",         "ComboAttack1",
-                                 "ComboAttack2", "ComboAttack3", "Idle", "Skill1", "Idle",         "Die"};
     struct Case {
         int32_t group;
         int32_t sub;
@@ -238,7 +233,7 @@ TEST(HeroesFromContent, EachHeroJumpsDashesStrikesCastsAndDiesThroughItsMachine)
         {1, 1, walkingStates, walkingClips, ArrivalAndFall("1_1"), WalkingSounds("1_1"), {}},
         {2, 1, walkingStates, walkingClips, ArrivalAndFall("2_1"), WalkingSounds("2_1"), {}},
         {3, 1, walkingStates, walkingClips, ArrivalAndFall("3_1"), WalkingSounds("3_1"), {}},
-        {4, 1, walkingStates, skeletonClips, ArrivalAndFall("4_1"), WalkingSounds("4_1"), {}},
+        {4, 1, walkingStates, walkingClips, ArrivalAndFall("4_1"), WalkingSounds("4_1"), {}},
         // Built apart from hero 3, the form has no arcane-form row of its
         // own to draw its skills' power from. It starts standing, so it has
         // no arrival, and it has no jump or attack. Its first skill, the

@@ -17,8 +17,6 @@ constexpr int kSetUpFrameLimit = 300;
 constexpr int kBattleFrameLimit = 4500;
 constexpr int32_t kSeed = 7;
 constexpr int32_t kMax = 1;
-// The Mount fights on a skeleton.
-constexpr int32_t kMount = 4;
 
 // A run of node 1 on auto-play by a level-1 hero of the group given, with
 // the battle log it wrote.
@@ -60,24 +58,10 @@ void PlayNodeOne(int32_t heroGroup, PlayedRun& run) {
 TEST(PlayedNodeOneTest, KnockbacksLandOnTheHeroAndOnTheMonsters) {
     PlayedRun run;
     PlayNodeOne(kMax, run);
+    EXPECT_FALSE(run.loadErrors);
     ASSERT_TRUE(run.won) << run.events;
     EXPECT_GT(run.log.Count("(a) takes Knockback"), 0) << run.log.Text();
     EXPECT_GT(run.log.Count("(e) takes Knockback"), 0) << run.log.Text();
-}
-
-// The Mount's moves run on its skeleton: its auto-play clears node 1, its
-// entrance completes on the skeleton, its combo chains from the first strike
-// to the second on the first strike's timed frames, and nothing it does is
-// refused by the skeletal backend.
-TEST(PlayedNodeOneTest, TheMountOnItsSkeletonClearsItWithItsCombos) {
-    PlayedRun run;
-    PlayNodeOne(kMount, run);
-    EXPECT_FALSE(run.loadErrors);
-    ASSERT_TRUE(run.won) << run.events << run.log.Text();
-    EXPECT_EQ(run.log.Count("clip 'Spawn' completes"), 1) << run.log.Text();
-    EXPECT_GT(run.log.Count("clip 'ComboAttack1' starts"), 0) << run.log.Text();
-    EXPECT_GT(run.log.Count("clip 'ComboAttack2' starts"), 0) << run.log.Text();
-    EXPECT_EQ(run.log.Count("not implemented"), 0) << run.log.Text();
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -65,6 +65,21 @@ void CharacterAnimation::SetSpeed(std::string_view name, float speed) {
 
 bool CharacterAnimation::IsPlaying(std::string_view name) const { return animation_->IsPlaying(name); }
 
+void CharacterAnimation::RaiseAfter(float seconds, Event event) {
+    timerActions_.emplace_back(seconds, [this, event] { Raise(event); });
+}
+
+void CharacterAnimation::AttackTimers(float damage, float active, float end, Event first) {
+    const auto index = static_cast<std::size_t>(first);
+    RaiseAfter(damage, static_cast<Event>(index));
+    RaiseAfter(active, static_cast<Event>(index + 1));
+    RaiseAfter(end, static_cast<Event>(index + 2));
+}
+
+void CharacterAnimation::WaitThenNotify(float seconds, std::function<void()> action) {
+    timerActions_.emplace_back(seconds, std::move(action));
+}
+
 core::Routine CharacterAnimation::SpawnWait() {
     co_await core::WaitSeconds{spawn_duration};
     Raise(Event::SpawnEnd);
@@ -272,7 +287,7 @@ void CharacterAnimation::QueueAnimation(const std::string& animationName) {
 void CharacterAnimation::Freeze(int32_t frame) {
     for (const std::string& name : CurrentAnimationNames()) {
         SetSpeed(name, 0.0f);
-        WaitThenNotify(static_cast<float>(frame) * kFreezeFrameSeconds, [this, name] {
+        timerActions_.emplace_back(static_cast<float>(frame) * kFreezeFrameSeconds, [this, name] {
             if (const auto entry = speedByAnimationName_.find(name); entry != speedByAnimationName_.end()) {
                 SetSpeed(name, entry->second.origin);
             }
@@ -280,7 +295,11 @@ void CharacterAnimation::Freeze(int32_t frame) {
     }
 }
 
-void CharacterAnimation::Update(float deltaTime) { UpdateTimers(deltaTime); }
+void CharacterAnimation::Update(float deltaTime) {
+    // Timers added by a firing one are walked in this same update.
+    for (std::size_t i = 0; i < timerActions_.size(); ++i) timerActions_[i].Update(deltaTime);
+    std::erase_if(timerActions_, [](const TimerAction& timer) { return timer.IsDone(); });
+}
 
 void CharacterAnimation::SwitchTo(ClipAnimation& animation, ScaleTimes scaleTimeByAnimationName) {
     for (const auto& [name, speed] : originalSpeedByAnimationName_) SetSpeed(name, speed);
@@ -303,6 +322,55 @@ void CharacterAnimation::GoBackToOriginalAnimation() {
     animation_ = &originalAnimation_;
     ApplyScaleTimes(originalAnimation_, originalScaleTimeByAnimationName_);
 }
+
+void CharacterAnimation::ListenToSpawnAnimationStart(const AnimationListener& listener) { Of(Event::SpawnStart).Add(listener); }
+void CharacterAnimation::UnlistenToSpawnAnimationStart(const AnimationListener& listener) { Of(Event::SpawnStart).Remove(listener); }
+void CharacterAnimation::ListenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Add(listener); }
+void CharacterAnimation::UnlistenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Remove(listener); }
+void CharacterAnimation::ListenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Add(listener); }
+void CharacterAnimation::UnlistenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Remove(listener); }
+void CharacterAnimation::ListenToDieAnimationStart(const AnimationListener& listener) { Of(Event::DieStart).Add(listener); }
+void CharacterAnimation::UnlistenToDieAnimationStart(const AnimationListener& listener) { Of(Event::DieStart).Remove(listener); }
+void CharacterAnimation::ListenToJumpAnimationEnd(const AnimationListener& listener) { Of(Event::JumpEnd).Add(listener); }
+void CharacterAnimation::UnlistenToJumpAnimationEnd(const AnimationListener& listener) { Of(Event::JumpEnd).Remove(listener); }
+void CharacterAnimation::ListenToJumpFallAnimationEnd(const AnimationListener& listener) { Of(Event::JumpFallEnd).Add(listener); }
+void CharacterAnimation::UnlistenToJumpFallAnimationEnd(const AnimationListener& listener) { Of(Event::JumpFallEnd).Remove(listener); }
+void CharacterAnimation::ListenToDashAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::DashAttack1End).Add(listener); }
+void CharacterAnimation::UnlistenToDashAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::DashAttack1End).Remove(listener); }
+void CharacterAnimation::ListenToDashAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::DashAttack1DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToDashAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::DashAttack1DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::JumpAttack1DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::JumpAttack1DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) { Of(Event::JumpAttack1ActiveFrameEnd).Add(listener); }
+void CharacterAnimation::UnlistenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) { Of(Event::JumpAttack1ActiveFrameEnd).Remove(listener); }
+void CharacterAnimation::ListenToJumpAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::JumpAttack1End).Add(listener); }
+void CharacterAnimation::UnlistenToJumpAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::JumpAttack1End).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack1DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack1DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack1DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack1ActiveFrameEnd).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack1ActiveFrameEnd).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack1End).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack1AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack1End).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack2DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack2DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack2DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack2DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack2ActiveFrameEnd).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack2ActiveFrameEnd).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack2AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack2End).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack2AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack2End).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack3DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack3DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack3DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack3DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack3ActiveFrameEnd).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack3ActiveFrameEnd).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack3AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack3End).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack3AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack3End).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack4DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack4DamageDealingFrame).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack4DamageDealingFrame(const AnimationListener& listener) { Of(Event::ComboAttack4DamageDealingFrame).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack4ActiveFrameEnd).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) { Of(Event::ComboAttack4ActiveFrameEnd).Remove(listener); }
+void CharacterAnimation::ListenToComboAttack4AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack4End).Add(listener); }
+void CharacterAnimation::UnlistenToComboAttack4AnimationEnd(const AnimationListener& listener) { Of(Event::ComboAttack4End).Remove(listener); }
+void CharacterAnimation::ListenToDashBrakeBegin(const AnimationListener& listener) { Of(Event::DashBrakeBegin).Add(listener); }
+void CharacterAnimation::UnlistenToDashBrakeBegin(const AnimationListener& listener) { Of(Event::DashBrakeBegin).Remove(listener); }
 
 Character2Animation::Character2Animation(ClipAnimation& animation, platform::engine::Transform& transform,
                                          core::RoutineRunner& routineRunner, ScaleTimes scaleTimeByAnimationName)

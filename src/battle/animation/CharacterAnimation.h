@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "battle/animation/TimedAnimationEvents.h"
+#include "battle/ai/TimerAction.h"
+#include "battle/control/Animation.h"
+#include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
 
 namespace platform::anim {
@@ -33,7 +37,7 @@ struct AnimationSpeedRatio {
 // that each play starts, at fixed delays. The state machine calls Update once
 // per simulation step, after its own step; timers are never cancelled, so a
 // clip interrupted before its events still raises them.
-class CharacterAnimation : public TimedAnimationEvents {
+class CharacterAnimation : public Animation {
 public:
     // Clip name -> multiplier of that clip's speed.
     using ScaleTimes = std::map<std::string, float, std::less<>>;
@@ -68,6 +72,29 @@ public:
     static constexpr std::string_view SHACKLE = "Shackle";
     static constexpr std::string_view KNOCKDOWN = "Knockdown";
 
+    // Event delays in seconds (frames at 30 a second).
+    static constexpr float spawn_duration = 1.2f;
+    static constexpr float be_hit_duration = 0.167f;
+    static constexpr float dash_until_brake_duration = 0.5f;
+    static constexpr float jump_duration = 0.2333333f;
+    static constexpr float jump_fall_duration = 0.3f;
+    static constexpr float dash_attack1_damage_dealing_frame = 0.3666667f;
+    static constexpr float dash_attack1_duration = 1.1f;
+    static constexpr float jump_attack1_damage_dealing_frame = 0.3666667f;
+    static constexpr float jump_attack1_active_frame = 0.6f;
+    static constexpr float jump_attack1_duration = 1.1f;
+    static constexpr float attack1_damage_dealing_frame = 0.3333333f;
+    static constexpr float attack1_active_frame = 0.6f;
+    static constexpr float attack1_duration = 1.1f;
+    static constexpr float attack2_damage_dealing_frame = 0.2f;
+    static constexpr float attack2_active_frame = 0.4666667f;
+    static constexpr float attack2_duration = 0.8f;
+    static constexpr float attack3_damage_dealing_frame = 0.2666667f;
+    static constexpr float attack3_active_frame = 0.3333333f;
+    static constexpr float attack3_duration = 0.933f;
+    static constexpr float attack4_damage_dealing_frame = 0.5f;
+    static constexpr float attack4_active_frame = 1.1333333f;
+    static constexpr float attack4_duration = 1.133f;
 
     // Fails with "Not found animation of name '{0}'" when a scale time names
     // a clip the component lacks. The component and the runner must outlive
@@ -79,24 +106,70 @@ public:
     CharacterAnimation& operator=(const CharacterAnimation&) = delete;
 
     void PlaySpawn() override;
+    void ListenToSpawnAnimationStart(const AnimationListener& listener) override;
+    void ListenToSpawnAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToSpawnAnimationStart(const AnimationListener& listener) override;
+    void UnlistenToSpawnAnimationEnd(const AnimationListener& listener) override;
     void PlayIdle() override;
     void PlayRun() override;
     void PlayBeHit() override;
+    void ListenToBeHitAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToBeHitAnimationEnd(const AnimationListener& listener) override;
     void PlayDash() override;
     void PlayDie() override;
+    void ListenToDieAnimationStart(const AnimationListener& listener) override;
+    void UnlistenToDieAnimationStart(const AnimationListener& listener) override;
     void PlayJump(int32_t skippedFrames) override;
     void PlayJump2() override;
+    void ListenToJumpAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAnimationEnd(const AnimationListener& listener) override;
     void PlayJumpLoop() override;
     void PlayJumpFall() override;
+    void ListenToJumpFallAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpFallAnimationEnd(const AnimationListener& listener) override;
     void PlayFallLoop() override;
     void PlayFallIdle() override;
     void PlayDashAttack1() override;
+    void ListenToDashAttack1AnimationEnd(const AnimationListener& listener) override;
+    void ListenToDashAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToDashAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToDashAttack1DamageDealingFrame(const AnimationListener& listener) override;
     void PlayJumpAttack1() override;
+    void ListenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToJumpAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1AnimationEnd(const AnimationListener& listener) override;
     void PlayJumpAttack2() override;
     void PlayComboAttack1() override;
+    void ListenToComboAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1AnimationEnd(const AnimationListener& listener) override;
     void PlayComboAttack2() override;
+    void ListenToComboAttack2DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack2AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2AnimationEnd(const AnimationListener& listener) override;
     void PlayComboAttack3() override;
+    void ListenToComboAttack3DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack3AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3AnimationEnd(const AnimationListener& listener) override;
     void PlayComboAttack4() override;
+    void ListenToComboAttack4DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack4AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4AnimationEnd(const AnimationListener& listener) override;
     void PlaySkill1() override;
     void PlaySkill2() override;
     // The clip's length in seconds; a missing clip logs an error and gives 0.
@@ -111,6 +184,8 @@ public:
     void PlaySkill7() override;
     void PlayTier1Skill3() override;
     void PlayWindcardAnimation(const std::string& aniName) override;
+    void ListenToDashBrakeBegin(const AnimationListener& listener) override;
+    void UnlistenToDashBrakeBegin(const AnimationListener& listener) override;
     void AdjustAnimationSpeed(const std::string& animationName, float bonus) override;
     void AdjustCurrentAnimationSpeed(float speed) override;
     void AdjustAllAnimationSpeed(float speed) override;
@@ -132,12 +207,32 @@ public:
     // scale times; it starts from the speeds it had when first switched to.
     void SwitchTo(platform::anim::ClipAnimation& animation, ScaleTimes scaleTimeByAnimationName);
     void GoBackToOriginalAnimation();
+    // Runs the action after the given seconds of battle steps.
+    void WaitThenNotify(float seconds, std::function<void()> action);
 
     const std::map<std::string, AnimationSpeedRatio, std::less<>>& SpeedByAnimationName() const {
         return speedByAnimationName_;
     }
 
 private:
+    enum class Event : std::size_t {
+        SpawnStart, SpawnEnd, BeHitEnd, DieStart, JumpEnd, JumpFallEnd,
+        DashAttack1DamageDealingFrame, DashAttack1End,
+        JumpAttack1DamageDealingFrame, JumpAttack1ActiveFrameEnd, JumpAttack1End,
+        ComboAttack1DamageDealingFrame, ComboAttack1ActiveFrameEnd, ComboAttack1End,
+        ComboAttack2DamageDealingFrame, ComboAttack2ActiveFrameEnd, ComboAttack2End,
+        ComboAttack3DamageDealingFrame, ComboAttack3ActiveFrameEnd, ComboAttack3End,
+        ComboAttack4DamageDealingFrame, ComboAttack4ActiveFrameEnd, ComboAttack4End,
+        DashBrakeBegin,
+        Count,
+    };
+    using Listeners = core::ListenerList<void(Animation& sender, const EventArgs& args)>;
+
+    Listeners& Of(Event event) { return listeners_[static_cast<std::size_t>(event)]; }
+    void Raise(Event event) { Of(event).Raise(*this, EventArgs::Empty()); }
+    void RaiseAfter(float seconds, Event event);
+    // Damage frame, active-frame end and end of one attack, in that order.
+    void AttackTimers(float damage, float active, float end, Event first);
     void ApplyScaleTimes(platform::anim::ClipAnimation& animation, const ScaleTimes& scaleTimes);
     void SetSpeed(std::string_view name, float speed);
     bool IsPlaying(std::string_view name) const;
@@ -146,6 +241,7 @@ private:
 
     platform::anim::ClipAnimation* animation_;
     core::RoutineRunner& routineRunner_;
+    std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
     std::map<std::string, AnimationSpeedRatio, std::less<>> speedByAnimationName_;
     platform::anim::ClipAnimation& originalAnimation_;
     ScaleTimes originalScaleTimeByAnimationName_;
@@ -153,6 +249,8 @@ private:
     std::vector<std::pair<std::string, float>> originalSpeedByAnimationName_;
     // The speeds of each component switched to, when it was first switched to.
     std::map<const platform::anim::ClipAnimation*, std::vector<std::pair<std::string, float>>> switchedSpeeds_;
+    // A deque keeps each timer where it is while a fired one adds more.
+    std::deque<TimerAction> timerActions_;
     std::vector<std::string> _animationNames;
     std::vector<std::string> playingAnimationNames_;
     // Each spawn raises its end 1.2 s of scaled game time later.

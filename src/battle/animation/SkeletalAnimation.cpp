@@ -6,17 +6,11 @@
 #include "helpers/FrameAndSecondsConverter.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "skills/engine/EngineErrors.h"
 
 namespace battle {
 
 using platform::anim::TrackEntry;
-
-namespace {
-
-// Clip frames count at 30 a second.
-float ClipSeconds(int32_t frames) { return helpers::FrameAndSecondsConverter(30.0f).FramesToSeconds(frames); }
-
-}  // namespace
 
 SkeletalAnimation::SkeletalAnimation(platform::anim::SkeletonAnimation& skeletonAnimation, core::RoutineRunner&,
                                      const ScaleTimes& scaleTimeByAnimationName)
@@ -112,16 +106,8 @@ void SkeletalAnimation::PlayRun() {
 }
 
 void SkeletalAnimation::PlayBeHit() { PlayAnimation(BE_HIT, false); }
-void SkeletalAnimation::PlayDie() {
-    Raise(Event::DieStart);
-    PlayAnimation(DIE, false);
-}
-void SkeletalAnimation::PlayComboAttack1() {
-    // Its end comes from the clip's completion.
-    RaiseAfter(attack1_damage_dealing_frame, Event::ComboAttack1DamageDealingFrame);
-    RaiseAfter(attack1_active_frame, Event::ComboAttack1ActiveFrameEnd);
-    PlayAnimation(ATTACK1, false);
-}
+void SkeletalAnimation::PlayDie() { PlayAnimation(DIE, false); }
+void SkeletalAnimation::PlayComboAttack1() { PlayAnimation(ATTACK1, false); }
 void SkeletalAnimation::PlaySkill1() { PlayAnimation(SKILL_1, false); }
 void SkeletalAnimation::PlaySkill2() { PlayAnimation(SKILL_2, false); }
 void SkeletalAnimation::PlaySkill3() { PlayAnimation(SKILL_3, false); }
@@ -133,6 +119,18 @@ void SkeletalAnimation::PlayKnockdown() { PlayAnimation(KNOCKDOWN, false); }
 void SkeletalAnimation::PlayStun() { PlayAnimation(STUN, true); }
 void SkeletalAnimation::PlayWindcardAnimation(const std::string& aniName) { PlayAnimation(aniName, false); }
 
+void SkeletalAnimation::ListenToSpawnAnimationStart(const AnimationListener& listener) { Of(Event::SpawnStart).Add(listener); }
+void SkeletalAnimation::UnlistenToSpawnAnimationStart(const AnimationListener& listener) { Of(Event::SpawnStart).Remove(listener); }
+void SkeletalAnimation::ListenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Add(listener); }
+void SkeletalAnimation::UnlistenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Remove(listener); }
+void SkeletalAnimation::ListenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Add(listener); }
+void SkeletalAnimation::UnlistenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Remove(listener); }
+void SkeletalAnimation::ListenToComboAttack1AnimationEnd(const AnimationListener& listener) {
+    Of(Event::ComboAttack1End).Add(listener);
+}
+void SkeletalAnimation::UnlistenToComboAttack1AnimationEnd(const AnimationListener& listener) {
+    Of(Event::ComboAttack1End).Remove(listener);
+}
 
 float SkeletalAnimation::Duration(const std::string& name) {
     const platform::anim::SkeletonClip* clip = skeletonAnimation_.Data().FindAnimation(name);
@@ -149,14 +147,11 @@ float SkeletalAnimation::GetTimeScale() { return skeletonAnimation_.timeScale; }
 
 void SkeletalAnimation::JumpToFrame(int32_t frame) {
     if (TrackEntry* current = skeletonAnimation_.State().GetCurrent(0)) {
-        current->trackTime = ClipSeconds(frame);
+        current->trackTime = helpers::FrameAndSecondsConverter(30.0f).FramesToSeconds(frame);
     }
 }
 
-void SkeletalAnimation::Update(float deltaTime) {
-    skeletonAnimation_.Advance(deltaTime);
-    UpdateTimers(deltaTime);
-}
+void SkeletalAnimation::Update(float deltaTime) { skeletonAnimation_.Advance(deltaTime); }
 
 void SkeletalAnimation::PauseAnimation() {
     prePauseTimeScale_ = skeletonAnimation_.timeScale;
@@ -172,76 +167,225 @@ std::string SkeletalAnimation::CurrentAnimationName() {
 
 void SkeletalAnimation::QueueAnimation(const std::string& animationName) { QueueAnimation(std::string_view(animationName), false); }
 
+void SkeletalAnimation::ListenToComboAttack1DamageDealingFrame(const AnimationListener& listener) {}
+void SkeletalAnimation::UnlistenToComboAttack1DamageDealingFrame(const AnimationListener& listener) {}
+void SkeletalAnimation::ListenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) {}
+void SkeletalAnimation::UnlistenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) {}
 void SkeletalAnimation::AdjustCurrentAnimationSpeed(float speed) {}
 void SkeletalAnimation::AdjustAllAnimationSpeed(float speed) {}
 void SkeletalAnimation::PlayShackle() {}
 void SkeletalAnimation::Freeze(int32_t frame) {}
 
 void SkeletalAnimation::PlayDash() {
-    RaiseAfter(dash_until_brake_duration, Event::DashBrakeBegin);
-    PlayAnimation(DASH, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayDash is not implemented");
+}
+
+void SkeletalAnimation::ListenToDieAnimationStart(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToDieAnimationStart is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToDieAnimationStart(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToDieAnimationStart is not implemented");
 }
 
 void SkeletalAnimation::PlayJump(int32_t skippedFrames) {
-    RaiseAfter(jump_duration, Event::JumpEnd);
-    PlayAnimation(JUMP, false);
-    TrackEntry* jump = skeletonAnimation_.State().GetCurrent(0);
-    if (jump && jump->name() == JUMP) jump->trackTime = ClipSeconds(skippedFrames);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJump is not implemented");
 }
 
-void SkeletalAnimation::PlayJump2() { PlayAnimation(JUMP_2, false); }
-void SkeletalAnimation::PlayJumpLoop() { PlayAnimation(JUMP_LOOP, true); }
+void SkeletalAnimation::PlayJump2() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJump2 is not implemented");
+}
+
+void SkeletalAnimation::ListenToJumpAnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToJumpAnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToJumpAnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToJumpAnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::PlayJumpLoop() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJumpLoop is not implemented");
+}
 
 void SkeletalAnimation::PlayJumpFall() {
-    RaiseAfter(jump_fall_duration, Event::JumpFallEnd);
-    PlayAnimation(JUMP_FALL, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJumpFall is not implemented");
 }
 
-void SkeletalAnimation::PlayFallLoop() { PlayAnimation(FALL_LOOP, true); }
-void SkeletalAnimation::PlayFallIdle() { PlayAnimation(FALL_IDLE, false); }
+void SkeletalAnimation::ListenToJumpFallAnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToJumpFallAnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToJumpFallAnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToJumpFallAnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::PlayFallLoop() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayFallLoop is not implemented");
+}
+
+void SkeletalAnimation::PlayFallIdle() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayFallIdle is not implemented");
+}
 
 void SkeletalAnimation::PlayDashAttack1() {
-    RaiseAfter(dash_attack1_duration, Event::DashAttack1End);
-    RaiseAfter(dash_attack1_damage_dealing_frame, Event::DashAttack1DamageDealingFrame);
-    PlayAnimation(DASH_ATTACK1, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayDashAttack1 is not implemented");
+}
+
+void SkeletalAnimation::ListenToDashAttack1AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToDashAttack1AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::ListenToDashAttack1DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToDashAttack1DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToDashAttack1AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToDashAttack1AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToDashAttack1DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToDashAttack1DamageDealingFrame is not implemented");
 }
 
 void SkeletalAnimation::PlayJumpAttack1() {
-    AttackTimers(jump_attack1_damage_dealing_frame, jump_attack1_active_frame, jump_attack1_duration,
-                 Event::JumpAttack1DamageDealingFrame);
-    PlayAnimation(JUMP_ATTACK1, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJumpAttack1 is not implemented");
 }
 
-void SkeletalAnimation::PlayJumpAttack2() { PlayAnimation(JUMP_ATTACK2, false); }
+void SkeletalAnimation::ListenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToJumpAttack1DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToJumpAttack1DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::ListenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToJumpAttack1ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToJumpAttack1ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::ListenToJumpAttack1AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToJumpAttack1AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToJumpAttack1AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToJumpAttack1AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::PlayJumpAttack2() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayJumpAttack2 is not implemented");
+}
 
 void SkeletalAnimation::PlayComboAttack2() {
-    AttackTimers(attack2_damage_dealing_frame, attack2_active_frame, attack2_duration, Event::ComboAttack2DamageDealingFrame);
-    PlayAnimation(ATTACK2, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayComboAttack2 is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack2DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack2DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack2DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack2DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack2ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack2ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack2AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack2AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack2AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack2AnimationEnd is not implemented");
 }
 
 void SkeletalAnimation::PlayComboAttack3() {
-    AttackTimers(attack3_damage_dealing_frame, attack3_active_frame, attack3_duration, Event::ComboAttack3DamageDealingFrame);
-    PlayAnimation(ATTACK3, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayComboAttack3 is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack3DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack3DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack3DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack3DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack3ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack3ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack3AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack3AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack3AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack3AnimationEnd is not implemented");
 }
 
 void SkeletalAnimation::PlayComboAttack4() {
-    AttackTimers(attack4_damage_dealing_frame, attack4_active_frame, attack4_duration, Event::ComboAttack4DamageDealingFrame);
-    PlayAnimation(ATTACK4, false);
+    throw skills::NotImplementedError("SkeletalAnimation.PlayComboAttack4 is not implemented");
 }
 
-void SkeletalAnimation::PlayTier1Skill1() { PlayAnimation(SKILL_1, false); }
-void SkeletalAnimation::PlayTier1Skill3() { PlayAnimation(SKILL_3, false); }
+void SkeletalAnimation::ListenToComboAttack4DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack4DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack4DamageDealingFrame(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack4DamageDealingFrame is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack4ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack4ActiveFrameEnd is not implemented");
+}
+
+void SkeletalAnimation::ListenToComboAttack4AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToComboAttack4AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToComboAttack4AnimationEnd(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToComboAttack4AnimationEnd is not implemented");
+}
+
+void SkeletalAnimation::PlayTier1Skill1() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayTier1Skill1 is not implemented");
+}
+
+void SkeletalAnimation::PlayTier1Skill3() {
+    throw skills::NotImplementedError("SkeletalAnimation.PlayTier1Skill3 is not implemented");
+}
+
+void SkeletalAnimation::ListenToDashBrakeBegin(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.ListenToDashBrakeBegin is not implemented");
+}
+
+void SkeletalAnimation::UnlistenToDashBrakeBegin(const AnimationListener& listener) {
+    throw skills::NotImplementedError("SkeletalAnimation.UnlistenToDashBrakeBegin is not implemented");
+}
 
 void SkeletalAnimation::SkipFramesOfCurrentPlayingAnimation(int32_t frames) {
-    if (TrackEntry* current = skeletonAnimation_.State().GetCurrent(0)) {
-        current->trackTime += ClipSeconds(frames);
-    }
+    throw skills::NotImplementedError("SkeletalAnimation.SkipFramesOfCurrentPlayingAnimation is not implemented");
 }
 
 const std::vector<std::string>& SkeletalAnimation::CurrentAnimationNames() {
-    currentAnimationNames_.clear();
-    if (const TrackEntry* current = skeletonAnimation_.State().GetCurrent(0)) currentAnimationNames_.push_back(current->name());
-    return currentAnimationNames_;
+    throw skills::NotImplementedError("SkeletalAnimation.CurrentAnimationNames is not implemented");
 }
 
 }  // namespace battle

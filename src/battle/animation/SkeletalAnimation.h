@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,7 +9,8 @@
 #include <vector>
 
 #include "battle/animation/CharacterAnimation.h"
-#include "battle/animation/TimedAnimationEvents.h"
+#include "battle/control/Animation.h"
+#include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
 
 namespace platform::anim {
@@ -18,15 +20,12 @@ class TrackEntry;
 
 namespace battle {
 
-// The skeletal backend of a fighter's animation: it plays the fighter's clips
-// on track 0 of the skeleton. Spawn, be-hit and first-combo ends come from
-// the clips' completion; a hero's moves (dashes, jumps, combo attacks 2 to 4,
-// dash and jump attacks) raise their frames and ends from timers at the same
-// delays as on clips, so the hero's moves keep their timing on a skeleton.
-// One time scale serves the whole skeleton: each play sets it to that clip's
-// origin + bonus. Starts and completions of played clips are also reported
-// by name to the pair of callbacks given to Listen.
-class SkeletalAnimation final : public TimedAnimationEvents {
+// The skeletal backend of a fighter's animation, for monsters and bosses: it
+// plays their clips on track 0 of the skeleton and raises its events from the
+// clips' completion. One time scale serves the whole skeleton: each play sets
+// it to that clip's origin + bonus. Starts and completions of played clips
+// are also reported by name to the pair of callbacks given to Listen.
+class SkeletalAnimation final : public Animation {
 public:
     using ScaleTimes = CharacterAnimation::ScaleTimes;
     using NameCallback = std::function<void(const std::string& name)>;
@@ -54,11 +53,6 @@ public:
     static constexpr std::string_view FALL_IDLE = "FallIdle";
     static constexpr std::string_view ATTACK2 = "ComboAttack2";
     static constexpr std::string_view ATTACK3 = "ComboAttack3";
-    static constexpr std::string_view ATTACK4 = "ComboAttack4";
-    static constexpr std::string_view JUMP_2 = "Jump2";
-    static constexpr std::string_view DASH_ATTACK1 = "DashAttack";
-    static constexpr std::string_view JUMP_ATTACK1 = "JumpAttack1";
-    static constexpr std::string_view JUMP_ATTACK2 = "JumpAttack2";
 
     // Scale times add to the time scale (1.2 on a time scale of 1 plays at
     // 1.2). The skeleton must outlive this object.
@@ -73,15 +67,23 @@ public:
     void QueueAnimation(std::string_view name, bool loop);
     bool IsAnimationExisted(std::string_view animationName) const;
 
-    // Update moves the skeleton and the move timers by the battle step, so
-    // completions and frames land inside the step.
+    // Played or answered. Update moves the skeleton by the battle step, so
+    // its completions land inside the step.
     void Update(float deltaTime) override;
     void PlaySpawn() override;
+    void ListenToSpawnAnimationStart(const AnimationListener& listener) override;
+    void ListenToSpawnAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToSpawnAnimationStart(const AnimationListener& listener) override;
+    void UnlistenToSpawnAnimationEnd(const AnimationListener& listener) override;
     void PlayIdle() override;
     void PlayRun() override;
     void PlayBeHit() override;
+    void ListenToBeHitAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToBeHitAnimationEnd(const AnimationListener& listener) override;
     void PlayDie() override;
     void PlayComboAttack1() override;
+    void ListenToComboAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1AnimationEnd(const AnimationListener& listener) override;
     void PlaySkill1() override;
     void PlaySkill2() override;
     float Duration(const std::string& name) override;
@@ -102,38 +104,82 @@ public:
     std::string CurrentAnimationName() override;
     void QueueAnimation(const std::string& animationName) override;
 
-    // The hero's moves.
-    void PlayDash() override;
-    void PlayJump(int32_t skippedFrames) override;
-    void PlayJump2() override;
-    void PlayJumpLoop() override;
-    void PlayJumpFall() override;
-    void PlayFallLoop() override;
-    void PlayFallIdle() override;
-    void PlayDashAttack1() override;
-    void PlayJumpAttack1() override;
-    void PlayJumpAttack2() override;
-    void PlayComboAttack2() override;
-    void PlayComboAttack3() override;
-    void PlayComboAttack4() override;
-    void PlayTier1Skill1() override;
-    void PlayTier1Skill3() override;
-    void SkipFramesOfCurrentPlayingAnimation(int32_t frames) override;
-    // The clip on track 0, or none.
-    const std::vector<std::string>& CurrentAnimationNames() override;
-
-    // Accepted with no effect: one time scale serves every clip, and a
-    // skeleton has no shackle clip of its own.
+    // Accepted with no effect: a skeleton raises no frame events, and shackles
+    // and clip-wide speed changes have nothing to act on.
+    void ListenToComboAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack1ActiveFrameEnd(const AnimationListener& listener) override;
     void AdjustCurrentAnimationSpeed(float speed) override;
     void AdjustAllAnimationSpeed(float speed) override;
     void PlayShackle() override;
     void Freeze(int32_t frame) override;
+
+    // Moves only heroes make: each throws skills::NotImplementedError.
+    void PlayDash() override;
+    void ListenToDieAnimationStart(const AnimationListener& listener) override;
+    void UnlistenToDieAnimationStart(const AnimationListener& listener) override;
+    void PlayJump(int32_t skippedFrames) override;
+    void PlayJump2() override;
+    void ListenToJumpAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAnimationEnd(const AnimationListener& listener) override;
+    void PlayJumpLoop() override;
+    void PlayJumpFall() override;
+    void ListenToJumpFallAnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpFallAnimationEnd(const AnimationListener& listener) override;
+    void PlayFallLoop() override;
+    void PlayFallIdle() override;
+    void PlayDashAttack1() override;
+    void ListenToDashAttack1AnimationEnd(const AnimationListener& listener) override;
+    void ListenToDashAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToDashAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToDashAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void PlayJumpAttack1() override;
+    void ListenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToJumpAttack1AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToJumpAttack1AnimationEnd(const AnimationListener& listener) override;
+    void PlayJumpAttack2() override;
+    void PlayComboAttack2() override;
+    void ListenToComboAttack2DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack2AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack2AnimationEnd(const AnimationListener& listener) override;
+    void PlayComboAttack3() override;
+    void ListenToComboAttack3DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack3AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack3AnimationEnd(const AnimationListener& listener) override;
+    void PlayComboAttack4() override;
+    void ListenToComboAttack4DamageDealingFrame(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4DamageDealingFrame(const AnimationListener& listener) override;
+    void ListenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4ActiveFrameEnd(const AnimationListener& listener) override;
+    void ListenToComboAttack4AnimationEnd(const AnimationListener& listener) override;
+    void UnlistenToComboAttack4AnimationEnd(const AnimationListener& listener) override;
+    void PlayTier1Skill1() override;
+    void PlayTier1Skill3() override;
+    void ListenToDashBrakeBegin(const AnimationListener& listener) override;
+    void UnlistenToDashBrakeBegin(const AnimationListener& listener) override;
+    void SkipFramesOfCurrentPlayingAnimation(int32_t frames) override;
+    const std::vector<std::string>& CurrentAnimationNames() override;
 
     const std::map<std::string, AnimationSpeedRatio, std::less<>>& SpeedByAnimationName() const {
         return speedByAnimationName_;
     }
 
 private:
+    enum class Event : std::size_t { SpawnStart, SpawnEnd, BeHitEnd, ComboAttack1End, Count };
+    using Listeners = core::ListenerList<void(Animation& sender, const EventArgs& args)>;
+
+    Listeners& Of(Event event) { return listeners_[static_cast<std::size_t>(event)]; }
+    void Raise(Event event) { Of(event).Raise(*this, EventArgs::Empty()); }
     void OnComplete(platform::anim::TrackEntry& entry);
     // One battle-log line: the skeleton's clip and what it did.
     void LogClip(std::string_view clip, std::string_view what) const;
@@ -141,11 +187,11 @@ private:
     const AnimationSpeedRatio* SpeedOf(std::string_view name) const;
 
     platform::anim::SkeletonAnimation& skeletonAnimation_;
+    std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
     NameCallback onAnimationStart_;
     NameCallback onAnimationEnd_;
     std::map<std::string, AnimationSpeedRatio, std::less<>> speedByAnimationName_;
     float prePauseTimeScale_ = 0.0f;
-    std::vector<std::string> currentAnimationNames_;
 };
 
 }  // namespace battle

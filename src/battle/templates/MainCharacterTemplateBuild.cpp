@@ -237,14 +237,12 @@ std::unique_ptr<HeroStateMachine> MainCharacterTemplate::GetHeroStateMachine(
     CastingCooldowns cooldowns =
         RegisterCastingRequirements(*character, hero, sources, merged.activeSkillStatsForCooldowns, findCharges);
 
-    // The arcane form's swap: only a clip-animated hero can change its
-    // model; a hero on a skeleton keeps its body.
+    // The arcane form's swap: only a clip-animated hero with the battle's
+    // mover can change its model.
     auto* mover = dynamic_cast<CharacterMove*>(&movement);
-    if (!mover) throw core::InvalidCastError("The hero needs a CharacterMove");
-    std::shared_ptr<Character3Skill8Swap> swap;
-    if (auto* clips = dynamic_cast<CharacterAnimation*>(&animation)) {
-        swap = std::make_shared<Character3Skill8Swap>(*mover, mediator, *clips, characterInput);
-    }
+    auto* clips = dynamic_cast<CharacterAnimation*>(&animation);
+    if (!mover || !clips) throw core::InvalidCastError("The hero needs a CharacterMove and a CharacterAnimation");
+    auto swap = std::make_shared<Character3Skill8Swap>(*mover, mediator, *clips, characterInput);
 
     skills::DefaultSkillCharacter& skillCharacter = *character;
     const skills::EquippedSkills& slots = *equipped;

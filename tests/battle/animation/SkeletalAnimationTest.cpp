@@ -10,6 +10,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "skills/engine/EngineErrors.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -44,7 +45,6 @@ struct Heard {
     void SpawnEnd(Animation& from, const EventArgs&) { names.push_back("spawn end"), sender = &from; }
     void BeHitEnd(Animation&, const EventArgs&) { names.push_back("be-hit end"); }
     void AttackEnd(Animation&, const EventArgs&) { names.push_back("attack end"); }
-    void Raised(Animation&, const EventArgs&) { names.push_back("raised"); }
 };
 
 class SkeletalAnimationTest : public ::testing::Test {
@@ -173,8 +173,14 @@ TEST_F(SkeletalAnimationTest, TheSkeletonMovesInBattleStepsNotSceneFrames) {
     EXPECT_EQ(heard.names, (std::vector<std::string>{"be-hit end"}));
 }
 
-TEST_F(SkeletalAnimationTest, ClipWideSpeedsShacklesAndFreezesAreAcceptedWithoutEffect) {
+TEST_F(SkeletalAnimationTest, HeroOnlyMovesThrowAndFrameEventsAreAccepted) {
     SkeletalAnimation animation(skeleton, runner, {});
+    EXPECT_THROW(animation.PlayDash(), skills::NotImplementedError);
+    EXPECT_THROW(animation.PlayComboAttack2(), skills::NotImplementedError);
+    EXPECT_THROW(animation.CurrentAnimationNames(), skills::NotImplementedError);
+    EXPECT_THROW(animation.SkipFramesOfCurrentPlayingAnimation(3), skills::NotImplementedError);
+    Heard heard;
+    animation.ListenToComboAttack1DamageDealingFrame(AnimationListener(&heard, &Heard::AttackEnd));
     animation.Freeze(5);
     animation.Update(kStep);
     animation.PlayShackle();
@@ -184,93 +190,6 @@ TEST_F(SkeletalAnimationTest, ClipWideSpeedsShacklesAndFreezesAreAcceptedWithout
     animation.PlayIdle();
     animation.JumpToFrame(3);
     EXPECT_FLOAT_EQ(skeleton.State().GetCurrent(0)->trackTime, 0.1f);
-    EXPECT_FLOAT_EQ(skeleton.timeScale, 1.0f);
-}
-
-// A hero's clips, each longer than its move's events.
-constexpr const char* kHero = R"({"clips":[
-    {"name":"Idle","duration":1.0},{"name":"Dash","duration":2.0},{"name":"Jump","duration":2.0},
-    {"name":"JumpFall","duration":2.0},{"name":"DashAttack","duration":2.0},{"name":"JumpAttack1","duration":2.0},
-    {"name":"ComboAttack1","duration":2.0},{"name":"ComboAttack2","duration":2.0},
-    {"name":"ComboAttack3","duration":2.0},{"name":"ComboAttack4","duration":2.0},{"name":"Die","duration":1.0}]})";
-
-struct HeroMoveCase {
-    std::string name;
-    void (*play)(SkeletalAnimation&);
-    std::string clip;
-    void (Animation::*listen)(const AnimationListener&);
-    float delay;
-};
-
-class SkeletalHeroMoveTest : public ::testing::TestWithParam<HeroMoveCase> {};
-
-// Each move plays its clip at once and raises its event in the battle step
-// that passes the move's delay, not before.
-TEST_P(SkeletalHeroMoveTest, AMovePlaysItsClipAndRaisesItsEventAfterItsDelay) {
-    const HeroMoveCase& c = GetParam();
-    SkeletonAnimation body{Skeleton(kHero)};
-    UnusedRunner runner;
-    SkeletalAnimation animation(body, runner, {});
-    Heard heard;
-    (animation.*c.listen)(AnimationListener(&heard, &Heard::Raised));
-    c.play(animation);
-    EXPECT_EQ(animation.CurrentAnimationName(), c.clip);
-    const int before = static_cast<int>(c.delay / kStep) - 1;
-    for (int step = 0; step < before; ++step) animation.Update(kStep);
-    EXPECT_TRUE(heard.names.empty()) << "after " << before << " steps";
-    for (int step = 0; step < 3; ++step) animation.Update(kStep);
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"raised"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Moves, SkeletalHeroMoveTest,
-    ::testing::Values(
-        HeroMoveCase{"DashBrake", [](SkeletalAnimation& a) { a.PlayDash(); }, "Dash", &Animation::ListenToDashBrakeBegin,
-                     SkeletalAnimation::dash_until_brake_duration},
-        HeroMoveCase{"JumpEnd", [](SkeletalAnimation& a) { a.PlayJump(0); }, "Jump",
-                     &Animation::ListenToJumpAnimationEnd, SkeletalAnimation::jump_duration},
-        HeroMoveCase{"JumpFallEnd", [](SkeletalAnimation& a) { a.PlayJumpFall(); }, "JumpFall",
-                     &Animation::ListenToJumpFallAnimationEnd, SkeletalAnimation::jump_fall_duration},
-        HeroMoveCase{"DashAttackHit", [](SkeletalAnimation& a) { a.PlayDashAttack1(); }, "DashAttack",
-                     &Animation::ListenToDashAttack1DamageDealingFrame,
-                     SkeletalAnimation::dash_attack1_damage_dealing_frame},
-        HeroMoveCase{"JumpAttackActiveEnd", [](SkeletalAnimation& a) { a.PlayJumpAttack1(); }, "JumpAttack1",
-                     &Animation::ListenToJumpAttack1ActiveFrameEnd, SkeletalAnimation::jump_attack1_active_frame},
-        HeroMoveCase{"Combo1Hit", [](SkeletalAnimation& a) { a.PlayComboAttack1(); }, "ComboAttack1",
-                     &Animation::ListenToComboAttack1DamageDealingFrame, SkeletalAnimation::attack1_damage_dealing_frame},
-        HeroMoveCase{"Combo2Hit", [](SkeletalAnimation& a) { a.PlayComboAttack2(); }, "ComboAttack2",
-                     &Animation::ListenToComboAttack2DamageDealingFrame, SkeletalAnimation::attack2_damage_dealing_frame},
-        HeroMoveCase{"Combo3ActiveEnd", [](SkeletalAnimation& a) { a.PlayComboAttack3(); }, "ComboAttack3",
-                     &Animation::ListenToComboAttack3ActiveFrameEnd, SkeletalAnimation::attack3_active_frame},
-        HeroMoveCase{"Combo4End", [](SkeletalAnimation& a) { a.PlayComboAttack4(); }, "ComboAttack4",
-                     &Animation::ListenToComboAttack4AnimationEnd, SkeletalAnimation::attack4_duration}),
-    [](const auto& info) { return info.param.name; });
-
-TEST_F(SkeletalAnimationTest, DeathRaisesItsStartAndJumpsAndSkipsMoveTheTrackTime) {
-    SkeletonAnimation body{Skeleton(kHero)};
-    SkeletalAnimation animation(body, runner, {});
-    Heard heard;
-    animation.ListenToDieAnimationStart(AnimationListener(&heard, &Heard::Raised));
-    animation.PlayJump(6);
-    EXPECT_FLOAT_EQ(body.State().GetCurrent(0)->trackTime, 0.2f);
-    animation.SkipFramesOfCurrentPlayingAnimation(3);
-    EXPECT_FLOAT_EQ(body.State().GetCurrent(0)->trackTime, 0.3f);
-    EXPECT_EQ(animation.CurrentAnimationNames(), (std::vector<std::string>{"Jump"}));
-    animation.PlayDie();
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"raised"}));
-    EXPECT_EQ(animation.CurrentAnimationName(), "Die");
-}
-
-TEST_F(SkeletalAnimationTest, AMoveWhoseClipIsMissingKeepsTheCurrentClipAndStillRaisesItsEvent) {
-    SkeletalAnimation animation(skeleton, runner, {});
-    Heard heard;
-    animation.ListenToJumpAnimationEnd(AnimationListener(&heard, &Heard::Raised));
-    animation.PlayIdle();
-    animation.PlayJump(6);
-    EXPECT_EQ(animation.CurrentAnimationName(), "Idle");
-    EXPECT_FLOAT_EQ(skeleton.State().GetCurrent(0)->trackTime, 0.0f);
-    for (int step = 0; step < 13; ++step) animation.Update(kStep);
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"raised"}));
 }
 
 }  // namespace

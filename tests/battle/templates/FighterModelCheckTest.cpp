@@ -78,15 +78,9 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          "templates/Characters/Group_4001/1/4001_1_Prefab",
          "model 4001_1: the state machine's clip 'Knockdown' is no clip of its clip table"},
         {"a hero's clip table loses its jump",
-         [](ContentCopy& copy) { copy.EditJson(ClipFile("1_1"), [](Json& table) { RemoveClip(table, "Jump_Fall"); }); },
-         "templates/Characters/Group_1/1/1_1_Prefab",
-         "model 1_1: the state machine's clip 'Jump_Fall' is no clip of its clip table"},
-        {"a hero's skeleton loses its jump",
-         [](ContentCopy& copy) {
-             copy.EditJson("templates/skeletons/Mount.json", [](Json& skeleton) { RemoveClip(skeleton, "Jump_Fall"); });
-         },
+         [](ContentCopy& copy) { copy.EditJson(ClipFile("4_1"), [](Json& table) { RemoveClip(table, "Jump_Fall"); }); },
          "templates/Characters/Group_4/1/4_1_Prefab",
-         "model 4_1: the state machine's clip 'Jump_Fall' is no clip of its skeleton"},
+         "model 4_1: the state machine's clip 'Jump_Fall' is no clip of its clip table"},
         {"a dash becomes active at frame 0, before its first frame",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1_1"), [](Json& model) { SkillRecord(model, "1_1_10")["animationActiveFrame"] = 0; });
