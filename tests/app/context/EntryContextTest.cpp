@@ -116,6 +116,8 @@
 #include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/SkillBindingConfig.h"
+#include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
@@ -355,6 +357,17 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
         {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
+        {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
+        {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
+        {typeid(ui::ShowPurchaseSkillPointPopupSignal), {typeid(features::ShowPuchaseSkillPointPopupCmd)}, false},
+        {typeid(features::PurchaseSkillPointSignal), {typeid(features::PurchaseSkillPointCmd)}, false},
+        {typeid(features::ShowSwapSkillPopupSignal), {typeid(features::ShowSwapSkillPopupCmd)}, false},
+        {typeid(features::SaveCharacterSkillDataSignal), {typeid(features::SaveCharacterSkillDataCmd)}, false},
+        {typeid(features::ShowNewSkillUnlockNotifyPopupSignal), {typeid(features::ShowNewSkillUnlockNotifyPopupCmd)},
+         false},
+        {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
+        {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
+        {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -1058,7 +1071,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::SkillBindingConfig>(),
+        NameOf<features::ShowSkillManagerPopupCmd>(),
+        NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
+        NameOf<features::ShowSwapSkillPopupCmd>(),
+        NameOf<features::ShowNewSkillUnlockNotifyPopupCmd>(),
+        NameOf<features::ShowControlLayoutPopupCmd>(),
+        NameOf<features::ShowPvpSkillGuidePopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::ShopBindingConfig>(),
@@ -1075,7 +1093,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 79u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1086,6 +1104,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
     platform::inject::Context built(&core::DLog::LogException);
     features::EquipmentBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::SkillBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
