@@ -17,8 +17,6 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct ShowCharacterLevelUpPopupSignal : core::Signal<> {};
-
 struct CreateCharacterSignal : core::Signal<> {};
 
 struct SelectCharacterSignal : core::Signal<> {};
@@ -32,11 +30,6 @@ class CharacterSelectionPopup final : public platform::inject::View {};
 class ShowSkillTreePopupCmd final : public ui::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
-};
-
-class ShowCharacterLevelUpPopupCmd final : public ui::NotBuiltCommand<ShowCharacterLevelUpPopupCmd, features::ShowCharacterLevelUpPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowCharacterLevelUpPopupCmd";
 };
 
 class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
@@ -99,12 +92,6 @@ public:
 class ShowPvpSkillGuidePopupCmd final : public ui::NotBuiltCommand<ShowPvpSkillGuidePopupCmd, ShowPvpSkillGuidePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowPvpSkillGuidePopupCmd";
-};
-
-class ShowNewSkillUnlockNotifyPopupCmd final
-    : public ui::NotBuiltCommand<ShowNewSkillUnlockNotifyPopupCmd, ShowNewSkillUnlockNotifyPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowNewSkillUnlockNotifyPopupCmd";
 };
 
 }  // namespace features

@@ -28,6 +28,7 @@
 #include "app/hub/challengemap/ChallengeMapPopup.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "app/login/CirrusAvailability.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
@@ -109,17 +110,18 @@
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
-#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/NewSkillUnlockDataManager.h"
+#include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/heroroster/NewSkillUnlockNotifyData.h"
 #include "features/heroroster/skills/SkillBindingConfig.h"
 #include "features/heroroster/skills/SkillCommands.h"
-#include "features/heroroster/NewSkillUnlockDataManager.h"
-#include "features/heroroster/NewSkillUnlockNotifyData.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/DemonInvasionSignalManager.h"
 #include "features/liveevents/EventLoginBindingConfig.h"
@@ -293,7 +295,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(av::ShowStreamVideoPopupSignal), {typeid(av::ShowStreamVideoPopupCmd)}, false},
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
-        {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(features::ShowCharacterLevelUpPopupCmd)}, false},
+        {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(app::ShowCharacterLevelUpPopupCmd)}, false},
         {typeid(app::AddCharacterVideoTicketSignal), {typeid(app::AddCharacterVideoTicketCmd)}, false},
         {typeid(features::UpdateDisplayDamageTextSignal), {typeid(dungeon::UpdateDisplayDamageTextCmd)}, false},
         {typeid(features::UseBoostItemSignal), {typeid(features::UseBoostItemCmd)}, false},
@@ -1021,7 +1023,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
-        NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -1074,7 +1075,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowSkillManagerPopupCmd>(),
         NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
         NameOf<features::ShowSwapSkillPopupCmd>(),
-        NameOf<features::ShowNewSkillUnlockNotifyPopupCmd>(),
         NameOf<features::ShowControlLayoutPopupCmd>(),
         NameOf<features::ShowPvpSkillGuidePopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -1093,7 +1093,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 84u);
+    EXPECT_EQ(notBuilt.size(), 82u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

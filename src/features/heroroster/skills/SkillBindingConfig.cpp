@@ -3,6 +3,7 @@
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "platform/inject/CommandBinder.h"

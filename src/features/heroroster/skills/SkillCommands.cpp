@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <limits>
 #include <string>
@@ -24,6 +23,7 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
+#include "helpers/utils/TextUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/PlayState.h"
 #include "ui/ports/HeroRosterPort.h"
@@ -38,11 +38,6 @@ using config::loadout::RuneType;
 constexpr RuneType kRunes[] = {RuneType::Power, RuneType::Arcane, RuneType::Tactic};
 
 void LogFailure(const std::exception& failure) { core::DLog::LogError(core::DescribeException(failure)); }
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // The points the hero did not buy (by level and bonus) and those it bought,
 // as the analytics report them.
@@ -201,7 +196,7 @@ void SaveCharacterSkillDataCmd::Execute(userdata::SkillEquippedData edited, user
                     if (services.achievements && before[i] != after[i] && after[i] >= row->GetRuneMaxLevel(kRunes[i]))
                         services.achievements->UpdateMetric(
                             dungeon::AchievementMetrics::UPGRADE_ANY_RUNE_OF_ANY_ACTIVE_SKILL_TO_HIGHEST_LEVEL, 1,
-                            {LowerCase(helpers::EnumToString(kRunes[i]))});
+                            {helpers::Utils::LowerCase(helpers::EnumToString(kRunes[i]))});
                 }
             });
             Guarded([&] {

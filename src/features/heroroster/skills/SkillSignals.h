@@ -5,6 +5,7 @@
 #include "config/enums/SkillEnums.h"
 #include "core/signals/Signal.h"
 #include "features/heroroster/skills/ShowSkillInfoParameter.h"
+#include "services/heroroster/HeroRosterSignals.h"
 #include "ui/notices/ShowPopupNotifyParameter.h"
 #include "userdata/RewardReason.h"
 #include "userdata/SkillEquippedData.h"
@@ -14,19 +15,21 @@ class MainCharacterData;
 }
 
 // The skill feature's signals. The skill manager's, the purchase popup's,
-// the skill tree's and the layout-change notice are declared where the
-// battle and the resource bar hear them (dungeon::ShowSkillManagerPopupSignal,
-// ui::ShowPurchaseSkillPointPopupSignal, dungeon::ShowSkillTreePopupSignal,
+// the skill tree's, the controller layout popup's and the layout-change
+// notice are declared where the battle, the resource bar and the settings use
+// them (dungeon::ShowSkillManagerPopupSignal, ui::ShowPurchaseSkillPointPopupSignal,
+// dungeon::ShowSkillTreePopupSignal, ShowControlLayoutPopupSignal,
 // dungeon::OnChangeControllerLayoutSignal).
 namespace features {
 
 // Opens the swap popup of the hero's preset.
 struct ShowSwapSkillPopupSignal : core::Signal<userdata::MainCharacterData*, userdata::Preset> {};
-struct ShowControlLayoutPopupSignal : core::Signal<> {};
 struct ShowPvpSkillGuidePopupSignal : core::Signal<> {};
 // The skill tooltip.
 struct ShowSkillInfoPopupSignal : core::Signal<ShowSkillInfoParameter> {};
-// The next queued new skill's announcement.
+// The scene-entry notices' popups: the pending level-up's, then the queued
+// new skills' announcements.
+struct ShowCharacterLevelUpPopupSignal : core::Signal<ui::ShowPopupNotifyParameter> {};
 struct ShowNewSkillUnlockNotifyPopupSignal : core::Signal<ui::ShowPopupNotifyParameter> {};
 
 // Skill points granted for a reason: a level-up's are points by level, any
