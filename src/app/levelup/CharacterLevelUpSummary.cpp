@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "config/economy/progression/LevelUpRewardConfig.h"
 #include "config/fighters/HeroData.h"
@@ -40,11 +41,11 @@ CharacterLevelUpSummary CharacterLevelUpSummary::Of(userdata::MainCharacterData&
     summary.before = StatsAt(hero, levelBefore, progress);
     summary.after = StatsAt(hero, levelAfter, progress);
     for (int32_t level = levelBefore + 1; rewards != nullptr && level <= levelAfter; ++level) {
-        for (const userdata::ItemInfo& item : rewards->GetLevelUpReward(level).Generate()) {
+        for (userdata::ItemInfo& item : rewards->GetLevelUpReward(level).Generate()) {
             const auto same = std::find_if(summary.rewards.begin(), summary.rewards.end(),
                                            [&item](const userdata::ItemInfo& kept) { return kept.type == item.type; });
             if (same == summary.rewards.end()) {
-                summary.rewards.push_back(item);
+                summary.rewards.push_back(std::move(item));
             } else {
                 same->value = static_cast<int32_t>(std::min<int64_t>(int64_t{same->value} + item.value, std::numeric_limits<int32_t>::max()));
             }

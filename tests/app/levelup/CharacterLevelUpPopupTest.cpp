@@ -14,6 +14,7 @@
 #include "core/Service.h"
 #include "features/equipment/HeroFighterTables.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "helpers/EnumNames.h"
 #include "platform/ui/TestDriver.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"

@@ -25,6 +25,7 @@
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "ui/ports/HeroRosterPort.h"
 #include "userdata/MainCharacterData.h"
