@@ -106,7 +106,7 @@ void CharacterLevelUPopup::Fill(const CharacterLevelUpSummary& summary) {
     const int64_t before[] = {summary.before.attack, summary.before.defence, summary.before.hp};
     const int64_t after[] = {summary.after.attack, summary.after.defence, summary.after.hp};
     for (std::size_t i = 0; i < 3; ++i) {
-        SetTextAt(lb_statTitles, i, ui::GetStatTypeLocalize(stats[i]));
+        SetTextAt(lb_statTitles, i, features::Utils::GetStatTypeLocalize(stats[i]));
         SetTextAt(lb_statBefore, i, std::to_string(before[i]));
         SetTextAt(lb_statAfter, i, std::to_string(after[i]));
     }
