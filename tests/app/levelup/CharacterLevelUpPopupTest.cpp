@@ -18,6 +18,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace GAME_FILE_LOCAL {
@@ -25,7 +26,7 @@ namespace GAME_FILE_LOCAL {
 using userdata::ItemInfo;
 using userdata::ItemType;
 
-// Hero 1_1 with attack, defence and health at levels 4 and 7 (fractions
+// Hero 1_1 with attack, defence and health at levels 4, 5 and 7 (fractions
 // dropped when shown).
 std::shared_ptr<config::ConfigManager> LevelTables() {
     return fighter_test::RegistryOf({
@@ -34,6 +35,7 @@ std::shared_ptr<config::ConfigManager> LevelTables() {
   "statsCaps": {"1_1": {"groupId": 1, "subId": 1, "critRate": 1, "atkSpeed": 50, "moveSpeed": 600,
                         "dmgReduction": 0.6, "magicResistance": 1000, "cooldownReduction": 0.4}},
   "level_1_1": {"1_1_4": {"level": 4, "id": 1, "groupId": 1, "HP": 400.7, "Def": 20, "Atk": 40},
+                "1_1_5": {"level": 5, "id": 1, "groupId": 1, "HP": 500, "Def": 25, "Atk": 50},
                 "1_1_7": {"level": 7, "id": 1, "groupId": 1, "HP": 700, "Def": 35, "Atk": 70.9}}})"},
         {&config::EquipmentConfig::Type(), "{}"},
         {&config::AwakenEquipmentConfig::Type(), "{}"},
@@ -43,7 +45,7 @@ std::shared_ptr<config::ConfigManager> LevelTables() {
     });
 }
 
-std::shared_ptr<config::LevelUpRewardConfig> Rewards(const std::string& json) {
+std::shared_ptr<const config::LevelUpRewardConfig> Rewards(const std::string& json) {
     return fighter_test::RegistryOf({{&config::LevelUpRewardConfig::Type(), json}})
         ->GetConfig<config::LevelUpRewardConfig>();
 }
@@ -93,8 +95,18 @@ constexpr const char* kPopup = "UI_Camera2/CharacterLevelUpPopup";
 
 TEST(CharacterLevelUpPopupInTheGame, TwoLevelUpsShowAsOneAndTapsDuringTheOpeningAreIgnored) {
     ui_test::ShellWorld world;
-    const auto levelUps = core::Service::Get<app::CharacterLevelUpCacheData>();
-    ASSERT_NE(levelUps, nullptr);
+    const auto levelUps = std::make_shared<app::CharacterLevelUpCacheData>();
+    core::Service::Unset<app::CharacterLevelUpCacheData>();
+    core::Service::Set<app::CharacterLevelUpCacheData>(levelUps);
+    // The popup is for the account's current hero.
+    const auto account = std::make_shared<userdata::UserData>();
+    auto hero = std::make_unique<userdata::MainCharacterData>(1);
+    hero->groupId = 1;
+    hero->subId = 1;
+    account->MainCharacterCollectDatas.push_back(std::move(hero));
+    account->SetSelectCharacter(1);
+    core::Service::Unset<userdata::UserData>();
+    core::Service::Set<userdata::UserData>(account);
     levelUps->SetLevelUp(1, 2);
     levelUps->SetLevelUp(2, 4);
     int continued = 0;
@@ -116,7 +128,8 @@ TEST(CharacterLevelUpPopupInTheGame, TwoLevelUpsShowAsOneAndTapsDuringTheOpening
     world.Frames(1);
     EXPECT_FALSE(world.IsShown(kPopup));
     EXPECT_EQ(continued, 1);
-    levelUps->Clear();
+    core::Service::Unset<app::CharacterLevelUpCacheData>();
+    core::Service::Unset<userdata::UserData>();
 }
 
 }  // namespace GAME_FILE_LOCAL
