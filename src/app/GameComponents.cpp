@@ -3,6 +3,7 @@
 #include "app/boot/BootComponents.h"
 #include "app/hub/MainSceneComponents.h"
 #include "app/hub/challengemap/ChallengeMapComponents.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "battle/BattleComponents.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "dungeon/map/MapComponents.h"
@@ -26,6 +27,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     features::RegisterTowerComponents(registry);
     features::RegisterDailyChallengeComponents(registry);
     RegisterTitleProgressBarComponent(registry);
+    RegisterLevelUpComponents(registry);
 }
 
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,

@@ -8,6 +8,7 @@
 #include "app/census/ContentCensus.h"
 #include "app/hub/MainSceneComponents.h"
 #include "app/hub/challengemap/ChallengeMapComponents.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
@@ -45,6 +46,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     }
     ui::AddShellContentChecks(checks, folder);
     ui::AddMainSceneContentChecks(checks, folder);
+    AddLevelUpContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -10,6 +10,7 @@
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
 #include "app/login/ValidateUserDataCmd.h"
@@ -216,7 +217,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<dungeon::ShowSkillTreePopupSignal>()
         .To<features::ShowSkillTreePopupCmd>();
     commands.Bind<features::ShowCharacterLevelUpPopupSignal>()
-        .To<features::ShowCharacterLevelUpPopupCmd>();
+        .To<app::ShowCharacterLevelUpPopupCmd>();
     commands.Bind<app::AddCharacterVideoTicketSignal>()
         .To<app::AddCharacterVideoTicketCmd>();
     commands.Bind<features::UpdateDisplayDamageTextSignal>()

@@ -33,6 +33,7 @@
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/SkillBindingConfig.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/EventLoginBindingConfig.h"
 #include "features/liveevents/EventShopBindingConfig.h"

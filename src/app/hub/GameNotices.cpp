@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -32,6 +34,14 @@ void AddUnlockNewFeatureNotices(ui::PopupNotifyManager& manager, config::ConfigM
         if (info == nullptr || !info->enableNotify) continue;
         manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(member.value, *info, hero, sources));
     }
+}
+
+void AddCharacterLevelNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<CharacterLevelNotify>(sources));
+}
+
+void AddNewSkillUnlockNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::NewSkillUnlockNotify>(sources));
 }
 
 void AddProcessPendingIapResult(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources&) {
@@ -76,8 +86,8 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
 constexpr ui::NoticeSlot kSlots[] = {
     {"ChangeDisplayNameNotify", &AddChangeDisplayNameNotify},
     {"ProcessPendingIapResult", &AddProcessPendingIapResult},
-    {"CharacterLevelNotify", nullptr},
-    {"NewSkillUnlockNotify", nullptr},
+    {"CharacterLevelNotify", &AddCharacterLevelNotify},
+    {"NewSkillUnlockNotify", &AddNewSkillUnlockNotify},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
     {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
     {"DailyLoginAutoNotify", nullptr},

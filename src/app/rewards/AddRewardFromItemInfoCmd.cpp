@@ -15,6 +15,7 @@
 #include "features/companions/CompanionsPort.h"
 #include "features/crafting/CraftingPort.h"
 #include "features/equipment/EquipmentInventoryPort.h"
+#include "features/heroroster/skills/SkillSignals.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
@@ -62,6 +63,7 @@ AddRewardFromItemInfoCmd::AddRewardFromItemInfoCmd(const platform::inject::Injec
       addArenaKey(binder.Get<AddCharacterArenaKeySignal>()),
       addExp(binder.Get<dungeon::AddCharacterExpSignal>()),
       addSoul(binder.Get<dungeon::AddCharacterSoulSignal>()),
+      addSkillPoint(binder.Get<features::AddCharacterSkillPointSignal>()),
       showBlackMask(binder.Get<dungeon::ShowBlackMaskPopupSignal>()),
       hideBlackMask(binder.Get<ui::HideBlackMaskPopupSignal>()),
       showRewards(binder.Get<ui::ShowMultiRewardReceivePopupSignal>()) {}
@@ -132,7 +134,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::Grant(userdata::Ma
             addSoul->Dispatch(item.value, Parameter->source, Parameter->rewardReason);
             break;
         case ItemType::SkillPoint:
-            roster->AddCharacterSkillPoint(item.value, Parameter->rewardReason);
+            addSkillPoint->Dispatch(item.value, Parameter->rewardReason);
             break;
         case ItemType::CommonHpPotion:
             inventory.AddQuantityOfBoostItem(hero, BoostItemType::HpPotion, item.value);

@@ -30,6 +30,7 @@ namespace features {
 class CompanionsPort;
 class CraftingPort;
 class EquipmentInventoryPort;
+struct AddCharacterSkillPointSignal;
 }  // namespace features
 namespace ui {
 class HeroRosterPort;
@@ -108,6 +109,7 @@ private:
     std::shared_ptr<AddCharacterArenaKeySignal> addArenaKey;
     std::shared_ptr<dungeon::AddCharacterExpSignal> addExp;
     std::shared_ptr<dungeon::AddCharacterSoulSignal> addSoul;
+    std::shared_ptr<features::AddCharacterSkillPointSignal> addSkillPoint;
     std::shared_ptr<dungeon::ShowBlackMaskPopupSignal> showBlackMask;
     std::shared_ptr<ui::HideBlackMaskPopupSignal> hideBlackMask;
     std::shared_ptr<ui::ShowMultiRewardReceivePopupSignal> showRewards;

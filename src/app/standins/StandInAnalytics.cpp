@@ -142,6 +142,26 @@ void StandInMetric::SendCoreloopSellItem(const userdata::MainCharacterData&, con
     Send(fmt::format("Coreloop.SellItem {0} {1} for {2}", itemType, rarity, price));
 }
 
+void StandInMetric::SendCoreloopInvestSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
+                                                 int32_t pointsBought, const std::string& skillId,
+                                                 const std::string& runeId) {
+    Send(fmt::format("Coreloop.InvestSkillPoint {0} {1} ({2} earned, {3} bought)", skillId, runeId, pointsNotBought,
+                     pointsBought));
+}
+
+void StandInMetric::SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
+                                                   int32_t pointsBought, const std::string& skillId,
+                                                   const std::string& runeId) {
+    Send(fmt::format("Coreloop.UninvestSkillPoint {0} {1} ({2} earned, {3} bought)", skillId, runeId,
+                     pointsNotBought, pointsBought));
+}
+
+void StandInMetric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
+                                                   int32_t pointsBought, int32_t pointsAsked) {
+    Send(fmt::format("Coreloop.PurchaseSkillPoint {0} asked ({1} earned, {2} bought)", pointsAsked, pointsNotBought,
+                     pointsBought));
+}
+
 void StandInMetric::SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
                                         const std::string& petRarity) {
     Send(fmt::format("Coreloop.SellPet {0} {1}", petName, petRarity));

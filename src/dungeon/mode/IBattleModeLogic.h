@@ -67,6 +67,9 @@ public:
     // The hero of MainCharacterData() spends one boost item of that type
     // (a potion drunk in battle); nothing when it has none or no inventory.
     virtual void ConsumeBoostItem(userdata::BoostItemType type) = 0;
+    // The hero of MainCharacterData() takes the controller layout the player
+    // chose during the run; nothing when it has no skill record.
+    virtual void SetControllerLayoutId(int32_t layoutId) = 0;
     virtual userdata::Preset GetPreset() = 0;
 };
 

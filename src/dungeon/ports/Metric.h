@@ -210,6 +210,18 @@ public:
                                       const std::string& /*rarity*/, int32_t /*price*/) {}
     virtual void SendCoreLoopSellPet(const userdata::MainCharacterData& /*hero*/, const std::string& /*petName*/,
                                      const std::string& /*petRarity*/) {}
+    // Skill points put into a skill (its text form; the rune's name or
+    // "none") or taken back, and points bought, with the hero's points not
+    // bought and bought at the time.
+    virtual void SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& /*hero*/, int32_t /*pointsNotBought*/,
+                                              int32_t /*pointsBought*/, const std::string& /*skillId*/,
+                                              const std::string& /*runeId*/) {}
+    virtual void SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& /*hero*/,
+                                                int32_t /*pointsNotBought*/, int32_t /*pointsBought*/,
+                                                const std::string& /*skillId*/, const std::string& /*runeId*/) {}
+    virtual void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& /*hero*/,
+                                                int32_t /*pointsNotBought*/, int32_t /*pointsBought*/,
+                                                int32_t /*pointsAsked*/) {}
     // The game started with the hero; the times to reach the main scene and
     // the world map are measured from now (seconds of the engine's clock).
     virtual void SendStartGameMetric(const userdata::MainCharacterData& /*hero*/, StartGameSources /*source*/) {}

@@ -9,6 +9,7 @@ namespace dungeon {
 // The achievements' metric ids the battle and the shell feed.
 struct AchievementMetrics {
     static constexpr int32_t DEFEAT_BOSS = 0;
+    static constexpr int32_t UPGRADE_ANY_RUNE_OF_ANY_ACTIVE_SKILL_TO_HIGHEST_LEVEL = 1;
     static constexpr int32_t DIE = 2;
     static constexpr int32_t DISCOVER_A_MAP = 3;
     static constexpr int32_t UPGRADE_AN_EQUIPMENT_TO_HIGHEST_LEVEL = 5;
@@ -26,6 +27,7 @@ struct AchievementMetrics {
 struct DailyQuestMetrics {
     static constexpr int32_t GAIN_GOLD = 0;
     static constexpr int32_t WIN_ANY_DUNGEON = 1;
+    static constexpr int32_t UPGRADE_ANY_SKILL = 2;
     static constexpr int32_t ENHANCE_ANY_EQUIPMENT = 3;
     static constexpr int32_t KILL_ANY_MONSTER = 4;
     static constexpr int32_t KILL_ANY_BOSS = 6;

@@ -4,8 +4,11 @@
 
 #include "core/signals/Signal.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "features/heroroster/skills/SkillSignals.h"
 #include "platform/inject/View.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "services/heroroster/HeroRosterSignals.h"
+#include "ui/resources/ResourceBarSignals.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
@@ -13,8 +16,6 @@
 // not built, views without behaviour, mediators and feature bindings that do
 // nothing. Each goes when its part is built.
 namespace features {
-
-struct ShowCharacterLevelUpPopupSignal : core::Signal<> {};
 
 struct CreateCharacterSignal : core::Signal<> {};
 
@@ -24,18 +25,11 @@ struct DeleteCharacterSignal : core::Signal<> {};
 
 struct BuyCharacterSignal : core::Signal<> {};
 
-struct ShowSkillInfoPopupSignal : core::Signal<> {};
-
 class CharacterSelectionPopup final : public platform::inject::View {};
 
 class ShowSkillTreePopupCmd final : public ui::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
-};
-
-class ShowCharacterLevelUpPopupCmd final : public ui::NotBuiltCommand<ShowCharacterLevelUpPopupCmd, features::ShowCharacterLevelUpPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowCharacterLevelUpPopupCmd";
 };
 
 class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
@@ -73,9 +67,31 @@ public:
     static constexpr std::string_view kClassName = "CharacterSelectionPopupMediator";
 };
 
-class SkillBindingConfig final : public ui::NotBuiltBindingConfig<SkillBindingConfig> {
+// The skill screens' show commands.
+class ShowSkillManagerPopupCmd final : public ui::NotBuiltCommand<ShowSkillManagerPopupCmd, dungeon::ShowSkillManagerPopupSignal> {
 public:
-    static constexpr std::string_view kClassName = "SkillBindingConfig";
+    static constexpr std::string_view kClassName = "ShowSkillManagerPopupCmd";
+};
+
+class ShowSwapSkillPopupCmd final : public ui::NotBuiltCommand<ShowSwapSkillPopupCmd, ShowSwapSkillPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowSwapSkillPopupCmd";
+};
+
+class ShowPuchaseSkillPointPopupCmd final
+    : public ui::NotBuiltCommand<ShowPuchaseSkillPointPopupCmd, ui::ShowPurchaseSkillPointPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowPuchaseSkillPointPopupCmd";
+};
+
+class ShowControlLayoutPopupCmd final : public ui::NotBuiltCommand<ShowControlLayoutPopupCmd, ShowControlLayoutPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowControlLayoutPopupCmd";
+};
+
+class ShowPvpSkillGuidePopupCmd final : public ui::NotBuiltCommand<ShowPvpSkillGuidePopupCmd, ShowPvpSkillGuidePopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowPvpSkillGuidePopupCmd";
 };
 
 }  // namespace features

@@ -37,6 +37,12 @@ std::string FirstLetterUpcase(std::string_view text) {
     return result;
 }
 
+std::string LowerCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = ToLower(c);
+    return result;
+}
+
 std::string UppercaseWords(std::string_view text) {
     std::string result(text);
     for (size_t i = 0; i < result.size(); ++i) {

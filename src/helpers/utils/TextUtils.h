@@ -26,4 +26,7 @@ std::string FirstLetterUpcase(std::string_view text);
 // only, as above.
 std::string UppercaseWords(std::string_view text);
 
+// The text with its ASCII letters lower-cased ("Power" -> "power").
+std::string LowerCase(std::string_view text);
+
 }  // namespace helpers::Utils

@@ -322,6 +322,29 @@ void Metric::SendCoreloopSellItem(const userdata::MainCharacterData& hero, const
     Guarded("SendCoreloopSellItem", [&](dungeon::Metric& sink) { sink.SendCoreloopSellItem(hero, itemType, rarity, price); });
 }
 
+void Metric::SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                          int32_t pointsBought, const std::string& skillId,
+                                          const std::string& runeId) {
+    Guarded("SendCoreloopInvestSkillPoint", [&](dungeon::Metric& sink) {
+        sink.SendCoreloopInvestSkillPoint(hero, pointsNotBought, pointsBought, skillId, runeId);
+    });
+}
+
+void Metric::SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                            int32_t pointsBought, const std::string& skillId,
+                                            const std::string& runeId) {
+    Guarded("SendCoreloopUninvestSkillPoint", [&](dungeon::Metric& sink) {
+        sink.SendCoreloopUninvestSkillPoint(hero, pointsNotBought, pointsBought, skillId, runeId);
+    });
+}
+
+void Metric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                            int32_t pointsBought, int32_t pointsAsked) {
+    Guarded("SendCoreloopPurchaseSkillPoint", [&](dungeon::Metric& sink) {
+        sink.SendCoreloopPurchaseSkillPoint(hero, pointsNotBought, pointsBought, pointsAsked);
+    });
+}
+
 void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                                  const std::string& petRarity) {
     Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });

@@ -118,6 +118,14 @@ public:
                               const std::string& rarity, int32_t price) override;
     void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                              const std::string& petRarity) override;
+    void SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                      int32_t pointsBought, const std::string& skillId,
+                                      const std::string& runeId) override;
+    void SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                        int32_t pointsBought, const std::string& skillId,
+                                        const std::string& runeId) override;
+    void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
+                                        int32_t pointsBought, int32_t pointsAsked) override;
 
 private:
     // Runs one operation's body; an exception is logged with its stack trace.

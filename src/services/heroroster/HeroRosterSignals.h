@@ -6,7 +6,7 @@
 namespace features {
 
 struct LoadCharacerSelectionScreenSignal : core::Signal<> {};
-// Bound by the skill feature's configuration once its control layouts are built.
+// Opens the controller layout popup; bound by the skill feature's configuration.
 struct ShowControlLayoutPopupSignal : core::Signal<> {};
 
 }  // namespace features

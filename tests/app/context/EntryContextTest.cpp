@@ -28,6 +28,7 @@
 #include "app/hub/challengemap/ChallengeMapPopup.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "app/login/CirrusAvailability.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
@@ -109,15 +110,18 @@
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
-#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
+#include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
+#include "features/heroroster/skills/SkillBindingConfig.h"
+#include "features/heroroster/skills/SkillCommands.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/DemonInvasionSignalManager.h"
 #include "features/liveevents/EventLoginBindingConfig.h"
@@ -291,7 +295,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(av::ShowStreamVideoPopupSignal), {typeid(av::ShowStreamVideoPopupCmd)}, false},
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
-        {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(features::ShowCharacterLevelUpPopupCmd)}, false},
+        {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(app::ShowCharacterLevelUpPopupCmd)}, false},
         {typeid(app::AddCharacterVideoTicketSignal), {typeid(app::AddCharacterVideoTicketCmd)}, false},
         {typeid(features::UpdateDisplayDamageTextSignal), {typeid(dungeon::UpdateDisplayDamageTextCmd)}, false},
         {typeid(features::UseBoostItemSignal), {typeid(features::UseBoostItemCmd)}, false},
@@ -355,6 +359,17 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
         {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
+        {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
+        {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
+        {typeid(ui::ShowPurchaseSkillPointPopupSignal), {typeid(features::ShowPuchaseSkillPointPopupCmd)}, false},
+        {typeid(features::PurchaseSkillPointSignal), {typeid(features::PurchaseSkillPointCmd)}, false},
+        {typeid(features::ShowSwapSkillPopupSignal), {typeid(features::ShowSwapSkillPopupCmd)}, false},
+        {typeid(features::SaveCharacterSkillDataSignal), {typeid(features::SaveCharacterSkillDataCmd)}, false},
+        {typeid(features::ShowNewSkillUnlockNotifyPopupSignal), {typeid(features::ShowNewSkillUnlockNotifyPopupCmd)},
+         false},
+        {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
+        {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
+        {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -1008,7 +1023,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
-        NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -1058,7 +1072,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::SkillBindingConfig>(),
+        NameOf<features::ShowSkillManagerPopupCmd>(),
+        NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
+        NameOf<features::ShowSwapSkillPopupCmd>(),
+        NameOf<features::ShowControlLayoutPopupCmd>(),
+        NameOf<features::ShowPvpSkillGuidePopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::ShopBindingConfig>(),
@@ -1075,7 +1093,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 79u);
+    EXPECT_EQ(notBuilt.size(), 82u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1086,6 +1104,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
     platform::inject::Context built(&core::DLog::LogException);
     features::EquipmentBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::SkillBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

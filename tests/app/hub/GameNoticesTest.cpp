@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/hub/GameNotices.h"
+#include "app/levelup/CharacterLevelUpPopup.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
@@ -40,34 +42,43 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     }
     ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
 
-    // The name first, the held store results, the unlocks, then the new
-    // quest set, the rating and save prompts and the double-value banner.
+    // The name first, the held store results, the level-up and the new
+    // skills, the unlocks, then the new quest set, the rating and save
+    // prompts and the double-value banner.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 7);
+    ASSERT_EQ(main.size(), expected.size() + 9);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::NewSkillUnlockNotify*>(main[3].get()), nullptr);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 2].get());
+        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 4].get());
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
     // The tower announces itself right after the feature rows.
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 3].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 4].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 7].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
     const auto worldMap = manager.Registered("worldMap");
-    // The held store results, the unlocks, the tower, the rating and save
-    // prompts, then the death-penalty warning.
-    ASSERT_EQ(worldMap.size(), expected.size() + 5);
+    // The held store results, the level-up and the new skills, the unlocks,
+    // the tower, the rating and save prompts, then the death-penalty warning.
+    ASSERT_EQ(worldMap.size(), expected.size() + 7);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(worldMap.front().get()), nullptr);
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(worldMap[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::NewSkillUnlockNotify*>(worldMap[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 5].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
-    ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
-    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
+    // The win screen: the level-up and the new skills come first.
+    const auto won = manager.Registered("dungeonWin");
+    ASSERT_EQ(won.size(), 3u);
+    EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(won[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::NewSkillUnlockNotify*>(won[1].get()), nullptr);
+    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 3);
 
     manager.Setup(app::GameNoticeSlots(), *configs, sources);
     EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";

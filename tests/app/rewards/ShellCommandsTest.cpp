@@ -42,6 +42,8 @@
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
+#include "features/heroroster/skills/SkillCommands.h"
+#include "features/heroroster/skills/SkillSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/tower/HeroTower.h"
 #include "platform/engine/MonotonicClock.h"
@@ -211,6 +213,8 @@ public:
         commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
         commands.Bind<dungeon::AddCharacterExpSignal>().To<app::AddCharacterExpCmd>();
         commands.Bind<dungeon::AddCharacterSoulSignal>().To<app::AddCharacterSoulCmd>();
+        binder.Bind<features::OnAddCharacterSkillPointSuccessSignal>().ToSingleton();
+        commands.Bind<features::AddCharacterSkillPointSignal>().To<features::AddCharacterSkillPointCmd>();
         commands.Bind<app::ConsumeCrystalSignal>().To<app::ConsumeCrystalCmd>();
         commands.Bind<app::ConsumeSoulSignal>().To<app::ConsumeSoulCmd>();
         commands.Bind<app::CharacterLevelUpSignal>().To<app::CharacterLevelUpCmd>();

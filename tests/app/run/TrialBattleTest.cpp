@@ -75,6 +75,7 @@ public:
     int32_t KeyRequire() override { return trial.KeyRequire(); }
     const userdata::MainCharacterData& MainCharacterData() override { return trial.MainCharacterData(); }
     void ConsumeBoostItem(userdata::BoostItemType type) override { trial.ConsumeBoostItem(type); }
+    void SetControllerLayoutId(int32_t layoutId) override { trial.SetControllerLayoutId(layoutId); }
     userdata::Preset GetPreset() override { return trial.GetPreset(); }
 
 private:

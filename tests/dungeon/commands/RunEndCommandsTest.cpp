@@ -80,6 +80,7 @@ public:
     int32_t KeyRequire() override { return 0; }
     const userdata::MainCharacterData& MainCharacterData() override { return base.MainCharacterData(); }
     void ConsumeBoostItem(userdata::BoostItemType type) override { base.ConsumeBoostItem(type); }
+    void SetControllerLayoutId(int32_t layoutId) override { base.SetControllerLayoutId(layoutId); }
     userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
     dungeon_test::ScriptedBattleMode& base;

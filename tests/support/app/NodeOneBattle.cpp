@@ -39,6 +39,8 @@
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "features/heroroster/skills/SkillCommands.h"
+#include "features/heroroster/skills/SkillSignals.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
@@ -110,6 +112,8 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     commands.Bind<app::AddCharacterVideoTicketSignal>().To<app::AddCharacterVideoTicketCmd>();
     commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
     commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
+    application.Injection().Bind<features::OnAddCharacterSkillPointSuccessSignal>().ToSingleton();
+    commands.Bind<features::AddCharacterSkillPointSignal>().To<features::AddCharacterSkillPointCmd>();
     commands.Bind<app::CharacterLevelUpSignal>().To<app::CharacterLevelUpCmd>();
     commands.Bind<ui::ShowMultiRewardReceivePopupSignal>().To<RewardPopupClosedAtOnceCmd>();
     commands.Bind<dungeon::ShowBlackMaskPopupSignal>().To<ui::ShowBlackMaskPopupCmd>();

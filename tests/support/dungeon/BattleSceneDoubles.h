@@ -232,6 +232,21 @@ public:
                               const std::string& rarity, int32_t price) override {
         events.push_back("sell item " + itemType + " " + rarity + " for " + std::to_string(price));
     }
+    void SendCoreloopInvestSkillPoint(const userdata::MainCharacterData&, int32_t notBought, int32_t bought,
+                                      const std::string& skillId, const std::string& runeId) override {
+        events.push_back("invest " + skillId + " " + runeId + " " + std::to_string(notBought) + "+" +
+                         std::to_string(bought));
+    }
+    void SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData&, int32_t notBought, int32_t bought,
+                                        const std::string& skillId, const std::string& runeId) override {
+        events.push_back("uninvest " + skillId + " " + runeId + " " + std::to_string(notBought) + "+" +
+                         std::to_string(bought));
+    }
+    void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData&, int32_t notBought, int32_t bought,
+                                        int32_t asked) override {
+        events.push_back("buy points " + std::to_string(asked) + " asked " + std::to_string(notBought) + "+" +
+                         std::to_string(bought));
+    }
     void SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
                              const std::string& petRarity) override {
         events.push_back("sell pet " + petName + " " + petRarity);

@@ -35,6 +35,7 @@ public:
     int32_t KeyRequire() override { Unused(); }
     const userdata::MainCharacterData& MainCharacterData() override { Unused(); }
     void ConsumeBoostItem(userdata::BoostItemType) override { Unused(); }
+    void SetControllerLayoutId(int32_t) override { Unused(); }
     userdata::Preset GetPreset() override { Unused(); }
 
 protected:

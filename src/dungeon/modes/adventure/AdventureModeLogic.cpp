@@ -39,6 +39,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace dungeon {
@@ -205,6 +206,10 @@ int32_t AdventureModeLogic::KeyRequire() {
 
 void AdventureModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
     if (auto* stock = mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void AdventureModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    if (auto* skills = mainCharacterData->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
 }
 
 }  // namespace dungeon

@@ -81,6 +81,7 @@ public:
     int32_t KeyRequire() override;
     const userdata::MainCharacterData& MainCharacterData() override { return *mainCharacterData; }
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
     userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
 protected:

@@ -32,6 +32,7 @@
 #include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace dungeon {
@@ -170,6 +171,10 @@ bool DailyChallengeModeLogic::IsCanResurrection() {
 
 void DailyChallengeModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
     if (auto* stock = mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void DailyChallengeModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    if (auto* skills = mainCharacterData->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
 }
 
 }  // namespace dungeon

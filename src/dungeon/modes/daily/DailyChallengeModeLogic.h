@@ -61,6 +61,7 @@ public:
     int32_t KeyRequire() override { return dungeonInfo.keyRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *mainCharacterData; }
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
 
 private:
     // The stages of the rounds' samples.

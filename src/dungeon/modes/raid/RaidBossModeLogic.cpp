@@ -31,6 +31,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace dungeon {
@@ -182,6 +183,10 @@ bool RaidBossModeLogic::IsCanResurrection() { return Table().GetConfigConstants(
 
 void RaidBossModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
     if (auto* stock = teamData.MainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void RaidBossModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    if (auto* skills = teamData.MainCharacterData->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
 }
 
 }  // namespace dungeon

@@ -55,6 +55,7 @@ public:
     int32_t KeyRequire() override { return roomInfo.staminaRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *teamData.MainCharacterData; }
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
 
 private:
     // Throws until MapBindingContext has run.

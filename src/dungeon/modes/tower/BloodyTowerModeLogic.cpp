@@ -33,6 +33,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace dungeon {
@@ -171,6 +172,11 @@ const userdata::MainCharacterData& BloodyTowerModeLogic::MainCharacterData() {
 void BloodyTowerModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
     MainCharacterData();
     if (auto* stock = hero->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void BloodyTowerModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    MainCharacterData();
+    if (auto* skills = hero->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
 }
 
 }  // namespace dungeon

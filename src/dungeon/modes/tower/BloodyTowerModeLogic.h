@@ -57,6 +57,7 @@ public:
     int32_t KeyRequire() override;
     const userdata::MainCharacterData& MainCharacterData() override;
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
 
 protected:
     // Binds the set-up sequence to FinishLoadDungeonSignal.

@@ -41,6 +41,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace dungeon {
@@ -220,6 +221,20 @@ void CosmeticTestModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
 
 void TestSkillModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
     if (auto* stock = _mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void CharacterTestModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    if (auto* skills = _mainCharacterData->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
+}
+
+void CosmeticTestModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    userdata::MainCharacterData* hero = heroes->GetMainCharacterData();
+    core::NotNullReference::Check(hero, "MainCharacterData");
+    if (auto* skills = hero->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
+}
+
+void TestSkillModeLogic::SetControllerLayoutId(int32_t layoutId) {
+    if (auto* skills = _mainCharacterData->GetCharacterSkillData()) skills->SetControllerLayoutId(layoutId);
 }
 
 }  // namespace dungeon

@@ -95,6 +95,7 @@ public:
 
     const userdata::MainCharacterData& MainCharacterData() override { return *_mainCharacterData; }
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
 
 protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
@@ -116,6 +117,7 @@ public:
     // Throws "{0} is null" without a current hero.
     const userdata::MainCharacterData& MainCharacterData() override;
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
 
 protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
@@ -136,6 +138,7 @@ public:
 
     const userdata::MainCharacterData& MainCharacterData() override { return *_mainCharacterData; }
     void ConsumeBoostItem(userdata::BoostItemType type) override;
+    void SetControllerLayoutId(int32_t layoutId) override;
     userdata::Preset GetPreset() override { return preset; }
 
 protected:

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/commands/HighestHeroStats.h"
 #include "helpers/EnumNames.h"
+#include "helpers/utils/TextUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
@@ -27,11 +26,6 @@
 namespace features {
 
 namespace {
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // The achievements' name of a piece's category.
 std::string CategoryCookie(config::EquipmentCategory category) {
@@ -120,7 +114,7 @@ void EnhanceEquipmentCmd::CountMaxLevel(const IItem& item, int32_t nextLevel) {
         if (!config::EquipmentTools::IsMaxEnhanceLevel(nextLevel, id.EquipmentType, id.Tier, id.Rarity, *table)) return;
         services.achievementLogic->UpdateMetric(
             dungeon::AchievementMetrics::UPGRADE_AN_EQUIPMENT_TO_HIGHEST_LEVEL, 1,
-            {LowerCase(helpers::EnumToString(id.Rarity)),
+            {helpers::Utils::LowerCase(helpers::EnumToString(id.Rarity)),
              CategoryCookie(config::EquipmentTools::GetEquipmentCategory(id.EquipmentType))});
     } catch (const std::exception& failure) {
         core::DLog::LogError(core::DescribeException(failure));
