@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/standins/StandIns.h"
-#include "dungeon/ports/HeroEquipmentDresserPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 
@@ -16,19 +15,6 @@ class RandomRewards;
 }
 
 namespace app {
-
-// The equipment looks until the equipment visuals land: no look exists, so
-// every shown slot is logged as not found and the model keeps its parts.
-class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
-public:
-    std::shared_ptr<const platform::engine::SceneTemplate> ReplaceChestArmor(
-        platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& chestArmor,
-        const dungeon::CharacterVisualInfo& cosmeticChestArmor) override;
-    void ReplaceHelmet(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& helmet,
-                       const dungeon::CharacterVisualInfo& cosmeticHelmet) override;
-    void ReplaceWeapon(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& weapon,
-                       const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
-};
 
 // The equipment port until its generator and repairs land: the additions
 // are the hero inventory's own operations; the rolls are the battle's
@@ -58,7 +44,7 @@ private:
     std::shared_ptr<dungeon::RandomRewards> rolls;
 };
 
-// Binds the equipment's stand-ins: the battle's looks, drops, generator,
+// Binds the equipment's stand-ins: the battle's drops, generator,
 // rolled rewards, hero inventory and equipment screens, and the game
 // layer's inventory (over the rolled rewards).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
