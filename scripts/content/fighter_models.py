@@ -70,12 +70,21 @@ def collider_column():
     }
 
 
-def children(width, height, look):
+def wing_joint(key):
+    """The joint a hero's cosmetic wing hangs on: "Chest_M" for hero groups 2
+    to 4, "spine_01" for the others."""
+    return "Chest_M" if int(key.split("_")[0]) in (2, 3, 4) else "spine_01"
+
+
+def children(width, height, look, wing=None):
     """The named parts a fighter's view, effects and materials look up, and
-    the fighter's look, a shape of its own over the body."""
+    the fighter's look, a shape of its own over the body; a hero's back also
+    carries the joint its wing hangs on."""
+    wings = [{"name": wing, "position": [0, round(height * 0.6, 3), 0]}] if wing else []
     return [
         {"name": "All_joint"},
         {"name": "spine01_joint", "position": [0, round(height * 0.55, 3), 0]},
+        *wings,
         {"name": "HeadPivot", "position": [0, round(height + 0.2, 3), 0]},
         {"name": "body", "position": [0, round(height * 0.5, 3), 0]},
         {"name": "Shape", "position": [0, round(height * 0.5, 3), 0], "components": [look]},
@@ -196,7 +205,8 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
         components += [hero_effects(key), hero_sounds(key)]
     else:
         components.append(effects(size in (MINIBOSS, BOSS)))
-    return {"name": f"{key}_Prefab", "components": components, "children": children(width, height, look(name, hero, size))}
+    return {"name": f"{key}_Prefab", "components": components, "children": children(width, height, look(name, hero, size),
+                                                                            wing_joint(key) if hero else None)}
 
 
 # --- skill records ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "dungeon/DungeonContentChecks.h"
 
 #include "battle/BattleContentChecks.h"
+#include "dungeon/looks/CosmeticLookCheck.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
 #include "dungeon/mode/interface/AdventureTextsCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
@@ -28,6 +29,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(NodePreloadAssetCheck());
     checks.push_back(HUDConfigAssetCheck());
     checks.push_back(WinContentAssetCheck());
+    checks.push_back(CosmeticLookAssetCheck());
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;

@@ -17,41 +17,12 @@
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "helpers/EnumNames.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace app {
-
-namespace {
-
-void LogLookNotFound(const char* slot, const dungeon::CharacterVisualInfo& worn,
-                     const dungeon::CharacterVisualInfo& cosmetic) {
-    const dungeon::CharacterVisualInfo& shown = cosmetic.available ? cosmetic : worn;
-    if (shown.available)
-        core::DLog::LogError(fmt::format("Not found equipment visual: {0}/{1}_{2}", slot, shown.visualId, shown.Rarity));
-}
-
-}  // namespace
-
-std::shared_ptr<const platform::engine::SceneTemplate> StandInHeroEquipmentDresser::ReplaceChestArmor(
-    platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& chestArmor,
-    const dungeon::CharacterVisualInfo& cosmeticChestArmor) {
-    LogLookNotFound("ChestArmor", chestArmor, cosmeticChestArmor);
-    return nullptr;
-}
-
-void StandInHeroEquipmentDresser::ReplaceHelmet(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& helmet,
-                                                const dungeon::CharacterVisualInfo& cosmeticHelmet) {
-    LogLookNotFound("Helmet", helmet, cosmeticHelmet);
-}
-
-void StandInHeroEquipmentDresser::ReplaceWeapon(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& weapon,
-                                                const dungeon::CharacterVisualInfo& cosmeticWeapon) {
-    LogLookNotFound("Weapon", weapon, cosmeticWeapon);
-}
 
 namespace {
 
@@ -109,7 +80,6 @@ void StandInEquipmentInventory::AddQuantityOfBoostItem(userdata::MainCharacterDa
 }
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowEquipmentPopupSignal>(binder, "equipment screen"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/standins/StandIns.h"
-#include "dungeon/ports/HeroEquipmentDresserPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 
@@ -20,23 +19,10 @@ class CurrentHeroEquipmentRolls;
 
 namespace app {
 
-// The equipment looks until the equipment visuals land: no look exists, so
-// every shown slot is logged as not found and the model keeps its parts.
-class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
-public:
-    std::shared_ptr<const platform::engine::SceneTemplate> ReplaceChestArmor(
-        platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& chestArmor,
-        const dungeon::CharacterVisualInfo& cosmeticChestArmor) override;
-    void ReplaceHelmet(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& helmet,
-                       const dungeon::CharacterVisualInfo& cosmeticHelmet) override;
-    void ReplaceWeapon(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& weapon,
-                       const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
-};
-
-// The equipment port until the ancients' repair lands: the additions are
+// The equipment port until the equipment screens land: the additions are
 // the hero inventory's own operations, the rolls the current hero's
-// generator, the stat repair the rebalance over the current tables; the
-// ancients' repair changes nothing.
+// generator, the stat repair the rebalance over the current tables, the
+// ancients' repair the relic repairs.
 class StandInEquipmentInventory final : public features::EquipmentInventoryPort {
 public:
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -66,9 +52,8 @@ private:
     ConfigSource configManager;
 };
 
-// Binds the equipment's stand-ins: the battle's looks, rolled rewards and
-// equipment screens, and the game layer's inventory (over the current
-// hero's rolls).
+// Binds the equipment's stand-ins: the rolled rewards and the equipment
+// screens, and the game layer's inventory (over the current hero's rolls).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

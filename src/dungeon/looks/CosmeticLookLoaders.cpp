@@ -11,6 +11,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/looks/HeroEquipmentDresser.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -133,6 +134,7 @@ void BindCosmeticLookLoaders(platform::inject::InjectionBinder& binder,
     binder.Bind<CosmeticWeaponPrefabLoadingOperation>().ToValue(
         std::make_shared<AssetCosmeticWeaponPrefabLoadingOperation>(visuals, loader));
     binder.Bind<AddWingToCharacterModelAction>().ToValue(std::make_shared<AssetAddWingToCharacterModelAction>(visuals, loader));
+    binder.Bind<HeroEquipmentDresser>().ToValue(std::make_shared<AssetHeroEquipmentDresser>(visuals, loader));
 }
 
 }  // namespace dungeon

@@ -62,8 +62,9 @@ private:
     std::shared_ptr<core::ResourcesLoader> loader;
 };
 
-// Binds both loaders over the binder's resources loader (which must be
-// bound) and the visual table of the current tables.
+// Binds both loaders and the hero equipment dresser over the binder's
+// resources loader (which must be bound) and the visual table of the
+// current tables.
 void BindCosmeticLookLoaders(platform::inject::InjectionBinder& binder,
                              std::function<std::shared_ptr<config::ConfigManager>()> configs);
 

@@ -272,11 +272,11 @@ void AbsSpawnCharacterCmd::DressModel(SceneObject& model) {
     CharacterVisualInfo equipped;
     CharacterVisualInfo cosmetic;
     visuals.GetChestArmorInfo(hero, equipped, cosmetic);
-    const auto chestArmor = dresser.ReplaceChestArmor(model, equipped, cosmetic);
+    const auto chestArmor = dresser.ReplaceChestArmor(model, hero.groupId, hero.subId, equipped, cosmetic);
     visuals.GetHelmetInfo(hero, equipped, cosmetic);
-    dresser.ReplaceHelmet(model, equipped, cosmetic);
+    dresser.ReplaceHelmet(model, hero.groupId, hero.subId, equipped, cosmetic);
     visuals.GetWeaponInfo(hero, equipped, cosmetic);
-    dresser.ReplaceWeapon(model, equipped, cosmetic);
+    dresser.ReplaceWeapon(model, hero.groupId, hero.subId, equipped, cosmetic);
     CharacterVisualInfo wing;
     visuals.GetWingInfo(hero, wing);
     if (wing.available) services.addWing->Act(model, hero.groupId, hero.subId, wing.visualId, wing.Rarity, [] {}, true);

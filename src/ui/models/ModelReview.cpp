@@ -51,9 +51,9 @@ HeroLooks LooksOf(const userdata::MainCharacterData& hero, dungeon::EquipmentVis
 
 void Dress(SceneObject& model, const HeroLooks& looks, const ModelDressing& dressing, int32_t groupId, int32_t subId) {
     if (dressing.dresser) {
-        dressing.dresser->ReplaceChestArmor(model, looks.chestArmor, looks.cosmeticChestArmor);
-        dressing.dresser->ReplaceHelmet(model, looks.helmet, looks.cosmeticHelmet);
-        dressing.dresser->ReplaceWeapon(model, looks.weapon, looks.cosmeticWeapon);
+        dressing.dresser->ReplaceChestArmor(model, groupId, subId, looks.chestArmor, looks.cosmeticChestArmor);
+        dressing.dresser->ReplaceHelmet(model, groupId, subId, looks.helmet, looks.cosmeticHelmet);
+        dressing.dresser->ReplaceWeapon(model, groupId, subId, looks.weapon, looks.cosmeticWeapon);
     }
     if (dressing.addWing && looks.wing.available)
         dressing.addWing->Act(model, groupId, subId, looks.wing.visualId, looks.wing.Rarity, [] {}, false);

@@ -74,15 +74,18 @@ std::string HeroModel(bool dashShadow) {
 // Records what the equipment dressing was asked.
 class RecordingDresser final : public dungeon::HeroEquipmentDresser {
 public:
-    std::shared_ptr<const SceneTemplate> ReplaceChestArmor(SceneObject&, const dungeon::CharacterVisualInfo&,
+    std::shared_ptr<const SceneTemplate> ReplaceChestArmor(SceneObject&, int32_t, int32_t,
+                                                           const dungeon::CharacterVisualInfo&,
                                                            const dungeon::CharacterVisualInfo&) override {
         calls.push_back("chest");
         return chestArmor;
     }
-    void ReplaceHelmet(SceneObject&, const dungeon::CharacterVisualInfo&, const dungeon::CharacterVisualInfo&) override {
+    void ReplaceHelmet(SceneObject&, int32_t, int32_t, const dungeon::CharacterVisualInfo&,
+                       const dungeon::CharacterVisualInfo&) override {
         calls.push_back("helmet");
     }
-    void ReplaceWeapon(SceneObject&, const dungeon::CharacterVisualInfo&, const dungeon::CharacterVisualInfo&) override {
+    void ReplaceWeapon(SceneObject&, int32_t, int32_t, const dungeon::CharacterVisualInfo&,
+                       const dungeon::CharacterVisualInfo&) override {
         calls.push_back("weapon");
     }
 
