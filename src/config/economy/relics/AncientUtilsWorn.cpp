@@ -165,8 +165,9 @@ std::vector<const userdata::EquipmentCollectData*> AncientUtils::GetListAncientT
     if (candidates.empty()) return {};
     for (const auto& [key, piece] : inventory->equipmentCollectDatas) {
         if (!IsRelic(piece)) continue;
-        const auto sameSkill = [&](const userdata::EquipmentCollectData* other) {
-            return IsSameAncientSkill(other, &piece);
+        const userdata::EquipmentCollectData* candidate = &piece;
+        const auto sameSkill = [candidate](const userdata::EquipmentCollectData* other) {
+            return IsSameAncientSkill(other, candidate);
         };
         if (std::any_of(worn.begin(), worn.end(), sameSkill)) continue;
         if (WornByAPet(*inventory, piece.collectID)) continue;
