@@ -48,7 +48,7 @@ void EntryContext::MapBindings() {
 }
 
 void EntryContext::InitMetric() {
-    auto metric = std::make_shared<services::Metric>(sources_->analytics, analyticsStandIn_);
+    auto metric = std::make_shared<services::Metric>(sources_->analytics, analyticsStandIn_, sources_->time);
     metric->GetSender().SetEnabled(sources_->analyticsEnabled);
     Injection().Bind<services::Metric>().ToValue(metric).CrossContext();
     // The battle asks for analytics through its own port.

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "helpers/EnumNames.h"
+#include "services/analytics/Metric.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -44,9 +46,15 @@ void DailyChallengeAnalytics::SendEventWarPassRound(const userdata::MainCharacte
                      stageOrder));
 }
 
-void DailyChallengeAnalytics::StartTrackFps() { Send("Frame-rate statistics started"); }
+void DailyChallengeAnalytics::StartTrackFps() {
+    if (const auto metric = core::Service::Get<services::Metric>()) metric->StartTrackFps();
+    Send("Frame-rate statistics started");
+}
 
-void DailyChallengeAnalytics::StopTrackFps() { Send("Frame-rate statistics stopped"); }
+void DailyChallengeAnalytics::StopTrackFps() {
+    if (const auto metric = core::Service::Get<services::Metric>()) metric->StopTrackFps();
+    Send("Frame-rate statistics stopped");
+}
 
 void DailyChallengeAnalytics::Send(std::string event) {
     core::DLog::Log("Analytics: " + event);

@@ -7,6 +7,7 @@
 #include "services/analytics/EventData.h"
 #include "services/analytics/MetricNames.h"
 #include "services/analytics/Sender.h"
+#include "userdata/MainCharacterData.h"
 
 namespace services {
 
@@ -30,6 +31,13 @@ CustomEventData GeneralBag(const GeneralData& generalData) {
 int32_t WholeSeconds(double seconds) { return static_cast<int32_t>(seconds); }
 
 }  // namespace
+
+GeneralData::GeneralData(const BaseData& hero)
+    : characterName(hero.CharacterName()), level(hero.LevelString()), playingTime(static_cast<float>(hero.PlayingTime())) {}
+
+ScreenHeroData::ScreenHeroData(const BaseData& hero, std::string highestNode)
+    : characterName(hero.CharacterName()), level(hero.Level()), playingTime(static_cast<float>(hero.PlayingTime())),
+      realMoneySpent(hero.Hero().GetRealMoneySpent()), highestNode(std::move(highestNode)) {}
 
 void SendStartGame(Sender& sender, const GeneralData* generalData, dungeon::StartGameSources source,
                    config::CharacterName characterName) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/heroes/CharacterName.h"
+#include "services/analytics/BaseData.h"
 #include "services/analytics/DurationMetric.h"
 
 namespace dungeon {
@@ -18,6 +20,9 @@ class Sender;
 // The hero values the first-generation general events carry, read when the
 // event is sent.
 struct GeneralData {
+    GeneralData() = default;
+    explicit GeneralData(const BaseData& hero);
+
     config::CharacterName characterName = config::CharacterName::Undefined;
     // "Level_" and the level.
     std::string level;
@@ -27,6 +32,9 @@ struct GeneralData {
 
 // The hero values the screen and loading-screen events carry.
 struct ScreenHeroData {
+    // highestNode: the node value of the hero's highest unlocked node.
+    ScreenHeroData(const BaseData& hero, std::string highestNode);
+
     config::CharacterName characterName = config::CharacterName::Undefined;
     int32_t level = 0;
     float playingTime = 0.0f;

@@ -6,14 +6,20 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/economy/WorldMapUtils.h"
+#include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/AnalyticsSink.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "services/analytics/EventData.h"
+#include "services/analytics/FrameRateMeter.h"
 #include "services/analytics/GeneralEvents.h"
-#include "services/analytics/HeroValues.h"
+#include "services/analytics/BaseData.h"
 #include "services/analytics/MetricValues.h"
 #include "services/analytics/Sender.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -29,6 +35,29 @@ userdata::MainCharacterData& CurrentHero() {
     return *hero;
 }
 
+// The node value of the hero's highest unlocked world-map node; "null" for
+// none and without the running game's dungeon table.
+std::string HighestNodeOf(userdata::MainCharacterData& hero) {
+    const auto playState = app::PlayState();
+    const auto configs = playState ? playState->GetConfigManager() : nullptr;
+    const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
+    const userdata::WorldMapData* worldMap = hero.GetWorldMapData();
+    if (!dungeons || !worldMap) return "null";
+    const userdata::NodeProgress* highest =
+        config::WorldMapUtils::GetHighestNodeWithHigherOrSameStatus(*worldMap, *dungeons, userdata::NodeStatus::UNLOCKED);
+    return highest ? metric_values::NodeValue(highest->nodeId, dungeons.get()).Value() : "null";
+}
+
+ScreenHeroData ScreenHeroDataOf(userdata::MainCharacterData& hero) {
+    return ScreenHeroData(BaseData::OfRunningGame(hero), HighestNodeOf(hero));
+}
+
+// The days claimed in the hero's current daily-login sheet.
+int32_t DailyLoginCountOf(userdata::MainCharacterData& hero) {
+    const userdata::DailyLoginData* sheet = hero.GetDailyLoginData();
+    return sheet ? static_cast<int32_t>(sheet->dayClaimReward.size()) : 0;
+}
+
 // Throws, as an absent tracker does, when the timing was never started.
 template <typename Tracker>
 Tracker& Started(const std::unique_ptr<Tracker>& tracker, std::string_view name) {
@@ -38,13 +67,23 @@ Tracker& Started(const std::unique_ptr<Tracker>& tracker, std::string_view name)
 
 }  // namespace
 
-Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, std::shared_ptr<dungeon::Metric> standIn)
-    : sender_(std::make_unique<Sender>()), standIn_(std::move(standIn)) {
+Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, std::shared_ptr<dungeon::Metric> standIn,
+               const platform::engine::TimeSource* clock)
+    : sender_(std::make_unique<Sender>()), frameRate_(std::make_unique<FrameRateMeter>()), clock_(clock),
+      standIn_(std::move(standIn)) {
     sender_->AddTarget(std::make_unique<CloudAnalyticsTarget>(events));
     sender_->AddTarget(std::make_unique<EngineAnalyticsTarget>(std::move(events)));
 }
 
 Metric::~Metric() = default;
+
+void Metric::CountFrame(float scaledDeltaTime) {
+    frameRate_->Frame(scaledDeltaTime, clock_ ? clock_->TimeScale() : 1.0f);
+}
+
+void Metric::StartTrackFps() { frameRate_->StartTrackFps(); }
+
+void Metric::StopTrackFps() { frameRate_->StopTrackFps(); }
 
 void Metric::Try(const std::function<void()>& action) {
     try {
@@ -69,8 +108,9 @@ void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Me
 
 void Metric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
     Try([&] {
-        const GeneralData generalData = GeneralDataOf(hero);
-        SendStartGame(*sender_, &generalData, source, config::CharacterNameMethods::ParseFromIntValue(hero.groupId));
+        const BaseData baseData = BaseData::OfRunningGame(hero);
+        const GeneralData generalData(baseData);
+        SendStartGame(*sender_, &generalData, source, baseData.CharacterName());
     });
 }
 
@@ -113,7 +153,7 @@ void Metric::EndTrack(std::unique_ptr<LoadingTimeMetric>& tracker, double curren
 void Metric::SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker) {
     Try([&] {
         LoadingTimeMetric& started = Started(tracker, "The loading timing");
-        started.SetGeneralData(GeneralDataOf(CurrentHero()));
+        started.SetGeneralData(GeneralData(BaseData::OfRunningGame(CurrentHero())));
         started.Send();
     });
 }
@@ -173,7 +213,7 @@ bool Metric::IsTrackingSetCharacterName() const { return setCharacterName && set
 void Metric::SendGeneralSetCharacterName(const userdata::MainCharacterData& hero, const std::string& name) {
     Try([&] {
         SetCharacterName& tracker = Started(setCharacterName, "The naming timing");
-        tracker.SetGeneralData(GeneralDataOf(hero));
+        tracker.SetGeneralData(GeneralData(BaseData::OfRunningGame(hero)));
         tracker.SetName(name);
         tracker.Send();
     });

@@ -12,8 +12,13 @@ namespace platform::cloud {
 class AnalyticsSink;
 }
 
+namespace platform::engine {
+class TimeSource;
+}
+
 namespace services {
 
+class FrameRateMeter;
 class GeneralScene;
 class LoadingTimeMetric;
 class Sender;
@@ -32,14 +37,26 @@ public:
     // The tutorial key of the equip-item lesson.
     static constexpr std::string_view EQUIP_ITEM_TUT = "equipItemTut";
 
+    // clock: the game's clock, whose time scale the frame-rate meter undoes
+    // (none: time runs at scale 1).
     explicit Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events = nullptr,
-                    std::shared_ptr<dungeon::Metric> standIn = nullptr);
+                    std::shared_ptr<dungeon::Metric> standIn = nullptr,
+                    const platform::engine::TimeSource* clock = nullptr);
     ~Metric() override;
     Metric(const Metric&) = delete;
     Metric& operator=(const Metric&) = delete;
 
     // The fan-out; a test may clear its targets or add its own.
     Sender& GetSender() { return *sender_; }
+
+    // The frame-rate meter, fed every frame by the frame-rate label's
+    // object (kept from the title on, shown or not). Tracking restarts its
+    // records of a match.
+    const FrameRateMeter& FrameRate() const { return *frameRate_; }
+    // One frame of `scaledDeltaTime` seconds of game time.
+    void CountFrame(float scaledDeltaTime);
+    void StartTrackFps();
+    void StopTrackFps();
 
     // "General.StartGame" of the hero, from that source.
     void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
@@ -135,6 +152,8 @@ private:
     void SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker);
 
     std::unique_ptr<Sender> sender_;
+    std::unique_ptr<FrameRateMeter> frameRate_;
+    const platform::engine::TimeSource* clock_;
     // The stand-in of the event families not built here.
     std::shared_ptr<dungeon::Metric> standIn_;
 

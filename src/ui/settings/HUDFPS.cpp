@@ -1,8 +1,7 @@
 #include "ui/settings/HUDFPS.h"
 
-#include <cmath>
-#include <string>
 
+#include "core/Service.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
@@ -10,6 +9,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
+#include "services/analytics/FrameRateMeter.h"
+#include "services/analytics/Metric.h"
 #include "services/scenes/SceneLoaderSubSystem.h"
 
 namespace ui {
@@ -22,6 +23,15 @@ constexpr float kLeft = -540.0f;
 constexpr float kTop = 340.0f;
 // Over the interface cameras, whose depths run from 1 to 5.
 constexpr float kCameraDepth = 10.0f;
+
+platform::engine::Color ColourOf(services::FrameRateMeter::Colour colour) {
+    switch (colour) {
+        case services::FrameRateMeter::Colour::White: return {1.0f, 1.0f, 1.0f, 1.0f};
+        case services::FrameRateMeter::Colour::Red: return {1.0f, 0.0f, 0.0f, 1.0f};
+        case services::FrameRateMeter::Colour::Yellow: break;
+    }
+    return {1.0f, 0.92f, 0.016f, 1.0f};
+}
 
 platform::engine::SceneObject& MakeMeter(platform::engine::Scene& scene) {
     const int layer = platform::engine::Layers::NameToLayer(HUDFPS::kLayerName);
@@ -42,7 +52,7 @@ platform::engine::SceneObject& MakeMeter(platform::engine::Scene& scene) {
     label.width = 160.0f;
     label.height = 28.0f;
     label.horizontal = platform::render::HorizontalAlignment::Left;
-    meter.AddComponent<HUDFPS>();
+    root.AddComponent<HUDFPS>();
     if (platform::engine::SceneManager* scenes = app::GameSceneManager(); scenes && &scenes->GetScene() == &scene)
         scenes->DontDestroyOnLoad(root);
     return root;
@@ -52,22 +62,20 @@ platform::engine::SceneObject& MakeMeter(platform::engine::Scene& scene) {
 
 void HUDFPS::Enable(platform::engine::Scene& scene, bool enable) {
     platform::engine::SceneObject* meter = scene.FindRoot(kObjectName);
-    if (meter == nullptr) {
-        if (!enable) return;
-        meter = &MakeMeter(scene);
-    }
-    meter->SetActive(enable);
+    if (meter == nullptr) meter = &MakeMeter(scene);
+    if (platform::engine::SceneObject* label = meter->FindChild("Label")) label->SetActive(enable);
 }
 
 void HUDFPS::Update(float deltaTime) {
-    if (deltaTime <= 0.0f) return;
-    ++frames_;
-    elapsed_ += deltaTime;
-    if (elapsed_ < kSampleSeconds) return;
-    fps_ = static_cast<int>(std::lround(frames_ / elapsed_));
-    frames_ = 0;
-    elapsed_ = 0.0f;
-    if (auto* label = Owner().GetComponent<platform::ui::Label>()) label->text = "FPS: " + std::to_string(fps_);
+    const auto metric = core::Service::Get<services::Metric>();
+    if (!metric) return;
+    metric->CountFrame(deltaTime);
+    platform::engine::SceneObject* shown = Owner().FindChild("Label");
+    auto* label = shown ? shown->GetComponent<platform::ui::Label>() : nullptr;
+    if (!label) return;
+    const services::FrameRateMeter& meter = metric->FrameRate();
+    label->text = "FPS: " + meter.Text();
+    label->color = ColourOf(meter.WindowColour());
 }
 
 }  // namespace ui

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "dungeon/ports/Metric.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "services/analytics/FrameRateMeter.h"
 #include "services/analytics/Metric.h"
 #include "support/app/AnalyticsRecorder.h"
 #include "support/core/LogCapture.h"
@@ -69,6 +72,22 @@ TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
     metric.SendPlayerProgressionDieInDungeonMode("10");
     EXPECT_TRUE(log.Problems().empty());
+}
+
+// The meter's frames arrive in game time; the facade undoes its clock's
+// time scale, so slow motion still shows the real rate.
+TEST(Metric, CountsFramesAtTheRealRateOfItsClock) {
+    platform::engine::ManualMonotonicClock realClock;
+    platform::engine::ManualTimeSource clock(realClock);
+    clock.SetTimeScale(0.5f);
+    services::Metric metric(nullptr, nullptr, &clock);
+    metric.StartTrackFps();
+    // 20 ms real frames are 10 ms of game time; one more than a window.
+    for (int i = 0; i < 51; ++i) metric.CountFrame(0.01f);
+    metric.StopTrackFps();
+    EXPECT_EQ(metric.FrameRate().Text(), "50.0");
+    EXPECT_NEAR(metric.FrameRate().MinFps(), 50.0f, 0.01f);
+    EXPECT_FALSE(metric.FrameRate().IsTrackingFps());
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -122,7 +122,7 @@ TEST_F(SettingPopupTest, TheSwitchesTakeEffect) {
     const std::string meter = ui::HUDFPS::kLabelPath;
     EXPECT_TRUE(world.IsShown(meter));
     world.Seconds(1.0f);
-    EXPECT_EQ(world.Driver().Text(meter), "FPS: 50") << "one frame every 20 ms";
+    EXPECT_EQ(world.Driver().Text(meter), "FPS: 50.0") << "one frame every 20 ms";
     Tap("Fps");
     EXPECT_FALSE(world.IsShown(meter));
 
