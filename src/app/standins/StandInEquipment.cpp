@@ -105,8 +105,6 @@ void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandI
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>(binder, "equipment screen"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>(binder, "cosmetic gallery"));
     BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());

@@ -59,7 +59,7 @@ private:
 };
 
 // Binds the equipment's stand-ins: the battle's looks, drops, generator,
-// rolled rewards, hero inventory and equipment screens, and the game
+// rolled rewards, hero inventory and cosmetic gallery, and the game
 // layer's inventory (over the rolled rewards).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 

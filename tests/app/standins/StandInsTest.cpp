@@ -50,7 +50,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
          "dungeon::ShowSkillManagerPopupSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
-        {"dungeon::HeroEquipmentDresser", "dungeon::DungeonEquipmentDrops", "dungeon::ShowEquipmentPopupSignal",
+        {"dungeon::HeroEquipmentDresser", "dungeon::DungeonEquipmentDrops",
          "dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::EquipmentGenerator",
          "dungeon::RandomRewards", "features::EquipmentInventoryPort"},
         {"features::CraftingPort"},
