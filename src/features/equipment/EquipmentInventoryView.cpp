@@ -43,7 +43,7 @@ constexpr const char* kAwakenBadgePath = "GUIPrefabs/Equipment/AwakenLevelView";
 constexpr const char* kNothingToAutoEquipKey = "NO_EQUIPMENT_TO_AUTO_EQUIP";
 
 const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    const platform::inject::Context* context = view.RegisteredContext();
+    platform::inject::Context* context = view.RegisteredContext();
     return context ? &context->Injection() : nullptr;
 }
 

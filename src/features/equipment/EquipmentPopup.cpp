@@ -75,7 +75,7 @@ void EquipmentInventoryTabView::ShowToggleLook() {
 }
 
 const platform::inject::InjectionBinder* EquipmentPopup::Binder() const {
-    const platform::inject::Context* context = RegisteredContext();
+    platform::inject::Context* context = RegisteredContext();
     return context ? &context->Injection() : nullptr;
 }
 

@@ -30,7 +30,7 @@ using features::EquipmentInventoryItemView;
 using features::EquipmentPopup;
 using ui_test::ShellWorld;
 
-constexpr const char* kPopup = "UI_Camera2/EquipmentPopup";
+constexpr const char* kPopup = "UI_Camera1/EquipmentPopup";
 
 userdata::EquipmentCollectData Piece(int32_t collectId, EquipmentType type, float mainStat) {
     userdata::EquipmentCollectData piece;
@@ -110,7 +110,7 @@ TEST_F(EquipmentPopupTest, OpensOnTheWeaponsWithTheInventoryBackgroundAndTheSlot
     Own(Piece(2, EquipmentType::WEAPON, 30.0f));
     Own(Piece(3, EquipmentType::CHEST_ARMOR, 20.0f));
     Own(Piece(4, EquipmentType::WEAPON, 50.0f));
-    Wear("WEAPON_DEFAULT", 4);
+    Wear("WEAPON", 4);
     EquipmentPopup& popup = Open();
     EXPECT_TRUE(world.IsShown(kPopup));
     EXPECT_EQ(popup.CurrentTab(), InventoryType::WEAPON);
@@ -148,7 +148,9 @@ TEST_F(EquipmentPopupTest, EachTabListsItsKindAndAnEmptyOneShowsItsShortcut) {
         EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Tabs/" + c.tab + "/Idle"));
         EXPECT_EQ(Listed(popup), c.listed);
         EXPECT_EQ(popup.ShortCut()->Owner().ActiveSelf(), c.shortcut != nullptr);
-        if (c.shortcut) EXPECT_EQ(platform::ui::parts::TextOf(popup.ShortCut()->lb_shortCut), c.shortcut);
+        if (c.shortcut) {
+            EXPECT_EQ(platform::ui::parts::TextOf(popup.ShortCut()->lb_shortCut), c.shortcut);
+        }
     }
 }
 
@@ -184,7 +186,7 @@ TEST_F(EquipmentPopupTest, AnEquipmentChangeRefreshesTheGrid) {
 TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     Own(Piece(1, EquipmentType::WEAPON, 10.0f));
     Own(Piece(2, EquipmentType::WEAPON, 30.0f));
-    Wear("WEAPON_DEFAULT", 2);
+    Wear("WEAPON", 2);
     std::vector<config::EquipmentCombinedType> sold;
     int expands = 0;
     std::vector<features::ShowItemComparerParameter> compared;
@@ -203,7 +205,9 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     EXPECT_EQ(sold, std::vector<config::EquipmentCombinedType>{config::EquipmentCombinedType::WEAPON});
     EXPECT_EQ(expands, 1);
 
-    // The only unworn weapon is weaker than the worn one.
+    // The screens not built yet say so; the only unworn weapon is weaker
+    // than the worn one.
+    tooltips.clear();
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/AutoEquip"));
     EXPECT_EQ(tooltips, std::vector<std::string>{"No better equipment to put on"});
 
@@ -246,8 +250,14 @@ TEST_F(EquipmentPopupTest, RuneIconsFollowThePiecesSlots) {
         SCOPED_TRACE(std::to_string(c.filled.size()) + " slots");
         EXPECT_EQ(runes->GetChild(0)->ActiveSelf(), c.shown0);
         EXPECT_EQ(runes->GetChild(1)->ActiveSelf(), c.shown1);
-        if (c.shown0) EXPECT_EQ(runes->GetChild(0)->GetComponent<platform::ui::Sprite>()->Enabled(), c.drawn0);
-        if (c.shown1) EXPECT_EQ(runes->GetChild(1)->GetComponent<platform::ui::Sprite>()->Enabled(), c.drawn1);
+        const bool drawn0 = runes->GetChild(0)->GetComponent<platform::ui::Sprite>()->Enabled();
+        const bool drawn1 = runes->GetChild(1)->GetComponent<platform::ui::Sprite>()->Enabled();
+        if (c.shown0) {
+            EXPECT_EQ(drawn0, c.drawn0);
+        }
+        if (c.shown1) {
+            EXPECT_EQ(drawn1, c.drawn1);
+        }
     }
 }
 
