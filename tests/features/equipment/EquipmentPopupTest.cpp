@@ -190,14 +190,11 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     std::vector<config::EquipmentCombinedType> sold;
     int expands = 0;
     std::vector<features::ShowItemComparerParameter> compared;
-    std::vector<std::string> tooltips;
     world.Get<features::ShowSellAllEquipmentPopupSignal>().AddListener(
         [&](config::EquipmentCombinedType type) { sold.push_back(type); });
     world.Get<features::ShowInventoryExpandPopupSignal>().AddListener([&] { ++expands; });
     world.Get<features::ShowItemComparerPopupSignal>().AddListener(
         [&](const features::ShowItemComparerParameter& p) { compared.push_back(p); });
-    world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
-        [&](const dungeon::ShowTooltipParameter& p) { tooltips.push_back(p.message); });
     Open();
 
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/SellAll"));
@@ -205,11 +202,13 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     EXPECT_EQ(sold, std::vector<config::EquipmentCombinedType>{config::EquipmentCombinedType::WEAPON});
     EXPECT_EQ(expands, 1);
 
-    // The screens not built yet say so; the only unworn weapon is weaker
-    // than the worn one.
-    tooltips.clear();
+    // The picks keep the worn weapon when nothing beats it, so a hero who
+    // wears something always gets a proposal.
+    int proposals = 0;
+    world.Get<features::ShowAutoEquipEquipmentPopupSignal>().AddListener(
+        [&](std::shared_ptr<features::IAutoEquipEquipmentParameter> p) { proposals += p != nullptr ? 1 : 0; });
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/AutoEquip"));
-    EXPECT_EQ(tooltips, std::vector<std::string>{"No better equipment to put on"});
+    EXPECT_EQ(proposals, 1);
 
     EquipmentInventoryItemView* cell = FirstCell();
     ASSERT_NE(cell, nullptr);
@@ -224,6 +223,19 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     EXPECT_EQ(left->Data().collectID, 2);
     EXPECT_EQ(right->Data().collectID, 1);
     EXPECT_FALSE(compared[0].showLeft);
+}
+
+TEST_F(EquipmentPopupTest, AutoEquipWithNothingToPutOnSaysSoAndOpensNothing) {
+    std::vector<std::string> tooltips;
+    int proposals = 0;
+    world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+        [&](const dungeon::ShowTooltipParameter& p) { tooltips.push_back(p.message); });
+    world.Get<features::ShowAutoEquipEquipmentPopupSignal>().AddListener(
+        [&](std::shared_ptr<features::IAutoEquipEquipmentParameter>) { ++proposals; });
+    Open();
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/AutoEquip"));
+    EXPECT_EQ(tooltips, std::vector<std::string>{"No better equipment to put on"});
+    EXPECT_EQ(proposals, 0);
 }
 
 TEST_F(EquipmentPopupTest, RuneIconsFollowThePiecesSlots) {
