@@ -10,6 +10,7 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
@@ -21,6 +22,7 @@ namespace app {
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     ui::RegisterShellComponents(registry);
     ui::RegisterItemInfoComponents(registry);
+    features::RegisterEquipmentPopupComponents(registry);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);
     features::RegisterWorldMapComponents(registry);

@@ -80,8 +80,6 @@ void StandInEquipmentInventory::AddQuantityOfBoostItem(userdata::MainCharacterDa
 }
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>(binder, "equipment screen"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>(binder, "cosmetic gallery"));
     const auto rolls = binder.TryGet<dungeon::CurrentHeroEquipmentRolls>();

@@ -52,8 +52,8 @@ private:
     ConfigSource configManager;
 };
 
-// Binds the equipment's stand-ins: the rolled rewards and the equipment
-// screens, and the game layer's inventory (over the current hero's rolls).
+// Binds the equipment's stand-ins: the rolled rewards and the cosmetic
+// gallery, and the game layer's inventory (over the current hero's rolls).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

@@ -1,9 +1,13 @@
 #include "features/equipment/EquipmentBindingConfig.h"
 
 #include "config/registry/ConfigManager.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentInfoContainer.h"
+#include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/commands/AwakenCommands.h"
@@ -38,6 +42,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton();
     injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton();
     injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton();
+    injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton();
     injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
@@ -45,6 +50,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // The hub's hero model wears what the hero wears.
     injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());
 
+    commandBinder.Bind<dungeon::ShowInventorySignal>().To<dungeon::ShowInventoryCmd>();
     commandBinder.Bind<EquipEquipmentSignal>().To<EquipEquipmentCmd>();
     commandBinder.Bind<UnEquipEquipmentSignal>().To<UnEquipEquipmentCmd>();
     commandBinder.Bind<LockEquipmentSignal>().To<LockEquipmentCmd>();
@@ -63,8 +69,16 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     commandBinder.Bind<ShowEquipmentPreviewPopupSignal>().To<ShowEquipmentPreviewPopupCmd>();
     commandBinder.Bind<ShowAwakenEquipmentPopupSignal>().To<ShowAwakenEquipmentPopupCmd>();
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
+    commandBinder.Bind<dungeon::ShowEquipmentPopupSignal>().To<ShowEquipmentPopupCmd>();
+    commandBinder.Bind<ShowItemComparerPopupSignal>().To<ShowItemComparerPopupCmd>();
+    commandBinder.Bind<ShowAutoEquipEquipmentPopupSignal>().To<ShowAutoEquipEquipmentPopupCmd>();
+    commandBinder.Bind<ShowSellAllEquipmentPopupSignal>().To<ShowSellAllEquipmentPopupCmd>();
+    commandBinder.Bind<ShowInventoryExpandPopupSignal>().To<ShowInventoryExpandPopupCmd>();
 
     mediationBinder.Bind<EquipmentInfoContainer, EquipmentInfoContainerMediator>();
+    mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
+    mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
+    mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
 }
 
 }  // namespace features

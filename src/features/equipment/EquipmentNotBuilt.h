@@ -18,6 +18,10 @@ namespace features {
 
 EQUIPMENT_NOT_BUILT_COMMAND(ShowAwakenEquipmentPopupCmd, ShowAwakenEquipmentPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowItemComparerPopupCmd, ShowItemComparerPopupSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowAutoEquipEquipmentPopupCmd, ShowAutoEquipEquipmentPopupSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowSellAllEquipmentPopupCmd, ShowSellAllEquipmentPopupSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowInventoryExpandPopupCmd, ShowInventoryExpandPopupSignal);
 
 #undef EQUIPMENT_NOT_BUILT_COMMAND
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/enums/EquipmentEnums.h"
 #include "core/signals/Signal.h"
 #include "features/equipment/EquipItemLogic.h"
 #include "features/equipment/IItem.h"
+#include "features/equipment/ShowItemComparerParameter.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -38,6 +40,15 @@ struct AwakenEquipmentSignal
 struct SellAllEquipmentSignal : core::Signal<std::vector<std::shared_ptr<const IItem>>> {};
 // The number of expansion levels asked for.
 struct ExpandInventorySignal : core::Signal<int32_t> {};
+// The screens the equipment popup opens: the comparer of a tapped piece,
+// the auto-equip proposal, the bulk sale from a category and the purchase
+// of inventory slots.
+struct ShowItemComparerPopupSignal : core::Signal<ShowItemComparerParameter> {};
+struct ShowAutoEquipEquipmentPopupSignal : core::Signal<std::shared_ptr<IAutoEquipEquipmentParameter>> {};
+struct ShowSellAllEquipmentPopupSignal : core::Signal<config::EquipmentCombinedType> {};
+struct ShowInventoryExpandPopupSignal : core::Signal<> {};
+// Switches the equipment popup's grid to a tab (a tap on a worn slot).
+struct ChangeEquipmentInventoryTabSignal : core::Signal<config::InventoryType> {};
 // The look of the worn piece of that type shown or hidden on the hero.
 struct EnableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
 struct DisableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};

@@ -27,6 +27,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Lose popup", "UI_Camera2/DungeonLosePopup"},
         {"Quit dialog", "UI_Camera3/ConfirmPopup"},
         {"Tower", "UI_Camera2/BloodyTowerPopup"},
+        {"Equipment", "UI_Camera1/EquipmentPopup"},
     };
     return screens;
 }

@@ -108,7 +108,10 @@
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/equipment/EquipmentBindingConfig.h"
+#include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentInfoContainer.h"
+#include "features/equipment/EquipmentInventoryView.h"
+#include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
@@ -341,6 +344,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
         // The feature configurations' rows.
+        {typeid(dungeon::ShowInventorySignal), {typeid(dungeon::ShowInventoryCmd)}, false},
         {typeid(features::EquipEquipmentSignal), {typeid(features::EquipEquipmentCmd)}, false},
         {typeid(features::UnEquipEquipmentSignal), {typeid(features::UnEquipEquipmentCmd)}, false},
         {typeid(features::LockEquipmentSignal), {typeid(features::LockEquipmentCmd)}, false},
@@ -370,6 +374,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(dungeon::ShowEquipmentPopupSignal), {typeid(features::ShowEquipmentPopupCmd)}, false},
+        {typeid(features::ShowItemComparerPopupSignal), {typeid(features::ShowItemComparerPopupCmd)}, false},
+        {typeid(features::ShowAutoEquipEquipmentPopupSignal), {typeid(features::ShowAutoEquipEquipmentPopupCmd)}, false},
+        {typeid(features::ShowSellAllEquipmentPopupSignal), {typeid(features::ShowSellAllEquipmentPopupCmd)}, false},
+        {typeid(features::ShowInventoryExpandPopupSignal), {typeid(features::ShowInventoryExpandPopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -444,6 +453,9 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
         // The feature configurations' rows.
         {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
+        {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
+        {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
+        {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},

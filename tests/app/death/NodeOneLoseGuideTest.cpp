@@ -41,6 +41,8 @@ Popup* Shown(platform::inject::InjectionBinder& battle) {
 // application's signals, as "shop <tab>", "first-time purchase",
 // "equipment", "skill tree" and "settings".
 class NodeOneScreens {
+    std::shared_ptr<dungeon::ShowEquipmentPopupSignal> equipment = std::make_shared<dungeon::ShowEquipmentPopupSignal>();
+
 public:
     NodeOneScreens() {
         battle.RunToTheStart();
@@ -51,10 +53,13 @@ public:
         });
         binder.Get<dungeon::ShowFirstTimePurchasePopupSignal>()->AddListener(
             [this] { opened.push_back("first-time purchase"); });
-        binder.Get<dungeon::ShowEquipmentPopupSignal>()->AddListener([this] { opened.push_back("equipment"); });
         binder.Get<dungeon::ShowSkillTreePopupSignal>()->AddListener([this] { opened.push_back("skill tree"); });
-        // The settings screen lives in the application's context, which this
-        // battle runs without: a settings screen that closes at once stands in.
+        // The equipment and settings screens live in the application's
+        // context, which this battle runs without: the equipment request is
+        // kept here, as the application's outlives the battle it leaves, and
+        // a settings screen that closes at once stands in.
+        if (!binder.HasBinding<dungeon::ShowEquipmentPopupSignal>()) binder.Bind<dungeon::ShowEquipmentPopupSignal>().ToValue(equipment);
+        binder.Get<dungeon::ShowEquipmentPopupSignal>()->AddListener([this] { opened.push_back("equipment"); });
         if (!binder.HasBinding<dungeon::ShowSettingPopupSignal>())
             binder.Bind<dungeon::ShowSettingPopupSignal>().ToSingleton();
         binder.Get<dungeon::ShowSettingPopupSignal>()->AddListener([this](const std::function<void()>& onHide) {

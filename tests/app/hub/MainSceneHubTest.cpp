@@ -26,11 +26,13 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/equipment/EquipmentPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "services/heroroster/HeroRosterSignals.h"
 #include "services/scenes/SceneLoader.h"
 #include "services/shop/ShopPopupSignals.h"
@@ -609,6 +611,14 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         // tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
+        // The equipment popup covers the hub, which it hides; closing it
+        // here shows the hub again.
+        if (auto* equipment = ui::ShellPopup<features::EquipmentPopup>(world.Binder());
+            equipment && equipment->Owner().ActiveSelf()) {
+            equipment->Hide();
+            world.Frames();
+            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
+        }
     }
 }
 

@@ -15,11 +15,16 @@ namespace dungeon {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 2> kInventoryTemplates{{
+constexpr std::array<config::ScreenTemplate, 4> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AwakenLevelView", "AwakenLevelView"},
     {"GUIPrefabs/Equipment/BaseInventoryItem", "InventoryItemWidgets"},
+    {"GUIPrefabs/Equipment/EquipmentPopup", "EquipmentPopup"},
+    {"GUIPrefabs/Equipment/EquipmentInventoryRowView", "EquipmentInventoryRowView"},
 }};
-constexpr std::array<const char*, 0> kInventoryTexts{};
+constexpr std::array<const char*, 11> kInventoryTexts{
+    "INVENTORY",           "NO_EQUIPMENT_TO_AUTO_EQUIP", "EQUIPMENT_TAB_WEAPON", "EQUIPMENT_TAB_ARMOR",
+    "EQUIPMENT_TAB_ACCESSORY", "EQUIPMENT_TAB_COSMETIC", "EQUIPMENT_TAB_ANCIENT", "EQUIPMENT_HERO_TITLE",
+    "BTN_AUTO_EQUIP",      "BTN_SELL_ALL",               "BTN_BUY_SLOT"};
 constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
 
 void FindFlatRows(const std::string& path, const platform::engine::TemplateNode& node,

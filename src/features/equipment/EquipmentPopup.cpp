@@ -1,0 +1,277 @@
+#include "features/equipment/EquipmentPopup.h"
+
+#include <utility>
+
+#include "av/localization/LocalizationText.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "dungeon/ui/TemplateFields.h"
+#include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/equipment/CurrentHero.h"
+#include "features/equipment/EquipmentInventoryView.h"
+#include "features/equipment/EquipmentSignals.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/Toggle.h"
+#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/notices/PopupNotifyManager.h"
+#include "ui/resources/UserResourcesView.h"
+
+namespace features {
+
+namespace parts = platform::ui::parts;
+using config::InventoryType;
+using FindItemType = ui::ShortCutFindItem::FindItemType;
+
+EquipmentTab EquipmentTabOf(InventoryType type) {
+    using config::EquipmentCategory;
+    switch (type) {
+        case InventoryType::WEAPON: return {EquipmentCategory::WEAPON, FindItemType::WEAPON};
+        case InventoryType::ARMOR: return {EquipmentCategory::ARMOR, FindItemType::ARMOR};
+        case InventoryType::ACCESORIES: return {EquipmentCategory::ACCESSORY, FindItemType::ACCESSORY};
+        case InventoryType::COSMETIC: return {EquipmentCategory::COSMETIC, FindItemType::COSMETIC};
+        case InventoryType::ANCIENT: return {EquipmentCategory::ANCIENT, FindItemType::ANCIENT};
+        case InventoryType::PET: return {EquipmentCategory::PET, FindItemType::WEAPON};
+        default: return {EquipmentCategory::WEAPON, FindItemType::WEAPON};
+    }
+}
+
+void EquipmentInventoryTabView::OnViewAwake() {
+    links.Resolve(Owner());
+    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->onChange.Add([this] { ShowToggleLook(); });
+    parts::OnClick(Owner().Handle(), [this] { OnChangeTab(tabType); });
+    ShowToggleLook();
+}
+
+void EquipmentInventoryTabView::Init(InventoryType type, OnSelect select) {
+    tabType = type;
+    onSelect.push_back(std::move(select));
+}
+
+bool EquipmentInventoryTabView::IsOn() const {
+    const auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle);
+    return on != nullptr && on->Value();
+}
+
+void EquipmentInventoryTabView::OnChangeTab(InventoryType type) {
+    if (!Owner().ActiveInHierarchy()) return;
+    const bool mine = type == tabType;
+    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->SetValue(mine);
+    ShowToggleLook();
+    if (!mine) return;
+    for (const OnSelect& select : onSelect)
+        if (select) select(type);
+}
+
+void EquipmentInventoryTabView::ShowToggleLook() {
+    const bool on = IsOn();
+    parts::SetShown(wg_active, on);
+    parts::SetShown(lb_tab, !on);
+}
+
+const platform::inject::InjectionBinder* EquipmentPopup::Binder() const {
+    platform::inject::Context* context = RegisteredContext();
+    return context ? &context->Injection() : nullptr;
+}
+
+EquipmentInventoryView* EquipmentPopup::Inventory() const {
+    return parts::ComponentOf<EquipmentInventoryView>(inventoryView);
+}
+
+EquipmentInventoryTabView* EquipmentPopup::Tab(InventoryType type) const {
+    for (const auto& handle : tabView)
+        if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(handle); tab && tab->tabType == type) return tab;
+    return nullptr;
+}
+
+ui::ShortCutFindItem* EquipmentPopup::ShortCut() const { return parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem); }
+
+void EquipmentPopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i)
+        if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]))
+            tab->Init(kTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });
+    const platform::inject::InjectionBinder* binder = Binder();
+    if (binder != nullptr)
+        ui::InstantiateUserResourcesView(
+            *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
+                                                           [this] { BackPopup(nullptr); },
+                                                           av::LocalizationText::GetString(kTitleKey, true)));
+    if (ui::ShortCutFindItem* shortCut = ShortCut()) {
+        shortCut->SetSignals(binder);
+        if (EquipmentInventoryView* grid = Inventory()) shortCut->Anchor(grid->inventoryRect);
+        shortCut->Hide();
+    }
+}
+
+void EquipmentPopup::OnPopupEnable() {
+    BasePopup::OnPopupEnable();
+    const platform::inject::InjectionBinder* binder = Binder();
+    if (binder == nullptr) return;
+    auto tutorial = [binder] {
+        if (const auto tutorials = binder->TryGet<dungeon::TutorialManager>())
+            tutorials->Dispatch(dungeon::TutorialKey::SHOW_INVENTORY);
+    };
+    if (const auto notices = binder->TryGet<ui::PopupNotifyManager>())
+        notices->Check(kNoticeScene, tutorial);
+    else
+        tutorial();
+}
+
+void EquipmentPopup::Show() {
+    Owner().SetActive(true);
+    ShowTab();
+}
+
+void EquipmentPopup::ShowTab() {
+    for (const auto& handle : tabView)
+        if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(handle)) tab->OnChangeTab(curTab);
+}
+
+void EquipmentPopup::OnRegister() { ShowInventoryWithTab(curTab); }
+
+void EquipmentPopup::ShowInventoryWithTab(InventoryType type) {
+    if (!Owner().ActiveInHierarchy()) return;
+    curTab = type;
+    NotifySeenCategory(type);
+    UpdateInventory();
+}
+
+void EquipmentPopup::UpdateInventoryAndCharacterEquipment(bool) { UpdateInventory(); }
+
+void EquipmentPopup::NotifySeenCategory(InventoryType type) {
+    if (const auto state = app::PlayState()) state->SetHasSeenEquipmentWithCategory(EquipmentTabOf(type).seenCategory);
+}
+
+void EquipmentPopup::UpdateInventory() {
+    if (!Owner().ActiveInHierarchy()) return;
+    const platform::inject::InjectionBinder* binder = Binder();
+    const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
+    EquipmentInventoryView* grid = Inventory();
+    if (show && grid) {
+        std::shared_ptr<const userdata::IGetCollectDataRule> rule;
+        std::shared_ptr<const userdata::CollectDataComparer> order;
+        if (curTab != InventoryType::PET) {
+            rule = MakeGetEquipmentWithTypeRule(curTab, RegisteredContext());
+            order = MakeEquipmentPowerComparer(RegisteredContext());
+        }
+        show->Dispatch(std::make_shared<dungeon::ShowInventoryParameter>(grid, curTab, std::move(rule), std::move(order)));
+    }
+    CheckEnableShortCut();
+}
+
+void EquipmentPopup::CheckEnableShortCut() {
+    ui::ShortCutFindItem* shortCut = ShortCut();
+    if (shortCut == nullptr) return;
+    const EquipmentInventoryView* grid = Inventory();
+    if (grid != nullptr && !grid->collectdata.empty())
+        shortCut->Hide();
+    else
+        shortCut->Show(EquipmentTabOf(curTab).findItem);
+}
+
+namespace {
+
+// Adds a listener that ignores the payload; gives back its removal.
+template <class S>
+std::function<void()> Listen(const platform::inject::InjectionBinder& binder, std::function<void()> effect) {
+    const auto signal = binder.TryGet<S>();
+    if (!signal) return {};
+    const core::ListenerHandle handle = signal->AddListener([effect](const auto&... payload) {
+        (static_cast<void>(payload), ...);
+        effect();
+    });
+    return [signal, handle] { signal->RemoveListener(handle); };
+}
+
+}  // namespace
+
+void EquipmentPopupMediator::Inject(const platform::inject::InjectionBinder& injected) { binder = &injected; }
+
+void EquipmentPopupMediator::OnRegister() {
+    if (binder == nullptr) return;
+    EquipmentPopup& popup = GetView();
+    auto refresh = [&popup](bool visuals) {
+        return [&popup, visuals] {
+            if (popup.Owner().ActiveInHierarchy()) popup.UpdateInventoryAndCharacterEquipment(visuals);
+        };
+    };
+    if (const auto changeTab = binder->TryGet<ChangeEquipmentInventoryTabSignal>()) {
+        const core::ListenerHandle handle =
+            changeTab->AddListener([&popup](config::InventoryType type) { popup.ShowInventoryWithTab(type); });
+        removals.push_back([changeTab, handle] { changeTab->RemoveListener(handle); });
+    }
+    removals.push_back(Listen<OnEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(Listen<OnUnequipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(Listen<OnAutoEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(Listen<OnEnhanceEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(Listen<OnSellOneEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(Listen<OnSellAllEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(Listen<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(Listen<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(Listen<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
+    popup.OnRegister();
+}
+
+void EquipmentPopupMediator::OnRemove() {
+    for (const auto& remove : removals)
+        if (remove) remove();
+    removals.clear();
+}
+
+EquipmentPopupMediator::~EquipmentPopupMediator() { OnRemove(); }
+
+void EquipmentInventoryTabMediator::Inject(const platform::inject::InjectionBinder& binder) {
+    changeTab = binder.TryGet<ChangeEquipmentInventoryTabSignal>();
+}
+
+void EquipmentInventoryTabMediator::OnRegister() {
+    if (changeTab)
+        changeTabHandle = changeTab->AddListener([this](config::InventoryType type) { GetView().OnChangeTab(type); });
+}
+
+void EquipmentInventoryTabMediator::OnRemove() {
+    if (changeTab) changeTab->RemoveListener(changeTabHandle);
+}
+
+ShowEquipmentPopupCmd::ShowEquipmentPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder), binder(binder) {}
+
+void ShowEquipmentPopupCmd::Execute() {
+    if (const auto loader = binder.TryGet<dungeon::SceneLoader>()) loader->ForceDestroyLoadingScreen();
+    GetInstance<EquipmentPopup>().Show();
+    if (const auto background = binder.TryGet<ui::ShowBackgroundPopupSignal>())
+        background->Dispatch(EquipmentPopup::kBackground);
+}
+
+void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& registry) {
+    using platform::engine::ComponentFields;
+    using platform::engine::SceneObject;
+    registry.Register("EquipmentPopup", [](SceneObject& o, const ComponentFields& f) {
+        auto& popup = o.AddComponent<EquipmentPopup>();
+        dungeon::LinkAll(popup.links, f,
+                         {{"inventoryView", &popup.inventoryView}, {"resourcesContainer", &popup.resourcesContainer},
+                          {"shortCutFindItem", &popup.shortCutFindItem}});
+        dungeon::LinkList(popup.links, f, "tabView", popup.tabView);
+    });
+    registry.Register("EquipmentInventoryTabView", [](SceneObject& o, const ComponentFields& f) {
+        auto& tab = o.AddComponent<EquipmentInventoryTabView>();
+        dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
+    });
+    registry.Register("EquipmentInventoryView", [](SceneObject& o, const ComponentFields& f) {
+        auto& grid = o.AddComponent<EquipmentInventoryView>();
+        dungeon::LinkAll(grid.links, f,
+                         {{"lb_slotcount", &grid.lb_slotcount}, {"btn_buyslot", &grid.btn_buyslot},
+                          {"btn_autoEquip", &grid.btn_autoEquip}, {"btn_sellAll", &grid.btn_sellAll},
+                          {"inventoryRect", &grid.inventoryRect}});
+    });
+    registry.Register("EquipmentInventoryRowView",
+                      [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
+}
+
+}  // namespace features
