@@ -260,6 +260,10 @@ void RunBattleSteps(benchmark::State& state, bool loadBattle, FrameWork work) {
     state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
     if (!loadBattle) return;
+    // Printed as well, since a failed run reports no counters.
+    std::printf("%s: %.0f simulated s per real s, %.2f allocations per step over %llu steps\n", WorkName(work),
+                simulated / realSeconds, static_cast<double>(allocations) / static_cast<double>(steps),
+                static_cast<unsigned long long>(steps));
     std::printf("%s: census (step: hero, monsters, projectiles, statuses, undecided)\n", WorkName(work));
     for (std::size_t point = 0; point < kCensusPlan.size(); ++point) {
         const Census& census = censuses[point];

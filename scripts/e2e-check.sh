@@ -6,12 +6,16 @@
 #      the run with 1);
 #   2. the road twice on two fresh folders of one install, with one seed and
 #      clock.startUtc: the account files must be byte-identical and the
-#      battles' state hashes the same, step by step;
+#      battles' state hashes the same, step by step; and drops.jsonl's battle
+#      twice from the challenge account: its account files too;
 #   3. a third run on the first road's folder: the hub it opens on shows the
 #      numbers the first road's hub showed last; a run on music-off.jsonl's
 #      folder finds the music as that script left it (tests/e2e/next-start/);
 #   4. the road's output and log never hold the install's device id or a
-#      credential of its folder, nor a line at error level.
+#      credential of its folder, nor a line at error level;
+#   5. a script with a NAME.analytics beside it wrote those events, in that
+#      order (others may come between), to its folder's analytics.jsonl; the
+#      road in a window wrote the same events as headless.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -102,22 +106,23 @@ account_of() {
   if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
 }
 
-# Plays a script from its account (a copy of the challenge account that
-# scripts/challenge-account.sh made, once per check); with a NAME.window
+# play_from_account NAME [RUN]: plays script NAME from its account (a copy
+# of the challenge account that scripts/challenge-account.sh made, once per
+# check), as run RUN (default NAME) in $work/RUN.data; with a NAME.window
 # beside it, in a window whose player is the script, as a fresh folder's.
 play_from_account() {
-  local name=$1
+  local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge) cp -r "$work/challenge.account" "$work/$name.data" ;;
+    challenge) cp -r "$work/challenge.account" "$work/$run.data" ;;
     *)
       echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge)" >&2
       return 1
       ;;
   esac
   if [ -f "tests/e2e/$name.window" ]; then
-    WINDOWED=manual play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+    WINDOWED=manual play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
   else
-    play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
+    play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
   fi
 }
 
@@ -154,6 +159,9 @@ if [ "$screen_fault" = 0 ]; then
     name=$(basename "$script" .jsonl)
     if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name"; fi
   done
+  # The battle that drops.jsonl plays, once more from the same account, seed
+  # and clock: its drops must come out alike.
+  in_background play_from_account drops drops.again
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -185,10 +193,61 @@ if [ "$screen_fault" = 1 ]; then
   exit 0
 fi
 [ "$differences" -eq 0 ] || { echo "e2e check: FAILED: one seed, clock and script played two runs" >&2; exit 1; }
+if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/data/playerInfo2.data"; then
+  echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
+  exit 1
+fi
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
   echo "e2e check: FAILED: the road in a window saved another account than headless" >&2
+  exit 1
+fi
+
+# The events of a folder's analytics.jsonl, one name a line, in the engine
+# service's form (the names as the game sends them).
+analytics_events() {
+  python3 - "$1/analytics.jsonl" <<'PY'
+import json, sys
+try:
+    lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+except FileNotFoundError:
+    lines = []
+for line in lines:
+    event = json.loads(line)
+    if event.get("custom"):
+        print(event["event"])
+PY
+}
+
+# Every name of NAME.analytics appears in the run's events in that order.
+check_analytics() {
+  local list=$1 folder=$2
+  python3 - "$list" <(analytics_events "$folder") <<'PY' || return 1
+import sys
+wanted = [n.strip() for n in open(sys.argv[1], encoding="utf-8") if n.strip() and not n.startswith("#")]
+sent = [n.strip() for n in open(sys.argv[2], encoding="utf-8")]
+at = 0
+for name in wanted:
+    while at < len(sent) and sent[at] != name:
+        at += 1
+    if at == len(sent):
+        print(f"e2e check: FAILED: {sys.argv[1]}: the run wrote no '{name}' where the list expects it", file=sys.stderr)
+        print("  events written: " + ", ".join(sent), file=sys.stderr)
+        sys.exit(1)
+    at += 1
+PY
+}
+
+for list in tests/e2e/*.analytics; do
+  [ -e "$list" ] || continue
+  name=$(basename "$list" .analytics)
+  folder=$work/$name.data
+  [ "$name" = road ] && folder=$work/first.data
+  check_analytics "$list" "$folder" || exit 1
+done
+if ! cmp -s <(analytics_events "$work/first.data") <(analytics_events "$work/window.data"); then
+  echo "e2e check: FAILED: the road in a window wrote other analytics events than headless" >&2
   exit 1
 fi
 

@@ -29,6 +29,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
+#include "dungeon/drops/DungeonEquipmentDrops.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -199,6 +200,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+    dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
+                                       [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);

@@ -112,7 +112,8 @@ TEST(ChallengeMapInTheRunningGameTest, TheHubOpensTheMapTheTowerAndTheBackKeyRet
     ASSERT_EQ(status, 0) << out.str();
     EXPECT_EQ(walk.seen, (std::vector<std::string>{kHub, kMap, kTower, kMap, kHub})) << log;
     EXPECT_EQ(log.find("could not open"), std::string::npos) << log;
-    EXPECT_NE(log.find("General.Screen 12"), std::string::npos) << "the challenge map's screen analytics";
+    EXPECT_NE(ReadText(data.Path() / "analytics.jsonl").find(R"("location":"challenge")"), std::string::npos)
+        << "the challenge map's screen analytics";
 }
 
 }  // namespace GAME_FILE_LOCAL

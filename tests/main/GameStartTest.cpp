@@ -17,6 +17,8 @@ struct StartRun {
     int status;
     std::string output;
     std::string log;
+    // analytics.jsonl of the data folder.
+    std::string analytics;
 };
 
 // Two seconds of frames: the boot scene, the title and its start-up.
@@ -35,7 +37,10 @@ StartRun StartGame(bool failStartUp) {
     std::ifstream in(data.Path() / "game.log");
     std::ostringstream log;
     log << in.rdbuf();
-    return StartRun{status, out.str(), log.str()};
+    std::ifstream events(data.Path() / "analytics.jsonl");
+    std::ostringstream analytics;
+    analytics << events.rdbuf();
+    return StartRun{status, out.str(), log.str(), analytics.str()};
 }
 
 // The game starts through the application context: its start command fills
@@ -80,13 +85,16 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
                              "AutoSaveArenaCharacterData, ArenaLeaderBoardCacheData, SaveAndLoadDataController, "
                              "AutoSaveRaidCharacterData, RaidLeaderboardCacheData, XmasOnlineTimer, PlayTimeManager\n",
-                             "Account created: a guest with one hero\n", "Analytics: General.InitData ",
-                             "Check init or load\n", "Analytics: General.LoadingScene\n",
-                             "Analytics: General.StartTrackScreen 0 at ", "finish\n", "Game stopped cleanly after"}) {
+                             "Account created: a guest with one hero\n", "Check init or load\n",
+                             "GeneralScene: StartTrack@", "finish\n", "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;
         at = next;
     }
+    // The new account's first data, then the title's loading screen.
+    const std::size_t initData = run.analytics.find(R"("event":"General.InitData")");
+    ASSERT_NE(initData, std::string::npos) << run.analytics;
+    EXPECT_NE(run.analytics.find(R"("event":"general_loading_screen")", initData), std::string::npos) << run.analytics;
 }
 
 TEST(GameStart, ASubSystemThatFailsToStartEndsTheGameWithItsMessage) {

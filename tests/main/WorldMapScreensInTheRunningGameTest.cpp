@@ -88,13 +88,14 @@ TEST(WorldMapScreensInTheRunningGameTest, TheWinPopupsMapLeadsThroughNodeTwosPop
 }
 
 // The map, once open, is drawn: node 1's blue background stands on its
-// place of the road. The frames leave node 1's battle (about 1,590 steps on
-// this seed) time to end and the map time to open.
+// place of the road. The frames leave node 1's battle (about 1,700 steps on
+// this seed, its knocks landing and a piece dropped on the way) time to end
+// and the map time to open.
 TEST(WorldMapScreensInTheRunningGameTest, AScreenshotOfTheMapShowsItsNodes) {
     test_support::TempFolder data;
     const auto script = TapScript(data.Path(), {kWinMap}, 1000, 3000);
     const std::filesystem::path png = data.Path() / "map.png";
-    const Played run = Play(data.Path(), {"--node", "1", "--seed", "11", "--script", script.string(), "--frames", "1700",
+    const Played run = Play(data.Path(), {"--node", "1", "--seed", "11", "--script", script.string(), "--frames", "1900",
                                           "--screenshot", png.string()});
     ASSERT_EQ(run.status, 0) << run.out << run.log;
     std::string error;

@@ -13,12 +13,13 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "platform/store/StoreConnection.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/state/GameStaticData.h"
 
 namespace app {
 
-EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink)
-    : sources_(std::move(sources)), analyticsSink_(std::move(analyticsSink)) {
+EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn)
+    : sources_(std::move(sources)), analyticsStandIn_(std::move(analyticsStandIn)) {
     MakeRoot();
     Injection().ShareOnlyCrossContext();
     sources_->binder = &Injection();
@@ -47,7 +48,8 @@ void EntryContext::MapBindings() {
 }
 
 void EntryContext::InitMetric() {
-    auto metric = std::make_shared<services::Metric>(analyticsSink_);
+    auto metric = std::make_shared<services::Metric>(sources_->analytics, analyticsStandIn_);
+    metric->GetSender().SetEnabled(sources_->analyticsEnabled);
     Injection().Bind<services::Metric>().ToValue(metric).CrossContext();
     // The battle asks for analytics through its own port.
     Injection().Bind<dungeon::Metric>().ToValue(metric).CrossContext();

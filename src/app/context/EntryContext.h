@@ -24,9 +24,10 @@ namespace app {
 // there and the context does not launch.
 class EntryContext final : public core::SignalContext<StartCommand> {
 public:
-    // `analyticsSink` is where the facade sends its events; none sends
-    // nothing. The sources' binder is set to this context's.
-    EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink);
+    // The facade writes its events to the sources' analytics sink; the
+    // families of events it does not build yet go to `analyticsStandIn`
+    // (none drops them). The sources' binder is set to this context's.
+    EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn);
     ~EntryContext() override;
 
     // Removing the entry context itself shuts the sub-system container down
@@ -45,7 +46,7 @@ private:
     void InitMetric();
 
     std::shared_ptr<SubSystemSources> sources_;
-    std::shared_ptr<dungeon::Metric> analyticsSink_;
+    std::shared_ptr<dungeon::Metric> analyticsStandIn_;
 };
 
 }  // namespace app

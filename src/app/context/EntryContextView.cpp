@@ -12,9 +12,9 @@ EntryContextView::EntryContextView() = default;
 EntryContextView::~EntryContextView() = default;
 
 void EntryContextView::StartContext(std::shared_ptr<SubSystemSources> sources,
-                                    std::shared_ptr<dungeon::Metric> analyticsSink) {
+                                    std::shared_ptr<dungeon::Metric> analyticsStandIn) {
     if (context_) return;
-    context_ = std::make_unique<EntryContext>(std::move(sources), std::move(analyticsSink));
+    context_ = std::make_unique<EntryContext>(std::move(sources), std::move(analyticsStandIn));
     Owner().AddComponent<platform::inject::ContextView>(*context_);
     context_->Start();
 }

@@ -23,7 +23,7 @@ public:
     ~EntryContextView() override;
 
     // A second call does nothing. What the start throws reaches the caller.
-    void StartContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink);
+    void StartContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn);
     // Null before StartContext and once the object has gone.
     EntryContext* GetContext() const noexcept { return context_.get(); }
 

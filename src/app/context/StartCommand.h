@@ -28,6 +28,9 @@ namespace platform::store {
 struct StoreConnection;
 }
 
+namespace platform::cloud {
+class AnalyticsSink;
+}
 namespace app {
 
 struct CloudPlatform;
@@ -61,6 +64,10 @@ struct SubSystemSources {
     std::shared_ptr<CloudPlatform> cloud;
     // The store the game buys through; none sells nothing.
     std::shared_ptr<platform::store::StoreConnection> store;
+    // Where the analytics events are written; none keeps none.
+    std::shared_ptr<platform::cloud::AnalyticsSink> analytics;
+    // The "analytics.enabled" switch: off, no event goes anywhere.
+    bool analyticsEnabled = true;
     // A test's switch: the scene-loader sub-system throws at start-up.
     bool failSceneLoaderStartUp = false;
     // Set by StartCommand: the message of a start-up that threw, else empty.

@@ -10,6 +10,7 @@
 #include "app/ports/OnlinePort.h"
 #include "app/ports/RaidPort.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/liveops/DailyLoginConfig.h"
@@ -32,6 +33,7 @@
 #include "helpers/utils/VersionUtils.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/PlayState.h"
 #include "ui/ports/HeroRosterPort.h"
 #include "ui/ports/LiveEventsPort.h"
 #include "ui/ports/ShopPort.h"
@@ -110,6 +112,9 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         if (current) Guarded(step, *current, repair);
     };
 
+    onCurrent("equipment generator", [this](userdata::MainCharacterData& hero) {
+        PlayState()->SetCharacterEquipmentGenerateLogic(config::GenerateEquipmentLogic(*configs, hero.groupId));
+    });
     onCurrent("skill points", [&user](userdata::MainCharacterData& hero) {
         if (user.skillPointPurchased > 0) hero.AddSkillPoinPurchase(user.skillPointPurchased);
         user.skillPointPurchased = 0;

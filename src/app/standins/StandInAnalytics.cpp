@@ -10,6 +10,7 @@
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
@@ -93,18 +94,6 @@ void StandInMetric::SendPlayerProgressionLoseTowerMode(double currentTime, const
     Send(fmt::format("PlayerProgression.LoseTowerMode at {0:.3f} reason '{1}' try {2}", currentTime, reason, tryCount));
 }
 
-void StandInMetric::SendGeneralScene(dungeon::SceneLocation location, double currentTime) {
-    Send(fmt::format("General.Screen {0} at {1:.2f}", static_cast<int32_t>(location), currentTime));
-}
-
-void StandInMetric::StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) {
-    Send(fmt::format("General.StartTrackScreen {0} at {1:.2f}", static_cast<int32_t>(location), currentTime));
-}
-
-void StandInMetric::SendGeneralInitData(const std::string& version) { Send(fmt::format("General.InitData {0}", version)); }
-
-void StandInMetric::SendGeneralLoadingScene() { Send("General.LoadingScene"); }
-
 void StandInMetric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
     // As the world map's own analytics word it.
     Send(fmt::format("PlayerProgression.UnlockDungeonNode node {0}", data.nodeId));
@@ -156,19 +145,6 @@ void StandInMetric::SendCoreloopSellItem(const userdata::MainCharacterData&, con
 void StandInMetric::SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
                                         const std::string& petRarity) {
     Send(fmt::format("Coreloop.SellPet {0} {1}", petName, petRarity));
-}
-
-void StandInMetric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
-    Send(fmt::format("General.StartGame hero {0} from {1}", hero.groupId,
-                     source == dungeon::StartGameSources::Icon ? "Icon" : "Notification"));
-}
-
-void StandInMetric::StartTrackEnterMainScene(double currentTime) {
-    Send(fmt::format("General.StartTrackEnterMainScene at {0:.2f}", currentTime));
-}
-
-void StandInMetric::StartTrackEnterWorldMap(double currentTime) {
-    Send(fmt::format("General.StartTrackEnterWorldMap at {0:.2f}", currentTime));
 }
 
 void StandInMetric::Send(std::string event) {
@@ -273,6 +249,30 @@ int32_t StandInAnalytics::GetInt(const std::string& key) {
     return 0;
 }
 
+bool StandInAnalytics::IsTrackingSetCharacterName() { return metric && metric->IsTrackingSetCharacterName(); }
+
+void StandInAnalytics::EndTrackSetCharacterName(double now) {
+    if (metric) metric->EndTrackSetCharacterName(now);
+}
+
+void StandInAnalytics::SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) {
+    if (metric) metric->SendGeneralSetCharacterName(hero, name);
+}
+
+void StandInAnalytics::StartTrackSetCharacterName(double now) {
+    if (metric) metric->StartTrackSetCharacterName(now);
+}
+
+bool StandInAnalytics::IsTrackingOfEnterMainScene() { return metric && metric->IsTrackingOfEnterMainScene(); }
+
+void StandInAnalytics::EndTrackEnterMainScene(double now) {
+    if (metric) metric->EndTrackEnterMainScene(now);
+}
+
+void StandInAnalytics::SendEnterMainScene() {
+    if (metric) metric->SendEnterMainScene();
+}
+
 void StandInAnalytics::SendGeneralScene(dungeon::SceneLocation location, double now) {
     if (metric) metric->SendGeneralScene(location, now);
 }
@@ -296,7 +296,7 @@ void BindStandInAnalytics(platform::inject::InjectionBinder& binder, BoundStandI
     BindIfAbsent<dungeon::TowerEntryMetric>(binder, bound, std::make_shared<StandInTowerEntryMetric>());
     BindIfAbsent<ui::AnalyticsPort>(
         binder, bound,
-        std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>(), binder.TryGet<dungeon::Metric>()));
+        std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>(), binder.TryGet<services::Metric>()));
 }
 
 }  // namespace app

@@ -11,11 +11,14 @@
 namespace platform::cloud {
 class RemoteConfig;
 }
+namespace services {
+class Metric;
+}
 
 namespace app {
 
-// Analytics until the analytics service lands: each event sent is recorded
-// and written to the log. The loading time is measured from
+// The analytics families the facade does not build yet: each event sent is
+// recorded and written to the log. The loading time is measured from
 // StartTrackEnterDungeonMode; the times to an adventure death and loss are
 // measured from their Start calls (the world map's node entry starts them,
 // and every resurrection again); the tower's death tracking starts with the
@@ -47,10 +50,6 @@ public:
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return trackingLoss; }
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
-    void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
-    void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
-    void SendGeneralInitData(const std::string& version) override;
-    void SendGeneralLoadingScene() override;
     void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -69,9 +68,6 @@ public:
                               const std::string& rarity, int32_t price) override;
     void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                              const std::string& petRarity) override;
-    void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
-    void StartTrackEnterMainScene(double currentTime) override;
-    void StartTrackEnterWorldMap(double currentTime) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
@@ -123,13 +119,13 @@ public:
 
 // The remote configuration bound in the application, with the built-in
 // defaults of the shell's and the hub's keys for a key it leaves empty; no
-// marketing event is configured, no name timing runs and the rating
-// prompt's events go nowhere. The hub's screen events go to the game's
-// analytics facade; the shop's clicks are written to the log and kept; no
-// main-scene arrival is timed.
+// marketing event is configured and the rating prompt's events go nowhere.
+// The name timing, the main-scene arrival and the hub's screen events go to
+// the game's analytics facade; the shop's clicks are written to the log and
+// kept.
 class StandInAnalytics final : public ui::AnalyticsPort {
 public:
-    StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<dungeon::Metric> metric)
+    StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<services::Metric> metric)
         : remote(std::move(remote)), metric(std::move(metric)) {}
 
     bool GetBool(const std::string& key) override;
@@ -138,17 +134,17 @@ public:
     std::string GetString(const std::string& key) override;
     int32_t GetMarketingLevelUpLevel() override { return 0; }
     void SendMarketingLevelUp(userdata::MainCharacterData&) override {}
-    bool IsTrackingSetCharacterName() override { return false; }
-    void EndTrackSetCharacterName(double) override {}
-    void SendGeneralSetCharacterName(userdata::MainCharacterData&, const std::string&) override {}
-    void StartTrackSetCharacterName(double) override {}
+    bool IsTrackingSetCharacterName() override;
+    void EndTrackSetCharacterName(double now) override;
+    void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) override;
+    void StartTrackSetCharacterName(double now) override;
     void SendSocialAskForRateShow(const userdata::MainCharacterData&, int32_t) override {}
     void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
     void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
 
-    bool IsTrackingOfEnterMainScene() override { return false; }
-    void EndTrackEnterMainScene(double) override {}
-    void SendEnterMainScene() override {}
+    bool IsTrackingOfEnterMainScene() override;
+    void EndTrackEnterMainScene(double now) override;
+    void SendEnterMainScene() override;
     void SendGeneralScene(dungeon::SceneLocation location, double now) override;
     void StartTrackGeneralScene(dungeon::SceneLocation location, double now) override;
     void SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
@@ -165,7 +161,7 @@ private:
     void Send(std::string event);
 
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
-    std::shared_ptr<dungeon::Metric> metric;
+    std::shared_ptr<services::Metric> metric;
     std::vector<std::string> sent;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/standins/StandInBinding.h"
+#include "app/standins/StandInSoulLinkDropRates.h"
 #include "app/standins/StandInDraws.h"
 #include "config/economy/pets/RandomPetConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -30,6 +31,7 @@ std::optional<userdata::PetConfigId> StandInCompanions::GeneratePet(int32_t rand
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
                                                    LoggedRequest<dungeon::ShowMasteryPopupSignal>(binder, "mastery screen"));
+    BindIfUnbound<dungeon::SoulLinkDropRates>(binder, bound, std::make_shared<StandInSoulLinkDropRates>());
     BindIfAbsent<features::CompanionsPort>(binder, bound, std::make_shared<StandInCompanions>(sources.configManager));
 }
 

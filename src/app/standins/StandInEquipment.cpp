@@ -3,15 +3,16 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/standins/StandInBinding.h"
-#include "app/standins/StandInEquipmentDrops.h"
-#include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInRandomRewards.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "dungeon/drops/CurrentHeroEquipmentRolls.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/TrialExitSignals.h"
@@ -63,8 +64,14 @@ userdata::InventoryData& InventoryOf(userdata::MainCharacterData& hero) {
 }  // namespace
 
 std::optional<userdata::EquipmentConfigId> StandInEquipmentInventory::GenerateEquipment(
-    int32_t randomEquipmentId, const std::vector<int32_t>&) {
-    return rolls ? rolls->GenerateEquipment(randomEquipmentId) : std::nullopt;
+    int32_t randomEquipmentId, const std::vector<int32_t>& visualIdPrefer) {
+    return rolls ? rolls->GenerateEquipment(randomEquipmentId, visualIdPrefer) : std::nullopt;
+}
+
+void StandInEquipmentInventory::ValidateEquipmentStat(userdata::MainCharacterData& hero) {
+    const auto configs = configManager ? configManager() : nullptr;
+    if (!configs) throw std::runtime_error("there are no tables to rebalance the equipment stats with");
+    config::ValidateEquipmentStat(*configs, hero, platform::engine::EngineRandom());
 }
 
 void StandInEquipmentInventory::ValidateAncients(userdata::MainCharacterData& hero) {
@@ -103,16 +110,14 @@ void StandInEquipmentInventory::AddQuantityOfBoostItem(userdata::MainCharacterDa
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
-    BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
-                                                  std::make_shared<StandInEquipmentDrops>(sources.configManager));
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowEquipmentPopupSignal>(binder, "equipment screen"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>(binder, "cosmetic gallery"));
-    BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());
-    BindIfUnbound<dungeon::RandomRewards>(binder, bound, std::make_shared<StandInRandomRewards>(sources.configManager));
+    const auto rolls = binder.TryGet<dungeon::CurrentHeroEquipmentRolls>();
+    BindIfUnbound<dungeon::RandomRewards>(binder, bound, std::make_shared<StandInRandomRewards>(sources.configManager, rolls));
     BindIfAbsent<features::EquipmentInventoryPort>(
-        binder, bound, std::make_shared<StandInEquipmentInventory>(binder.TryGet<dungeon::RandomRewards>()));
+        binder, bound, std::make_shared<StandInEquipmentInventory>(rolls, sources.configManager));
 }
 
 }  // namespace app

@@ -11,8 +11,11 @@
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 
+namespace config {
+class ConfigManager;
+}
 namespace dungeon {
-class RandomRewards;
+class CurrentHeroEquipmentRolls;
 }
 
 namespace app {
@@ -30,13 +33,16 @@ public:
                        const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
 };
 
-// The equipment port until its generator and repairs land: the additions
-// are the hero inventory's own operations; the rolls are the battle's
-// rolled rewards (the preferred looks are not weighed yet); the worn
-// pieces' repairs change nothing.
+// The equipment port until the ancients' repair lands: the additions are
+// the hero inventory's own operations, the rolls the current hero's
+// generator, the stat repair the rebalance over the current tables; the
+// ancients' repair changes nothing.
 class StandInEquipmentInventory final : public features::EquipmentInventoryPort {
 public:
-    explicit StandInEquipmentInventory(std::shared_ptr<dungeon::RandomRewards> rolls) : rolls(std::move(rolls)) {}
+    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+
+    StandInEquipmentInventory(std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls, ConfigSource configManager)
+        : rolls(std::move(rolls)), configManager(std::move(configManager)) {}
 
     std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId,
                                                                  const std::vector<int32_t>& visualIdPrefer) override;
@@ -50,17 +56,19 @@ public:
                      int32_t amount, userdata::RewardReason reason) override;
     void AddQuantityOfBoostItem(userdata::MainCharacterData& hero, userdata::BoostItemType type,
                                 int32_t quantity) override;
-    void ValidateEquipmentStat(userdata::MainCharacterData&) override {}
+    // Throws when no tables are loaded.
+    void ValidateEquipmentStat(userdata::MainCharacterData& hero) override;
     // The relic repairs: skill ids, then the two relic slots.
     void ValidateAncients(userdata::MainCharacterData& hero) override;
 
 private:
-    std::shared_ptr<dungeon::RandomRewards> rolls;
+    std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls;
+    ConfigSource configManager;
 };
 
-// Binds the equipment's stand-ins: the battle's looks, drops, generator,
-// rolled rewards, hero inventory and equipment screens, and the game
-// layer's inventory (over the rolled rewards).
+// Binds the equipment's stand-ins: the battle's looks, rolled rewards and
+// equipment screens, and the game layer's inventory (over the current
+// hero's rolls).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

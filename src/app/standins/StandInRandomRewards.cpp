@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInDraws.h"
-#include "config/economy/drops/JsonRandomEquipmentConfig.h"
 #include "config/economy/runes/RandomRuneConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "dungeon/drops/CurrentHeroEquipmentRolls.h"
+#include "helpers/utils/RandomUtils.h"
 
 namespace app {
 
@@ -32,18 +32,7 @@ Key DrawByShare(const std::vector<Entry>& rates, Key (Entry::*key)() const) {
 }  // namespace
 
 std::optional<userdata::EquipmentConfigId> StandInRandomRewards::GenerateEquipment(int32_t randomEquipmentId) {
-    const auto configs = configManager ? configManager() : nullptr;
-    const auto recipes = configs ? configs->GetConfig<config::JsonRandomEquipmentConfig>() : nullptr;
-    const auto* recipe = recipes ? recipes->FindRandomEquipment(randomEquipmentId) : nullptr;
-    if (recipe == nullptr || recipe->grades.empty() || recipe->rarities.empty() || recipe->types.empty()) {
-        core::DLog::LogError(fmt::format("No random equipment {0} to roll", randomEquipmentId));
-        return std::nullopt;
-    }
-    userdata::EquipmentConfigId piece;
-    piece.Tier = DrawDropKey(recipe->GradeDropPercentages(), &config::GradeDropPercentage::Grade);
-    piece.Rarity = DrawDropKey(recipe->RarityDropPercentages(), &config::RarityDropPercentage::Rarity);
-    piece.EquipmentType = DrawDropKey(recipe->TypeDropPercentages(), &config::TypeDropPercentage::Type);
-    return piece;
+    return rolls ? rolls->GenerateEquipment(randomEquipmentId, {}) : std::nullopt;
 }
 
 std::optional<userdata::Rune> StandInRandomRewards::GenerateRandomRune(int32_t randomRuneId) {

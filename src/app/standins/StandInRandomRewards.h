@@ -8,25 +8,29 @@
 namespace config {
 class ConfigManager;
 }
+namespace dungeon {
+class CurrentHeroEquipmentRolls;
+}
 
 namespace app {
 
-// Rolled rewards until the equipment generator and the rune crafting land.
-// A piece takes its grade, rarity and type from the recipe's weights and
-// nothing more (no stats); a rune takes its kind and rarity from the row's
-// rates, weighed against their total, one to a stack. Draws come from the
-// engine's generator.
+// Rolled rewards until the rune crafting lands. A piece is the current
+// hero's roll; a rune takes its kind and rarity from the row's rates,
+// weighed against their total, one to a stack, drawn from the engine's
+// generator.
 class StandInRandomRewards final : public dungeon::RandomRewards {
 public:
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
 
-    explicit StandInRandomRewards(ConfigSource configManager) : configManager(std::move(configManager)) {}
+    StandInRandomRewards(ConfigSource configManager, std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls)
+        : configManager(std::move(configManager)), rolls(std::move(rolls)) {}
 
     std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId) override;
     std::optional<userdata::Rune> GenerateRandomRune(int32_t randomRuneId) override;
 
 private:
     ConfigSource configManager;
+    std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls;
 };
 
 }  // namespace app

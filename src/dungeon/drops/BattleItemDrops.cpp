@@ -62,15 +62,19 @@ public:
           resources(binder.Get<core::ResourcesLoader>()),
           sounds(binder.TryGet<av::SoundManager>()),
           equipmentDrops(binder.Get<DungeonEquipmentDrops>()),
+          soulLinks(binder.Get<SoulLinkDropRates>()),
+          field(binder.Get<BattleField>()),
           effectPaths(binder.Get<skills::HackToolsForEffector>()),
           souls(binder.TryGet<battle::BattleSouls>()),
           presentation(*board, *resources, souls.get(), sounds.get()),
-          drops(*board, *equipmentDrops, *effectPaths, presentation) {}
+          drops(*board, {*equipmentDrops, *soulLinks, field->random}, *effectPaths, presentation) {}
 
     std::shared_ptr<DungeonService> board;
     std::shared_ptr<core::ResourcesLoader> resources;
     std::shared_ptr<av::SoundManager> sounds;
     std::shared_ptr<DungeonEquipmentDrops> equipmentDrops;
+    std::shared_ptr<SoulLinkDropRates> soulLinks;
+    std::shared_ptr<BattleField> field;
     std::shared_ptr<skills::HackToolsForEffector> effectPaths;
     std::shared_ptr<battle::BattleSouls> souls;
     BattleItemDropPresentation presentation;

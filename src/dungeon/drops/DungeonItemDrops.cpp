@@ -22,7 +22,7 @@ DungeonDataManager& DropRunRecord(const core::BlackBoard& board) {
 }  // namespace
 
 float DungeonItemDrops::SoulLinkDropRateBonus() {
-    return equipmentDrops.SoulLinkDropRateBonus(DropRunRecord(dungeonBlackBoard));
+    return sources.soulLinks.SoulLinkDropRateBonus(DropRunRecord(dungeonBlackBoard));
 }
 
 std::unique_ptr<core::EntitySystem> DungeonItemDrops::CreateDungeonItemDropSystem(float dropRateBonus) {
@@ -32,7 +32,7 @@ std::unique_ptr<core::EntitySystem> DungeonItemDrops::CreateDungeonItemDropSyste
     auto* damage = world->SystemManager().GetSystem<battle::DamageCalculationSystem>();
     if (damage == nullptr) throw core::NullReferenceError("Damage calculation system is null");
     return std::make_unique<DungeonItemDropSystem>(
-        equipmentDrops.CreateDungeonEquipmentDropLogic(record), dropRateBonus,
+        sources.equipmentDrops.CreateDungeonEquipmentDropLogic(record, sources.draws), dropRateBonus,
         DungeonItemDropSystem::Services{dungeonBlackBoard, *damage, effectPaths, presentation});
 }
 

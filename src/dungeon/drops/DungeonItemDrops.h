@@ -10,24 +10,32 @@ class BlackBoard;
 namespace skills {
 class HackToolsForEffector;
 }
+namespace battle {
+class SeededDraws;
+}
 
 namespace dungeon {
 
 class DungeonEquipmentDrops;
 class ItemDropPresentation;
+class SoulLinkDropRates;
 
 // The battle's item drops as the dungeon builds them: the run's drop rule
-// and soul-link bonus come from the equipment port, the run from the
-// battle's blackboard (its record, and the damage system of its entity
-// world). Everything given must outlive the drops and their system.
+// comes from the equipment port and draws from the battle's draws, the
+// soul-link bonus from the companions' port, the run from the battle's
+// blackboard (its record, and the damage system of its entity world).
+// Everything given must outlive the drops and their system.
 class DungeonItemDrops final : public battle::ItemDropPorts {
 public:
-    DungeonItemDrops(core::BlackBoard& dungeonBlackBoard, DungeonEquipmentDrops& equipmentDrops,
-                     skills::HackToolsForEffector& effectPaths, ItemDropPresentation& presentation)
-        : dungeonBlackBoard(dungeonBlackBoard),
-          equipmentDrops(equipmentDrops),
-          effectPaths(effectPaths),
-          presentation(presentation) {}
+    struct Sources {
+        DungeonEquipmentDrops& equipmentDrops;
+        SoulLinkDropRates& soulLinks;
+        battle::SeededDraws& draws;
+    };
+
+    DungeonItemDrops(core::BlackBoard& dungeonBlackBoard, Sources sources, skills::HackToolsForEffector& effectPaths,
+                     ItemDropPresentation& presentation)
+        : dungeonBlackBoard(dungeonBlackBoard), sources(sources), effectPaths(effectPaths), presentation(presentation) {}
 
     float SoulLinkDropRateBonus() override;
     // Throws core::NullReferenceError when the battle has no record, no
@@ -36,7 +44,7 @@ public:
 
 private:
     core::BlackBoard& dungeonBlackBoard;
-    DungeonEquipmentDrops& equipmentDrops;
+    Sources sources;
     skills::HackToolsForEffector& effectPaths;
     ItemDropPresentation& presentation;
 };

@@ -5,6 +5,7 @@
 
 #include "config/enums/BattleMode.h"
 #include "config/enums/ScenarioDifficulty.h"
+#include "helpers/EnumNames.h"
 
 namespace config {
 class DungeonConfig;
@@ -32,8 +33,69 @@ struct DefaultPlayerProgressionData {
 // Where a game start came from.
 enum class StartGameSources : int32_t { Icon = 0, Notification = 1 };
 
-// The screen locations of the general screen analytics.
-enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, challenge = 12, adventure = 13 };
+constexpr auto EnumNames(StartGameSources) {
+    using E = StartGameSources;
+    return helpers::MakeEnumNames<E>("StartGameSources", {
+        {E::Icon, "Icon"},
+        {E::Notification, "Notification"},
+    });
+}
+
+// The screens the screen analytics tell apart; the member names are sent.
+enum class SceneLocation : int32_t {
+    title = 0,
+    main = 1,
+    skills = 2,
+    pet = 3,
+    rune = 4,
+    craft = 5,
+    card = 6,
+    store = 7,
+    secret_vendor = 8,
+    gallery = 9,
+    mastery = 10,
+    mission = 11,
+    challenge = 12,
+    adventure = 13,
+    blood_tower = 14,
+    duel_arena = 15,
+    raid_bos = 16,
+    switch_character = 17,
+    mission_login = 18,
+    mission_quest = 19,
+    mission_achievement = 20,
+    event_7day = 21,
+    black_friday_sale = 22,
+};
+
+constexpr auto EnumNames(SceneLocation) {
+    using E = SceneLocation;
+    return helpers::MakeEnumNames<E>("SceneLocation", {
+        {E::title, "title"},
+        {E::main, "main"},
+        {E::skills, "skills"},
+        {E::pet, "pet"},
+        {E::rune, "rune"},
+        {E::craft, "craft"},
+        {E::card, "card"},
+        {E::store, "store"},
+        {E::secret_vendor, "secret_vendor"},
+        {E::gallery, "gallery"},
+        {E::mastery, "mastery"},
+        {E::mission, "mission"},
+        {E::challenge, "challenge"},
+        {E::adventure, "adventure"},
+        {E::blood_tower, "blood_tower"},
+        {E::duel_arena, "duel_arena"},
+        {E::raid_bos, "raid_bos"},
+        {E::switch_character, "switch_character"},
+        {E::mission_login, "mission_login"},
+        {E::mission_quest, "mission_quest"},
+        {E::mission_achievement, "mission_achievement"},
+        {E::event_7day, "event_7day"},
+        {E::black_friday_sale, "black_friday_sale"},
+    });
+}
 
 // The analytics facade as the battle and the menus use it; every operation logs its own
 // errors and never throws.

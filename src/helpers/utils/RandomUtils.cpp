@@ -11,11 +11,19 @@ platform::engine::Random& Engine() { return platform::engine::EngineRandom(); }
 
 void InitRandomSeed(int32_t seed) { Engine().InitState(seed); }
 
-int32_t RandomRange(int32_t min, int32_t max) { return Engine().Range(min, max); }
+int32_t RandomRange(int32_t min, int32_t max) { return RandomRange(min, max, Engine()); }
 
-float RandomRange(float min, float max) { return Engine().Range(min, max); }
+int32_t RandomRange(int32_t min, int32_t max, platform::engine::Random& generator) {
+    return generator.Range(min, max);
+}
 
-bool RandomHit(float rate) { return rate >= Engine().Value(); }
+float RandomRange(float min, float max) { return RandomRange(min, max, Engine()); }
+
+float RandomRange(float min, float max, platform::engine::Random& generator) { return generator.Range(min, max); }
+
+bool RandomHit(float rate) { return RandomHit(rate, Engine()); }
+
+bool RandomHit(float rate, platform::engine::Random& generator) { return rate >= generator.Value(); }
 
 int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities) {
     return Random(singletons, probabilities, Engine());

@@ -15,12 +15,15 @@ void InitRandomSeed(int32_t seed);
 
 // In [min, max); min when max <= min.
 int32_t RandomRange(int32_t min, int32_t max);
+int32_t RandomRange(int32_t min, int32_t max, platform::engine::Random& generator);
 // In [min, max], both ends included.
 float RandomRange(float min, float max);
+float RandomRange(float min, float max, platform::engine::Random& generator);
 
 // One draw: true when `rate` is at least a uniform number in [0, 1], so a
 // rate of 1 always hits and a rate of 0 hits only on a draw of exactly 0.
 bool RandomHit(float rate);
+bool RandomHit(float rate, platform::engine::Random& generator);
 
 // A weighted pick of one of `singletons`: draws r in [0, 1] and answers the
 // singleton of the first position whose running sum of `probabilities`

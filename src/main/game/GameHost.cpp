@@ -18,6 +18,7 @@
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -74,6 +75,9 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     sources->cloud = app::OpenLocalCloudPlatform(device, settings);
     probe_ = app::StartConnectivityProbe(settings);
     sources->store = app::OpenLocalStore(device, settings, contentFolder);
+    // Analytics stays on this machine: analytics.jsonl in the data folder.
+    sources->analytics = std::make_shared<platform::cloud::JsonLinesSink>(device.GetFolder().Root());
+    sources->analyticsEnabled = settings.Switch("analytics.enabled").value_or(true);
     engine.loop.AddUpdate([this] { probe_->Poll(); });
     arenaCloud_ = std::make_unique<app::ArenaCloudFunctions>(
         settings, device.GetDevice().UniqueId(),

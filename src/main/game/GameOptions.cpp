@@ -64,6 +64,19 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--check-content") {
             o.checkContent = true;
+#ifdef GAME_DEVELOPER_TOOLS
+        } else if (arg == "--drop-sample") {
+            if (!value(text)) return parsed;
+            o.dropSample = text;
+        } else if (arg == "--count") {
+            if (!value(text)) return parsed;
+            int32_t count = 0;
+            if (ParseNumber(text, count) != Number::Read || count < 0) {
+                parsed.error = fmt::format("option --count needs a whole number of rolls, 0 or more, not '{}'", text);
+                return parsed;
+            }
+            o.dropSampleCount = count;
+#endif
         } else if (arg == "--data-dir") {
             if (!value(text)) return parsed;
             if (text.empty()) {
@@ -230,7 +243,13 @@ std::string GameUsage(const std::string& program) {
         "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
-        "  --check-content  load every table and template, report problems, exit\n",
+        "  --check-content  load every table and template, report problems, exit\n"
+#ifdef GAME_DEVELOPER_TOOLS
+        "  --drop-sample KIND:ID  (developer builds) roll --count N pieces (default 1000)\n"
+        "                   of random:ID (a random equipment) or dungeon:ID (a dungeon's\n"
+        "                   drops) from --seed S (default 0), print the report, exit\n"
+#endif
+        ,
         program);
 }
 

@@ -40,6 +40,12 @@ struct GameOptions {
     std::vector<std::string> settings;
     // A test's switch: a sub-system throws while the game starts.
     bool failStartUp = false;
+#ifdef GAME_DEVELOPER_TOOLS
+    // Roll this many pieces of "random:ID" or "dungeon:ID" from --seed,
+    // print the drop sampling report and exit.
+    std::optional<std::string> dropSample;
+    int32_t dropSampleCount = 1000;
+#endif
 };
 
 // The result of reading the command line: the options, or the message that

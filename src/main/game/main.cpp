@@ -7,6 +7,7 @@
 #include "config/check/ContentCheck.h"
 #include "app/GameContentChecks.h"
 #include "core/DLog.h"
+#include "devtools/DropSampleCommand.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -36,5 +37,11 @@ int main(int argc, char** argv) {
         core::DLog::LogError(content.ErrorMessage());
         return 1;
     }
+#ifdef GAME_DEVELOPER_TOOLS
+    if (parsed.options.dropSample) {
+        return devtools::RunDropSample(*parsed.options.dropSample, parsed.options.dropSampleCount,
+                                       parsed.options.seed.value_or(0), content.Value(), std::cout, std::cerr);
+    }
+#endif
     return app_main::RunGame(parsed.options, content.Value(), std::cout);
 }

@@ -1,17 +1,65 @@
 #include "services/analytics/Metric.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "core/Service.h"
+#include "helpers/EnumNames.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/EventData.h"
+#include "services/analytics/GeneralEvents.h"
+#include "services/analytics/HeroValues.h"
+#include "services/analytics/MetricValues.h"
+#include "services/analytics/Sender.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 
 namespace services {
 
-void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const {
-    if (!sink_) return;
+namespace {
+
+// The hero the account plays now; an error without one.
+userdata::MainCharacterData& CurrentHero() {
+    const auto account = core::Service::Get<userdata::UserData>();
+    userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+    if (!hero) throw std::logic_error("Analytics has no current hero to report");
+    return *hero;
+}
+
+// Throws, as an absent tracker does, when the timing was never started.
+template <typename Tracker>
+Tracker& Started(const std::unique_ptr<Tracker>& tracker, std::string_view name) {
+    if (!tracker) throw std::logic_error(fmt::format("{0} was never started", name));
+    return *tracker;
+}
+
+}  // namespace
+
+Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, std::shared_ptr<dungeon::Metric> standIn)
+    : sender_(std::make_unique<Sender>()), standIn_(std::move(standIn)) {
+    sender_->AddTarget(std::make_unique<CloudAnalyticsTarget>(events));
+    sender_->AddTarget(std::make_unique<EngineAnalyticsTarget>(std::move(events)));
+}
+
+Metric::~Metric() = default;
+
+void Metric::Try(const std::function<void()>& action) {
     try {
-        send(*sink_);
+        action();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    } catch (...) {
+        core::DLog::LogError("Analytics failed with an unknown error");
+    }
+}
+
+void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const {
+    if (!standIn_) return;
+    try {
+        send(*standIn_);
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("Analytics call {0} failed: {1}", call, error.what()));
     } catch (...) {
@@ -19,22 +67,116 @@ void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Me
     }
 }
 
+void Metric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
+    Try([&] {
+        const GeneralData generalData = GeneralDataOf(hero);
+        SendStartGame(*sender_, &generalData, source, config::CharacterNameMethods::ParseFromIntValue(hero.groupId));
+    });
+}
+
+void Metric::SendGeneralLoadingScene() {
+    Try([&] {
+        userdata::MainCharacterData& hero = CurrentHero();
+        SendLoadingScene(*sender_, ScreenHeroDataOf(hero), DailyLoginCountOf(hero));
+    });
+}
+
+void Metric::StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Try([&] {
+        generalScene = std::make_unique<GeneralScene>(*sender_, ScreenHeroDataOf(CurrentHero()),
+                                                      helpers::EnumToString(location));
+        generalScene->StartTrack(currentTime);
+    });
+}
+
+void Metric::SendGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Try([&] {
+        if (!generalScene || !generalScene->IsTracking()) return;
+        generalScene->EndTrack(currentTime);
+        generalScene->SetLocation(helpers::EnumToString(location));
+        generalScene->Send();
+    });
+}
+
+std::string Metric::GetCurrentSceneLocation() const {
+    return generalScene ? generalScene->PreviousLocation() : helpers::EnumToString(dungeon::SceneLocation::title);
+}
+
+void Metric::SendGeneralInitData(const std::string& version) {
+    Try([&] { SendInitData(*sender_, metric_values::Version(version).Value()); });
+}
+
+void Metric::EndTrack(std::unique_ptr<LoadingTimeMetric>& tracker, double currentTime) {
+    Try([&] { Started(tracker, "The loading timing").EndTrack(currentTime); });
+}
+
+void Metric::SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker) {
+    Try([&] {
+        LoadingTimeMetric& started = Started(tracker, "The loading timing");
+        started.SetGeneralData(GeneralDataOf(CurrentHero()));
+        started.Send();
+    });
+}
+
+void Metric::StartTrackEnterMainScene(double currentTime) {
+    Try([&] {
+        enterMainScene = std::make_unique<LoadingTimeMetric>(LoadingTimeMetric::Kind::EnterMainScene, *sender_);
+        enterMainScene->StartTrack(currentTime);
+    });
+}
+
+void Metric::EndTrackEnterMainScene(double currentTime) { EndTrack(enterMainScene, currentTime); }
+
+bool Metric::IsTrackingOfEnterMainScene() const { return enterMainScene && enterMainScene->IsTracking(); }
+
+void Metric::SendEnterMainScene() { SendTracked(enterMainScene); }
+
+void Metric::StartTrackEnterWorldMap(double currentTime) {
+    Try([&] {
+        enterWorldMap = std::make_unique<LoadingTimeMetric>(LoadingTimeMetric::Kind::EnterWorldMap, *sender_);
+        enterWorldMap->StartTrack(currentTime);
+    });
+}
+
+bool Metric::IsTrackingEnterWorldMap() { return enterWorldMap && enterWorldMap->IsTracking(); }
+
+void Metric::EndTrackEnterWorldMap(double currentTime) { EndTrack(enterWorldMap, currentTime); }
+
+void Metric::SendEnterWorldMap() { SendTracked(enterWorldMap); }
+
 void Metric::StartTrackEnterDungeonMode(double currentTime) {
-    Guarded("StartTrackEnterDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackEnterDungeonMode(currentTime); });
+    Try([&] {
+        enterDungeonMode = std::make_unique<LoadingTimeMetric>(LoadingTimeMetric::Kind::EnterDungeonMode, *sender_);
+        enterDungeonMode->StartTrack(currentTime);
+    });
 }
 
-bool Metric::IsTrackingEnterDungeonMode() {
-    bool answer = false;
-    Guarded("IsTrackingEnterDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingEnterDungeonMode(); });
-    return answer;
+bool Metric::IsTrackingEnterDungeonMode() { return enterDungeonMode && enterDungeonMode->IsTracking(); }
+
+void Metric::EndTrackEnterDungeonMode(double currentTime) { EndTrack(enterDungeonMode, currentTime); }
+
+void Metric::SendEnterDungeonMode() { SendTracked(enterDungeonMode); }
+
+void Metric::StartTrackSetCharacterName(double currentTime) {
+    Try([&] {
+        setCharacterName = std::make_unique<SetCharacterName>(*sender_);
+        setCharacterName->StartTrack(currentTime);
+    });
 }
 
-void Metric::EndTrackEnterDungeonMode(double currentTime) {
-    Guarded("EndTrackEnterDungeonMode", [&](dungeon::Metric& sink) { sink.EndTrackEnterDungeonMode(currentTime); });
+void Metric::EndTrackSetCharacterName(double currentTime) {
+    Try([&] { Started(setCharacterName, "The naming timing").EndTrack(currentTime); });
 }
 
-void Metric::SendEnterDungeonMode() {
-    Guarded("SendEnterDungeonMode", [&](dungeon::Metric& sink) { sink.SendEnterDungeonMode(); });
+bool Metric::IsTrackingSetCharacterName() const { return setCharacterName && setCharacterName->IsTracking(); }
+
+void Metric::SendGeneralSetCharacterName(const userdata::MainCharacterData& hero, const std::string& name) {
+    Try([&] {
+        SetCharacterName& tracker = Started(setCharacterName, "The naming timing");
+        tracker.SetGeneralData(GeneralDataOf(hero));
+        tracker.SetName(name);
+        tracker.Send();
+    });
 }
 
 void Metric::SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
@@ -127,36 +269,6 @@ void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&
     Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
 }
 
-bool Metric::IsTrackingEnterWorldMap() {
-    bool answer = false;
-    Guarded("IsTrackingEnterWorldMap", [&](dungeon::Metric& sink) { answer = sink.IsTrackingEnterWorldMap(); });
-    return answer;
-}
-
-void Metric::EndTrackEnterWorldMap(double currentTime) {
-    Guarded("EndTrackEnterWorldMap", [&](dungeon::Metric& sink) { sink.EndTrackEnterWorldMap(currentTime); });
-}
-
-void Metric::SendEnterWorldMap() {
-    Guarded("SendEnterWorldMap", [&](dungeon::Metric& sink) { sink.SendEnterWorldMap(); });
-}
-
-void Metric::SendGeneralScene(dungeon::SceneLocation location, double currentTime) {
-    Guarded("SendGeneralScene", [&](dungeon::Metric& sink) { sink.SendGeneralScene(location, currentTime); });
-}
-
-void Metric::StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) {
-    Guarded("StartTrackGeneralScene", [&](dungeon::Metric& sink) { sink.StartTrackGeneralScene(location, currentTime); });
-}
-
-void Metric::SendGeneralInitData(const std::string& version) {
-    Guarded("SendGeneralInitData", [&](dungeon::Metric& sink) { sink.SendGeneralInitData(version); });
-}
-
-void Metric::SendGeneralLoadingScene() {
-    Guarded("SendGeneralLoadingScene", [](dungeon::Metric& sink) { sink.SendGeneralLoadingScene(); });
-}
-
 void Metric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
     Guarded("SendPlayerProgressionUnlockDungeonNode",
             [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUnlockDungeonNode(data); });
@@ -213,18 +325,6 @@ void Metric::SendCoreloopSellItem(const userdata::MainCharacterData& hero, const
 void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                                  const std::string& petRarity) {
     Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });
-}
-
-void Metric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
-    Guarded("SendStartGameMetric", [&](dungeon::Metric& sink) { sink.SendStartGameMetric(hero, source); });
-}
-
-void Metric::StartTrackEnterMainScene(double currentTime) {
-    Guarded("StartTrackEnterMainScene", [&](dungeon::Metric& sink) { sink.StartTrackEnterMainScene(currentTime); });
-}
-
-void Metric::StartTrackEnterWorldMap(double currentTime) {
-    Guarded("StartTrackEnterWorldMap", [&](dungeon::Metric& sink) { sink.StartTrackEnterWorldMap(currentTime); });
 }
 
 }  // namespace services

@@ -8,20 +8,76 @@
 
 #include "dungeon/ports/Metric.h"
 
+namespace platform::cloud {
+class AnalyticsSink;
+}
+
 namespace services {
 
-// The game's analytics facade: every call goes to the analytics sink it was
-// given, guarded: a sink that throws is logged and the call answers as if
-// nothing were tracked, so analytics never stops the game. Without a sink
-// every call does nothing. It serves the battle's Metric port.
+class GeneralScene;
+class LoadingTimeMetric;
+class Sender;
+class SetCharacterName;
+
+// The game's analytics facade, one per process (registered in core::Service
+// by the application context). Its events go through its Sender to the
+// hosted-service target and then the engine-service target, both over the
+// analytics sink it is given. Every operation runs its body guarded: an
+// exception is logged with its stack trace and the call returns, so
+// analytics never changes the game nor fails a caller. The families of
+// events not built here still go to the stand-in it is given, whose
+// failures are logged the same way. It serves the battle's Metric port.
 class Metric final : public dungeon::Metric {
 public:
-    explicit Metric(std::shared_ptr<dungeon::Metric> sink = nullptr) : sink_(std::move(sink)) {}
+    // The tutorial key of the equip-item lesson.
+    static constexpr std::string_view EQUIP_ITEM_TUT = "equipItemTut";
 
+    explicit Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events = nullptr,
+                    std::shared_ptr<dungeon::Metric> standIn = nullptr);
+    ~Metric() override;
+    Metric(const Metric&) = delete;
+    Metric& operator=(const Metric&) = delete;
+
+    // The fan-out; a test may clear its targets or add its own.
+    Sender& GetSender() { return *sender_; }
+
+    // "General.StartGame" of the hero, from that source.
+    void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
+    // "general_loading_screen" of the current hero.
+    void SendGeneralLoadingScene() override;
+    // Starts timing the screen now shown; a screen timed before is dropped.
+    void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
+    // Ends and sends the timing of the screen left for `location`; nothing
+    // when no screen is timed.
+    void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
+    // The screen being timed; "title" before any.
+    std::string GetCurrentSceneLocation() const;
+    // "General.InitData" with the version text of `version`.
+    void SendGeneralInitData(const std::string& version) override;
+
+    // The times from the game start to the first showing of the main scene
+    // and of the world map, and from a dungeon's entry to the end of its
+    // set-up. A start replaces a running timing; the queries answer false
+    // before any start; a send goes out with the current hero's values.
+    void StartTrackEnterMainScene(double currentTime) override;
+    void EndTrackEnterMainScene(double currentTime);
+    bool IsTrackingOfEnterMainScene() const;
+    void SendEnterMainScene();
+    void StartTrackEnterWorldMap(double currentTime) override;
+    bool IsTrackingEnterWorldMap() override;
+    void EndTrackEnterWorldMap(double currentTime) override;
+    void SendEnterWorldMap() override;
     void StartTrackEnterDungeonMode(double currentTime) override;
     bool IsTrackingEnterDungeonMode() override;
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;
+
+    // The time from showing the name popup to confirming a name.
+    void StartTrackSetCharacterName(double currentTime);
+    void EndTrackSetCharacterName(double currentTime);
+    bool IsTrackingSetCharacterName() const;
+    void SendGeneralSetCharacterName(const userdata::MainCharacterData& hero, const std::string& name);
+
     void SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                 int32_t stageOrder) override;
     void SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
@@ -44,13 +100,6 @@ public:
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
-    bool IsTrackingEnterWorldMap() override;
-    void EndTrackEnterWorldMap(double currentTime) override;
-    void SendEnterWorldMap() override;
-    void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
-    void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
-    void SendGeneralInitData(const std::string& version) override;
-    void SendGeneralLoadingScene() override;
     void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -69,15 +118,24 @@ public:
                               const std::string& rarity, int32_t price) override;
     void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                              const std::string& petRarity) override;
-    void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
-    void StartTrackEnterMainScene(double currentTime) override;
-    void StartTrackEnterWorldMap(double currentTime) override;
 
 private:
+    // Runs one operation's body; an exception is logged with its stack trace.
+    static void Try(const std::function<void()>& action);
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;
+    void EndTrack(std::unique_ptr<LoadingTimeMetric>& tracker, double currentTime);
+    void SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker);
 
-    // The analytics sink the entry context made and binds.
-    std::shared_ptr<dungeon::Metric> sink_;
+    std::unique_ptr<Sender> sender_;
+    // The stand-in of the event families not built here.
+    std::shared_ptr<dungeon::Metric> standIn_;
+
+    // Each absent until its first start.
+    std::unique_ptr<GeneralScene> generalScene;
+    std::unique_ptr<LoadingTimeMetric> enterMainScene;
+    std::unique_ptr<LoadingTimeMetric> enterWorldMap;
+    std::unique_ptr<LoadingTimeMetric> enterDungeonMode;
+    std::unique_ptr<SetCharacterName> setCharacterName;
 };
 
 }  // namespace services

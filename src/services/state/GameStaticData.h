@@ -20,6 +20,9 @@ namespace platform::engine {
 class Camera;
 class SceneObject;
 }  // namespace platform::engine
+namespace config {
+class AbsCharacterGenerateEquipmentLogic;
+}
 namespace dungeon {
 class AbstractInventoryView;
 }
@@ -32,7 +35,6 @@ namespace app {
 
 class FacebookSocial;
 // Menu objects the play state only holds for the screens that share them.
-class AbsCharacterGenerateEquipmentLogic;
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
 class BundlePackageRewardVisualInfo;
@@ -107,10 +109,10 @@ public:
     bool HasShowSubsciptionPackage() const { return hasShowSubsciptionPackage; }
     bool IsEnableNotiAskForRate() const { return enableNotiAskForRate; }
     bool IsEnableNotiAskForSave() const { return enableNotiAskForSave; }
-    void SetCharacterEquipmentGenerateLogic(std::shared_ptr<AbsCharacterGenerateEquipmentLogic> logic) {
+    void SetCharacterEquipmentGenerateLogic(std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> logic) {
         absCharacterGenerateEquipmentLogic = std::move(logic);
     }
-    const std::shared_ptr<AbsCharacterGenerateEquipmentLogic>& GetCharacterGenerateEquipmentLogic() const {
+    const std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic>& GetCharacterGenerateEquipmentLogic() const {
         return absCharacterGenerateEquipmentLogic;
     }
     void SetBuyCharacterParameter(std::shared_ptr<BuyCharacterParameter> parameter) {
@@ -209,7 +211,7 @@ private:
     bool hasShowSubsciptionPackage = false;
     bool enableNotiAskForRate = false;
     bool enableNotiAskForSave = false;
-    std::shared_ptr<AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
+    std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
     std::shared_ptr<BuyCharacterParameter> buyCharacterParameter;
     std::shared_ptr<AbsLoadAssetControlLogic> loadAssetControlLogic;
     std::shared_ptr<userdata::PetConfigId> petSelected;

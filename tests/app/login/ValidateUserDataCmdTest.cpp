@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "services/state/PlayState.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -97,7 +100,9 @@ class LoginRig {
 public:
     LoginRig() {
         for (const char* name :
-             {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig"})
+             {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig",
+              "JsonRandomEquipmentConfig", "JsonEquipmentDropConfig", "EquipmentGenerationConfigChar2",
+              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig"})
             configs->Map(name, ShippedTableText(name));
         user->MainCharacterCollectDatas.push_back(NewHero(1));
         user->MainCharacterCollectDatas.push_back(NewHero(2));
@@ -318,6 +323,9 @@ TEST(ValidateUserData, TheCurrentHerosRecordsAreBroughtUpToDate) {
     EXPECT_TRUE(hero.IsJoinedEventWar("_old"));
     EXPECT_TRUE(hero.IsJoinedEventWar("war-2"));
     EXPECT_FALSE(hero.IsJoinedDemonInvasion("invasion-1"));
+    ASSERT_NE(app::PlayState()->GetCharacterGenerateEquipmentLogic(), nullptr);
+    EXPECT_EQ(app::PlayState()->GetCharacterGenerateEquipmentLogic()->CharacterGroupId(), hero.groupId)
+        << "the current hero's equipment generator";
     EXPECT_TRUE(rig.log.Errors().empty()) << rig.log.Errors().front();
 }
 

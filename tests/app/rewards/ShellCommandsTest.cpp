@@ -22,6 +22,7 @@
 #include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandIns.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "app/state/RandomSeedKeys.h"
 #include "app/state/RandomSeedStore.h"
 #include "config/ConfigTables.h"
@@ -37,6 +38,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "dungeon/drops/DungeonEquipmentDrops.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
@@ -83,6 +85,10 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
     configs->MapConfig<config::RandomRuneConfig>(ShippedTable("RandomRuneConfig"));
     configs->MapConfig<config::JsonRandomEquipmentConfig>(ShippedTable("JsonRandomEquipmentConfig"));
     configs->MapConfig<config::CraftConfig>(ShippedTable("CraftConfig"));
+    for (const char* equipment : {"JsonEquipmentDropConfig", "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig",
+                                  "EquipmentVisualConfig"}) {
+        configs->MapConfig(*config::GameTableTypes().Find(equipment), ShippedTable(equipment));
+    }
     return configs;
 }
 
@@ -194,6 +200,8 @@ public:
         app::BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
+        dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
+                                           [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

@@ -10,6 +10,8 @@
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "dungeon/drops/CurrentHeroEquipmentRolls.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
@@ -34,10 +36,7 @@ std::shared_ptr<config::ConfigManager> ShippedTables(const std::vector<std::stri
         std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + name + ".json");
         std::stringstream text;
         text << file.rdbuf();
-        if (name == "HeroConfig") configs->MapConfig<config::HeroConfig>(text.str());
-        if (name == "DungeonConfig") configs->MapConfig<config::DungeonConfig>(text.str());
-        if (name == "JsonRandomEquipmentConfig") configs->MapConfig<config::JsonRandomEquipmentConfig>(text.str());
-        if (name == "RandomRuneConfig") configs->MapConfig<config::RandomRuneConfig>(text.str());
+        configs->MapConfig(*config::GameTableTypes().Find(name), text.str());
     }
     return configs;
 }
@@ -83,12 +82,17 @@ TEST(StandInDungeonCompleteListenerTest, CountsTheFirstNodeOfAMapAMapAtThreeStar
 }
 
 TEST(StandInRandomRewardsTest, RollsFromTheRecipeOrRowAndNamesAMissingOne) {
-    const auto configs = ShippedTables({"JsonRandomEquipmentConfig", "RandomRuneConfig"});
-    app::StandInRandomRewards rewards([configs] { return configs; });
+    const auto configs =
+        ShippedTables({"JsonRandomEquipmentConfig", "RandomRuneConfig", "JsonEquipmentDropConfig",
+                       "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig"});
+    const std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> hero = config::GenerateEquipmentLogic(*configs, 1);
+    app::StandInRandomRewards rewards([configs] { return configs; },
+                                      std::make_shared<dungeon::CurrentHeroEquipmentRolls>([hero] { return hero; }));
     const auto piece = rewards.GenerateEquipment(1);
     ASSERT_TRUE(piece.has_value());
     EXPECT_EQ(piece->Rarity, config::Rarity::COMMON) << "recipe 1 rolls COMMON weapons of grade 1";
     EXPECT_EQ(piece->EquipmentType, config::EquipmentType::WEAPON);
+    EXPECT_GT(piece->MainStat.value, 0.0f) << "the current hero's full roll";
     const auto rune = rewards.GenerateRandomRune(1);
     ASSERT_TRUE(rune.has_value());
     EXPECT_EQ(rune->count(), 1);
@@ -96,7 +100,7 @@ TEST(StandInRandomRewardsTest, RollsFromTheRecipeOrRowAndNamesAMissingOne) {
     test_support::LogCapture log;
     EXPECT_FALSE(rewards.GenerateEquipment(999).has_value());
     EXPECT_FALSE(rewards.GenerateRandomRune(999).has_value());
-    EXPECT_TRUE(log.HasError("No random equipment 999 to roll"));
+    EXPECT_TRUE(log.HasError("No equipment rolled: Cannot find random equipment of id 999"));
     EXPECT_TRUE(log.HasError("No random rune 999 to roll"));
 }
 

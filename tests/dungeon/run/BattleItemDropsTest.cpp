@@ -21,13 +21,17 @@
 
 namespace GAME_FILE_LOCAL {
 
-class NoSoulLinks final : public dungeon::DungeonEquipmentDrops {
+class NoDrops final : public dungeon::DungeonEquipmentDrops {
 public:
-    float SoulLinkDropRateBonus(const dungeon::DungeonDataManager&) override { return 0.25f; }
     std::shared_ptr<dungeon::DungeonEquipmentDropLogic> CreateDungeonEquipmentDropLogic(
-        const dungeon::DungeonDataManager&) override {
+        const dungeon::DungeonDataManager&, battle::SeededDraws&) override {
         return nullptr;
     }
+};
+
+class SoulLinks final : public dungeon::SoulLinkDropRates {
+public:
+    float SoulLinkDropRateBonus(const dungeon::DungeonDataManager&) override { return 0.25f; }
 };
 
 // An application binder with what the drops read, and a scene's binder
@@ -42,11 +46,18 @@ struct DropBinders {
     platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
     platform::inject::InjectionBinder application;
     platform::inject::InjectionBinder scene{&application};
+
+    // The drop ports the application binds.
+    void BindDropPorts() {
+        application.Bind<dungeon::DungeonEquipmentDrops>().ToValue(std::make_shared<NoDrops>());
+        application.Bind<dungeon::SoulLinkDropRates>().ToValue(std::make_shared<SoulLinks>());
+    }
 };
 
 TEST(BattleItemDropsTest, EveryBattleSceneGetsOneSetOfDropsSharedByBothPorts) {
     DropBinders binders;
-    binders.application.Bind<dungeon::DungeonEquipmentDrops>().ToValue(std::make_shared<NoSoulLinks>());
+    binders.BindDropPorts();
+    binders.scene.Bind<dungeon::BattleField>().ToValue(std::make_shared<dungeon::BattleField>(7));
     dungeon::BindBattleItemDrops(binders.scene);
     const auto ports = binders.scene.Get<battle::ItemDropPorts>();
     ASSERT_NE(ports, nullptr);
@@ -65,7 +76,7 @@ TEST(BattleItemDropsTest, WhatTheDropsReadIsAskedForOnlyWhenTheyAreFirstUsed) {
 // show none.
 TEST(BattleItemDropsTest, NoSoulThrowerBeforeTheBattlesEffectsExist) {
     DropBinders binders;
-    binders.application.Bind<dungeon::DungeonEquipmentDrops>().ToValue(std::make_shared<NoSoulLinks>());
+    binders.BindDropPorts();
     dungeon::BindBattleItemDrops(binders.scene);
     EXPECT_EQ(binders.scene.TryGet<battle::BattleSouls>(), nullptr) << "no battle";
     binders.scene.Bind<dungeon::BattleField>().ToValue(std::make_shared<dungeon::BattleField>(7));

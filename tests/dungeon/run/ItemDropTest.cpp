@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/SeededDraws.h"
 #include "battle/fighter/FighterSummonedMonster.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/EntityTemplateManager.h"
@@ -271,7 +272,9 @@ TEST_F(ItemDropTest, AutoPickUpTakesOnlyTheDropsOfTheCurrentStage) {
 }
 
 // The run's drops as the battle set-up registers them.
-class ItemDropPortsTest : public ItemDropTest, public dungeon::DungeonEquipmentDrops {
+class ItemDropPortsTest : public ItemDropTest,
+                          public dungeon::DungeonEquipmentDrops,
+                          public dungeon::SoulLinkDropRates {
 protected:
     void SetUp() override {}
 
@@ -280,14 +283,16 @@ protected:
         return 0.5f;
     }
     std::shared_ptr<dungeon::DungeonEquipmentDropLogic> CreateDungeonEquipmentDropLogic(
-        const dungeon::DungeonDataManager& run) override {
+        const dungeon::DungeonDataManager& run, battle::SeededDraws& battleDraws) override {
         EXPECT_EQ(&run, record.get());
+        EXPECT_EQ(&battleDraws, &draws);
         auto logic = std::make_shared<ScriptedDropLogic>();
         drops = logic.get();
         return logic;
     }
 
-    dungeon::DungeonItemDrops itemDrops{board, *this, w.modifierWorld.EffectTable(), presentation};
+    battle::SeededDraws draws{3};
+    dungeon::DungeonItemDrops itemDrops{board, {*this, *this, draws}, w.modifierWorld.EffectTable(), presentation};
 };
 
 TEST_F(ItemDropPortsTest, TheSetUpStepAddsTheRunsDropSystemWithTheSoulLinkBonus) {
@@ -306,7 +311,7 @@ TEST_F(ItemDropPortsTest, TheSetUpStepAddsTheRunsDropSystemWithTheSoulLinkBonus)
 
 TEST_F(ItemDropPortsTest, ABattleWithoutARecordOrADamageSystemCannotDrop) {
     core::BlackBoard bare;
-    dungeon::DungeonItemDrops early{bare, *this, w.modifierWorld.EffectTable(), presentation};
+    dungeon::DungeonItemDrops early{bare, {*this, *this, draws}, w.modifierWorld.EffectTable(), presentation};
     EXPECT_THROW(early.CreateDungeonItemDropSystem(0.0f), core::NullReferenceError);
     bare.SetEntry(Keys::DUNGEON_DATA_MANAGER, record.get());
     core::EntityWorld empty;

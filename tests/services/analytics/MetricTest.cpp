@@ -11,15 +11,15 @@
 
 namespace GAME_FILE_LOCAL {
 
-// A sink whose every call fails.
+// A stand-in whose calls fail.
 class BrokenSink final : public dungeon::Metric {
 public:
-    bool IsTrackingEnterDungeonMode() override { throw std::runtime_error("sink down"); }
-    void EndTrackEnterDungeonMode(double) override { throw std::runtime_error("sink down"); }
-    void SendEnterDungeonMode() override { throw std::runtime_error("sink down"); }
+    bool IsTrackingEnterDungeonMode() override { return true; }
+    void EndTrackEnterDungeonMode(double) override {}
+    void SendEnterDungeonMode() override {}
     void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData&, float,
                                                        float) override {}
-    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return true; }
+    bool IsTrackingPlayerProgressionDieInDungeonMode() override { throw std::runtime_error("sink down"); }
     void UseHpPotionOfPlayerProgressionInDungeonMode() override {}
     bool IsTrackingPlayerProgressionDieInTowerMode() override { return true; }
     void UseHpPotionOfPlayerProgressionInTowerMode() override {}
@@ -27,7 +27,7 @@ public:
     void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData&, int32_t) override {}
     void SendWinPlayerProgressionWinInTowerMode(double, bool, int32_t) override {}
     void EndTrackPlayerProgressionDieInDungeonMode(double) override {}
-    void SendPlayerProgressionDieInDungeonMode(const std::string&) override {}
+    void SendPlayerProgressionDieInDungeonMode(const std::string&) override { throw std::runtime_error("sink down"); }
     void SendPlayerProgressionDieInTowerMode(double, const std::string&) override {}
     void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData&) override {}
     void StartTrackPlayerProgressionDieInDungeonMode(double) override {}
@@ -38,31 +38,32 @@ public:
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override {}
 };
 
-TEST(Metric, PassesEveryCallToItsSink) {
+// The families not built into the facade go to its stand-in.
+TEST(Metric, PassesTheOtherFamiliesToItsStandIn) {
     auto sink = std::make_shared<test_support::AnalyticsRecorder>();
-    services::Metric metric(sink);
-    sink->StartTrackEnterDungeonMode(1.0);
-    EXPECT_TRUE(metric.IsTrackingEnterDungeonMode());
-    metric.EndTrackEnterDungeonMode(3.5);
-    metric.SendEnterDungeonMode();
+    services::Metric metric(nullptr, sink);
+    metric.StartTrackPlayerProgressionDieInDungeonMode(1.0);
+    EXPECT_TRUE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
+    metric.EndTrackPlayerProgressionDieInDungeonMode(3.5);
+    metric.SendPlayerProgressionDieInDungeonMode("10");
     ASSERT_EQ(sink->Sent().size(), 1u);
-    EXPECT_EQ(sink->Sent()[0], "General.EnterDungeonMode 2.500");
+    EXPECT_EQ(sink->Sent()[0], "PlayerProgression.DieInDungeonMode after 2.500 by 10");
 }
 
-// Analytics never stops the game: a failing sink is logged and the call
+// Analytics never stops the game: a failing stand-in is logged and the call
 // answers as if nothing were tracked.
-TEST(Metric, ASinkThatThrowsIsLoggedAndNeverReachesTheCaller) {
+TEST(Metric, AStandInThatThrowsIsLoggedAndNeverReachesTheCaller) {
     test_support::LogCapture log;
-    services::Metric metric(std::make_shared<BrokenSink>());
-    EXPECT_FALSE(metric.IsTrackingEnterDungeonMode());
-    EXPECT_NO_THROW(metric.SendEnterDungeonMode());
+    services::Metric metric(nullptr, std::make_shared<BrokenSink>());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
+    EXPECT_NO_THROW(metric.SendPlayerProgressionDieInDungeonMode("10"));
     EXPECT_NO_THROW(metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, false, 1.0));
-    EXPECT_TRUE(log.HasError("Analytics call IsTrackingEnterDungeonMode failed: sink down"));
-    EXPECT_TRUE(log.HasError("Analytics call SendEnterDungeonMode failed: sink down"));
+    EXPECT_TRUE(log.HasError("Analytics call IsTrackingPlayerProgressionDieInDungeonMode failed: sink down"));
+    EXPECT_TRUE(log.HasError("Analytics call SendPlayerProgressionDieInDungeonMode failed: sink down"));
     EXPECT_TRUE(log.HasError("Analytics call SendPlayerProgressionEndMatch failed"));
 }
 
-TEST(Metric, WithoutASinkEveryCallDoesNothing) {
+TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
     test_support::LogCapture log;
     services::Metric metric;
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());

@@ -13,12 +13,14 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "helpers/Reason.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
 #include "support/app/AnalyticsRecorder.h"
+#include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -41,7 +43,7 @@ protected:
         configs->MapConfig<config::DungeonConfig>(ShippedTable("DungeonConfig"));
         configs->MapConfig<config::GameConfigConstant>(ShippedTable("GameConfigConstant"));
         app::PlayState()->UseConfigManager([configs = configs] { return configs; });
-        binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(sink));
+        binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(events, sink));
         binder.Bind<platform::engine::TimeSource>().ToValue(time);
         account = std::make_shared<userdata::UserData>();
         account->InitData();
@@ -59,6 +61,7 @@ protected:
 
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<test_support::AnalyticsRecorder> sink = std::make_shared<test_support::AnalyticsRecorder>();
+    std::shared_ptr<platform::cloud::RecordingSink> events = std::make_shared<platform::cloud::RecordingSink>();
     platform::engine::ManualMonotonicClock clock;
     std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
     platform::inject::InjectionBinder binder;
@@ -102,11 +105,18 @@ TEST_F(LoginAnalytics, ASecondRunReportsEachChangeTwice) {
 }
 
 TEST_F(LoginAnalytics, TheGameStartIsSentAndTheEntryTimesStartNow) {
+    test_support::LogCapture log;
     time->Advance(12.5);
     services::OnGameStartMetricCommand(binder).Execute(account);
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"General.StartGame hero 1 from Icon",
-                                                       "General.StartTrackEnterMainScene at 12.50",
-                                                       "General.StartTrackEnterWorldMap at 12.50"}));
+    ASSERT_EQ(events->Events().size(), 2u);
+    EXPECT_EQ(events->Events()[0].name, "General_StartGame");
+    EXPECT_EQ(events->Events()[0].params.back().value,
+              (std::variant<int64_t, double, std::string>(std::string("Icon"))));
+    EXPECT_EQ(log.Count("EnterMainScene: StartTrack@12.5"), 1);
+    EXPECT_EQ(log.Count("EnterWorldMap: StartTrack@12.5"), 1);
+    const auto metric = binder.Get<services::Metric>();
+    EXPECT_TRUE(metric->IsTrackingOfEnterMainScene());
+    EXPECT_TRUE(metric->IsTrackingEnterWorldMap());
 }
 
 TEST_F(LoginAnalytics, AnAccountWithoutAHeroSendsNothing) {
@@ -117,6 +127,7 @@ TEST_F(LoginAnalytics, AnAccountWithoutAHeroSendsNothing) {
     services::OnGameStartMetricCommand(binder).Execute(empty);
     services::OnGameStartMetricCommand(binder).Execute(nullptr);
     EXPECT_TRUE(sink->Sent().empty());
+    EXPECT_TRUE(events->Events().empty());
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -4,9 +4,9 @@
 
 namespace test_support {
 
-// The analytics the game sends to until its service lands: each event is
-// recorded (Sent(), oldest first) and logged. Tests of the analytics facade
-// and of the start-up's events use it as their sink.
+// The stand-in of the analytics families the facade does not build yet:
+// each event is recorded (Sent(), oldest first) and logged. Tests of the
+// facade and of the start-up's events use it as the facade's stand-in.
 using AnalyticsRecorder = app::StandInMetric;
 
 }  // namespace test_support

@@ -14,6 +14,7 @@
 #include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/economy/drops/JsonDungeonDropConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
@@ -30,6 +31,7 @@
 #include "helpers/EnumNames.h"
 #include "helpers/EnumParseUtils.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/engine/Random.h"
 #include "platform/json/Mapper.h"
 
 namespace config {
@@ -55,6 +57,31 @@ constexpr EquipmentType kItemTypes[] = {EquipmentType::WEAPON,
 constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::CHEST_ARMOR, EquipmentType::HELMET,
                                          EquipmentType::PANT,   EquipmentType::RING,        EquipmentType::AMULET};
 
+// Every hero group rolls the rows on seeds 1 to 20 without an error.
+void CheckRollsForEveryHero(ConfigManager& configs, const std::string& label, const GradeDropConfigs& grades,
+                            const RarityDropConfigs& rarities, const TypeDropConfigs& types,
+                            const std::string& visualCategory, Findings& findings) {
+    for (int32_t group = 1; group <= 5; ++group) {
+        try {
+            const auto hero = GenerateEquipmentLogic(configs, group);
+            DefaultEquipmentDropLogic roll(hero->GetEquipmentDropConfig());
+            const CharacterId character{hero->CharacterGroupId(), hero->CharacterSubId(), 0};
+            for (int32_t seed = 1; seed <= 20; ++seed) {
+                platform::engine::Random generator(seed);
+                try {
+                    roll.Drop(character, grades, rarities, types, visualCategory, nullptr, generator);
+                } catch (const std::exception& error) {
+                    findings.push_back(
+                        fmt::format("{0} fails to roll for hero group {1} on seed {2}: {3}", label, group, seed, error.what()));
+                    break;
+                }
+            }
+        } catch (const std::exception& error) {
+            findings.push_back(fmt::format("{0} cannot be rolled for hero group {1}: {2}", label, group, error.what()));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -71,6 +98,16 @@ void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& f
             }
         }
     }
+    for (const auto* sheet :
+         {&drops.dungeon_1_3_NORMAL, &drops.dungeon_1_3_HARD, &drops.dungeon_1_3_HELL, &drops.dungeon_1_3_INSANE}) {
+        for (const auto& [key, row] : *sheet) {
+            CheckRollsForEveryHero(configs, fmt::format("dungeon drop row '{0}'", key),
+                                   AdaptPercentages<GradeDropPercentageAdapter, GradeDropConfig>(row.GradeDropPercentages()),
+                                   AdaptPercentages<RarityDropPercentageAdapter, RarityDropConfig>(row.RarityDropPercentages()),
+                                   AdaptPercentages<TypeDropPercentageAdapter, TypeDropConfig>(row.TypeDropPercentages()),
+                                   "equipment", findings);
+        }
+    }
     auto dungeons = configs.GetConfig<DungeonConfig>();
     if (!dungeons) return;
     JsonDungeonDropConfig::DungeonDrop found;
@@ -81,7 +118,7 @@ void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& f
     }
 }
 
-void CheckRandomEquipment(const IConfig& table, ConfigManager&, Findings& findings) {
+void CheckRandomEquipment(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& recipes = static_cast<const JsonRandomEquipmentConfig&>(table);
     for (const int32_t id : {JsonRandomEquipmentConfig::REFORGE_RECIPE_ID, 7777772, 7777773}) {
         if (!recipes.FindRandomEquipment(id)) findings.push_back(fmt::format("recipe {0} is missing", id));
@@ -95,6 +132,10 @@ void CheckRandomEquipment(const IConfig& table, ConfigManager&, Findings& findin
                     fmt::format("recipe '{0}' makes {1}, which has no prices", key, EnumToString(type.Type())));
             }
         }
+        using Generator = AbsCharacterGenerateEquipmentLogic;
+        CheckRollsForEveryHero(configs, fmt::format("recipe '{0}'", key), Generator::Convert(recipe.GradeDropPercentages()),
+                               Generator::Convert(recipe.RarityDropPercentages()),
+                               Generator::Convert(recipe.TypeDropPercentages()), recipe.GetVisualCategory(), findings);
     }
 }
 

@@ -137,21 +137,23 @@ bool JsonEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId, i
     return false;
 }
 
-bool JsonEquipmentDropConfig::IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const {
+bool JsonEquipmentDropConfig::IsPassiveSkillAvailableForWeaponOf(Rarity rarity,
+                                                                 platform::engine::Random& generator) const {
     const auto* row = FindFirst(weaponPassivSkillAvailability,
                                 [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
     if (!row) return false;
-    return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f);
+    return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f, generator);
 }
 
-bool JsonEquipmentDropConfig::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
+bool JsonEquipmentDropConfig::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count,
+                                                platform::engine::Random& generator) const {
     const auto* row = FindFirst(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
         return r.EquipmentTypeValue() == type && r.RarityValue() == rarity;
     });
     if (!row) return false;
     const float chance = static_cast<float>(row->rateEachTryTime);
     count = 0;
-    for (int32_t i = 0; i < row->tryCount; ++i) count += helpers::Utils::RandomHit(chance) ? 1 : 0;
+    for (int32_t i = 0; i < row->tryCount; ++i) count += helpers::Utils::RandomHit(chance, generator) ? 1 : 0;
     return true;
 }
 

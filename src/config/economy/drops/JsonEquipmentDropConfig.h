@@ -14,6 +14,10 @@
 #include "config/registry/TableMaps.h"
 #include "config/registry/TableType.h"
 
+namespace platform::engine {
+class Random;
+}
+
 namespace config {
 
 // How a random piece of equipment is made for hero group 1 (the classes
@@ -231,10 +235,11 @@ public:
 
     // A chance draw by the rarity's row; false without drawing when the
     // rarity has no row.
-    bool IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const;
+    bool IsPassiveSkillAvailableForWeaponOf(Rarity rarity, platform::engine::Random& generator) const;
     // The number of hits of the row's tries; false without drawing when no
     // row matches.
-    bool FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const;
+    bool FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count,
+                           platform::engine::Random& generator) const;
     bool FindMaxRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const;
 
     // Logged when no row matches.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "av/sound/UISfx.h"
@@ -15,6 +16,9 @@
 namespace userdata {
 class MainCharacterData;
 }
+namespace platform::engine {
+class Random;
+}
 
 namespace config {
 
@@ -25,6 +29,8 @@ class JsonEquipmentDropConfig;
 struct CharacterActiveSkillStat;
 class EquipmentConfig;
 class InventoryExpandConfig;
+class EquipmentVisualConfig;
+struct VisualId;
 
 // The equipment rules that turn a piece's identity, enhance level and awaken
 // experience into stats. Single precision where the numbers are floats; a
@@ -211,6 +217,27 @@ struct EquipmentTools {
     // adds nothing.
     static EquipmentStatData GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
                                                        const EquipmentConfig& equipmentConfig);
+
+    // The completion of a freshly rolled identity.
+    // Bonus stats merged by type (values of one type summed), in ascending
+    // type order.
+    static userdata::EquipmentConfigId& ValidateEquipmentStatsHasGenerated(
+        userdata::EquipmentConfigId& equipmentConfigId);
+    // The merge, then the look from GenerateVisualId; a relic's skills all
+    // take the look's id.
+    static userdata::EquipmentConfigId& ValidateEquipmentHasGenerated(
+        userdata::EquipmentConfigId& equipmentConfigId, const EquipmentVisualConfig& equipmentConfig,
+        const std::string& visualCategory, std::vector<VisualId>* visualIdPrefer,
+        platform::engine::Random& lookGenerator);
+    // The look of a piece: the first preferred id of its type that the
+    // visual table offers for its type, rarity and category (removed from
+    // its entry; a relic's category comes from the first preferred relic
+    // entry's look); else one offered id drawn from `lookGenerator`; else the
+    // piece's own look.
+    static int32_t GenerateVisualId(const EquipmentVisualConfig& equipmentConfig,
+                                    const userdata::EquipmentConfigId& equipmentConfigId,
+                                    const std::string& visualCategory, std::vector<VisualId>* visualIdPrefer,
+                                    platform::engine::Random& lookGenerator);
 };
 
 }  // namespace config

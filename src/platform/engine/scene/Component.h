@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 
 namespace platform::engine {
 
@@ -66,6 +67,16 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
+    // The scene's update phase in which the component's being active and
+    // enabled first changed, and whether it was so as that phase began: a
+    // phase visits only the components that were active and enabled as it
+    // began.
+    uint64_t changedInPhase_ = 0;
+    bool activeAtPhaseStart_ = false;
+    // In the scene's list of the components with per-frame hooks on objects
+    // active in the hierarchy.
+    bool listed_ = false;
+    uint32_t slot_ = 0;  // its place among its object's components
 };
 
 }  // namespace platform::engine

@@ -94,13 +94,53 @@ void Scene::Register(SceneObject& object) {
 
 void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind) {
     if (ComponentMatch<Camera>::Is(component, kind.index)) cameras_.push_back(ComponentMatch<Camera>::Cast(component));
-    if (!kind.hasFrameHooks || object.inFrameList_) return;
-    // Objects mostly gain their first such component while they are the
-    // newest, so this is nearly always the end of the list.
-    const auto place = std::upper_bound(frameObjects_.begin(), frameObjects_.end(), object.order_,
-                                        [](uint64_t order, const SceneObject* listed) { return order < listed->order_; });
-    frameObjects_.insert(place, &object);
-    object.inFrameList_ = true;
+    if (kind.hasFrameHooks && object.activeInHierarchy_) JoinFrameList(component);
+}
+
+void Scene::JoinFrameList(Component& component) {
+    if (component.listed_) return;
+    if (inPhase_) {
+        joining_.push_back(&component);
+    } else {
+        InsertFrameComponent(component);
+    }
+}
+
+void Scene::LeaveFrameList(Component& component) {
+    if (!component.listed_) return;
+    if (inPhase_) {
+        leaving_.push_back(&component);
+    } else {
+        RemoveFrameComponent(component);
+    }
+}
+
+std::vector<Component*>::iterator Scene::FramePlace(const Component& component) {
+    const uint64_t order = component.owner_->order_;
+    const uint32_t slot = component.slot_;
+    return std::partition_point(frameComponents_.begin(), frameComponents_.end(), [&](const Component* listed) {
+        const uint64_t listedOrder = listed->owner_->order_;
+        return listedOrder < order || (listedOrder == order && listed->slot_ < slot);
+    });
+}
+
+void Scene::InsertFrameComponent(Component& component) {
+    // Objects mostly become active while they are the newest, so this is
+    // nearly always the end of the list.
+    frameComponents_.insert(FramePlace(component), &component);
+    component.listed_ = true;
+}
+
+void Scene::RemoveFrameComponent(Component& component) {
+    const auto place = FramePlace(component);
+    if (place != frameComponents_.end() && *place == &component) frameComponents_.erase(place);
+    component.listed_ = false;
+}
+
+void Scene::BeforeActivityChange(Component& component) {
+    if (!inPhase_ || component.changedInPhase_ == phaseSerial_) return;
+    component.changedInPhase_ = phaseSerial_;
+    component.activeAtPhaseStart_ = component.IsActiveAndEnabled();
 }
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
@@ -140,19 +180,17 @@ void Scene::Update(float deltaTime) { RunPhase(Phase::Update, deltaTime); }
 void Scene::LateUpdate(float deltaTime) { RunPhase(Phase::LateUpdate, deltaTime); }
 
 void Scene::RunPhase(Phase phase, float deltaTime) {
-    // The list is taken first: components added during the phase wait for
-    // the next tick, and none is freed before the end of the tick. Only the
-    // components with per-frame hooks are visited; the others' hooks are
-    // Component's own, which do nothing.
-    phaseList_.clear();
-    for (SceneObject* object : frameObjects_) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-            Component& component = *object->components_[i];
-            if (object->kinds_[i].hasFrameHooks && component.enabled_) phaseList_.push_back(&component);
-        }
-    }
-    for (Component* component : phaseList_) {
+    // A phase visits the components that were active and enabled as it
+    // began and still are when their turn comes: one added, enabled or
+    // activated during the phase waits for the next tick, and none is freed
+    // before the end of the tick. Only the components with per-frame hooks
+    // on active objects are listed; the others' hooks are Component's own,
+    // which do nothing.
+    ++phaseSerial_;
+    inPhase_ = true;
+    for (std::size_t i = 0; i < frameComponents_.size(); ++i) {
+        Component* component = frameComponents_[i];
+        if (component->changedInPhase_ == phaseSerial_ && !component->activeAtPhaseStart_) continue;
         if (!component->IsActiveAndEnabled()) continue;
         if (phase == Phase::LateUpdate) {
             if (component->started_) CallHook(*component, &Component::LateUpdate, "LateUpdate", deltaTime);
@@ -165,6 +203,17 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
         }
         CallHook(*component, &Component::Update, "Update", deltaTime);
     }
+    inPhase_ = false;
+    // Each in its state at the end of the phase: an object may have changed
+    // more than once during it.
+    for (Component* component : leaving_) {
+        if (component->listed_ && !component->owner_->activeInHierarchy_) RemoveFrameComponent(*component);
+    }
+    leaving_.clear();
+    for (Component* component : joining_) {
+        if (!component->listed_ && component->owner_->activeInHierarchy_) InsertFrameComponent(*component);
+    }
+    joining_.clear();
 }
 
 void Scene::FlushDestroyed() {
@@ -177,7 +226,6 @@ void Scene::FlushDestroyed() {
         std::swap(freeing_, destroyed_);
         std::erase_if(freeing_, [](SceneObject* object) { return object->parent_ && object->parent_->destroyed_; });
         for (SceneObject* object : freeing_) object->RunOnDestroy();
-        std::erase_if(frameObjects_, [](const SceneObject* object) { return object->destroyed_; });
         std::erase_if(cameras_, [](const Camera* camera) { return camera->Owner().IsDestroyed(); });
         for (SceneObject* object : freeing_) Detach(*object).reset();
     }

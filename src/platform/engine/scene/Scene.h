@@ -21,8 +21,8 @@ struct TemplateNode;
 // The scene objects of the running game: the root objects and everything
 // under them. Updates components in object creation order, then component
 // order, and frees destroyed objects at the end of the tick. It keeps lists
-// of the cameras and of the objects with per-frame hooks as components come
-// and objects go, so no tick walks the whole tree.
+// of the cameras and of the components with per-frame hooks as components
+// come and objects go, so no tick walks the whole tree or builds a list.
 class Scene {
 public:
     // The registry makes the components named in templates; it must outlive
@@ -66,6 +66,7 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras_; }
 
 private:
+    friend class Component;
     friend class SceneObject;
 
     enum class Phase { Update, LateUpdate };
@@ -77,6 +78,18 @@ private:
     std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                        SceneObject* parent, const std::string& nodePath);
     void RunPhase(Phase phase, float deltaTime);
+    // A component with per-frame hooks whose object is now active in the
+    // hierarchy joins the list the phases visit, and leaves it when the
+    // object stops being so; during a phase both wait for its end.
+    void JoinFrameList(Component& component);
+    void LeaveFrameList(Component& component);
+    // Where the component is, or goes, in the list the phases visit.
+    std::vector<Component*>::iterator FramePlace(const Component& component);
+    void InsertFrameComponent(Component& component);
+    void RemoveFrameComponent(Component& component);
+    // Called before the component may stop or start being active and
+    // enabled: during a phase, keeps whether it was so as the phase began.
+    void BeforeActivityChange(Component& component);
     void Free(SceneObject& object);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void AddDestroyed(SceneObject& object) { destroyed_.push_back(&object); }
@@ -87,13 +100,20 @@ private:
     std::unique_ptr<RootNames> rootNames_;
     std::size_t objectCount_ = 0;
     uint64_t nextOrder_ = 0;
-    // The objects with a component that has per-frame hooks, in the order
-    // they were registered (made, or added with their template).
-    std::vector<SceneObject*> frameObjects_;
+    // The components with per-frame hooks on objects active in the
+    // hierarchy, in the order the phases visit them: by their objects' order
+    // of registration (made, or added with their template), then in their
+    // objects' component order.
+    std::vector<Component*> frameComponents_;
+    // Those whose objects became active, or stopped being so, during the
+    // running phase: they join or leave after it.
+    std::vector<Component*> joining_;
+    std::vector<Component*> leaving_;
+    uint64_t phaseSerial_ = 0;  // of the last phase begun
+    bool inPhase_ = false;
     std::vector<Camera*> cameras_;
     std::vector<SceneObject*> destroyed_;
     std::vector<SceneObject*> freeing_;
-    std::vector<Component*> phaseList_;
     bool building_ = false;  // no hooks while a template is being built
 };
 

@@ -20,6 +20,7 @@ Transform& Component::GetTransform() const { return Owner().GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
+    if (owner_) owner_->OwnerScene().BeforeActivityChange(*this);
     enabled_ = enabled;
     if (!owner_ || !awoken_) return;
     if (enabled && !live_ && owner_->ActiveInHierarchy()) {
@@ -54,7 +55,11 @@ void SceneObject::SetName(std::string name) {
 void SceneObject::RefreshActiveInHierarchy() {
     const bool active = ActiveUnderParent();
     if (active == activeInHierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (kinds_[i].hasFrameHooks) scene_.BeforeActivityChange(*components_[i]);
+    }
     activeInHierarchy_ = active;
+    if (inScene_) UpdateFrameList();
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
@@ -164,6 +169,7 @@ void SceneObject::Destroy(SceneObject& object) {
 
 void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kind) {
     component->owner_ = this;
+    component->slot_ = static_cast<uint32_t>(components_.size());
     Component& attached = *component;
     components_.push_back(std::move(component));
     kinds_.push_back(kind);
@@ -175,10 +181,6 @@ void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kin
         attached.live_ = true;
         CallHook(attached, &Component::OnEnable, "OnEnable");
     }
-}
-
-bool SceneObject::HasFrameHooks() const {
-    return std::any_of(kinds_.begin(), kinds_.end(), [](const ComponentKind& kind) { return kind.hasFrameHooks; });
 }
 
 void SceneObject::Activate() {
@@ -212,9 +214,21 @@ void SceneObject::Deactivate() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Deactivate();
 }
 
+void SceneObject::UpdateFrameList() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!kinds_[i].hasFrameHooks) continue;
+        if (activeInHierarchy_) {
+            scene_.JoinFrameList(*components_[i]);
+        } else {
+            scene_.LeaveFrameList(*components_[i]);
+        }
+    }
+}
+
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
     activeInHierarchy_ = false;
+    if (inScene_) UpdateFrameList();
     *self_ = nullptr;
     for (const auto& child : children_) child->MarkDestroyed();
 }

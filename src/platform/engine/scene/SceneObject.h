@@ -141,7 +141,9 @@ private:
     // Sets the kept state again after the object's own state or parent
     // changed, and its subtree's where it changed.
     void RefreshActiveInHierarchy();
-    bool HasFrameHooks() const;
+    // Has the scene list or unlist its components with per-frame hooks as
+    // the object is now active in the hierarchy or not.
+    void UpdateFrameList();
     // A root of the scene not destroyed: the scene finds it by name.
     bool IsLiveRoot() const { return inScene_ && !parent_ && !destroyed_; }
     // Runs Awake and OnEnable, or OnDisable, through the active part of the
@@ -159,8 +161,6 @@ private:
     bool activeInHierarchy_ = false;
     // Registered with the scene: not a part of a template still being built.
     bool inScene_ = false;
-    // In the scene's list of objects whose components have per-frame hooks.
-    bool inFrameList_ = false;
     // Its place in the scene's order of registration, which the update
     // phases follow.
     uint64_t order_ = 0;

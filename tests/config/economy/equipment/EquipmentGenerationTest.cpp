@@ -8,7 +8,7 @@
 #include "../../TableFixtures.h"
 #include "config/economy/pets/PetGenerationRows.h"
 #include "config/registry/ConfigDataError.h"
-#include "helpers/utils/RandomUtils.h"
+#include "platform/engine/Random.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
@@ -235,20 +235,20 @@ TEST(EquipmentGenerationTest, PassiveValuesRuneSlotsAndChances) {
     EXPECT_FALSE(stats.Find(WeaponPassiveSkillValueEnum::stack, duration));
     EXPECT_FALSE(table->FindWeaponPassiveSkillStats(1, 1, WeaponPassiveSkillName::Rage, 3, stats));
 
-    helpers::Utils::InitRandomSeed(1);
+    platform::engine::Random generator(1);
     int32_t count = -1;
-    EXPECT_TRUE(table->FindRuneSlotCount(EquipmentType::WEAPON, Rarity::COMMON, count));
+    EXPECT_TRUE(table->FindRuneSlotCount(EquipmentType::WEAPON, Rarity::COMMON, count, generator));
     EXPECT_EQ(count, 3) << "certain tries all hit";
-    EXPECT_TRUE(table->FindRuneSlotCount(EquipmentType::WEAPON, Rarity::RARE, count));
+    EXPECT_TRUE(table->FindRuneSlotCount(EquipmentType::WEAPON, Rarity::RARE, count, generator));
     EXPECT_EQ(count, 0) << "no tries, no slots";
     count = -1;
-    EXPECT_FALSE(table->FindRuneSlotCount(EquipmentType::RING, Rarity::RARE, count));
+    EXPECT_FALSE(table->FindRuneSlotCount(EquipmentType::RING, Rarity::RARE, count, generator));
     EXPECT_EQ(count, -1) << "a failed lookup leaves the count alone";
     EXPECT_TRUE(table->FindMaxRuneSlotCount(EquipmentType::WEAPON, Rarity::COMMON, count));
     EXPECT_EQ(count, 3);
 
-    EXPECT_TRUE(table->IsPassiveSkillAvailableForWeaponOf(Rarity::LEGENDARY));
-    EXPECT_FALSE(table->IsPassiveSkillAvailableForWeaponOf(Rarity::ULTIMATE)) << "a rarity without a row never gets one";
+    EXPECT_TRUE(table->IsPassiveSkillAvailableForWeaponOf(Rarity::LEGENDARY, generator));
+    EXPECT_FALSE(table->IsPassiveSkillAvailableForWeaponOf(Rarity::ULTIMATE, generator)) << "a rarity without a row never gets one";
 }
 
 TEST(EquipmentGenerationTest, TablesWithoutAKeyLoadWithThatDictionaryEmpty) {

@@ -19,6 +19,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TestDriver.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"

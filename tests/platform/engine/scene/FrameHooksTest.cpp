@@ -150,4 +150,37 @@ TEST_F(FrameHooksTest, HooksAddedDuringAPhaseStartOnTheNextTick) {
     EXPECT_EQ(Tick(), (Trace{"old.t.Update", "old.late.Update", "quiet.first.Update", "newborn.t.Update"}));
 }
 
+// A phase visits what was active and enabled as it began: what a hook turns
+// on waits for the next tick, what it turns off and on again keeps its turn.
+TEST_F(FrameHooksTest, WhatAHookTurnsOnWaitsForTheNextTickAndKeepsItsPlace) {
+    SceneObject& boss = scene.CreateObject("boss");
+    SceneObject& shown = scene.CreateObject("shown");
+    SceneObject& enabled = scene.CreateObject("enabled");
+    SceneObject& flicker = scene.CreateObject("flicker");
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    shown.AddComponent<Ticker>(trace, "t");
+    shown.SetActive(false);
+    enabled.AddComponent<Ticker>(trace, "t").SetEnabled(false);
+    flicker.AddComponent<Ticker>(trace, "t");
+    child.AddComponent<Ticker>(trace, "t");
+    int tick = 0;
+    boss.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        if (++tick != 1) return;
+        shown.SetActive(true);
+        enabled.GetComponent<Ticker>()->SetEnabled(true);
+        flicker.SetActive(false);
+        flicker.SetActive(true);
+        parent.SetActive(false);
+    };
+    EXPECT_EQ(Tick(), (Trace{"boss.t.Update", "flicker.t.Update"}));
+    EXPECT_EQ(Tick(), (Trace{"boss.t.Update", "shown.t.Update", "enabled.t.Update", "flicker.t.Update"}));
+
+    parent.SetActive(true);
+    shown.SetActive(false);
+    shown.SetActive(true);
+    EXPECT_EQ(Tick(), (Trace{"boss.t.Update", "shown.t.Update", "enabled.t.Update", "flicker.t.Update", "child.t.Update"}))
+        << "shown again between ticks: in the order the objects were made";
+}
+
 }  // namespace GAME_FILE_LOCAL

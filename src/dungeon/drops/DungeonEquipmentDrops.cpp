@@ -1,0 +1,37 @@
+#include "dungeon/drops/DungeonEquipmentDrops.h"
+
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "config/economy/drops/JsonDungeonDropConfig.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/registry/ConfigDataError.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/drops/DefaultDungeonEquipmentDropLogic.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "userdata/MainCharacterData.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace dungeon {
+
+std::shared_ptr<DungeonEquipmentDropLogic> GameDungeonEquipmentDrops::CreateDungeonEquipmentDropLogic(
+    const DungeonDataManager& record, battle::SeededDraws& draws) {
+    const auto configs = configManager ? configManager() : nullptr;
+    if (!configs) throw config::ConfigDataError("No tables are loaded for the battle's drops");
+    const auto hero = config::GenerateEquipmentLogic(*configs, record.mainCharacterData.groupId);
+    auto visuals = configs->GetConfig<config::EquipmentVisualConfig>();
+    if (!visuals) throw config::ConfigDataError("The battle's drops need the table EquipmentVisualConfig");
+    return std::make_shared<DefaultDungeonEquipmentDropLogic>(
+        std::make_shared<DefaultDungeonEquipmentDropConfig>(configs->GetConfig<config::JsonDungeonDropConfig>()),
+        std::make_shared<config::DefaultEquipmentDropLogic>(hero->GetEquipmentDropConfig()), std::move(visuals),
+        record, draws);
+}
+
+void BindDungeonEquipmentDrops(platform::inject::InjectionBinder& binder,
+                               GameDungeonEquipmentDrops::ConfigSource configManager,
+                               CurrentHeroEquipmentRolls::GeneratorSource currentHero) {
+    binder.Bind<DungeonEquipmentDrops>().ToValue(std::make_shared<GameDungeonEquipmentDrops>(std::move(configManager)));
+    const auto rolls = std::make_shared<CurrentHeroEquipmentRolls>(std::move(currentHero));
+    binder.Bind<CurrentHeroEquipmentRolls>().ToValue(rolls);
+    binder.Bind<EquipmentGenerator>().ToValue(rolls);
+}
+
+}  // namespace dungeon

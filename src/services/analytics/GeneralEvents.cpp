@@ -1,0 +1,112 @@
+#include "services/analytics/GeneralEvents.h"
+
+#include <stdexcept>
+
+#include "dungeon/ports/Metric.h"
+#include "helpers/EnumNames.h"
+#include "services/analytics/EventData.h"
+#include "services/analytics/MetricNames.h"
+#include "services/analytics/Sender.h"
+
+namespace services {
+
+namespace {
+
+void SendEvent(Sender& sender, MetricName name, const CustomEventData& bag) {
+    sender.Send(MetricNameMethods::Value(name), bag);
+}
+
+void SendEvent(Sender& sender, NewMetricName name, const CustomEventData& bag) {
+    sender.Send(helpers::EnumToString(name), bag);
+}
+
+CustomEventData GeneralBag(const GeneralData& generalData) {
+    CustomEventData bag(generalData.characterName);
+    bag.AddLevel(generalData.level).AddPlayingTime(generalData.playingTime);
+    return bag;
+}
+
+// Whole seconds toward zero of a duration that is never negative.
+int32_t WholeSeconds(double seconds) { return static_cast<int32_t>(seconds); }
+
+}  // namespace
+
+void SendStartGame(Sender& sender, const GeneralData* generalData, dungeon::StartGameSources source,
+                   config::CharacterName characterName) {
+    if (!generalData) throw std::invalid_argument("generalData is null");
+    CustomEventData bag = GeneralBag(*generalData);
+    bag.AddSource(helpers::EnumToString(source));
+    // The hero named by the caller is the one sent.
+    bag.AddHeroName(helpers::EnumToString(characterName));
+    SendEvent(sender, MetricName::GeneralStartGame, bag);
+}
+
+void SendInitData(Sender& sender, const std::string& version) {
+    CustomEventData bag;
+    bag.AddVersion(version);
+    SendEvent(sender, MetricName::GeneralInitData, bag);
+}
+
+void SendLoadingScene(Sender& sender, const ScreenHeroData& hero, int32_t dailyLoginCount) {
+    NewCustomEventData bag(hero.characterName);
+    bag.AddLevel(hero.level);
+    bag.AddHighestNode(hero.highestNode);
+    // The camelCase key of the first generation, as the screen events send it.
+    bag.CustomEventData::AddPlayingTime(hero.playingTime);
+    bag.AddRealMoneySpent(static_cast<float>(hero.realMoneySpent));
+    bag.AddDailyCount(dailyLoginCount);
+    bag.AddArena(hero.arena);
+    SendEvent(sender, NewMetricName::general_loading_screen, bag);
+}
+
+std::string_view LoadingTimeMetric::ClassName() const {
+    switch (kind_) {
+        case Kind::EnterMainScene: return "EnterMainScene";
+        case Kind::EnterWorldMap: return "EnterWorldMap";
+        case Kind::EnterDungeonMode: return "EnterDungeonMode";
+    }
+    return "LoadingTimeMetric";
+}
+
+void LoadingTimeMetric::OnSend(double duration) {
+    CustomEventData bag = GeneralBag(generalData_);
+    const auto seconds = static_cast<float>(duration);
+    switch (kind_) {
+        case Kind::EnterMainScene:
+            bag.AddEnterMainSceneLoadingTime(seconds);
+            SendEvent(*sender_, MetricName::GeneralEnterMainScene, bag);
+            break;
+        case Kind::EnterWorldMap:
+            bag.AddEnterWorldMapLoadingTime(seconds);
+            SendEvent(*sender_, MetricName::GeneralEnterWorldMap, bag);
+            break;
+        case Kind::EnterDungeonMode:
+            bag.AddEnterDungeonModeLoadingTime(seconds);
+            SendEvent(*sender_, MetricName::GeneralEnterDungeonMode, bag);
+            break;
+    }
+}
+
+void GeneralScene::OnSend(double duration) {
+    NewCustomEventData bag(hero_.characterName);
+    bag.AddLevel(hero_.level);
+    bag.CustomEventData::AddPlayingTime(hero_.playingTime);
+    bag.AddRealMoneySpent(static_cast<float>(hero_.realMoneySpent));
+    bag.AddArena(hero_.arena);
+    bag.AddPreviousScreenTime(static_cast<float>(duration));
+    bag.AddPreviousLocation(previousLocation_);
+    bag.AddLocation(location_);
+    SendEvent(*sender_, NewMetricName::general_screen, bag);
+}
+
+void SetCharacterName::OnSend(double duration) {
+    CustomEventData first = GeneralBag(generalData_);
+    first.AddCrossPromotionName(name_);
+    SendEvent(*sender_, MetricName::GeneralSetCharacterName, first);
+    NewCustomEventData second;
+    second.AddSetNameTime(WholeSeconds(duration));
+    second.AddPlayingTime(WholeSeconds(generalData_.playingTime));
+    SendEvent(*sender_, NewMetricName::progress_set_character_name, second);
+}
+
+}  // namespace services
