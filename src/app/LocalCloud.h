@@ -19,6 +19,12 @@ inline constexpr const char* kCorpsesUploadSetting = "corpses.upload";
 // faults ("cloud.faults.faultWrites": true), and "cloud.faults.delayTicks"
 // holds its answers back, so a tester sees how the game takes each failure.
 inline constexpr const char* kCloudFaultSettingPrefix = "cloud.faults.";
+// The settings "cloud.faults.function.<key>.<field>" force what the cloud
+// function of that configuration key answers: ".error" (a transport failure
+// saying this), ".httpStatus" (400 to 599), ".status" (an envelope with this
+// status in place of the work), ".delayPolls" (answers that many polls
+// later) and ".silent" (never answers).
+inline constexpr const char* kCloudFunctionFaultSettingPrefix = "cloud.faults.function.";
 
 // The cloud as this machine keeps it ("cloud.sqlite" in the data folder),
 // written as this install and signed in as nobody until the game signs in.

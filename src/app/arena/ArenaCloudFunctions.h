@@ -15,6 +15,7 @@ class CloudService;
 }
 namespace platform::cloud::functions {
 class CloudFunctions;
+struct SeasonSchedule;
 }
 namespace platform::engine {
 class WallClock;
@@ -27,6 +28,14 @@ namespace app {
 inline constexpr const char* kArenaScrambleKeySetting = "arena.scrambleKey";
 // The lowest client version the local cloud's functions serve ("1.0.0").
 inline constexpr const char* kMinClientVersionSetting = "cloud.minClientVersion";
+
+// A feature's season schedule on the local cloud ("arena" or "raid"):
+// "cloud.<feature>.firstStartUtc" (a UTC time as yyyy-MM-ddTHH:mm:ssZ; the
+// cloud file's kept start, or its first opening, without it),
+// "cloud.<feature>.seasonDays" (1 to 365; 28 without it) and
+// "cloud.<feature>.gapMinutes" (0 to 10080; 60 without it). A setting that
+// cannot be used is left aside, with a warning naming it.
+void ApplyScheduleSettings(const platform::Settings& settings, const char* feature, platform::cloud::functions::SeasonSchedule& schedule);
 
 // Where the local cloud's functions run: the cloud (none when its file could
 // not be opened), the data folder holding its file, the operator's seed for

@@ -9,10 +9,12 @@
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "core/DLog.h"
+#include "config/constants/GameConfigConstant.h"
 #include "config/fighters/HeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/UserDataUtils.h"
+#include "features/raidboss/api/RaidDatabase.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/PlayState.h"
@@ -32,10 +34,19 @@ features::DatabaseSource CloudDatabaseSource(std::shared_ptr<CloudPlatform> clou
     };
 }
 
-features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBinder* binder, std::shared_ptr<CloudPlatform> cloud,
-                                                 std::string_view databaseUrl) {
+features::DatabaseSource RaidCloudDatabaseSource(std::shared_ptr<CloudPlatform> cloud) {
+    return [cloud = std::move(cloud)]() -> platform::cloud::Database* {
+        if (!cloud || !cloud->service || !PlayState()->cloudAvailable.value_or(false)) return nullptr;
+        const auto constants = PlayState()->GetConfig<config::GameConfigConstant>();
+        if (!constants) return nullptr;
+        platform::cloud::CloudService* service = cloud->service.get();
+        return features::raid::RaidDatabase::Obtain([service] { return service; }, *constants)();
+    };
+}
+
+features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBinder* binder, features::DatabaseSource database) {
     features::SnapshotServices services;
-    services.database = CloudDatabaseSource(std::move(cloud), databaseUrl);
+    services.database = std::move(database);
     if (binder == nullptr) return services;
     services.remoteConfig = SharedRemoteConfig(*binder);
     const std::shared_ptr<dungeon::HeroProgress> progress = binder->TryGet<dungeon::HeroProgress>();

@@ -13,14 +13,17 @@ namespace app {
 
 struct CloudPlatform;
 
-// What the game's snapshot storages run on: the database instance at the
-// address while the cloud database is available, the hero's level and power
-// from the hero tables, the remote switches of section compression, and the
-// check that another player's hero can be fought.
-features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBinder* binder, std::shared_ptr<CloudPlatform> cloud,
-                                                 std::string_view databaseUrl);
+// What the game's snapshot storages run on: the database instance given,
+// the hero's level and power from the hero tables, the remote switches of
+// section compression, and the check that another player's hero can be
+// fought.
+features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBinder* binder, features::DatabaseSource database);
 
-// The default instance while the cloud database is available, else null.
+// The instance at the address while the cloud database is available, else null.
 features::DatabaseSource CloudDatabaseSource(std::shared_ptr<CloudPlatform> cloud, std::string_view databaseUrl);
+// The raid's instance, at the configuration's "firebaseDatabaseUrlOfRaid",
+// while the cloud database is available and the configuration is read;
+// else null.
+features::DatabaseSource RaidCloudDatabaseSource(std::shared_ptr<CloudPlatform> cloud);
 
 }  // namespace app

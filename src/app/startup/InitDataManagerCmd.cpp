@@ -7,6 +7,7 @@
 #include "app/context/EntryInjectionName.h"
 #include "app/context/StartCommand.h"
 #include "app/arena/ArenaSnapshotServices.h"
+#include "app/currency/CurrentAccount.h"
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/login/CloudStartUpCommands.h"
@@ -18,6 +19,8 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
+#include "features/arena/ArenaRecordFile.h"
+#include "features/arena/ArenaUtilities.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/CacheMainCharacterDataManager.h"
@@ -55,10 +58,12 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
+#include "platform/json/Mapper.h"
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/clouddata/CloudDataSignals.h"
 #include "services/state/PlayState.h"
 #include "userdata/CheckNewDayManager.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/cloud/LoginFlows.h"
 #include "userdata/records/CompressedSections.h"
@@ -153,8 +158,21 @@ void InitDataManagerCmd::Execute() {
     Register(std::make_shared<features::CosmeticGalleryPopupDataManager>());
     Register(std::make_shared<features::AwakenEquipmentMaterialData>());
     const platform::engine::TimeSource& time = *sources_->time;
+    // The duel records follow the selected hero; their heroes are read back
+    // through the snapshot checks.
+    const features::SnapshotServices recordServices = ArenaSnapshotServices(binder, nullptr);
+    features::ArenaLeaderBoardCacheData::RecordSetup records;
+    records.file = std::make_shared<features::ArenaRecordFile>(*sources_->folder, recordServices);
+    records.userId = [] {
+        const userdata::MainCharacterData* hero = CurrentHero();
+        return hero ? features::ArenaUtilities::GetCharacterId(*hero) : std::string();
+    };
+    if (recordServices.power) records.power = [power = recordServices.power](const userdata::MainCharacterData& hero) {
+        userdata::MainCharacterData copy = platform::json::DeepClone(hero);
+        return power(copy);
+    };
     const auto arenaBoards =
-        Register(std::make_shared<features::ArenaLeaderBoardCacheData>(time, getArenaLeaderBoardDataSignal_));
+        Register(std::make_shared<features::ArenaLeaderBoardCacheData>(time, getArenaLeaderBoardDataSignal_, std::move(records)));
     Register(std::make_shared<features::ArenaCurrentSeasonDataManager>(time));
     Register(std::make_shared<features::CacheMainCharacterDataManager>());
     Register(std::make_shared<features::TrainMasteryDataManager>());
@@ -188,14 +206,12 @@ void InitDataManagerCmd::Execute() {
     clock.RegisterSimTimeObserver(*cloudSave);
     // The snapshot uploads: the arena's to the default instance, the raid's
     // to its own.
-    features::ArenaDatabase::Use(CloudDatabaseSource(sources_->cloud, platform::cloud::CloudService::kDefaultDatabaseUrl));
+    const features::DatabaseSource arenaDatabase = CloudDatabaseSource(sources_->cloud, platform::cloud::CloudService::kDefaultDatabaseUrl);
+    features::ArenaDatabase::Use(arenaDatabase);
     const auto arenaUpload = Register(std::make_shared<features::AutoSaveArenaCharacterData>(
-        std::make_shared<features::MainCharacterDataStorage>(
-            ArenaSnapshotServices(binder, sources_->cloud, platform::cloud::CloudService::kDefaultDatabaseUrl)),
-        onSaveToCloudSuccessSignal_));
+        std::make_shared<features::MainCharacterDataStorage>(ArenaSnapshotServices(binder, arenaDatabase)), onSaveToCloudSuccessSignal_));
     const auto raidUpload = Register(std::make_shared<features::AutoSaveRaidCharacterData>(
-        std::make_shared<features::RaidMainCharacterDataStorage>(
-            ArenaSnapshotServices(binder, sources_->cloud, platform::cloud::CloudService::kRaidDatabaseUrl)),
+        std::make_shared<features::RaidMainCharacterDataStorage>(ArenaSnapshotServices(binder, RaidCloudDatabaseSource(sources_->cloud))),
         onSaveToCloudSuccessSignal_));
     const auto seasonalOnline = Register(std::make_shared<features::XmasOnlineTimer>());
     const auto playTime = Register(std::make_shared<PlayTimeManager>(time));

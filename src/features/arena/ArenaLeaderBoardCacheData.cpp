@@ -1,7 +1,9 @@
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 
+#include "features/arena/ArenaRecordFile.h"
 #include "features/arena/ArenaSignals.h"
 #include "platform/engine/loop/TimeSource.h"
+#include "userdata/MainCharacterData.h"
 
 namespace features {
 
@@ -13,19 +15,50 @@ std::vector<ArenaLeaderboardRowData> RowsOf(const std::vector<UserAndRank>& entr
 
 }  // namespace
 
-ArenaLeaderboardRowData::ArenaLeaderboardRowData(const UserAndRank& entry)
-    : userId(entry.userId),
-      rank(entry.rank),
-      displayName(entry.displayName),
-      level(entry.level),
-      power(entry.power),
-      stars(entry.stars),
-      characterId(entry.groupId != 0 ? entry.groupId : 1),
-      countryCode(entry.countryCode) {}
-
 ArenaLeaderBoardCacheData::ArenaLeaderBoardCacheData(const platform::engine::TimeSource& clock,
-                                                     std::shared_ptr<GetArenaLeaderBoardDataSignal> signal)
-    : clock(clock), getArenaLeaderBoardDataSignal(std::move(signal)) {}
+                                                     std::shared_ptr<GetArenaLeaderBoardDataSignal> signal, RecordSetup records)
+    : clock(clock), getArenaLeaderBoardDataSignal(std::move(signal)), recordSetup(std::move(records)) {
+    if (recordSetup.file) recordCacheData = recordSetup.file->Load();
+}
+
+ArenaLeaderBoardCacheData::~ArenaLeaderBoardCacheData() = default;
+
+void ArenaLeaderBoardCacheData::SaveRecords() const {
+    if (recordSetup.file) recordSetup.file->Save(recordCacheData);
+}
+
+std::string ArenaLeaderBoardCacheData::UserId() const { return recordSetup.userId ? recordSetup.userId() : std::string(); }
+
+void ArenaLeaderBoardCacheData::AddRecord(bool isWin, const ArenaOpponentInfo& arenaOpponentInfo,
+                                          std::optional<ArenaReplayData> arenaReplayData) {
+    if (arenaOpponentInfo.opponentId.empty() && !arenaOpponentInfo.MainCharacterData) return;
+    int64_t power = 0;
+    if (arenaOpponentInfo.MainCharacterData)
+        power = recordSetup.power ? recordSetup.power(*arenaOpponentInfo.MainCharacterData) : arenaOpponentInfo.MainCharacterData->power;
+    ArenaLeaderboardRowData row = ArenaLeaderboardRowData::Record(arenaOpponentInfo, power);
+    row.isWin = isWin;
+    row.ArenaReplayData = std::move(arenaReplayData);
+    recordCacheData.AddRecord(UserId(), std::move(row));
+    SaveRecords();
+}
+
+void ArenaLeaderBoardCacheData::SetOpponentInfo(const ArenaOpponentInfo& arenaOpponentInfo, const std::string& duelId) {
+    recordCacheData.AddOpponentInfo(UserId(), LastArenaOpponentInfo{arenaOpponentInfo, duelId});
+    SaveRecords();
+}
+
+const LastArenaOpponentInfo* ArenaLeaderBoardCacheData::GetLastOpponentInfo() const {
+    return recordCacheData.GetLastArenaOpponentInfo(UserId());
+}
+
+void ArenaLeaderBoardCacheData::RemoveLastOpponent() {
+    if (recordCacheData.RemoveOpponentInfo(UserId())) SaveRecords();
+}
+
+void ArenaLeaderBoardCacheData::ResetRecord(const std::string& userId) {
+    recordCacheData.ResetRecord(userId);
+    SaveRecords();
+}
 
 float ArenaLeaderBoardCacheData::RealTime() const { return static_cast<float>(clock.RealtimeSinceStartup()); }
 
@@ -37,6 +70,8 @@ std::vector<ArenaLeaderboardRowData> ArenaLeaderBoardCacheData::GetRowDatas(Aren
             return currentLeaderboard;
         case ArenaPreparationTabType::PREVIOUS:
             return previousLeaderboard;
+        case ArenaPreparationTabType::RECORD:
+            return recordCacheData.GetRecord(UserId());
         default:
             return {};
     }

@@ -74,13 +74,12 @@ public:
     // that cannot be written.
     std::string Snapshot(const userdata::MainCharacterData& mcd) const;
 
-protected:
-    const SnapshotServices& Services() const { return services_; }
-
-private:
     // A snapshot text as a hero, or why not.
     static std::shared_ptr<userdata::MainCharacterData> Rebuild(const SnapshotServices& services, const std::string& rawJson,
                                                                 std::string& why);
+    const SnapshotServices& Services() const { return services_; }
+
+private:
 
     SnapshotServices services_;
 };
