@@ -70,18 +70,18 @@ struct Census {
 };
 
 // Every 15 simulated seconds, the least the battle is planned to hold, a
-// good margin under what it holds (the battle is deterministic): the
-// waves pile up, from half a dozen monsters at the start to thirty with the
-// boss at the end, and the slingers, sprites and bombers keep projectiles
-// in the air.
+// good margin under what it holds (the battle is deterministic): each wave
+// comes before the last is beaten, so ten to thirty monsters stand from the
+// first wave to the boss's, and the slingers, sprites and bombers keep
+// projectiles in the air.
 struct CensusPoint {
     int64_t step;
     int monsters;
     int projectiles;
 };
 constexpr std::array<CensusPoint, 12> kCensusPlan{{
-    {750, 6, 1},   {1500, 3, 1},  {2250, 9, 0},  {3000, 8, 1},  {3750, 12, 1},  {4500, 9, 1},
-    {5250, 13, 1}, {6000, 9, 1},  {6750, 15, 1}, {7500, 15, 1}, {8250, 23, 1}, {9000, 22, 1},
+    {750, 6, 1},   {1500, 7, 1},   {2250, 6, 1},   {3000, 10, 1}, {3750, 7, 1},   {4500, 11, 1},
+    {5250, 18, 1}, {6000, 15, 1},  {6750, 22, 1},  {7500, 18, 1}, {8250, 15, 1},  {9000, 10, 1},
 }};
 
 // How each frame is run besides the simulation.

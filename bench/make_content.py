@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes bench/content/, the overlay of data/ the battle benchmarks play:
 world-map node 1 becomes one stage of six waves of map-1 monsters of
-several kinds, melee and ranged, one wave every 30 s whatever the hero
+several kinds, melee and ranged, one wave every 25 s whatever the hero
 kills, the map's boss in the last, so the fight lasts the benchmarks' three
 minutes with the hero alive to the end.
 
@@ -20,27 +20,28 @@ OVERLAY = ROOT / "bench" / "content"
 
 NODE = "1"
 STAGE = 11
-# The reference battle: six waves, one every 30 s whatever the hero kills,
-# each of 11 to 14 monsters of three or four kinds spawned side by side over
-# its first 10 s. Goblin Slingers and Frost Sprites shoot (stones and ice
-# shards), Goblin Bombers throw, Sporelings burst;
-# the last wave brings the Rootmother, the map's boss, who calls spiderlings.
+# The reference battle: six waves, one every 25 s whatever the hero kills
+# (each before the hero has beaten the last), each of 11 to 14 monsters of
+# three or four kinds spawned side by side over its first 10 s. Goblin
+# Slingers and Frost Sprites shoot (stones and ice shards), Goblin Bombers
+# throw, Sporelings burst; the last wave brings the Rootmother, the map's
+# boss, who calls spiderlings.
 # Each wave is (seconds from the stage's start, [(monster, count), ...]).
 WAVES = [
     (0, [("1002_1_3", 4), ("1002_2_3", 4), ("1003_1_3", 3)]),
-    (30, [("1002_2_3", 4), ("2002_1_3", 4), ("1003_1_3", 4)]),
-    (60, [("4001_1_3", 4), ("1002_2_3", 4), ("3005_1_3", 4)]),
-    (90, [("1002_1_3", 5), ("2002_1_3", 5), ("4001_1_3", 4)]),
-    (120, [("1003_1_3", 4), ("1002_2_3", 5), ("2002_1_3", 4)]),
-    (150, [("4005_1_3", 1), ("1002_2_3", 5), ("2002_1_3", 4), ("4001_1_3", 4)]),
+    (25, [("1002_2_3", 4), ("2002_1_3", 4), ("1003_1_3", 4)]),
+    (50, [("4001_1_3", 4), ("1002_2_3", 4), ("3005_1_3", 4)]),
+    (75, [("1002_1_3", 5), ("2002_1_3", 5), ("4001_1_3", 4)]),
+    (100, [("1003_1_3", 4), ("1002_2_3", 5), ("2002_1_3", 4)]),
+    (125, [("4005_1_3", 1), ("1002_2_3", 5), ("2002_1_3", 4), ("4001_1_3", 4)]),
 ]
 SPAWN_INTERVAL = 2.0
 # The monsters' attack, defence and health against the node's own, and
 # their health again on its own: hero 1_1 at level 20 on auto-play lives to
 # the end of the three minutes, while the ranged monsters live long enough
 # to keep shooting and the last wave and its boss still stand at the end.
-STAT_SCALE = 0.13
-HEALTH_SCALE = 80.0
+STAT_SCALE = 0.08
+HEALTH_SCALE = 72.0
 
 
 def text_of(value):

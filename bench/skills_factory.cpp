@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,9 +80,13 @@ public:
 
 class OneSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return {kSkillId}; }
     std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override { return stats; }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
+    std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
+                                                                        const std::string& id) override {
+        if (id != kSkillId) return std::nullopt;
+        return config::AbsHeroConfig::SkillListPlace{true, 0};
+    }
     float ShowSkillCooldown(const std::string&) override { return 1.0f; }
 
 private:

@@ -11,11 +11,6 @@ MonsterConfigToSkillFactoryMonsterConfig::MonsterConfigToSkillFactoryMonsterConf
     core::NotNullReference::Check(this->monsterConfig.get(), "monsterConfig");
 }
 
-std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllSkillsBy(int32_t groupId, int32_t id,
-                                                                                    bool isActiveSkill) {
-    return monsterConfig->ListAllSkillsBy(groupId, id, isActiveSkill);
-}
-
 std::shared_ptr<config::AbsHeroConfig::SkillStats> MonsterConfigToSkillFactoryMonsterConfig::FindSkillStatsById(
     const std::string& id) {
     const config::AbsHeroConfig::SkillStats* row = monsterConfig->FindSkillStatsById(id);
@@ -25,6 +20,11 @@ std::shared_ptr<config::AbsHeroConfig::SkillStats> MonsterConfigToSkillFactoryMo
 std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
                                                                                                  int32_t subId) {
     return monsterConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+}
+
+std::optional<config::AbsHeroConfig::SkillListPlace> MonsterConfigToSkillFactoryMonsterConfig::FindSkillPlace(
+    int32_t groupId, int32_t subId, const std::string& skillId) {
+    return monsterConfig->FindSkillPlace(groupId, subId, skillId);
 }
 
 float MonsterConfigToSkillFactoryMonsterConfig::ShowSkillCooldown(const std::string&) { return kMonsterSkillCooldown; }

@@ -23,10 +23,11 @@ public:
     // Throws core::NullReferenceError "monsterConfig is null" without a table.
     explicit MonsterConfigToSkillFactoryMonsterConfig(std::shared_ptr<const config::MonsterConfig> monsterConfig);
 
-    std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) override;
     // A copy of the table's row, or null (the table logs the id).
     std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override;
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
+    std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                        const std::string& skillId) override;
     float ShowSkillCooldown(const std::string& skillId) override;
 
 private:

@@ -20,11 +20,6 @@ PetTemplate::PetConfigToFactoryMonsterConfig::PetConfigToFactoryMonsterConfig(
     core::NotNullReference::Check(this->petConfig.get(), "petConfig");
 }
 
-std::vector<std::string> PetTemplate::PetConfigToFactoryMonsterConfig::ListAllSkillsBy(int32_t groupId, int32_t id,
-                                                                                       bool isActiveSkill) {
-    return petConfig->ListAllSkillsBy(groupId, id, isActiveSkill);
-}
-
 std::shared_ptr<config::AbsHeroConfig::SkillStats> PetTemplate::PetConfigToFactoryMonsterConfig::FindSkillStatsById(
     const std::string& id) {
     try {
@@ -38,6 +33,11 @@ std::shared_ptr<config::AbsHeroConfig::SkillStats> PetTemplate::PetConfigToFacto
 std::vector<std::string> PetTemplate::PetConfigToFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
                                                                                                      int32_t subId) {
     return petConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+}
+
+std::optional<config::AbsHeroConfig::SkillListPlace> PetTemplate::PetConfigToFactoryMonsterConfig::FindSkillPlace(
+    int32_t groupId, int32_t subId, const std::string& skillId) {
+    return petConfig->FindSkillPlace(groupId, subId, skillId);
 }
 
 float PetTemplate::PetConfigToFactoryMonsterConfig::ShowSkillCooldown(const std::string& skillId) {

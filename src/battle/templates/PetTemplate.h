@@ -28,10 +28,11 @@ public:
         // Throws core::NullReferenceError "petConfig is null" without a table.
         explicit PetConfigToFactoryMonsterConfig(std::shared_ptr<const config::PetConfig> petConfig);
 
-        std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) override;
         // A copy of the row, or null after logging the table's error.
         std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override;
         std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
+        std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                            const std::string& skillId) override;
         // The row's cooldown; 0 after logging "PetTemplate: Cannot find
         // SkillState for skill of id: <id>" when the table has no row.
         float ShowSkillCooldown(const std::string& skillId) override;

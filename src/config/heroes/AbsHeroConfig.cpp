@@ -105,4 +105,26 @@ std::vector<std::string> AbsHeroConfig::ListAllActiveAndPassiveSkills(int32_t gr
     return keys;
 }
 
+std::optional<AbsHeroConfig::SkillListPlace> AbsHeroConfig::FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                           const std::string& skillKey) const {
+    const SkillStats* wanted = skillStats.Find(skillKey);
+    if (!wanted || wanted->groupId != groupId || wanted->subId != subId) return std::nullopt;
+    // Counts the kind's rows listed before it: the actives when it is passive,
+    // then its own half by skill number, rows of one number in table order.
+    std::size_t before = 0;
+    bool wantedPassed = false;
+    for (const auto& [key, row] : skillStats) {
+        if (&row == wanted) {
+            wantedPassed = true;
+        } else if (row.groupId == groupId && row.subId == subId) {
+            if (row.isActiveSkill != wanted->isActiveSkill) {
+                before += row.isActiveSkill ? 1 : 0;
+            } else if (row.skillId < wanted->skillId || (row.skillId == wanted->skillId && !wantedPassed)) {
+                ++before;
+            }
+        }
+    }
+    return SkillListPlace{wanted->isActiveSkill, before};
+}
+
 }  // namespace config

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ public:
         static const FieldTable<SkillStats>& JsonFields();
     };
 
+    // Where a skill key stands in a kind's list of active then passive
+    // skills (ListAllActiveAndPassiveSkills).
+    struct SkillListPlace {
+        bool isActiveSkill = false;
+        std::size_t index = 0;
+    };
+
     OrderedMap<HeroBasicStats> basic;
     OrderedMap<HeroLevelStats> level;
     OrderedMap<SkillStats> skillStats;
@@ -58,6 +67,9 @@ public:
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
     // The active list followed by the passive list.
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
+    // The key's place in that list, found without building it; nothing when
+    // the key is not one of the kind's skills.
+    std::optional<SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId, const std::string& skillKey) const;
 };
 
 }  // namespace config

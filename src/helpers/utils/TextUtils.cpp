@@ -2,17 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace helpers::Utils {
 namespace {
 
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text of a group-sub(-skill) key, in a buffer of its own.
+fmt::memory_buffer GroupSubSkillIdText(int groupId, int subId, int third) {
+    fmt::memory_buffer text;
+    if (third == -1) {
+        fmt::format_to(std::back_inserter(text), "{}_{}", groupId, subId);
+    } else {
+        fmt::format_to(std::back_inserter(text), "{}_{}_{}", groupId, subId, third);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string GetGroupSubSkillId(int groupId, int subId, int third) {
-    if (third == -1) return fmt::format("{}_{}", groupId, subId);
-    return fmt::format("{}_{}_{}", groupId, subId, third);
+    return fmt::to_string(GroupSubSkillIdText(groupId, subId, third));
+}
+
+bool IsGroupSubSkillId(std::string_view key, int groupId, int subId, int third) {
+    const fmt::memory_buffer text = GroupSubSkillIdText(groupId, subId, third);
+    return key == std::string_view(text.data(), text.size());
 }
 
 std::string GetCharacterTemplatePath(int groupId, int id) {

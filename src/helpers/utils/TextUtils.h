@@ -9,6 +9,9 @@ namespace helpers::Utils {
 
 // "2_1" for (2, 1, -1); "4_1_1002" for (4, 1, 1002).
 std::string GetGroupSubSkillId(int groupId, int subId, int third = -1);
+// Whether the key is GetGroupSubSkillId(groupId, subId, third), checked
+// without building the text on the heap.
+bool IsGroupSubSkillId(std::string_view key, int groupId, int subId, int third);
 
 // "Characters/Group_2/1/2_1_Prefab" for (2, 1).
 std::string GetCharacterTemplatePath(int groupId, int id);

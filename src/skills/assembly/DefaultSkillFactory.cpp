@@ -196,13 +196,10 @@ config::AdvancedSkillStats DefaultSkillFactory::GetSkillStats(const std::string&
 std::shared_ptr<const SkillConfig> DefaultSkillFactory::FindSkillConfig(const std::string& skillId) {
     const auto& records = services.skillEventFrameConfig;
     if (!records) throw core::NullReferenceError("skillEventFrameConfig is null");
-    const std::vector<std::string> ids = FactoryNeeds(services.monsterConfig, "monsterConfig")
-                                             .ListAllActiveAndPassiveSkills(ExtractGroupIdFrom(skillId),
-                                                                            ExtractSubIdFrom(skillId));
-    const auto found = std::find(ids.begin(), ids.end(), skillId);
-    const auto index = static_cast<std::size_t>(found - ids.begin());
-    if (found == ids.end() || index >= records->skillConfigs.size()) throw SkillBuildError();
-    return std::shared_ptr<const SkillConfig>(records, &records->skillConfigs[index]);
+    const auto place = FactoryNeeds(services.monsterConfig, "monsterConfig")
+                           .FindSkillPlace(ExtractGroupIdFrom(skillId), ExtractSubIdFrom(skillId), skillId);
+    if (!place || place->index >= records->skillConfigs.size()) throw SkillBuildError();
+    return std::shared_ptr<const SkillConfig>(records, &records->skillConfigs[place->index]);
 }
 
 std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
@@ -225,11 +222,10 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     const config::SkillConfigId sci(groupId, subId, ExtractIdFrom(skillId));
 
     // 5: active skills.
-    const std::vector<std::string> monsterActive =
-        FactoryNeeds(services.monsterConfig, "monsterConfig").ListAllSkillsBy(groupId, subId, true);
+    const auto monsterPlace =
+        FactoryNeeds(services.monsterConfig, "monsterConfig").FindSkillPlace(groupId, subId, skillId);
     const bool isActiveSkill = (services.hc && services.hc->HasCharacterActiveSkill(groupId, subId, skillId)) ||
-                               std::find(monsterActive.begin(), monsterActive.end(), skillId) != monsterActive.end() ||
-                               IsAncientSkill(asRead);
+                               (monsterPlace && monsterPlace->isActiveSkill) || IsAncientSkill(asRead);
 
     // 6, 7: the skill data.
     const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats->scalePower));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,10 +70,13 @@ public:
     class FactoryMonsterConfig {
     public:
         virtual ~FactoryMonsterConfig() = default;
-        virtual std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) = 0;
         virtual std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) = 0;
         // In the order of the caster's skill records.
         virtual std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) = 0;
+        // The skill's place in that list, or nothing when the kind has no
+        // such skill; asked at every cast, so it builds no list.
+        virtual std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                                    const std::string& skillId) = 0;
         virtual float ShowSkillCooldown(const std::string& skillId) = 0;
     };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ TEST(MonsterConfigToSkillFactoryMonsterConfigTest, SkillsComeFromTheMonsterTable
 
     EXPECT_EQ(skills.ListAllActiveAndPassiveSkills(1002, 1),
               (std::vector<std::string>{"1002_1_1", "1002_1_2", "1002_1_5"}));
-    EXPECT_EQ(skills.ListAllSkillsBy(1002, 1, false), (std::vector<std::string>{"1002_1_5"}));
+    const auto passive = skills.FindSkillPlace(1002, 1, "1002_1_5");
+    ASSERT_TRUE(passive.has_value());
+    EXPECT_FALSE(passive->isActiveSkill);
+    EXPECT_EQ(passive->index, 2u);
+    EXPECT_FALSE(skills.FindSkillPlace(1002, 2, "1002_1_5").has_value()) << "a skill of another kind";
     for (const char* id : {"1002_1_1", "1002_1_2", "1002_1_5", "9_9_9"}) {
         EXPECT_FLOAT_EQ(skills.ShowSkillCooldown(id), 1.0f) << id << ": the table's cooldown is not read";
     }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/heroes/CharacterName.h"
@@ -41,6 +47,24 @@ TEST(AbsHeroConfigTest, SkillListsAreOrderedBySkillNumber) {
     EXPECT_EQ(table->ListAllActiveAndPassiveSkills(3, 1),
               (std::vector<std::string>{"3_1_1001", "3_1_1002", "3_1_1003", "3_1_1005", "3_1_2001"}));
     EXPECT_TRUE(table->ListAllSkillsBy(7, 1, true).empty());
+}
+
+TEST(AbsHeroConfigTest, ASkillsPlaceIsWhereTheListsPutIt) {
+    auto table = LoadTable<MonsterConfig>(kMonsters);
+    for (const auto& [group, sub] : {std::pair{3, 1}, std::pair{3, 2}}) {
+        const std::vector<std::string> listed = table->ListAllActiveAndPassiveSkills(group, sub);
+        const std::vector<std::string> actives = table->ListAllSkillsBy(group, sub, true);
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            const auto place = table->FindSkillPlace(group, sub, listed[index]);
+            ASSERT_TRUE(place.has_value()) << listed[index];
+            EXPECT_EQ(place->index, index) << listed[index];
+            EXPECT_EQ(place->isActiveSkill, index < actives.size()) << listed[index];
+        }
+    }
+    // Keys of another kind, or of no row, have no place.
+    for (const char* key : {"3_2_1004", "3_1_9999", ""}) {
+        EXPECT_FALSE(table->FindSkillPlace(3, 1, key).has_value()) << key;
+    }
 }
 
 TEST(AbsHeroConfigTest, MissingRowsAnswerNoneAndLevelAndSkillRowsAreLogged) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -46,7 +47,6 @@ const std::string kSkillId = "1002_1_1";
 
 class TableMonsterConfig final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return active; }
     std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override {
         auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
         stats->scalePower = 1.5;
@@ -54,6 +54,13 @@ public:
         return id == kSkillId ? stats : nullptr;
     }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return all; }
+    std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
+                                                                        const std::string& id) override {
+        const auto at = std::find(all.begin(), all.end(), id);
+        if (at == all.end()) return std::nullopt;
+        const bool isActive = std::find(active.begin(), active.end(), id) != active.end();
+        return config::AbsHeroConfig::SkillListPlace{isActive, static_cast<std::size_t>(at - all.begin())};
+    }
     float ShowSkillCooldown(const std::string&) override { return 1.0f; }
 
     std::vector<std::string> active{kSkillId};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <memory>
@@ -130,11 +131,15 @@ private:
 
 class TableMonsterConfig final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return active; }
     std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
         return std::make_shared<config::AbsHeroConfig::SkillStats>();
     }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
+    std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
+                                                                        const std::string& id) override {
+        if (id != kSkillId) return std::nullopt;
+        return config::AbsHeroConfig::SkillListPlace{std::find(active.begin(), active.end(), id) != active.end(), 0};
+    }
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 
     std::vector<std::string> active{kSkillId};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,13 +43,17 @@ const std::string kGoblinAttack = "1002_1_1";
 
 class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return {kGoblinAttack}; }
     std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
         auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
         stats->scalePower = 1.0;
         return stats;
     }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kGoblinAttack}; }
+    std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
+                                                                        const std::string& id) override {
+        if (id != kGoblinAttack) return std::nullopt;
+        return config::AbsHeroConfig::SkillListPlace{true, 0};
+    }
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 };
 

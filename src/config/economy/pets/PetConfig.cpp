@@ -71,6 +71,27 @@ std::vector<std::string> PetConfig::ListAllActiveAndPassiveSkills(int32_t groupI
     return keys;
 }
 
+std::optional<AbsHeroConfig::SkillListPlace> PetConfig::FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                       const std::string& skillKey) const {
+    // The list names rows by their ids, so every row the key names has one
+    // skill number; the key stands where the first of them is listed.
+    std::optional<int32_t> number;
+    bool active = false;
+    for (const auto& [key, row] : skillStats) {
+        if (row.groupId != groupId || row.subId != subId) continue;
+        if (!helpers::Utils::IsGroupSubSkillId(skillKey, groupId, subId, row.skillId)) continue;
+        number = row.skillId;
+        active = active || row.isActiveSkill;
+    }
+    if (!number) return std::nullopt;
+    std::size_t before = 0;
+    for (const auto& [key, row] : skillStats) {
+        if (row.groupId != groupId || row.subId != subId) continue;
+        if (row.isActiveSkill == active ? row.skillId < *number : row.isActiveSkill) ++before;
+    }
+    return AbsHeroConfig::SkillListPlace{active, before};
+}
+
 const PetSkillStats& PetConfig::FindSkillStatsById(const std::string& skillKey) const {
     if (const auto* row = skillStats.Find(skillKey)) return *row;
     throw ConfigDataError(fmt::format("Not found skill of id '{0}'", skillKey));

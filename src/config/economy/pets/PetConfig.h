@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ public:
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t subId, bool isActiveSkill) const;
     // The active keys followed by the passive keys.
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
+    // The key's place in that list, found without building it; nothing when
+    // the key is not one of the kind's skills.
+    std::optional<AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
+                                                                const std::string& skillKey) const;
     // A missing key throws "Not found skill of id '{0}'".
     const PetSkillStats& FindSkillStatsById(const std::string& skillKey) const;
     // The kind's rows by ascending skill number.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,20 @@ TEST(PetConfigTest, SkillsListActivesThenPassivesByAscendingNumber) {
     EXPECT_EQ(table->ListAllActiveAndPassiveSkills(1001, 1),
               (std::vector<std::string>{"1001_1_1", "1001_1_3", "1001_1_2"}));
     EXPECT_EQ(table->ListAllSkillsBy(1001, 1, false), (std::vector<std::string>{"1001_1_2"}));
+    struct PlaceCase {
+        const char* key;
+        std::optional<std::size_t> index;
+        bool active;
+    };
+    for (const PlaceCase& want : {PlaceCase{"1001_1_1", 0, true}, PlaceCase{"1001_1_3", 1, true},
+                                  PlaceCase{"1001_1_2", 2, false}, PlaceCase{"1001_1_02", std::nullopt, false},
+                                  PlaceCase{"75014_1_1", std::nullopt, false}, PlaceCase{"1001_1", std::nullopt, false}}) {
+        const auto place = table->FindSkillPlace(1001, 1, want.key);
+        ASSERT_EQ(place.has_value(), want.index.has_value()) << want.key;
+        if (!place) continue;
+        EXPECT_EQ(place->index, *want.index) << want.key;
+        EXPECT_EQ(place->isActiveSkill, want.active) << want.key;
+    }
     std::vector<int32_t> numbers;
     for (const auto* row : table->GetAllSkillStatses(1001, 1)) numbers.push_back(row->skillId);
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3}));
