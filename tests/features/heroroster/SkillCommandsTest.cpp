@@ -17,6 +17,7 @@
 #include "config/constants/GameConfigConstant.h"
 #include "config/fighters/FighterFixture.h"
 #include "config/heroes/HeroConfig.h"
+#include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"

@@ -13,6 +13,7 @@
 #include "core/Errors.h"
 #include "dungeon/ports/Metric.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/shop/CappedPurchase.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
@@ -56,9 +57,7 @@ ExpandInventoryCmd::ExpandInventoryCmd(const platform::inject::InjectionBinder& 
       onSuccess(binder.Get<OnExpandInventorySuccessSignal>()) {}
 
 int32_t ExpandInventoryCmd::LevelsToBuy(int32_t level, int32_t maxLevel, int32_t valueIncrease) {
-    const int64_t upper = std::max(maxLevel, 0);
-    const int64_t target = std::clamp<int64_t>(int64_t{level} + valueIncrease, 0, upper);
-    return static_cast<int32_t>(std::clamp<int64_t>(target - level, 0, upper));
+    return CountToBuyWithinCap(level, valueIncrease, maxLevel);
 }
 
 void ExpandInventoryCmd::Execute(int32_t valueIncrease) {

@@ -21,6 +21,7 @@
 #include "dungeon/signals/ControlSignals.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "features/shop/CappedPurchase.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
@@ -138,9 +139,7 @@ PurchaseSkillPointCmd::PurchaseSkillPointCmd(const platform::inject::InjectionBi
       onSuccess(binder.Get<OnPurchaseSkillPointSuccessSignal>()) {}
 
 int32_t PurchaseSkillPointCmd::PointsToBuy(int32_t bought, int32_t asked, int32_t limit) {
-    const int64_t upper = std::max(limit, 0);
-    const int64_t total = std::clamp<int64_t>(int64_t{bought} + asked, 0, upper);
-    return static_cast<int32_t>(std::clamp<int64_t>(total - bought, 0, upper));
+    return CountToBuyWithinCap(bought, asked, limit);
 }
 
 void PurchaseSkillPointCmd::Execute(int32_t asked) {
