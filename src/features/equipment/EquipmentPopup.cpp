@@ -7,9 +7,14 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/CurrentHero.h"
+#include "ui/items/CurrentHero.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/InventoryExpandPopup.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -89,6 +94,12 @@ EquipmentInventoryTabView* EquipmentPopup::Tab(InventoryType type) const {
     return nullptr;
 }
 
+CharacterEquipmentView* EquipmentPopup::Hero() const {
+    return parts::ComponentOf<CharacterEquipmentView>(characterEquipmentView);
+}
+
+CharacterStatDetail* EquipmentPopup::StatDetail() const { return parts::ComponentOf<CharacterStatDetail>(characterStatDetail); }
+
 ui::ShortCutFindItem* EquipmentPopup::ShortCut() const { return parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem); }
 
 void EquipmentPopup::OnPopupAwake() {
@@ -125,6 +136,8 @@ void EquipmentPopup::OnPopupEnable() {
 
 void EquipmentPopup::Show() {
     Owner().SetActive(true);
+    if (CharacterStatDetail* detail = StatDetail()) detail->Hide();
+    if (CharacterEquipmentView* hero = Hero()) hero->Show(CurrentHero(RegisteredContext()), true);
     ShowTab();
 }
 
@@ -140,9 +153,13 @@ void EquipmentPopup::ShowInventoryWithTab(InventoryType type) {
     curTab = type;
     NotifySeenCategory(type);
     UpdateInventory();
+    if (CharacterEquipmentView* hero = Hero()) hero->ChangeTab(type);
 }
 
-void EquipmentPopup::UpdateInventoryAndCharacterEquipment(bool) { UpdateInventory(); }
+void EquipmentPopup::UpdateInventoryAndCharacterEquipment(bool updateVisual) {
+    if (CharacterEquipmentView* hero = Hero()) hero->Show(CurrentHero(RegisteredContext()), updateVisual);
+    UpdateInventory();
+}
 
 void EquipmentPopup::NotifySeenCategory(InventoryType type) {
     if (const auto state = app::PlayState()) state->SetHasSeenEquipmentWithCategory(EquipmentTabOf(type).seenCategory);
@@ -256,7 +273,9 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
         auto& popup = o.AddComponent<EquipmentPopup>();
         dungeon::LinkAll(popup.links, f,
                          {{"inventoryView", &popup.inventoryView}, {"resourcesContainer", &popup.resourcesContainer},
-                          {"shortCutFindItem", &popup.shortCutFindItem}});
+                          {"shortCutFindItem", &popup.shortCutFindItem},
+                          {"characterEquipmentView", &popup.characterEquipmentView},
+                          {"characterStatDetail", &popup.characterStatDetail}});
         dungeon::LinkList(popup.links, f, "tabView", popup.tabView);
     });
     registry.Register("EquipmentInventoryTabView", [](SceneObject& o, const ComponentFields& f) {
@@ -270,6 +289,10 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
                           {"btn_autoEquip", &grid.btn_autoEquip}, {"btn_sellAll", &grid.btn_sellAll},
                           {"inventoryRect", &grid.inventoryRect}});
     });
+    RegisterInventoryExpandPopupComponents(registry);
+    RegisterCharacterEquipmentComponents(registry);
+    RegisterCharacterStatDetailComponents(registry);
+    RegisterEquipmentSlotComponents(registry);
     registry.Register("EquipmentInventoryRowView",
                       [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
 }

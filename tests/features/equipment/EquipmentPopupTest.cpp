@@ -154,6 +154,22 @@ TEST_F(EquipmentPopupTest, EachTabListsItsKindAndAnEmptyOneShowsItsShortcut) {
     }
 }
 
+// A drag of the grid to its end and back leaves the tabs answering the
+// next tap.
+TEST_F(EquipmentPopupTest, ATabTapAfterAGridDragIsTaken) {
+    for (int32_t id = 1; id <= 40; ++id) Own(Piece(id, EquipmentType::WEAPON, static_cast<float>(id)));
+    Own(Piece(41, EquipmentType::CHEST_ARMOR, 1.0f));
+    EquipmentPopup& popup = Open();
+    const std::string scroll = std::string(kPopup) + "/Inventory/Scroll";
+    ASSERT_TRUE(world.Driver().Drag(scroll, {0.0f, -400.0f}, 20));
+    ASSERT_TRUE(world.Driver().Drag(scroll, {0.0f, 400.0f}, 20));
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Armor"));
+    world.Frames();
+    EXPECT_EQ(popup.CurrentTab(), InventoryType::ARMOR);
+    EXPECT_EQ(Listed(popup), std::vector<int32_t>{41});
+}
+
 TEST_F(EquipmentPopupTest, ReopensOnTheTabThatWasOpenAndFollowsTabChangesFromOutside) {
     Own(Piece(1, EquipmentType::CHEST_ARMOR, 10.0f));
     EquipmentPopup& popup = Open();
