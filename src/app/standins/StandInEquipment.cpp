@@ -3,8 +3,8 @@
 #include "app/standins/StandInBinding.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "dungeon/drops/CurrentHeroEquipmentRolls.h"
-#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/RandomRewards.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace app {

@@ -21,6 +21,7 @@
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentSlotView.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/TemplateUnder.h"
 #include "features/equipment/UserDataUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -103,11 +104,6 @@ const platform::inject::InjectionBinder* CharacterEquipmentView::Binder() const 
 }
 
 namespace {
-
-template <class S, class... Args>
-void DispatchFrom(const platform::inject::InjectionBinder* binder, Args&&... args) {
-    if (const auto signal = binder ? binder->TryGet<S>() : nullptr) signal->Dispatch(std::forward<Args>(args)...);
-}
 
 template <class Slot>
 Slot* MakeSlot(const platform::inject::InjectionBinder* binder, const char* path, const platform::engine::ObjectHandle& anchor) {
@@ -276,27 +272,15 @@ void CharacterEquipmentView::ClearModel() {
     if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
 }
 
-namespace {
-
-template <class S, class Effect>
-std::function<void()> Listen(const platform::inject::InjectionBinder& binder, Effect effect) {
-    const auto signal = binder.TryGet<S>();
-    if (!signal) return {};
-    const core::ListenerHandle handle = signal->AddListener(effect);
-    return [signal, handle] { signal->RemoveListener(handle); };
-}
-
-}  // namespace
-
 void CharacterEquipmentMediator::Inject(const platform::inject::InjectionBinder& injected) { binder = &injected; }
 
 void CharacterEquipmentMediator::OnRegister() {
     if (binder == nullptr) return;
     CharacterEquipmentView& view = GetView();
-    removals.push_back(Listen<ShowCharacterStatDetailSignal>(*binder, [&view] { view.OnShowCharacterDetail(); }));
-    removals.push_back(Listen<HideCharacterStatDetailSignal>(*binder, [&view] { view.OnHideCharacterDetail(); }));
-    removals.push_back(Listen<OnEnableEquipmentVisualSignal>(*binder, [&view](EquipmentType type) { view.OnEnableVisual(type); }));
-    removals.push_back(Listen<OnDisableEquipmentVisualSignal>(*binder, [&view](EquipmentType type) { view.OnDisableVisual(type); }));
+    removals.push_back(ListenTo<ShowCharacterStatDetailSignal>(*binder, [&view] { view.OnShowCharacterDetail(); }));
+    removals.push_back(ListenTo<HideCharacterStatDetailSignal>(*binder, [&view] { view.OnHideCharacterDetail(); }));
+    removals.push_back(ListenTo<OnEnableEquipmentVisualSignal>(*binder, [&view](EquipmentType type) { view.OnEnableVisual(type); }));
+    removals.push_back(ListenTo<OnDisableEquipmentVisualSignal>(*binder, [&view](EquipmentType type) { view.OnDisableVisual(type); }));
 }
 
 void CharacterEquipmentMediator::OnRemove() {

@@ -11,6 +11,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/TemplateUnder.h"
 #include "features/equipment/UserDataUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -174,21 +175,6 @@ void CharacterStatDetail::ShowStat(StatType type, double value) {
     row->second->UpdateValue(visual.multiplier * value, visual.suffix);
 }
 
-namespace {
-
-template <class S>
-std::function<void()> Listen(const platform::inject::InjectionBinder& binder, std::function<void()> effect) {
-    const auto signal = binder.TryGet<S>();
-    if (!signal) return {};
-    const core::ListenerHandle handle = signal->AddListener([effect](const auto&... payload) {
-        (static_cast<void>(payload), ...);
-        effect();
-    });
-    return [signal, handle] { signal->RemoveListener(handle); };
-}
-
-}  // namespace
-
 void CharacterStatDetailMediator::Inject(const platform::inject::InjectionBinder& injected) { binder = &injected; }
 
 void CharacterStatDetailMediator::OnRegister() {
@@ -197,10 +183,10 @@ void CharacterStatDetailMediator::OnRegister() {
     auto redrawWhileOpen = [&panel] {
         if (panel.Owner().ActiveInHierarchy()) panel.UpdateData();
     };
-    removals.push_back(Listen<ShowCharacterStatDetailSignal>(*binder, [&panel] { panel.Show(); }));
-    removals.push_back(Listen<HideCharacterStatDetailSignal>(*binder, [&panel] { panel.Hide(); }));
-    removals.push_back(Listen<OnEquipEquipmentSuccessSignal>(*binder, redrawWhileOpen));
-    removals.push_back(Listen<OnAutoEquipEquipmentSuccessSignal>(*binder, redrawWhileOpen));
+    removals.push_back(ListenIgnoringPayload<ShowCharacterStatDetailSignal>(*binder, [&panel] { panel.Show(); }));
+    removals.push_back(ListenIgnoringPayload<HideCharacterStatDetailSignal>(*binder, [&panel] { panel.Hide(); }));
+    removals.push_back(ListenIgnoringPayload<OnEquipEquipmentSuccessSignal>(*binder, redrawWhileOpen));
+    removals.push_back(ListenIgnoringPayload<OnAutoEquipEquipmentSuccessSignal>(*binder, redrawWhileOpen));
 }
 
 void CharacterStatDetailMediator::OnRemove() {

@@ -16,6 +16,7 @@
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/TemplateUnder.h"
 #include "features/equipment/EquipmentStatDiff.h"
@@ -43,12 +44,6 @@ constexpr const char* kNothingToAutoEquipKey = "NO_EQUIPMENT_TO_AUTO_EQUIP";
 const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
     platform::inject::Context* context = view.RegisteredContext();
     return context ? &context->Injection() : nullptr;
-}
-
-template <class S, class... Args>
-void DispatchFrom(const platform::inject::InjectionBinder* binder, Args&&... args) {
-    const auto signal = binder ? binder->TryGet<S>() : nullptr;
-    if (signal) signal->Dispatch(std::forward<Args>(args)...);
 }
 
 userdata::MainCharacterData* CurrentHeroOf(const platform::inject::InjectionBinder* binder) {

@@ -15,6 +15,7 @@
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/BinderSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -192,22 +193,6 @@ void EquipmentPopup::CheckEnableShortCut() {
         shortCut->Show(EquipmentTabOf(curTab).findItem);
 }
 
-namespace {
-
-// Adds a listener that ignores the payload; gives back its removal.
-template <class S>
-std::function<void()> Listen(const platform::inject::InjectionBinder& binder, std::function<void()> effect) {
-    const auto signal = binder.TryGet<S>();
-    if (!signal) return {};
-    const core::ListenerHandle handle = signal->AddListener([effect](const auto&... payload) {
-        (static_cast<void>(payload), ...);
-        effect();
-    });
-    return [signal, handle] { signal->RemoveListener(handle); };
-}
-
-}  // namespace
-
 void EquipmentPopupMediator::Inject(const platform::inject::InjectionBinder& injected) { binder = &injected; }
 
 void EquipmentPopupMediator::OnRegister() {
@@ -218,20 +203,17 @@ void EquipmentPopupMediator::OnRegister() {
             if (popup.Owner().ActiveInHierarchy()) popup.UpdateInventoryAndCharacterEquipment(visuals);
         };
     };
-    if (const auto changeTab = binder->TryGet<ChangeEquipmentInventoryTabSignal>()) {
-        const core::ListenerHandle handle =
-            changeTab->AddListener([&popup](config::InventoryType type) { popup.ShowInventoryWithTab(type); });
-        removals.push_back([changeTab, handle] { changeTab->RemoveListener(handle); });
-    }
-    removals.push_back(Listen<OnEquipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnUnequipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnAutoEquipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnEnhanceEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnSellOneEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnSellAllEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenTo<ChangeEquipmentInventoryTabSignal>(
+        *binder, [&popup](config::InventoryType type) { popup.ShowInventoryWithTab(type); }));
+    removals.push_back(ListenIgnoringPayload<OnEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnUnequipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnAutoEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnEnhanceEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnSellOneEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnSellAllEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
     popup.OnRegister();
 }
 

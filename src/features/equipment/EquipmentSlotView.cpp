@@ -18,7 +18,13 @@ namespace features {
 
 namespace parts = platform::ui::parts;
 
-void EquipmentSlotView::Awake() {
+void EquipmentSlotView::Awake() { EnsureReady(); }
+
+void EquipmentSlotView::EnsureReady() {
+    // A slot made under a hidden group wakes when the group first shows,
+    // after the screen has set it up.
+    if (ready) return;
+    ready = true;
     links.Resolve(Owner());
     parts::OnClick(Owner().Handle(), [this] { OnClickObject(); });
     for (const auto* toggle : {&sp_changeVisualEnableLeft, &sp_changeVisualEnableRight}) {
@@ -34,6 +40,7 @@ void EquipmentSlotView::Awake() {
 }
 
 void EquipmentSlotView::Init(config::EquipmentType slotType, bool isLeft) {
+    EnsureReady();
     type = slotType;
     cuurrentBtnChangeVisual = isLeft ? sp_changeVisualEnableRight : sp_changeVisualEnableLeft;
     UnEquip();

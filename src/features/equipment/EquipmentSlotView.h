@@ -90,8 +90,11 @@ protected:
     userdata::MainCharacterData* mainCharacterData = nullptr;
 
 private:
+    // Ties the parts and hooks the taps, once; both look switches start hidden.
+    void EnsureReady();
     void SetVisualSprite(const char* sprite);
 
+    bool ready = false;
     platform::engine::ObjectHandle cuurrentBtnChangeVisual;
     std::vector<OnClick> onClick;
     std::vector<OnClickEnableVisual> onClickEnableVisual;

@@ -25,7 +25,7 @@ namespace parts = platform::ui::parts;
 
 namespace {
 
-std::shared_ptr<config::InventoryExpandConfig> TableOf(platform::inject::Context* context) {
+std::shared_ptr<const config::InventoryExpandConfig> TableOf(platform::inject::Context* context) {
     const auto configs = context ? context->Injection().TryGet<config::ConfigManager>() : nullptr;
     return configs ? configs->GetConfig<config::InventoryExpandConfig>() : nullptr;
 }

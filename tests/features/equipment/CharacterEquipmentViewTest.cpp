@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "av/localization/LocalizationText.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "features/equipment/CharacterStatDetail.h"
@@ -43,14 +44,15 @@ TEST(HeroLevelProgress, ShowsTheWholeLevelAndTheShareOfTheNextCutToAWholePercent
         float fraction;
         const char* text;
     };
+    const std::string max = av::LocalizationText::LEVEL_MAX();
     for (const Case& c : {Case{12.379f, false, 12, 0.379f, "37%"}, Case{5.0f, false, 5, 0.0f, "0%"},
-                          Case{7.999f, false, 7, 0.999f, "99%"}, Case{30.99f, true, 30, 1.0f, "Max level"}}) {
+                          Case{7.999f, false, 7, 0.999f, "99%"}, Case{30.99f, true, 30, 1.0f, max.c_str()}}) {
         const auto shown = features::HeroLevelProgress::Of(c.progress, c.isMax);
         EXPECT_EQ(shown.level, c.level) << c.progress;
         EXPECT_NEAR(shown.fraction, c.fraction, 1e-4) << c.progress;
         EXPECT_EQ(shown.progressText, c.text) << c.progress;
     }
-    EXPECT_EQ(features::HeroLevelProgress::Of(12.4f, false).LevelText(), "Lv 12.");
+    EXPECT_EQ(features::HeroLevelProgress::Of(12.4f, false).LevelText(), av::LocalizationText::LV() + " 12.");
 }
 
 TEST(StatDetailValue, MovementSpeedAddsItsBonusToTheBaseSpeed) {

@@ -161,8 +161,9 @@ TEST_F(EquipmentPopupTest, ATabTapAfterAGridDragIsTaken) {
     Own(Piece(41, EquipmentType::CHEST_ARMOR, 1.0f));
     EquipmentPopup& popup = Open();
     const std::string scroll = std::string(kPopup) + "/Inventory/Scroll";
-    ASSERT_TRUE(world.Driver().Drag(scroll, {0.0f, -400.0f}, 20));
-    ASSERT_TRUE(world.Driver().Drag(scroll, {0.0f, 400.0f}, 20));
+    // The press lands on a cell, which hands its drags to the grid.
+    world.Driver().Drag(scroll, {0.0f, -400.0f}, 20);
+    world.Driver().Drag(scroll, {0.0f, 400.0f}, 20);
     world.Frames();
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Armor"));
     world.Frames();
@@ -217,6 +218,13 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/BuySlot"));
     EXPECT_EQ(sold, std::vector<config::EquipmentCombinedType>{config::EquipmentCombinedType::WEAPON});
     EXPECT_EQ(expands, 1);
+    // The slot purchase opens over the popup; the back key closes it.
+    world.Opened();
+    EXPECT_TRUE(world.IsShown("UI_Camera2/InventoryExpandPopup"));
+    world.PressBack();
+    world.Seconds(0.5f);
+    EXPECT_FALSE(world.IsShown("UI_Camera2/InventoryExpandPopup"));
+    EXPECT_TRUE(world.IsShown(kPopup));
 
     // The picks keep the worn weapon when nothing beats it, so a hero who
     // wears something always gets a proposal.

@@ -20,9 +20,9 @@ TEST(GameEquipmentInventory, AdditionsStartAMissingInventoryAndLogWhatTheStacksR
     userdata::MainCharacterData hero;
     ASSERT_EQ(hero.GetInventoryData(), nullptr);
 
-    EXPECT_EQ(inventory.AddNewEquipment(hero, {}).collectId, 1);
+    EXPECT_EQ(inventory.AddNewEquipment(hero, {}).collectID, 1);
     ASSERT_NE(hero.GetInventoryData(), nullptr);
-    EXPECT_EQ(inventory.AddNewEquipment(hero, {}).collectId, 2) << "the same inventory grows";
+    EXPECT_EQ(inventory.AddNewEquipment(hero, {}).collectID, 2) << "the same inventory grows";
 
     struct Case {
         const char* what;
