@@ -105,6 +105,11 @@ ui::ShortCutFindItem* EquipmentPopup::ShortCut() const { return parts::Component
 
 void EquipmentPopup::OnPopupAwake() {
     links.Resolve(Owner());
+    // The stat detail listens from the start and stays hidden until asked.
+    if (platform::engine::SceneObject* detail = characterStatDetail.Get(); detail && !detail->ActiveSelf()) {
+        detail->SetActive(true);
+        detail->SetActive(false);
+    }
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i)
         if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]))
             tab->Init(kTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });

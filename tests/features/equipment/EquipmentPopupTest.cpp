@@ -144,6 +144,11 @@ TEST_F(EquipmentPopupTest, EachTabListsItsKindAndAnEmptyOneShowsItsShortcut) {
         world.Frames();
         EXPECT_EQ(popup.CurrentTab(), c.type);
         EXPECT_TRUE(popup.Tab(c.type)->IsOn());
+        for (const InventoryType other : EquipmentPopup::kTabOrder) {
+            if (other != c.type) {
+                EXPECT_FALSE(popup.Tab(other)->IsOn()) << "only one tab is lit";
+            }
+        }
         EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Tabs/" + c.tab + "/Active"));
         EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Tabs/" + c.tab + "/Idle"));
         EXPECT_EQ(Listed(popup), c.listed);
