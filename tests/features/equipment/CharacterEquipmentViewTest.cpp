@@ -18,12 +18,15 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "features/equipment/ShownPieces.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace GAME_FILE_LOCAL {
+
+using equipment_test::Piece;
 
 using config::EquipmentType;
 using config::InventoryType;
@@ -70,25 +73,11 @@ TEST(StatDetailValue, MovementSpeedAddsItsBonusToTheBaseSpeed) {
     EXPECT_EQ(rows, 22u);
 }
 
-userdata::EquipmentCollectData Piece(int32_t collectId, EquipmentType type) {
-    userdata::EquipmentCollectData piece;
-    piece.collectID = collectId;
-    piece.configId.collectId = collectId;
-    piece.configId.EquipmentType = type;
-    piece.configId.Rarity = config::Rarity::RARE;
-    piece.configId.Tier = config::EquipmentTier::ONE;
-    piece.configId.visualId = 1;
-    piece.configId.MainStat = {10.0f, StatType::BONUS_ATK, 0.0f};
-    return piece;
-}
-
 // The shipped popup's hero side for the world's hero.
 class CharacterEquipmentViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
-        world.Hero().SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
-        world.Hero().SetEquipmentLockData(std::make_unique<userdata::ItemLockData>());
+        equipment_test::GiveEmptyRecords(world.Hero());
         world.Get<features::ShowItemComparerPopupSignal>().AddListener(
             [this](const features::ShowItemComparerParameter& p) { compared.push_back(p); });
         world.Get<features::ChangeEquipmentInventoryTabSignal>().AddListener(

@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "features/equipment/ShownPieces.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -23,6 +24,8 @@
 #include "userdata/records/InventoryData.h"
 
 namespace GAME_FILE_LOCAL {
+
+using equipment_test::Piece;
 
 using config::EquipmentType;
 using config::InventoryType;
@@ -32,25 +35,11 @@ using ui_test::ShellWorld;
 
 constexpr const char* kPopup = "UI_Camera1/EquipmentPopup";
 
-userdata::EquipmentCollectData Piece(int32_t collectId, EquipmentType type, float mainStat) {
-    userdata::EquipmentCollectData piece;
-    piece.collectID = collectId;
-    piece.configId.collectId = collectId;
-    piece.configId.EquipmentType = type;
-    piece.configId.Rarity = config::Rarity::RARE;
-    piece.configId.Tier = config::EquipmentTier::ONE;
-    piece.configId.visualId = 1;
-    piece.configId.MainStat = {mainStat, config::StatType::BONUS_ATK, 0.0f};
-    return piece;
-}
-
 // The shipped popup for the world's hero, opened the way the hub opens it.
 class EquipmentPopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
-        world.Hero().SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
-        world.Hero().SetEquipmentLockData(std::make_unique<userdata::ItemLockData>());
+        equipment_test::GiveEmptyRecords(world.Hero());
         world.Get<ui::ShowBackgroundPopupSignal>().AddListener([this](const std::string& b) { backgrounds.push_back(b); });
     }
 
