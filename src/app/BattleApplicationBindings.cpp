@@ -37,6 +37,7 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/CurrentHeroInventory.h"
+#include "features/equipment/GameEquipmentInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
@@ -202,6 +203,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
+    features::BindGameEquipmentInventory(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);

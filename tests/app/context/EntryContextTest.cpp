@@ -107,6 +107,8 @@
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
+#include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentInfoContainer.h"
@@ -114,6 +116,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -456,6 +459,9 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
+        {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
+        {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
+        {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},

@@ -64,6 +64,7 @@
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 #include "features/equipment/CurrentHeroInventory.h"
+#include "features/equipment/GameEquipmentInventory.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -204,6 +205,7 @@ public:
         app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
         dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
+        features::BindGameEquipmentInventory(binder, sources.configManager);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

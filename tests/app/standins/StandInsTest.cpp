@@ -50,7 +50,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
          "dungeon::ShowSkillManagerPopupSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
-        {"dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::RandomRewards", "features::EquipmentInventoryPort"},
+        {"dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::RandomRewards"},
         {"features::CraftingPort"},
         {"dungeon::ShowMasteryPopupSignal", "dungeon::SoulLinkDropRates", "features::CompanionsPort"},
         {"dungeon::AchievementLogic", "dungeon::DailyQuestLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
