@@ -284,6 +284,18 @@ if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
   exit 1
 fi
 
+# The level-up (level-up.jsonl: node 2 takes a new hero to level 2) left
+# its one skill point by level in the account.
+points=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+skills = account["MainCharacterCollectDatas"][0]["characterSkillData"]
+print(skills["pointBylevel"], skills["pointBonus"])' "$work/level-up.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the level-up's account cannot be read" >&2; exit 1; }
+if [ "$points" != "1 0" ]; then
+  echo "e2e check: FAILED: after the level-up the account holds skill points (by level, bonus) $points, not 1 0" >&2
+  exit 1
+fi
+
 # The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
 # start-up's server time came from the cloud's function, and the operator's
 # seed went into the fresh cloud file once.

@@ -19,8 +19,9 @@
 
 namespace app {
 
-void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
-    ui::RegisterShellComponents(registry);
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
+                            const platform::ui::AtlasLibrary* atlases) {
+    ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
     ui::RegisterMainSceneComponents(registry);
@@ -39,7 +40,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
-    RegisterMenuComponents(registry);
+    RegisterMenuComponents(registry, &atlases);
     RegisterLoadingComponents(registry);
     RegisterBootComponents(registry, boot);
 }

@@ -16,6 +16,7 @@
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
+#include "dungeon/ui/controls/ControllerLayoutConfig.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -50,6 +51,7 @@ std::shared_ptr<platform::cloud::RemoteConfig> SharedRemoteConfig(platform::inje
     for (const auto& [key, value] : config::DailyChallengeUtils::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : ui::ChallengeMapLockTypes::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : services::MarketingMetricManager::Defaults()) defaults.Set(key, value);
+    for (const auto& [key, value] : dungeon::ControllerLayoutConfig::Defaults()) defaults.Set(key, value);
     auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
     remoteConfig->SetDefaults(defaults);
     binder.Bind<platform::cloud::RemoteConfig>().ToValue(remoteConfig).CrossContext();
