@@ -97,6 +97,8 @@ std::shared_ptr<S> Bound(platform::inject::InjectionBinder& binder) {
 }
 
 }  // namespace GAME_FILE_LOCAL
+// The helpers above serve the fixture's members below.
+using namespace GAME_FILE_LOCAL;
 
 void RoundNumberLogic::LockItem(userdata::MainCharacterData& hero, const features::IItem& item) {
     if (kind == app::EnhanceItemType::PET)
