@@ -126,11 +126,12 @@ private:
 
 }  // namespace
 
-BenchCharacter::BenchCharacter(const std::vector<std::string>& castableSkillIds, CastListener onCast)
+BenchCharacter::BenchCharacter(const std::vector<std::string>& castableSkillIds, CastListener onCast,
+                               float cooldownSeconds)
     : Character(std::make_shared<BenchSkillFactory>(std::move(onCast))) {
     for (const std::string& id : castableSkillIds)
         AddSkillCastingRequirement(id, std::make_shared<skills::SkillCastingRequirement>(
-                                           std::make_shared<skills::TimeCooldown>(0.0f),
+                                           std::make_shared<skills::TimeCooldown>(cooldownSeconds),
                                            std::vector<std::unique_ptr<skills::Condition>>{}));
 }
 

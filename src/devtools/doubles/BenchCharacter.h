@@ -13,7 +13,7 @@ namespace devtools {
 // The skill character of a bench machine: a body that stands at the origin
 // on the ground, facing left, and whose every move id casts a bench skill,
 // a skill without frames that lasts kSkillSeconds. Casting is allowed for
-// the ids given, without cooldown; each cast is told to onCast, where a
+// the ids given, each with a cooldown of the seconds given; each cast is told to onCast, where a
 // bench moves its doubles as a move's first frame would move the body. The
 // body's own moves (dash, jump, animation calls) do nothing, since the
 // bench's doubles stand for the body.
@@ -22,7 +22,7 @@ public:
     static constexpr float kSkillSeconds = 0.5f;
     using CastListener = std::function<void(const std::string& skillId)>;
 
-    BenchCharacter(const std::vector<std::string>& castableSkillIds, CastListener onCast);
+    BenchCharacter(const std::vector<std::string>& castableSkillIds, CastListener onCast, float cooldownSeconds = 0.0f);
     ~BenchCharacter() override;
 
     bool IsCanPlayAnimationRunInTheAir() const override { return false; }

@@ -37,9 +37,9 @@ const std::vector<std::string>& HeroStateMachineTestLogic::MoveIds() {
 
 // --- TestUserInput -------------------------------------------------------------
 
-std::string HeroStateMachineTestLogic::TestUserInput::SkillId() const { NotImplemented("TestUserInput.SkillId"); }
-void HeroStateMachineTestLogic::TestUserInput::OnSkillCastingRequestConsumed() {
-    NotImplemented("TestUserInput.OnSkillCastingRequestConsumed");
+std::string HeroStateMachineTestLogic::TestUserInput::SkillId() const {
+    if (!readsSkillKey) NotImplemented("TestUserInput.SkillId");
+    return "";
 }
 
 void HeroStateMachineTestLogic::TestUserInput::Update() {
@@ -48,12 +48,14 @@ void HeroStateMachineTestLogic::TestUserInput::Update() {
     FollowKey(keyboard, KeyCode::LeftControl, isInputDash);
     FollowKey(keyboard, KeyCode::Space, isInputJump);
     FollowKey(keyboard, KeyCode::A, isInputAttack);
+    if (readsSkillKey) FollowKey(keyboard, KeyCode::Alpha1, isInputSkill);
 }
 
 void HeroStateMachineTestLogic::TestUserInput::LateUpdate() {
     isInputDash = false;
     isInputJump = false;
     isInputAttack = false;
+    isInputSkill = false;
 }
 
 // --- TestEvent -----------------------------------------------------------------

@@ -45,32 +45,37 @@ public:
     static const std::vector<std::string>& MoveIds();
 
     // Keys to input requests: run while an arrow is held, the others for
-    // the frame their key went down.
+    // the frame their key went down. With the skill key, the 1 key of the
+    // main row asks for the skill of the empty id.
     class TestUserInput final : public battle::UserInput {
     public:
-        explicit TestUserInput(const platform::engine::Input& keyboard) : keyboard(keyboard) {}
+        explicit TestUserInput(const platform::engine::Input& keyboard, bool readsSkillKey = false)
+            : keyboard(keyboard), readsSkillKey(readsSkillKey) {}
 
         bool IsInputRun() const override { return isInputRun; }
         bool IsInputDash() const override { return isInputDash; }
         bool IsInputJump() const override { return isInputJump; }
         bool IsInputAttack() const override { return isInputAttack; }
-        // No skill key on this bench.
-        bool IsInputSkill() const override { return false; }
+        bool IsInputSkill() const override { return isInputSkill; }
+        // Throws skills::NotImplementedError without the skill key.
         std::string SkillId() const override;
         // Neither key exists on this bench.
         bool IsInputRunInOppositeDirection() const override { return false; }
         bool IsHoldingAttack() const override { return false; }
-        void OnSkillCastingRequestConsumed() override;
+        // The skill request lasts its frame anyway.
+        void OnSkillCastingRequestConsumed() override {}
 
         void Update();
         void LateUpdate();
 
     private:
         const platform::engine::Input& keyboard;
+        bool readsSkillKey;
         bool isInputRun = false;
         bool isInputDash = false;
         bool isInputJump = false;
         bool isInputAttack = false;
+        bool isInputSkill = false;
     };
 
     // The fighter's event hub; Delete notifies the be-hit listeners.
