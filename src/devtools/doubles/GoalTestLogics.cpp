@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "devtools/doubles/BenchSpawner.h"
 #include "devtools/doubles/TestMonster.h"
 #include "dungeon/stage/Goals.h"
 #include "dungeon/stage/LosingConditions.h"
@@ -13,18 +14,6 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace devtools {
-namespace {
-
-// No stage of these benches has a challenge, so nothing asks it to spawn.
-class SpawnsNothing final : public dungeon::GameObjectSpawner {
-public:
-    void SpawnMonster(const std::string& id, float, float, skills::SpawnSource, OnSpawnSuccess) override {
-        core::DLog::LogWarning("This bench spawns no monster: " + id);
-    }
-};
-
-}  // namespace
-
 SingleStageTestLogic::SingleStageTestLogic(const platform::engine::Input& keyboard, platform::engine::Scene& scene,
                                            bool readsDelete)
     : keyboard(keyboard), scene(scene), readsDelete(readsDelete) {}
@@ -33,7 +22,7 @@ SingleStageTestLogic::~SingleStageTestLogic() = default;
 
 void SingleStageTestLogic::Start() {
     hero = std::make_unique<dungeon::GameObjectCharacter>(&scene.CreateObject("Character"));
-    spawner = std::make_unique<SpawnsNothing>();
+    spawner = std::make_unique<BenchSpawner>();
     defaultEnvironment = std::make_unique<dungeon::DefaultEnvironment>(hero.get(), spawner.get());
     stage = std::make_unique<dungeon::DefaultStage>(defaultEnvironment.get());
     AddParts(*stage, *defaultEnvironment);
