@@ -19,6 +19,7 @@ namespace {
 
 using platform::engine::KeyCode;
 using testing::KeyFrame;
+using testing::Trace;
 using Strings = std::vector<std::string>;
 using TestAnimation = HeroStateMachineTestLogic::TestAnimation;
 
@@ -53,19 +54,6 @@ struct Bench {
     HeroStateMachineTestLogic bench{keyboard, scene};
     std::size_t mark = 0;
 };
-
-// The states the machine went through, each with the frames it stood in.
-std::string Trace(const Strings& states) {
-    std::string trace;
-    for (std::size_t i = 0; i < states.size();) {
-        std::size_t j = i;
-        while (j < states.size() && states[j] == states[i]) ++j;
-        if (!trace.empty()) trace += " ";
-        trace += states[i] + "x" + std::to_string(j - i);
-        i = j;
-    }
-    return trace;
-}
 
 // A frame with these keys going down; up lists the keys let go.
 KeyFrame Down(std::vector<KeyCode> keys) { return {.down = std::move(keys), .up = {}, .dt = 0.02f}; }

@@ -22,6 +22,7 @@ namespace {
 
 using platform::engine::KeyCode;
 using testing::KeyFrame;
+using testing::Trace;
 using Strings = std::vector<std::string>;
 
 constexpr float kFrame = 0.1f;
@@ -70,18 +71,6 @@ struct SkillBench {
 };
 
 KeyFrame Down(KeyCode key) { return {.down = {key}, .up = {}, .dt = kFrame}; }
-
-std::string Trace(const Strings& states) {
-    std::string trace;
-    for (std::size_t i = 0; i < states.size();) {
-        std::size_t j = i;
-        while (j < states.size() && states[j] == states[i]) ++j;
-        if (!trace.empty()) trace += " ";
-        trace += states[i] + "x" + std::to_string(j - i);
-        i = j;
-    }
-    return trace;
-}
 
 KeyFrame Up(KeyCode key) { return {.down = {}, .up = {key}, .dt = kFrame}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -19,6 +20,19 @@ inline void Press(platform::engine::Input& keyboard, const KeyFrame& frame) {
     keyboard.BeginTick();
     for (platform::engine::KeyCode key : frame.down) keyboard.SetKey(key, true);
     for (platform::engine::KeyCode key : frame.up) keyboard.SetKey(key, false);
+}
+
+// The states a machine went through, frame by frame, as runs: "Spawnx16 Idlex4".
+inline std::string Trace(const std::vector<std::string>& states) {
+    std::string trace;
+    for (std::size_t i = 0; i < states.size();) {
+        std::size_t j = i;
+        while (j < states.size() && states[j] == states[i]) ++j;
+        if (!trace.empty()) trace += " ";
+        trace += states[i] + "x" + std::to_string(j - i);
+        i = j;
+    }
+    return trace;
 }
 
 }  // namespace devtools::testing
