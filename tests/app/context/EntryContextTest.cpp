@@ -80,6 +80,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -1032,6 +1033,25 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
+        NameOf<features::ShowArenaPreparationPopupCmd>(),
+        NameOf<features::ShowArenaRewardListPopupCmd>(),
+        NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
+        NameOf<features::ShowArenaDailyRewardPopupCmd>(),
+        NameOf<features::LoadTestPvpSceneCmd>(),
+        NameOf<features::CheckEnterDuelArenaCmd>(),
+        NameOf<features::EnterDuelArenaCmd>(),
+        NameOf<features::ShowStartNewSeasonPopupCmd>(),
+        NameOf<features::ShowCurrentSeasonPopupCmd>(),
+        NameOf<features::GetArenaLeaderBoardDataCmd>(),
+        NameOf<features::UpdateSeasonEndTimeCmd>(),
+        NameOf<features::ShowUserInfoPopupCmd>(),
+        NameOf<features::ViewArenaUserInfoCmd>(),
+        NameOf<features::ShowUserMasteryInfoPopupCmd>(),
+        NameOf<features::ArenaTodayParticipationMediator>(),
+        NameOf<features::ArenaPreparationPopupMediator>(),
+        NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
+        NameOf<features::StartNewSeasonPopupMediator>(),
+        NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
@@ -1096,7 +1116,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
-        NameOf<features::ArenaBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
@@ -1105,7 +1124,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 82u);
+    EXPECT_EQ(notBuilt.size(), 100u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1127,6 +1146,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());
