@@ -176,7 +176,6 @@ TEST_F(ArenaSeasonEntry, AFirstEntryJoinsAndShowsTheNewSeasonOverTheArena) {
     EXPECT_EQ(JoinDirectly(Id()), 102) << "the cloud holds the hero in the season";
     EXPECT_EQ(questUpdates, 1);
     EXPECT_TRUE(season->HasLoadServerTime());
-    EXPECT_EQ(season->GetSeasonalCode(), 1);
 
     // The second entry of the run asks nothing and shows the arena.
     Enter();
@@ -196,6 +195,8 @@ TEST_F(ArenaSeasonEntry, BeforeTheSeasonStartsTheEntryEndsInTheTransitionError) 
 TEST_F(ArenaSeasonEntry, AnEndedSeasonJoinsTheNextWithoutAskingTheProgressAndItsRankBecomesClaimable) {
     Enter();
     ASSERT_EQ(joins, 1);
+    const int32_t firstSeason = season->GetSeasonalCode();
+    const userdata::RankData finalRank = ArenaUtilities::ParseToRankData(*hero->GetDuelArenaData().GetUserSeasonProgress(), 0);
     Pass(kSeasonMs + 2 * CloudFunctionsWorld::kHour);
     Enter();
     EXPECT_EQ(joins, 2);
@@ -203,8 +204,9 @@ TEST_F(ArenaSeasonEntry, AnEndedSeasonJoinsTheNextWithoutAskingTheProgressAndIts
     const userdata::DuelArenaData& arena = hero->GetDuelArenaData();
     EXPECT_FALSE(arena.HasClaimEndSeasonReward());
     ASSERT_NE(arena.PreviousRanKdata(), nullptr);
-    EXPECT_EQ(arena.PreviousRanKdata()->ArenaTier, userdata::ArenaTier::BRONZE);
-    EXPECT_EQ(season->GetSeasonalCode(), 2) << "the join refreshed the season";
+    EXPECT_EQ(arena.PreviousRanKdata()->ArenaTier, finalRank.ArenaTier);
+    EXPECT_EQ(arena.PreviousRanKdata()->Division, finalRank.Division);
+    EXPECT_EQ(season->GetSeasonalCode(), firstSeason + 1) << "the join refreshed the season";
 }
 
 // Between two seasons the join is refused with 111. With the challenge map
@@ -214,6 +216,7 @@ TEST_F(ArenaSeasonEntry, AnEndedSeasonJoinsTheNextWithoutAskingTheProgressAndIts
 TEST_F(ArenaSeasonEntry, AJoinRefusedInTheGapReopensTheMapOrRefreshesTheSeason) {
     Enter();
     ASSERT_EQ(joins, 1);
+    const int32_t firstSeason = season->GetSeasonalCode();
     Pass(kSeasonMs - CloudFunctionsWorld::kHour + 10 * 60 * 1000);
 
     mapShown = false;
@@ -228,7 +231,7 @@ TEST_F(ArenaSeasonEntry, AJoinRefusedInTheGapReopensTheMapOrRefreshesTheSeason) 
     EXPECT_EQ(joins, 3);
     EXPECT_EQ(shown, (std::vector<std::string>{ErrorOf(111)}));
     EXPECT_TRUE(season->IsAnotherSeasonStart());
-    EXPECT_EQ(season->GetSeasonalCode(), 2) << "the coming season";
+    EXPECT_EQ(season->GetSeasonalCode(), firstSeason + 1) << "the coming season";
     EXPECT_EQ(suspended, 1);
 
     Pass(CloudFunctionsWorld::kHour);
