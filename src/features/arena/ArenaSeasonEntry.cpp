@@ -62,57 +62,59 @@ ArenaJoinNewSeasonCmd::ArenaJoinNewSeasonCmd(const platform::inject::InjectionBi
 
 void ArenaJoinNewSeasonCmd::Execute(std::function<void(const ArenaJoinNewSeasonCallBack&)> callBack) {
     const std::shared_ptr<const ArenaOnlineServices> services = services_;
-    std::shared_ptr<userdata::MainCharacterData> hero;
-    MainCharacterDataStorage* storage = nullptr;
-    try {
-        hero = RequiredHero(*services);
-        storage = Required(services->storage, "snapshot storage");
-    } catch (const std::exception& error) {
-        core::DLog::LogError(fmt::format("The arena join cannot start: {0}", error.what()));
-        Call(services->release);
+    // Without a stored snapshot there is no join: the player is told and may
+    // try again.
+    const auto refused = [services](const std::string& why) {
+        core::DLog::LogError(fmt::format("The arena snapshot was not uploaded before the join: {0}", why));
         if (services->showTooltip)
-            services->showTooltip(ArenaUtilities::GetArenaErrorMessage(StatusCode::ERROR_MAIN_CHARACTER_DATA_NOT_EXISTED, ""));
+            services->showTooltip(ArenaUtilities::GetArenaErrorMessage(StatusCode::ERROR_MAIN_CHARACTER_DATA_NOT_EXISTED, why));
+        Call(services->release);
+    };
+    try {
+        const auto hero = RequiredHero(*services);
+        MainCharacterDataStorage* storage = Required(services->storage, "snapshot storage");
+        hero->GetDuelArenaData().ResetPlayTimeOfCurrentSeason();
+        storage->Save(*hero, [services, hero, callBack, refused](bool saved, const std::string& message) {
+            if (!saved) return refused(message);
+            Join(services, hero, callBack);
+        });
+    } catch (const std::exception& error) {
+        refused(error.what());
+    }
+}
+
+void ArenaJoinNewSeasonCmd::Join(const std::shared_ptr<const ArenaOnlineServices>& services,
+                                 const std::shared_ptr<userdata::MainCharacterData>& hero,
+                                 const std::function<void(const ArenaJoinNewSeasonCallBack&)>& callBack) {
+    std::shared_ptr<const HttpEndPoints> endPoints;
+    try {
+        endPoints = RequiredEndPoints(*services);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(error.what());
+        callBack(ArenaJoinNewSeasonCallBack(false, StatusCode::ERROR, error.what(), std::nullopt));
         return;
     }
-    hero->GetDuelArenaData().ResetPlayTimeOfCurrentSeason();
-    storage->Save(*hero, [services, hero, callBack](bool saved, const std::string& message) {
-        if (!saved) {
-            core::DLog::LogError(fmt::format("The arena snapshot was not uploaded before the join: {0}", message));
-            if (services->showTooltip)
-                services->showTooltip(ArenaUtilities::GetArenaErrorMessage(StatusCode::ERROR_MAIN_CHARACTER_DATA_NOT_EXISTED, message));
-            Call(services->release);
-            return;
-        }
-        std::shared_ptr<const HttpEndPoints> endPoints;
-        try {
-            endPoints = RequiredEndPoints(*services);
-        } catch (const std::exception& error) {
-            core::DLog::LogError(error.what());
-            callBack(ArenaJoinNewSeasonCallBack(false, StatusCode::ERROR, error.what(), std::nullopt));
-            return;
-        }
-        const int32_t level = services->level ? services->level(*hero) : 1;
-        const int64_t power = services->power ? services->power(*hero) : 0;
-        JoinSeason(endPoints, ArenaUtilities::GetCharacterId(*hero), level, power, services->clientVersion ? services->clientVersion() : "")
-            .Join([services, hero, callBack, endPoints](bool success, StatusCode status, const std::string& message,
-                                                        const JoinSeasonResult* result) {
-                ArenaJoinNewSeasonCallBack answer(success, status, message,
-                                                  result ? std::optional<JoinSeasonResult>(*result) : std::nullopt);
-                if (!success) {
-                    callBack(answer);
-                    return;
-                }
-                GetCurrentSeasonInfo(endPoints).Get([services, hero, callBack, answer](bool infoOk, StatusCode, const std::string&,
-                                                                                   const GetCurrentSeasonInfoResult* info) {
-                    ArenaCurrentSeasonDataManager* season = services->season ? services->season() : nullptr;
-                    if (infoOk && season != nullptr)
-                        season->SetSeasonInfo(info->currentSeasonStartTime, info->currentSeasonEndTime, info->seasonCount);
-                    callBack(answer);
-                    if (services->metric)
-                        services->metric->SendCoreLoopArena(*hero, "CoreloopJoinArena", season ? season->GetSeasonalCode() : 1);
-                });
+    const int32_t level = services->level ? services->level(*hero) : 1;
+    const int64_t power = services->power ? services->power(*hero) : 0;
+    JoinSeason(endPoints, ArenaUtilities::GetCharacterId(*hero), level, power, services->clientVersion ? services->clientVersion() : "")
+        .Join([services, hero, callBack, endPoints](bool success, StatusCode status, const std::string& message,
+                                                    const JoinSeasonResult* result) {
+            ArenaJoinNewSeasonCallBack answer(success, status, message,
+                                              result ? std::optional<JoinSeasonResult>(*result) : std::nullopt);
+            if (!success) {
+                callBack(answer);
+                return;
+            }
+            GetCurrentSeasonInfo(endPoints).Get([services, hero, callBack, answer](bool infoOk, StatusCode, const std::string&,
+                                                                               const GetCurrentSeasonInfoResult* info) {
+                ArenaCurrentSeasonDataManager* season = services->season ? services->season() : nullptr;
+                if (infoOk && season != nullptr)
+                    season->SetSeasonInfo(info->currentSeasonStartTime, info->currentSeasonEndTime, info->seasonCount);
+                callBack(answer);
+                if (services->metric)
+                    services->metric->SendCoreLoopArena(*hero, "CoreloopJoinArena", season ? season->GetSeasonalCode() : 1);
             });
-    });
+        });
 }
 
 // One entry into the arena, alive until its last answer arrived.

@@ -97,6 +97,10 @@ public:
     void Execute(std::function<void(const ArenaJoinNewSeasonCallBack&)> callBack) override;
 
 private:
+    // Sends the join once the snapshot is stored.
+    static void Join(const std::shared_ptr<const ArenaOnlineServices>& services, const std::shared_ptr<userdata::MainCharacterData>& hero,
+                     const std::function<void(const ArenaJoinNewSeasonCallBack&)>& callBack);
+
     std::shared_ptr<const ArenaOnlineServices> services_;
 };
 
