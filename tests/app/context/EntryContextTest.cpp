@@ -82,6 +82,8 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ArenaRewardCommands.h"
+#include "features/arena/ArenaSeasonEntry.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -380,6 +382,27 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
+        {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaDailyRewardPopupSignal), {typeid(features::ShowArenaDailyRewardPopupCmd)}, false},
+        {typeid(features::LoadTestPvpSceneSignal), {typeid(features::LoadTestPvpSceneCmd)}, false},
+        {typeid(features::CheckEnterDuelArenaSignal), {typeid(features::CheckEnterDuelArenaCmd)}, false},
+        {typeid(features::EnterDuelArenaSignal), {typeid(features::EnterDuelArenaCmd)}, false},
+        {typeid(features::ClaimDuelArenaParticipateRewardSignal), {typeid(features::ClaimDuelArenaParticipateRewardCmd)}, false},
+        {typeid(features::ShowStartNewSeasonPopupSignal), {typeid(features::ShowStartNewSeasonPopupCmd)}, false},
+        {typeid(features::CheckShowArenaPopupSignal), {typeid(features::CheckShowArenaPopupCmd)}, false},
+        {typeid(features::ArenaJoinNewSeasonSignal), {typeid(features::ArenaJoinNewSeasonCmd)}, false},
+        {typeid(features::ShowCurrentSeasonPopupSignal), {typeid(features::ShowCurrentSeasonPopupCmd)}, false},
+        {typeid(features::GetArenaLeaderBoardDataSignal), {typeid(features::GetArenaLeaderBoardDataCmd)}, false},
+        {typeid(features::CheckEndSeasonRewardSignal), {typeid(features::CheckEndSeasonRewardCmd)}, false},
+        {typeid(features::ClaimEndSeasonRewardSignal), {typeid(features::ClaimEndSeasonRewardCmd)}, false},
+        {typeid(features::AddRewardFromClaimArenaEndSeasonSignal), {typeid(features::AddRewardFromClaimArenaEndSeasonCmd)}, false},
+        {typeid(features::AddRewardFromArenaPromotionRewardSignal), {typeid(features::AddRewardFromArenaPromotionReward)}, false},
+        {typeid(features::UpdateSeasonEndTimeSignal), {typeid(features::UpdateSeasonEndTimeCmd)}, false},
+        {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
+        {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
+        {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -457,6 +480,11 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
+        {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
+        {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
+        {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
+        {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
+        {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
