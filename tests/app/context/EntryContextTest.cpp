@@ -80,7 +80,10 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ArenaRewardCommands.h"
+#include "features/arena/ArenaSeasonEntry.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -382,6 +385,27 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
+        {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaDailyRewardPopupSignal), {typeid(features::ShowArenaDailyRewardPopupCmd)}, false},
+        {typeid(features::LoadTestPvpSceneSignal), {typeid(features::LoadTestPvpSceneCmd)}, false},
+        {typeid(features::CheckEnterDuelArenaSignal), {typeid(features::CheckEnterDuelArenaCmd)}, false},
+        {typeid(features::EnterDuelArenaSignal), {typeid(features::EnterDuelArenaCmd)}, false},
+        {typeid(features::ClaimDuelArenaParticipateRewardSignal), {typeid(features::ClaimDuelArenaParticipateRewardCmd)}, false},
+        {typeid(features::ShowStartNewSeasonPopupSignal), {typeid(features::ShowStartNewSeasonPopupCmd)}, false},
+        {typeid(features::CheckShowArenaPopupSignal), {typeid(features::CheckShowArenaPopupCmd)}, false},
+        {typeid(features::ArenaJoinNewSeasonSignal), {typeid(features::ArenaJoinNewSeasonCmd)}, false},
+        {typeid(features::ShowCurrentSeasonPopupSignal), {typeid(features::ShowCurrentSeasonPopupCmd)}, false},
+        {typeid(features::GetArenaLeaderBoardDataSignal), {typeid(features::GetArenaLeaderBoardDataCmd)}, false},
+        {typeid(features::CheckEndSeasonRewardSignal), {typeid(features::CheckEndSeasonRewardCmd)}, false},
+        {typeid(features::ClaimEndSeasonRewardSignal), {typeid(features::ClaimEndSeasonRewardCmd)}, false},
+        {typeid(features::AddRewardFromClaimArenaEndSeasonSignal), {typeid(features::AddRewardFromClaimArenaEndSeasonCmd)}, false},
+        {typeid(features::AddRewardFromArenaPromotionRewardSignal), {typeid(features::AddRewardFromArenaPromotionReward)}, false},
+        {typeid(features::UpdateSeasonEndTimeSignal), {typeid(features::UpdateSeasonEndTimeCmd)}, false},
+        {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
+        {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
+        {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -462,6 +486,11 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
+        {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
+        {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
+        {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
+        {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1038,6 +1067,25 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
+        NameOf<features::ShowArenaPreparationPopupCmd>(),
+        NameOf<features::ShowArenaRewardListPopupCmd>(),
+        NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
+        NameOf<features::ShowArenaDailyRewardPopupCmd>(),
+        NameOf<features::LoadTestPvpSceneCmd>(),
+        NameOf<features::CheckEnterDuelArenaCmd>(),
+        NameOf<features::EnterDuelArenaCmd>(),
+        NameOf<features::ShowStartNewSeasonPopupCmd>(),
+        NameOf<features::ShowCurrentSeasonPopupCmd>(),
+        NameOf<features::GetArenaLeaderBoardDataCmd>(),
+        NameOf<features::UpdateSeasonEndTimeCmd>(),
+        NameOf<features::ShowUserInfoPopupCmd>(),
+        NameOf<features::ViewArenaUserInfoCmd>(),
+        NameOf<features::ShowUserMasteryInfoPopupCmd>(),
+        NameOf<features::ArenaTodayParticipationMediator>(),
+        NameOf<features::ArenaPreparationPopupMediator>(),
+        NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
+        NameOf<features::StartNewSeasonPopupMediator>(),
+        NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
@@ -1102,7 +1150,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
-        NameOf<features::ArenaBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
@@ -1111,7 +1158,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 82u);
+    EXPECT_EQ(notBuilt.size(), 100u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1133,6 +1180,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());
