@@ -12,9 +12,8 @@ bool DoublePackageValueEventBannerNotify::IsNotify(const std::string&) {
 }
 
 void DoublePackageValueEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    // The event's own banner texts come with the shop's events; until then
-    // the banner shows without them.
-    ShowBannerParameter banner;
+    ShowBannerParameter banner =
+        sources.doublePackageValueEventBanner ? sources.doublePackageValueEventBanner() : ShowBannerParameter{};
     banner.onClickBanner = onContinue;
     banner.onCloseBannmer = onContinue;
     OpenNoticePopup<ShowBannerPopupSignal>(sources.signals, std::move(banner), onContinue);

@@ -14,9 +14,14 @@
 #include "config/liveops/EventDemonInvasionConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/FirstTimePurchaseConfig.h"
+#include "config/shop/FlashSaleEventConfig.h"
+#include "config/shop/PiggyBankConfig.h"
 #include "config/shop/ShopBlackFridayConfig.h"
 #include "config/shop/ShopConfig.h"
-#include "config/shop/IProductInfo.h"
+#include "config/shop/ShopDoubleExpPackageConfig.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/shop/ShopResultSignals.h"
@@ -155,7 +160,9 @@ TEST(PurchaseRoutingTest, EachFamilyAddsItsTablePriceAndGrantsOrHandsOnItsRow) {
         routing.Buy(Final(c.sku));
         EXPECT_DOUBLE_EQ(routing.hero->GetRealMoneySpent(), c.price);
         EXPECT_EQ(routing.signals, std::vector<std::string>{c.signal});
-        if (!routing.rowSkus.empty()) EXPECT_EQ(routing.rowSkus, std::vector<std::string>{Final(c.sku)});
+        if (!routing.rowSkus.empty()) {
+            EXPECT_EQ(routing.rowSkus, std::vector<std::string>{Final(c.sku)});
+        }
         EXPECT_EQ(routing.quests->counted[dungeon::DailyQuestMetrics::MAKE_PURCHASES_WITH_CASH], 1);
         ASSERT_EQ(routing.rewards.size(), c.reward ? 1u : 0u);
         if (c.reward) {
