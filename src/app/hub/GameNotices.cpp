@@ -3,19 +3,16 @@
 #include <utility>
 
 #include "app/levelup/CharacterLevelUpPopup.h"
-#include "config/liveops/DoublePackageValueEventConfig.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
-#include "features/shop/DoublePackageValueEventUtilities.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureName.h"
 #include "platform/inject/InjectionBinder.h"
-#include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
@@ -123,17 +120,6 @@ void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::Rout
         ui::NoticeSources sources;
         sources.signals = &binder;
         sources.currentHero = std::move(currentHero);
-        const auto doubleValueTable = [configs] {
-            const auto current = configs();
-            return current ? current->GetConfig<config::DoublePackageValueEventConfig>() : nullptr;
-        };
-        sources.doublePackageValueEventOn = [doubleValueTable] {
-            return features::DoublePackageValueEventUtilities::IsEnableEvent(doubleValueTable().get());
-        };
-        sources.doublePackageValueEventBanner = [doubleValueTable] {
-            const auto table = doubleValueTable();
-            return table ? features::DoublePackageValueEventUtilities::ShowBannerParameter(*table) : ui::ShowBannerParameter{};
-        };
         notices->Setup(GameNoticeSlots(), *tables, sources);
     }
     binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));

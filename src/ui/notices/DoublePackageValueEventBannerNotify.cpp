@@ -12,8 +12,9 @@ bool DoublePackageValueEventBannerNotify::IsNotify(const std::string&) {
 }
 
 void DoublePackageValueEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    ShowBannerParameter banner =
-        sources.doublePackageValueEventBanner ? sources.doublePackageValueEventBanner() : ShowBannerParameter{};
+    // The event's own banner texts come with the shop's events; until then
+    // the banner shows without them.
+    ShowBannerParameter banner;
     banner.onClickBanner = onContinue;
     banner.onCloseBannmer = onContinue;
     OpenNoticePopup<ShowBannerPopupSignal>(sources.signals, std::move(banner), onContinue);

@@ -31,7 +31,6 @@ namespace ui {
 
 class AbsPopupNotify;
 class PopupNotifyManager;
-struct ShowBannerParameter;
 
 // What the game's notices read and open their popups through.
 struct NoticeSources {
@@ -44,9 +43,6 @@ struct NoticeSources {
     // Whether the shop's double-package-value event runs now; unset: it
     // does not.
     std::function<bool()> doublePackageValueEventOn;
-    // That event's banner: its title, picture and period; unset: a banner
-    // without them.
-    std::function<ShowBannerParameter()> doublePackageValueEventBanner;
     // When the hero's next flash sale appears, in seconds; unset: never.
     std::function<int64_t()> flashSaleNextTimeAppear;
     // The winter event's login window, start and end in seconds; unset: none.

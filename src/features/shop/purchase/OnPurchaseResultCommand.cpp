@@ -110,10 +110,17 @@ void OnPurchaseResultCommand::Execute(bool success, platform::store::Product pro
         if (services_.payments) services_.payments->ConfirmPendingPurchase(product);
         return;
     }
-    if (services_.dailyQuestLogic)
-        services_.dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::MAKE_PURCHASES_WITH_CASH, 1, {});
     const std::string sku = product.definition.storeSpecificId;
     const auto match = services_.configManager ? FindPurchaseFamily(*services_.configManager, sku) : std::nullopt;
+    if (match && !CanGrant(match->family)) {
+        // Nothing here grants this family yet: the purchase stays the
+        // store's, delivered again at each start until something does.
+        core::DLog::LogError(fmt::format("Nothing grants the {0} '{1}' yet; it stays pending with the store",
+                                         PurchaseFamilyName(match->family), sku));
+        return;
+    }
+    if (services_.dailyQuestLogic)
+        services_.dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::MAKE_PURCHASES_WITH_CASH, 1, {});
     if (match)
         Grant(*match);
     else
@@ -123,6 +130,21 @@ void OnPurchaseResultCommand::Execute(bool success, platform::store::Product pro
     services_.userData->AddTransactionId(product.transactionID);
     const bool saved = services_.saves && services_.saves->ForceSave();
     if (saved && services_.payments) services_.payments->ConfirmPendingPurchase(product);
+}
+
+bool OnPurchaseResultCommand::CanGrant(PurchaseFamily family) const {
+    using F = PurchaseFamily;
+    switch (family) {
+        case F::BundlePackage: return services_.buyBundlePackageSuccess != nullptr;
+        case F::FirstTopUp: return services_.buyFirstTopUpPackageSuccess != nullptr;
+        case F::LevelUpPackage: return services_.buyLevelUpPackageSuccess != nullptr;
+        case F::SubscriptionPackage: return services_.buySubscriptionPackageSuccess != nullptr;
+        case F::PiggyBank: return services_.buyPiggyBankSuccess != nullptr;
+        case F::DoubleExpPackage: return services_.buyDoubleExpPackageSuccess != nullptr;
+        case F::FlashSaleItem: return services_.buyFlashSaleItemSuccess != nullptr;
+        case F::SeasonalSaleItem: return services_.buyShopBlackFridayItemSuccess != nullptr;
+        default: return true;
+    }
 }
 
 void OnPurchaseResultCommand::Grant(const PurchaseMatch& match) {

@@ -35,6 +35,7 @@ namespace features {
 
 class PaymentService;
 struct PurchaseMatch;
+enum class PurchaseFamily;
 struct BuyBundlePackageSuccessSignal;
 struct BuyDoubleExpPackageSuccessSignal;
 struct BuyFirstTopUpPackageSuccessSignal;
@@ -57,7 +58,8 @@ struct UnlockDemonPassSuccessSignal;
 // at once, and only then is the purchase confirmed with the store: a run
 // stopped before the save gets the purchase again at its next start, and
 // a delivery whose transaction is already recorded is confirmed without a
-// second grant.
+// second grant. A package whose success signal is not bound yet is left
+// pending with the store, untouched.
 class OnPurchaseResultCommand final
     : public platform::inject::Command<bool, platform::store::Product, std::string, PurchaseValidationResult> {
 public:
@@ -93,6 +95,9 @@ public:
                  PurchaseValidationResult purchaseValidationResult) override;
 
 private:
+    // Whether the family's grant is here: the package families grant
+    // through their success signal's command.
+    bool CanGrant(PurchaseFamily family) const;
     void Grant(const PurchaseMatch& match);
     void ProcessDemonPass(double price);
     void ProcessUnlockAllCharacters();

@@ -288,4 +288,17 @@ TEST(PurchaseRoutingTest, ACrystalRowWithANegativeBonusGrantsItsAbsoluteValueOnT
     EXPECT_EQ(routing.rewards[0]->ItemInfos[0]->value, 75);
 }
 
+TEST(PurchaseRoutingTest, APackageNothingGrantsYetIsLeftWithTheStoreUntouched) {
+    Routing routing;
+    routing.services.buyBundlePackageSuccess = nullptr;
+    routing.Buy(Final("bundle_1101"));
+    // Not recorded as granted, so it is neither confirmed nor lost.
+    EXPECT_TRUE(routing.account->TransactionIdsOfReceipts().empty());
+    EXPECT_DOUBLE_EQ(routing.hero->GetRealMoneySpent(), 0);
+    EXPECT_EQ(routing.quests->counted[dungeon::DailyQuestMetrics::MAKE_PURCHASES_WITH_CASH], 0);
+    // An unknown SKU, by contrast, is recorded: nothing will ever grant it.
+    routing.Buy(Final("nothing_1"));
+    EXPECT_EQ(routing.account->TransactionIdsOfReceipts().size(), 1u);
+}
+
 }  // namespace GAME_FILE_LOCAL
