@@ -38,6 +38,7 @@ class FacebookSocial;
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
 class BundlePackageRewardVisualInfo;
+class StorePurchaseResult;
 
 // The one in-memory record of the current play: the scene shown, loading,
 // pause and tutorial flags, the battle mode and the dungeons entered last,
@@ -180,6 +181,7 @@ public:
     bool isShopBlackFriday = false;
     bool collectedSoulFromTombstone = false;
     std::shared_ptr<BundlePackageRewardVisualInfo> CurrentBundlePackageRewardVisualInfo;
+    std::shared_ptr<StorePurchaseResult> PaymentSucessPending;
 
 private:
     bool StoredChoice(userdata::BoostItemType type) const;

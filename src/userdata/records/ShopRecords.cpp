@@ -160,13 +160,6 @@ const FieldTable<ShopBlackFridayData>& ShopBlackFridayData::JsonFields() {
     return table;
 }
 
-void FreeEquipmentData::ClaimFirstAds() { firstAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-void FreeEquipmentData::ClaimSecondAds() { secondAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-void FreeEquipmentData::ClaimThirdAds() { thirdAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-void FreeEquipmentData::ClaimWeapon() { weaponLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-void FreeEquipmentData::ClaimArmor() { armorLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-void FreeEquipmentData::ClaimAccessory() { accessoryLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
-
 const FieldTable<FreeEquipmentData>& FreeEquipmentData::JsonFields() {
     static const auto table = FieldTable<FreeEquipmentData>("FreeEquipmentData")
                                   .Field("firstAdsLastTimeClaim", &FreeEquipmentData::firstAdsLastTimeClaim)

@@ -173,14 +173,6 @@ struct FreeEquipmentData {
     int32_t armorLastTimeClaim = 0;
     int32_t accessoryLastTimeClaim = 0;
 
-    // Each moves its one time to now, in whole seconds; the others stay.
-    void ClaimFirstAds();
-    void ClaimSecondAds();
-    void ClaimThirdAds();
-    void ClaimWeapon();
-    void ClaimArmor();
-    void ClaimAccessory();
-
     static const platform::json::FieldTable<FreeEquipmentData>& JsonFields();
 };
 
