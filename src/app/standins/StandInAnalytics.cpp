@@ -199,6 +199,9 @@ void StandInAnalytics::Send(std::string event) {
 
 void BindStandInAnalytics(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
+    // The facade serves the tower entry; the application context binds it.
+    if (!binder.HasBinding<dungeon::TowerEntryMetric>())
+        binder.Bind<dungeon::TowerEntryMetric>().ToValue(services::BoundMetric(binder)).CrossContext();
     BindIfAbsent<ui::AnalyticsPort>(
         binder, bound,
         std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>(), binder.TryGet<services::Metric>()));

@@ -30,7 +30,7 @@ namespace {
 void BindWorldMapProgress(platform::inject::InjectionBinder& application,
                           std::function<userdata::WorldMapData*()> worldMap,
                           std::function<std::shared_ptr<config::ConfigManager>()> configManager) {
-    const auto analytics = application.Get<services::Metric>();
+    const auto analytics = services::BoundMetric(application);
     // The progress refers to the analytics facade the binder holds, which
     // outlives it with the binder.
     auto progress = std::make_shared<HeroWorldMapProgress>(std::move(worldMap), std::move(configManager), *analytics);
@@ -60,7 +60,7 @@ EnterAdventureDungeonCmd::Services NodeEntryServices(platform::inject::Injection
         return app::MakeWorldMapAdventureMode(application, node, hero);
     };
     services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
-    services.metric = application.Get<dungeon::Metric>().get();
+    services.metric = services::BoundMetric(application).get();
     services.time = application.TryGet<platform::engine::TimeSource>().get();
     return services;
 }

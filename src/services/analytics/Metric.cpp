@@ -19,6 +19,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/loop/TimeSource.h"
+#include "platform/inject/InjectionBinder.h"
 #include "services/analytics/EventData.h"
 #include "services/analytics/FrameRateMeter.h"
 #include "services/analytics/GeneralEvents.h"
@@ -522,12 +523,16 @@ void Metric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isF
 
 void Metric::StartMatch(std::shared_ptr<const PlayerProgressionData> data, config::BattleMode battleMode,
                         const std::string& arena, int32_t season) {
+    // Every match measures its own frame rates, whatever its mode.
+    frameRate_->StartTrackFps();
     Try([&] {
         PlayerProgressions::SendStartMatch(*sender_, *data, battleMode, arena, season);
-        userdata::MainCharacterData& hero = CurrentHero();
-        if (hero.fightingAfterBuyWithMoney) return;
+        // Without an account there is no purchase to follow.
+        const auto account = core::Service::Get<userdata::UserData>();
+        userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+        if (!hero || hero->fightingAfterBuyWithMoney) return;
         PlayerProgressions::SendFirstMatchAfterPurchased(*sender_, *data, battleMode, arena);
-        hero.fightingAfterBuyWithMoney = true;
+        hero->fightingAfterBuyWithMoney = true;
     });
 }
 
@@ -715,6 +720,11 @@ void Metric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& h
 void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                                  const std::string& petRarity) {
     Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });
+}
+
+std::shared_ptr<Metric> BoundMetric(platform::inject::InjectionBinder& binder) {
+    if (!binder.HasBinding<Metric>()) binder.Bind<Metric>().ToValue(std::make_shared<Metric>()).CrossContext();
+    return binder.Get<Metric>();
 }
 
 }  // namespace services

@@ -23,6 +23,10 @@ namespace platform::engine {
 class TimeSource;
 }
 
+namespace platform::inject {
+class InjectionBinder;
+}
+
 namespace services {
 
 class BaseData;
@@ -307,5 +311,9 @@ private:
     // The adventure node entered last, which the frame-rate report names.
     std::shared_ptr<const DefaultPlayerProgressionData> lastAdventure;
 };
+
+// The binder's facade; a binder without one (a battle played without the
+// application context) gets one whose events go nowhere.
+std::shared_ptr<Metric> BoundMetric(platform::inject::InjectionBinder& binder);
 
 }  // namespace services
