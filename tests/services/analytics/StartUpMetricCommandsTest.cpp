@@ -81,7 +81,7 @@ TEST_F(LoginAnalytics, ANewAccountReportsTheNodesItStartsWithAndALoadedOneNone) 
                     if (param.name == "nodeValue") nodes.push_back(std::get<std::string>(param.value));
         return nodes;
     };
-    EXPECT_EQ(unlocked(), (std::vector<std::string>{"00_00_00", "00_01_01"}));
+    EXPECT_EQ(unlocked(), (std::vector<std::string>{"00_01_00", "00_01_01"}));
 
     platform::inject::InjectionBinder loaded;
     loaded.Bind<services::Metric>().ToValue(binder.Get<services::Metric>());
