@@ -44,9 +44,6 @@ public:
     void InitData();
     void InitDefaultData();
 
-    // The built-in value of the remote key, to register with the others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
-
 private:
     ParametersSource parameters;
     std::map<int32_t, MetricParameters> thresholds;

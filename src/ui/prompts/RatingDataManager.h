@@ -24,9 +24,6 @@ public:
     std::vector<int32_t> defaultDungeonIdsToShowRating{0, 1, 2, 3, 4};
     int32_t numberOfShowingRatingPopUpMax = 3;
 
-    // The remote key with its built-in default, to register with the game's others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
-
     int32_t NumberOfShowingRatingPopUpMax() const { return numberOfShowingRatingPopUpMax; }
     // The remote list without its spaces, split at ",", the parts that are
     // whole numbers kept (their count becomes the maximum); an empty or

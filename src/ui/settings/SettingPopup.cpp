@@ -55,12 +55,6 @@ const platform::json::FieldTable<SettingPopup::UID>& SettingPopup::UID::JsonFiel
     return table;
 }
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> SettingPopup::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(kGiftCodeSwitch, true);
-    return defaults;
-}
-
 platform::inject::InjectionBinder* SettingPopup::Binder() const {
     platform::inject::Context* context = RegisteredContext();
     return context != nullptr ? &context->Injection() : nullptr;

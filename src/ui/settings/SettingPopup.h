@@ -82,10 +82,6 @@ public:
     void Save();
     void CopyUID();
 
-    // The gift-code switch with its built-in default (on), to register with
-    // the game's other remote keys.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
-
     // The account's heroes as the copy writes them, keys in declaration order.
     static std::string CopyText(const userdata::UserData& account);
 

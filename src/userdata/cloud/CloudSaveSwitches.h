@@ -20,9 +20,6 @@ public:
     static constexpr std::string_view LIB_ZIP = "lib_zip";
     static constexpr int32_t kDefaultChuckSize = 20000;
 
-    // The keys above with the values the game ships with.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
-
     explicit CloudSaveSwitches(const platform::cloud::RemoteConfig& remoteConfig) : remoteConfig_(remoteConfig) {}
 
     bool ZipSave() const { return remoteConfig_.GetValue(ZIP_SAVE).BooleanValue(); }

@@ -15,7 +15,6 @@
 #include "config/fighters/FighterFixture.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/hell/HellModeEntitySystem.h"
 #include "dungeon/hell/HellModeLogic.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
@@ -29,6 +28,7 @@
 #include "platform/json/Json.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "support/battle/TestHeroRunData.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
@@ -99,7 +99,7 @@ class HellModeLogicTest : public ::testing::Test {
 protected:
     HellModeLogicTest() {
         test_support::LoadGameLayers();
-        remoteConfig.SetDefaults(dungeon::DeathPenaltySwitch::Defaults());
+        remoteConfig.SetDefaults(test_support::ShippedRemoteValues());
     }
 
     void SetSwitch(int64_t mode, bool enabled) {

@@ -64,9 +64,6 @@ struct DailyChallengeUtils {
     static constexpr std::string_view MAX_ENTRY_KEY = "dc_max_entry";
     static constexpr int64_t MAX_ENTRY_DEFAULT = 2;
 
-    // The keys above with their defaults, to register with the game's others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
-
     // The remote value, clamped to 32 bits; the default without a remote
     // configuration.
     static int32_t GetMaxEntryPerDay(const platform::cloud::RemoteConfig* remoteConfig);
