@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace services {
 

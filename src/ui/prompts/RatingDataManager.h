@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace ui {
 

@@ -7,6 +7,7 @@
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/PlayerPrefsX.h"
@@ -119,7 +120,7 @@ void SettingPopup::UpdateData() {
                            (userId.empty() ? std::string(kNoUserId) : userId));
     platform::inject::InjectionBinder* binder = Binder();
     const auto remote = binder != nullptr ? binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
-    platform::ui::parts::SetShown(btn_giftCode, remote != nullptr && remote->GetValue(kGiftCodeSwitch).BooleanValue());
+    platform::ui::parts::SetShown(btn_giftCode, config::FirebaseRemoteConfigUtils::IsGiftCodeEnabled(remote.get()));
 }
 
 bool SettingPopup::Flip(std::string_view key) {

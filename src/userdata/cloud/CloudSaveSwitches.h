@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace userdata::cloud {
 

@@ -136,6 +136,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
@@ -1023,7 +1024,6 @@ std::string NameOf() {
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitCrossPromotionCmd>(),
-        NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitInterstitialAdsCommand>(),
         NameOf<features::InitAchievementLogicCmd>(),
@@ -1032,11 +1032,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
-        NameOf<features::UseGiftCodeCommand>(),
-        NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),

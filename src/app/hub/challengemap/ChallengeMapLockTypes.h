@@ -6,7 +6,6 @@
 
 #include "app/hub/challengemap/ChallengeMapButton.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace platform::inject {
 class InjectionBinder;

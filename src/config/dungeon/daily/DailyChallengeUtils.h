@@ -8,7 +8,6 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace userdata {
 struct DailyChalllengeData;
