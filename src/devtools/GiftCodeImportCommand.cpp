@@ -1,5 +1,7 @@
 #include "devtools/GiftCodeImportCommand.h"
 
+#include <cstdint>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <ostream>

@@ -7,7 +7,6 @@
 
 #include "features/online/GiftCodeSignals.h"
 #include "platform/inject/Command.h"
-#include "services/startup/StartUpSignals.h"
 #include "ui/dialogs/DialogCommands.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "features/online/GiftCodeOperation.h"
 
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 

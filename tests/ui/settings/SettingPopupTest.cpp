@@ -171,7 +171,7 @@ TEST_F(SettingPopupTest, TheCopyButtonPutsTheHeroesOnTheClipboardInKeyOrder) {
 }
 
 TEST_F(SettingPopupTest, TheScreensNotInTheGameYetSayTheyAreComing) {
-    for (const char* button : {"GiftCode", "Control"}) {
+    for (const char* button : {"Control"}) {
         Open();
         Tap(button);
         EXPECT_EQ(world.Driver().Text(kTooltipText), "Coming soon") << button;
