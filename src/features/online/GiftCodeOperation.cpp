@@ -254,7 +254,10 @@ void GiftCodeOperation::SetValueOfGiftCodeUsage(const std::string& userId, const
     database_.Root().UpdateChildren(std::move(updates), [self = shared_from_this(), code](TaskResult written) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - self->start_;
         core::DLog::Log(fmt::format("Duration {0}", elapsed.count()));
-        if (!written.Completed()) return self->result_(false, code, {}, kUnknownError);
+        if (!written.Completed()) {
+            core::DLog::LogWarning(fmt::format("The use of gift code '{0}' was not recorded: {1}", code, written.fault));
+            return self->result_(false, code, {}, kUnknownError);
+        }
         std::vector<GiftCodeReward> rewards;
         {
             std::lock_guard lock(self->mutex_);

@@ -121,8 +121,8 @@ bool DatabaseRules::IsGiftCodeUsage(std::string_view path) {
 }
 
 bool DatabaseRules::MayRedeemGiftCode(const std::vector<std::pair<std::string, json::Json>>& update,
-                                      const DatabaseIdentity& who, int64_t nowSeconds, const StoredValue& stored) {
-    if (who.userId.empty() || update.size() < 3 || update.size() > 4) return false;
+                                      int64_t nowSeconds, const StoredValue& stored) {
+    if (update.size() < 3 || update.size() > 4) return false;
     // The code and the user every path must agree on, from the count's path
     // and the usage flag's.
     std::string code, user;

@@ -92,10 +92,11 @@ struct DatabaseRules {
     // usageCount, and the user's flags ("giftCodeUsage/{code}/{user}",
     // "giftCodeUser/{user}/{code}" and, for a group of 0 or more,
     // "giftCodeUserGroup/{user}/{group}") are set to true for the first time.
-    // Anyone signed in may redeem.
+    // Anyone may redeem, signed in or not: the game plays without a cloud
+    // sign-in, and the user is the key the paths name.
     using StoredValue = std::function<std::optional<json::Json>(const std::string& path)>;
     static bool MayRedeemGiftCode(const std::vector<std::pair<std::string, json::Json>>& update,
-                                  const DatabaseIdentity& who, int64_t nowSeconds, const StoredValue& stored);
+                                  int64_t nowSeconds, const StoredValue& stored);
 };
 
 }  // namespace platform::cloud

@@ -93,12 +93,17 @@ TEST(UseGiftCodeResultCommandTest, ARedeemedCodeIsGrantedWithTheRewardPopup) {
 TEST(UseGiftCodeCommandTest, TheHeroRedeemsUnderItsNameAndDevice) {
     test_support::TempFolder folder;
     platform::engine::MainThreadQueue queue;
+    // An answer may ask again: the queue runs until nothing is left.
+    const auto settle = [&queue] {
+        while (queue.Drain() > 0) {
+        }
+    };
     const auto open = [&](platform::cloud::LocalAuth::Role role) {
         auto opened = platform::cloud::CloudService::Open({folder.Path(), &queue, platform::cloud::DatabaseRules{"d", true}, role});
         if (!opened.Ok()) throw std::runtime_error(opened.ErrorMessage());
         auto service = std::move(opened).Value();
         service->GetAuth().SignInAnonymously([](platform::cloud::TaskResult) {});
-        queue.Drain();
+        settle();
         return service;
     };
     auto service = open(platform::cloud::LocalAuth::Role::Operator);
@@ -106,7 +111,7 @@ TEST(UseGiftCodeCommandTest, TheHeroRedeemsUnderItsNameAndDevice) {
     feed.giftCodes.emplace("WELCOME", GiftCode{"WELCOME", -1, 10, 4102444800, {{"Soul", -1, 500}}});
     GiftCodeOperation::Create(service->Database(platform::cloud::CloudService::kDefaultDatabaseUrl), [] { return 0; })
         ->Import(&feed, [](bool, const std::string&, const std::string&) {});
-    queue.Drain();
+    settle();
     service = open(platform::cloud::LocalAuth::Role::Player);
 
     userdata::MainCharacterData hero;
@@ -122,7 +127,7 @@ TEST(UseGiftCodeCommandTest, TheHeroRedeemsUnderItsNameAndDevice) {
         UseGiftCodeCommand(UseGiftCodeCommand::Services{nullptr, result, [db] { return db; }, [&hero] { return &hero; },
                                                         [] { return int64_t{1780000000}; }})
             .Execute(code);
-        queue.Drain();
+        settle();
     };
     run(database, "WELCOME");
     run(database, "WELCOME");
@@ -132,7 +137,7 @@ TEST(UseGiftCodeCommandTest, TheHeroRedeemsUnderItsNameAndDevice) {
     database->GetValue("giftCodeUsage/WELCOME/Ann%2EB_dev1", [&flag](platform::cloud::TaskResult, platform::cloud::DataSnapshot s) {
         flag = s.GetRawJsonValue();
     });
-    queue.Drain();
+    settle();
     EXPECT_EQ(flag, "true");
 }
 

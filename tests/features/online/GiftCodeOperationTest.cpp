@@ -56,7 +56,7 @@ public:
         service = std::move(opened).Value();
         std::optional<TaskResult> signedIn;
         service->GetAuth().SignInAnonymously([&signedIn](TaskResult done) { signedIn = done; });
-        queue.Drain();
+        Settle();
         if (!signedIn || !signedIn->Completed()) throw std::runtime_error("no sign-in");
     }
 
@@ -71,7 +71,7 @@ public:
         GiftCodeOperation::Create(Default(), Clock())->Import(&feed, [&](bool ok, const std::string& code, const std::string& error) {
             answers.push_back(code + ": " + (ok ? "ok" : error));
         });
-        queue.Drain();
+        Settle();
         Open(LocalAuth::Role::Player);
         return answers;
     }
@@ -87,7 +87,7 @@ public:
                 outcome.rewards = std::move(rewards);
                 outcome.error = error;
             });
-        queue.Drain();
+        Settle();
         return outcome;
     }
 
@@ -95,15 +95,22 @@ public:
     std::string Get(const std::string& path) {
         std::string text = "unanswered";
         Default().GetValue(path, [&text](TaskResult, platform::cloud::DataSnapshot snapshot) { text = snapshot.GetRawJsonValue(); });
-        queue.Drain();
+        Settle();
         return text;
     }
 
     TaskResult Update(platform::cloud::Database::Updates updates) {
         std::optional<TaskResult> result;
         Default().UpdateChildren("", std::move(updates), [&result](TaskResult done) { result = done; });
-        queue.Drain();
+        Settle();
         return result.value_or(TaskResult::NotCompleted());
+    }
+
+    // Runs the queue until the cloud has nothing more to answer: an answer
+    // may ask again.
+    void Settle() {
+        while (queue.Drain() > 0) {
+        }
     }
 
     std::function<int64_t()> Clock() {
@@ -184,7 +191,7 @@ TEST(GiftCodeOperationTest, RecordsTheGameCannotTrustEndTheRedemption) {
     cloud.Open(LocalAuth::Role::Operator);
     const auto write = [&cloud](const std::string& path, const std::string& json) {
         cloud.Default().SetRawJsonValue(path, json, nullptr);
-        cloud.queue.Drain();
+        cloud.Settle();
     };
     const std::string expiry = std::to_string(kNow + 60);
     write("giftCodeConfig/NOUSAGE", R"({"group":-1,"usageCount":5,"expireTimeInSeconds":)" + expiry + "}");
@@ -376,7 +383,7 @@ TEST(GiftCodeOperationTest, TheImportWritesNewCodesOnlyUnderTheOperator) {
     GiftCodeOperation::Create(cloud.Default(), cloud.Clock())->Import(&feed, [&](bool ok, const std::string& code, const std::string& error) {
         answers.push_back(code + ": " + (ok ? "ok" : error));
     });
-    cloud.queue.Drain();
+    cloud.Settle();
     EXPECT_EQ(answers, std::vector<std::string>{"PLAYER: Unknown error"}) << "a player may not write codes";
     answers.clear();
     GiftCodeOperation::Create(cloud.Default(), cloud.Clock())->Import(nullptr, [&](bool ok, const std::string& code, const std::string& error) {

@@ -491,7 +491,7 @@ void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, Wri
         });
         if (redeems) {
             const auto stored = [this](const std::string& at) { return store_->Read(options_.instance, at); };
-            if (!DatabaseRules::MayRedeemGiftCode(values, who, now / 1000, stored)) return Answer{PermissionDenied(), {}};
+            if (!DatabaseRules::MayRedeemGiftCode(values, now / 1000, stored)) return Answer{PermissionDenied(), {}};
         } else {
             for (const auto& [full, value] : values)
                 if (!MayWrite(full, value, who)) return Answer{PermissionDenied(), {}};
