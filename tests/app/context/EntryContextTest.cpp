@@ -1102,7 +1102,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 82u);
+    EXPECT_EQ(notBuilt.size(), 78u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -176,7 +176,8 @@ TEST(GiftCodeOperationTest, ARedemptionIsRecordedInOneUpdateAndAFailureRecordsNo
     EXPECT_EQ(cloud.Get("giftCodeUserGroup/Hero_device1"), "") << "a code in no group marks no group";
 
     EXPECT_TRUE(cloud.Redeem("SPRING").success);
-    EXPECT_EQ(cloud.Get("giftCodeUserGroup/Hero_device1"), R"({"0":true})") << "group 0 is a group";
+    // Keys "0".."n-1" read back as a list.
+    EXPECT_EQ(cloud.Get("giftCodeUserGroup/Hero_device1"), "[true]") << "group 0 is a group";
     EXPECT_EQ(cloud.Redeem("SUMMER").error, "Already used code of this group");
     EXPECT_EQ(cloud.Get("giftCodeUsage/SUMMER"), R"({"count":0})") << "the failure wrote nothing";
     EXPECT_EQ(cloud.Get("giftCodeUser/Hero_device1"), R"({"WELCOME":true,"SPRING":true})");
