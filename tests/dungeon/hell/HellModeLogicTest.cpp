@@ -103,8 +103,8 @@ protected:
     }
 
     void SetSwitch(int64_t mode, bool enabled) {
-        remoteConfig.SetDefaults({{std::string(dungeon::DeathPenaltySwitch::MODE_KEY), mode},
-                                  {std::string(dungeon::DeathPenaltySwitch::ENABLED_KEY), enabled}});
+        remoteConfig.SetDefaults({{std::string(config::FirebaseRemoteConfigUtils::DEATH_PENALTY_MODE), mode},
+                                  {std::string(config::FirebaseRemoteConfigUtils::DEATH_PENALTY_ENABLED), enabled}});
     }
 
     std::unique_ptr<HellModeLogic> Logic(int32_t capacity = 3) {
