@@ -106,6 +106,31 @@ account_of() {
   if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
 }
 
+# play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
+# a NAME.window beside it in a window whose player is the script; with a
+# NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
+# NAME.codes beside it (a gift-code feed), its codes imported into the
+# folder's cloud first by the operators' importer (developer builds).
+play_script() {
+  local name=$1 run=$2 folder=$3
+  local options=(--script "$e2e/$name.jsonl")
+  if [ -f "tests/e2e/$name.settings" ]; then
+    while IFS= read -r line; do
+      [ -n "$line" ] && options+=(--set "$line")
+    done <"tests/e2e/$name.settings"
+  fi
+  if [ -f "tests/e2e/$name.codes" ]; then
+    mkdir -p "$folder"
+    "$game" --import-gift-codes "tests/e2e/$name.codes" --data-dir "$folder" >"$work/$run.codes.out" 2>&1 ||
+      { echo "e2e check: the gift codes of $name could not be imported:" >&2; cat "$work/$run.codes.out" >&2; return 1; }
+  fi
+  if [ -f "tests/e2e/$name.window" ]; then
+    WINDOWED=manual play "$run" "$folder" "${options[@]}"
+  else
+    play "$run" "$folder" "${options[@]}"
+  fi
+}
+
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
 # of the challenge account that scripts/challenge-account.sh made, once per
 # check), as run RUN (default NAME) in $work/RUN.data; with a NAME.window
@@ -119,11 +144,7 @@ play_from_account() {
       return 1
       ;;
   esac
-  if [ -f "tests/e2e/$name.window" ]; then
-    WINDOWED=manual play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
-  else
-    play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
-  fi
+  play_script "$name" "$run" "$work/$run.data"
 }
 
 make_challenge_account() {
@@ -141,13 +162,8 @@ if [ "$screen_fault" = 0 ]; then
   if ls tests/e2e/*.account >/dev/null 2>&1; then in_background make_challenge_account; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    if [ -n "$(account_of "$name")" ]; then
-      continue
-    elif [ -f "tests/e2e/$name.window" ]; then
-      WINDOWED=manual in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
-    else
-      in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
-    fi
+    if [ -n "$(account_of "$name")" ]; then continue; fi
+    in_background play_script "$name" "$name" "$work/$name.data"
   done
   WINDOWED=1 in_background play window "$work/window.data" --script "$e2e/road.jsonl"
 fi

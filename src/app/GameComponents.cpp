@@ -12,6 +12,7 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
+#include "features/online/GiftCodePopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -29,6 +30,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
     features::RegisterDailyChallengeComponents(registry);
+    features::RegisterGiftCodeComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
 }

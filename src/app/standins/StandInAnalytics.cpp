@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string>
 
 #include "app/standins/StandInBinding.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -104,55 +104,16 @@ void StandInMetric::Send(std::string event) {
     sent.push_back(std::move(event));
 }
 
-namespace {
-
-// The built-in defaults of the hub's remote integers.
-constexpr int32_t kDefaultHotDeal = -1;
-constexpr int32_t kDefaultLimitPack = 6;
-
-// The shell's keys and the defaults the game ships with.
-const platform::cloud::ConfigValue* BuiltInDefault(const std::string& key) {
-    static const platform::cloud::ConfigValue resetEnabled("false");
-    static const platform::cloud::ConfigValue resetDay("Saturday");
-    if (key == "reset_iap_enabled") return &resetEnabled;
-    if (key == "reset_iap_dow") return &resetDay;
-    return nullptr;
+bool StandInAnalytics::GetBool(const std::string& key) {
+    return config::FirebaseRemoteConfigUtils::GetBool(remote.get(), key);
 }
 
-platform::cloud::ConfigValue ValueOf(const platform::cloud::RemoteConfig* remote, const std::string& key) {
-    platform::cloud::ConfigValue value = remote ? remote->GetValue(key) : platform::cloud::ConfigValue();
-    if (value.StringValue().empty())
-        if (const auto* fallback = BuiltInDefault(key)) return *fallback;
-    return value;
+std::string StandInAnalytics::GetString(const std::string& key) {
+    return config::FirebaseRemoteConfigUtils::GetString(remote.get(), key);
 }
-
-}  // namespace
-
-bool StandInAnalytics::GetBool(const std::string& key) { return ValueOf(remote.get(), key).BooleanValue(); }
-
-std::string StandInAnalytics::GetString(const std::string& key) { return ValueOf(remote.get(), key).StringValue(); }
 
 int32_t StandInAnalytics::GetInt(const std::string& key) {
-    const std::string text = GetString(key);
-    int32_t value = 0;
-    if (!text.empty()) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) return value;
-        core::DLog::LogError(fmt::format("The remote value of '{0}' is not a whole number", key));
-    }
-    if (key == "main_scene_limit_pack") return kDefaultLimitPack;
-    if (key == "main_scene_hot_deal") return kDefaultHotDeal;
-    return 0;
-}
-
-int32_t StandInAnalytics::GetMarketingLevelUpLevel() {
-    const auto thresholds = core::Service::Get<services::MarketingMetricManager>();
-    return thresholds ? thresholds->GetIntParameter(services::MarketingMetricType::LevelUp)
-                      : services::MarketingMetricManager::kNever;
-}
-
-void StandInAnalytics::SendMarketingLevelUp(userdata::MainCharacterData& hero) {
-    if (metric) metric->SendMarketingLevelUp(services::BaseData::OfRunningGame(hero));
+    return config::FirebaseRemoteConfigUtils::GetInt(remote.get(), key);
 }
 
 bool StandInAnalytics::IsTrackingSetCharacterName() { return metric && metric->IsTrackingSetCharacterName(); }

@@ -60,8 +60,8 @@ private:
     std::vector<std::string> sent;
 };
 
-// The remote configuration bound in the application, with the built-in
-// defaults of the shell's and the hub's keys for a key it leaves empty; the
+// The remote configuration bound in the application, read through the
+// game's typed remote readers (the shipped values without one); the
 // rating prompt's events go nowhere.
 // The name timing, the main-scene arrival and the hub's screen events go to
 // the game's analytics facade; the shop's clicks are written to the log and

@@ -27,10 +27,6 @@ const platform::json::FieldTable<ControllerLayoutConfig>& ControllerLayoutConfig
     return fields;
 }
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> ControllerLayoutConfig::Defaults() {
-    return {{std::string(kDefaultLayoutKey), static_cast<int64_t>(kDefaultLayoutId)}};
-}
-
 int32_t ControllerLayoutConfig::DefaultLayoutId(const platform::cloud::RemoteConfig* remoteConfig) {
     if (remoteConfig == nullptr) return kDefaultLayoutId;
     const int64_t id = remoteConfig->GetValue(kDefaultLayoutKey).LongValue();

@@ -43,8 +43,6 @@ public:
     static constexpr std::string_view kDefaultLayoutKey = "default_control_layout";
     static constexpr int32_t kDefaultLayoutId = 2;
 
-    // The key with its value, to register with the game's other defaults.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
     // The layout of a hero that chose none: the remote setting, held within
     // 32 bits; kDefaultLayoutId without a remote configuration. An id no
     // layout has falls back to the first layout (GetLayout).

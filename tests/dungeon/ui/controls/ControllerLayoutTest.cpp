@@ -60,7 +60,7 @@ TEST(ControllerLayoutConfigTest, AnIdFindsItsLayoutAndAnyOtherTheFirst) {
 TEST(ControllerLayoutConfigTest, TheDefaultLayoutIsTheRemoteSetting) {
     EXPECT_EQ(ControllerLayoutConfig::DefaultLayoutId(nullptr), ControllerLayoutConfig::kDefaultLayoutId);
     platform::cloud::RemoteConfig remote;
-    remote.SetDefaults(ControllerLayoutConfig::Defaults());
+    remote.SetDefaults({{std::string(ControllerLayoutConfig::kDefaultLayoutKey), int64_t{2}}});
     EXPECT_EQ(ControllerLayoutConfig::DefaultLayoutId(&remote), 2);
     const std::string key(ControllerLayoutConfig::kDefaultLayoutKey);
     for (const auto& [value, used] : {std::pair<int64_t, int32_t>{3, 3}, std::pair<int64_t, int32_t>{1, 1},
