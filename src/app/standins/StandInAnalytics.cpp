@@ -116,6 +116,16 @@ int32_t StandInAnalytics::GetInt(const std::string& key) {
     return config::FirebaseRemoteConfigUtils::GetInt(remote.get(), key);
 }
 
+int32_t StandInAnalytics::GetMarketingLevelUpLevel() {
+    const auto thresholds = core::Service::Get<services::MarketingMetricManager>();
+    return thresholds ? thresholds->GetIntParameter(services::MarketingMetricType::LevelUp)
+                      : services::MarketingMetricManager::kNever;
+}
+
+void StandInAnalytics::SendMarketingLevelUp(userdata::MainCharacterData& hero) {
+    if (metric) metric->SendMarketingLevelUp(services::BaseData::OfRunningGame(hero));
+}
+
 bool StandInAnalytics::IsTrackingSetCharacterName() { return metric && metric->IsTrackingSetCharacterName(); }
 
 void StandInAnalytics::EndTrackSetCharacterName(double now) {
