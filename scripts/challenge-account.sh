@@ -29,13 +29,19 @@
 #   road's waits as it does the end-to-end check's.
 set -euo pipefail
 
+usage() {
+  echo "Usage: $0 [--arena FROM] FOLDER [build-dir]" >&2
+  exit 2
+}
 from=
-if [ "${1:-}" = "--arena" ] && [ $# -ge 2 ]; then
+if [ "${1:-}" = "--arena" ]; then
+  [ $# -ge 3 ] && [ -n "$2" ] || usage
   from=$(realpath -m -- "$2")
   shift 2
 fi
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "Usage: $0 [--arena FROM] FOLDER [build-dir]" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
+if [ -n "$from" ] && [ ! -f "$from/data/playerInfo2.data" ]; then
+  echo "challenge account: $from holds no account" >&2
   exit 2
 fi
 folder=$(realpath -m -- "$1")
@@ -53,7 +59,6 @@ fi
 mkdir -p "$folder"
 seed=20261228
 if [ -n "$from" ]; then
-  [ -f "$from/data/playerInfo2.data" ] || { echo "challenge account: $from holds no account" >&2; exit 2; }
   cp -r "$from/." "$folder"
   account=Arena
   first_clock=2026-05-03T00:00:00Z
