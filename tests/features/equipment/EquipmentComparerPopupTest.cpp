@@ -191,6 +191,13 @@ TEST_F(EquipmentComparerPopupTest, ARedrawReadsTheItemsAsTheHeroOwnsThemNow) {
     world.Get<features::OnLockEquipmentSuccessSignal>().Dispatch(Item(kWorn));
     world.Frames();
     EXPECT_EQ(Now(), (Sides{true, kWorn, 0}));
+
+    // With neither piece left the popup closes.
+    const std::shared_ptr<const features::IItem> worn = Item(kWorn);
+    world.Hero().GetInventoryData()->equipmentCollectDatas.Remove(std::to_string(kWorn));
+    world.Get<features::OnLockEquipmentSuccessSignal>().Dispatch(worn);
+    world.Frames();
+    EXPECT_EQ(Now(), (Sides{false, 0, 0}));
 }
 
 TEST_F(EquipmentComparerPopupTest, TheBackKeyClosesIt) {

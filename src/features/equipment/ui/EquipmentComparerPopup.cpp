@@ -100,13 +100,16 @@ bool EquipmentComparerPopup::Shown(const EquipmentInfoContainer* panel) const {
 }
 
 void EquipmentComparerPopup::Show(ShowItemComparerParameter shown) {
+    // A parameter without items is ignored; one whose items the hero no
+    // longer owns closes the popup.
+    if (!shown.LeftCollectData && !shown.rightCollectData) return;
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     shown.LeftCollectData = Resolve(hero, shown.LeftCollectData);
     shown.rightCollectData = Resolve(hero, shown.rightCollectData);
     left = Resolve(hero, left);
     right = Resolve(hero, right);
     if (!shown.LeftCollectData && !shown.rightCollectData) {
-        if (Owner().ActiveSelf()) CheckHide();
+        if (Owner().ActiveSelf()) Hide();
         return;
     }
     Owner().SetActive(true);
