@@ -785,6 +785,8 @@ DRAWERS = [
     (r"^(icon_bonusExpGain|icon_item_Exp$|icon_item_BoostItems$)", mark_on_disc(up_mark)),
     (r"^icon_item_Character$", mark_on_disc(bust_mark)),
     (r"^(icon_item_Rune|icon_item_RandomRune)$", rune),
+    (r"^rune_", rune),
+    (r"^material_", ore),
     (r"^icon_rune_arena_", None),
     (r"^icon_passive_", None),
     (r"^icon_activeSkill_(\d)_", None),

@@ -15,6 +15,7 @@
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/ports/EquipmentLoseGuideAdvice.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -205,6 +206,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     features::BindGameEquipmentInventory(binder, sources.configManager);
+    BindEquipmentLoseGuideAdvice(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);

@@ -120,6 +120,7 @@
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/ui/EquipmentComparerPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -482,6 +483,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         // The feature configurations' rows.
         {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
+        {typeid(features::EquipmentComparerPopup), typeid(features::EquipmentComparerPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
