@@ -8,12 +8,20 @@
 
 #include "battle/control/MonsterStateMachine.h"
 #include "core/Errors.h"
-#include "devtools/doubles/BenchCharacter.h"
+#include "devtools/doubles/TestSkillFactory.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/records/EventFrameConfig.h"
+#include "skills/engine/Collision.h"
+#include "skills/engine/EngineErrors.h"
+#include "skills/kinds/DefaultMeleeSkill.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/battle/MovementTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/devtools/BenchKeys.h"
 
@@ -64,7 +72,7 @@ struct SkillBench {
 
     test_support::LogCapture log;
     platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
+    platform::engine::Scene scene{battle::testing::MovementTestWorld::WithGameLayers(registry)};
     platform::engine::SceneObject& monster = scene.CreateObject("Monster");
     platform::engine::Input keyboard;
     SkillTestLogic bench{keyboard, monster};
@@ -116,6 +124,30 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
         }
         EXPECT_EQ(Trace(b.Run(frames)), c.trace);
     }
+}
+
+// No obstacle and no fighter for a projectile to meet.
+class EmptyCollision final : public skills::Collision {
+public:
+    void FindCharactersCollideWith(const skills::Collider&, std::vector<skills::Character*>&) override {}
+    void FindObstaclesCollideWith(const skills::Collider&, std::vector<skills::Obstacle*>&) override {}
+};
+
+// Each call makes a new default melee skill of the game over parts of its
+// own, whatever the id; the factory makes no frames.
+TEST(TestSkillFactory, EachCallMakesANewMeleeSkillAndNoFrames) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+    EmptyCollision collision;
+    skills::ProjectileFactory projectiles{collision, nullptr};
+    TestSkillFactory factory{projectiles, scene, time};
+    const auto first = factory.Create("");
+    const auto second = factory.Create("any id");
+    EXPECT_NE(first, second);
+    for (const auto& skill : {first, second}) EXPECT_NE(dynamic_cast<skills::DefaultMeleeSkill*>(skill.get()), nullptr);
+    EXPECT_THROW(factory.CreateDamageFrame(skills::EventFrameConfig{}, 1.0f, 1, 0.0f), skills::NotImplementedError);
 }
 
 TEST(SkillBench, DeleteTellsTheBeHitListenersOnceAndTheMonsterKeepsStanding) {
