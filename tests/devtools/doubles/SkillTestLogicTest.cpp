@@ -101,12 +101,13 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
         std::vector<int> pressedAt;  // frames, from standing
         int frames;
         std::string trace;
+        int casts;
     };
     const std::vector<Case> cases = {
-        {"one press casts once", {0}, 4, "Skillx1 Idlex3"},
-        {"a second press 1 s later is refused", {0, 10}, 14, "Skillx1 Idlex13"},
-        {"a second press 2.1 s later casts again", {0, 21}, 24, "Skillx1 Idlex20 Skillx1 Idlex2"},
-        {"held, the key asks only in the frame it went down", {}, 4, "Idlex4"},
+        {"one press casts once", {0}, 4, "Skillx1 Idlex3", 1},
+        {"a second press 1 s later is refused", {0, 10}, 14, "Skillx1 Idlex13", 1},
+        {"a second press 2.1 s later casts again", {0, 21}, 24, "Skillx1 Idlex20 Skillx1 Idlex2", 2},
+        {"held, the key asks only in the frame it went down", {}, 4, "Idlex4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +124,10 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
             b.keyboard.BeginTick();
         }
         EXPECT_EQ(Trace(b.Run(frames)), c.trace);
+        // The game's melee skill plays its record's clip, which has no name
+        // here; the skeleton double has no wildcard clips, and the skill
+        // logs that once a cast.
+        EXPECT_EQ(b.log.CountErrors("PlayWindcardAnimation is not implemented"), c.casts);
     }
 }
 
