@@ -142,6 +142,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
@@ -1060,7 +1061,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
-        NameOf<features::InitInterstitialAdsCommand>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
@@ -1097,7 +1097,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
         NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
@@ -1155,7 +1154,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 96u);
+    EXPECT_EQ(notBuilt.size(), 94u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
