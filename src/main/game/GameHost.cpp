@@ -82,7 +82,7 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     // headless run's ends at once.
     platform::ads::LocalAdsMediation::Presenter adCard;
     if (!device.IsHeadless() || options.screenshot)
-        adCard = [&engine](std::function<void()> done) { ui::LocalAdCard::Present(engine.scene, std::move(done)); };
+        adCard = [&engine](std::function<void()> done) { ui::LocalAdCard::Present(engine.scene, engine.time, std::move(done)); };
     sources->ads = app::OpenLocalAds(&settings, std::move(adCard));
     // Analytics stays on this machine: analytics.jsonl in the data folder.
     sources->analytics = std::make_shared<platform::cloud::JsonLinesSink>(device.GetFolder().Root());

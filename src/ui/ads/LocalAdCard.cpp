@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -31,7 +32,8 @@ platform::engine::SceneObject& Child(platform::engine::Scene& scene, const char*
 
 }  // namespace
 
-void LocalAdCard::Present(platform::engine::Scene& scene, std::function<void()> done) {
+void LocalAdCard::Present(platform::engine::Scene& scene, const platform::engine::TimeSource& time,
+                          std::function<void()> done) {
     const int layer = platform::engine::Layers::NameToLayer(kLayerName);
     platform::engine::SceneObject& root = scene.CreateObject(kObjectName);
     root.SetLayer(layer);
@@ -53,13 +55,15 @@ void LocalAdCard::Present(platform::engine::Scene& scene, std::function<void()> 
     label.height = 60.0f;
     label.depth = 1;
 
-    root.AddComponent<LocalAdCard>().done = std::move(done);
+    auto& card = root.AddComponent<LocalAdCard>();
+    card.time = &time;
+    card.done = std::move(done);
     if (platform::engine::SceneManager* scenes = app::GameSceneManager(); scenes && &scenes->GetScene() == &scene)
         scenes->DontDestroyOnLoad(root);
 }
 
-void LocalAdCard::Update(float deltaTime) {
-    shown += deltaTime;
+void LocalAdCard::Update(float) {
+    shown += time->UnscaledDeltaTime();
     if (shown < kSeconds || !done) return;
     auto finished = std::move(done);
     done = nullptr;
