@@ -143,6 +143,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
@@ -1062,7 +1063,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
-        NameOf<features::InitInterstitialAdsCommand>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
@@ -1099,7 +1099,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
         NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
@@ -1157,7 +1156,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 96u);
+    EXPECT_EQ(notBuilt.size(), 94u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
