@@ -12,6 +12,7 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -24,6 +25,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
+    features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);
     features::RegisterWorldMapComponents(registry);

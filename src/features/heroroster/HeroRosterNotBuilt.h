@@ -27,11 +27,6 @@ struct BuyCharacterSignal : core::Signal<> {};
 
 class CharacterSelectionPopup final : public platform::inject::View {};
 
-class ShowSkillTreePopupCmd final : public ui::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
-};
-
 class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadCharacterSelectionScreenCmd";
@@ -68,11 +63,6 @@ public:
 };
 
 // The skill screens' show commands.
-class ShowSkillManagerPopupCmd final : public ui::NotBuiltCommand<ShowSkillManagerPopupCmd, dungeon::ShowSkillManagerPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSkillManagerPopupCmd";
-};
-
 class ShowSwapSkillPopupCmd final : public ui::NotBuiltCommand<ShowSwapSkillPopupCmd, ShowSwapSkillPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSwapSkillPopupCmd";

@@ -123,6 +123,7 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
@@ -462,6 +463,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1040,7 +1042,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -1090,7 +1091,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::ShowSkillManagerPopupCmd>(),
         NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
         NameOf<features::ShowSwapSkillPopupCmd>(),
         NameOf<features::ShowControlLayoutPopupCmd>(),
