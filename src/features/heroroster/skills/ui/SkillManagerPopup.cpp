@@ -159,8 +159,9 @@ void SkillManagerPopup::Show(userdata::MainCharacterData* target, bool editing, 
 void SkillManagerPopup::ClickTab(Preset shown) {
     preset = shown;
     if (targetMainCharacterData == nullptr) return;
-    if (shown == Preset::PVP && !targetMainCharacterData->GetPreset(Preset::PVP).HasInited())
-        targetMainCharacterData->GetPreset(Preset::PVP).TransferData(targetMainCharacterData->GetPreset(Preset::PVE));
+    // The arena's loadout starts as a copy of the adventure's.
+    userdata::SkillAndEquipmentPresetData& arena = targetMainCharacterData->GetPvpPreset();
+    if (shown == Preset::PVP && !arena.HasInited()) arena.TransferData(targetMainCharacterData->GetPreset(Preset::PVE));
     cloneMainCharacterData = config::SkillDataUtils::CloneMainCharacterData(*targetMainCharacterData);
     if (ui::UserResourcesView* bar = ResourceBar()) bar->preset = static_cast<int32_t>(shown);
     RefeshData();

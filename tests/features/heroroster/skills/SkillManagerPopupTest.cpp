@@ -1,0 +1,244 @@
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/heroes/SkillDataUtils.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TrialExitSignals.h"
+#include "features/heroroster/skills/SkillSignals.h"
+#include "features/heroroster/skills/ui/ActiveSkillContainer.h"
+#include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
+#include "support/ui/ShellWorld.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using features::SkillManagerPopup;
+using platform::ui::parts::TextOf;
+using userdata::Preset;
+
+constexpr const char* kPopup = "UI_Camera2/SkillManagerPopup";
+constexpr const char* kConfirm = "UI_Camera3/ConfirmWithTitlePopup";
+constexpr const char* kPowerRune = "UI_Camera2/SkillManagerPopup/ActiveSkill/Runes/Power/";
+// A level-10 hero of group 1: its first five active skills are open, the
+// sixth at 15.
+constexpr int32_t kLevel10Exp = 10750;
+
+bool IsOn(const platform::engine::ObjectHandle& part) {
+    const platform::engine::SceneObject* object = part.Get();
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+std::string Points(int32_t remaining, int32_t total) {
+    return "[F2CB7EFF][b]" + std::to_string(remaining) + "/" + std::to_string(total) + "[/b][-]";
+}
+
+// The shipped skill screen over the shipped tables for the game's current
+// hero, given skill points by level.
+class SkillManagerPopupTest : public testing::Test {
+protected:
+    void GivePoints(userdata::MainCharacterData& hero, int32_t points) {
+        hero.SetExp(kLevel10Exp);
+        hero.SetSkillData(std::make_unique<userdata::CharacterSkillData>());
+        hero.GetCharacterSkillData()->pointBylevel = points;
+    }
+    SkillManagerPopup& Open(int32_t points) {
+        GivePoints(world.Hero(), points);
+        world.Get<dungeon::ShowSkillTreePopupSignal>().Dispatch();
+        return Shown();
+    }
+    SkillManagerPopup& Shown() {
+        world.Opened();
+        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPopup);
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<SkillManagerPopup>();
+    }
+    bool Tap(const std::string& path) { return world.Driver().Tap(std::string(kPopup) + "/" + path); }
+    int32_t SavedPower(Preset preset = Preset::PVE) {
+        return config::SkillDataUtils::GetSkillEquippedData(world.Hero(), preset)
+            .GetRuneLevel(1001, config::loadout::RuneType::Power);
+    }
+    std::string TextAt(const std::string& path) {
+        const platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), path);
+        const auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr;
+        return label ? label->text : "(no label at " + path + ")";
+    }
+    std::string PointsShown() { return TextAt(std::string(kPopup) + "/Points/Current"); }
+    std::vector<std::string> Tooltips() {
+        auto tooltips = std::make_shared<std::vector<std::string>>();
+        world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+            [tooltips](dungeon::ShowTooltipParameter p) { tooltips->push_back(p.message); });
+        tooltipLog = tooltips;
+        return {};
+    }
+
+    ui_test::ShellWorld world;
+    std::shared_ptr<std::vector<std::string>> tooltipLog;
+};
+
+TEST_F(SkillManagerPopupTest, OpensOnTheFirstActiveSkillWithTheHeroesSkillsAndPoints) {
+    SkillManagerPopup& popup = Open(9);
+    ASSERT_TRUE(world.IsShown(kPopup));
+    features::ActiveSkillContainer* active = popup.Active();
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(active->activeSkillItemViews.size(), features::ActiveSkillContainer::kCellCount);
+    EXPECT_EQ(active->skillIdSelected, 1001);
+    EXPECT_EQ(PointsShown(), Points(9, 9));
+    // The working copy is the screen's own.
+    ASSERT_NE(popup.GetCurrentCharacterData(), nullptr);
+    EXPECT_NE(popup.GetCurrentCharacterData(), &world.Hero());
+    EXPECT_NE(popup.GetCurrentCharacterData()->GetCharacterSkillData(), world.Hero().GetCharacterSkillData());
+    // Open skills show their points, those above the hero's level their lock.
+    const auto* open = active->activeSkillItemViews[0]->Item();
+    const auto* locked = active->activeSkillItemViews[5]->Item();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(IsOn(open->widget_point));
+    EXPECT_FALSE(IsOn(open->widget_lock));
+    EXPECT_TRUE(IsOn(locked->widget_lock));
+    EXPECT_EQ(TextOf(locked->lb_unLocklevel), "[b]Lv. 15[/b]");
+}
+
+TEST_F(SkillManagerPopupTest, OneTapInvestsAsFarAsThePointsAllowAndEveryChangeIsSavedAtOnce) {
+    struct Case {
+        int32_t points;
+        int32_t levelAfter;
+        const char* shownAfter;
+    };
+    // Power runs to 5.
+    for (const Case& c : {Case{9, 5, "[b]5/5[/b]"}, Case{3, 3, "[b]3/5[/b]"}}) {
+        SCOPED_TRACE(c.points);
+        Open(c.points);
+        ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
+        world.Frames(2);
+        EXPECT_EQ(SavedPower(), c.levelAfter);
+        EXPECT_EQ(TextAt(std::string(kPowerRune) + "Level"), c.shownAfter);
+        EXPECT_EQ(PointsShown(), Points(c.points - c.levelAfter, c.points));
+        ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Minus"));
+        world.Frames(2);
+        EXPECT_EQ(SavedPower(), c.levelAfter - 1);
+        world.PressBack();
+        world.Seconds(0.5f);
+        config::SkillDataUtils::GetSkillEquippedData(world.Hero(), Preset::PVE).Reset();
+    }
+}
+
+TEST_F(SkillManagerPopupTest, WithoutPointsInvestingTellsSoAndChangesNothing) {
+    Open(0);
+    Tooltips();
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
+    world.Frames(2);
+    EXPECT_EQ(SavedPower(), 0);
+    EXPECT_EQ(*tooltipLog, std::vector<std::string>{"Not enough skill points"});
+}
+
+TEST_F(SkillManagerPopupTest, ResetIsSavedByTheBarsBackButNotByTheBackKey) {
+    for (const bool byBar : {false, true}) {
+        SCOPED_TRACE(byBar ? "bar's back" : "back key");
+        SkillManagerPopup& popup = Open(9);
+        ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
+        world.Frames(2);
+        ASSERT_EQ(SavedPower(), 5);
+        ASSERT_TRUE(Tap("Buttons/Reset"));
+        world.Opened();
+        EXPECT_EQ(TextAt(std::string(kConfirm) + "/Panel/Title"), "Reset skills");
+        ASSERT_TRUE(world.Driver().Tap(std::string(kConfirm) + "/Panel/Right"));
+        world.Seconds(0.5f);
+        EXPECT_EQ(PointsShown(), Points(9, 9));
+        EXPECT_EQ(SavedPower(), 5);
+        if (byBar)
+            popup.BackFromBar();
+        else
+            world.PressBack();
+        world.Seconds(0.5f);
+        EXPECT_FALSE(world.IsShown(kPopup));
+        EXPECT_EQ(SavedPower(), byBar ? 0 : 5);
+        config::SkillDataUtils::GetSkillEquippedData(world.Hero(), Preset::PVE).Reset();
+    }
+}
+
+TEST_F(SkillManagerPopupTest, AnotherPlayersHeroIsOnlyShown) {
+    userdata::MainCharacterData other(7);
+    other.groupId = 1;
+    other.subId = 1;
+    GivePoints(other, 9);
+    config::SkillDataUtils::GetSkillEquippedData(other, Preset::PVE).SetRuneLevel(1001, config::loadout::RuneType::Power, 2);
+    int saves = 0;
+    world.Get<features::SaveCharacterSkillDataSignal>().AddListener(
+        [&](userdata::SkillEquippedData, Preset) { ++saves; });
+    GivePoints(world.Hero(), 9);
+    world.Get<dungeon::ShowSkillManagerPopupSignal>().Dispatch(&other, false, Preset::PVE);
+    SkillManagerPopup& popup = Shown();
+    for (const char* button : {"Buttons/Swap", "Buttons/Reset", "Buttons/Purchase"})
+        EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/" + button)) << button;
+    EXPECT_EQ(TextAt(std::string(kPowerRune) + "Level"), "[b]2/5[/b]");
+    EXPECT_FALSE(world.IsShown(std::string(kPowerRune) + "Plus"));
+    EXPECT_FALSE(world.IsShown(std::string(kPowerRune) + "Minus"));
+    // Asked directly, the screen still changes nothing.
+    popup.InvestSkillPointToActiveSkill(1001, config::loadout::RuneType::Power, 3, Preset::PVE);
+    popup.ResetSkill();
+    popup.BackFromBar();
+    world.Seconds(0.5f);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(config::SkillDataUtils::GetSkillEquippedData(other, Preset::PVE)
+                  .GetRuneLevel(1001, config::loadout::RuneType::Power),
+              2);
+    EXPECT_EQ(SavedPower(), 0);
+}
+
+TEST_F(SkillManagerPopupTest, TheFirstArenaOpeningStartsFromTheAdventureLoadout) {
+    GivePoints(world.Hero(), 9);
+    config::SkillDataUtils::GetSkillEquippedData(world.Hero(), Preset::PVE)
+        .SetRuneLevel(1001, config::loadout::RuneType::Power, 3);
+    ASSERT_FALSE(world.Hero().GetPvpPreset().HasInited());
+    world.Get<dungeon::ShowSkillManagerPopupSignal>().Dispatch(&world.Hero(), true, Preset::PVP);
+    Shown();
+    EXPECT_TRUE(world.Hero().GetPvpPreset().HasInited());
+    EXPECT_EQ(TextAt(std::string(kPowerRune) + "Level"), "[b]3/5[/b]");
+    // From then on the presets are apart.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
+    world.Frames(2);
+    EXPECT_EQ(SavedPower(Preset::PVP), 5);
+    EXPECT_EQ(SavedPower(Preset::PVE), 3);
+}
+
+TEST_F(SkillManagerPopupTest, SwapOpensOnlyAfterTheLockAndPurchaseStopsAtTheCap) {
+    int swaps = 0;
+    int purchases = 0;
+    world.Get<features::ShowSwapSkillPopupSignal>().AddListener(
+        [&](userdata::MainCharacterData*, Preset) { ++swaps; });
+    world.Get<ui::ShowPurchaseSkillPointPopupSignal>().AddListener([&] { ++purchases; });
+    SkillManagerPopup& popup = Open(9);
+    Tooltips();
+    popup.Show(&world.Hero(), true, Preset::PVE);
+    popup.SwapSkill();
+    EXPECT_EQ(swaps, 0);
+    world.Seconds(0.25f);
+    popup.SwapSkill();
+    EXPECT_EQ(swaps, 1);
+
+    popup.PurchaseSkill();
+    EXPECT_EQ(purchases, 1);
+    world.Hero().AddSkillPoinPurchase(20);
+    popup.PurchaseSkill();
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(tooltipLog->back(), "You cannot buy more skill points");
+    // A purchase elsewhere shows at once in the points.
+    world.Get<features::OnPurchaseSkillPointSuccessSignal>().Dispatch(2);
+    EXPECT_EQ(PointsShown(), Points(11, 11));
+}
+
+}  // namespace GAME_FILE_LOCAL
