@@ -20,6 +20,7 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/ActiveSkillTexts.h"
+#include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -105,6 +106,12 @@ ActiveSkillContainer* SkillManagerPopup::Active() const {
     return parts::ComponentOf<ActiveSkillContainer>(activeSkillContainer);
 }
 
+AbsSkillContainer* SkillManagerPopup::Signature() const {
+    return parts::ComponentOf<AbsSkillContainer>(signatureSkillContainer);
+}
+
+AbsSkillContainer* SkillManagerPopup::Passive() const { return parts::ComponentOf<AbsSkillContainer>(passiveSkillContainer); }
+
 void SkillManagerPopup::OnPopupAwake() {
     links.Resolve(Owner());
     platform::inject::Context* context = RegisteredContext();
@@ -127,6 +134,8 @@ void SkillManagerPopup::OnPopupAwake() {
     parts::OnClick(btn_reset, [this] { ResetSkill(); });
     parts::OnClick(btn_purchase, [this] { PurchaseSkill(); });
     if (ActiveSkillContainer* active = Active()) active->Init(services);
+    for (AbsSkillContainer* panel : {Signature(), Passive()})
+        if (panel != nullptr) panel->Init(services);
 }
 
 void SkillManagerPopup::OnPopupEnable() {
@@ -186,9 +195,25 @@ void SkillManagerPopup::ClickTab(SkillTabType tabType) {
         }
     if (!cloneMainCharacterData) return;
     const auto seen = core::Service::Get<NewSkillUnlockDataManager>();
-    if (tabType == SkillTabType::ActiveSkill) {
-        if (seen) seen->SetHasSeenActiveSkill();
-        if (ActiveSkillContainer* active = Active()) active->Show(*cloneMainCharacterData, allowEdit, preset);
+    ActiveSkillContainer* active = Active();
+    AbsSkillContainer* signature = Signature();
+    AbsSkillContainer* passive = Passive();
+    if (active != nullptr && tabType != SkillTabType::ActiveSkill) active->Hide();
+    if (signature != nullptr && tabType != SkillTabType::SignatureSkill) signature->Hide();
+    if (passive != nullptr && tabType != SkillTabType::PassiveSkill) passive->Hide();
+    switch (tabType) {
+        case SkillTabType::ActiveSkill:
+            if (seen) seen->SetHasSeenActiveSkill();
+            if (active != nullptr) active->Show(*cloneMainCharacterData, allowEdit, preset);
+            break;
+        case SkillTabType::SignatureSkill:
+            if (seen) seen->SetHasSeenSignatureSkill();
+            if (signature != nullptr) signature->Show(*cloneMainCharacterData, allowEdit, preset);
+            break;
+        case SkillTabType::PassiveSkill:
+            if (seen) seen->SetHasSeenPassiveSKill();
+            if (passive != nullptr) passive->Show(*cloneMainCharacterData, allowEdit, preset);
+            break;
     }
     if (auto* points = parts::ComponentOf<ActiveSkillPointContainer>(activeSkillPointContainer))
         points->Show(*cloneMainCharacterData, preset);
@@ -397,6 +422,8 @@ void RegisterSkillScreenComponents(platform::engine::ComponentRegistry& registry
         popup.SetAtlases(atlases);
         dungeon::LinkAll(popup.links, f,
                          {{"ActiveSkillContainer", &popup.activeSkillContainer},
+                          {"SignatureSkillContainer", &popup.signatureSkillContainer},
+                          {"PassiveSkillContainer", &popup.passiveSkillContainer},
                           {"ActiveSkillPointContainer", &popup.activeSkillPointContainer},
                           {"btn_swapSkill", &popup.btn_swapSkill}, {"btn_reset", &popup.btn_reset},
                           {"btn_purchase", &popup.btn_purchase}, {"resourcesContainer", &popup.resourcesContainer}});
@@ -419,6 +446,7 @@ void RegisterSkillScreenComponents(platform::engine::ComponentRegistry& registry
                           {"lb_purchasePoint", &points.lb_purchasePoint}});
     });
     RegisterActiveSkillComponents(registry);
+    RegisterSkillLevelPanelComponents(registry);
 }
 
 }  // namespace features

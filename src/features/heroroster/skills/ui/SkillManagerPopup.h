@@ -30,6 +30,7 @@ class UserResourcesView;
 
 namespace features {
 
+class AbsSkillContainer;
 class ActiveSkillContainer;
 struct DivestSkillPointFromPassiveSkillSignal;
 struct DivestSkillPointFromRuneOfActiveSkillSigSnal;
@@ -95,7 +96,8 @@ public:
     static constexpr float kSwapLockSeconds = 0.2f;
 
     std::vector<platform::engine::ObjectHandle> TabViews, PresetTabViews;
-    platform::engine::ObjectHandle activeSkillContainer, activeSkillPointContainer, btn_swapSkill, btn_reset,
+    platform::engine::ObjectHandle activeSkillContainer, signatureSkillContainer, passiveSkillContainer,
+        activeSkillPointContainer, btn_swapSkill, btn_reset,
         btn_purchase, resourcesContainer;
     dungeon::ControlLinks links;
     userdata::MainCharacterData* targetMainCharacterData = nullptr;
@@ -138,6 +140,8 @@ public:
     void OnSwapSkill();
 
     ActiveSkillContainer* Active() const;
+    AbsSkillContainer* Signature() const;
+    AbsSkillContainer* Passive() const;
 
 private:
     ui::UserResourcesView* ResourceBar() const;
