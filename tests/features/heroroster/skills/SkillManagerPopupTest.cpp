@@ -13,6 +13,8 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
+#include "features/heroroster/skills/ui/SkillLevelPanels.h"
+#include "platform/ui/Widget.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
@@ -239,6 +241,73 @@ TEST_F(SkillManagerPopupTest, SwapOpensOnlyAfterTheLockAndPurchaseStopsAtTheCap)
     // A purchase elsewhere shows at once in the points.
     world.Get<features::OnPurchaseSkillPointSuccessSignal>().Dispatch(2);
     EXPECT_EQ(PointsShown(), Points(11, 11));
+}
+
+constexpr const char* kMoves = "UI_Camera2/SkillManagerPopup/SignatureSkill/";
+constexpr const char* kPassives = "UI_Camera2/SkillManagerPopup/PassiveSkill/";
+
+std::vector<std::string> RowNames(const features::AbsSkillRowView& row) {
+    std::vector<std::string> names;
+    for (const features::AbsSkillView* cell : row.signatureSkillViews)
+        if (cell->skillStat != nullptr) names.push_back(cell->skillStat->name);
+    return names;
+}
+
+TEST_F(SkillManagerPopupTest, MovesAndPassivesFillTheirRowsByKind) {
+    SkillManagerPopup& popup = Open(9);
+    ASSERT_TRUE(Tap("Tabs/Signature"));
+    ASSERT_NE(popup.Signature(), nullptr);
+    const auto moves = popup.Signature()->Rows();
+    ASSERT_NE(moves[0], nullptr);
+    // The plain jump is in no row.
+    EXPECT_EQ(RowNames(*moves[0]), (std::vector<std::string>{"Attack1", "Attack2", "Attack3", "Attack4"}));
+    EXPECT_EQ(RowNames(*moves[1]), (std::vector<std::string>{"Dash", "DashAttack"}));
+    EXPECT_EQ(RowNames(*moves[2]), (std::vector<std::string>{"JumpAttack1", "JumpAttack2"}));
+    EXPECT_FALSE(world.IsShown(std::string(kMoves) + "Row2/Cell2/SignatureSkillView"));
+    EXPECT_FALSE(world.IsShown(kPassives));
+
+    ASSERT_TRUE(Tap("Tabs/Passive"));
+    const auto passives = popup.Passive()->Rows();
+    EXPECT_EQ(RowNames(*passives[0]), (std::vector<std::string>{"IncreaseAttack", "IncreaseCritRate", "IncreaseCritDmg"}));
+    EXPECT_EQ(RowNames(*passives[1]), (std::vector<std::string>{"IncreaseHp", "IncreaseDef", "IncreaseMagicResist"}));
+    EXPECT_EQ(RowNames(*passives[2]), (std::vector<std::string>{"BonusItemDropRate", "BonusExpGain", "BonusSoulGain"}));
+    EXPECT_FALSE(world.IsShown(kMoves));
+    // A row of three joins them with a line of 329.
+    const auto* line = platform::ui::parts::WidgetOf(passives[0]->line);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->width, 329.0f);
+    struct Width {
+        std::size_t skills;
+        float width;
+    };
+    for (const Width w : {Width{4, 478}, Width{3, 329}, Width{2, 182}, Width{1, 36}, Width{0, 36}})
+        EXPECT_EQ(features::PassiveSkillRowView::LineWidth(w.skills), w.width) << w.skills;
+}
+
+TEST_F(SkillManagerPopupTest, AMoveIsRaisedAsFarAsThePointsAllowAndItsValuesFollow) {
+    Open(3);
+    ASSERT_TRUE(Tap("Tabs/Signature"));
+    const std::string first = std::string(kMoves) + "Row1/Cell0/SignatureSkillView/";
+    EXPECT_EQ(TextAt(std::string(kMoves) + "Current"), "Not learned");
+    EXPECT_EQ(TextAt(std::string(kMoves) + "Next"), "Combo hit 1 deals 5% more damage.");
+    ASSERT_TRUE(world.Driver().Tap(first + "Plus"));
+    world.Frames(2);
+    EXPECT_EQ(config::SkillDataUtils::GetSkillEquippedData(world.Hero(), Preset::PVE).GetSignatureSkillLevel(1), 3);
+    EXPECT_EQ(TextAt(first + "Level/Value"), "[b]3/5");
+    EXPECT_EQ(PointsShown(), Points(0, 3));
+    EXPECT_EQ(TextAt(std::string(kMoves) + "Current"), "Combo hit 1 deals 15% more damage.");
+    ASSERT_TRUE(world.Driver().Tap(first + "Minus"));
+    world.Frames(2);
+    EXPECT_EQ(config::SkillDataUtils::GetSkillEquippedData(world.Hero(), Preset::PVE).GetSignatureSkillLevel(1), 2);
+    // A locked passive can be read but not raised.
+    ASSERT_TRUE(Tap("Tabs/Passive"));
+    const std::string locked = std::string(kPassives) + "Row3/Cell0/SignatureSkillView/";
+    ASSERT_TRUE(world.Driver().Tap(locked + "Click"));
+    world.Frames(2);
+    EXPECT_TRUE(world.IsShown(locked + "Lock"));
+    EXPECT_TRUE(world.IsShown(locked + "Select"));
+    EXPECT_FALSE(world.IsShown(locked + "Plus"));
+    EXPECT_EQ(TextAt(std::string(kPassives) + "Next"), "Items drop 2% more often.");
 }
 
 }  // namespace GAME_FILE_LOCAL
