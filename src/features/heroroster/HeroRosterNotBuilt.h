@@ -68,12 +68,6 @@ public:
     static constexpr std::string_view kClassName = "ShowSwapSkillPopupCmd";
 };
 
-class ShowPuchaseSkillPointPopupCmd final
-    : public ui::NotBuiltCommand<ShowPuchaseSkillPointPopupCmd, ui::ShowPurchaseSkillPointPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowPuchaseSkillPointPopupCmd";
-};
-
 class ShowControlLayoutPopupCmd final : public ui::NotBuiltCommand<ShowControlLayoutPopupCmd, ShowControlLayoutPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowControlLayoutPopupCmd";

@@ -123,6 +123,7 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
@@ -463,6 +464,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
@@ -1091,7 +1093,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
         NameOf<features::ShowSwapSkillPopupCmd>(),
         NameOf<features::ShowControlLayoutPopupCmd>(),
         NameOf<features::ShowPvpSkillGuidePopupCmd>(),
@@ -1111,7 +1112,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 82u);
+    EXPECT_EQ(notBuilt.size(), 79u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -41,6 +42,7 @@ void SkillBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     commandBinder.Bind<ChangeControllerLayoutSignal>().To<ChangeControllerLayoutCmd>();
     commandBinder.Bind<ShowPvpSkillGuidePopupSignal>().To<ShowPvpSkillGuidePopupCmd>();
 
+    mediationBinder.Bind<PurchaseSkillPointPopup, PurchaseSkillPointPopupMediator>();
     mediationBinder.Bind<SkillManagerPopup, SkillManagerPopupMediator>();
 }
 

@@ -302,7 +302,7 @@ TEST_F(SkillManagerPopupTest, AMoveIsRaisedAsFarAsThePointsAllowAndItsValuesFoll
     // A locked passive can be read but not raised.
     ASSERT_TRUE(Tap("Tabs/Passive"));
     const std::string locked = std::string(kPassives) + "Row3/Cell0/SignatureSkillView/";
-    ASSERT_TRUE(world.Driver().Tap(locked + "Click"));
+    ASSERT_TRUE(world.Driver().Tap(locked.substr(0, locked.size() - 1)));
     world.Frames(2);
     EXPECT_TRUE(world.IsShown(locked + "Lock"));
     EXPECT_TRUE(world.IsShown(locked + "Select"));

@@ -123,7 +123,7 @@ void SkillItemView::SetActiveWgCanSelect(bool on) { parts::SetShown(wgCanSelect,
 
 void ActiveSkillItemView::Awake() {
     links.Resolve(Owner());
-    parts::OnClick(btn_click, [this] { Click(); });
+    parts::OnClick(btn_click.Get() ? btn_click : Owner().Handle(), [this] { Click(); });
 }
 
 SkillItemView* ActiveSkillItemView::Item() const { return parts::ComponentOf<SkillItemView>(skillItemView); }

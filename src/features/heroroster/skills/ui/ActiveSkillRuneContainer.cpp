@@ -30,7 +30,7 @@ void Align(const platform::engine::ObjectHandle& part, bool centred) {
 
 void ActiveSkillRuneView::Awake() {
     links.Resolve(Owner());
-    parts::OnClick(wg_click, [this] { Click(); });
+    parts::OnClick(wg_click.Get() ? wg_click : Owner().Handle(), [this] { Click(); });
     parts::OnClick(btn_plus, [this] { Invest(); });
     parts::OnClick(btn_minus, [this] { Divest(); });
 }

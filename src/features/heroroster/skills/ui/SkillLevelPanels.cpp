@@ -65,7 +65,7 @@ void AbsSkillView::Init(const SkillScreenServices& screen, const SkillCacheObj& 
     wg_select = holder.wg_select;
     wg_lock = holder.wg_lock;
     wg_level = holder.wg_level;
-    parts::OnClick(wg_click, [this] { Click(); });
+    parts::OnClick(wg_click.Get() ? wg_click : Owner().Handle(), [this] { Click(); });
     parts::OnClick(btn_plus, [this] { Invest(); });
     parts::OnClick(btn_minus, [this] { Divest(); });
 }

@@ -20,6 +20,7 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/ActiveSkillTexts.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
@@ -447,6 +448,7 @@ void RegisterSkillScreenComponents(platform::engine::ComponentRegistry& registry
     });
     RegisterActiveSkillComponents(registry);
     RegisterSkillLevelPanelComponents(registry);
+    RegisterPurchaseSkillPointPopupComponents(registry);
 }
 
 }  // namespace features

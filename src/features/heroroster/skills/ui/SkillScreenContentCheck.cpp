@@ -8,6 +8,8 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -17,11 +19,14 @@ namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 2> kSkillTemplates{{
+constexpr std::array<config::ScreenTemplate, 4> kSkillTemplates{{
+    {PurchaseSkillPointPopup::kTemplatePath, "PurchaseSkillPointPopup"},
+    {AbsSkillRowView::kCellTemplatePath, "SkillCacheObj"},
     {SkillManagerPopup::kTemplatePath, "SkillManagerPopup"},
     {ActiveSkillItemView::kTemplatePath, "ActiveSkillItemView"},
 }};
-constexpr std::array<const char*, 28> kSkillTexts{
+constexpr std::array<const char*, 29> kSkillTexts{
+    "SKILL_POINT_PURCHASE_CAP",
     "SKIL_MANAGER_TITLE", "SKILL_POINT_NORMAL", "SKILL_POINT_PURCHASE", "SKILL_POINT", "ENHANCED",
     "UNINVESTED_SKILL", "RUNE_MAX_LEVEL", "NOT_ENOUGH_SKILL_POINT", "POWER_RUNE", "ARCANE_RUNE", "TACTIC_RUNE",
     "SKILL_POWER", "SKILL_COOLDOWN", "SECOND_SHORT", "ACTIVE_SKILL_DESC_DAMAGE_PHYSICAL",
