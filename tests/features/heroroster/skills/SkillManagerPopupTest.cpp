@@ -12,6 +12,7 @@
 #include "dungeon/ports/TrialExitSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
 #include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "platform/ui/Widget.h"
@@ -23,6 +24,7 @@
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/widgets/CurrencyModifierContainer.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
 
@@ -308,6 +310,37 @@ TEST_F(SkillManagerPopupTest, AMoveIsRaisedAsFarAsThePointsAllowAndItsValuesFoll
     EXPECT_TRUE(world.IsShown(locked + "Select"));
     EXPECT_FALSE(world.IsShown(locked + "Plus"));
     EXPECT_EQ(TextAt(std::string(kPassives) + "Next"), "Items drop 2% more often.");
+}
+
+constexpr const char* kPurchase = "UI_Camera2/PurchaseSkillPointPopup";
+
+// The shipped cap is 20 points at 10 crystals each.
+TEST_F(SkillManagerPopupTest, ThePurchaseOffersThePointsLeftUnderTheCapAndClosesOnceBought) {
+    Open(9);
+    world.Hero().AddSkillPoinPurchase(17);
+    world.Get<ui::ShowPurchaseSkillPointPopupSignal>().Dispatch();
+    world.Opened();
+    platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPurchase);
+    ASSERT_NE(object, nullptr);
+    auto& purchase = *object->GetComponent<features::PurchaseSkillPointPopup>();
+    EXPECT_EQ(TextAt(std::string(kPurchase) + "/Panel/ExpandLevel"), "Skill points bought: 17/20");
+    ASSERT_NE(purchase.Stepper(), nullptr);
+    EXPECT_EQ(purchase.Stepper()->MaxValue(), 3);
+    EXPECT_EQ(purchase.currentExpandIncrease, 1);
+    EXPECT_EQ(TextAt(std::string(kPurchase) + "/Panel/Cost/Value"), "[b]10[/b]");
+    purchase.OnChangeValue(1250);
+    EXPECT_EQ(TextAt(std::string(kPurchase) + "/Panel/Cost/Value"), "[b]12,500[/b]");
+    purchase.OnChangeValue(0);
+    EXPECT_EQ(TextAt(std::string(kPurchase) + "/Panel/Cost/Value"), "[b]0[/b]");
+
+    std::vector<int32_t> asked;
+    world.Get<features::PurchaseSkillPointSignal>().AddListener([&](int32_t points) { asked.push_back(points); });
+    purchase.OnChangeValue(2);
+    purchase.Expand();
+    EXPECT_EQ(asked, std::vector<int32_t>{2});
+    world.Get<features::OnPurchaseSkillPointSuccessSignal>().Dispatch(2);
+    world.Seconds(0.5f);
+    EXPECT_FALSE(world.IsShown(kPurchase));
 }
 
 }  // namespace GAME_FILE_LOCAL
