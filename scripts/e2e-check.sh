@@ -355,6 +355,20 @@ PY
   exit 1
 fi
 
+# The skill screen (skills.jsonl) saved every change at once: Rising
+# Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
+# and the first combo hit raised with the 2 points left.
+runes=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+runes = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]["activeSkillRuneData"]["1001"]
+loadout = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]
+print(runes["powerRuneLevel"], runes["arcaneRuneLevel"], runes["tacticRuneLevel"], loadout["signatureSkillLevelDatas"]["1"]["level"])' "$work/skills.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the skill screen's account cannot be read" >&2; exit 1; }
+if [ "$runes" != "4 0 3 2" ]; then
+  echo "e2e check: FAILED: after the skill screen the account holds runes (power, arcane, tactic) and first combo hit $runes, not 4 0 3 2" >&2
+  exit 1
+fi
+
 # The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
 # start-up's server time came from the cloud's function, and the operator's
 # seed went into the fresh cloud file once.

@@ -48,6 +48,7 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"

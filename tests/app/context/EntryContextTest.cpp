@@ -127,6 +127,8 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
@@ -495,6 +497,8 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
         {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
         {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
+        {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
+        {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1089,7 +1093,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::StartNewSeasonPopupMediator>(),
         NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
@@ -1136,8 +1139,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::ShowSkillManagerPopupCmd>(),
-        NameOf<features::ShowPuchaseSkillPointPopupCmd>(),
         NameOf<features::ShowSwapSkillPopupCmd>(),
         NameOf<features::ShowControlLayoutPopupCmd>(),
         NameOf<features::ShowPvpSkillGuidePopupCmd>(),
@@ -1156,7 +1157,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 94u);
+    EXPECT_EQ(notBuilt.size(), 91u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
