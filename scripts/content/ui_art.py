@@ -806,6 +806,8 @@ DRAWERS = [
     (r"^(icon_cosmetic_wing|icon_slot_COSMETIC_WING|item_cosmetic_wing_)", wing),
     (r"^(icon_ancient\d?$|item_ancient_)", relic),
     (r"^icon_enable_visual$", eye),
+    (r"^(power|arcane|tactic)_rune$", rune),
+    (r"^(bg_\d+|bg_skill_enhanced)$", panel),
     (r"^icon_disable_visual$", lambda w, h, c: eye(w, h, c, crossed=True)),
     (r"^icon_piggy_", piggy),
     (r"^(pet_|icon_item_Pet$|icon_item_RandomPet$)", pet),
