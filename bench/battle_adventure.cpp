@@ -71,7 +71,7 @@ struct Census {
 
 // Every 15 simulated seconds, the least the battle is planned to hold, a
 // good margin under what it holds (the battle is deterministic): each wave
-// comes before the last is beaten, so ten to thirty monsters stand from the
+// comes before the last is beaten, so ten to twenty-five monsters stand from the
 // first wave to the boss's, and the slingers, sprites and bombers keep
 // projectiles in the air.
 struct CensusPoint {
@@ -81,7 +81,7 @@ struct CensusPoint {
 };
 constexpr std::array<CensusPoint, 12> kCensusPlan{{
     {750, 6, 1},   {1500, 7, 1},   {2250, 6, 1},   {3000, 10, 1}, {3750, 7, 1},   {4500, 11, 1},
-    {5250, 18, 1}, {6000, 15, 1},  {6750, 22, 1},  {7500, 18, 1}, {8250, 15, 1},  {9000, 10, 1},
+    {5250, 16, 1}, {6000, 11, 1},  {6750, 18, 1},  {7500, 13, 1}, {8250, 11, 1},  {9000, 10, 1},
 }};
 
 // How each frame is run besides the simulation.

@@ -31,7 +31,7 @@ WAVES = [
     (0, [("1002_1_3", 4), ("1002_2_3", 4), ("1003_1_3", 3)]),
     (25, [("1002_2_3", 4), ("2002_1_3", 4), ("1003_1_3", 4)]),
     (50, [("4001_1_3", 4), ("1002_2_3", 4), ("3005_1_3", 4)]),
-    (75, [("1002_1_3", 5), ("2002_1_3", 5), ("4001_1_3", 4)]),
+    (75, [("1002_1_3", 4), ("2002_1_3", 4), ("4001_1_3", 4)]),
     (100, [("1003_1_3", 4), ("1002_2_3", 5), ("2002_1_3", 4)]),
     (125, [("4005_1_3", 1), ("1002_2_3", 5), ("2002_1_3", 4), ("4001_1_3", 4)]),
 ]
@@ -42,6 +42,11 @@ SPAWN_INTERVAL = 2.0
 # to keep shooting and the last wave and its boss still stand at the end.
 STAT_SCALE = 0.08
 HEALTH_SCALE = 72.0
+# The Rootmother's attack again on its own: a boss that turns to a hero
+# behind it and keeps casting would otherwise end the hero's run in the last
+# wave, before the three minutes are out.
+BOSS = "4005_1_3"
+BOSS_ATTACK_SCALE = 0.25
 
 
 def text_of(value):
@@ -70,6 +75,8 @@ def monster_config():
             continue
         for monster in fought & rows.keys():
             rows[monster]["HP"] = round(rows[monster]["HP"] * HEALTH_SCALE)
+        if BOSS in rows:
+            rows[BOSS]["Atk"] = round(rows[BOSS]["Atk"] * BOSS_ATTACK_SCALE)
     return config
 
 

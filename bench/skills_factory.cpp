@@ -80,7 +80,7 @@ public:
 
 class OneSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override { return stats; }
+    const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string&) override { return &stats; }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
@@ -90,7 +90,7 @@ public:
     float ShowSkillCooldown(const std::string&) override { return 1.0f; }
 
 private:
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
+    config::AbsHeroConfig::SkillStats stats;
 };
 
 class GoblinData final : public config::AbsHeroData {

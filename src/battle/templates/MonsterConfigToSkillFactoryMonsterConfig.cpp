@@ -11,10 +11,9 @@ MonsterConfigToSkillFactoryMonsterConfig::MonsterConfigToSkillFactoryMonsterConf
     core::NotNullReference::Check(this->monsterConfig.get(), "monsterConfig");
 }
 
-std::shared_ptr<config::AbsHeroConfig::SkillStats> MonsterConfigToSkillFactoryMonsterConfig::FindSkillStatsById(
+const config::AbsHeroConfig::SkillStats* MonsterConfigToSkillFactoryMonsterConfig::FindSkillStatsById(
     const std::string& id) {
-    const config::AbsHeroConfig::SkillStats* row = monsterConfig->FindSkillStatsById(id);
-    return row ? std::make_shared<config::AbsHeroConfig::SkillStats>(*row) : nullptr;
+    return monsterConfig->FindSkillStatsById(id);
 }
 
 std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,

@@ -24,7 +24,7 @@ public:
     explicit MonsterConfigToSkillFactoryMonsterConfig(std::shared_ptr<const config::MonsterConfig> monsterConfig);
 
     // A copy of the table's row, or null (the table logs the id).
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override;
+    const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override;
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
                                                                         const std::string& skillId) override;

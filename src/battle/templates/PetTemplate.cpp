@@ -20,10 +20,10 @@ PetTemplate::PetConfigToFactoryMonsterConfig::PetConfigToFactoryMonsterConfig(
     core::NotNullReference::Check(this->petConfig.get(), "petConfig");
 }
 
-std::shared_ptr<config::AbsHeroConfig::SkillStats> PetTemplate::PetConfigToFactoryMonsterConfig::FindSkillStatsById(
+const config::AbsHeroConfig::SkillStats* PetTemplate::PetConfigToFactoryMonsterConfig::FindSkillStatsById(
     const std::string& id) {
     try {
-        return std::make_shared<config::AbsHeroConfig::SkillStats>(petConfig->FindSkillStatsById(id));
+        return &petConfig->FindSkillStatsById(id);
     } catch (const std::exception& error) {
         core::DLog::LogError(error.what());
         return nullptr;

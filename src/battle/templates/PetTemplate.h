@@ -29,7 +29,7 @@ public:
         explicit PetConfigToFactoryMonsterConfig(std::shared_ptr<const config::PetConfig> petConfig);
 
         // A copy of the row, or null after logging the table's error.
-        std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override;
+        const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override;
         std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
         std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
                                                                             const std::string& skillId) override;

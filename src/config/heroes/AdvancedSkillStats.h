@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 
 #include "config/heroes/AbsHeroConfig.h"
 #include "helpers/EnumNames.h"
@@ -45,13 +44,13 @@ constexpr auto EnumNames(SkillExtraStatType) {
 // The skill record the skill factories hand to a skill: its base row and its
 // extra stats.
 struct AdvancedSkillStats {
-    // A fresh zeroed base row.
-    AdvancedSkillStats() : baseStats(std::make_shared<AbsHeroConfig::SkillStats>()) {}
-    // Shares the row with whoever else holds it (the monster table's row is
-    // handed over unchanged).
-    explicit AdvancedSkillStats(std::shared_ptr<AbsHeroConfig::SkillStats> stats) : baseStats(std::move(stats)) {}
+    // A zeroed base row.
+    AdvancedSkillStats() = default;
+    // A copy of a table's row: the skill may adjust its own numbers without
+    // touching the table, and a cast allocates nothing for it.
+    explicit AdvancedSkillStats(const AbsHeroConfig::SkillStats& row) : baseStats(row) {}
 
-    std::shared_ptr<AbsHeroConfig::SkillStats> baseStats;
+    AbsHeroConfig::SkillStats baseStats;
     std::map<SkillExtraStatType, double> extraStats;
 };
 

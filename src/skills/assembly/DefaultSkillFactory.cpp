@@ -188,9 +188,9 @@ std::shared_ptr<const ModifierStatsAdjustment> DefaultSkillFactory::ConstructMod
 float DefaultSkillFactory::AdjustSkillPower(const config::SkillConfigId&, float origin) { return origin; }
 
 config::AdvancedSkillStats DefaultSkillFactory::GetSkillStats(const std::string& skillId) {
-    auto stats = FactoryNeeds(services.monsterConfig, "monsterConfig").FindSkillStatsById(skillId);
-    if (!stats) throw core::ArgumentError(fmt::format("Cannot find skill stats of id '{0}'", skillId));
-    return config::AdvancedSkillStats(std::move(stats));
+    const auto* row = FactoryNeeds(services.monsterConfig, "monsterConfig").FindSkillStatsById(skillId);
+    if (!row) throw core::ArgumentError(fmt::format("Cannot find skill stats of id '{0}'", skillId));
+    return config::AdvancedSkillStats(*row);
 }
 
 std::shared_ptr<const SkillConfig> DefaultSkillFactory::FindSkillConfig(const std::string& skillId) {
@@ -228,10 +228,10 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
                                (monsterPlace && monsterPlace->isActiveSkill) || IsAncientSkill(asRead);
 
     // 6, 7: the skill data.
-    const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats->scalePower));
-    const float skillPower = AdjustSkillPower(sci, static_cast<float>(stats.baseStats->skillPower));
+    const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats.scalePower));
+    const float skillPower = AdjustSkillPower(sci, static_cast<float>(stats.baseStats.skillPower));
     auto skillData = std::make_unique<const SkillData>(scalePower, skillPower,
-                                                       static_cast<config::DamageType>(stats.baseStats->damageType),
+                                                       static_cast<config::DamageType>(stats.baseStats.damageType),
                                                        isActiveSkill, skillConfig, stats.extraStats);
 
     // 8 to 12: the class name and the skill's own services.

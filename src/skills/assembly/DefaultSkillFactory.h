@@ -70,7 +70,7 @@ public:
     class FactoryMonsterConfig {
     public:
         virtual ~FactoryMonsterConfig() = default;
-        virtual std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) = 0;
+        virtual const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) = 0;
         // In the order of the caster's skill records.
         virtual std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) = 0;
         // The skill's place in that list, or nothing when the kind has no

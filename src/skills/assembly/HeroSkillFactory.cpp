@@ -123,14 +123,14 @@ config::AdvancedSkillStats HeroSkillFactory::WeaponPassiveStats(int32_t groupId,
     if (!hero.jedc) throw core::NullReferenceError("jedc is null");
 
     config::AdvancedSkillStats stats;
-    stats.baseStats->damageType = static_cast<int32_t>(config::DamageType::Physical);
-    stats.baseStats->isActiveSkill = false;
-    stats.baseStats->skillPower = 0.0;
+    stats.baseStats.damageType = static_cast<int32_t>(config::DamageType::Physical);
+    stats.baseStats.isActiveSkill = false;
+    stats.baseStats.skillPower = 0.0;
     config::JsonEquipmentDropConfig::WeaponPassiveSkillStats row;
     double scalePower = 0.0;
     if (hero.jedc->FindWeaponPassiveSkillStats(groupId, subId, name, level, row) &&
         row.Find(config::WeaponPassiveSkillValueEnum::scalePower, scalePower)) {
-        stats.baseStats->scalePower = scalePower;
+        stats.baseStats.scalePower = scalePower;
     }
     return stats;
 }
@@ -157,26 +157,26 @@ config::AdvancedSkillStats HeroSkillFactory::AncientStats(int32_t skillNumber) {
         config::AncientUtils::GetEnhancedLevel(*hero.ancientEnhancement, record, stat->maxEnhancedLevel);
 
     config::AdvancedSkillStats stats;
-    stats.baseStats->scalePower = config::AncientUtils::GetAncientSkillPower(*stat, enhanced);
+    stats.baseStats.scalePower = config::AncientUtils::GetAncientSkillPower(*stat, enhanced);
     for (const config::SkillExtraStat& extra : config::AncientUtils::GetAncientSkillExtraStats(*stat, enhanced)) {
         stats.extraStats.emplace(extra.Type(), extra.Value());
     }
-    stats.baseStats->damageType = stat->damageType;
-    stats.baseStats->isActiveSkill = true;
-    stats.baseStats->skillPower = stat->skillPower;
+    stats.baseStats.damageType = stat->damageType;
+    stats.baseStats.isActiveSkill = true;
+    stats.baseStats.skillPower = stat->skillPower;
     return stats;
 }
 
 config::AdvancedSkillStats HeroSkillFactory::HeroTableStats(int32_t groupId, int32_t subId, int32_t skillNumber) {
     const config::ISkillStat& row = Heroes().GetSkillStatsFromAllStatsLists(groupId, subId, skillNumber);
     config::AdvancedSkillStats stats;
-    stats.baseStats->damageType = row.damageType;
-    stats.baseStats->scalePower = row.scalePower;
-    stats.baseStats->skillPower = row.skillPower;
-    stats.baseStats->isActiveSkill = true;
+    stats.baseStats.damageType = row.damageType;
+    stats.baseStats.scalePower = row.scalePower;
+    stats.baseStats.skillPower = row.skillPower;
+    stats.baseStats.isActiveSkill = true;
     if (hero.battleMode == config::BattleMode::DailyChallenge) {
         if (const auto overridden = DailyChallengeScalePower(groupId, skillNumber)) {
-            stats.baseStats->scalePower = *overridden;
+            stats.baseStats.scalePower = *overridden;
         }
     }
     return stats;

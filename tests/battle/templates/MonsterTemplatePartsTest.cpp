@@ -46,11 +46,10 @@ TEST(MonsterConfigToSkillFactoryMonsterConfigTest, SkillsComeFromTheMonsterTable
         EXPECT_FLOAT_EQ(skills.ShowSkillCooldown(id), 1.0f) << id << ": the table's cooldown is not read";
     }
 
-    auto row = skills.FindSkillStatsById("1002_1_2");
+    const auto* row = skills.FindSkillStatsById("1002_1_2");
     ASSERT_NE(row, nullptr);
     EXPECT_DOUBLE_EQ(row->scalePower, 1.5);
-    row->scalePower = 9.0;
-    EXPECT_DOUBLE_EQ(table->FindSkillStatsById("1002_1_2")->scalePower, 1.5) << "the shared table is not changed";
+    EXPECT_EQ(row, table->FindSkillStatsById("1002_1_2")) << "the table's own row, not a copy per cast";
 
     test_support::LogCapture log;
     EXPECT_EQ(skills.FindSkillStatsById("1002_1_9"), nullptr);

@@ -47,11 +47,8 @@ const std::string kSkillId = "1002_1_1";
 
 class TableMonsterConfig final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override {
-        auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
-        stats->scalePower = 1.5;
-        stats->skillPower = 20.0;
-        return id == kSkillId ? stats : nullptr;
+    const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override {
+        return id == kSkillId ? &row : nullptr;
     }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return all; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
@@ -65,6 +62,9 @@ public:
 
     std::vector<std::string> active{kSkillId};
     std::vector<std::string> all{kSkillId};
+
+private:
+    config::AbsHeroConfig::SkillStats row{.scalePower = 1.5, .skillPower = 20.0};
 };
 
 class GoblinData final : public config::AbsHeroData {

@@ -126,16 +126,16 @@ TEST_F(HeroSkillFactoryTest, SkillNumbersPickTheirSource) {
     const auto factory = For(hero11);
 
     const config::AdvancedSkillStats passive = factory->GetSkillStats("1_1_500");
-    EXPECT_FALSE(passive.baseStats->isActiveSkill);
-    EXPECT_EQ(passive.baseStats->damageType, 0);
-    EXPECT_DOUBLE_EQ(passive.baseStats->skillPower, 0.0);
-    EXPECT_DOUBLE_EQ(passive.baseStats->scalePower, 1.25);
+    EXPECT_FALSE(passive.baseStats.isActiveSkill);
+    EXPECT_EQ(passive.baseStats.damageType, 0);
+    EXPECT_DOUBLE_EQ(passive.baseStats.skillPower, 0.0);
+    EXPECT_DOUBLE_EQ(passive.baseStats.scalePower, 1.25);
 
     const config::AdvancedSkillStats skill = factory->GetSkillStats("1_1_1001");
-    EXPECT_TRUE(skill.baseStats->isActiveSkill);
-    EXPECT_EQ(skill.baseStats->damageType, 1);
-    EXPECT_DOUBLE_EQ(skill.baseStats->scalePower, 1.2);
-    EXPECT_DOUBLE_EQ(skill.baseStats->skillPower, 30.0);
+    EXPECT_TRUE(skill.baseStats.isActiveSkill);
+    EXPECT_EQ(skill.baseStats.damageType, 1);
+    EXPECT_DOUBLE_EQ(skill.baseStats.scalePower, 1.2);
+    EXPECT_DOUBLE_EQ(skill.baseStats.skillPower, 30.0);
 
     EXPECT_EQ(test_support::ThrownBy([&] { factory->GetSkillStats("1_1_1099"); }).message,
               "Cannot find skill stats of id: 1_1_1099");
@@ -143,9 +143,9 @@ TEST_F(HeroSkillFactoryTest, SkillNumbersPickTheirSource) {
 
 TEST_F(HeroSkillFactoryTest, WeaponPassivesWithoutARowOrScalePowerHaveNone) {
     const auto factory = For(hero11);
-    EXPECT_DOUBLE_EQ(factory->GetSkillStats("1_1_501").baseStats->scalePower, 0.0) << "a row without scalePower";
-    EXPECT_DOUBLE_EQ(factory->GetSkillStats("2_1_500").baseStats->scalePower, 0.0) << "no row for the hero";
-    EXPECT_DOUBLE_EQ(factory->GetSkillStats("1_1_599").baseStats->scalePower, 0.0) << "a number without a name";
+    EXPECT_DOUBLE_EQ(factory->GetSkillStats("1_1_501").baseStats.scalePower, 0.0) << "a row without scalePower";
+    EXPECT_DOUBLE_EQ(factory->GetSkillStats("2_1_500").baseStats.scalePower, 0.0) << "no row for the hero";
+    EXPECT_DOUBLE_EQ(factory->GetSkillStats("1_1_599").baseStats.scalePower, 0.0) << "a number without a name";
 }
 
 TEST_F(HeroSkillFactoryTest, WeaponPassiveIsBuiltAtTheHighestLevelTheHeroOwns) {
@@ -166,7 +166,7 @@ TEST_F(HeroSkillFactoryTest, WeaponPassiveIsBuiltAtTheHighestLevelTheHeroOwns) {
 
     config::HeroData armed{1, 1, 30, nullptr};
     armed.SetListEquipment(std::vector{WeaponWith({{"Shockwave", 2}}), WeaponWith({{"Shockwave", 4}})});
-    EXPECT_DOUBLE_EQ(For(armed)->GetSkillStats("1_1_500").baseStats->scalePower, 3.5);
+    EXPECT_DOUBLE_EQ(For(armed)->GetSkillStats("1_1_500").baseStats.scalePower, 3.5);
 }
 
 TEST_F(HeroSkillFactoryTest, DailyChallengeOverridesThreeScalePowers) {
@@ -182,11 +182,11 @@ TEST_F(HeroSkillFactoryTest, DailyChallengeOverridesThreeScalePowers) {
         {&hero11, "1_1_1001", 1.2},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(For(*c.hero, config::BattleMode::DailyChallenge)->GetSkillStats(c.skill).baseStats->scalePower,
+        EXPECT_DOUBLE_EQ(For(*c.hero, config::BattleMode::DailyChallenge)->GetSkillStats(c.skill).baseStats.scalePower,
                          c.inDailyChallenge)
             << c.skill;
         const double table = c.skill == std::string("1_1_1001") ? 1.2 : 1.1;
-        EXPECT_DOUBLE_EQ(For(*c.hero)->GetSkillStats(c.skill).baseStats->scalePower, table) << c.skill;
+        EXPECT_DOUBLE_EQ(For(*c.hero)->GetSkillStats(c.skill).baseStats.scalePower, table) << c.skill;
     }
 }
 
@@ -249,10 +249,10 @@ TEST_F(HeroSkillFactoryTest, RelicSkillsTakeTheirNumbersFromTheHerosRelicAtItsEn
         config::HeroData carrier{1, 1, 30, nullptr};
         carrier.SetListEquipment(c.relics);
         const config::AdvancedSkillStats stats = For(carrier)->GetSkillStats("1_1_7000");
-        EXPECT_TRUE(stats.baseStats->isActiveSkill) << c.why;
-        EXPECT_DOUBLE_EQ(stats.baseStats->scalePower, c.scalePower) << c.why;
-        EXPECT_EQ(stats.baseStats->damageType, c.damageType) << c.why;
-        EXPECT_DOUBLE_EQ(stats.baseStats->skillPower, c.skillPower) << c.why;
+        EXPECT_TRUE(stats.baseStats.isActiveSkill) << c.why;
+        EXPECT_DOUBLE_EQ(stats.baseStats.scalePower, c.scalePower) << c.why;
+        EXPECT_EQ(stats.baseStats.damageType, c.damageType) << c.why;
+        EXPECT_DOUBLE_EQ(stats.baseStats.skillPower, c.skillPower) << c.why;
     }
 
     // Extra stats join in order; a kind met again keeps its first value.

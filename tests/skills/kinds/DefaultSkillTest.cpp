@@ -131,9 +131,7 @@ private:
 
 class TableMonsterConfig final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
-        return std::make_shared<config::AbsHeroConfig::SkillStats>();
-    }
+    const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string&) override { return &row; }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
@@ -143,6 +141,9 @@ public:
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 
     std::vector<std::string> active{kSkillId};
+
+private:
+    config::AbsHeroConfig::SkillStats row;
 };
 
 class AliveHeroBattle final : public DefaultSkillFactory::BattleFacts {

@@ -43,11 +43,7 @@ const std::string kGoblinAttack = "1002_1_1";
 
 class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
-        auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
-        stats->scalePower = 1.0;
-        return stats;
-    }
+    const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string&) override { return &row; }
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kGoblinAttack}; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
@@ -55,6 +51,9 @@ public:
         return config::AbsHeroConfig::SkillListPlace{true, 0};
     }
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
+
+private:
+    config::AbsHeroConfig::SkillStats row{.scalePower = 1.0};
 };
 
 TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHeroInFrontOfIt) {
