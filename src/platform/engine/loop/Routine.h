@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -35,6 +36,12 @@ public:
     struct promise_type {
         Wait wait;
         std::exception_ptr error;
+
+        // Frames come from a per-thread pool of freed frames (RoutineFrames.cpp),
+        // so a battle that starts and ends routines every step allocates none
+        // once its busiest moment has been seen.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

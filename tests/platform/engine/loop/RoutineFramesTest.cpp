@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "platform/engine/loop/Routine.h"
+
+namespace GAME_FILE_LOCAL {
+
+using platform::engine::Routine;
+using platform::engine::WaitFrames;
+
+Routine Counting(int& steps) {
+    ++steps;
+    co_await WaitFrames{1};
+    ++steps;
+}
+
+// A frame well past the pooled sizes: the array lives across the wait.
+Routine Large(int& sum) {
+    std::array<int, 2048> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(i % 7);
+    co_await WaitFrames{1};
+    for (int value : values) sum += value;
+}
+
+// Runs a routine's steps to its end by hand, as a scheduler would.
+void RunToEnd(Routine routine) {
+    Routine::Handle handle = routine.Release();
+    while (!handle.done()) handle.resume();
+    handle.destroy();
+}
+
+// Under AddressSanitizer frames are not pooled.
+#if defined(__SANITIZE_ADDRESS__)
+#define ROUTINE_FRAMES_POOLED 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROUTINE_FRAMES_POOLED 0
+#endif
+#endif
+#ifndef ROUTINE_FRAMES_POOLED
+#define ROUTINE_FRAMES_POOLED 1
+#endif
+
+#if ROUTINE_FRAMES_POOLED
+TEST(RoutineFrames, AnEndedRoutinesFrameServesTheNextOfItsSize) {
+    int steps = 0;
+    Routine first = Counting(steps);
+    Routine::Handle handle = first.Release();
+    void* const frame = handle.address();
+    handle.destroy();
+
+    Routine second = Counting(steps);
+    Routine::Handle again = second.Release();
+    EXPECT_EQ(again.address(), frame);
+    while (!again.done()) again.resume();
+    again.destroy();
+    EXPECT_EQ(steps, 2) << "the reused frame runs its routine from the start";
+}
+#endif
+#undef ROUTINE_FRAMES_POOLED
+
+TEST(RoutineFrames, LiveRoutinesHaveFramesOfTheirOwnAndAllRunToTheirEnd) {
+    int steps = 0;
+    std::vector<Routine::Handle> live;
+    std::set<void*> frames;
+    for (int i = 0; i < 100; ++i) {
+        live.push_back(Counting(steps).Release());
+        frames.insert(live.back().address());
+    }
+    EXPECT_EQ(frames.size(), live.size());
+    for (Routine::Handle handle : live) handle.resume();
+    EXPECT_EQ(steps, 100);
+    for (Routine::Handle handle : live) {
+        handle.resume();
+        EXPECT_TRUE(handle.done());
+        handle.destroy();
+    }
+    EXPECT_EQ(steps, 200);
+
+    int sum = 0;
+    RunToEnd(Large(sum));
+    RunToEnd(Large(sum));
+    int expected = 0;
+    for (int i = 0; i < 2048; ++i) expected += i % 7;
+    EXPECT_EQ(sum, 2 * expected) << "frames past the pooled sizes keep their locals across a wait";
+}
+
+}  // namespace GAME_FILE_LOCAL
