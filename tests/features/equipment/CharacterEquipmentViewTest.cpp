@@ -163,6 +163,13 @@ TEST_F(CharacterEquipmentViewTest, TheCosmeticTabShowsTheCosmeticSlotsAndTheirLo
     world.Frames();
     EXPECT_TRUE(view.wgCosmeticEquipped.Get()->ActiveSelf());
     EXPECT_FALSE(view.wgEquipmentEquipped.Get()->ActiveSelf());
+    // Hidden behind the first tab when the popup opened, the empty cosmetic
+    // slots take their own icons once they show.
+    const std::vector<std::string> icons = {"icon_cosmetic_helmet", "icon_cosmetic_weapon",
+                                            "icon_cosmetic_chestArmor", "icon_cosmetic_wing"};
+    ASSERT_EQ(view.cosmeticSlotViews.size(), icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(SpriteOf(view.cosmeticSlotViews[i]->sp_icon), icons[i]) << "cosmetic slot " << i;
 
     std::vector<EquipmentType> disabled, enabled;
     world.Get<features::DisableEquipmentVisualSignal>().AddListener([&](EquipmentType t) { disabled.push_back(t); });
