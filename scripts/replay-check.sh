@@ -6,7 +6,10 @@
 #   - node 1, entered straight from the title on a new account;
 #   - tower floor 1, entered straight from the title, and the daily
 #     challenge, walked to from the hub by tests/e2e/daily-challenge.jsonl,
-#     each on a copy of the account scripts/challenge-account.sh makes.
+#     each on a copy of the account scripts/challenge-account.sh makes;
+#   - node 1 again, entered straight from the title by a hero wearing a
+#     cosmetic wing: the challenge account after the gift codes of
+#     tests/e2e/equipment-commands.codes and tests/fixtures/replay/wear-wing.jsonl.
 # A difference names the first step and entity that differ. A record of one
 # mode given with another mode's option must be refused, naming both.
 #
@@ -44,12 +47,13 @@ trap 'rm -rf "$work"' EXIT
 # play NAME SECONDS [OPTIONS...]: one headless run in its own data folder
 # ($work/NAME.account, a copy of the challenge account when ACCOUNT=challenge)
 # from inside $work/NAME (where a script's screenshots land); its state hash
-# goes to $work/NAME.hash. EXPECT_REFUSAL=1 wants the start refused instead.
+# goes to $work/NAME.hash. ACCOUNT=winged starts from the worn-wing account
+# instead. EXPECT_REFUSAL=1 wants the start refused instead.
 play() {
   local name=$1 run_seconds=$2
   shift 2
   mkdir -p "$work/$name"
-  [ "${ACCOUNT:-}" = challenge ] && cp -r "$work/challenge.account" "$work/$name.account"
+  [ -n "${ACCOUNT:-}" ] && cp -r "$work/$ACCOUNT.account" "$work/$name.account"
   local status=0
   (cd "$work/$name" && GAME_TEST_CLOCK_IN_BATTLE=$clock_fault "$game" --headless --fast \
       --seconds "$run_seconds" --set "clock.startUtc=$clock" --data-dir "$work/$name.account" \
@@ -131,6 +135,24 @@ ACCOUNT=challenge check_mode tower "Tower floor" "$seconds" --seed "$seed" --flo
 ACCOUNT=challenge check_mode daily "Daily challenge" "$daily_seconds" --seed "$seed" \
   --script "$PWD/tests/e2e/daily-challenge.jsonl"
 
+# The worn-wing account: the gift codes' cosmetics, the first of which, a
+# wing, the hero puts on from the equipment popup.
+cp -r "$work/challenge.account" "$work/winged.account"
+"$game" --import-gift-codes "$PWD/tests/e2e/equipment-commands.codes" --data-dir "$work/winged.account" \
+  >"$work/winged.codes.out" 2>&1 || { echo "replay check: the gift codes could not be imported" >&2; exit 2; }
+wing_script=$PWD/tests/fixtures/replay/wear-wing.jsonl
+(cd "$work" && "$game" --headless --fast --set "clock.startUtc=$clock" --data-dir "$work/winged.account" \
+  --script "$wing_script" >"$work/winged.out" 2>"$work/winged.log") ||
+  { echo "replay check: the hero could not put the wing on:" >&2; tail -n 5 "$work/winged.log" >&2; exit 2; }
+python3 - "$work/winged.account/data/playerInfo2.data" <<'WORN' ||
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+worn = account["MainCharacterCollectDatas"][0]["_characterEquippedEquipmentData"]["equippedEquipmentData"]
+sys.exit(0 if worn.get("COSMETIC_WING", -1) >= 0 else 1)
+WORN
+  { echo "replay check: the worn-wing account wears no wing" >&2; exit 2; }
+ACCOUNT=winged check_mode wing "World-map node" "$seconds" --seed "$seed" --node 1 --script "$script"
+
 if [ "$differences" -gt 0 ]; then
   echo "replay check: FAILED: the same seed and input played different battles" >&2
   exit 1
@@ -155,4 +177,4 @@ refused daily-as-floor "the script is a record of daily challenge ${daily#*: }, 
   --script "$work/daily.input" --floor 1
 
 echo "replay check: each second run and the replay of its record match the first: ${matched[0]}," \
-     "${matched[1]} and ${matched[2]}; a record given another mode's option is refused"
+     "${matched[1]}, ${matched[2]} and, with a worn wing, ${matched[3]}; a record given another mode's option is refused"

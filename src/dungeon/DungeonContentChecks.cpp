@@ -1,7 +1,7 @@
 #include "dungeon/DungeonContentChecks.h"
 
 #include "battle/BattleContentChecks.h"
-#include "dungeon/looks/CosmeticLookCheck.h"
+#include "dungeon/looks/LookTemplateCheck.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
 #include "dungeon/mode/interface/AdventureTextsCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
@@ -29,7 +29,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(NodePreloadAssetCheck());
     checks.push_back(HUDConfigAssetCheck());
     checks.push_back(WinContentAssetCheck());
-    checks.push_back(CosmeticLookAssetCheck());
+    checks.push_back(LookTemplateAssetCheck());
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;

@@ -24,12 +24,6 @@ std::vector<userdata::EquipmentStat> AsEquipmentStats(const std::vector<userdata
     return converted;
 }
 
-int32_t AwakenLevel(const userdata::PetCollectData& pet, const PetConfig& petConfig,
-                    const AwakenEquipmentConfig& awakenConfig) {
-    const auto& id = pet.PetConfigId;
-    return static_cast<int32_t>(
-        PetUtilities::GetAwakenLvProgress(pet.awakenExp, id.Rarity, id.Tier, petConfig, awakenConfig));
-}
 
 // awakenLv / maxAwaken × the pet table's bonus.
 float AwakenBonus(int32_t awakenLv, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig,
@@ -59,6 +53,12 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatWithEnhan
     return stats;
 }
 
+int32_t PetUtilities::GetAwakenLevel(const userdata::PetCollectData& pet, const PetConfig& petConfig,
+                                     const AwakenEquipmentConfig& awakenConfig) {
+    const auto& id = pet.PetConfigId;
+    return static_cast<int32_t>(GetAwakenLvProgress(pet.awakenExp, id.Rarity, id.Tier, petConfig, awakenConfig));
+}
+
 float PetUtilities::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier, const PetConfig& petConfig,
                                         const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = petConfig.GetAwakenEquipmentExpInfo(rarity, tier);
@@ -73,7 +73,7 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(
     const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
     std::vector<userdata::EquipmentStat> stats =
         GetEquipmentMainStatWithEnhance(pet.PetConfigId, pet.enhanceLevel, petConfig);
-    const float bonus = AwakenBonus(AwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
+    const float bonus = AwakenBonus(PetUtilities::GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
                                     &AwakenEquipmentConstant::bonusMainStat);
     for (std::size_t i = 0; i < stats.size(); ++i)
         stats[i].value = stats[i].value + bonus * pet.PetConfigId.mainStat[i].value;
@@ -82,7 +82,7 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(
 
 std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsAwaken(
     const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
-    const float factor = 1.0f + AwakenBonus(AwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
+    const float factor = 1.0f + AwakenBonus(PetUtilities::GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
                                             &AwakenEquipmentConstant::bonusSubStat);
     std::vector<userdata::EquipmentStat> stats = AsEquipmentStats(pet.PetConfigId.bonusStats);
     for (auto& stat : stats) stat.value = stat.value * factor;

@@ -26,6 +26,9 @@ struct PetUtilities {
     // awakenExp / expRequire, at most the highest awaken level.
     static float GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier, const PetConfig& petConfig,
                                      const AwakenEquipmentConfig& awakenConfig);
+    // The whole awaken levels the pet's experience reached.
+    static int32_t GetAwakenLevel(const userdata::PetCollectData& pet, const PetConfig& petConfig,
+                                  const AwakenEquipmentConfig& awakenConfig);
     // The enhanced main stats, each raised by the main awaken bonus × base.
     static std::vector<userdata::EquipmentStat> GetEquipmentMainStatFinal(const userdata::PetCollectData& pet,
                                                                           const PetConfig& petConfig,

@@ -198,6 +198,9 @@ void CharacterEquipmentView::ChangeTab(InventoryType inventoryType) {
         case InventoryType::COSMETIC:
             parts::SetShown(wgCosmeticEquipped, true);
             parts::SetShown(wgEquipmentEquipped, false);
+            // Empty slots take their icons only while they show: those hidden
+            // behind the other tabs so far take them now.
+            if (mainCharacterData != nullptr) UpdateData(*mainCharacterData);
             return;
         default: return;
     }

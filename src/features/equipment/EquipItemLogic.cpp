@@ -13,6 +13,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/HeroWornEquipment.h"
 #include "features/equipment/UserDataUtils.h"
 #include "userdata/MainCharacterData.h"
 
@@ -35,9 +36,8 @@ config::EquipmentCategory CategoryOf(const userdata::EquipmentCollectData& piece
 
 void CharacterEquipEquipmentLogic::Equip() {
     const userdata::EquipmentCollectData* data = piece ? EquipmentOf(*piece) : nullptr;
-    userdata::CharacterEquippedEquipmentData* worn = hero.GetCharacterEquippedEquipmentData();
-    if (data == nullptr || worn == nullptr) return;
-    worn->EquipEquipment(data->configId.EquipmentType, data->collectID, slotType);
+    if (data == nullptr) return;
+    HeroWornEquipment::RecordOf(hero).EquipEquipment(data->configId.EquipmentType, data->collectID, slotType);
     PlaySfx(EquipmentTools::GetSfxEquipEquipment(CategoryOf(*data)));
 }
 
@@ -100,8 +100,7 @@ AutoEquipEquipmentToCharacterParameter::AutoEquipEquipmentToCharacterParameter(
 
 void AutoEquipEquipmentToCharacterParameter::Equip() {
     if (pet) hero.GetPetEquippedData().EquipPet(pet->collectID);
-    userdata::CharacterEquippedEquipmentData* worn = hero.GetCharacterEquippedEquipmentData();
-    if (worn == nullptr) return;
+    userdata::CharacterEquippedEquipmentData* worn = &HeroWornEquipment::RecordOf(hero);
     for (const userdata::EquipmentCollectData& piece : equipments)
         worn->EquipEquipment(piece.configId.EquipmentType, piece.collectID, config::SlotType::DEFAULT);
     auto relic = ancients.begin();

@@ -9,6 +9,7 @@
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/relics/AncientUtils.h"
 #include "config/economy/equipment/EquipmentCombinedType.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
+#include "ui/items/EquipmentUtils.h"
 #include "ui/items/InventoryTools.h"
 #include "ui/items/RuneAndMaterialUtils.h"
 #include "userdata/MainCharacterData.h"
@@ -92,15 +94,14 @@ void EquipmentInventoryItemView::OnShow(const userdata::ICollectData& item) {
     shownEquipment.reset();
     switch (item.collectType()) {
         case userdata::CollectType::PET:
-            if (const userdata::PetCollectData* pet = item.AsPet())
+            if (const userdata::PetCollectData* pet = item.AsPet()) {
                 InventoryTools::ShowPetInInventory(Configs(), *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop,
                                                    sp_rarity, sp_icon);
+                InventoryTools::ShowAwakenLevel(Configs(), *pet, lb_leftTop, awakenLevelView);
+            }
             DisableRune(table_rune);
             DisableSkillIcon(skillIcon);
             DisableStatDiff();
-            // A pet's awaken level is read by the companions' rules, which
-            // cells do not reach yet.
-            if (awakenLevelView) awakenLevelView->Hide();
             return;
         case userdata::CollectType::EQUIPMENT: {
             const userdata::EquipmentCollectData* piece = item.AsEquipment();
@@ -113,9 +114,7 @@ void EquipmentInventoryItemView::OnShow(const userdata::ICollectData& item) {
             InventoryTools::ShowAwakenLevel(configs, *piece, lb_leftTop, awakenLevelView);
             EquipmentStatDiff::CheckAndShowStatDiff(configs, *piece, WornInPlaceOf(hero, *piece), wg_statDiff);
             UpdateRune(*piece, table_rune);
-            // The piece's skill icons are drawn by the skill icon table, which
-            // this grid does not carry yet.
-            DisableSkillIcon(skillIcon);
+            PassiveSkillIcon(configs, *piece, skillIcon);
             return;
         }
         default:
@@ -156,6 +155,13 @@ void EquipmentInventoryItemView::UpdateRune(const userdata::EquipmentCollectData
 }
 
 void EquipmentInventoryItemView::DisableRune(const ObjectHandle& runes) { parts::SetShown(runes, false); }
+
+void EquipmentInventoryItemView::PassiveSkillIcon(config::ConfigManager* configs,
+                                                  const userdata::EquipmentCollectData& item,
+                                                  const std::vector<ObjectHandle>& icons) {
+    const auto heroes = configs ? configs->GetConfig<config::HeroConfig>() : nullptr;
+    Utils::ShowEquipentkillIcon(icons, item.configId, heroes.get());
+}
 
 void EquipmentInventoryItemView::DisableSkillIcon(const std::vector<ObjectHandle>& icons) {
     for (const ObjectHandle& icon : icons) parts::SetShown(icon, false);

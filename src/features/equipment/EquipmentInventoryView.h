@@ -57,6 +57,10 @@ public:
     // the other icons hide. Other grids draw their runes with it too.
     static void UpdateRune(const userdata::EquipmentCollectData& item, const platform::engine::ObjectHandle& runes);
     static void DisableRune(const platform::engine::ObjectHandle& runes);
+    // The skill icons of a piece (Utils::ShowEquipentkillIcon with the hero
+    // table of the configs); without the table only a passive skill shows.
+    static void PassiveSkillIcon(config::ConfigManager* configs, const userdata::EquipmentCollectData& item,
+                                 const std::vector<platform::engine::ObjectHandle>& icons);
     static void DisableSkillIcon(const std::vector<platform::engine::ObjectHandle>& icons);
     void DisableStatDiff();
 

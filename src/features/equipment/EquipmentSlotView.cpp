@@ -58,8 +58,7 @@ void EquipmentSlotView::Equip(const userdata::EquipmentCollectData& item, userda
     parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLocked(item.collectID));
     UpdateBtnEnableVisual();
     EquipmentInventoryItemView::UpdateRune(item, tableRune);
-    // The pieces' skill icons have no icon table yet: they stay hidden.
-    EquipmentInventoryItemView::DisableSkillIcon(sp_passiveSkill);
+    EquipmentInventoryItemView::PassiveSkillIcon(configs, item, sp_passiveSkill);
 }
 
 void EquipmentSlotView::UnEquip() {

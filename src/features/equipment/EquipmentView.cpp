@@ -60,9 +60,7 @@ void EquipmentView::Show(std::shared_ptr<const IItem> item, userdata::MainCharac
     if (const PetItem* pet = PetOf(*iItem)) {
         InventoryTools::ShowPetInInventory(configs, pet->Data(), lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity,
                                            sp_icon);
-        // A pet's awaken level is read by the companions' rules, which item
-        // pictures do not reach yet.
-        if (awakenLevelView) awakenLevelView->Hide();
+        InventoryTools::ShowAwakenLevel(configs, pet->Data(), lb_leftTop, awakenLevelView);
         parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLockedPet(pet->Data().collectID));
         EquipmentInventoryItemView::DisableRune(table_rune);
         EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
@@ -73,9 +71,7 @@ void EquipmentView::Show(std::shared_ptr<const IItem> item, userdata::MainCharac
                                                  sp_rarity, sp_icon, false);
         InventoryTools::ShowAwakenLevel(configs, *piece, lb_leftTop, awakenLevelView);
         EquipmentInventoryItemView::UpdateRune(*piece, table_rune);
-        // As on the equipment grid, the skill icons wait for the skill icon
-        // table.
-        EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
+        EquipmentInventoryItemView::PassiveSkillIcon(configs, *piece, skillIcon);
         parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLocked(piece->collectID));
     }
 }

@@ -1,8 +1,10 @@
 #include "features/equipment/HeroWornEquipment.h"
 
+#include <memory>
 #include <string>
 
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
 
 namespace features {
 
@@ -17,6 +19,12 @@ std::vector<userdata::EquipmentCollectData> HeroWornEquipment::Of(userdata::Main
             worn.push_back(*piece);
     }
     return worn;
+}
+
+userdata::CharacterEquippedEquipmentData& HeroWornEquipment::RecordOf(userdata::MainCharacterData& hero) {
+    if (hero.GetCharacterEquippedEquipmentData() == nullptr)
+        hero.SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
+    return *hero.GetCharacterEquippedEquipmentData();
 }
 
 }  // namespace features

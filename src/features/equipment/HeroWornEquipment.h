@@ -6,6 +6,7 @@
 
 namespace userdata {
 class MainCharacterData;
+struct CharacterEquippedEquipmentData;
 }
 
 namespace features {
@@ -17,6 +18,9 @@ namespace features {
 class HeroWornEquipment {
 public:
     static std::vector<userdata::EquipmentCollectData> Of(userdata::MainCharacterData& hero);
+    // The hero's worn record, made empty first when the hero has none (a new
+    // hero's account saves none until something is worn).
+    static userdata::CharacterEquippedEquipmentData& RecordOf(userdata::MainCharacterData& hero);
 };
 
 }  // namespace features

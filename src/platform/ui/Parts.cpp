@@ -36,7 +36,7 @@ void SetTextColor(const ObjectHandle& part, engine::Color color) {
 }
 
 void SetSprite(const ObjectHandle& part, const std::string& spriteName) {
-    if (auto* sprite = ComponentOf<Sprite>(part)) sprite->spriteName = spriteName;
+    if (auto* sprite = ComponentOf<Sprite>(part)) sprite->ChangeSprite(spriteName);
 }
 
 void Relayout(const ObjectHandle& part) {

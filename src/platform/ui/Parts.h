@@ -26,6 +26,8 @@ void SetText(const engine::ObjectHandle& part, const std::string& text);
 // The label's text; empty when there is none.
 std::string TextOf(const engine::ObjectHandle& part);
 void SetTextColor(const engine::ObjectHandle& part, engine::Color color);
+// Changes the sprite shown (Sprite::ChangeSprite: from another atlas when its
+// own lacks the name).
 void SetSprite(const engine::ObjectHandle& part, const std::string& spriteName);
 
 // Re-lays out the table (or grid) on the part now.

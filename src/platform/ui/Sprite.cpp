@@ -97,6 +97,12 @@ bool DrawArt(const Sprite& widget, const UiDrawContext& context, const AtlasSpri
 
 }  // namespace
 
+void Sprite::ChangeSprite(std::string name) {
+    spriteName = std::move(name);
+    if (library == nullptr || Find() != nullptr) return;
+    if (auto holder = library->FindHolding(spriteName)) atlas = std::move(holder);
+}
+
 const AtlasSprite* Sprite::Find() const { return atlas != nullptr ? atlas->Find(spriteName) : nullptr; }
 
 engine::Rect Sprite::FilledRect(const engine::Rect& box) const {

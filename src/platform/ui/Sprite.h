@@ -8,6 +8,7 @@
 namespace platform::ui {
 
 class Atlas;
+class AtlasLibrary;
 struct AtlasSprite;
 
 // A widget that shows a sprite of an atlas: simple (stretched over the
@@ -25,6 +26,8 @@ public:
     // Shared: one atlas, kept by the library that loaded it, serves every sprite of it.
     std::shared_ptr<const Atlas> atlas;
     std::string spriteName;
+    // The atlases the sprite was made from (the library outlives its sprites).
+    const AtlasLibrary* library = nullptr;
     Type type = Type::Simple;
     FillDirection fillDirection = FillDirection::Horizontal;
     // The share shown, 0 to 1; a horizontal fill grows from the left, a
@@ -34,6 +37,10 @@ public:
     Flip flip = Flip::Nothing;
     bool grey = false;
 
+    // Shows another sprite: from its atlas when the atlas holds it, otherwise
+    // from the first atlas of the library holding it (as a template naming no
+    // atlas does); when none does, the atlas stays and the box is magenta.
+    void ChangeSprite(std::string name);
     // Null when the atlas is missing or lacks the sprite.
     const AtlasSprite* Find() const;
     // The part of the box that is drawn, in the same space as the box (y up).

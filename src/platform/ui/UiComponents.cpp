@@ -181,6 +181,7 @@ void RegisterSprite(engine::ComponentRegistry& registry, const AtlasLibrary& atl
         common.ApplyTo(sprite);
         sprite.atlas = std::move(atlas);
         sprite.spriteName = spriteName;
+        sprite.library = &atlases;
         sprite.type = read.type;
         sprite.fillDirection = read.fillDirection;
         sprite.fillAmount = read.fillAmount;

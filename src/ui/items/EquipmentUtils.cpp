@@ -7,6 +7,8 @@
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/fighters/EquipmentSkills.h"
+#include "config/heroes/HeroConfig.h"
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "dungeon/ui/win/RewardCell.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -128,6 +130,26 @@ void GetEquipmentIcon(const config::EquipmentVisualConfig& looks, int32_t groupI
     }
     const std::string icon = dungeon::EquipmentIconSprite(looks, piece, groupId, subId);
     if (!icon.empty()) platform::ui::parts::SetSprite(sprite, icon);
+}
+
+std::vector<std::string> EquipmentSkillIcons(const userdata::EquipmentConfigId& piece,
+                                             const config::HeroConfig* heroes) {
+    std::vector<std::string> icons;
+    if (const auto passive = config::EquipmentSkills::GetPassiveSkillInfo(piece))
+        icons.push_back("icon_passive_" + passive->skillId);
+    if (heroes == nullptr) return icons;
+    for (const config::EquipmentSkillInfo& active : config::EquipmentSkills::GetAllActiveSkillsInfo(piece))
+        if (const auto* stat = heroes->GetCharacterActiveSkillStat(active.skillId)) icons.push_back(stat->icon);
+    return icons;
+}
+
+void ShowEquipentkillIcon(const std::vector<platform::engine::ObjectHandle>& sprites,
+                          const userdata::EquipmentConfigId& piece, const config::HeroConfig* heroes) {
+    const std::vector<std::string> icons = EquipmentSkillIcons(piece, heroes);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        platform::ui::parts::SetShown(sprites[i], i < icons.size());
+        if (i < icons.size()) platform::ui::parts::SetSprite(sprites[i], icons[i]);
+    }
 }
 
 StatVisual GetStatOnVisual(config::StatType type) {

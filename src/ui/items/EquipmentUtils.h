@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/enums/EquipmentEnums.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
 namespace config {
 class EquipmentVisualConfig;
+class HeroConfig;
 }
 namespace userdata {
 struct EquipmentConfigId;
@@ -52,6 +54,15 @@ void GetEquipmentSlotIconDefault(config::EquipmentType type, const platform::eng
 void GetEquipmentIcon(const config::EquipmentVisualConfig& looks, int32_t groupId, int32_t subId,
                       const userdata::EquipmentConfigId& piece, const platform::engine::ObjectHandle& sprite,
                       bool isCraftMode);
+
+// The icons of the piece's skills: its passive skill's ("icon_passive_" and
+// the skill's name) when it has one, then each active skill's as the hero
+// table gives it (a skill the table lacks has none and is left out).
+std::vector<std::string> EquipmentSkillIcons(const userdata::EquipmentConfigId& piece,
+                                             const config::HeroConfig* heroes);
+// Icon i shows skill i of EquipmentSkillIcons; the icons beyond the skills hide.
+void ShowEquipentkillIcon(const std::vector<platform::engine::ObjectHandle>& sprites,
+                          const userdata::EquipmentConfigId& piece, const config::HeroConfig* heroes);
 
 // How a stat's value is written: a percentage stat times 100 with "%",
 // any other as it is.

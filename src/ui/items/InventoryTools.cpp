@@ -13,7 +13,9 @@
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/relics/AncientUtils.h"
+#include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
+#include "config/fighters/PetUtilities.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "dungeon/ui/screen/ItemSprites.h"
@@ -117,6 +119,19 @@ void InventoryTools::ShowAwakenLevel(config::ConfigManager* configs, const userd
     const auto awaken = configs ? configs->GetConfig<config::AwakenEquipmentConfig>() : nullptr;
     SetText(lb_enhance, "");
     badge->Show(awaken ? config::EquipmentTools::GetAwakenLv(equipment, *awaken) : 0);
+}
+
+void InventoryTools::ShowAwakenLevel(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                                     const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge) {
+    if (badge == nullptr) return;
+    if (pet.enhanceLevel < kMaxShownEnhanceLevel || pet.awakenExp < 1) {
+        badge->Hide();
+        return;
+    }
+    const auto awaken = configs ? configs->GetConfig<config::AwakenEquipmentConfig>() : nullptr;
+    const auto pets = configs ? configs->GetConfig<config::PetConfig>() : nullptr;
+    SetText(lb_enhance, "");
+    badge->Show(awaken && pets ? config::PetUtilities::GetAwakenLevel(pet, *pets, *awaken) : 0);
 }
 
 void InventoryTools::ShowPetInInventory(config::ConfigManager* configs, const userdata::PetCollectData& pet,

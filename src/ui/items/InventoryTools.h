@@ -73,6 +73,10 @@ public:
     // reads 0.
     static void ShowAwakenLevel(config::ConfigManager* configs, const userdata::EquipmentCollectData& equipment,
                                 const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge);
+    // The same for a pet, its level from the pet table (0 without the pet or
+    // awaken table).
+    static void ShowAwakenLevel(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                                const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge);
 
     // A pet as an inventory shows it: its look's name in the rarity's style,
     // then as ShowPetInSlot.

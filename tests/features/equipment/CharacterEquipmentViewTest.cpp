@@ -113,7 +113,9 @@ protected:
 };
 
 TEST_F(CharacterEquipmentViewTest, SlotsShowWhatTheHeroWearsAndTheirOwnIconWhenEmpty) {
-    Wear(Piece(3, EquipmentType::WEAPON), "WEAPON");
+    userdata::EquipmentCollectData weapon = Piece(3, EquipmentType::WEAPON);
+    weapon.configId.AddPassiveSkill("Rage", 1);
+    Wear(weapon, "WEAPON");
     CharacterEquipmentView& view = *Open().Hero();
     ASSERT_EQ(view.slotViews.size(), 6u);
     ASSERT_EQ(view.ancientSlotViews.size(), 2u);
@@ -121,6 +123,10 @@ TEST_F(CharacterEquipmentViewTest, SlotsShowWhatTheHeroWearsAndTheirOwnIconWhenE
 
     ASSERT_NE(Slot(view, EquipmentType::WEAPON).Shown(), nullptr);
     EXPECT_EQ(Slot(view, EquipmentType::WEAPON).Shown()->collectID, 3);
+    const std::vector<platform::engine::ObjectHandle>& skills = Slot(view, EquipmentType::WEAPON).sp_passiveSkill;
+    ASSERT_FALSE(skills.empty());
+    EXPECT_EQ(SpriteOf(skills.front()), "icon_passive_Rage");
+    EXPECT_TRUE(skills.front().Get()->ActiveSelf()) << "the worn weapon's passive skill shows";
     EXPECT_EQ(Slot(view, EquipmentType::HELMET).Shown(), nullptr);
     EXPECT_EQ(SpriteOf(Slot(view, EquipmentType::HELMET).sp_icon), "icon_helmet");
     EXPECT_EQ(SpriteOf(Slot(view, EquipmentType::HELMET).sp_rarity), "bg_rarity_damaged");
@@ -163,6 +169,13 @@ TEST_F(CharacterEquipmentViewTest, TheCosmeticTabShowsTheCosmeticSlotsAndTheirLo
     world.Frames();
     EXPECT_TRUE(view.wgCosmeticEquipped.Get()->ActiveSelf());
     EXPECT_FALSE(view.wgEquipmentEquipped.Get()->ActiveSelf());
+    // Hidden behind the first tab when the popup opened, the empty cosmetic
+    // slots take their own icons once they show.
+    const std::vector<std::string> icons = {"icon_cosmetic_helmet", "icon_cosmetic_weapon",
+                                            "icon_cosmetic_chestArmor", "icon_cosmetic_wing"};
+    ASSERT_EQ(view.cosmeticSlotViews.size(), icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(SpriteOf(view.cosmeticSlotViews[i]->sp_icon), icons[i]) << "cosmetic slot " << i;
 
     std::vector<EquipmentType> disabled, enabled;
     world.Get<features::DisableEquipmentVisualSignal>().AddListener([&](EquipmentType t) { disabled.push_back(t); });

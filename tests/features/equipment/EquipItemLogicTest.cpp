@@ -72,11 +72,16 @@ TEST(CharacterEquipmentLogic, EquipReplacesTheSlotAndUnEquipEmptiesOnlyTheSlotHo
     }
 }
 
-TEST(CharacterEquipmentLogic, AHeroWithoutAWornRecordOrAPetItemIsLeftAlone) {
+TEST(CharacterEquipmentLogic, AHeroWithoutAWornRecordGetsOneToWearAndAPetItemIsNoPieceToTakeOff) {
+    // A new hero's account saves no worn record until something is worn.
     userdata::MainCharacterData bare;
-    features::CharacterEquipEquipmentLogic(Piece(1, EquipmentType::WEAPON), bare).Equip();
     features::CharacterUnEquipEquipmentLogic(Piece(1, EquipmentType::WEAPON), bare).UnEquip();
-    EXPECT_EQ(bare.GetCharacterEquippedEquipmentData(), nullptr);
+    EXPECT_EQ(bare.GetCharacterEquippedEquipmentData(), nullptr) << "taking off makes no record";
+    features::CharacterEquipEquipmentLogic(Piece(1, EquipmentType::WEAPON), bare).Equip();
+    ASSERT_NE(bare.GetCharacterEquippedEquipmentData(), nullptr);
+    EXPECT_EQ(bare.GetCharacterEquippedEquipmentData()->GetEquipppedEquipmentCollectId(EquipmentType::WEAPON,
+                                                                                       SlotType::DEFAULT),
+              1);
 
     userdata::MainCharacterData hero = Wearing({{"WEAPON", 1}});
     const auto pet = std::make_shared<features::PetItem>(userdata::PetCollectData{});

@@ -86,24 +86,33 @@ TEST_F(EquipmentViewTest, EachPictureKeepsTheWidgetsItShowsAndTheBadgeAtTheCells
     }
 }
 
-TEST_F(EquipmentViewTest, APieceShowsItsLevelsLockAndRunesAndAPetItsFrameWithoutRunes) {
+TEST_F(EquipmentViewTest, APieceShowsItsLevelsLockRunesAndSkillsAndAPetItsFrameAndBadgeOnly) {
     struct Case {
         const char* name;
         bool pet;
         bool locked;
         int32_t enhance, awakenExp;
+        bool skilled;
         const char* leftTop;
-        bool badge;
+        const char* badge;  // null: hidden
         const char* frame;
+        std::vector<const char*> skillIcons;
     };
+    // The pet table asks 450 awaken exp a level of a magic pet of tier 1.
     const Case cases[] = {
-        {"a piece at +7", false, false, 7, 0, "[b]+7[/b]", false, "bg_rarity_rare"},
-        {"a locked piece at the cap, awakened", false, true, 20, 5, "", true, "bg_rarity_rare"},
-        {"a pet at +3", true, false, 3, 0, "[b]+3[/b]", false, "rarity_magic"},
-        {"a locked pet", true, true, 0, 0, "", false, "rarity_magic"},
+        {"a piece at +7 with a passive and an active skill", false, false, 7, 0, true, "[b]+7[/b]", nullptr,
+         "bg_rarity_rare", {"icon_passive_Rage", "skill_1_1_1001"}},
+        {"a locked piece at the cap, awakened", false, true, 20, 5, false, "", "", "bg_rarity_rare", {}},
+        {"a pet at +3", true, false, 3, 0, false, "[b]+3[/b]", nullptr, "rarity_magic", {}},
+        {"a pet at the cap, two levels awakened", true, false, 20, 901, false, "", "+2", "rarity_magic", {}},
+        {"a pet at the cap, not awakened", true, false, 20, 0, false, "[b]+20[/b]", nullptr, "rarity_magic", {}},
+        {"a locked pet", true, true, 0, 0, false, "", nullptr, "rarity_magic", {}},
     };
     userdata::MainCharacterData& hero = world.Hero();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.GetItemLockData().UnlockPet(9);
+        hero.GetItemLockData().UnlockEquipment(4);
         SceneObject& item = NewItem();
         EquipmentView& view = EquipmentView::Make(&world.Binder(), item);
         std::shared_ptr<const features::IItem> shown;
@@ -111,7 +120,10 @@ TEST_F(EquipmentViewTest, APieceShowsItsLevelsLockAndRunesAndAPetItsFrameWithout
             userdata::PetCollectData pet;
             pet.collectID = 9;
             pet.PetConfigId.visualId = 1;
+            pet.PetConfigId.Rarity = config::Rarity::MAGIC;
+            pet.PetConfigId.Tier = config::EquipmentTier::ONE;
             pet.enhanceLevel = c.enhance;
+            pet.awakenExp = c.awakenExp;
             if (c.locked) hero.GetItemLockData().LockPet(9);
             shown = std::make_shared<features::PetItem>(pet);
         } else {
@@ -121,26 +133,44 @@ TEST_F(EquipmentViewTest, APieceShowsItsLevelsLockAndRunesAndAPetItsFrameWithout
             userdata::RuneSlot slot;
             slot.Equip(userdata::RuneType::OFFENSE, userdata::RuneRarity::MAGIC);
             piece.runeSlots = {slot};
+            if (c.skilled) {
+                piece.configId.AddPassiveSkill("Rage", 1);
+                piece.configId.AddActiveSkill("1_1_1001", 1);
+            }
             if (c.locked) hero.GetItemLockData().LockIEquipment(4);
             shown = std::make_shared<features::EquipmentItem>(piece);
         }
         view.Show(shown, &hero, Configs());
-        EXPECT_EQ(view.Item(), shown) << c.name;
-        EXPECT_TRUE(view.Owner().ActiveSelf()) << c.name;
-        EXPECT_EQ(TextOf(view.lb_leftTop), c.leftTop) << c.name;
-        EXPECT_EQ(view.awakenLevelView->Owner().ActiveSelf(), c.badge) << c.name;
-        EXPECT_EQ(SpriteOf(view.sp_rarity), c.frame) << c.name;
-        EXPECT_EQ(Shown(view.icon_lock), c.locked) << c.name;
-        EXPECT_EQ(Shown(view.table_rune), !c.pet) << c.name;
-        EXPECT_FALSE(TextOf(view.lb_name).empty()) << c.name;
-        for (const auto& icon : view.skillIcon) EXPECT_FALSE(Shown(icon)) << c.name;
+        EXPECT_EQ(view.Item(), shown);
+        EXPECT_TRUE(view.Owner().ActiveSelf());
+        EXPECT_EQ(TextOf(view.lb_leftTop), c.leftTop);
+        EXPECT_EQ(view.awakenLevelView->Owner().ActiveSelf(), c.badge != nullptr);
+        if (c.badge != nullptr && c.pet) {
+            EXPECT_EQ(TextOf(view.awakenLevelView->lb_awaken), c.badge);
+        }
+        EXPECT_EQ(SpriteOf(view.sp_rarity), c.frame);
+        for (const auto* part : {&view.sp_rarity, &view.sp_icon, &view.skillIcon[0], &view.skillIcon[1]}) {
+            if (!Shown(*part)) continue;
+            const auto* sprite = platform::ui::parts::ComponentOf<platform::ui::Sprite>(*part);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_NE(sprite->Find(), nullptr) << "'" << sprite->spriteName << "' is drawn magenta";
+        }
+        EXPECT_EQ(Shown(view.icon_lock), c.locked);
+        EXPECT_EQ(Shown(view.table_rune), !c.pet);
+        EXPECT_FALSE(TextOf(view.lb_name).empty());
+        for (std::size_t i = 0; i < view.skillIcon.size(); ++i) {
+            EXPECT_EQ(Shown(view.skillIcon[i]), i < c.skillIcons.size()) << "skill icon " << i;
+            if (i < c.skillIcons.size()) {
+                EXPECT_EQ(SpriteOf(view.skillIcon[i]), c.skillIcons[i]);
+            }
+        }
         if (!c.pet) {
-            EXPECT_EQ(SpriteOf(view.table_rune.Get()->GetChild(0)->Handle()), "rune_offense_magic") << c.name;
+            EXPECT_EQ(SpriteOf(view.table_rune.Get()->GetChild(0)->Handle()), "rune_offense_magic");
         }
         view.SetActiveWgInUse(true);
-        EXPECT_TRUE(Shown(view.wg_inUse)) << c.name;
+        EXPECT_TRUE(Shown(view.wg_inUse));
         view.Hide();
-        EXPECT_FALSE(view.Owner().ActiveSelf()) << c.name;
+        EXPECT_FALSE(view.Owner().ActiveSelf());
     }
 }
 

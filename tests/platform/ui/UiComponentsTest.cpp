@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
@@ -106,6 +107,30 @@ TEST_F(UiComponentsTest, TemplatesBuildTheKitsWidgetsFromTheirFields) {
     EXPECT_EQ(hud.FindChild("Cells")->GetComponent<Grid>()->arrangement, Grid::Arrangement::Vertical);
 }
 
+
+TEST_F(UiComponentsTest, ASpriteChangedByCodeComesFromTheAtlasHoldingIt) {
+    const auto built = Build(R"({"name": "Cell", "layer": 5, "components": [
+        {"type": "Sprite", "atlas": "AtlasElement", "sprite": "bar_hp", "width": 64, "height": 64}]})");
+    ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+    const engine::ObjectHandle cell = built.Value()->Handle();
+    const auto& sprite = *built.Value()->GetComponent<Sprite>();
+    const struct {
+        const char* name;
+        const char* atlas;
+        bool drawn;
+    } cases[] = {
+        {"icon_potion", "IconAtlas1", true},  // only the other atlas holds it
+        {"bar_hp", "AtlasElement", true},     // back to its own
+        {"nowhere", "AtlasElement", false},   // no atlas holds it: the atlas stays, the box is magenta
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        parts::SetSprite(cell, c.name);
+        EXPECT_EQ(sprite.spriteName, c.name);
+        EXPECT_EQ(sprite.atlas->Name(), c.atlas);
+        EXPECT_EQ(sprite.Find() != nullptr, c.drawn);
+    }
+}
 TEST_F(UiComponentsTest, BadFieldsFailTheTemplateNamingTheFault) {
     struct BadTemplate {
         const char* components;

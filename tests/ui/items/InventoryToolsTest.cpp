@@ -95,7 +95,7 @@ TEST(InventoryTools, ACellShowsThePiecesLookTierAndRarity) {
     EXPECT_EQ(Cell::LabelOf(cell.tier).text, "[FFED00FF]T2");
     EXPECT_EQ(Cell::LabelOf(cell.tier).fontSize, features::InventoryTools::kTierFontSize);
     EXPECT_EQ(Cell::LabelOf(cell.enhance).text, "[b]+3[/b]");
-    EXPECT_EQ(Cell::LabelOf(cell.name).text, "ITEM_WEAPON_1") << "the look's name key, no text for it yet";
+    EXPECT_EQ(Cell::LabelOf(cell.name).text, "Rusty Blade") << "the look's name";
     EXPECT_EQ(Cell::LabelOf(cell.rarity).text, "");
     const platform::engine::Color common{0xF9 / 255.0f, 0xFA / 255.0f, 0xFB / 255.0f, 1.0f};
     EXPECT_EQ(Cell::LabelOf(cell.rarity).color, common);

@@ -272,7 +272,7 @@ TEST(RewardsInTheGame, AnEquipmentRewardCellIsDrawnAsAnInventoryCell) {
     const auto sprite = [](const platform::engine::ObjectHandle& icon) {
         return icon.Get()->GetComponent<platform::ui::Sprite>()->spriteName;
     };
-    EXPECT_EQ(text(cell.lb_name), "ITEM_WEAPON_4");
+    EXPECT_EQ(text(cell.lb_name), "Stormsteel Blade");  // the look's name, from its text
     EXPECT_EQ(text(cell.lb_tier), "[FFED00FF]T3");
     EXPECT_EQ(text(cell.lb_leftTop), "") << "a reward is not enhanced";
     EXPECT_EQ(text(cell.lb_rightTop), "");

@@ -3,11 +3,19 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
+#include "av/localization/LocalizationScope.h"
+#include "av/localization/TermTable.h"
+#include "config/ConfigTables.h"
 #include "config/check/ScreenTemplateCheck.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
 
@@ -34,6 +42,7 @@ constexpr std::array<const char*, 20> kInventoryTexts{
     "INVENTORY_EXPAND_TITLE", "BTN_EXPAND",            "BTN_STAT_DETAIL",      "BTN_SOUL_LINK",
     "STAT_DETAIL_TITLE",   "STAT_DETAIL_SOUL_LINK",      "LV",                   "LEVEL_MAX"};
 constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
+constexpr const char* kLookTable = "Config/EquipmentVisualConfig";
 
 void FindFlatRows(const std::string& path, const platform::engine::TemplateNode& node,
                   const std::function<void(std::string)>& add) {
@@ -47,13 +56,41 @@ void FindFlatRows(const std::string& path, const platform::engine::TemplateNode&
     for (const platform::engine::TemplateNode& child : node.children) FindFlatRows(path, child, add);
 }
 
+// Every name a look or a set of the look table gives a piece, for every hero,
+// has a text: the cells and panels show the key itself otherwise.
+void FindNamesWithoutText(platform::engine::AssetStore& assets, const av::TermTable& texts,
+                          const std::function<void(std::string)>& add) {
+    const auto table = assets.Load<platform::engine::TextAsset>(kLookTable);
+    if (!table) return;  // a missing table is the table checks' finding
+    config::ConfigManager tables(config::GameTableTypes(),
+                                 [](const std::string&) { return std::optional<std::string>(); }, "content check");
+    tables.MapConfig<config::EquipmentVisualConfig>(std::string(table->Text()));
+    const auto looks = tables.GetConfig<config::EquipmentVisualConfig>();
+    if (!looks) return;
+    std::set<std::string> reported;
+    const auto need = [&](const std::string& key) {
+        if (!key.empty() && !texts.HoldsTerm(key) && reported.insert(key).second)
+            add(fmt::format("the look table names '{0}', which has no text", key));
+    };
+    for (const auto* kind : {&looks->helmetAvailables, &looks->weaponAvailables, &looks->chestArmorAvailables,
+                             &looks->pantAvailables, &looks->amuletAvailables, &looks->ringAvailables,
+                             &looks->cosmeticHelmetAvailables, &looks->cosmeticWeaponAvailables,
+                             &looks->cosmeticChestArmorAvailables, &looks->cosmeticWingAvailables,
+                             &looks->ancientAvailables}) {
+        for (const auto& [key, look] : *kind)
+            for (const std::string& name : look.localizeName.GetAllConfig()) need(name);
+    }
+    for (const auto& [key, set] : looks->sets) need(set.localizeName);
+}
+
 }  // namespace
 
 config::AssetCheck InventoryContentAssetCheck(std::filesystem::path contentFolder) {
     const std::filesystem::path equipment = contentFolder / "templates" / kEquipmentTemplates;
+    const std::filesystem::path texts = contentFolder / std::string(av::LocalizationScope::kTextFolder);
     return config::ScreenGroupCheck(
         "inventory grid", std::move(contentFolder), kInventoryTemplates, kInventoryTexts,
-        [equipment](platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
+        [equipment, texts](platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
             std::error_code missing;
             for (const auto& entry : std::filesystem::directory_iterator(equipment, missing)) {
                 if (entry.path().extension() != ".json") continue;
@@ -61,6 +98,7 @@ config::AssetCheck InventoryContentAssetCheck(std::filesystem::path contentFolde
                 if (const auto made = assets.Load<platform::engine::SceneTemplate>(path))
                     FindFlatRows(path, made->Root(), add);
             }
+            FindNamesWithoutText(assets, av::TermTable::Load(texts), add);
         });
 }
 

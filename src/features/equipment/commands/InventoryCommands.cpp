@@ -13,6 +13,7 @@
 #include "core/Errors.h"
 #include "dungeon/ports/Metric.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/HeroWornEquipment.h"
 #include "features/shop/CappedPurchase.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
@@ -43,7 +44,7 @@ OwnedItem Resolve(const EquipmentCommandServices& services, userdata::MainCharac
 // Shows or hides the look of the type; false when it already was so.
 bool SwitchVisual(const EquipmentCommandServices& services, config::EquipmentType type, bool shown) {
     userdata::MainCharacterData* hero = services.Hero(shown ? "show a look" : "hide a look");
-    userdata::CharacterEquippedEquipmentData* worn = hero ? hero->GetCharacterEquippedEquipmentData() : nullptr;
+    userdata::CharacterEquippedEquipmentData* worn = hero ? &HeroWornEquipment::RecordOf(*hero) : nullptr;
     if (worn == nullptr || worn->IsEnableVisual(type) == shown) return false;
     worn->SetEnableVisual(type, shown);
     return true;

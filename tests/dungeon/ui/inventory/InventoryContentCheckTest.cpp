@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/json/Json.h"
 #include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
 
@@ -26,6 +29,22 @@ TEST(InventoryContentCheck, AGridWithRowsZeroHighAndAMissingBadgeAreFound) {
         << test_support::DescribeFindings(findings);
     EXPECT_TRUE(test_support::HasFinding(findings, "inventory grid", "no template 'GUIPrefabs/Equipment/AwakenLevelView'"))
         << test_support::DescribeFindings(findings);
+}
+
+TEST(InventoryContentCheck, LookAndSetNamesWithoutTextAreFound) {
+    test_support::ContentCopy copy;
+    copy.EditJson("config/EquipmentVisualConfig.json", [](platform::json::Json& looks) {
+        looks["weaponAvailables"]["2"]["localizeName"]["character31"] = "ITEM_WEAPON_UNNAMED";
+        looks["sets"]["1"]["localizeName"] = "EQUIPMENT_SET_UNNAMED";
+    });
+    const auto findings = test_support::RunAssetCheck(InventoryContentAssetCheck(copy.WholeFolder()), copy.Source());
+    for (const char* key : {"ITEM_WEAPON_UNNAMED", "EQUIPMENT_SET_UNNAMED"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(test_support::HasFinding(findings, "inventory grid",
+                                             std::string("the look table names '") + key + "', which has no text"))
+            << test_support::DescribeFindings(findings);
+    }
+    EXPECT_EQ(findings.size(), 2u) << test_support::DescribeFindings(findings);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -417,6 +417,12 @@ TEST(LockAndLookCommands, OnlyAChangeIsAnnouncedAndOnlyLocksAreSaved) {
              w.Run<features::EnableEquipmentVisualCmd>(config::EquipmentType::COSMETIC_WING);
          },
          {"look hidden COSMETIC_WING", "look shown COSMETIC_WING"}},
+        {"a wing hidden by a hero without a worn record", nullptr,
+         [](CommandWorld& w) {
+             w.hero.SetEquipEquipmentData(nullptr);
+             w.Run<features::DisableEquipmentVisualCmd>(config::EquipmentType::COSMETIC_WING);
+         },
+         {"look hidden COSMETIC_WING"}},
     });
 
     CommandWorld world;

@@ -1,4 +1,4 @@
-#include "dungeon/looks/CosmeticLookCheck.h"
+#include "dungeon/looks/LookTemplateCheck.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr const char* kSource = "cosmetic looks";
+constexpr const char* kSource = "equipment looks";
 // The heroes the visual table has a folder for: groups 1 to 5, sub-id 1.
 constexpr int32_t kHeroGroups = 5;
 
@@ -39,21 +39,24 @@ void CheckRows(const char* kind, const platform::json::OrderedMap<config::Equipm
 
 }  // namespace
 
-std::vector<std::string> MissingCosmeticLooks(const config::EquipmentVisualConfig& visuals,
+std::vector<std::string> MissingLookTemplates(const config::EquipmentVisualConfig& visuals,
                                               platform::engine::AssetStore& assets) {
     std::vector<std::string> missing;
+    CheckRows("Weapon", visuals.weaponAvailables, assets, missing);
+    CheckRows("Cosmetic chest armour", visuals.cosmeticChestArmorAvailables, assets, missing);
+    CheckRows("Cosmetic helmet", visuals.cosmeticHelmetAvailables, assets, missing);
     CheckRows("Cosmetic wing", visuals.cosmeticWingAvailables, assets, missing);
     CheckRows("Cosmetic weapon", visuals.cosmeticWeaponAvailables, assets, missing);
     return missing;
 }
 
-config::AssetCheck CosmeticLookAssetCheck() {
+config::AssetCheck LookTemplateAssetCheck() {
     return {kSource, [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
                 config::ConfigManager configs(config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
                 configs.Init();
                 const auto visuals = configs.GetConfig<config::EquipmentVisualConfig>();
                 if (!visuals) return;
-                for (std::string& line : MissingCosmeticLooks(*visuals, assets)) findings.push_back({kSource, std::move(line)});
+                for (std::string& line : MissingLookTemplates(*visuals, assets)) findings.push_back({kSource, std::move(line)});
             }};
 }
 
