@@ -75,6 +75,10 @@ def name_particles():
             for component in child.get("components", []):
                 if component["type"] == "TrailRenderer":
                     component["art"] = art
+        # A pooled copy clears its trails as it comes back, so it never draws
+        # the trail of its last life.
+        if not any(component["type"] == "TrailRendererPooling" for component in effect["components"]):
+            effect["components"].append({"type": "TrailRendererPooling"})
         path.write_text(json.dumps(effect, indent=1) + "\n")
 
 
