@@ -2,10 +2,11 @@
 """Names the battle effects' art (data/art/effects/) in their templates: the
 effect's first child (its burst or ring) gains a clear shape that shows only
 as its picture, so a hit shows a spark, a buff an up arrow, a debuff a down
-arrow and a status its icon, while the effect plays. Some effects' particle
-systems also throw copies of a picture (a hit's sparks fly apart, a flame's
-embers rise, a soul's motes float up), and the hero's dash shadow leaves a
-trail of glowing motes.
+arrow and a status its icon (a curse its mark, a shackle its chain, an
+immunity its shield), while the effect plays. Some effects' particle systems
+also throw copies of a picture (a hit's sparks fly apart, a flame's embers
+rise, a soul's motes float up), and the hero's dash shadow leaves a trail of
+glowing motes.
 
 Run from the repository root: python3 scripts/content/effect_art.py
 """
@@ -29,6 +30,9 @@ PICTURES = {
     "freeze_crystal": ((0.6, 0.8), ["Freeze", "ColdBurn"]),
     "poison_bubble": ((0.6, 0.6), ["Poison"]),
     "shock_bolt": ((0.5, 0.8), ["Shock"]),
+    "curse_mark": ((0.6, 0.6), ["Cursed"]),
+    "shackle_chain": ((1.0, 0.5), ["ShackleLoop"]),
+    "immune_shield": ((0.6, 0.7), ["ImmuneLoop", "CcImmune"]),
     "soul": ((0.6, 0.8), ["SoulDrop", "SoulHit"]),
     "level_up": ((1.2, 0.8), ["LevelUpInDungeon"]),
     "boss_warning": ((1.0, 0.9), ["MimicAppearanceNotification"]),
@@ -71,6 +75,10 @@ def name_particles():
             for component in child.get("components", []):
                 if component["type"] == "TrailRenderer":
                     component["art"] = art
+        # A pooled copy clears its trails as it comes back, so it never draws
+        # the trail of its last life.
+        if not any(component["type"] == "TrailRendererPooling" for component in effect["components"]):
+            effect["components"].append({"type": "TrailRendererPooling"})
         path.write_text(json.dumps(effect, indent=1) + "\n")
 
 

@@ -37,14 +37,18 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterLevelUpComponents(registry);
 }
 
+void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {
+    dungeon::RegisterInterfaceComponents(registry, atlases);
+    RegisterMenuComponents(registry, &atlases);
+}
+
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot) {
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
-    dungeon::RegisterInterfaceComponents(registry, atlases);
-    RegisterMenuComponents(registry, &atlases);
+    RegisterScreenComponents(registry, atlases);
     RegisterLoadingComponents(registry);
     RegisterBootComponents(registry, boot);
 }

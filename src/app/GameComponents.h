@@ -20,12 +20,17 @@ namespace app {
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
                             const platform::ui::AtlasLibrary* atlases = nullptr);
 
+// The components of the interface's screens: the battle's interface over
+// the UI kit (whose sprites read the atlases) and the menus'
+// (RegisterMenuComponents). The atlases must outlive the registry.
+void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases);
+
 // Every scene component the game's templates and scenes name: fighter
 // models (whose clip tables and skeletons are read through the assets),
-// level templates, maps, the battle scene and the interface (whose sprites
-// read the atlases), the menus' (RegisterMenuComponents), the loading
-// scene's, and the boot and title scenes over `boot`. Called once the
-// resources are up; the assets and the atlases must outlive the registry.
+// level templates, maps, the battle scene, the screens'
+// (RegisterScreenComponents), the loading scene's, and the boot and title
+// scenes over `boot`. Called once the resources are up; the assets and the
+// atlases must outlive the registry.
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot = {});
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameComponents.h"
 #include "app/census/ContentNames.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/config/AIEnums.h"
@@ -15,7 +16,9 @@
 #include "dungeon/stage/RegisterStageParts.h"
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/json/Json.h"
+#include "platform/ui/Atlas.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
 #include "skills/engine/events/EventType.h"
@@ -99,6 +102,30 @@ platform::json::Json ReadJsonFile(const std::filesystem::path& file) {
     return platform::json::Parse(text.str());
 }
 
+// The components templates may name, as two families: those of the
+// interface's screens, and those of every other template (fighter models,
+// effects, maps, levels, scenes). Both are named by a component entry's
+// "type".
+void AddComponentFamilies(std::vector<CensusFamily>& families, const ContentNames& names,
+                          platform::engine::AssetStore& assets) {
+    // The sprites' factories keep the atlases; no factory is called here.
+    const platform::ui::AtlasLibrary noAtlases;
+    platform::engine::ComponentRegistry every;
+    RegisterGameComponents(every, assets, noAtlases);
+    platform::engine::ComponentRegistry screens;
+    RegisterScreenComponents(screens, noAtlases);
+    CensusFamily screenFamily{"screen component", {}, {}};
+    CensusFamily templateFamily{"template component", {}, {}};
+    for (auto& name : every.Names()) {
+        CensusFamily& family = screens.Find(name) != nullptr ? screenFamily : templateFamily;
+        family.kinds.push_back({name, name});
+    }
+    for (CensusFamily* family : {&templateFamily, &screenFamily}) {
+        family->named = names.ValuesOf("components[].type");
+        families.push_back(std::move(*family));
+    }
+}
+
 // Every kind whose key is a word of the content.
 void NameByWords(CensusFamily& family, const ContentNames& names) {
     for (const auto& kind : family.kinds) {
@@ -147,7 +174,8 @@ std::vector<config::ContentFinding> TakeCensus(const std::vector<CensusFamily>& 
     return findings;
 }
 
-std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& folder) {
+std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& folder,
+                                                platform::engine::AssetStore& assets) {
     const ContentNames names = ContentNames::OfFolder(folder);
     std::vector<CensusFamily> families;
 
@@ -209,15 +237,17 @@ std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& fol
             families.push_back(std::move(census));
         }
     }
+    AddComponentFamilies(families, names, assets);
     return families;
 }
 
 config::AssetCheck ContentCensusCheck(std::filesystem::path folder) {
     return {std::string(kSource),
-            [folder = std::move(folder)](platform::engine::AssetStore&, std::vector<config::ContentFinding>& findings) {
+            [folder = std::move(folder)](platform::engine::AssetStore& assets,
+                                         std::vector<config::ContentFinding>& findings) {
                 std::vector<CensusFamily> families;
                 try {
-                    families = ShippedCensusFamilies(folder);
+                    families = ShippedCensusFamilies(folder, assets);
                 } catch (const std::exception& error) {
                     findings.push_back({std::string(kSource), error.what()});
                     return;

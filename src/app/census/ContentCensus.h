@@ -45,8 +45,11 @@ std::span<const PendingKind> PendingKinds();
 std::vector<config::ContentFinding> TakeCensus(const std::vector<CensusFamily>& families,
                                                std::span<const PendingKind> pending);
 
-// The families of the shipped game with what the content of `folder` names.
-std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& folder);
+// The families of the shipped game with what the content of `folder` names;
+// the template components' registrations read the fighter models through
+// `assets`.
+std::vector<CensusFamily> ShippedCensusFamilies(const std::filesystem::path& folder,
+                                                platform::engine::AssetStore& assets);
 
 // The census of the content of `folder` against the shipped registries and
 // PendingKinds, as a content check.

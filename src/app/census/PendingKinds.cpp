@@ -17,6 +17,20 @@ constexpr std::string_view kRelics = "the relics' skills";
 constexpr std::string_view kOnlyKillAllEnemy = "no feature: the content plan keeps stage goals to KillAllEnemy";
 constexpr std::string_view kStartedByTheAI = "no feature: the AI starts it itself when its fighter is interrupted";
 constexpr std::string_view kMaxSkill1006 = "no feature: Max's skill 1006 is Character1Skill6Version2";
+constexpr std::string_view kNoticeBadges = "the notice badges on the hub's buttons and the screens' tabs";
+constexpr std::string_view kShop = "the shop's button on the hub and its previews";
+constexpr std::string_view kTutorial = "the tutorial's screens";
+constexpr std::string_view kPhoneShapes = "the screens' layouts for phone shapes (other ratios and notches)";
+constexpr std::string_view kPopupSounds = "the popups' own opening sounds";
+constexpr std::string_view kSkillEffectModels = "the animated models of the heroes' skill effects";
+constexpr std::string_view kLanguageSizes = "no feature: both shipped languages read at the labels' own sizes";
+constexpr std::string_view kDeveloperScreens = "no feature: the equipment developer tools' test screens";
+constexpr std::string_view kAddedInCode = "no feature: the game adds it to the objects that need it";
+constexpr std::string_view kBoxColliders = "no feature: fighters and maps collide as boxes";
+constexpr std::string_view kModelDefaults = "no feature: the fighter models keep the defaults the game gives them";
+constexpr std::string_view kRecordKinds = "no feature: fighter models name the active or the passive records";
+constexpr std::string_view kNoScreenNeedsIt = "no feature: no shipped screen needs it yet";
+constexpr std::string_view kNoTemplateNeedsIt = "no feature: no shipped template needs it yet";
 
 }  // namespace
 
@@ -159,6 +173,50 @@ std::span<const PendingKind> PendingKinds() {
         {"goal", "KillAllEnemy2", kOnlyKillAllEnemy},
         {"goal", "KillSpecificTypeOfEnemy", kOnlyKillAllEnemy},
         {"goal", "KillEnemyOfSpecificId", kTowerFloors},
+        {"screen component", "CardShopNotify", kNoticeBadges},
+        {"screen component", "EquipmentTabNotify", kNoticeBadges},
+        {"screen component", "EventPopupNotify", kNoticeBadges},
+        {"screen component", "MainSceneBtnQuestNotify", kNoticeBadges},
+        {"screen component", "MainSceneButtonEquipmentNotify", kNoticeBadges},
+        {"screen component", "MainSceneButtonSkillNotify", kNoticeBadges},
+        {"screen component", "MainSceneDailyLoginButtonNotify", kNoticeBadges},
+        {"screen component", "MainSceneDailyQuestButtonNotify", kNoticeBadges},
+        {"screen component", "MainSceneSwitchCharacterButtonNotify", kNoticeBadges},
+        {"screen component", "ShopVendorNotify", kNoticeBadges},
+        {"screen component", "SkillPopupTabNotify", kNoticeBadges},
+        {"screen component", "MainSceneButtonStore", kShop},
+        {"screen component", "CustomCameraSizeWithScreen", kPhoneShapes},
+        {"screen component", "CustomScaleWithScreen", kPhoneShapes},
+        {"screen component", "SafeAreaController", kPhoneShapes},
+        {"screen component", "CustomFontSize", kLanguageSizes},
+        {"screen component", "EquipmentTest", kDeveloperScreens},
+        {"screen component", "RuneSlotTest", kDeveloperScreens},
+        {"screen component", "DragScrollView", kAddedInCode},
+        {"screen component", "EventListener", kAddedInCode},
+        {"screen component", "CameraCacheComponent", kNoScreenNeedsIt},
+        {"screen component", "SetObjectActive", kNoScreenNeedsIt},
+        {"screen component", "RewardItemView", kNoScreenNeedsIt},
+        {"template component", "StencilUIPostFx", kTutorial},
+        {"template component", "ParticleRenderquere", kShop},
+        {"template component", "CustomSound", kPopupSounds},
+        {"template component", "Character1Skill2VfxRecycle", kSkillEffectModels},
+        {"template component", "Character1Skill6SonicBoomVfxRecycle", kSkillEffectModels},
+        {"template component", "StateAnimator", kSkillEffectModels},
+        {"template component", "DashShadow", kSkillEffectModels},
+        {"template component", "Character3Skill1VfxRecycle", kOtherHeroes},
+        {"template component", "DodgeShadow", kAddedInCode},
+        {"template component", "MonsterObjectItem", kAddedInCode},
+        {"template component", "WaveNameChangeDetector", kAddedInCode},
+        {"template component", "CapsuleCollider", kBoxColliders},
+        {"template component", "SphereCollider", kBoxColliders},
+        {"template component", "AttackConfigData", kModelDefaults},
+        {"template component", "DirectionConfigData", kModelDefaults},
+        {"template component", "BehitVfxConfigData", kModelDefaults},
+        {"template component", "SkillEventFrameConfig", kRecordKinds},
+        {"template component", "ForceEntityLayer", kNoTemplateNeedsIt},
+        {"template component", "GameObjectItem", kNoTemplateNeedsIt},
+        {"template component", "SceneRendererMaterials", kNoTemplateNeedsIt},
+        {"template component", "Timer", kNoTemplateNeedsIt},
     });
     return kinds;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/census/ContentNames.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/config/ContentCopy.h"
 
 namespace GAME_FILE_LOCAL {
@@ -66,12 +69,53 @@ TEST(ContentCensusTest, ContentNamesKeepValuesByMemberAndListAndTheWordsOfTexts)
     EXPECT_FALSE(names.HasWord("Attack"));
 }
 
+std::vector<app::CensusFamily> ShippedFamilies() {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(test_support::ShippedContentFolder(), queue);
+    return app::ShippedCensusFamilies(test_support::ShippedContentFolder(), assets);
+}
+
+const app::CensusFamily* FamilyNamed(const std::vector<app::CensusFamily>& families, std::string_view name) {
+    for (const auto& family : families) {
+        if (family.name == name) return &family;
+    }
+    return nullptr;
+}
+
+bool HasKind(const app::CensusFamily& family, std::string_view kind) {
+    for (const auto& registered : family.kinds) {
+        if (registered.name == kind) return true;
+    }
+    return false;
+}
+
 // Every kind the game registers is named by shipped content or waits for
 // the feature the list names beside it.
 TEST(ContentCensusTest, TheShippedContentPasses) {
-    const auto families = app::ShippedCensusFamilies(test_support::ShippedContentFolder());
-    EXPECT_GE(families.size(), 11u);
+    const auto families = ShippedFamilies();
+    EXPECT_GE(families.size(), 13u);
     EXPECT_EQ(MessagesOf(app::TakeCensus(families, app::PendingKinds())), std::vector<std::string>{});
+}
+
+// The components templates may name fall into the screens' and the other
+// templates', each kind in one of them, named by a component entry's type.
+TEST(ContentCensusTest, ComponentsAreCountedAsScreenOrTemplateComponents) {
+    const auto families = ShippedFamilies();
+    const app::CensusFamily* screens = FamilyNamed(families, "screen component");
+    const app::CensusFamily* templates = FamilyNamed(families, "template component");
+    ASSERT_NE(screens, nullptr);
+    ASSERT_NE(templates, nullptr);
+    struct Case {
+        const char* kind;
+        bool screen;
+    };
+    for (const auto& c : {Case{"Sprite", true}, Case{"Label", true}, Case{"Button", true},
+                          Case{"ParticleSystem", false}, Case{"TriggerComponent", false}, Case{"Timer", false}}) {
+        EXPECT_EQ(HasKind(*screens, c.kind), c.screen) << c.kind;
+        EXPECT_EQ(HasKind(*templates, c.kind), !c.screen) << c.kind;
+    }
+    EXPECT_TRUE(screens->named.contains("Sprite"));
+    EXPECT_TRUE(templates->named.contains("ParticleSystem"));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -73,4 +73,11 @@ const ComponentFactory* ComponentRegistry::Find(std::string_view typeName) const
     return found == factories_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(factories_.size());
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
 }  // namespace platform::engine

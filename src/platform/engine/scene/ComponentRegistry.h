@@ -51,6 +51,8 @@ public:
     void Register(std::string typeName, ComponentFactory factory);
     // Null for a name never registered.
     const ComponentFactory* Find(std::string_view typeName) const;
+    // Every registered type name, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, ComponentFactory, std::less<>> factories_;
