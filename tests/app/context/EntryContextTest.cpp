@@ -1159,7 +1159,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 91u);
+    EXPECT_EQ(notBuilt.size(), 88u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

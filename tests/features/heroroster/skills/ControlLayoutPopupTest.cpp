@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/TouchArea.h"
 #include "services/heroroster/HeroRosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -122,8 +123,12 @@ TEST_F(ControlLayoutPopupTest, ThePreviewShowsTheOpenEquippedSkillsLocksTheRestA
         SCOPED_TRACE(e.slot);
         EXPECT_EQ(button.slot, e.slot);
         EXPECT_EQ(button.isLock, e.locked);
-        if (!e.locked) EXPECT_EQ(button.skillId, e.skill);
-        if (e.level != nullptr) EXPECT_EQ(platform::ui::parts::TextOf(button.lb_level), e.level);
+        if (!e.locked) {
+            EXPECT_EQ(button.skillId, e.skill);
+        }
+        if (e.level != nullptr) {
+            EXPECT_EQ(platform::ui::parts::TextOf(button.lb_level), e.level);
+        }
         EXPECT_FALSE(IsOn(button.widgetSilent));
         EXPECT_FALSE(button.Enabled()) << "the button runs no frame step";
         for (const auto& area : platform::engine::ComponentsInChildren<platform::ui::TouchArea>(button.Owner()))

@@ -16,6 +16,7 @@
 #include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
 #include "features/heroroster/skills/ui/PvpSkillPreset.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "platform/inject/CommandBinder.h"
 #include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "platform/ui/Widget.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -394,16 +395,15 @@ public:
 TEST_F(SkillManagerPopupTest, DuringTheSkillTutorialTheButtonsTakeTouchesOnlyASecondAfterEachOpening) {
     world.Binder().Unbind<dungeon::TutorialManager>();
     world.Binder().Bind<dungeon::TutorialManager>().ToValue(std::make_shared<LearningSkills>());
+    // The purchase is only asked for here.
+    world.Commands().Unbind<ui::ShowPurchaseSkillPointPopupSignal>();
     int purchases = 0;
     world.Get<ui::ShowPurchaseSkillPointPopupSignal>().AddListener([&] { ++purchases; });
     SkillManagerPopup& popup = Open(9);
-    // The screen's own lock counts unscaled time.
     EXPECT_FALSE(Tap("Buttons/Purchase"));
     world.Seconds(0.8f);
     EXPECT_TRUE(Tap("Buttons/Purchase"));
     EXPECT_EQ(purchases, 1);
-    world.PressBack();
-    world.Seconds(0.5f);
     // Every save opens the screen again, and locks again.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
     world.Frames(2);

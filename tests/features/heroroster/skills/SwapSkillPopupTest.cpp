@@ -19,6 +19,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
@@ -50,6 +51,10 @@ int32_t SkillOf(const SkillItemView* cell) {
 // The shipped skill screen opened on the current hero, then its swap popup.
 class SwapSkillPopupTest : public testing::Test {
 protected:
+    SwapSkillPopupTest() {
+        world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+            [this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
+    }
     SwapSkillPopup& Open(int32_t exp, const Skills& equipped) {
         world.Hero().SetExp(exp);
         world.Hero().SetSkillData(std::make_unique<userdata::CharacterSkillData>());
@@ -78,9 +83,15 @@ protected:
             if (cell->Owner().ActiveSelf() && SkillOf(cell) != 0) shown.push_back(SkillOf(cell));
         return shown;
     }
-    void HearTooltips() {
-        world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
-            [this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
+    // Lets a tooltip shown run out, then closes the swap popup and the
+    // skill screen.
+    void CloseBoth() {
+        world.Seconds(4.0f);
+        for (int i = 0; i < 2; ++i) {
+            world.PressBack();
+            world.Seconds(0.5f);
+        }
+        tooltips.clear();
     }
 
     ui_test::ShellWorld world;
@@ -132,7 +143,7 @@ TEST_F(SwapSkillPopupTest, TwoPicksTradePlacesWhereTheSlotsAllowAndNothingReache
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SwapSkillPopup& popup = Open(kLevel40Exp, start);
-        HearTooltips();
+        tooltips.clear();
         std::vector<SkillItemView*> cells = popup.skillItemViewsEquipped;
         cells.insert(cells.end(), popup.ListSkillCanEquipView.begin(), popup.ListSkillCanEquipView.end());
         popup.ClickIconSkill(*cells[static_cast<std::size_t>(c.first)]);
@@ -142,18 +153,14 @@ TEST_F(SwapSkillPopupTest, TwoPicksTradePlacesWhereTheSlotsAllowAndNothingReache
         EXPECT_TRUE(popup.listSkillSelected.empty());
         EXPECT_EQ(tooltips, c.tooltips);
         EXPECT_EQ(Saved(), start);
-        world.PressBack();
-        world.Seconds(0.5f);
-        world.PressBack();
-        world.Seconds(0.5f);
-        tooltips.clear();
+        CloseBoth();
     }
 }
 
 TEST_F(SwapSkillPopupTest, APickCoversTheCellsItCannotTradeWithAndMarksTheOthers) {
     SwapSkillPopup& popup = Open(kLevel40Exp, {1001, 1002, 1003, 1007});
-    // Tapped as the player does, on the slot's icon.
-    ASSERT_TRUE(world.Driver().Tap(std::string(kSwap) + "/Panel/Slots/Slot4/SkillItemView/Icon"));
+    // Tapped as the player does.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kSwap) + "/Panel/Slots/Slot4/SkillItemView"));
     ASSERT_EQ(popup.listSkillSelected.size(), 1u);
     EXPECT_TRUE(IsOn(popup.skillItemViewsEquipped[3]->widget_select));
     for (const SkillItemView* cell : popup.skillItemViewsEquipped) {
@@ -171,7 +178,7 @@ TEST_F(SwapSkillPopupTest, APickCoversTheCellsItCannotTradeWithAndMarksTheOthers
         EXPECT_EQ(IsOn(cell->wgCanSelect), ultimate);
     }
     // The trade clears every mark.
-    ASSERT_TRUE(world.Driver().Tap(std::string(kSwap) + "/Panel/Slots/Slot4/SkillItemView/Icon"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kSwap) + "/Panel/Slots/Slot4/SkillItemView"));
     for (const SkillItemView* cell : popup.skillItemViewsEquipped) {
         EXPECT_FALSE(IsOn(cell->wgBlock));
         EXPECT_FALSE(IsOn(cell->widget_select));
@@ -184,7 +191,7 @@ TEST_F(SwapSkillPopupTest, ConfirmHandsTheSlotsToTheSkillScreenWhichSavesThem) {
         int swaps = 0;
         const auto listening = world.Get<features::OnSwapSkillSignal>().AddListener([&] { ++swaps; });
         SwapSkillPopup& popup = Open(kLevel10Exp, {1001, 1002, 1003});
-        HearTooltips();
+        tooltips.clear();
         if (change) {
             popup.ClickIconSkill(*popup.skillItemViewsEquipped[0]);
             popup.ClickIconSkill(*popup.ListSkillCanEquipView[1]);
@@ -201,9 +208,7 @@ TEST_F(SwapSkillPopupTest, ConfirmHandsTheSlotsToTheSkillScreenWhichSavesThem) {
         EXPECT_EQ(IsOn(active[0]->wgEquipped), !change);
         EXPECT_EQ(IsOn(active[4]->wgEquipped), change);
         world.Get<features::OnSwapSkillSignal>().RemoveListener(listening);
-        world.PressBack();
-        world.Seconds(0.5f);
-        tooltips.clear();
+        CloseBoth();
     }
 }
 

@@ -42,17 +42,15 @@ void SwapSkillPopup::OnPopupAwake() {
     links.Resolve(Owner());
     platform::inject::Context* context = RegisteredContext();
     services.binder = context ? &context->Injection() : nullptr;
-    // A cell's icon takes the taps, over a fixed square whatever the icon's size.
+    // A whole cell takes the taps, so its name and points sit inside what
+    // is tapped; a press tints its icon.
     const auto make = [this](platform::engine::SceneObject* parent) -> SkillItemView* {
         platform::engine::SceneObject* made = parent ? MakeTemplateUnder(services.binder, kCellTemplatePath, *parent) : nullptr;
         auto* cell = made ? made->GetComponent<SkillItemView>() : nullptr;
-        platform::engine::SceneObject* icon = cell ? cell->sp_icon.Get() : nullptr;
-        if (icon == nullptr) return cell;
-        auto& area = icon->AddComponent<platform::ui::TouchArea>();
-        area.resizeToWidget = false;
-        area.size = {kIconTouchSize, kIconTouchSize};
-        icon->AddComponent<platform::ui::Button>();
-        parts::OnClick(icon->Handle(), [this, cell] { ClickIconSkill(*cell); });
+        if (cell == nullptr) return nullptr;
+        made->AddComponent<platform::ui::TouchArea>().ResizeToWidget();
+        made->AddComponent<platform::ui::Button>();
+        parts::OnClick(made->Handle(), [this, cell] { ClickIconSkill(*cell); });
         return cell;
     };
     for (const auto* slot : {&slot1, &slot2, &slot3, &slot4})

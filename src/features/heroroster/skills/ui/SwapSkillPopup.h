@@ -35,8 +35,6 @@ public:
     static constexpr const char* kCellTemplatePath = "GUIPrefabs/Skill/SkillItemView";
     static constexpr std::size_t kSlotCount = 4;
     static constexpr std::size_t kCandidateCount = 8;
-    // The icon's touch area, whatever the icon's size.
-    static constexpr float kIconTouchSize = 90.0f;
 
     // A picked skill and its index in the equipped list, -1 when not equipped.
     struct SkillSlotData {
