@@ -49,7 +49,7 @@ void SwapSkillPopup::OnPopupAwake() {
         auto* cell = made ? made->GetComponent<SkillItemView>() : nullptr;
         if (cell == nullptr) return nullptr;
         made->AddComponent<platform::ui::TouchArea>().ResizeToWidget();
-        made->AddComponent<platform::ui::Button>();
+        made->AddComponent<platform::ui::Button>().tweenTarget = cell->sp_icon;
         parts::OnClick(made->Handle(), [this, cell] { ClickIconSkill(*cell); });
         return cell;
     };
