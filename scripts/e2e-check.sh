@@ -204,8 +204,9 @@ if [ "$screen_fault" = 0 ]; then
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
   in_background play music-off.next "$work/music-off.data" --script "$e2e/next-start/music-off.jsonl"
-  in_background play skills.next "$work/skills.data" --script "$e2e/next-start/skills.jsonl"
   finish || exit 1
+  # On the folder skills.jsonl (an account script, above) left.
+  play skills.next "$work/skills.data" --script "$e2e/next-start/skills.jsonl" || exit 1
 fi
 
 differences=0
