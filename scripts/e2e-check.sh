@@ -205,6 +205,8 @@ if [ "$screen_fault" = 0 ]; then
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
   in_background play music-off.next "$work/music-off.data" --script "$e2e/next-start/music-off.jsonl"
   finish || exit 1
+  # On the folder skills.jsonl (an account script, above) left.
+  play skills.next "$work/skills.data" --script "$e2e/next-start/skills.jsonl" || exit 1
 fi
 
 differences=0
@@ -366,6 +368,17 @@ print(runes["powerRuneLevel"], runes["arcaneRuneLevel"], runes["tacticRuneLevel"
   { echo "e2e check: FAILED: the skill screen's account cannot be read" >&2; exit 1; }
 if [ "$runes" != "4 0 3 2" ]; then
   echo "e2e check: FAILED: after the skill screen the account holds runes (power, arcane, tactic) and first combo hit $runes, not 4 0 3 2" >&2
+  exit 1
+fi
+
+# The swap of skills.jsonl traded the first slot's Rising Slash for Blade
+# Storm, and its controls page flipped the layout's form: layout 2 to 1.
+slots=$(python3 -c 'import json, sys
+hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
+print(hero["pvePresetData"]["skillEquippedData"]["listActiveSkillEquipped"], hero["characterSkillData"]["controllerLayoutId"])' "$work/skills.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the skill screen's account cannot be read" >&2; exit 1; }
+if [ "$slots" != "[1004, 1002, 1003] 1" ]; then
+  echo "e2e check: FAILED: after the swap and the controls the account holds slots and layout $slots, not [1004, 1002, 1003] 1" >&2
   exit 1
 fi
 

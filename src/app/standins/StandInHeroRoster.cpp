@@ -4,7 +4,6 @@
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -30,12 +29,8 @@ std::shared_ptr<config::HeroData> StandInHeroProgress::GenerateHeroData(const us
 
 void BindStandInHeroRoster(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
-    BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowSkillTreePopupSignal>(binder, "skill tree"));
     BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
         binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>(binder, "hero selection"));
-    BindIfUnbound<dungeon::ShowSkillManagerPopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>(binder, "skill manager"));
 }
 
 }  // namespace app

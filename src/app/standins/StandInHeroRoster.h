@@ -28,7 +28,7 @@ private:
 };
 
 // Binds the hero roster's stand-ins: the battle's hero progress and the
-// skill and hero-selection screens.
+// hero-selection screen.
 void BindStandInHeroRoster(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

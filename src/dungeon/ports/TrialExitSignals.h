@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/signals/Signal.h"
 #include "userdata/SkillEquippedData.h"
 
@@ -18,5 +21,8 @@ struct ShowCosmeticGalleryPopupSignal : core::Signal<> {};
 // Opens the skill manager popup for the hero, editable or not, on the preset.
 struct ShowSkillManagerPopupSignal
     : core::Signal<userdata::MainCharacterData*, bool, userdata::Preset> {};
+// Opens the skill manager's swap popup at once with the tried active skills
+// of the preset, not yet confirmed.
+struct ShowTriedSkillSwapSignal : core::Signal<std::vector<int32_t>, userdata::Preset> {};
 
 }  // namespace dungeon

@@ -71,6 +71,9 @@ public:
     // Whether the current hero has completed the first dungeon's tutorial
     // group; a login sends a hero that has not into the tutorial battle.
     virtual bool IsCompleteFirstDungeon() { return false; }
+    // Whether the current hero has completed the skill-learning group; the
+    // skill screen holds its buttons back a moment while it has not.
+    virtual bool IsCompleteLearnSkill() const { return true; }
 };
 
 }  // namespace dungeon

@@ -62,20 +62,5 @@ public:
     static constexpr std::string_view kClassName = "CharacterSelectionPopupMediator";
 };
 
-// The skill screens' show commands.
-class ShowSwapSkillPopupCmd final : public ui::NotBuiltCommand<ShowSwapSkillPopupCmd, ShowSwapSkillPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSwapSkillPopupCmd";
-};
-
-class ShowControlLayoutPopupCmd final : public ui::NotBuiltCommand<ShowControlLayoutPopupCmd, ShowControlLayoutPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowControlLayoutPopupCmd";
-};
-
-class ShowPvpSkillGuidePopupCmd final : public ui::NotBuiltCommand<ShowPvpSkillGuidePopupCmd, ShowPvpSkillGuidePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowPvpSkillGuidePopupCmd";
-};
 
 }  // namespace features

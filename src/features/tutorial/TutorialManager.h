@@ -118,7 +118,7 @@ public:
     bool CompleteTutorial(int32_t groupID) const;
     bool IsCompleteFirstDungeon() override { return CheckComplete(kFirstDungeonGroupId); }
     bool IsCompleteUpgradeEquipment() const { return CheckComplete(kUpgradeEquipmentGroupId); }
-    bool IsCompleteLearnSkill() const { return CheckComplete(kLearnSkillGroupId); }
+    bool IsCompleteLearnSkill() const override { return CheckComplete(kLearnSkillGroupId); }
     bool IsCompleteLearnMastery() const { return CheckComplete(kLearnMasteryGroupId); }
 
     // The ids of all registered groups, in registration order.

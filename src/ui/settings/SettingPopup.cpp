@@ -167,8 +167,8 @@ void SettingPopup::ClickDamage() {
 void SettingPopup::ClickLanguage() { Dispatch<av::ShowChangeLanguagePopupSignal>(); }
 void SettingPopup::GiftCode() { Dispatch<features::ShowGiftCodePopupSignal>(); }
 void SettingPopup::Control() {
-    // The control layouts come with the skill screens; until then the
-    // player hears that they are coming.
+    // Without the skill screens bound the player hears that the control
+    // layouts are coming.
     if (!Dispatch<features::ShowControlLayoutPopupSignal>())
         Dispatch<dungeon::ShowTooltipPopupSignal>(dungeon::ShowTooltipParameter{av::LocalizationText::COMING_SOON()});
 }

@@ -128,7 +128,10 @@
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/ControlLayoutPopup.h"
+#include "features/heroroster/skills/ui/PvpSkillPreset.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
+#include "features/heroroster/skills/ui/SwapSkillPopup.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
@@ -380,6 +383,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowSellAllEquipmentPopupSignal), {typeid(features::ShowSellAllEquipmentPopupCmd)}, false},
         {typeid(features::ShowInventoryExpandPopupSignal), {typeid(features::ShowInventoryExpandPopupCmd)}, false},
         {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
+        {typeid(dungeon::ShowTriedSkillSwapSignal), {typeid(features::ShowTriedSkillSwapCmd)}, false},
         {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
         {typeid(ui::ShowPurchaseSkillPointPopupSignal), {typeid(features::ShowPuchaseSkillPointPopupCmd)}, false},
         {typeid(features::PurchaseSkillPointSignal), {typeid(features::PurchaseSkillPointCmd)}, false},
@@ -494,6 +498,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
+        {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
         {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
         {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
@@ -1139,9 +1144,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::ShowSwapSkillPopupCmd>(),
-        NameOf<features::ShowControlLayoutPopupCmd>(),
-        NameOf<features::ShowPvpSkillGuidePopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::ShopBindingConfig>(),
@@ -1157,7 +1159,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 91u);
+    EXPECT_EQ(notBuilt.size(), 88u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -34,6 +34,8 @@
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
@@ -41,6 +43,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
@@ -121,6 +124,9 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     // The way back to the main scene and its hub.
     commands.Bind<dungeon::CheckAndLoadMainSceneSignal>().To<ui::CheckAndLoadMainSceneCmd>();
     commands.Bind<dungeon::ShowMainScenePopupSignal>().To<ui::ShowMainScenePopupCmd>();
+    // The skill screen the lose guide and the skill trial go back to.
+    commands.Bind<dungeon::ShowSkillTreePopupSignal>().To<features::ShowSkillTreePopupCmd>();
+    commands.Bind<dungeon::ShowSkillManagerPopupSignal>().To<features::ShowSkillManagerPopupCmd>();
 }
 
 namespace node_one_battle {

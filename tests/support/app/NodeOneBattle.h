@@ -33,7 +33,8 @@ class MainCharacterData;
 namespace app_test {
 
 // Binds, as the application context's rows do, the application's commands
-// a battle dispatches to: loading the battle and entering a tower floor.
+// a battle dispatches to: loading the battle, entering a tower floor and
+// opening the skill screen.
 // In-process rigs without the whole context bind them before the battle's
 // application bindings, as the rows come first.
 void BindApplicationBattleCommands(platform::inject::Context& application);

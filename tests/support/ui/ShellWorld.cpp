@@ -25,6 +25,7 @@
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/OffscreenRenderDevice.h"
@@ -118,6 +119,7 @@ ShellWorld::ShellWorld() : parts(std::make_unique<Parts>()) {}
 ShellWorld::~ShellWorld() = default;
 
 platform::inject::InjectionBinder& ShellWorld::Binder() { return parts->context->Injection(); }
+platform::inject::CommandBinder& ShellWorld::Commands() { return parts->context->Commands(); }
 platform::engine::Scene& ShellWorld::Scene() { return parts->scene; }
 platform::ui::TestDriver& ShellWorld::Driver() { return *parts->driver; }
 userdata::MainCharacterData& ShellWorld::Hero() { return *parts->hero; }

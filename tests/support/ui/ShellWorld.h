@@ -14,6 +14,9 @@ namespace platform::engine {
 class Scene;
 class SceneObject;
 }  // namespace platform::engine
+namespace platform::inject {
+class CommandBinder;
+}
 namespace platform::ui {
 class TestDriver;
 }
@@ -35,6 +38,8 @@ public:
     ShellWorld& operator=(const ShellWorld&) = delete;
 
     platform::inject::InjectionBinder& Binder();
+    // The context's command bindings, for a test to take a command away.
+    platform::inject::CommandBinder& Commands();
     template <class S>
     S& Get() {
         return *Binder().Get<S>();

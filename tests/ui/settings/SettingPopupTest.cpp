@@ -170,13 +170,16 @@ TEST_F(SettingPopupTest, TheCopyButtonPutsTheHeroesOnTheClipboardInKeyOrder) {
     EXPECT_EQ(ui::SettingPopup::CopyText(userdata::UserData{}), R"({"c":[]})");
 }
 
-TEST_F(SettingPopupTest, TheScreensNotInTheGameYetSayTheyAreComing) {
-    for (const char* button : {"Control"}) {
-        Open();
-        Tap(button);
-        EXPECT_EQ(world.Driver().Text(kTooltipText), "Coming soon") << button;
-        world.Seconds(3.0f);
-    }
+TEST_F(SettingPopupTest, TheControlEntryOpensTheControlsPageAboveTheSettings) {
+    Open();
+    Tap("Control");
+    world.Opened();
+    EXPECT_TRUE(world.IsShown("UI_Camera3/ControlLayoutPopup"));
+    EXPECT_TRUE(world.IsShown(kPopup));
+    world.PressBack();
+    world.Seconds(0.5f);
+    EXPECT_FALSE(world.IsShown("UI_Camera3/ControlLayoutPopup"));
+    EXPECT_TRUE(world.IsShown(kPopup)) << "the back key closes the controls page first";
 }
 
 // The close button and the back key run the callback once; the hide signal

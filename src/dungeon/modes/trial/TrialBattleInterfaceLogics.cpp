@@ -80,19 +80,21 @@ void CosmeticTestModeBattleInterfaceLogic::Back() {
 TestSkillModeBattleInterfaceLogic::Exits TestSkillModeBattleInterfaceLogic::Exits::Of(
     const platform::inject::InjectionBinder& binder) {
     return Exits{MainSceneReturn::Of(binder), binder.TryGet<HeroInventory>(),
-                 binder.TryGet<ShowSkillManagerPopupSignal>()};
+                 binder.TryGet<ShowSkillManagerPopupSignal>(), binder.TryGet<ShowTriedSkillSwapSignal>()};
 }
 
 TestSkillModeBattleInterfaceLogic::TestSkillModeBattleInterfaceLogic(Services services, userdata::Preset preset,
-                                                                     Exits exits)
-    : TrialBattleInterfaceLogic(services), preset(preset), exits(std::move(exits)) {
+                                                                     std::vector<int32_t> triedSkills, Exits exits)
+    : TrialBattleInterfaceLogic(services), preset(preset), triedSkills(std::move(triedSkills)), exits(std::move(exits)) {
     core::NotNullReference::Check(this->exits.heroes, "HeroInventory");
     core::NotNullReference::Check(this->exits.showSkillManager, "ShowSkillManagerPopupSignal");
+    core::NotNullReference::Check(this->exits.showTriedSwap, "ShowTriedSkillSwapSignal");
 }
 
 void TestSkillModeBattleInterfaceLogic::Back() {
-    exits.mainScene.Then([exits = exits, preset = preset] {
+    exits.mainScene.Then([exits = exits, preset = preset, tried = triedSkills] {
         exits.showSkillManager->Dispatch(exits.heroes->GetMainCharacterData(), true, preset);
+        exits.showTriedSwap->Dispatch(tried, preset);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/mode/interface/WinButtonRow.h"
@@ -21,6 +22,7 @@ struct LoadCharacerSelectionScreenSignal;
 struct ShowCosmeticGalleryPopupSignal;
 struct ShowMainScenePopupSignal;
 struct ShowSkillManagerPopupSignal;
+struct ShowTriedSkillSwapSignal;
 
 // The battle screens of a trial: empty labels, no start banner, no
 // watch-video bonus, the adventure's win buttons, and a pause exit without a
@@ -110,24 +112,27 @@ private:
 };
 
 // The skill trial leads back to the skill manager of the player's own hero
-// on the tried preset.
+// on the tried preset, with its swap popup open on the tried skills.
 class TestSkillModeBattleInterfaceLogic final : public TrialBattleInterfaceLogic {
 public:
     struct Exits {
         MainSceneReturn mainScene;
         std::shared_ptr<HeroInventory> heroes;
         std::shared_ptr<ShowSkillManagerPopupSignal> showSkillManager;
+        std::shared_ptr<ShowTriedSkillSwapSignal> showTriedSwap;
 
         static Exits Of(const platform::inject::InjectionBinder& binder);
     };
 
-    TestSkillModeBattleInterfaceLogic(Services services, userdata::Preset preset, Exits exits);
+    TestSkillModeBattleInterfaceLogic(Services services, userdata::Preset preset, std::vector<int32_t> triedSkills,
+                                      Exits exits);
 
 protected:
     void Back() override;
 
 private:
     userdata::Preset preset;
+    std::vector<int32_t> triedSkills;
     Exits exits;
 };
 

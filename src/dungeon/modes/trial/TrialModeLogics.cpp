@@ -205,7 +205,10 @@ void TestSkillModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
 
 std::unique_ptr<IBattleInterfaceLogic> TestSkillModeLogic::MakeInterfaceLogic(
     platform::inject::InjectionBinder& binder) {
+    // The copy's own loadout: the slots tried, whatever the saved ones are.
+    std::vector<int32_t> tried = _mainCharacterData->GetPreset(preset).GetSkillEquippedData().GetListActiveSkillEquipped();
     return std::make_unique<TestSkillModeBattleInterfaceLogic>(TrialBattleInterfaceLogic::Services::Of(binder), preset,
+                                                               std::move(tried),
                                                                TestSkillModeBattleInterfaceLogic::Exits::Of(binder));
 }
 

@@ -6,8 +6,11 @@
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "features/heroroster/skills/ui/ControlLayoutPopup.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/PvpSkillPreset.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
+#include "features/heroroster/skills/ui/SwapSkillPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -32,6 +35,7 @@ void SkillBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     platform::inject::BindSharedSingletons<dungeon::OnChangeControllerLayoutSignal>(injectionBinder);
 
     commandBinder.Bind<dungeon::ShowSkillManagerPopupSignal>().To<ShowSkillManagerPopupCmd>();
+    commandBinder.Bind<dungeon::ShowTriedSkillSwapSignal>().To<ShowTriedSkillSwapCmd>();
     commandBinder.Bind<AddCharacterSkillPointSignal>().To<AddCharacterSkillPointCmd>();
     commandBinder.Bind<ui::ShowPurchaseSkillPointPopupSignal>().To<ShowPuchaseSkillPointPopupCmd>();
     commandBinder.Bind<PurchaseSkillPointSignal>().To<PurchaseSkillPointCmd>();
@@ -44,6 +48,7 @@ void SkillBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
 
     mediationBinder.Bind<PurchaseSkillPointPopup, PurchaseSkillPointPopupMediator>();
     mediationBinder.Bind<SkillManagerPopup, SkillManagerPopupMediator>();
+    mediationBinder.Bind<ControlLayoutPopup, ControlLayoutPopupMediator>();
 }
 
 }  // namespace features

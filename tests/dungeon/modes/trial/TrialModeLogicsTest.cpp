@@ -58,6 +58,7 @@ struct TrialWorld {
         injection.Bind<dungeon::ShowCosmeticGalleryPopupSignal>().ToSingleton();
         injection.Bind<dungeon::ShowMainScenePopupSignal>().ToSingleton();
         injection.Bind<dungeon::ShowSkillManagerPopupSignal>().ToSingleton();
+        injection.Bind<dungeon::ShowTriedSkillSwapSignal>().ToSingleton();
         injection.Bind<dungeon::CheckAndLoadMainSceneSignal>().ToSingleton();
         Heard<dungeon::LoadCharacerSelectionScreenSignal>("hero selection");
         Heard<dungeon::ShowCosmeticGalleryPopupSignal>("cosmetic gallery");
@@ -66,6 +67,12 @@ struct TrialWorld {
             [this](userdata::MainCharacterData* hero, bool editable, userdata::Preset preset) {
                 heard.push_back(std::string("skill manager of ") + (hero == &current->hero ? "the player's hero" : "another") +
                                 (editable ? ", editable" : "") + (preset == userdata::Preset::PVP ? ", PVP" : ", PVE"));
+            });
+        world.Signal<dungeon::ShowTriedSkillSwapSignal>()->AddListener(
+            [this](std::vector<int32_t> tried, userdata::Preset preset) {
+                std::string line = "swap on the tried";
+                for (const int32_t skill : tried) line += " " + std::to_string(skill);
+                heard.push_back(line + (preset == userdata::Preset::PVP ? ", PVP" : ", PVE"));
             });
         // "Main" loads, then the continuation runs.
         world.Signal<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
@@ -125,10 +132,14 @@ std::vector<ModeCase> Modes() {
          true, userdata::Preset::PVE, {"main scene with the hero model", "main hub"}},
         {"skill trial on the PvP preset",
          [](TrialWorld& w) {
+             // The slots tried are the trial copy's, not the saved ones.
+             w.trialHero->GetPreset(userdata::Preset::PVP).GetSkillEquippedData().listActiveSkillEquipped = {1002, 1001,
+                                                                                                           1003};
              return std::make_unique<dungeon::TestSkillModeLogic>(w.trialHero, userdata::Preset::PVP, w.Services());
          },
          false, userdata::Preset::PVP,
-         {"main scene with the hero model", "skill manager of the player's hero, editable, PVP"}},
+         {"main scene with the hero model", "skill manager of the player's hero, editable, PVP",
+          "swap on the tried 1002 1001 1003, PVP"}},
     };
 }
 

@@ -14,6 +14,9 @@
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
+#include "features/heroroster/skills/ui/PvpSkillPreset.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "platform/inject/CommandBinder.h"
 #include "features/heroroster/skills/ui/SkillLevelPanels.h"
 #include "platform/ui/Widget.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -341,6 +344,70 @@ TEST_F(SkillManagerPopupTest, ThePurchaseOffersThePointsLeftUnderTheCapAndCloses
     world.Get<features::OnPurchaseSkillPointSuccessSignal>().Dispatch(2);
     world.Seconds(0.5f);
     EXPECT_FALSE(world.IsShown(kPurchase));
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+constexpr const char* kArenaMask = "UI_Camera2/SkillManagerPopup/Presets/ArenaMask/Mask";
+constexpr const char* kGuide = "UI_Camera3/PvpSkillGuidePopup";
+
+// A level-10 hero has not opened the arena.
+TEST_F(SkillManagerPopupTest, TheArenaTabIsMaskedWhileTheArenaIsLockedAndItsGuideShowsOnce) {
+    Open(9);
+    Tooltips();
+    ASSERT_TRUE(world.IsShown(kArenaMask));
+    ASSERT_TRUE(world.Driver().Tap(kArenaMask));
+    EXPECT_EQ(*tooltipLog, std::vector<std::string>{"Arena skills open with the arena"});
+    const auto* arena = platform::ui::FindByPath(world.Scene(), std::string(kPopup) + "/Presets/Arena");
+    ASSERT_NE(arena, nullptr);
+    auto* badge = arena->GetComponent<features::SkillPresetTabNotify>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->IsNotify()) << "no badge while the arena is locked";
+
+    // Behind the mask the tab still works as it would once the arena opens.
+    auto* tab = arena->GetComponent<features::SkillManagerPresetTabView>();
+    ASSERT_NE(tab, nullptr);
+    tooltipLog->clear();
+    tab->Select(nullptr);
+    world.Opened();
+    EXPECT_TRUE(world.IsShown(kGuide));
+    EXPECT_TRUE(world.Hero().GetCharacterSkillData()->IsPvpSkillGuideNotified());
+    EXPECT_TRUE(tooltipLog->empty());
+    ASSERT_TRUE(world.Driver().Tap(std::string(kGuide) + "/Panel/Done"));
+    world.Seconds(0.5f);
+    EXPECT_FALSE(world.IsShown(kGuide));
+    tab->Select(nullptr);
+    world.Opened();
+    EXPECT_FALSE(world.IsShown(kGuide));
+    EXPECT_EQ(*tooltipLog, std::vector<std::string>{"Skills for the arena"});
+}
+
+// A tutorial whose skill-learning group is still to do.
+class LearningSkills final : public dungeon::TutorialManager {
+public:
+    bool Dispatch(dungeon::TutorialKey) override { return false; }
+    bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
+    bool IsCompleteLearnSkill() const override { return false; }
+};
+
+TEST_F(SkillManagerPopupTest, DuringTheSkillTutorialTheButtonsTakeTouchesOnlyASecondAfterEachOpening) {
+    world.Binder().Unbind<dungeon::TutorialManager>();
+    world.Binder().Bind<dungeon::TutorialManager>().ToValue(std::make_shared<LearningSkills>());
+    // The purchase is only asked for here.
+    world.Commands().Unbind<ui::ShowPurchaseSkillPointPopupSignal>();
+    int purchases = 0;
+    world.Get<ui::ShowPurchaseSkillPointPopupSignal>().AddListener([&] { ++purchases; });
+    SkillManagerPopup& popup = Open(9);
+    EXPECT_FALSE(Tap("Buttons/Purchase"));
+    world.Seconds(0.8f);
+    EXPECT_TRUE(Tap("Buttons/Purchase"));
+    EXPECT_EQ(purchases, 1);
+    // Every save opens the screen again, and locks again.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPowerRune) + "Plus"));
+    world.Frames(2);
+    EXPECT_GT(popup.buttonUnlock, 0.0f);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -20,14 +20,18 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/ActiveSkillTexts.h"
+#include "features/heroroster/skills/ui/ControlLayoutPopup.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/PvpSkillPreset.h"
 #include "features/heroroster/skills/ui/SkillLevelPanels.h"
+#include "features/heroroster/skills/ui/SwapSkillPopup.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/TouchArea.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/items/CurrentHero.h"
 #include "ui/resources/ResourceBarSignals.h"
@@ -134,6 +138,7 @@ void SkillManagerPopup::OnPopupAwake() {
     parts::OnClick(btn_swapSkill, [this] { SwapSkill(); });
     parts::OnClick(btn_reset, [this] { ResetSkill(); });
     parts::OnClick(btn_purchase, [this] { PurchaseSkill(); });
+    parts::OnClick(btn_testSkill, [this] { TestSkill(); });
     if (ActiveSkillContainer* active = Active()) active->Init(services);
     for (AbsSkillContainer* panel : {Signature(), Passive()})
         if (panel != nullptr) panel->Init(services);
@@ -147,14 +152,25 @@ void SkillManagerPopup::OnPopupEnable() {
 void SkillManagerPopup::Update(float deltaTime) {
     BasePopup::Update(deltaTime);
     const auto clock = services.Find<platform::engine::TimeSource>();
-    timeEnable -= clock ? clock->UnscaledDeltaTime() : deltaTime;
+    const float elapsed = clock ? clock->UnscaledDeltaTime() : deltaTime;
+    timeEnable -= elapsed;
+    if (buttonUnlock > 0.0f) {
+        buttonUnlock -= elapsed;
+        if (buttonUnlock <= 0.0f) SetButtonsTouchable(true);
+    }
+}
+
+void SkillManagerPopup::SetButtonsTouchable(bool touchable) {
+    for (const auto* button : {&btn_swapSkill, &btn_reset, &btn_purchase})
+        if (auto* area = parts::ComponentOf<platform::ui::TouchArea>(*button)) area->SetEnabled(touchable);
 }
 
 void SkillManagerPopup::Show(userdata::MainCharacterData* target, bool editing, Preset shown) {
     timeEnable = kSwapLockSeconds;
     preset = shown;
     Owner().SetActive(true);
-    for (const auto* button : {&btn_purchase, &btn_reset, &btn_swapSkill}) parts::SetShown(*button, editing);
+    for (const auto* button : {&btn_purchase, &btn_reset, &btn_swapSkill, &btn_testSkill})
+        parts::SetShown(*button, editing);
     if (ui::UserResourcesView* bar = ResourceBar()) {
         parts::SetShown(bar->btn_setting, editing);
         for (const auto* counter : {&bar->wg_crystal, &bar->wg_soul, &bar->wg_stamina, &bar->wg_videoPoint})
@@ -164,6 +180,11 @@ void SkillManagerPopup::Show(userdata::MainCharacterData* target, bool editing, 
     targetMainCharacterData = target;
     for (const auto& handle : PresetTabViews)
         if (auto* tab = parts::ComponentOf<SkillManagerPresetTabView>(handle)) tab->OnChangeTab(shown);
+    const auto tutorials = services.Find<dungeon::TutorialManager>();
+    if (tutorials && !tutorials->IsCompleteLearnSkill()) {
+        SetButtonsTouchable(false);
+        buttonUnlock = kTutorialUnlockSeconds;
+    }
 }
 
 void SkillManagerPopup::ClickTab(Preset shown) {
@@ -317,6 +338,11 @@ void SkillManagerPopup::PurchaseSkill() {
         services.Tooltip("CANT_PURCHASE_MORE_SKILL_POINT");
 }
 
+void SkillManagerPopup::TestSkill() {
+    if (const userdata::MainCharacterData* current = CurrentHero(RegisteredContext()))
+        services.LoadSkillTest(*current, preset);
+}
+
 void SkillManagerPopup::BackFromBar() {
     if (allowEdit && cloneMainCharacterData)
         services.Send<SaveCharacterSkillDataSignal>(
@@ -427,7 +453,8 @@ void RegisterSkillScreenComponents(platform::engine::ComponentRegistry& registry
                           {"PassiveSkillContainer", &popup.passiveSkillContainer},
                           {"ActiveSkillPointContainer", &popup.activeSkillPointContainer},
                           {"btn_swapSkill", &popup.btn_swapSkill}, {"btn_reset", &popup.btn_reset},
-                          {"btn_purchase", &popup.btn_purchase}, {"resourcesContainer", &popup.resourcesContainer}});
+                          {"btn_purchase", &popup.btn_purchase}, {"btn_testSkill", &popup.btn_testSkill},
+                          {"resourcesContainer", &popup.resourcesContainer}});
         dungeon::LinkList(popup.links, f, "TabViews", popup.TabViews);
         dungeon::LinkList(popup.links, f, "PresetTabViews", popup.PresetTabViews);
     });
@@ -449,6 +476,9 @@ void RegisterSkillScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterActiveSkillComponents(registry);
     RegisterSkillLevelPanelComponents(registry);
     RegisterPurchaseSkillPointPopupComponents(registry);
+    RegisterSwapSkillPopupComponents(registry, atlases);
+    RegisterControlLayoutPopupComponents(registry, atlases);
+    RegisterPvpSkillPresetComponents(registry);
 }
 
 }  // namespace features

@@ -94,11 +94,14 @@ class SkillManagerPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Skill/SkillManagerPopup";
     static constexpr float kSwapLockSeconds = 0.2f;
+    // While the skill-learning tutorial runs, the buttons take no touch
+    // for this long after each opening.
+    static constexpr float kTutorialUnlockSeconds = 1.0f;
 
     std::vector<platform::engine::ObjectHandle> TabViews, PresetTabViews;
     platform::engine::ObjectHandle activeSkillContainer, signatureSkillContainer, passiveSkillContainer,
         activeSkillPointContainer, btn_swapSkill, btn_reset,
-        btn_purchase, resourcesContainer;
+        btn_purchase, btn_testSkill, resourcesContainer;
     dungeon::ControlLinks links;
     userdata::MainCharacterData* targetMainCharacterData = nullptr;
     std::unique_ptr<userdata::MainCharacterData> cloneMainCharacterData;
@@ -106,6 +109,8 @@ public:
     SkillTabType curTab = SkillTabType::ActiveSkill;
     userdata::Preset preset = userdata::Preset::PVE;
     float timeEnable = 0.0f;
+    // Seconds until the buttons take touches again; 0 when they do.
+    float buttonUnlock = 0.0f;
 
     SkillManagerPopup();
     ~SkillManagerPopup() override;
@@ -122,6 +127,8 @@ public:
     void ForceEnableSwap() { timeEnable = 0.0f; }
     void ResetSkill();
     void PurchaseSkill();
+    // A skill trial of the current hero on the shown preset.
+    void TestSkill();
     void SaveSkill();
     // The resource bar's back: saves first when editing.
     void BackFromBar();
@@ -153,6 +160,7 @@ private:
     int32_t Affordable(int32_t points, userdata::Preset preset);
     userdata::SkillEquippedData* Loadout(userdata::Preset preset);
     void AfterChange();
+    void SetButtonsTouchable(bool touchable);
 
     SkillScreenServices services;
 };

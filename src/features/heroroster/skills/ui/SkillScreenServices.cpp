@@ -4,7 +4,11 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillDataUtils.h"
 #include "config/registry/ConfigManager.h"
+#include "dungeon/modes/trial/TrialModeLogics.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/EquipmentVisualRules.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "userdata/MainCharacterData.h"
 
 namespace features {
 
@@ -22,6 +26,14 @@ int32_t SkillScreenServices::HeroLevel(const userdata::MainCharacterData& hero) 
 
 void SkillScreenServices::Tooltip(const std::string& key) const {
     Send<dungeon::ShowTooltipPopupSignal>(dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true)});
+}
+
+void SkillScreenServices::LoadSkillTest(const userdata::MainCharacterData& hero, userdata::Preset preset) const {
+    std::shared_ptr<userdata::MainCharacterData> copy = config::SkillDataUtils::CloneMainCharacterData(hero);
+    const dungeon::TrialModeLogic::Services trial{Find<dungeon::GameStaticData>().get(),
+                                                  Find<dungeon::EquipmentVisualRules>().get()};
+    Send<dungeon::LoadDungeonSignal>(std::make_shared<dungeon::TestSkillModeLogic>(std::move(copy), preset, trial),
+                                     dungeon::BattleSeed{});
 }
 
 }  // namespace features

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/inject/InjectionBinder.h"
+#include "userdata/SkillEquippedData.h"
 
 namespace config {
 class ConfigManager;
@@ -39,6 +40,8 @@ struct SkillScreenServices {
     int32_t HeroLevel(const userdata::MainCharacterData& hero) const;
     // The localised text of the key as a tooltip.
     void Tooltip(const std::string& key) const;
+    // A skill trial with a copy of the hero on the preset's loadout.
+    void LoadSkillTest(const userdata::MainCharacterData& hero, userdata::Preset preset) const;
 };
 
 }  // namespace features
