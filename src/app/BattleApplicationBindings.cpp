@@ -15,6 +15,7 @@
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -204,6 +205,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
+    BindRaidApplication(binder, sources.configManager, sources.currentHero);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);

@@ -58,7 +58,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::DoubleExpBuff", "dungeon::VideoPointPurchases", "dungeon::PiggyBankConfig",
          "dungeon::ShowShopPopupSignal", "dungeon::ShowFirstTimePurchasePopupSignal", "ui::ShopPort"},
         {"ui::ArenaPort"},
-        {"app::RaidPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
         {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},
