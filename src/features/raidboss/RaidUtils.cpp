@@ -157,12 +157,12 @@ std::vector<const RaidUtils::Table::GlobalReward*> RaidUtils::GetAvailableCheckp
 double RaidUtils::GlobalProgressRatio(const Table& table, RaidDifficulty difficulty, int32_t globalKill) {
     const Table::GlobalReward* reached = GetGlobalReward(table, difficulty, globalKill);
     const Table::GlobalReward* top = GetMaxGlobalReward(table, difficulty);
-    if (reached == nullptr || top == nullptr || top->rewardScale == 0) {
-        core::DLog::LogError(fmt::format("The raid table has no global reward row for {0} kills at {1}; rewards are not scaled",
+    if (reached == nullptr)
+        core::DLog::LogError(fmt::format("The raid table has no global reward row reached by {0} kills at {1}; its scale counts as 1",
                                          globalKill, userdata::RaidDifficultyName(difficulty)));
-        return 1.0;
-    }
-    return reached->rewardScale / top->rewardScale;
+    const double scale = reached ? reached->rewardScale : 1.0;
+    const double topScale = top && top->rewardScale != 0 ? top->rewardScale : 1.0;
+    return scale / topScale;
 }
 
 std::vector<ItemInfo> RaidUtils::GetSeasonalRewardsByGlobalProgress(const Table& table, RaidDifficulty difficulty, int32_t seasonId,
@@ -180,6 +180,7 @@ std::vector<ItemInfo> RaidUtils::GetSeasonalRewardsByGlobalProgress(const Table&
 std::vector<ItemInfo> RaidUtils::GenerateGlobalRewards(const Table& table, const Table::GlobalReward& globalReward) {
     const config::ScenarioDifficulty difficulty = globalReward.GetDifficulty();
     const Table::GlobalReward* top = table.GetMaxGlobalReward(difficulty);
+    // A top scale of 0 counts as 1.
     const double topScale = top && top->rewardScale != 0 ? top->rewardScale : 1.0;
     const double scaleQuantity = 1.0 / topScale * globalReward.checkpointRewardScale;
     std::vector<const Table::BattleReward*> rows = table.FindBattleRewards(difficulty, 1, 0);

@@ -93,8 +93,8 @@ public:
     // Rows paying checkpoint rewards, by ascending threshold.
     static std::vector<const Table::GlobalReward*> GetAvailableCheckpointRewards(const Table& table,
                                                                                  userdata::RaidDifficulty difficulty);
-    // The reached row's scale over the top row's; 1 when a row is missing
-    // or the top scale is 0 (logged).
+    // The reached row's scale over the top row's scale; a missing reached
+    // row (logged) and a top scale of 0 count as 1.
     static double GlobalProgressRatio(const Table& table, userdata::RaidDifficulty difficulty, int32_t globalKill);
     // The season's bracket items for the rank, every amount scaled by the
     // global progress ratio, never below 1.

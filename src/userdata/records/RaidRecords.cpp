@@ -145,7 +145,12 @@ bool RaidData::IsGlobalRewardClaimed(RaidDifficulty difficulty, int32_t rewardId
            std::find(found->second.begin(), found->second.end(), rewardId) != found->second.end();
 }
 
-int32_t RaidData::DailyEntryRemaining() { return static_cast<int32_t>(std::trunc(dailyEntry.CurrentKeyNow())); }
+int32_t RaidData::DailyEntryRemaining() {
+    // A counter not validated yet holds nothing; reading it through its
+    // refill would make it look valid and keep it empty for the day.
+    if (dailyEntry.curKey < 0) return 0;
+    return static_cast<int32_t>(std::trunc(dailyEntry.CurrentKeyNow()));
+}
 
 BaseKeyData& RaidData::GetEntryData(RaidDifficulty difficulty, int32_t maxEntryCount) {
     const std::string key = RaidDifficultyName(difficulty);

@@ -1067,18 +1067,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::FindRaidPartyCmd>(),
-        NameOf<features::CheckShowRaidPopupCmd>(),
-        NameOf<features::GetRaidLeaderboardDataCmd>(),
-        NameOf<features::ClaimRaidEndSeasonRewardCmd>(),
-        NameOf<features::AddRewardFromClaimRaidEndSeasonCmd>(),
-        NameOf<features::UpdateRaidSeasonEndTimeCmd>(),
-        NameOf<features::LoadSeasonalRewardsStatusCmd>(),
-        NameOf<features::LoadRaidRankDataCmd>(),
-        NameOf<features::LoadRaidGlobalProgressCmd>(),
-        NameOf<features::LoadRaidGlobalRewardStatusCmd>(),
-        NameOf<features::ClaimRaidGlobalRewardCmd>(),
-        NameOf<features::AddRewardFromClaimRaidGlobalCmd>(),
-        NameOf<features::AddCharacterRaidEntryCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
@@ -1108,7 +1096,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 82u);
+    EXPECT_EQ(notBuilt.size(), 70u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -96,7 +96,10 @@ protected:
         injection.Bind<features::RaidServices>().ToValue(std::make_shared<features::RaidServices>(services));
         Listen<services::ShowErrorPopupSignal>([this](services::ShowErrorPopupParameter popup) { seen.push_back("error " + popup.content); });
         Listen<ui::ShowChallengeMapPopupSignal>([this] { seen.push_back("challenge map"); });
-        Listen<dungeon::ShowTooltipPopupSignal>([this](dungeon::ShowTooltipParameter tip) { seen.push_back("tooltip " + tip.message); });
+        // The raid's screens are still to come and say so; the rest is written down.
+        Listen<dungeon::ShowTooltipPopupSignal>([this](dungeon::ShowTooltipParameter tip) {
+            if (tip.message != "COMING_SOON") seen.push_back("tooltip " + tip.message);
+        });
         features::RaidBossBindingConfig().MapBindings(injection, context.Commands(), context.Mediation());
         injection.Get<features::ShowRaidPreparationPopupSignal>()->AddListener([this] { seen.push_back("preparation"); });
         injection.Get<features::ShowRaidStartNewSeasonPopupSignal>()->AddListener([this](features::ShowRaidStartNewSeasonParameter ranks) {
@@ -156,6 +159,10 @@ protected:
 
     // Ann fights one battle of the difficulty and kills the boss.
     void KillBoss(RaidDifficulty difficulty) {
+        const auto endPoints = std::make_shared<features::raid::ConstantConfigHttpEndPoints>(constants);
+        const auto party = Call<features::raid::FindPartyResult>(
+            [&](auto callback) { features::raid::FindParty(endPoints, difficulty, 1, 2000, kAnn, false, "1.4.0").Find(callback); });
+        ASSERT_TRUE(party.second.has_value());
         PassTime(60000);
         const auto answer = Call<features::raid::UpdateBattleResultResponse>([&](auto callback) {
             features::raid::UpdateBattleResult(std::make_shared<features::raid::ConstantConfigHttpEndPoints>(constants), difficulty, kAnn,
@@ -330,7 +337,7 @@ TEST_F(RaidOnTheLocalCloud, LeaderboardsFillTheCacheAndAFailureOnlyShowsATooltip
     EXPECT_TRUE(boards->HasGetLeaderboardDataFromServer(RaidDifficulty::Hard));
     EXPECT_TRUE(boards->HasRequestedLeaderboard(RaidDifficulty::Hard));
 
-    constants->config.raidGetLeaderboard = "local://cloud/nowhere";
+    constants->config->raidGetLeaderboard = "local://cloud/nowhere";
     Dispatch<features::GetRaidLeaderboardDataSignal>(RaidDifficulty::Normal);
     Settle();
     ASSERT_EQ(seen.size(), 1u);

@@ -10,8 +10,10 @@
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidTypeExtends.h"
+#include "helpers/PlayerPrefsX.h"
 #include "platform/json/Json.h"
 #include "services/dialogs/ErrorPopupSignal.h"
+#include "support/platform/MemoryPreferenceStore.h"
 #include "ui/screens/ChallengeMapSignals.h"
 #include "userdata/MainCharacterData.h"
 
@@ -34,7 +36,7 @@ constexpr const char* kRaidTable = R"({
         "601": {"id": 601, "mapId": 1, "difficulty": "NORMAL", "limitTryPerDay": 3, "baseGlobalKill": 500},
         "602": {"id": 602, "mapId": 1, "difficulty": "HARD", "limitTryPerDay": 2}},
     "globalKillRewards": {
-        "a": {"rewardId": 1, "difficulty": "NORMAL", "killThreshold": 0, "rewardScale": 1.0},
+        "a": {"rewardId": 1, "difficulty": "NORMAL", "killThreshold": 0, "rewardScale": 1.0, "checkpointRewardScale": 1.0},
         "b": {"rewardId": 2, "difficulty": "NORMAL", "killThreshold": 1000, "rewardScale": 1.25,
               "checkpointRewardQuantity": 2, "checkpointRewardScale": 1.0},
         "c": {"rewardId": 3, "difficulty": "NORMAL", "killThreshold": 5000, "minRequireKill": 3, "rewardScale": 2.5,
@@ -246,13 +248,23 @@ TEST(RaidKickOutTest, TheErrorPopupBringsThePlayerBackToTheChallengeMap) {
     EXPECT_EQ(mapShown, 1);
 }
 
-TEST(RaidUnlockTest, TheFeatureOpensOnceAndOnlyWhenUnlocked) {
+TEST(RaidUnlockTest, TheFeatureOpensOnceAndLightsItsBadgesOnce) {
+    test_support::MemoryPreferenceStore preferences;
+    helpers::PlayerPrefsX::SetStore(&preferences);
+    using helpers::PlayerPrefsX;
     userdata::RaidData raid;
     EXPECT_FALSE(RaidUtils::CheckUnlockRaid(raid, false));
     EXPECT_FALSE(raid.hasUnlock);
+    EXPECT_FALSE(PlayerPrefsX::GetBool(PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY));
     EXPECT_TRUE(RaidUtils::CheckUnlockRaid(raid, true));
     EXPECT_TRUE(raid.hasUnlock);
-    EXPECT_FALSE(RaidUtils::CheckUnlockRaid(raid, true)) << "the badges light once";
+    EXPECT_TRUE(PlayerPrefsX::GetBool(PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY));
+    EXPECT_TRUE(PlayerPrefsX::GetBool(PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY));
+    // Opening the challenge map clears its badge; a second check lights nothing.
+    PlayerPrefsX::SetBool(PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
+    EXPECT_FALSE(RaidUtils::CheckUnlockRaid(raid, true));
+    EXPECT_FALSE(PlayerPrefsX::GetBool(PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY));
+    helpers::PlayerPrefsX::SetStore(nullptr);
 }
 
 }  // namespace GAME_FILE_LOCAL
