@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -48,7 +49,7 @@ public:
         folder_->CreateDirectories("data").Value();
         local_ = std::make_unique<SaveAndLoadDataController>(*folder_, std::function<std::string()>{});
         local_->SetTarget(bench::FullAccount());
-        remoteConfig_.SetDefaults(userdata::cloud::CloudSaveSwitches::Defaults());
+        remoteConfig_.SetDefaults(config::FirebaseRemoteConfigUtils::Defaults());
         cloud_ = platform::cloud::CloudService::Open({path_, &queue_, platform::cloud::DatabaseRules{}}).Value();
         cloud_->GetAuth().SignInAnonymously([](platform::cloud::TaskResult) {});
         queue_.Drain();

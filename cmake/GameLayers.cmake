@@ -2,7 +2,8 @@
 # file never needs a build-file edit. A layer without sources yet is an
 # interface target, so the layers above can already link to it. PRECOMPILE
 # names heavy headers the layer's own sources may include, precompiled with
-# the common ones (see BuildSpeed.cmake).
+# the common ones (see BuildSpeed.cmake). EXCLUDE names folders under DIRS
+# whose sources belong to another target.
 
 function(game_collect_sources out)
   set(files)
@@ -15,8 +16,11 @@ function(game_collect_sources out)
 endfunction()
 
 function(game_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;PUBLIC_DEPS;PRIVATE_DEPS;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;PUBLIC_DEPS;PRIVATE_DEPS;PRECOMPILE" ${ARGN})
   game_collect_sources(sources ${L_DIRS})
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")

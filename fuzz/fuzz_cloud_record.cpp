@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "FuzzCheck.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "userdata/UserData.h"
@@ -26,7 +27,7 @@ using userdata::cloud::CirrusUserDataSavingOperation;
 const platform::cloud::RemoteConfig& Switches() {
     static const platform::cloud::RemoteConfig config = [] {
         platform::cloud::RemoteConfig shipped;
-        shipped.SetDefaults(userdata::cloud::CloudSaveSwitches::Defaults());
+        shipped.SetDefaults(config::FirebaseRemoteConfigUtils::Defaults());
         return shipped;
     }();
     return config;

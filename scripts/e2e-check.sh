@@ -106,6 +106,31 @@ account_of() {
   if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
 }
 
+# play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
+# a NAME.window beside it in a window whose player is the script; with a
+# NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
+# NAME.codes beside it (a gift-code feed), its codes imported into the
+# folder's cloud first by the operators' importer (developer builds).
+play_script() {
+  local name=$1 run=$2 folder=$3
+  local options=(--script "$e2e/$name.jsonl")
+  if [ -f "tests/e2e/$name.settings" ]; then
+    while IFS= read -r line; do
+      [ -n "$line" ] && options+=(--set "$line")
+    done <"tests/e2e/$name.settings"
+  fi
+  if [ -f "tests/e2e/$name.codes" ]; then
+    mkdir -p "$folder"
+    "$game" --import-gift-codes "tests/e2e/$name.codes" --data-dir "$folder" >"$work/$run.codes.out" 2>&1 ||
+      { echo "e2e check: the gift codes of $name could not be imported:" >&2; cat "$work/$run.codes.out" >&2; return 1; }
+  fi
+  if [ -f "tests/e2e/$name.window" ]; then
+    WINDOWED=manual play "$run" "$folder" "${options[@]}"
+  else
+    play "$run" "$folder" "${options[@]}"
+  fi
+}
+
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
 # of the challenge account that scripts/challenge-account.sh made, once per
 # check), as run RUN (default NAME) in $work/RUN.data; with a NAME.window
@@ -119,11 +144,7 @@ play_from_account() {
       return 1
       ;;
   esac
-  if [ -f "tests/e2e/$name.window" ]; then
-    WINDOWED=manual play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
-  else
-    play "$run" "$work/$run.data" --script "$e2e/$name.jsonl"
-  fi
+  play_script "$name" "$run" "$work/$run.data"
 }
 
 make_challenge_account() {
@@ -141,13 +162,8 @@ if [ "$screen_fault" = 0 ]; then
   if ls tests/e2e/*.account >/dev/null 2>&1; then in_background make_challenge_account; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    if [ -n "$(account_of "$name")" ]; then
-      continue
-    elif [ -f "tests/e2e/$name.window" ]; then
-      WINDOWED=manual in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
-    else
-      in_background play "$name" "$work/$name.data" --script "$e2e/$name.jsonl"
-    fi
+    if [ -n "$(account_of "$name")" ]; then continue; fi
+    in_background play_script "$name" "$name" "$work/$name.data"
   done
   WINDOWED=1 in_background play window "$work/window.data" --script "$e2e/road.jsonl"
 fi
@@ -281,6 +297,18 @@ print(sum(1 for piece in inventories[0].values() if piece["collectID"] not in wo
 inventory_hub=$(hub_lines "$work/inventory.out" | head -n 1)
 if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
   echo "e2e check: FAILED: the challenge account kept $kept pieces, its hub shows '$inventory_hub'" >&2
+  exit 1
+fi
+
+# The level-up (level-up.jsonl: node 2 takes a new hero to level 2) left
+# its one skill point by level in the account.
+points=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+skills = account["MainCharacterCollectDatas"][0]["characterSkillData"]
+print(skills["pointBylevel"], skills["pointBonus"])' "$work/level-up.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the level-up's account cannot be read" >&2; exit 1; }
+if [ "$points" != "1 0" ]; then
+  echo "e2e check: FAILED: after the level-up the account holds skill points (by level, bonus) $points, not 1 0" >&2
   exit 1
 fi
 

@@ -10,7 +10,10 @@ then stay available in every mode):
 - evade: when its target casts a hero skill whose reach covers it, it dashes
   away from the caster (turning back near the camera's edges);
 - danger areas: in rage, while it stands where a hero's big skill will land,
-  it dashes out of the area.
+  it dashes out of the area;
+- turn: whenever its target is behind it (the hero dashed through it, or it
+  dashed past the hero) it turns to face it; its first skill, the melee
+  strike in front of it, waits until it does.
 Re-running replaces these records; the tabs' own records keep their ids.
 
 Run from the repository root: python3 scripts/content/boss_ai_tabs.py
@@ -33,14 +36,14 @@ CLASS_ROWS = {
 }
 
 # AI enumerations by value.
-RAGE, STUN, EVADE_SKILL, DASH_LEFT_TARGET = 4, 22, 40, 39
+CAST_SKILL_1, ROTATE, RAGE, STUN, EVADE_SKILL, DASH_LEFT_TARGET = 9, 17, 4, 22, 40, 39
 FLAG_NORMAL, FLAG_RAGE, FLAG_ALL = 0, 1, 5
 LEVEL_BYPASS_GLOBAL, LEVEL_SUPER = 2, 3
-HP_THRESHOLD, HP_LOST, DEDUCT_OVER_TIME, IN_TARGET_SKILL_RANGE = 6, 7, 2, 19
+HP_THRESHOLD, HP_LOST, DEDUCT_OVER_TIME, IN_TARGET_SKILL_RANGE, ALWAYS_TRUE = 6, 7, 2, 19, 17
 TRIGGER_SUPER = 3
-IN_DANGEROUS_AREA = 12
+OPPONENT_IN_THE_BACK, IN_DANGEROUS_AREA = 5, 12
 
-REACTION_IDS = (90, 91, 92, 93)
+REACTION_IDS = (90, 91, 92, 93, 94)
 TARGET_PLAYER = {
     "group": [{"group": 0, "tag": 0, "value": 0, "applyScoreRange": 100000}],
     "tag": [{"group": 0, "tag": 0, "value": 1, "applyScoreRange": 100000}],
@@ -70,6 +73,10 @@ def reactions(tab):
              originalDuration=[0.4, 0.6], distanceToEdgeChangeDirection=4,
              trigger=[trigger(DEDUCT_OVER_TIME, pointPerSeconds=100)],
              awakeConditions=[{"type": IN_DANGEROUS_AREA, "require": True}], **TARGET_PLAYER),
+        dict(actionName=ROTATE, mobType=tab, id=94, score=16, actionLevel=LEVEL_BYPASS_GLOBAL, flagEnable=FLAG_ALL,
+             basicPoint=[100, 100], originalStartupTime=[0, 0], originalLocalCooldown=0.3,
+             trigger=[trigger(ALWAYS_TRUE, pointPerSeconds=100)],
+             awakeConditions=[{"type": OPPONENT_IN_THE_BACK, "require": True}], **TARGET_PLAYER),
     ]
 
 
@@ -85,18 +92,25 @@ def main():
 
     records = []
     tabs = []
+    # Where each tab's reactions stood, so that re-running keeps its order.
+    reactions_at = {}
     for record in tools["dic"]:
         tab = record["mobType"]
         if is_boss_tab(tab):
             if record["id"] in REACTION_IDS:
+                reactions_at.setdefault(tab, len(records))
                 continue
             record["flagEnable"] = FLAG_ALL
+            if record["actionName"] == CAST_SKILL_1:
+                record["checkisInFrontOf"] = True
             if tab not in tabs:
                 tabs.append(tab)
         records.append(record)
-    for tab in tabs:
-        last = max(i for i, record in enumerate(records) if record["mobType"] == tab)
-        records[last + 1:last + 1] = reactions(tab)
+    for tab in reversed(tabs):
+        at = reactions_at.get(tab)
+        if at is None:
+            at = 1 + max(i for i, record in enumerate(records) if record["mobType"] == tab)
+        records[at:at] = reactions(tab)
     tools["dic"] = records
     TOOLS.write_text(json.dumps(tools, indent=1, ensure_ascii=False) + "\n")
 

@@ -18,6 +18,9 @@ ROOT = Path(__file__).resolve().parents[2]
 MAP_CONFIG = ROOT / "data/templates/MapConfig"
 CEILING = 19
 WALL_HEIGHT = 20
+# The first stage's camera stops at x -2: the left wall stands there, so no
+# knock or retreat takes a fighter out of view.
+CAMERA_LEFT = -2
 
 def node(name, position=None, components=None, children=None, layer=None):
     made = {"name": name}
@@ -100,7 +103,7 @@ def main():
     for folder, terrain_id, collider_id, (left, right), cameras in SCENERY:
         base = MAP_CONFIG / folder
         write(base / "Terrain" / f"{terrain_id}.json", terrain(terrain_id, left, right))
-        write(base / "TerrainCollider" / f"{collider_id}.json", terrain_collider(collider_id, left, right))
+        write(base / "TerrainCollider" / f"{collider_id}.json", terrain_collider(collider_id, CAMERA_LEFT, right))
         for camera_id, bounds in cameras.items():
             write(base / "StageCamera" / f"{camera_id}.json", stage_cameras(camera_id, bounds))
     arena = MAP_CONFIG / "Arena"

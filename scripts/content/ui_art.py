@@ -588,6 +588,19 @@ def relic(w, h, c):
     return svg(w, h, body)
 
 
+def eye(w, h, c, crossed=False):
+    """A look shown (an open eye) or hidden (the eye struck through)."""
+    s = min(w, h)
+    width = max(1.5, s / 16)
+    body = outlined(f'<path d="M {w / 2 - s * 0.38:.1f} {h / 2:g} Q {w / 2:g} {h / 2 - s * 0.38:.1f} {w / 2 + s * 0.38:.1f} {h / 2:g} '
+                    f'Q {w / 2:g} {h / 2 + s * 0.38:.1f} {w / 2 - s * 0.38:.1f} {h / 2:g} Z"/>', c, f"{width:.1f}")
+    body += f'\n<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{s * 0.12:.1f}" fill="{INK}"/>'
+    if crossed:
+        body += (f'\n<line x1="{w / 2 - s * 0.34:.1f}" y1="{h / 2 + s * 0.34:.1f}" x2="{w / 2 + s * 0.34:.1f}" '
+                 f'y2="{h / 2 - s * 0.34:.1f}" stroke="{INK}" stroke-width="{width * 1.5:.1f}" stroke-linecap="round"/>')
+    return svg(w, h, body)
+
+
 def piggy(w, h, c):
     """A piggy bank of the currency's colour with a coin going in."""
     s = min(w, h)
@@ -791,7 +804,9 @@ DRAWERS = [
     (r"^icon_ring$", ring),
     (r"^icon_amulet$", amulet),
     (r"^(icon_cosmetic_wing|icon_slot_COSMETIC_WING|item_cosmetic_wing_)", wing),
-    (r"^(icon_ancient$|item_ancient_)", relic),
+    (r"^(icon_ancient\d?$|item_ancient_)", relic),
+    (r"^icon_enable_visual$", eye),
+    (r"^icon_disable_visual$", lambda w, h, c: eye(w, h, c, crossed=True)),
     (r"^icon_piggy_", piggy),
     (r"^(pet_|icon_item_Pet$|icon_item_RandomPet$)", pet),
     (r"^skill_\d{2,}_\d+_\d+$", None),

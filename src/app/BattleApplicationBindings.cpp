@@ -36,8 +36,10 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/looks/CosmeticLookLoaders.h"
 #include "dungeon/ui/popup/PopupStack.h"
+#include "app/arena/ArenaOnlineBindings.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/CurrentHeroInventory.h"
+#include "features/equipment/GameEquipmentInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
@@ -203,9 +205,11 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
+    features::BindGameEquipmentInventory(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
+    BindArenaOnline(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);

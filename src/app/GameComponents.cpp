@@ -12,6 +12,7 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
+#include "features/online/GiftCodePopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -19,8 +20,9 @@
 
 namespace app {
 
-void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
-    ui::RegisterShellComponents(registry);
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
+                            const platform::ui::AtlasLibrary* atlases) {
+    ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
     ui::RegisterMainSceneComponents(registry);
@@ -28,6 +30,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
     features::RegisterDailyChallengeComponents(registry);
+    features::RegisterGiftCodeComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
 }
@@ -39,7 +42,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
-    RegisterMenuComponents(registry);
+    RegisterMenuComponents(registry, &atlases);
     RegisterLoadingComponents(registry);
     RegisterBootComponents(registry, boot);
 }

@@ -15,8 +15,10 @@ namespace app {
 // The components of every screen the interface shows over the battle and in
 // the menus, one line per owner: the shell's dialogs and widgets, the hub,
 // the challenge map, each feature's screens, and the title's progress bar.
-// The content check builds the interface templates with these.
-void RegisterMenuComponents(platform::engine::ComponentRegistry& registry);
+// The content check builds the interface templates with these, without the
+// atlases the popups look announced icons up in.
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
+                            const platform::ui::AtlasLibrary* atlases = nullptr);
 
 // Every scene component the game's templates and scenes name: fighter
 // models (whose clip tables and skeletons are read through the assets),

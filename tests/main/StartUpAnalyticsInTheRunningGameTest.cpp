@@ -52,23 +52,22 @@ TEST(StartUpAnalytics, AFirstLaunchReportsTheNewAccountAndTheLoginASecondOnlyThe
     ASSERT_EQ(test_support::RunGameExecutable(run).status, 0);
     const std::string first = ReadLog(data.Path());
     std::size_t at = 0;
-    for (const char* line : {"Analytics: PlayerProgression.UnlockDungeonNode node 0\n",
-                             "Analytics: PlayerProgression.UnlockDungeonNode node 1\n", "EnterMainScene: StartTrack@",
-                             "EnterWorldMap: StartTrack@"}) {
+    for (const char* line : {"EnterMainScene: StartTrack@", "EnterWorldMap: StartTrack@"}) {
         const std::size_t next = first.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << first;
         at = next;
     }
     const std::vector<std::string> firstEvents = Events(data.Path());
-    EXPECT_TRUE(InOrder(firstEvents, {"General.InitData", "General.StartGame"})) << testing::PrintToString(firstEvents);
+    EXPECT_TRUE(InOrder(firstEvents, {"General.InitData", "PlayerProgression.UnlockDungeonNode",
+                                       "PlayerProgression.UnlockDungeonNode", "General.StartGame"}))
+        << testing::PrintToString(firstEvents);
 
     std::filesystem::remove(data.Path() / "game.log");
     std::filesystem::remove(data.Path() / "analytics.jsonl");
     ASSERT_EQ(test_support::RunGameExecutable(run).status, 0);
-    const std::string second = ReadLog(data.Path());
     const std::vector<std::string> secondEvents = Events(data.Path());
     EXPECT_EQ(std::count(secondEvents.begin(), secondEvents.end(), "General.InitData"), 0);
-    EXPECT_EQ(second.find("Analytics: PlayerProgression.UnlockDungeonNode node 0\n"), std::string::npos) << second;
+    EXPECT_EQ(std::count(secondEvents.begin(), secondEvents.end(), "PlayerProgression.UnlockDungeonNode"), 0);
     EXPECT_EQ(std::count(secondEvents.begin(), secondEvents.end(), "General.StartGame"), 1);
 }
 

@@ -21,7 +21,7 @@ constexpr std::string_view kMaxSkill1006 = "no feature: Max's skill 1006 is Char
 }  // namespace
 
 std::span<const PendingKind> PendingKinds() {
-    static constexpr std::array<PendingKind, 140> kinds{{
+    static constexpr auto kinds = std::to_array<PendingKind>({
         {"skill class", "Character1Skill6", kMaxSkill1006},
         {"skill class", "DefaultBoomerangSkill", kOtherHeroes},
         {"skill class", "DefaultPatrolSkill", kTowerFloors},
@@ -92,7 +92,6 @@ std::span<const PendingKind> PendingKinds() {
         {"AI action", "ImmunityAction", kTowerFloors},
         {"AI action", "NormalAction", kTowerFloors},
         {"AI action", "VulnerableAction", kTowerFloors},
-        {"AI action", "RotateAction", kTowerFloors},
         {"AI action", "MoveForward2Action", kTowerFloors},
         {"AI action", "MoveForwardDownAction", kTowerFloors},
         {"AI action", "MoveForwardUpAction", kTowerFloors},
@@ -115,7 +114,6 @@ std::span<const PendingKind> PendingKinds() {
         {"AI condition", "OnAirCondition", kArenaChampions},
         {"AI condition", "OnBackToNormalFormCondition", kArenaChampions},
         {"AI condition", "OnChangeToArcaneFormCondition", kArenaChampions},
-        {"AI condition", "OpponentInTheBackCondition", kArenaChampions},
         {"AI condition", "PointUnChangeCondition", kArenaChampions},
         {"AI condition", "RateCondition", kArenaChampions},
         {"AI condition", "ReactTimeCondition", kArenaChampions},
@@ -149,7 +147,6 @@ std::span<const PendingKind> PendingKinds() {
         {"AI trigger", "ON_ATTACH_MODIFIER", kArenaChampions},
         {"AI trigger", "ON_TARGET_BEATTACH_MODIFIER", kArenaChampions},
         {"AI trigger", "TARGET_HOLD_ATTACK", kArenaChampions},
-        {"AI trigger", "ALWAYS_TRUE", kArenaChampions},
         {"AI trigger", "AFTER_TARGET_CAST_SKILL", kArenaChampions},
         {"AI trigger", "RESET_POINT_WHEN_ANOTHER_ACTION_AWAKE", kArenaChampions},
         {"AI trigger", "IN_TARGET_SKILL_PROJECTILE_RANGE", kArenaChampions},
@@ -162,7 +159,7 @@ std::span<const PendingKind> PendingKinds() {
         {"goal", "KillAllEnemy2", kOnlyKillAllEnemy},
         {"goal", "KillSpecificTypeOfEnemy", kOnlyKillAllEnemy},
         {"goal", "KillEnemyOfSpecificId", kTowerFloors},
-    }};
+    });
     return kinds;
 }
 

@@ -50,6 +50,7 @@
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"

@@ -11,6 +11,7 @@
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "platform/store/StoreConnection.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/Sender.h"
@@ -51,13 +52,19 @@ void EntryContext::InitMetric() {
     auto metric = std::make_shared<services::Metric>(sources_->analytics, analyticsStandIn_, sources_->time);
     metric->GetSender().SetEnabled(sources_->analyticsEnabled);
     Injection().Bind<services::Metric>().ToValue(metric).CrossContext();
-    // The battle asks for analytics through its own port.
+    // The battle asks for analytics through its own ports.
     Injection().Bind<dungeon::Metric>().ToValue(metric).CrossContext();
+    Injection().Bind<dungeon::TowerEntryMetric>().ToValue(metric).CrossContext();
+    // The hero's fighter data, bound later, are asked for at every event.
+    platform::inject::InjectionBinder& injection = Injection();
+    metric->SetHeroProgress([&injection] { return injection.TryGet<dungeon::HeroProgress>(); });
     core::Service::Set<services::Metric>(metric);
 }
 
 void EntryContext::RemoveContext(Context& context) {
     if (&context == this) {
+        // The facade may outlive this context's binder.
+        if (const auto metric = Injection().TryGet<services::Metric>()) metric->SetHeroProgress({});
         const auto system = Injection().TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
         if (system && core::Service::Get<core::DefaultSystem>() == system) {
             core::Service::Unset<core::DefaultSystem>();

@@ -23,6 +23,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"

@@ -6,27 +6,20 @@
 #include <fmt/format.h>
 
 #include "app/context/StartCommand.h"
-#include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/login/CirrusAvailability.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/SignalLoginNotices.h"
-#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
-#include "services/analytics/MarketingMetricManager.h"
 #include "services/state/PlayState.h"
-#include "ui/prompts/RatingDataManager.h"
-#include "ui/settings/SettingPopup.h"
 #include "userdata/cloud/CirrusAuth.h"
 #include "userdata/cloud/CirrusCloudDataController.h"
-#include "userdata/cloud/CloudSaveSwitches.h"
 #include "userdata/cloud/LoginFlows.h"
 
 namespace app {
@@ -42,16 +35,8 @@ platform::inject::InjectionBinder* ApplicationBinder(const platform::inject::Inj
 
 std::shared_ptr<platform::cloud::RemoteConfig> SharedRemoteConfig(platform::inject::InjectionBinder& binder) {
     if (auto bound = binder.TryGet<platform::cloud::RemoteConfig>()) return bound;
-    auto defaults = dungeon::DeathPenaltySwitch::Defaults();
-    for (const auto& [key, value] : userdata::cloud::CloudSaveSwitches::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : config::FirebaseRemoteConfigUtils::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : ui::SettingPopup::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : ui::RatingDataManager::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : config::DailyChallengeUtils::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : ui::ChallengeMapLockTypes::Defaults()) defaults.Set(key, value);
-    for (const auto& [key, value] : services::MarketingMetricManager::Defaults()) defaults.Set(key, value);
     auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
-    remoteConfig->SetDefaults(defaults);
+    remoteConfig->SetDefaults(config::FirebaseRemoteConfigUtils::Defaults());
     binder.Bind<platform::cloud::RemoteConfig>().ToValue(remoteConfig).CrossContext();
     return remoteConfig;
 }
@@ -162,12 +147,35 @@ void InitCirrusRemoteConfigCmd::Execute() {
 
 core::Routine InitCirrusRemoteConfigCmd::FetchNextFrame(std::shared_ptr<platform::cloud::RemoteConfig> remoteConfig) {
     co_await core::WaitFrames{1};
+    core::DLog::Log("Fetching data...");
     remoteConfig->Fetch(0, [remoteConfig](platform::cloud::TaskStatus status) {
-        if (status != platform::cloud::TaskStatus::Completed) {
-            core::DLog::LogWarning("The remote configuration was not fetched; the game keeps its defaults");
-            return;
+        using platform::cloud::TaskStatus;
+        if (status == TaskStatus::Cancelled) core::DLog::Log("Fetch canceled.");
+        else if (status == TaskStatus::Faulted) core::DLog::Log("Fetch encountered an error.");
+        else if (status == TaskStatus::Completed) core::DLog::Log("Fetch completed successfully!");
+        const platform::cloud::FetchInfo info = remoteConfig->Info();
+        switch (info.lastFetchStatus) {
+            case platform::cloud::LastFetchStatus::Pending:
+                core::DLog::Log("Latest Fetch call still pending.");
+                return;
+            case platform::cloud::LastFetchStatus::Failure:
+                switch (info.lastFetchFailureReason) {
+                    case platform::cloud::FetchFailureReason::Invalid:
+                        core::DLog::Log("Fetch failed for invalid reason");
+                        return;
+                    case platform::cloud::FetchFailureReason::Throttled:
+                        core::DLog::Log(fmt::format("Fetch throttled until {0}", info.throttledEndTime));
+                        return;
+                    case platform::cloud::FetchFailureReason::Error:
+                        core::DLog::Log("Fetch failed for unknown reason");
+                        return;
+                }
+                return;
+            case platform::cloud::LastFetchStatus::Success:
+                remoteConfig->Activate();
+                core::DLog::Log(fmt::format("Remote data loaded and ready (last fetch time {0}).", info.fetchTime));
+                return;
         }
-        core::DLog::Log(fmt::format("Remote configuration fetched, activated: {0}", remoteConfig->Activate()));
     });
 }
 

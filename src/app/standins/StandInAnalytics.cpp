@@ -2,101 +2,33 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string>
 
 #include "app/standins/StandInBinding.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "core/Service.h"
+#include "services/analytics/BaseData.h"
+#include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
 
-void StandInMetric::StartTrackEnterDungeonMode(double currentTime) {
-    tracking = true;
-    startTime = currentTime;
+void StandInMetric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
+                                        const dungeon::AncientEquipmentMetric& ancient1,
+                                        const dungeon::AncientEquipmentMetric& ancient2) {
+    Send(fmt::format("Ancient.EnterPve hero {0}_{1} ancient {2} '{3}' {4}, ancient {5} '{6}' {7}", heroGroupId, heroSubId,
+                     ancient1.index, ancient1.visualName, ancient1.skillId, ancient2.index, ancient2.visualName,
+                     ancient2.skillId));
 }
-
-void StandInMetric::EndTrackEnterDungeonMode(double currentTime) {
-    tracking = false;
-    endTime = currentTime;
-}
-
-void StandInMetric::SendEnterDungeonMode() { Send(fmt::format("General.EnterDungeonMode {0:.3f}", endTime - startTime)); }
 
 void StandInMetric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                            const std::string& heroName) {
     Send(fmt::format("Shop.TestHero {0} by hero {1}_{2}", heroName, shopData.heroGroupId, shopData.heroSubId));
-}
-
-void StandInMetric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
-                                                                  float currentHp, float maxHp) {
-    Send(fmt::format("PlayerProgression.UseHpPotionInDungeonMode hero {0}_{1} node {2} map {3} hp {4}/{5}",
-                     data.heroGroupId, data.heroSubId, data.nodeId, data.mapId, currentHp, maxHp));
-}
-
-void StandInMetric::SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) {
-    Send(fmt::format("progress_end_match {0} {1} at {2:.3f}", helpers::EnumToString(battleMode),
-                     isLose ? "lost" : "won", currentTime));
-}
-
-void StandInMetric::SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) {
-    Send(fmt::format("PlayerProgression.LevelUp hero {0}_{1} node {2} map {3} exp {4}", data.heroGroupId,
-                     data.heroSubId, data.nodeId, data.mapId, exp));
-}
-
-void StandInMetric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) {
-    Send(fmt::format("PlayerProgression.WinInTowerMode {0} star {1} at {2:.3f}", isFirstWin ? "first" : "again", star,
-                     currentTime));
-}
-
-void StandInMetric::EndTrackPlayerProgressionDieInDungeonMode(double currentTime) {
-    trackingDeath = false;
-    deathTrackEnd = currentTime;
-}
-
-void StandInMetric::SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) {
-    Send(fmt::format("PlayerProgression.DieInDungeonMode after {0:.3f} by {1}", deathTrackEnd - deathTrackStart,
-                     lastAttacker));
-}
-
-void StandInMetric::SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) {
-    Send(fmt::format("PlayerProgression.DieInTowerMode at {0:.3f} by {1}", currentTime, lastAttacker));
-}
-
-void StandInMetric::SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) {
-    Send(fmt::format("PlayerProgression.RessurectInDungeonMode hero {0}_{1} node {2} map {3}", data.heroGroupId,
-                     data.heroSubId, data.nodeId, data.mapId));
-}
-
-void StandInMetric::StartTrackPlayerProgressionDieInDungeonMode(double currentTime) {
-    trackingDeath = true;
-    deathTrackStart = currentTime;
-}
-
-void StandInMetric::StartTrackPlayerProgressionLoseDungeonMode(double currentTime) {
-    trackingLoss = true;
-    lossTrackStart = currentTime;
-}
-
-void StandInMetric::SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason,
-                                                         int32_t tryCount) {
-    trackingLoss = false;
-    Send(fmt::format("PlayerProgression.LoseDungeonMode after {0:.3f} reason '{1}' try {2}",
-                     currentTime - lossTrackStart, reason, tryCount));
-}
-
-void StandInMetric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
-                                                       int32_t tryCount) {
-    Send(fmt::format("PlayerProgression.LoseTowerMode at {0:.3f} reason '{1}' try {2}", currentTime, reason, tryCount));
-}
-
-void StandInMetric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
-    // As the world map's own analytics word it.
-    Send(fmt::format("PlayerProgression.UnlockDungeonNode node {0}", data.nodeId));
 }
 
 void StandInMetric::SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
@@ -172,101 +104,26 @@ void StandInMetric::Send(std::string event) {
     sent.push_back(std::move(event));
 }
 
-namespace {
-
-void LogEvent(const std::string& event) { core::DLog::Log("Analytics: " + event); }
-
-}  // namespace
-
-void StandInTowerEntryMetric::SendPlayerProgressionEnterTowerMode(const dungeon::TowerPlayerProgressionData& data,
-                                                                  const dungeon::TowerEntryBoosts&,
-                                                                  const dungeon::AncientEquipmentMetric&,
-                                                                  const dungeon::AncientEquipmentMetric&,
-                                                                  const std::string& floor, const std::string& highest) {
-    LogEvent(fmt::format("EnterTowerMode floor {0} (dungeon {1}), highest {2}", floor, data.floorId, highest));
+bool StandInAnalytics::GetBool(const std::string& key) {
+    return config::FirebaseRemoteConfigUtils::GetBool(remote.get(), key);
 }
 
-void StandInTowerEntryMetric::StartTrackPlayerProgressionWinInTowerMode(double now,
-                                                                        const dungeon::TowerPlayerProgressionData&,
-                                                                        const dungeon::AncientEquipmentMetric&,
-                                                                        const dungeon::AncientEquipmentMetric&,
-                                                                        const std::string& floor, const std::string&) {
-    LogEvent(fmt::format("StartTrackWinInTowerMode floor {0} at {1:.2f}", floor, now));
+std::string StandInAnalytics::GetString(const std::string& key) {
+    return config::FirebaseRemoteConfigUtils::GetString(remote.get(), key);
 }
-
-void StandInTowerEntryMetric::StartTrackPlayerProgressionDieInTowerMode(const dungeon::TowerPlayerProgressionData&,
-                                                                        const dungeon::AncientEquipmentMetric&,
-                                                                        const dungeon::AncientEquipmentMetric&,
-                                                                        double now, const std::string& floor,
-                                                                        const std::string&) {
-    LogEvent(fmt::format("StartTrackDieInTowerMode floor {0} at {1:.2f}", floor, now));
-}
-
-void StandInTowerEntryMetric::StartTrackPlayerProgressionLoseTowerMode(const dungeon::TowerPlayerProgressionData&,
-                                                                       const dungeon::AncientEquipmentMetric&,
-                                                                       const dungeon::AncientEquipmentMetric&,
-                                                                       const std::string& losingReason, double now,
-                                                                       const std::string& floor, const std::string&) {
-    LogEvent(fmt::format("StartTrackLoseTowerMode floor {0} at {1:.2f}, reason {2}", floor, now, losingReason));
-}
-
-void StandInTowerEntryMetric::SendPlayerProgressionStartMatch(const dungeon::TowerPlayerProgressionData&,
-                                                              config::BattleMode, const std::string&, int32_t) {
-    LogEvent("StartMatch BloodyTower");
-}
-
-void StandInTowerEntryMetric::StartTrackPlayerProgressionEndMatch(const dungeon::TowerPlayerProgressionData&,
-                                                                  config::BattleMode, const std::string&, int32_t,
-                                                                  double now) {
-    LogEvent(fmt::format("StartTrackEndMatch BloodyTower at {0:.2f}", now));
-}
-
-void StandInTowerEntryMetric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
-                                                  const dungeon::AncientEquipmentMetric& ancient1,
-                                                  const dungeon::AncientEquipmentMetric& ancient2) {
-    LogEvent(fmt::format("AncientEnterPvE hero {0}_{1}, relics {2} and {3}", heroGroupId, heroSubId, ancient1.skillId,
-                         ancient2.skillId));
-}
-
-namespace {
-
-// The built-in defaults of the hub's remote integers.
-constexpr int32_t kDefaultHotDeal = -1;
-constexpr int32_t kDefaultLimitPack = 6;
-
-// The shell's keys and the defaults the game ships with.
-const platform::cloud::ConfigValue* BuiltInDefault(const std::string& key) {
-    static const platform::cloud::ConfigValue resetEnabled("false");
-    static const platform::cloud::ConfigValue resetDay("Saturday");
-    if (key == "reset_iap_enabled") return &resetEnabled;
-    if (key == "reset_iap_dow") return &resetDay;
-    return nullptr;
-}
-
-platform::cloud::ConfigValue ValueOf(const platform::cloud::RemoteConfig* remote, const std::string& key) {
-    platform::cloud::ConfigValue value = remote ? remote->GetValue(key) : platform::cloud::ConfigValue();
-    if (value.StringValue().empty())
-        if (const auto* fallback = BuiltInDefault(key)) return *fallback;
-    return value;
-}
-
-}  // namespace
-
-bool StandInAnalytics::GetBool(const std::string& key) { return ValueOf(remote.get(), key).BooleanValue(); }
-
-std::string StandInAnalytics::GetString(const std::string& key) { return ValueOf(remote.get(), key).StringValue(); }
 
 int32_t StandInAnalytics::GetInt(const std::string& key) {
-    const std::string text = GetString(key);
-    int32_t value = 0;
-    if (!text.empty()) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) return value;
-        core::DLog::LogError(fmt::format("The remote value of '{0}' is not a whole number", key));
-    }
-    if (key == "main_scene_limit_pack") return kDefaultLimitPack;
-    if (key == "main_scene_hot_deal") return kDefaultHotDeal;
-    return 0;
+    return config::FirebaseRemoteConfigUtils::GetInt(remote.get(), key);
+}
+
+int32_t StandInAnalytics::GetMarketingLevelUpLevel() {
+    const auto thresholds = core::Service::Get<services::MarketingMetricManager>();
+    return thresholds ? thresholds->GetIntParameter(services::MarketingMetricType::LevelUp)
+                      : services::MarketingMetricManager::kNever;
+}
+
+void StandInAnalytics::SendMarketingLevelUp(userdata::MainCharacterData& hero) {
+    if (metric) metric->SendMarketingLevelUp(services::BaseData::OfRunningGame(hero));
 }
 
 bool StandInAnalytics::IsTrackingSetCharacterName() { return metric && metric->IsTrackingSetCharacterName(); }
@@ -313,7 +170,9 @@ void StandInAnalytics::Send(std::string event) {
 
 void BindStandInAnalytics(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
-    BindIfAbsent<dungeon::TowerEntryMetric>(binder, bound, std::make_shared<StandInTowerEntryMetric>());
+    // The facade serves the tower entry; the application context binds it.
+    if (!binder.HasBinding<dungeon::TowerEntryMetric>())
+        binder.Bind<dungeon::TowerEntryMetric>().ToValue(services::BoundMetric(binder)).CrossContext();
     BindIfAbsent<ui::AnalyticsPort>(
         binder, bound,
         std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>(), binder.TryGet<services::Metric>()));

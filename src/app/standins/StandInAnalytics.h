@@ -5,7 +5,6 @@
 #include <vector>
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/Metric.h"
-#include "dungeon/ports/TowerEntryMetric.h"
 #include "ui/ports/AnalyticsPort.h"
 
 namespace platform::cloud {
@@ -17,40 +16,15 @@ class Metric;
 
 namespace app {
 
-// The analytics families the facade does not build yet: each event sent is
-// recorded and written to the log. The loading time is measured from
-// StartTrackEnterDungeonMode; the times to an adventure death and loss are
-// measured from their Start calls (the world map's node entry starts them,
-// and every resurrection again); the tower's death tracking starts with the
-// tower.
+// The analytics families the facade does not build yet (the core loop, the
+// relics' battle entry, the trial arena's test hero): each event sent is
+// recorded and written to the log.
 class StandInMetric final : public dungeon::Metric {
 public:
-    void StartTrackEnterDungeonMode(double currentTime) override;
-    bool IsTrackingEnterDungeonMode() override { return tracking; }
-    void EndTrackEnterDungeonMode(double currentTime) override;
-    void SendEnterDungeonMode() override;
-
+    void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
+                             const dungeon::AncientEquipmentMetric& ancient2) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                 const std::string& heroName) override;
-    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
-                                                       float currentHp, float maxHp) override;
-    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return trackingDeath; }
-    void UseHpPotionOfPlayerProgressionInDungeonMode() override {}
-    bool IsTrackingPlayerProgressionDieInTowerMode() override { return false; }
-    void UseHpPotionOfPlayerProgressionInTowerMode() override {}
-    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
-    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
-    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
-    void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
-    void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) override;
-    void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) override;
-    void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override;
-    void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
-    void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) override;
-    bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return trackingLoss; }
-    void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
-    void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
-    void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -83,51 +57,12 @@ public:
 private:
     void Send(std::string event);
 
-    bool tracking = false;
-    double startTime = 0.0;
-    double endTime = 0.0;
-    bool trackingDeath = false;
-    double deathTrackStart = 0.0;
-    double deathTrackEnd = 0.0;
-    bool trackingLoss = false;
-    double lossTrackStart = 0.0;
     std::vector<std::string> sent;
 };
 
-// The tower analytics until the analytics service lands: each event is
-// written to the log.
-class StandInTowerEntryMetric final : public dungeon::TowerEntryMetric {
-public:
-    void SendPlayerProgressionEnterTowerMode(const dungeon::TowerPlayerProgressionData& data,
-                                             const dungeon::TowerEntryBoosts& boosts,
-                                             const dungeon::AncientEquipmentMetric& ancient1,
-                                             const dungeon::AncientEquipmentMetric& ancient2, const std::string& floor,
-                                             const std::string& highest) override;
-    void StartTrackPlayerProgressionWinInTowerMode(double now, const dungeon::TowerPlayerProgressionData& data,
-                                                   const dungeon::AncientEquipmentMetric& ancient1,
-                                                   const dungeon::AncientEquipmentMetric& ancient2,
-                                                   const std::string& floor, const std::string& highest) override;
-    void StartTrackPlayerProgressionDieInTowerMode(const dungeon::TowerPlayerProgressionData& data,
-                                                   const dungeon::AncientEquipmentMetric& ancient1,
-                                                   const dungeon::AncientEquipmentMetric& ancient2, double now,
-                                                   const std::string& floor, const std::string& highest) override;
-    void StartTrackPlayerProgressionLoseTowerMode(const dungeon::TowerPlayerProgressionData& data,
-                                                  const dungeon::AncientEquipmentMetric& ancient1,
-                                                  const dungeon::AncientEquipmentMetric& ancient2,
-                                                  const std::string& losingReason, double now,
-                                                  const std::string& floor, const std::string& highest) override;
-    void SendPlayerProgressionStartMatch(const dungeon::TowerPlayerProgressionData& data, config::BattleMode battleMode,
-                                         const std::string& arena, int32_t season) override;
-    void StartTrackPlayerProgressionEndMatch(const dungeon::TowerPlayerProgressionData& data,
-                                             config::BattleMode battleMode, const std::string& arena, int32_t season,
-                                             double now) override;
-    void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
-                             const dungeon::AncientEquipmentMetric& ancient2) override;
-};
-
-// The remote configuration bound in the application, with the built-in
-// defaults of the shell's and the hub's keys for a key it leaves empty; no
-// marketing event is configured and the rating prompt's events go nowhere.
+// The remote configuration bound in the application, read through the
+// game's typed remote readers (the shipped values without one); the
+// rating prompt's events go nowhere.
 // The name timing, the main-scene arrival and the hub's screen events go to
 // the game's analytics facade; the shop's clicks are written to the log and
 // kept.
@@ -140,8 +75,10 @@ public:
     // A value that is not a whole number is logged and gives the default.
     int32_t GetInt(const std::string& key) override;
     std::string GetString(const std::string& key) override;
-    int32_t GetMarketingLevelUpLevel() override { return 0; }
-    void SendMarketingLevelUp(userdata::MainCharacterData&) override {}
+    // The level milestone of the marketing events; never reached without
+    // their thresholds.
+    int32_t GetMarketingLevelUpLevel() override;
+    void SendMarketingLevelUp(userdata::MainCharacterData& hero) override;
     bool IsTrackingSetCharacterName() override;
     void EndTrackSetCharacterName(double now) override;
     void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) override;

@@ -1,59 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "app/standins/StandIns.h"
-#include "dungeon/ports/HeroVisuals.h"
-#include "features/equipment/EquipmentInventoryPort.h"
-
-namespace config {
-class ConfigManager;
-}
-namespace dungeon {
-class CurrentHeroEquipmentRolls;
-}
 
 namespace app {
 
-// The equipment port until the equipment screens land: the additions are
-// the hero inventory's own operations, the rolls the current hero's
-// generator, the stat repair the rebalance over the current tables, the
-// ancients' repair the relic repairs.
-class StandInEquipmentInventory final : public features::EquipmentInventoryPort {
-public:
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
-    StandInEquipmentInventory(std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls, ConfigSource configManager)
-        : rolls(std::move(rolls)), configManager(std::move(configManager)) {}
-
-    std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId,
-                                                                 const std::vector<int32_t>& visualIdPrefer) override;
-    userdata::EquipmentCollectData& AddNewEquipment(userdata::MainCharacterData& hero,
-                                                    const userdata::EquipmentConfigId& configId) override;
-    userdata::PetCollectData& AddNewPet(userdata::MainCharacterData& hero,
-                                        const userdata::PetConfigId& petConfigId) override;
-    bool AddRune(userdata::MainCharacterData& hero, userdata::RuneType type, userdata::RuneRarity rarity,
-                 int32_t number, userdata::RewardReason reason) override;
-    bool AddMaterial(userdata::MainCharacterData& hero, userdata::CraftingMaterialType type, config::Rarity rarity,
-                     int32_t amount, userdata::RewardReason reason) override;
-    void AddQuantityOfBoostItem(userdata::MainCharacterData& hero, userdata::BoostItemType type,
-                                int32_t quantity) override;
-    // Throws when no tables are loaded.
-    void ValidateEquipmentStat(userdata::MainCharacterData& hero) override;
-    // The relic repairs: skill ids, then the two relic slots.
-    void ValidateAncients(userdata::MainCharacterData& hero) override;
-
-private:
-    std::shared_ptr<dungeon::CurrentHeroEquipmentRolls> rolls;
-    ConfigSource configManager;
-};
-
-// Binds the equipment's stand-ins: the rolled rewards and the cosmetic
-// gallery, and the game layer's inventory (over the current hero's rolls).
+// Binds the equipment's stand-ins: the rolled rewards (over the current
+// hero's rolls) and the cosmetic gallery.
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

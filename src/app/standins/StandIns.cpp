@@ -1,7 +1,6 @@
 #include "app/standins/StandIns.h"
 
 #include "app/standins/StandInAnalytics.h"
-#include "app/standins/StandInArena.h"
 #include "app/standins/StandInCompanions.h"
 #include "app/standins/StandInCrafting.h"
 #include "app/standins/StandInDailyChallenge.h"
@@ -38,7 +37,6 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);
     BindStandInShop(binder, bound, sources);
-    BindStandInArena(binder, bound, sources);
     BindStandInDailyChallenge(binder, bound, sources);
     BindStandInWorldMap(binder, bound, sources);
     BindStandInHellMode(binder, bound, sources);

@@ -48,6 +48,16 @@ void SkeletalAnimation::PlayAnimation(std::string_view name, bool loop) {
     TrackEntry* entry = skeletonAnimation_.State().SetAnimation(0, name, loop);
     if (!entry) return;
     entry->onComplete = [this](TrackEntry& completed) { OnComplete(completed); };
+    // A clip played over the spawn clip (a stun from a hero who strikes
+    // first) cuts it short. The spawn has ended all the same: without it the
+    // fighter's state machine would wait in "Spawn" for good and never fight.
+    if (name == SPAWN) {
+        entry->onEnd = [this](TrackEntry& ended) {
+            if (ended.IsComplete()) return;
+            LogClip(ended.name(), "is cut short");
+            Raise(Event::SpawnEnd);
+        };
+    }
     if (name == SPAWN || name == DIE) entry->mixDuration = 0.0f;
     LogClip(entry->name(), "starts");
     if (onAnimationStart_) onAnimationStart_(entry->name());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "config/constants/AssetsVersionConfig.h"
@@ -13,6 +14,8 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillConfigId.h"
 #include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigDataError.h"
+#include "userdata/SkillEquippedData.h"
 #include "helpers/utils/TextUtils.h"
 
 namespace config {
@@ -36,6 +39,35 @@ void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& 
             findings.push_back(fmt::format("{0}: {1} (the sum is {2} in single precision)", where, message, total));
         }
     });
+}
+
+// The skill screens show seven active cells and slot 4 takes only an
+// ultimate; the pad's moves are looked up by the ids the move lists give.
+void CheckLoadoutRows(const HeroConfig& heroes, int group, int sub, const std::string& where, Findings& findings) {
+    constexpr std::size_t kActiveRows = 7;
+    const auto actives = heroes.GetAllCharacterActiveSkillStats(group, sub);
+    if (actives.size() < kActiveRows) {
+        findings.push_back(fmt::format("{0}: {1} active skill rows, {2} or more belong", where, actives.size(),
+                                       kActiveRows));
+    }
+    if (std::none_of(actives.begin(), actives.end(),
+                     [](const CharacterActiveSkillStat* row) { return userdata::IsUltimateSkill(row->skillId); })) {
+        findings.push_back(where + ": no ultimate among its active skills");
+    }
+    std::vector<std::string> moves = heroes.ListCombos(group, sub);
+    const auto jumps = heroes.ListJumpAttacks(group, sub);
+    moves.insert(moves.end(), jumps.begin(), jumps.end());
+    for (auto move : {&HeroConfig::Dash, &HeroConfig::DashAtk}) {
+        try {
+            moves.push_back((heroes.*move)(group, sub));
+        } catch (const ConfigDataError&) {
+            // A missing move is reported with the hero's other moves.
+        }
+    }
+    for (const std::string& move : moves) {
+        if (heroes.GetCharacterSignatureSkillStat(move) == nullptr)
+            findings.push_back(fmt::format("{0}: the move '{1}' has no signature row", where, move));
+    }
 }
 
 }  // namespace
@@ -85,9 +117,10 @@ void CheckHeroes(const IConfig& table, ConfigManager&, Findings& findings) {
             Expect(findings, where, [&] { (heroes.*find)(group, sub); });
         }
         if (sub != 1) continue;
-        // A hero that can be created also needs its whole curve, its cap and every move.
+        // A hero that can be created also needs its whole curve, its cap, every move and a full loadout.
         Expect(findings, where, [&] { heroes.DashAtk(group, sub); });
         Expect(findings, where, [&] { heroes.Jump(group, sub); });
+        CheckLoadoutRows(heroes, group, sub, where, findings);
         StatsCap cap;
         if (!heroes.FindStatsCap(group, sub, cap)) findings.push_back(where + ": no statsCaps row");
         const auto* curve = heroes.GetListUserExp(group, sub);

@@ -66,12 +66,12 @@ std::vector<std::string> ShopBlackFridayConfig::GetAllSkus() const {
 const EventTimeInfo* ShopBlackFridayConfig::GetTimeInfo() const { return time.Find("event"); }
 
 helpers::DateTime ShopBlackFridayConfig::GetEventStartTime(const platform::cloud::RemoteConfig& remoteConfig) {
-    const auto window = FirebaseRemoteConfigUtils::GetShopBlackFridayTime(remoteConfig);
+    const auto window = FirebaseRemoteConfigUtils::GetShopBlackFridayTime(&remoteConfig);
     return window ? helpers::DateTimeText::ParseStrict(window->first) : helpers::DateTime::MinValue();
 }
 
 helpers::DateTime ShopBlackFridayConfig::GetEventEndTime(const platform::cloud::RemoteConfig& remoteConfig) {
-    const auto window = FirebaseRemoteConfigUtils::GetShopBlackFridayTime(remoteConfig);
+    const auto window = FirebaseRemoteConfigUtils::GetShopBlackFridayTime(&remoteConfig);
     return window ? helpers::DateTimeText::ParseStrict(window->second) : helpers::DateTime::MinValue();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NotNullReference.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
@@ -12,10 +13,13 @@
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "helpers/EnumNames.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
+#include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
 
@@ -73,6 +77,17 @@ void ShowDungeonWinBonusRewardPopupCmd::Execute(ItemInfoList reward) {
     GetInstance<DungeonWinBonusRewardPopup>().Show(std::move(reward));
 }
 
+namespace {
+
+// A reward's rarity as the analytics name it: an equipment piece's, else
+// its kind's name.
+std::string RarityName(const userdata::ItemInfo& reward) {
+    if (reward.EquipmentConfigId) return helpers::EnumToString(reward.EquipmentConfigId->Rarity);
+    return helpers::EnumToString(reward.type);
+}
+
+}  // namespace
+
 std::string ShowDungeonWinPopupCmd::GetAssetPath() const { return DungeonWinPopup::kTemplatePath; }
 
 ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(PopupServices services) : BaseShowPopupCmd(services) {}
@@ -90,10 +105,24 @@ ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(const platform::inject::Injection
                                       binder.TryGet<platform::engine::TimeSource>().get()}) {}
 
 void ShowDungeonWinPopupCmd::Execute(std::shared_ptr<DungeonWinParameter> parameter) {
-    GetInstance<DungeonWinPopup>().Show(std::move(parameter));
+    GetInstance<DungeonWinPopup>().Show(parameter);
     if (matchEnd.metric == nullptr) return;
-    matchEnd.metric->SendPlayerProgressionEndMatch(matchEnd.battleModeLogic->BattleMode(), false,
-                                                   matchEnd.time->ScaledSeconds());
+    Metric& metric = *matchEnd.metric;
+    const double now = matchEnd.time->ScaledSeconds();
+    if (metric.IsTrackingPlayerProgressionWinDungeonMode()) {
+        metric.SetGainedExpOfPlayerProgressionWinDungeonMode(parameter->expCollected + parameter->expBonus);
+        metric.SetGainedSoulOfPlayerProgressionWinDungeonMode(parameter->soulCollected + parameter->soulBonus);
+        if (parameter->rewards)
+            for (const userdata::ItemInfo& reward : *parameter->rewards)
+                metric.GainedItemOfPlayerProgressionWinDungeonMode(RarityName(reward));
+        metric.EndTrackPlayerProgressionWinDungeonMode(now);
+        metric.SendPlayerProgressionWinDungeonMode();
+    }
+    const config::BattleMode mode = matchEnd.battleModeLogic->BattleMode();
+    metric.SendPlayerProgressionEndMatch(mode, false, now);
+    if (mode != config::BattleMode::Adventure) return;
+    metric.StopTrackFps();
+    metric.SendFpsTracking();
 }
 
 }  // namespace dungeon

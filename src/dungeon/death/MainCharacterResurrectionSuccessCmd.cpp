@@ -315,8 +315,8 @@ void MainCharacterResurrectionSuccessCmd::SendResurrectionMetric() {
                                                 *configs->GetConfig<config::DungeonConfig>());
         services.metric->SendPlayerProgressionRessurectInDungeonMode(data);
         const double now = services.time->ScaledSeconds();
-        services.metric->StartTrackPlayerProgressionDieInDungeonMode(now);
-        services.metric->StartTrackPlayerProgressionLoseDungeonMode(now);
+        services.metric->StartTrackPlayerProgressionDieInDungeonMode(data, now);
+        services.metric->StartTrackPlayerProgressionLoseDungeonMode(data, now);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }

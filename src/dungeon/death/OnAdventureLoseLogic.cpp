@@ -60,6 +60,8 @@ void OnAdventureLoseLogic::SendDungeonLoseMetric(Metric& metric, int32_t nodeId)
         metric.SendPlayerProgressionLoseDungeonMode(now, "", losses);
     }
     metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, true, now);
+    metric.StopTrackFps();
+    metric.SendFpsTracking();
 }
 
 void OnAdventureLoseLogic::SendCorpse(config::ConfigManager& configManager, int32_t nodeId) {

@@ -20,7 +20,7 @@
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/EnumNames.h"
 #include "helpers/Reason.h"
@@ -81,7 +81,7 @@ bool HellModeLogic::IsHellModeEnableWithId(int32_t dungeonId) {
     const config::ScenarioDifficulty difficulty = row->GetDifficulty();
     if (std::find(affecteDifficulties.begin(), affecteDifficulties.end(), difficulty) == affecteDifficulties.end())
         return false;
-    if (DeathPenaltySwitch::IsDeathPenaltyEnabled(battle.remoteConfig, difficulty)) return true;
+    if (config::FirebaseRemoteConfigUtils::IsDeathPenaltyEnabled(&battle.remoteConfig, difficulty)) return true;
     core::DLog::Log("Death penalty disabled!!!!!!", "magenta");
     return false;
 }

@@ -8,7 +8,7 @@ namespace dungeon {
 
 DefaultPlayerProgressionData::DefaultPlayerProgressionData(const userdata::MainCharacterData& mainCharacterData,
                                                            int32_t nodeId, const config::DungeonConfig& dungeonConfig)
-    : heroGroupId(mainCharacterData.groupId), heroSubId(mainCharacterData.subId), nodeId(nodeId) {
+    : hero(&mainCharacterData), dungeons(&dungeonConfig), heroGroupId(mainCharacterData.groupId), heroSubId(mainCharacterData.subId), nodeId(nodeId) {
     if (const config::Dungeon* node = dungeonConfig.GetDungeonInfo(nodeId)) mapId = node->mapId;
 }
 

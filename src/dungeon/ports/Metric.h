@@ -9,6 +9,7 @@
 
 namespace config {
 class DungeonConfig;
+class EntityAbilities;
 }
 namespace userdata {
 class MainCharacterData;
@@ -17,17 +18,28 @@ class MainCharacterData;
 namespace dungeon {
 
 // The hero and world-map node the player-progression events describe: the
-// hero's kind, the node (-1 for none) and, when the dungeon table has the
-// node, its map.
+// hero's record and the dungeon table, which the analytics read when they
+// send (both outlive the battle), the hero's kind, the node (-1 for none)
+// and, when the dungeon table has the node, its map.
 struct DefaultPlayerProgressionData {
     DefaultPlayerProgressionData(const userdata::MainCharacterData& mainCharacterData, int32_t nodeId,
                                  const config::DungeonConfig& dungeonConfig);
 
+    const userdata::MainCharacterData* hero = nullptr;
+    const config::DungeonConfig* dungeons = nullptr;
     int32_t heroGroupId = 0;
     int32_t heroSubId = 0;
     int32_t nodeId = -1;
     // 0 when the table has no such node.
     int32_t mapId = 0;
+};
+
+// A relic slot as the analytics tell it: its index (1 or 2), the relic
+// skill's name and id; an empty slot has the empty name and id -1.
+struct AncientEquipmentMetric {
+    int32_t index = 0;
+    std::string visualName;
+    int32_t skillId = -1;
 };
 
 // Where a game start came from.
@@ -108,11 +120,11 @@ public:
     // times ignores it.
     virtual void StartTrackEnterDungeonMode(double /*currentTime*/) {}
     // Whether the battle-loading duration is measured and not yet ended.
-    virtual bool IsTrackingEnterDungeonMode() = 0;
+    virtual bool IsTrackingEnterDungeonMode() { return false; }
     // Seconds of the engine's clock.
-    virtual void EndTrackEnterDungeonMode(double currentTime) = 0;
+    virtual void EndTrackEnterDungeonMode(double /*currentTime*/) {}
     // Sends "General.EnterDungeonMode".
-    virtual void SendEnterDungeonMode() = 0;
+    virtual void SendEnterDungeonMode() {}
 
     // A daily-challenge round of that stage order (from 1) started or passed
     // by the player's own hero at the run's difficulty. A facade without the
@@ -122,47 +134,98 @@ public:
     virtual void SendEventWarPassRound(const userdata::MainCharacterData& /*hero*/,
                                        config::ScenarioDifficulty /*difficulty*/, int32_t /*stageOrder*/) {}
 
-    // A hero tried in the trial arena: the shop data of the player's own
-    // hero and the tried hero's name.
-    virtual void SendShopAndIapTestHero(const DefaultPlayerProgressionData& shopData, const std::string& heroName) = 0;
+    // The player-progression events of a run. A facade without them ignores
+    // them and tracks nothing.
+    //
+    // An adventure node's entry, in this order: the times to a loss, to a
+    // death and to the win are tracked from now (seconds of the engine's
+    // clock); the win's relic slots and the hero's stats; the entry itself
+    // with the boosts used; then the match.
+    virtual void StartTrackPlayerProgressionLoseDungeonMode(const DefaultPlayerProgressionData& /*data*/,
+                                                            double /*currentTime*/) {}
+    virtual void StartTrackPlayerProgressionDieInDungeonMode(const DefaultPlayerProgressionData& /*data*/,
+                                                             double /*currentTime*/) {}
+    virtual void StartTrackPlayerProgressionWinDungeonMode(const DefaultPlayerProgressionData& /*data*/,
+                                                           double /*startTime*/) {}
+    virtual void SetAncientOfPlayerProgressionWinDungeonMode(const AncientEquipmentMetric& /*ancient1*/,
+                                                             const AncientEquipmentMetric& /*ancient2*/) {}
+    virtual void SetEntityAbilitiesOfPlayerProgressionWinDungeonMode(const config::EntityAbilities& /*entity*/) {}
+    virtual void SendPlayerProgressionEnterDungeonMode(const DefaultPlayerProgressionData& /*data*/,
+                                                       bool /*expBoosterUsed*/, bool /*soulBoosterUsed*/,
+                                                       bool /*hpPotionUsed*/, const AncientEquipmentMetric& /*ancient1*/,
+                                                       const AncientEquipmentMetric& /*ancient2*/) {}
+    // The won run's rewards, when its win popup opens: the experience and
+    // souls with their bonuses, one item a reward (its rarity's name); then
+    // the win's time ends and it is sent.
+    virtual bool IsTrackingPlayerProgressionWinDungeonMode() { return false; }
+    virtual void SetGainedExpOfPlayerProgressionWinDungeonMode(int32_t /*exp*/) {}
+    virtual void SetGainedSoulOfPlayerProgressionWinDungeonMode(int32_t /*soul*/) {}
+    virtual void GainedItemOfPlayerProgressionWinDungeonMode(const std::string& /*rarity*/) {}
+    virtual void EndTrackPlayerProgressionWinDungeonMode(double /*currentTime*/) {}
+    virtual void SendPlayerProgressionWinDungeonMode() {}
+    // The frame-rate records of a battle: restarted at its start, kept at its
+    // end, and sent with the adventure node entered last.
+    virtual void StartTrackFps() {}
+    virtual void StopTrackFps() {}
+    virtual void SendFpsTracking() {}
+    // A match of any mode starts; its end is tracked from now. `arena` is
+    // the arena label ("null" outside the arena), `season` the arena season
+    // (-1 outside it).
+    virtual void SendPlayerProgressionStartMatch(const DefaultPlayerProgressionData& /*data*/,
+                                                 config::BattleMode /*battleMode*/, const std::string& /*arena*/,
+                                                 int32_t /*season*/) {}
+    virtual void StartTrackPlayerProgressionEndMatch(const DefaultPlayerProgressionData& /*data*/,
+                                                     config::BattleMode /*battleMode*/, const std::string& /*arena*/,
+                                                     int32_t /*season*/, double /*currentTime*/) {}
+    // The relics the hero takes into a battle against the dungeon.
+    virtual void SendAncientEnterPvE(int32_t /*heroGroupId*/, int32_t /*heroSubId*/,
+                                     const AncientEquipmentMetric& /*ancient1*/,
+                                     const AncientEquipmentMetric& /*ancient2*/) {}
+
     // A potion drunk in an adventure run, with the hero's health before it.
-    virtual void SendPlayerProgressionUseHpPotionInDungeonMode(const DefaultPlayerProgressionData& data,
-                                                               float currentHp, float maxHp) = 0;
+    virtual void SendPlayerProgressionUseHpPotionInDungeonMode(const DefaultPlayerProgressionData& /*data*/,
+                                                               float /*currentHp*/, float /*maxHp*/) {}
     // Whether the time to the hero's next death in an adventure run (a
-    // tower run) is being tracked; the potion count of that tracked event.
-    virtual bool IsTrackingPlayerProgressionDieInDungeonMode() = 0;
-    virtual void UseHpPotionOfPlayerProgressionInDungeonMode() = 0;
-    virtual bool IsTrackingPlayerProgressionDieInTowerMode() = 0;
-    virtual void UseHpPotionOfPlayerProgressionInTowerMode() = 0;
+    // tower run) is being tracked; the potion counts of that run's tracked
+    // death and loss.
+    virtual bool IsTrackingPlayerProgressionDieInDungeonMode() { return false; }
+    virtual void UseHpPotionOfPlayerProgressionInDungeonMode() {}
+    virtual bool IsTrackingPlayerProgressionDieInTowerMode() { return false; }
+    virtual void UseHpPotionOfPlayerProgressionInTowerMode() {}
 
     // The end of a match of that mode, won or lost, at seconds of the
-    // engine's clock.
-    virtual void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) = 0;
+    // engine's clock; the slow-device check follows in every mode.
+    virtual void SendPlayerProgressionEndMatch(config::BattleMode /*battleMode*/, bool /*isLose*/,
+                                               double /*currentTime*/) {}
     // The hero levelled up in an adventure run that gained `exp`.
-    virtual void SendPlayerProgressionLevelUp(const DefaultPlayerProgressionData& data, int32_t exp) = 0;
+    virtual void SendPlayerProgressionLevelUp(const DefaultPlayerProgressionData& /*data*/, int32_t /*exp*/) {}
     // A tower floor won with its stars; first: the clear unlocked the next
     // floor.
-    virtual void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) = 0;
+    virtual void SendWinPlayerProgressionWinInTowerMode(double /*currentTime*/, bool /*isFirstWin*/,
+                                                        int32_t /*star*/) {}
 
     // The hero's death: in an adventure run the tracked time to it ends at
     // seconds of the engine's clock and is sent with the configuration id of
     // the monster that hit the hero last; a tower death is sent at once.
-    virtual void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) = 0;
-    virtual void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) = 0;
-    virtual void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) = 0;
+    virtual void EndTrackPlayerProgressionDieInDungeonMode(double /*currentTime*/) {}
+    virtual void SendPlayerProgressionDieInDungeonMode(const std::string& /*lastAttacker*/) {}
+    virtual void SendPlayerProgressionDieInTowerMode(double /*currentTime*/, const std::string& /*lastAttacker*/) {}
     // A resurrection in an adventure run; the times to the next death and to
-    // a loss are tracked again from then on.
-    virtual void SendPlayerProgressionRessurectInDungeonMode(const DefaultPlayerProgressionData& data) = 0;
-    virtual void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) = 0;
-    virtual void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) = 0;
+    // a loss are then tracked again from it.
+    virtual void SendPlayerProgressionRessurectInDungeonMode(const DefaultPlayerProgressionData& /*data*/) {}
     // A lost run: the adventure's while its time to a loss is tracked, with
     // the node's losses before its first clear as the try count; the
     // tower's with the last attacker as the reason.
-    virtual bool IsTrackingPlayerProgressionLoseInDungeonMode() = 0;
-    virtual void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason,
-                                                      int32_t tryCount) = 0;
-    virtual void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
-                                                    int32_t tryCount) = 0;
+    virtual bool IsTrackingPlayerProgressionLoseInDungeonMode() { return false; }
+    virtual void SendPlayerProgressionLoseDungeonMode(double /*currentTime*/, const std::string& /*reason*/,
+                                                      int32_t /*tryCount*/) {}
+    virtual void SendPlayerProgressionLoseTowerMode(double /*currentTime*/, const std::string& /*reason*/,
+                                                    int32_t /*tryCount*/) {}
+
+    // A hero tried in the trial arena: the shop data of the player's own
+    // hero and the tried hero's name.
+    virtual void SendShopAndIapTestHero(const DefaultPlayerProgressionData& /*shopData*/,
+                                        const std::string& /*heroName*/) {}
 
     // The time to open the world map, at seconds of the engine's clock:
     // whether it is tracked, its end, and "General.EnterWorldMap" with it. A

@@ -37,6 +37,7 @@ struct DailyQuestMetrics {
     static constexpr int32_t SPEND_CRYSTAL = 11;
     static constexpr int32_t KILL_SPECIFIC_MONSTER = 12;
     static constexpr int32_t ENHANCE_ANY_PET = 16;
+    static constexpr int32_t MAKE_PURCHASES_WITH_CASH = 19;
 };
 
 // The seven-day campaign's metric ids a battle feeds.

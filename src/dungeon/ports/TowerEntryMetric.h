@@ -6,21 +6,18 @@
 #include "config/enums/BattleMode.h"
 #include "dungeon/ports/Metric.h"
 
+namespace config {
+class BloodyTowerConfig;
+}
+
 namespace dungeon {
 
-// A relic slot as the analytics tell it: its index (1 or 2), the relic
-// skill's name and id; an empty slot has the empty name and id -1.
-struct AncientEquipmentMetric {
-    int32_t index = 0;
-    std::string visualName;
-    int32_t skillId = -1;
-};
-
-// The player-progression record of a tower run: the hero and the floor's
-// dungeon id.
+// The player-progression record of a tower run: the hero, the floor's
+// dungeon id and the tower table that numbers it (outliving the run).
 struct TowerPlayerProgressionData {
     DefaultPlayerProgressionData progression;
     int32_t floorId = 0;
+    const config::BloodyTowerConfig* tower = nullptr;
 };
 
 // The hero's boost toggles as the tower counts them.

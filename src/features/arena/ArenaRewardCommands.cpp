@@ -4,8 +4,17 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "core/DLog.h"
+#include "features/arena/ArenaCurrentSeasonDataManager.h"
+#include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/arena/ArenaUtilities.h"
+#include "features/arena/api/ArenaRewardCalls.h"
+#include "helpers/EnumNames.h"
+#include "platform/inject/InjectionBinder.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "userdata/MainCharacterData.h"
 
@@ -51,6 +60,20 @@ std::vector<userdata::ItemInfo> MergePromotionItems(std::vector<userdata::ItemIn
     return items;
 }
 
+AddRewardFromArenaPromotionReward::AddRewardFromArenaPromotionReward(const platform::inject::InjectionBinder& binder)
+    : AddRewardFromArenaPromotionReward(*binder.Get<ArenaRewardServices>(), binder.Get<OnClaimPromotionArenaRankRewardSuccessSignal>()) {}
+
+ClaimDuelArenaParticipateRewardCmd::ClaimDuelArenaParticipateRewardCmd(const platform::inject::InjectionBinder& binder)
+    : ClaimDuelArenaParticipateRewardCmd(*binder.Get<ArenaRewardServices>(), binder.Get<OnClaimDuelArenaParticipateRewardSignal>()) {}
+
+AddRewardFromClaimArenaEndSeasonCmd::AddRewardFromClaimArenaEndSeasonCmd(const platform::inject::InjectionBinder& binder)
+    : AddRewardFromClaimArenaEndSeasonCmd(*binder.Get<ArenaRewardServices>()) {}
+
+ClaimEndSeasonRewardCmd::ClaimEndSeasonRewardCmd(const platform::inject::InjectionBinder& binder)
+    : ClaimEndSeasonRewardCmd(binder.Get<ArenaOnlineServices>(),
+                              Signals{binder.Get<AddRewardFromClaimArenaEndSeasonSignal>(), binder.Get<OnClaimEndSeasonRewardSuccessSignal>(),
+                                      binder.Get<UpdateArenaTimeLeftViewSignal>(), binder.Get<OnClaimEndSeasonRewardFailedSignal>()}) {}
+
 void AddRewardFromArenaPromotionReward::Execute(int32_t rankId) {
     userdata::MainCharacterData* hero = services_.hero ? services_.hero() : nullptr;
     const auto table = services_.table ? services_.table() : nullptr;
@@ -82,6 +105,57 @@ void ClaimDuelArenaParticipateRewardCmd::Execute(int32_t participate) {
     hero->GetDuelArenaData().GetTodayData().ClaimedReward(participate);
     if (claimed_) claimed_->Dispatch();
     Grant(services_, row->GetItemInfos(), userdata::RewardReason::ArenaParticipate);
+}
+
+void AddRewardFromClaimArenaEndSeasonCmd::Execute(userdata::ArenaTier tier, userdata::ArenaDivision division, int32_t rank) {
+    const auto table = services_.table ? services_.table() : nullptr;
+    if (!table) {
+        core::DLog::LogError("The arena's season-end reward cannot be paid without the arena table");
+        return;
+    }
+    const int32_t endedSeason = (services_.seasonalCode ? services_.seasonalCode() : 1) - 1;
+    Grant(services_, table->GetSeasonalRewardItemInfos(tier, rank, static_cast<int32_t>(division), endedSeason),
+          userdata::RewardReason::ArenaEndSeason);
+}
+
+void ClaimEndSeasonRewardCmd::Execute(userdata::RankData rank) {
+    const std::shared_ptr<const ArenaOnlineServices> services = services_;
+    const auto hero = services->hero ? services->hero() : nullptr;
+    const auto endPoints = services->endPoints ? services->endPoints() : nullptr;
+    if (!hero || !endPoints) {
+        core::DLog::LogError("The arena's season-end reward cannot be claimed without a hero and the cloud-function addresses");
+        return;
+    }
+    if (services->wait) services->wait();
+    const Signals signals = signals_;
+    ClaimReward(endPoints, ArenaUtilities::GetCharacterId(*hero))
+        .Claim([services, signals, hero, rank](bool success, StatusCode status, const std::string&, const ClaimRewardResult*) {
+            if (services->release) services->release();
+            userdata::DuelArenaData& arena = hero->GetDuelArenaData();
+            if (success) {
+                arena.hasClaimEndSeasonReward = true;
+                if (signals.addReward) signals.addReward->Dispatch(rank.ArenaTier, rank.Division, rank.rank);
+                if (signals.success) signals.success->Dispatch();
+                if (signals.updateTimeLeft) signals.updateTimeLeft->Dispatch();
+                if (services->metric) {
+                    const int32_t code = services->season && services->season() ? services->season()->GetSeasonalCode() : 1;
+                    services->metric->SendCoreLoopArena(*hero, "CoreloopClaimSeasonalReward", code);
+                    services->metric->SendCoreLoopClaimRewardPvp(*hero, code);
+                }
+                return;
+            }
+            core::DLog::LogWarning(fmt::format("The arena's season-end claim failed: {0}", helpers::EnumToString(status)));
+            if (services->showError) {
+                const auto failed = signals.failed;
+                services->showError(ArenaUtilities::GetArenaErrorMessage(status, ""), [failed] {
+                    if (failed) failed->Dispatch();
+                });
+            }
+            if (status == StatusCode::ERROR_ALREADY_CLAIM_REWARD) {
+                arena.hasClaimEndSeasonReward = true;
+                if (signals.updateTimeLeft) signals.updateTimeLeft->Dispatch();
+            }
+        });
 }
 
 }  // namespace features

@@ -3,6 +3,8 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
+#include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentInventoryView.h"
@@ -17,6 +19,7 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
+#include "features/equipment/InventoryExpandPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -43,6 +46,8 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton();
     injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton();
     injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton();
+    injectionBinder.Bind<ShowCharacterStatDetailSignal>().ToSingleton();
+    injectionBinder.Bind<HideCharacterStatDetailSignal>().ToSingleton();
     injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
@@ -79,6 +84,9 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
     mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
+    mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();
+    mediationBinder.Bind<CharacterEquipmentView, CharacterEquipmentMediator>();
+    mediationBinder.Bind<CharacterStatDetail, CharacterStatDetailMediator>();
 }
 
 }  // namespace features

@@ -10,17 +10,16 @@
 #include "config/economy/relics/AncientUtils.h"
 #include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/registry/ConfigManager.h"
-#include "core/DLog.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/TemplateUnder.h"
 #include "features/equipment/EquipmentStatDiff.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
@@ -47,12 +46,6 @@ const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& 
     return context ? &context->Injection() : nullptr;
 }
 
-template <class S, class... Args>
-void DispatchFrom(const platform::inject::InjectionBinder* binder, Args&&... args) {
-    const auto signal = binder ? binder->TryGet<S>() : nullptr;
-    if (signal) signal->Dispatch(std::forward<Args>(args)...);
-}
-
 userdata::MainCharacterData* CurrentHeroOf(const platform::inject::InjectionBinder* binder) {
     const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     return heroes ? heroes->GetMainCharacterData() : nullptr;
@@ -66,23 +59,9 @@ const userdata::EquipmentCollectData* WornInPlaceOf(const userdata::MainCharacte
                                                               config::SlotType::DEFAULT);
 }
 
-// The template at that path under the parent, on the parent's layer.
-platform::engine::SceneObject* MakeUnder(const platform::inject::InjectionBinder* binder, const std::string& path,
-                                         platform::engine::SceneObject& parent) {
-    const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
-    if (!resources) return nullptr;
-    auto made = platform::engine::InstantiateTemplate(resources->Assets(), parent.OwnerScene(), path, &parent);
-    if (!made.Ok()) {
-        core::DLog::LogError(made.ErrorMessage());
-        return nullptr;
-    }
-    made.Value()->SetLayer(parent.Layer(), true);
-    return made.Value();
-}
-
 dungeon::AwakenLevelView* MakeAwakenBadge(const platform::inject::InjectionBinder* binder,
                                           platform::engine::SceneObject& cell) {
-    platform::engine::SceneObject* made = MakeUnder(binder, kAwakenBadgePath, cell);
+    platform::engine::SceneObject* made = MakeTemplateUnder(binder, kAwakenBadgePath, cell);
     auto* badge = made ? made->GetComponent<dungeon::AwakenLevelView>() : nullptr;
     if (badge) badge->UpdatePosition(dungeon::AwakenLevelView::kCellX, dungeon::AwakenLevelView::kCellY, 0.0f);
     return badge;
@@ -201,7 +180,7 @@ void EquipmentInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
     if (!make) make = [binder = Binder()](const std::string& path, platform::engine::SceneObject& parent) {
-        return MakeUnder(binder, path, parent);
+        return MakeTemplateUnder(binder, path, parent);
     };
     parts::OnClick(btn_autoEquip, [this] { AutoEquip(); });
     parts::OnClick(btn_sellAll, [this] { SellAll(); });

@@ -9,6 +9,7 @@
 #include "dungeon/ui/inventory/AbstractInventoryView.h"
 #include "dungeon/ui/inventory/BaseInventoryItemView.h"
 #include "dungeon/ui/inventory/BaseInventoryRowView.h"
+#include "core/ListenerHandle.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"

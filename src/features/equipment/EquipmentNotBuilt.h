@@ -21,7 +21,6 @@ EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupS
 EQUIPMENT_NOT_BUILT_COMMAND(ShowItemComparerPopupCmd, ShowItemComparerPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowAutoEquipEquipmentPopupCmd, ShowAutoEquipEquipmentPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowSellAllEquipmentPopupCmd, ShowSellAllEquipmentPopupSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(ShowInventoryExpandPopupCmd, ShowInventoryExpandPopupSignal);
 
 #undef EQUIPMENT_NOT_BUILT_COMMAND
 

@@ -7,9 +7,15 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/CurrentHero.h"
+#include "ui/items/CurrentHero.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/BinderSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -89,10 +95,21 @@ EquipmentInventoryTabView* EquipmentPopup::Tab(InventoryType type) const {
     return nullptr;
 }
 
+CharacterEquipmentView* EquipmentPopup::Hero() const {
+    return parts::ComponentOf<CharacterEquipmentView>(characterEquipmentView);
+}
+
+CharacterStatDetail* EquipmentPopup::StatDetail() const { return parts::ComponentOf<CharacterStatDetail>(characterStatDetail); }
+
 ui::ShortCutFindItem* EquipmentPopup::ShortCut() const { return parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem); }
 
 void EquipmentPopup::OnPopupAwake() {
     links.Resolve(Owner());
+    // The stat detail listens from the start and stays hidden until asked.
+    if (platform::engine::SceneObject* detail = characterStatDetail.Get(); detail && !detail->ActiveSelf()) {
+        detail->SetActive(true);
+        detail->SetActive(false);
+    }
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i)
         if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]))
             tab->Init(kTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });
@@ -125,6 +142,8 @@ void EquipmentPopup::OnPopupEnable() {
 
 void EquipmentPopup::Show() {
     Owner().SetActive(true);
+    if (CharacterStatDetail* detail = StatDetail()) detail->Hide();
+    if (CharacterEquipmentView* hero = Hero()) hero->Show(CurrentHero(RegisteredContext()), true);
     ShowTab();
 }
 
@@ -140,9 +159,13 @@ void EquipmentPopup::ShowInventoryWithTab(InventoryType type) {
     curTab = type;
     NotifySeenCategory(type);
     UpdateInventory();
+    if (CharacterEquipmentView* hero = Hero()) hero->ChangeTab(type);
 }
 
-void EquipmentPopup::UpdateInventoryAndCharacterEquipment(bool) { UpdateInventory(); }
+void EquipmentPopup::UpdateInventoryAndCharacterEquipment(bool updateVisual) {
+    if (CharacterEquipmentView* hero = Hero()) hero->Show(CurrentHero(RegisteredContext()), updateVisual);
+    UpdateInventory();
+}
 
 void EquipmentPopup::NotifySeenCategory(InventoryType type) {
     if (const auto state = app::PlayState()) state->SetHasSeenEquipmentWithCategory(EquipmentTabOf(type).seenCategory);
@@ -175,22 +198,6 @@ void EquipmentPopup::CheckEnableShortCut() {
         shortCut->Show(EquipmentTabOf(curTab).findItem);
 }
 
-namespace {
-
-// Adds a listener that ignores the payload; gives back its removal.
-template <class S>
-std::function<void()> Listen(const platform::inject::InjectionBinder& binder, std::function<void()> effect) {
-    const auto signal = binder.TryGet<S>();
-    if (!signal) return {};
-    const core::ListenerHandle handle = signal->AddListener([effect](const auto&... payload) {
-        (static_cast<void>(payload), ...);
-        effect();
-    });
-    return [signal, handle] { signal->RemoveListener(handle); };
-}
-
-}  // namespace
-
 void EquipmentPopupMediator::Inject(const platform::inject::InjectionBinder& injected) { binder = &injected; }
 
 void EquipmentPopupMediator::OnRegister() {
@@ -201,20 +208,17 @@ void EquipmentPopupMediator::OnRegister() {
             if (popup.Owner().ActiveInHierarchy()) popup.UpdateInventoryAndCharacterEquipment(visuals);
         };
     };
-    if (const auto changeTab = binder->TryGet<ChangeEquipmentInventoryTabSignal>()) {
-        const core::ListenerHandle handle =
-            changeTab->AddListener([&popup](config::InventoryType type) { popup.ShowInventoryWithTab(type); });
-        removals.push_back([changeTab, handle] { changeTab->RemoveListener(handle); });
-    }
-    removals.push_back(Listen<OnEquipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnUnequipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnAutoEquipEquipmentSuccessSignal>(*binder, refresh(true)));
-    removals.push_back(Listen<OnEnhanceEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnSellOneEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnSellAllEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
-    removals.push_back(Listen<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenTo<ChangeEquipmentInventoryTabSignal>(
+        *binder, [&popup](config::InventoryType type) { popup.ShowInventoryWithTab(type); }));
+    removals.push_back(ListenIgnoringPayload<OnEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnUnequipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnAutoEquipEquipmentSuccessSignal>(*binder, refresh(true)));
+    removals.push_back(ListenIgnoringPayload<OnEnhanceEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnSellOneEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnSellAllEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
     popup.OnRegister();
 }
 
@@ -256,7 +260,9 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
         auto& popup = o.AddComponent<EquipmentPopup>();
         dungeon::LinkAll(popup.links, f,
                          {{"inventoryView", &popup.inventoryView}, {"resourcesContainer", &popup.resourcesContainer},
-                          {"shortCutFindItem", &popup.shortCutFindItem}});
+                          {"shortCutFindItem", &popup.shortCutFindItem},
+                          {"characterEquipmentView", &popup.characterEquipmentView},
+                          {"characterStatDetail", &popup.characterStatDetail}});
         dungeon::LinkList(popup.links, f, "tabView", popup.tabView);
     });
     registry.Register("EquipmentInventoryTabView", [](SceneObject& o, const ComponentFields& f) {
@@ -270,6 +276,10 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
                           {"btn_autoEquip", &grid.btn_autoEquip}, {"btn_sellAll", &grid.btn_sellAll},
                           {"inventoryRect", &grid.inventoryRect}});
     });
+    RegisterInventoryExpandPopupComponents(registry);
+    RegisterCharacterEquipmentComponents(registry);
+    RegisterCharacterStatDetailComponents(registry);
+    RegisterEquipmentSlotComponents(registry);
     registry.Register("EquipmentInventoryRowView",
                       [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
 }

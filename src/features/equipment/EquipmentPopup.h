@@ -23,6 +23,8 @@ class InjectionBinder;
 
 namespace features {
 
+class CharacterEquipmentView;
+class CharacterStatDetail;
 class EquipmentInventoryView;
 struct ChangeEquipmentInventoryTabSignal;
 
@@ -61,10 +63,12 @@ private:
     std::vector<OnSelect> onSelect;
 };
 
-// The hero's full-screen inventory: five tabs over a grid of the pieces the
-// hero owns and does not wear, the slot counter, auto-equip, bulk sale and
-// slot purchase, the resource bar whose back button closes it, and the
-// shortcut an empty tab shows. The tab open survives closing and reopening.
+// The hero's full-screen inventory: on the left what the hero wears and its
+// stats (with their detail over them), on the right five tabs over a grid
+// of the pieces the hero owns and does not wear, the slot counter,
+// auto-equip, bulk sale and slot purchase; the resource bar whose back
+// button closes it, and the shortcut an empty tab shows. The tab open
+// survives closing and reopening.
 class EquipmentPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentPopup";
@@ -76,7 +80,8 @@ public:
         config::InventoryType::WEAPON, config::InventoryType::ARMOR, config::InventoryType::ACCESORIES,
         config::InventoryType::COSMETIC, config::InventoryType::ANCIENT};
 
-    platform::engine::ObjectHandle inventoryView, resourcesContainer, shortCutFindItem;
+    platform::engine::ObjectHandle inventoryView, resourcesContainer, shortCutFindItem, characterEquipmentView,
+        characterStatDetail;
     std::vector<platform::engine::ObjectHandle> tabView;
     dungeon::ControlLinks links;
 
@@ -93,6 +98,8 @@ public:
 
     config::InventoryType CurrentTab() const { return curTab; }
     EquipmentInventoryView* Inventory() const;
+    CharacterEquipmentView* Hero() const;
+    CharacterStatDetail* StatDetail() const;
     EquipmentInventoryTabView* Tab(config::InventoryType type) const;
     ui::ShortCutFindItem* ShortCut() const;
 
@@ -146,7 +153,8 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
-// Lets templates name the popup, its tabs, grid and rows.
+// Lets templates name the popup, its tabs, grid and rows, the hero's side
+// and its stat detail, and the expand popup.
 void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

@@ -15,11 +15,6 @@
 // is built.
 namespace features {
 
-// The code the player typed.
-struct UseGiftCodeSignal : core::Signal<std::string> {};
-
-struct UseGiftCodeResultSignal : core::Signal<> {};
-
 struct CrossPromotionMetricSignal : core::Signal<> {};
 
 class InitCrossPromotionCmd final : public ui::NotBuiltCommand<InitCrossPromotionCmd, app::OnFinishCheckConfigSignal> {
@@ -27,29 +22,9 @@ public:
     static constexpr std::string_view kClassName = "InitCrossPromotionCmd";
 };
 
-class InitFirebaseGiftCodeOperationCommand final : public ui::NotBuiltCommand<InitFirebaseGiftCodeOperationCommand, app::OnFinishCheckConfigSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitFirebaseGiftCodeOperationCommand";
-};
-
 class InitInterstitialAdsCommand final : public ui::NotBuiltCommand<InitInterstitialAdsCommand, app::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitInterstitialAdsCommand";
-};
-
-class ShowGiftCodePopupCmd final : public ui::NotBuiltCommand<ShowGiftCodePopupCmd, features::ShowGiftCodePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowGiftCodePopupCmd";
-};
-
-class UseGiftCodeCommand final : public ui::NotBuiltCommand<UseGiftCodeCommand, features::UseGiftCodeSignal> {
-public:
-    static constexpr std::string_view kClassName = "UseGiftCodeCommand";
-};
-
-class UseGiftCodeResultCommand final : public ui::NotBuiltCommand<UseGiftCodeResultCommand, features::UseGiftCodeResultSignal> {
-public:
-    static constexpr std::string_view kClassName = "UseGiftCodeResultCommand";
 };
 
 class AdjustAdsControllerConfigCommand final : public ui::NotBuiltCommand<AdjustAdsControllerConfigCommand, features::AdjustAdsControllerConfigSignal> {

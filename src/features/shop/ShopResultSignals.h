@@ -1,10 +1,36 @@
 #pragma once
 
+#include <memory>
+
 #include "core/signals/Signal.h"
+
+namespace config {
+struct BundlePackageProductInfo;
+struct DoubleExpPackageProductInfo;
+struct FirstTimePurchaseProductInfo;
+struct FlashSaleItemInfo;
+struct NewLevelUpPackageProductInfo;
+struct NewSubscribePackageProductInfo;
+struct PiggyBankItem;
+struct ShopBlackFridayItemProductInfo;
+}  // namespace config
 
 namespace features {
 
 // A crystal product was granted.
 struct OnBuyCrystalSuccessSignal : core::Signal<> {};
+
+// A store purchase of a package was delivered: each carries the product row
+// that was paid for, for the package's own command to grant.
+struct BuyBundlePackageSuccessSignal : core::Signal<std::shared_ptr<const config::BundlePackageProductInfo>> {};
+struct BuyFirstTopUpPackageSuccessSignal : core::Signal<std::shared_ptr<const config::FirstTimePurchaseProductInfo>> {};
+struct BuyLevelUpPackageSuccessSignal : core::Signal<std::shared_ptr<const config::NewLevelUpPackageProductInfo>> {};
+struct BuySubscriptionPackageSuccessSignal
+    : core::Signal<std::shared_ptr<const config::NewSubscribePackageProductInfo>> {};
+struct BuyPiggyBankSuccessSignal : core::Signal<std::shared_ptr<const config::PiggyBankItem>> {};
+struct BuyDoubleExpPackageSuccessSignal : core::Signal<std::shared_ptr<const config::DoubleExpPackageProductInfo>> {};
+struct BuyFlashSaleItemSuccessSignal : core::Signal<std::shared_ptr<const config::FlashSaleItemInfo>> {};
+struct BuyShopBlackFridayItemSuccessSignal
+    : core::Signal<std::shared_ptr<const config::ShopBlackFridayItemProductInfo>> {};
 
 }  // namespace features

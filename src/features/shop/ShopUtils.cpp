@@ -6,6 +6,7 @@
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopRewardRows.h"
 #include "features/shop/SubscribePackageLogic.h"
+#include "helpers/TimeUtils.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -40,6 +41,16 @@ std::shared_ptr<ISubscribePackageLogic> ShopUtils::GetSubscribePackageLogic(user
     if (hero.GetOldSubscriptionPackageBoughtData().HasBought())
         return std::make_shared<OldSubscribePackageLogic>(services);
     return std::make_shared<NewSubscribePackageLogic>(services);
+}
+
+void ShopUtils::BoughtOreRuneBundle(userdata::MainCharacterData& hero) {
+    constexpr int32_t kFiveDaysInSeconds = 5 * 24 * 60 * 60;
+    userdata::FlashSaleOreRuneBoughtData& offer = hero.GetFlashSaleOreRuneBoughtData();
+    const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
+    offer.hasShowPopup = true;
+    offer.receivedUltimateItem = false;
+    offer.endTime = now;
+    offer.nexTimeAppear = now + kFiveDaysInSeconds;
 }
 
 }  // namespace features

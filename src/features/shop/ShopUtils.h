@@ -29,6 +29,9 @@ struct ShopUtils {
     // else the new one's.
     static std::shared_ptr<ISubscribePackageLogic> GetSubscribePackageLogic(userdata::MainCharacterData& hero,
                                                                             const ShopCardServices& services);
+    // After the ore-rune bundle is bought: its offer closes now, marked
+    // shown, and comes back no sooner than five days on.
+    static void BoughtOreRuneBundle(userdata::MainCharacterData& hero);
 };
 
 }  // namespace features

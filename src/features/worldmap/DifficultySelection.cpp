@@ -5,7 +5,7 @@
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/WorldMapSignals.h"
@@ -30,7 +30,7 @@ void DifficultySelectionView::OnViewAwake() {
 bool DifficultySelectionView::IsDeathPenaltyEnabled() const {
     platform::inject::Context* context = RegisteredContext();
     const auto remote = context ? context->Injection().TryGet<platform::cloud::RemoteConfig>() : nullptr;
-    return !remote || dungeon::DeathPenaltySwitch::IsDeathPenaltyEnabled(*remote, Difficulty);
+    return config::FirebaseRemoteConfigUtils::IsDeathPenaltyEnabled(remote.get(), Difficulty);
 }
 
 void DifficultySelectionView::Select() {

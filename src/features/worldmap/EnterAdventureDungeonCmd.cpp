@@ -19,7 +19,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ui/win/ExpProgress.h"
-#include "features/worldmap/WorldMapAnalytics.h"
+#include "dungeon/ports/Metric.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
@@ -106,10 +106,9 @@ void EnterAdventureDungeonCmd::SendMetrics(int32_t nodeId, userdata::MainCharact
                                            config::ConfigManager& configs) {
     const auto dungeons = configs.GetConfig<config::DungeonConfig>();
     core::NotNullReference::Check(dungeons.get(), "DungeonConfig");
-    AdventureEntryMetric& metric = *services_.metric;
+    dungeon::Metric& metric = *services_.metric;
     const auto now = [this] { return services_.time->ScaledSeconds(); };
-    const dungeon::DefaultPlayerProgressionData generalData(hero, -1, *dungeons);
-    metric.StartTrackEnterDungeonMode(generalData, now());
+    metric.StartTrackEnterDungeonMode(now());
     const dungeon::DefaultPlayerProgressionData data(hero, nodeId, *dungeons);
     metric.StartTrackPlayerProgressionLoseDungeonMode(data, now());
     metric.StartTrackPlayerProgressionDieInDungeonMode(data, now());
@@ -130,15 +129,13 @@ void EnterAdventureDungeonCmd::SendMetrics(int32_t nodeId, userdata::MainCharact
                                                  used(userdata::BoostItemType::HpPotion), slots[0], slots[1]);
     metric.SendPlayerProgressionStartMatch(data, config::BattleMode::Adventure, kNoValue, -1);
     metric.StartTrackPlayerProgressionEndMatch(data, config::BattleMode::Adventure, kNoValue, -1, now());
-    metric.SendAncientEnterPvE(generalData, slots[0], slots[1]);
+    metric.SendAncientEnterPvE(hero.groupId, hero.subId, slots[0], slots[1]);
+    metric.StartTrackFps();
 }
 
 void EnterAdventureDungeonCmd::AncientMetric(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
-    const auto dungeons = configs.GetConfig<config::DungeonConfig>();
-    core::NotNullReference::Check(dungeons.get(), "DungeonConfig");
     const std::vector<dungeon::AncientEquipmentMetric> slots = AncientSlots(hero, configs);
-    services_.metric->SendAncientEnterPvE(dungeon::DefaultPlayerProgressionData(hero, -1, *dungeons), slots[0],
-                                          slots[1]);
+    services_.metric->SendAncientEnterPvE(hero.groupId, hero.subId, slots[0], slots[1]);
 }
 
 dungeon::BattleSeed EnterAdventureDungeonCmd::DrawSeed(int32_t nodeId) {

@@ -19,6 +19,7 @@ namespace dungeon {
 class GameStaticData;
 class HeroProgress;
 class IBattleModeLogic;
+class Metric;
 }  // namespace dungeon
 namespace platform::engine {
 class TimeSource;
@@ -31,8 +32,6 @@ class MainCharacterData;
 }
 
 namespace features {
-
-class AdventureEntryMetric;
 
 // Enters a world-map node whose entry was accepted, in this order: spends
 // the switched-on tickets (experience, soul, auto; the HP potion is spent
@@ -60,7 +59,7 @@ public:
         // The battle's seed; none draws one from the menu generator.
         std::function<dungeon::BattleSeed()> battleSeed;
         dungeon::LoadDungeonSignal* loadDungeon = nullptr;
-        AdventureEntryMetric* metric = nullptr;
+        dungeon::Metric* metric = nullptr;
         // The engine's game clock.
         const platform::engine::TimeSource* time = nullptr;
     };

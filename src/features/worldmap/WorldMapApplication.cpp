@@ -14,7 +14,7 @@
 #include "features/worldmap/HeroWorldMapProgress.h"
 #include "features/worldmap/ScreenContentCheck.h"
 #include "features/worldmap/WorldMapAdventureMode.h"
-#include "features/worldmap/WorldMapAnalytics.h"
+#include "services/analytics/Metric.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/WorldMapUtils.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -30,14 +30,9 @@ namespace {
 void BindWorldMapProgress(platform::inject::InjectionBinder& application,
                           std::function<userdata::WorldMapData*()> worldMap,
                           std::function<std::shared_ptr<config::ConfigManager>()> configManager) {
-    if (!application.HasBinding<WorldMapAnalytics>()) {
-        application.Bind<WorldMapAnalytics>()
-            .ToValue(std::make_shared<WorldMapAnalytics>(application.TryGet<dungeon::Metric>().get()))
-            .CrossContext();
-    }
-    const auto analytics = application.Get<WorldMapAnalytics>();
-    // The progress refers to the analytics the binder holds, which outlive it
-    // with the binder.
+    const auto analytics = services::BoundMetric(application);
+    // The progress refers to the analytics facade the binder holds, which
+    // outlives it with the binder.
     auto progress = std::make_shared<HeroWorldMapProgress>(std::move(worldMap), std::move(configManager), *analytics);
     if (!application.HasBinding<dungeon::WorldMapProgress>())
         application.Bind<dungeon::WorldMapProgress>().ToValue(progress).CrossContext();
@@ -65,7 +60,7 @@ EnterAdventureDungeonCmd::Services NodeEntryServices(platform::inject::Injection
         return app::MakeWorldMapAdventureMode(application, node, hero);
     };
     services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
-    services.metric = application.Get<WorldMapAnalytics>().get();
+    services.metric = services::BoundMetric(application).get();
     services.time = application.TryGet<platform::engine::TimeSource>().get();
     return services;
 }

@@ -24,8 +24,8 @@ struct WorldMapData;
 namespace features {
 
 // Binds the world map in the application's binder, before the stand-ins:
-// its analytics (WorldMapAnalytics, over the battle's analytics facade when
-// one is bound) and the world-map record's progress as the battle's
+// the world-map record's progress, which reports its clears to the bound
+// analytics facade, as the battle's
 // WorldMapProgress and WorldMapNodes ports (the current hero's record, else
 // `worldMap`'s, the record played without a hero), unless they are bound;
 // then what the node entry and the boost switches ask of the game (the play

@@ -10,7 +10,7 @@
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -125,7 +125,7 @@ void WorldmapRegionView::UpdateHellModeReminder() {
     }
     platform::inject::Context* context = RegisteredContext();
     const auto remote = context ? context->Injection().TryGet<platform::cloud::RemoteConfig>() : nullptr;
-    if (remote && !dungeon::DeathPenaltySwitch::IsDeathPenaltyEnabled(*remote, difficulty)) {
+    if (!config::FirebaseRemoteConfigUtils::IsDeathPenaltyEnabled(remote.get(), difficulty)) {
         core::DLog::Log("Death penalty disabled!!!!!!", "cyan");
         SetShown(hellModeReminder, false);
         return;

@@ -76,6 +76,9 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.dropSampleCount = count;
+        } else if (arg == "--import-gift-codes") {
+            if (!value(text)) return parsed;
+            o.importGiftCodes = text;
 #endif
         } else if (arg == "--data-dir") {
             if (!value(text)) return parsed;
@@ -248,6 +251,8 @@ std::string GameUsage(const std::string& program) {
         "  --drop-sample KIND:ID  (developer builds) roll --count N pieces (default 1000)\n"
         "                   of random:ID (a random equipment) or dungeon:ID (a dungeon's\n"
         "                   drops) from --seed S (default 0), print the report, exit\n"
+        "  --import-gift-codes F  (developer builds) write the gift codes of the feed F\n"
+        "                   into --data-dir's cloud as its operator, print each, exit\n"
 #endif
         ,
         program);

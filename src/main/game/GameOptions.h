@@ -45,6 +45,9 @@ struct GameOptions {
     // print the drop sampling report and exit.
     std::optional<std::string> dropSample;
     int32_t dropSampleCount = 1000;
+    // Write the gift codes of this feed into --data-dir's cloud as its
+    // operator, print each code's answer and exit.
+    std::optional<std::string> importGiftCodes;
 #endif
 };
 

@@ -8,6 +8,7 @@
 #include "app/GameContentChecks.h"
 #include "core/DLog.h"
 #include "devtools/DropSampleCommand.h"
+#include "devtools/GiftCodeImportCommand.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
     if (parsed.options.dropSample) {
         return devtools::RunDropSample(*parsed.options.dropSample, parsed.options.dropSampleCount,
                                        parsed.options.seed.value_or(0), content.Value(), std::cout, std::cerr);
+    }
+    if (parsed.options.importGiftCodes) {
+        if (!parsed.options.dataDir) {
+            std::fprintf(stderr, "%s: --import-gift-codes needs --data-dir\n", program.c_str());
+            return 2;
+        }
+        return devtools::RunGiftCodeImport(*parsed.options.importGiftCodes, *parsed.options.dataDir, std::cout, std::cerr);
     }
 #endif
     return app_main::RunGame(parsed.options, content.Value(), std::cout);

@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view kCorpsesRoot = "corpses";
 constexpr std::string_view kUsersRoot = "usersData";
 constexpr std::string_view kCrashReportsRoot = "crashReports";
+constexpr std::string_view kGiftCodeConfigRoot = "giftCodeConfig";
+constexpr std::string_view kGiftCodeUsageRoot = "giftCodeUsage";
+constexpr std::string_view kGiftCodeUserRoot = "giftCodeUser";
+constexpr std::string_view kGiftCodeUserGroupRoot = "giftCodeUserGroup";
 
 using Segments = std::vector<std::string_view>;
 
@@ -35,7 +39,7 @@ std::string_view CorpseIdOf(const Segments& segments) {
 
 bool IsConfiguration(const Segments& segments) {
     if (segments.empty()) return false;
-    if (segments[0] == "config" || segments[0] == "giftCodeConfig") return true;
+    if (segments[0] == "config" || segments[0] == kGiftCodeConfigRoot) return true;
     return segments.size() >= 2 && (segments[0] == "arena" || segments[0] == "raid") && segments[1] == "config";
 }
 
@@ -99,7 +103,62 @@ bool MayWriteCharacterRecord(CharacterRecord record, bool exists, bool removes, 
     }
 }
 
+bool IsTrue(const json::Json& value) { return value.is_boolean() && value.get<bool>(); }
+
+std::optional<int64_t> IntegerAt(const json::Json& object, const char* key) {
+    if (!object.is_object()) return std::nullopt;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<int64_t>();
+}
+
 }  // namespace
+
+bool DatabaseRules::IsGiftCodeUsage(std::string_view path) {
+    const Segments segments = PathSegments(path);
+    return !segments.empty() && (segments[0] == kGiftCodeUsageRoot || segments[0] == kGiftCodeUserRoot ||
+                                 segments[0] == kGiftCodeUserGroupRoot);
+}
+
+bool DatabaseRules::MayRedeemGiftCode(const std::vector<std::pair<std::string, json::Json>>& update,
+                                      int64_t nowSeconds, const StoredValue& stored) {
+    if (update.size() < 3 || update.size() > 4) return false;
+    // The code and the user every path must agree on, from the count's path
+    // and the usage flag's.
+    std::string code, user;
+    const json::Json* count = nullptr;
+    for (const auto& [path, value] : update) {
+        const Segments s = PathSegments(path);
+        if (s.size() == 3 && s[0] == kGiftCodeUsageRoot && s[2] == "count") {
+            code = std::string(s[1]);
+            count = &value;
+        }
+    }
+    for (const auto& [path, value] : update) {
+        const Segments s = PathSegments(path);
+        if (s.size() == 3 && s[0] == kGiftCodeUsageRoot && s[2] != "count") user = std::string(s[2]);
+    }
+    if (code.empty() || user.empty() || count == nullptr || !count->is_number_integer()) return false;
+    const std::optional<json::Json> config = stored(std::string(kGiftCodeConfigRoot) + "/" + code);
+    if (!config) return false;
+    const auto usageCount = IntegerAt(*config, "usageCount");
+    const auto group = IntegerAt(*config, "group");
+    const auto expiry = IntegerAt(*config, "expireTimeInSeconds");
+    const std::optional<json::Json> usage = stored(std::string(kGiftCodeUsageRoot) + "/" + code);
+    const auto storedCount = usage ? IntegerAt(*usage, "count") : std::nullopt;
+    if (!usageCount || !group || !expiry || !storedCount || *expiry < nowSeconds) return false;
+    const int64_t before = storedCount.value_or(0);
+    if (count->get<int64_t>() != before + 1 || before >= *usageCount) return false;
+    std::vector<std::string> flags = {std::string(kGiftCodeUsageRoot) + "/" + code + "/" + user,
+                                      std::string(kGiftCodeUserRoot) + "/" + user + "/" + code};
+    if (*group >= 0) flags.push_back(std::string(kGiftCodeUserGroupRoot) + "/" + user + "/" + std::to_string(*group));
+    if (update.size() != flags.size() + 1) return false;
+    for (const std::string& flag : flags) {
+        const auto written = std::find_if(update.begin(), update.end(), [&](const auto& entry) { return entry.first == flag; });
+        if (written == update.end() || !IsTrue(written->second) || stored(flag)) return false;
+    }
+    return true;
+}
 
 std::optional<std::string> DatabaseRules::OwnedCharacterId(std::string_view path) {
     const Segments segments = PathSegments(path);
@@ -116,7 +175,8 @@ bool DatabaseRules::MayRead(std::string_view path, const DatabaseIdentity& who) 
         case CharacterRecord::None: break;
         default: return true;
     }
-    return segments[0] == kCorpsesRoot || IsConfiguration(segments) || IsOwnRecord(segments, who);
+    return segments[0] == kCorpsesRoot || IsConfiguration(segments) || IsGiftCodeUsage(path) ||
+           IsOwnRecord(segments, who);
 }
 
 bool DatabaseRules::MayWrite(std::string_view path, bool exists, bool removes, const DatabaseIdentity& who,
@@ -129,7 +189,7 @@ bool DatabaseRules::MayWrite(std::string_view path, bool exists, bool removes, c
         const std::string_view id = CorpseIdOf(segments);
         return !id.empty() && MayWriteCorpse(id, exists, removes, *this);
     }
-    if (IsConfiguration(segments)) return who.isOperator;
+    if (IsConfiguration(segments) || IsGiftCodeUsage(path)) return who.isOperator;
     if (IsOwnRecord(segments, who))
         return segments.size() == 2 ||
                (segments.size() == 3 && (segments[2] == kLastTimeLoaded || segments[2] == kTodayLoadAvailable));

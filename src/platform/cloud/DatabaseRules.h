@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/json/JsonFwd.h"
 
@@ -39,8 +43,9 @@ struct DatabaseRules {
     static constexpr std::string_view kLastTimeLoaded = "lastTimeLoaded";
     static constexpr std::string_view kTodayLoadAvailable = "todayLoadAvailable";
 
-    // Anyone reads the corpses and the configuration ("config",
-    // "giftCodeConfig", "arena/config", "raid/config"); a user reads its own
+    // Anyone reads the corpses, the configuration ("config",
+    // "giftCodeConfig", "arena/config", "raid/config") and the gift codes'
+    // usage records; a user reads its own
     // record ("usersData/{uid}") and what is below it. Nothing else is
     // readable: not the root, not another user's record, not the crash
     // reports.
@@ -75,6 +80,23 @@ struct DatabaseRules {
     // The character id whose owner decides a write at the path; none for
     // paths no character id owns.
     static std::optional<std::string> OwnedCharacterId(std::string_view path);
+
+    // Whether the path lies in a gift code's usage records ("giftCodeUsage",
+    // "giftCodeUser", "giftCodeUserGroup"), which only operators write one
+    // by one, and everybody else only in one redemption (below).
+    static bool IsGiftCodeUsage(std::string_view path);
+    // Whether an update (full paths and values) is exactly one redemption of
+    // one code by one user, judged against what is stored (`stored` reads a
+    // path) at `nowSeconds`: the code's record exists and has not expired,
+    // "giftCodeUsage/{code}/count" grows by one and stays within the record's
+    // usageCount, and the user's flags ("giftCodeUsage/{code}/{user}",
+    // "giftCodeUser/{user}/{code}" and, for a group of 0 or more,
+    // "giftCodeUserGroup/{user}/{group}") are set to true for the first time.
+    // Anyone may redeem, signed in or not: the game plays without a cloud
+    // sign-in, and the user is the key the paths name.
+    using StoredValue = std::function<std::optional<json::Json>(const std::string& path)>;
+    static bool MayRedeemGiftCode(const std::vector<std::pair<std::string, json::Json>>& update,
+                                  int64_t nowSeconds, const StoredValue& stored);
 };
 
 }  // namespace platform::cloud

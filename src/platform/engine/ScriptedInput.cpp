@@ -238,7 +238,10 @@ const std::vector<PlatformEvent>& ScriptedInput::Poll() {
         }
         switch (it->action) {
             case Pending::Action::Move: input_.TouchMove(Input::kMouseFinger, it->position); break;
-            case Pending::Action::Up: input_.TouchUp(Input::kMouseFinger, it->position); break;
+            case Pending::Action::Up:
+                input_.TouchUp(Input::kMouseFinger, it->position);
+                liftedTick_ = tick_;
+                break;
             case Pending::Action::Text: input_.AddText(it->text); break;
             case Pending::Action::KeyDown: input_.SetKey(KeyCode::Backspace, true); break;
             case Pending::Action::KeyUp: input_.SetKey(KeyCode::Backspace, false); break;
@@ -286,6 +289,7 @@ bool ScriptedInput::PlayDue(const ScriptStep& step) {
             return problem.empty();
         }
         case ScriptStep::Kind::Type:
+            if (FingerDown()) return false;
             if (!screen_ || !screen_->Locate(step.path)) {
                 Fail(step, fmt::format("found no field to type into at '{0}'; there is {1}", step.path,
                                        screen_ ? screen_->Describe(step.path) : "no screen"));
@@ -294,10 +298,20 @@ bool ScriptedInput::PlayDue(const ScriptStep& step) {
             Play(step);
             return true;
         case ScriptStep::Kind::Tap:
-        case ScriptStep::Kind::Key:
-        case ScriptStep::Kind::Drag: Play(step); return true;
+        case ScriptStep::Kind::Drag:
+            if (FingerDown()) return false;
+            Play(step);
+            return true;
+        case ScriptStep::Kind::Key: Play(step); return true;
     }
     return true;
+}
+
+bool ScriptedInput::FingerDown() const {
+    // The input takes no new touch of a finger in the tick it was lifted.
+    return tick_ <= liftedTick_ || std::any_of(pending_.begin(), pending_.end(), [](const Pending& pending) {
+               return pending.action == Pending::Action::Up;
+           });
 }
 
 void ScriptedInput::SkipToNextWait() {

@@ -81,7 +81,9 @@ public:
 // Lines play in file order; a run of lines timed by "tick" alone plays in
 // tick order. A line timed by a tick that a wait has passed plays at once.
 // Taps and drags use finger 0 at the screen point of the path; a path not
-// on the screen is logged and skipped. A wait that runs out, a check that
+// on the screen is logged and skipped. A tap, drag or typing that comes due
+// while the finger is still down from the line before (a drag not yet let
+// go) plays once it has let go, so one touch never cuts into another. A wait that runs out, a check that
 // fails and typing where no field shows end the script: the failure names
 // the line, the path and what was there, and the pump asks to quit. Escape
 // or Back going down is also the Back event. Lines of other kinds (the
@@ -140,6 +142,8 @@ private:
     void Fail(const ScriptStep& step, const std::string& what);
     // After an optional wait ran out: the next line is the next wait.
     void SkipToNextWait();
+    // Whether a tap or drag played has still to let go, or let go this tick.
+    bool FingerDown() const;
 
     std::unique_ptr<EventPump> inner_;
     Input& input_;
@@ -149,6 +153,8 @@ private:
     // The tick the line before the next one played in (or its wait was met).
     int64_t previousTick_ = 0;
     std::vector<Pending> pending_;
+    // The tick the finger was last lifted in.
+    int64_t liftedTick_ = -1;
     ScriptScreen* screen_ = nullptr;
     std::function<void(int64_t)> tickListener_;
     std::vector<PlatformEvent> events_;

@@ -25,6 +25,8 @@ BaseData BaseData::OfRunningGame(const userdata::MainCharacterData& hero) {
 
 std::string BaseData::LevelString() const { return metric_values::Level(Level()).Value(); }
 
+std::string LevelUpBaseData::LevelString() const { return metric_values::Level(level_).Value(); }
+
 int32_t BaseData::Level() const {
     if (!heroes_) return 1;
     return static_cast<int32_t>(dungeon::GetExpProgress(hero_->GetExp(), hero_->groupId, hero_->subId, *heroes_));

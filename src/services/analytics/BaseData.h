@@ -48,4 +48,16 @@ private:
     std::string applicationVersion_;
 };
 
+// The hero's values at a given level: LevelString names that level; Level
+// stays the record's.
+class LevelUpBaseData final : public BaseData {
+public:
+    LevelUpBaseData(BaseData baseData, int32_t level) : BaseData(std::move(baseData)), level_(level) {}
+
+    std::string LevelString() const override;
+
+private:
+    int32_t level_;
+};
+
 }  // namespace services

@@ -13,14 +13,6 @@ namespace services {
 
 namespace {
 
-void SendEvent(Sender& sender, MetricName name, const CustomEventData& bag) {
-    sender.Send(MetricNameMethods::Value(name), bag);
-}
-
-void SendEvent(Sender& sender, NewMetricName name, const CustomEventData& bag) {
-    sender.Send(helpers::EnumToString(name), bag);
-}
-
 CustomEventData GeneralBag(const GeneralData& generalData) {
     CustomEventData bag(generalData.characterName);
     bag.AddLevel(generalData.level).AddPlayingTime(generalData.playingTime);
@@ -46,13 +38,13 @@ void SendStartGame(Sender& sender, const GeneralData* generalData, dungeon::Star
     bag.AddSource(helpers::EnumToString(source));
     // The hero named by the caller is the one sent.
     bag.AddHeroName(helpers::EnumToString(characterName));
-    SendEvent(sender, MetricName::GeneralStartGame, bag);
+    sender.Send(MetricName::GeneralStartGame, bag);
 }
 
 void SendInitData(Sender& sender, const std::string& version) {
     CustomEventData bag;
     bag.AddVersion(version);
-    SendEvent(sender, MetricName::GeneralInitData, bag);
+    sender.Send(MetricName::GeneralInitData, bag);
 }
 
 void SendLoadingScene(Sender& sender, const ScreenHeroData& hero, int32_t dailyLoginCount) {
@@ -64,7 +56,7 @@ void SendLoadingScene(Sender& sender, const ScreenHeroData& hero, int32_t dailyL
     bag.AddRealMoneySpent(static_cast<float>(hero.realMoneySpent));
     bag.AddDailyCount(dailyLoginCount);
     bag.AddArena(hero.arena);
-    SendEvent(sender, NewMetricName::general_loading_screen, bag);
+    sender.Send(NewMetricName::general_loading_screen, bag);
 }
 
 std::string_view LoadingTimeMetric::ClassName() const {
@@ -82,15 +74,15 @@ void LoadingTimeMetric::OnSend(double duration) {
     switch (kind_) {
         case Kind::EnterMainScene:
             bag.AddEnterMainSceneLoadingTime(seconds);
-            SendEvent(*sender_, MetricName::GeneralEnterMainScene, bag);
+            sender_->Send(MetricName::GeneralEnterMainScene, bag);
             break;
         case Kind::EnterWorldMap:
             bag.AddEnterWorldMapLoadingTime(seconds);
-            SendEvent(*sender_, MetricName::GeneralEnterWorldMap, bag);
+            sender_->Send(MetricName::GeneralEnterWorldMap, bag);
             break;
         case Kind::EnterDungeonMode:
             bag.AddEnterDungeonModeLoadingTime(seconds);
-            SendEvent(*sender_, MetricName::GeneralEnterDungeonMode, bag);
+            sender_->Send(MetricName::GeneralEnterDungeonMode, bag);
             break;
     }
 }
@@ -104,17 +96,17 @@ void GeneralScene::OnSend(double duration) {
     bag.AddPreviousScreenTime(static_cast<float>(duration));
     bag.AddPreviousLocation(previousLocation_);
     bag.AddLocation(location_);
-    SendEvent(*sender_, NewMetricName::general_screen, bag);
+    sender_->Send(NewMetricName::general_screen, bag);
 }
 
 void SetCharacterName::OnSend(double duration) {
     CustomEventData first = GeneralBag(generalData_);
     first.AddCrossPromotionName(name_);
-    SendEvent(*sender_, MetricName::GeneralSetCharacterName, first);
+    sender_->Send(MetricName::GeneralSetCharacterName, first);
     NewCustomEventData second;
     second.AddSetNameTime(WholeSeconds(duration));
     second.AddPlayingTime(WholeSeconds(generalData_.playingTime));
-    SendEvent(*sender_, NewMetricName::progress_set_character_name, second);
+    sender_->Send(NewMetricName::progress_set_character_name, second);
 }
 
 }  // namespace services

@@ -50,10 +50,4 @@ void MarketingMetricManager::InitDefaultData() {
     inited = true;
 }
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> MarketingMetricManager::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(std::string(kParametersKey), std::string(kDefaultParameters));
-    return defaults;
-}
-
 }  // namespace services

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace services {
 
@@ -43,9 +41,6 @@ public:
     void CheckAndInitData();
     void InitData();
     void InitDefaultData();
-
-    // The built-in value of the remote key, to register with the others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
 private:
     ParametersSource parameters;

@@ -1,6 +1,9 @@
 #include "services/analytics/Metric.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,14 +13,22 @@
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
+#include "config/stats/EntityAbilities.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "helpers/EnumNames.h"
+#include "helpers/PlayerPrefsX.h"
 #include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/loop/TimeSource.h"
+#include "platform/inject/InjectionBinder.h"
 #include "services/analytics/EventData.h"
 #include "services/analytics/FrameRateMeter.h"
 #include "services/analytics/GeneralEvents.h"
 #include "services/analytics/BaseData.h"
+#include "services/analytics/MarketingEvents.h"
 #include "services/analytics/MetricValues.h"
+#include "services/analytics/progression/MatchEvents.h"
+#include "services/analytics/progression/PlayerProgressionData.h"
+#include "services/analytics/progression/RunEvents.h"
 #include "services/analytics/Sender.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -231,87 +242,408 @@ void Metric::SendEventWarPassRound(const userdata::MainCharacterData& hero, conf
             [&](dungeon::Metric& sink) { sink.SendEventWarPassRound(hero, difficulty, stageOrder); });
 }
 
-void Metric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) {
-    Guarded("SendPlayerProgressionUseHpPotionInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUseHpPotionInDungeonMode(data, currentHp, maxHp); });
+void Metric::SetHeroProgress(std::function<std::shared_ptr<dungeon::HeroProgress>()> heroProgress) {
+    heroProgress_ = std::move(heroProgress);
 }
 
-bool Metric::IsTrackingPlayerProgressionDieInDungeonMode() {
-    bool answer = false;
-    Guarded("IsTrackingPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionDieInDungeonMode(); });
-    return answer;
+std::shared_ptr<const DefaultPlayerProgressionData> Metric::Describe(
+    const dungeon::DefaultPlayerProgressionData& where) const {
+    if (!where.hero) throw std::invalid_argument(fmt::format("{0} is null", "mainCharacterData"));
+    BaseData baseData = BaseData::OfRunningGame(*where.hero);
+    const std::shared_ptr<dungeon::HeroProgress> heroes = heroProgress_ ? heroProgress_() : nullptr;
+    std::shared_ptr<config::HeroData> heroData =
+        heroes ? heroes->GenerateHeroData(*where.hero, heroes->Level(*where.hero)) : nullptr;
+    return std::make_shared<DefaultPlayerProgressionData>(where.hero, where.nodeId, where.dungeons,
+                                                          std::move(baseData), std::move(heroData));
 }
+
+std::shared_ptr<const PlayerProgressionData> Metric::Describe(const dungeon::TowerPlayerProgressionData& where) const {
+    return std::make_shared<TowerPlayerProgressionData>(Describe(where.progression), where.tower, where.floorId);
+}
+
+namespace {
+
+// The hero's stats as the tower trackers send them; none without its
+// fighter data.
+PlayerProgressions::HeroPower PowerOf(const DefaultPlayerProgressionData& data) {
+    const std::unique_ptr<config::EntityAbilities> stats = data.TotalStats();
+    if (!stats) throw std::logic_error("The tower run has no stats of the hero");
+    return PlayerProgressions::HeroPower::Of(*stats);
+}
+
+PlayerProgressions::TowerRun TowerRunOf(const DefaultPlayerProgressionData& data,
+                                        const dungeon::AncientEquipmentMetric& ancient1,
+                                        const dungeon::AncientEquipmentMetric& ancient2, const std::string& floor,
+                                        const std::string& highest) {
+    return PlayerProgressions::TowerRun{ancient1, ancient2, PowerOf(data), floor, highest};
+}
+
+template <typename Tracker>
+bool Tracking(const std::unique_ptr<Tracker>& tracker) {
+    return tracker && tracker->IsTracking();
+}
+
+// The minimum and maximum rates as whole numbers within 32 bits (the
+// untouched minimum is infinite).
+int32_t WholeRate(float rate) {
+    if (std::isnan(rate)) return 0;
+    constexpr double kHigh = std::numeric_limits<int32_t>::max();
+    constexpr double kLow = std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(rate)), kLow, kHigh));
+}
+
+}  // namespace
+
+void Metric::StartTrackPlayerProgressionLoseDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                        double currentTime) {
+    Try([&] {
+        loseDungeonMode = std::make_unique<PlayerProgressions::LoseDungeonMode>(*sender_, Describe(data));
+        loseDungeonMode->StartTrack(currentTime);
+    });
+}
+
+void Metric::StartTrackPlayerProgressionDieInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                         double currentTime) {
+    Try([&] {
+        dieInDungeonMode = std::make_unique<PlayerProgressions::DieInDungeonMode>(*sender_, Describe(data));
+        dieInDungeonMode->StartTrack(currentTime);
+    });
+}
+
+void Metric::StartTrackPlayerProgressionWinDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                       double startTime) {
+    Try([&] {
+        auto description = Describe(data);
+        lastAdventure = description;
+        winDungeonMode = std::make_unique<PlayerProgressions::WinDungeonMode>(*sender_, std::move(description));
+        winDungeonMode->StartTrack(startTime);
+    });
+}
+
+void Metric::SetAncientOfPlayerProgressionWinDungeonMode(const dungeon::AncientEquipmentMetric& ancient1,
+                                                         const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").SetAncient(ancient1, ancient2); });
+}
+
+void Metric::SetEntityAbilitiesOfPlayerProgressionWinDungeonMode(const config::EntityAbilities& entity) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").SetEntity(entity); });
+}
+
+void Metric::SendPlayerProgressionEnterDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                   bool expBoosterUsed, bool soulBoosterUsed, bool hpPotionUsed,
+                                                   const dungeon::AncientEquipmentMetric& ancient1,
+                                                   const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] {
+        PlayerProgressions::SendEnterDungeonMode(*sender_, *Describe(data),
+                                                 {expBoosterUsed, soulBoosterUsed, hpPotionUsed}, ancient1, ancient2);
+    });
+}
+
+void Metric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                           float currentHp, float maxHp) {
+    Try([&] {
+        PlayerProgressions::SendUseHpPotionInDungeonMode(*sender_, *Describe(data), static_cast<int32_t>(currentHp),
+                                                         static_cast<int32_t>(maxHp));
+    });
+}
+
+bool Metric::IsTrackingPlayerProgressionDieInDungeonMode() { return Tracking(dieInDungeonMode); }
 
 void Metric::UseHpPotionOfPlayerProgressionInDungeonMode() {
-    Guarded("UseHpPotionOfPlayerProgressionInDungeonMode", [&](dungeon::Metric& sink) { sink.UseHpPotionOfPlayerProgressionInDungeonMode(); });
-}
-
-bool Metric::IsTrackingPlayerProgressionDieInTowerMode() {
-    bool answer = false;
-    Guarded("IsTrackingPlayerProgressionDieInTowerMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionDieInTowerMode(); });
-    return answer;
-}
-
-void Metric::UseHpPotionOfPlayerProgressionInTowerMode() {
-    Guarded("UseHpPotionOfPlayerProgressionInTowerMode", [&](dungeon::Metric& sink) { sink.UseHpPotionOfPlayerProgressionInTowerMode(); });
-}
-
-void Metric::SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) {
-    Guarded("SendPlayerProgressionEndMatch", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionEndMatch(battleMode, isLose, currentTime); });
-}
-
-void Metric::SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) {
-    Guarded("SendPlayerProgressionLevelUp", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLevelUp(data, exp); });
-}
-
-void Metric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) {
-    Guarded("SendWinPlayerProgressionWinInTowerMode", [&](dungeon::Metric& sink) { sink.SendWinPlayerProgressionWinInTowerMode(currentTime, isFirstWin, star); });
+    if (dieInDungeonMode) dieInDungeonMode->UseHpPotion();
+    if (loseDungeonMode) loseDungeonMode->UseHpPotion();
 }
 
 void Metric::EndTrackPlayerProgressionDieInDungeonMode(double currentTime) {
-    Guarded("EndTrackPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.EndTrackPlayerProgressionDieInDungeonMode(currentTime); });
+    Try([&] { Started(dieInDungeonMode, "DieInDungeonMode").EndTrack(currentTime); });
 }
 
 void Metric::SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) {
-    Guarded("SendPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionDieInDungeonMode(lastAttacker); });
-}
-
-void Metric::SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) {
-    Guarded("SendPlayerProgressionDieInTowerMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionDieInTowerMode(currentTime, lastAttacker); });
+    Try([&] {
+        PlayerProgressions::DieInDungeonMode& tracker = Started(dieInDungeonMode, "DieInDungeonMode");
+        tracker.Reason(lastAttacker);
+        tracker.Send();
+    });
 }
 
 void Metric::SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) {
-    Guarded("SendPlayerProgressionRessurectInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionRessurectInDungeonMode(data); });
+    Try([&] { PlayerProgressions::SendRessurectInDungeonMode(*sender_, *Describe(data)); });
 }
 
-void Metric::StartTrackPlayerProgressionDieInDungeonMode(double currentTime) {
-    Guarded("StartTrackPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackPlayerProgressionDieInDungeonMode(currentTime); });
-}
-
-void Metric::StartTrackPlayerProgressionLoseDungeonMode(double currentTime) {
-    Guarded("StartTrackPlayerProgressionLoseDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackPlayerProgressionLoseDungeonMode(currentTime); });
-}
-
-bool Metric::IsTrackingPlayerProgressionLoseInDungeonMode() {
-    bool answer = false;
-    Guarded("IsTrackingPlayerProgressionLoseInDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionLoseInDungeonMode(); });
-    return answer;
-}
+bool Metric::IsTrackingPlayerProgressionLoseInDungeonMode() { return Tracking(loseDungeonMode); }
 
 void Metric::SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) {
-    Guarded("SendPlayerProgressionLoseDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLoseDungeonMode(currentTime, reason, tryCount); });
+    Try([&] {
+        if (!Tracking(loseDungeonMode)) return;
+        loseDungeonMode->Reason(reason);
+        loseDungeonMode->TryCount(tryCount);
+        loseDungeonMode->EndTrack(currentTime);
+        loseDungeonMode->Send();
+    });
 }
 
+bool Metric::IsTrackingPlayerProgressionWinDungeonMode() { return Tracking(winDungeonMode); }
+
+void Metric::SetGainedExpOfPlayerProgressionWinDungeonMode(int32_t exp) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").GainedExp(exp); });
+}
+
+void Metric::SetGainedSoulOfPlayerProgressionWinDungeonMode(int32_t soul) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").GainedSoul(soul); });
+}
+
+void Metric::GainedItemOfPlayerProgressionWinDungeonMode(const std::string& rarity) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").GainItem(rarity); });
+}
+
+void Metric::EndTrackPlayerProgressionWinDungeonMode(double currentTime) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").EndTrack(currentTime); });
+}
+
+void Metric::SendPlayerProgressionWinDungeonMode() {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").Send(); });
+}
+
+void Metric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
+    Try([&] { PlayerProgressions::SendUnlockDungeonNode(*sender_, *Describe(data)); });
+}
+
+void Metric::SendPlayerProgressionFirstTimeClearDungeon(const dungeon::DefaultPlayerProgressionData& data,
+                                                        int32_t failCount) {
+    Try([&] { PlayerProgressions::SendFirstTimeClearDungeon(*sender_, *Describe(data), failCount); });
+}
+
+void Metric::SetFirstWinOfPlayerProgressionWinDungeonMode(bool firstTime) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").IsFirstTime(firstTime); });
+}
+
+void Metric::SetLoseBeforeClearOfPlayerProgressionWinDungeonMode(int32_t loseBeforeClear) {
+    Try([&] { Started(winDungeonMode, "WinDungeonMode").LoseBeforeClear(loseBeforeClear); });
+}
+
+void Metric::SendPlayerProgressionUnlockDungeonNode(int32_t nodeId) {
+    Try([&] {
+        const auto playState = app::PlayState();
+        const auto configs = playState ? playState->GetConfigManager() : nullptr;
+        const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
+        if (!dungeons) throw std::logic_error("Analytics has no dungeon table to name the node");
+        PlayerProgressions::SendUnlockDungeonNode(
+            *sender_, *Describe(dungeon::DefaultPlayerProgressionData(CurrentHero(), nodeId, *dungeons)));
+    });
+}
+
+void Metric::SendPlayerProgressionEnterTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                                 const dungeon::TowerEntryBoosts& boosts,
+                                                 const dungeon::AncientEquipmentMetric& ancient1,
+                                                 const dungeon::AncientEquipmentMetric& ancient2,
+                                                 const std::string& floor, const std::string& highest) {
+    Try([&] {
+        PlayerProgressions::SendEnterTowerMode(*sender_, *Describe(data),
+                                               {boosts.expTicket, boosts.soulTicket, boosts.hpPotion}, ancient1,
+                                               ancient2, floor, highest);
+    });
+}
+
+void Metric::StartTrackPlayerProgressionWinInTowerMode(double now, const dungeon::TowerPlayerProgressionData& data,
+                                                       const dungeon::AncientEquipmentMetric& ancient1,
+                                                       const dungeon::AncientEquipmentMetric& ancient2,
+                                                       const std::string& floor, const std::string& highest) {
+    Try([&] {
+        const auto hero = Describe(data.progression);
+        winTowerMode = std::make_unique<PlayerProgressions::WinTowerMode>(
+            *sender_, Describe(data), TowerRunOf(*hero, ancient1, ancient2, floor, highest));
+        winTowerMode->StartTrack(now);
+    });
+}
+
+void Metric::StartTrackPlayerProgressionDieInTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                                       const dungeon::AncientEquipmentMetric& ancient1,
+                                                       const dungeon::AncientEquipmentMetric& ancient2, double now,
+                                                       const std::string& floor, const std::string& highest) {
+    Try([&] {
+        const auto hero = Describe(data.progression);
+        dieInTowerMode = std::make_unique<PlayerProgressions::DieInTowerMode>(
+            *sender_, Describe(data), TowerRunOf(*hero, ancient1, ancient2, floor, highest));
+        dieInTowerMode->StartTrack(now);
+    });
+}
+
+void Metric::StartTrackPlayerProgressionLoseTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                                      const dungeon::AncientEquipmentMetric& ancient1,
+                                                      const dungeon::AncientEquipmentMetric& ancient2,
+                                                      const std::string& losingReason, double now,
+                                                      const std::string& floor, const std::string& highest) {
+    Try([&] {
+        const auto hero = Describe(data.progression);
+        loseTowerMode = std::make_unique<PlayerProgressions::LoseTowerMode>(
+            *sender_, Describe(data), TowerRunOf(*hero, ancient1, ancient2, floor, highest), losingReason);
+        loseTowerMode->StartTrack(now);
+    });
+}
+
+bool Metric::IsTrackingPlayerProgressionDieInTowerMode() { return Tracking(dieInTowerMode); }
+
+void Metric::UseHpPotionOfPlayerProgressionInTowerMode() {
+    if (dieInTowerMode) dieInTowerMode->UseHpPotion();
+    if (loseTowerMode) loseTowerMode->UseHpPotion();
+}
+
+void Metric::SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) {
+    Try([&] {
+        if (!Tracking(dieInTowerMode)) return;
+        dieInTowerMode->Reason(lastAttacker);
+        dieInTowerMode->EndTrack(currentTime);
+        dieInTowerMode->Send();
+    });
+}
+
+bool Metric::IsTrackingPlayerProgressionLoseInTowerMode() const { return Tracking(loseTowerMode); }
+
 void Metric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) {
-    Guarded("SendPlayerProgressionLoseTowerMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLoseTowerMode(currentTime, reason, tryCount); });
+    Try([&] {
+        if (!Tracking(loseTowerMode)) return;
+        loseTowerMode->Reason(reason);
+        loseTowerMode->TryCount(tryCount);
+        loseTowerMode->EndTrack(currentTime);
+        loseTowerMode->Send();
+    });
+}
+
+bool Metric::IsTrackPlayerProgressionWinInTower() const { return Tracking(winTowerMode); }
+
+void Metric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) {
+    Try([&] {
+        if (!Tracking(winTowerMode)) return;
+        winTowerMode->Star(star);
+        winTowerMode->IsFirstWin(isFirstWin);
+        winTowerMode->EndTrack(currentTime);
+        winTowerMode->Send();
+    });
+}
+
+void Metric::StartMatch(std::shared_ptr<const PlayerProgressionData> data, config::BattleMode battleMode,
+                        const std::string& arena, int32_t season) {
+    // Every match measures its own frame rates, whatever its mode.
+    frameRate_->StartTrackFps();
+    Try([&] {
+        PlayerProgressions::SendStartMatch(*sender_, *data, battleMode, arena, season);
+        // Without an account there is no purchase to follow.
+        const auto account = core::Service::Get<userdata::UserData>();
+        userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+        if (!hero || hero->fightingAfterBuyWithMoney) return;
+        PlayerProgressions::SendFirstMatchAfterPurchased(*sender_, *data, battleMode, arena);
+        hero->fightingAfterBuyWithMoney = true;
+    });
+}
+
+void Metric::SendPlayerProgressionStartMatch(const dungeon::DefaultPlayerProgressionData& data,
+                                             config::BattleMode battleMode, const std::string& arena, int32_t season) {
+    Try([&] { StartMatch(Describe(data), battleMode, arena, season); });
+}
+
+void Metric::SendPlayerProgressionStartMatch(const dungeon::TowerPlayerProgressionData& data,
+                                             config::BattleMode battleMode, const std::string& arena, int32_t season) {
+    Try([&] { StartMatch(Describe(data), battleMode, arena, season); });
+}
+
+std::unique_ptr<PlayerProgressions::EndMatch>* Metric::EndMatchSlot(config::BattleMode battleMode) {
+    switch (battleMode) {
+        case config::BattleMode::Adventure: return &dungeonEndMatch;
+        case config::BattleMode::BloodyTower: return &towerEndMatch;
+        case config::BattleMode::Arena: return &arenaEndMatch;
+        case config::BattleMode::RaidBoss: return &raidEndMatch;
+        default: return nullptr;
+    }
+}
+
+void Metric::StartTrackEndMatch(std::shared_ptr<const PlayerProgressionData> data, config::BattleMode battleMode,
+                                const std::string& arena, int32_t season, double currentTime) {
+    std::unique_ptr<PlayerProgressions::EndMatch>* slot = EndMatchSlot(battleMode);
+    if (!slot) return;
+    *slot = std::make_unique<PlayerProgressions::EndMatch>(*sender_, std::move(data), battleMode, arena, season);
+    (*slot)->StartTrack(currentTime);
+}
+
+void Metric::StartTrackPlayerProgressionEndMatch(const dungeon::DefaultPlayerProgressionData& data,
+                                                 config::BattleMode battleMode, const std::string& arena,
+                                                 int32_t season, double currentTime) {
+    if (!EndMatchSlot(battleMode)) return;
+    Try([&] { StartTrackEndMatch(Describe(data), battleMode, arena, season, currentTime); });
+}
+
+void Metric::StartTrackPlayerProgressionEndMatch(const dungeon::TowerPlayerProgressionData& data,
+                                                 config::BattleMode battleMode, const std::string& arena,
+                                                 int32_t season, double now) {
+    if (!EndMatchSlot(battleMode)) return;
+    Try([&] { StartTrackEndMatch(Describe(data), battleMode, arena, season, now); });
+}
+
+void Metric::SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) {
+    if (std::unique_ptr<PlayerProgressions::EndMatch>* slot = EndMatchSlot(battleMode); slot && Tracking(*slot)) {
+        Try([&] {
+            PlayerProgressions::EndMatch& endMatch = **slot;
+            endMatch.EndTrack(currentTime);
+            endMatch.IsLose = isLose;
+            endMatch.Send();
+        });
+    }
+    CheckSlowDevice();
+}
+
+void Metric::CheckSlowDevice() const {
+    if (frameRate_->Below10Fps() <= 5) return;
+    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::DISABLE_DAMAGE_TEXT, true);
+    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::DISABLE_DEATH_EFFECTS, true);
+}
+
+void Metric::SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) {
+    Try([&] { PlayerProgressions::SendLevelUp(*sender_, *Describe(data), exp); });
+}
+
+void Metric::SendPlayerProgressionLevelUpDetail(const BaseData& baseData,
+                                                const PlayerProgressions::WornRarities& rarities) {
+    Try([&] { PlayerProgressions::SendLevelUpDetail(*sender_, baseData, rarities); });
+}
+
+void Metric::SendPlayerProgressionCreateHero(config::CharacterName characterName, int32_t count,
+                                             CharacterCreationSource characterCreationSource) {
+    Try([&] { PlayerProgressions::SendCreateHero(*sender_, characterName, count, characterCreationSource); });
+}
+
+void Metric::SendMarketingPvPBattle(const BaseData& baseData, int32_t battleCount) {
+    Try([&] { MarketingPvPBattle(baseData, battleCount).Send(*sender_); });
+}
+
+void Metric::SendMarketingDailyLoginClaimed(const BaseData& baseData, int32_t dayCount) {
+    Try([&] { MarketingDailyLoginClaimed(baseData, dayCount).Send(*sender_); });
+}
+
+void Metric::SendMarketingLevelUp(const BaseData& baseData) {
+    Try([&] { MarketingLevelUp(baseData).Send(*sender_); });
+}
+
+void Metric::SendFpsTracking() {
+    Try([&] {
+        if (!lastAdventure) throw std::logic_error("No adventure node was entered to report its frame rates");
+        SendFpsTracking(*lastAdventure, WholeRate(frameRate_->MinFps()), WholeRate(frameRate_->MaxFps()),
+                        frameRate_->Below10Fps(), frameRate_->Below20Fps());
+    });
+}
+
+void Metric::SendFpsTracking(const PlayerProgressionData& playerData, int32_t minFps, int32_t maxFps,
+                             int32_t below10Fps, int32_t below20Fps) {
+    Try([&] { Generals::SendFpsTracking(*sender_, playerData, minFps, maxFps, below10Fps, below20Fps); });
+}
+
+void Metric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
+                                 const dungeon::AncientEquipmentMetric& ancient1,
+                                 const dungeon::AncientEquipmentMetric& ancient2) {
+    Guarded("SendAncientEnterPvE",
+            [&](dungeon::Metric& sink) { sink.SendAncientEnterPvE(heroGroupId, heroSubId, ancient1, ancient2); });
 }
 
 void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) {
     Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
-}
-
-void Metric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
-    Guarded("SendPlayerProgressionUnlockDungeonNode",
-            [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUnlockDungeonNode(data); });
 }
 
 void Metric::SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
@@ -388,6 +720,11 @@ void Metric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& h
 void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
                                  const std::string& petRarity) {
     Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });
+}
+
+std::shared_ptr<Metric> BoundMetric(platform::inject::InjectionBinder& binder) {
+    if (!binder.HasBinding<Metric>()) binder.Bind<Metric>().ToValue(std::make_shared<Metric>()).CrossContext();
+    return binder.Get<Metric>();
 }
 
 }  // namespace services

@@ -6,7 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "config/economy/WorldMapUtils.h"
+#include "config/heroes/CharacterName.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/TowerEntryMetric.h"
+
+namespace dungeon {
+class HeroProgress;
+}
 
 namespace platform::cloud {
 class AnalyticsSink;
@@ -16,13 +23,31 @@ namespace platform::engine {
 class TimeSource;
 }
 
+namespace platform::inject {
+class InjectionBinder;
+}
+
 namespace services {
 
+class BaseData;
+class DefaultPlayerProgressionData;
 class FrameRateMeter;
 class GeneralScene;
 class LoadingTimeMetric;
+class PlayerProgressionData;
 class Sender;
 class SetCharacterName;
+enum class CharacterCreationSource : int32_t;
+namespace PlayerProgressions {
+class DieInDungeonMode;
+class DieInTowerMode;
+class EndMatch;
+class LoseDungeonMode;
+class LoseTowerMode;
+class WinDungeonMode;
+class WinTowerMode;
+struct WornRarities;
+}  // namespace PlayerProgressions
 
 // The game's analytics facade, one per process (registered in core::Service
 // by the application context). Its events go through its Sender to the
@@ -31,8 +56,13 @@ class SetCharacterName;
 // exception is logged with its stack trace and the call returns, so
 // analytics never changes the game nor fails a caller. The families of
 // events not built here still go to the stand-in it is given, whose
-// failures are logged the same way. It serves the battle's Metric port.
-class Metric final : public dungeon::Metric {
+// failures are logged the same way. It serves the battle's Metric port, the
+// tower entry's and the world map's clear step.
+//
+// The progression events describe the hero from its record and the tables
+// when they send; its fighter data come from the hero progress it is given
+// (SetHeroProgress), without which those events are logged and not sent.
+class Metric final : public dungeon::Metric, public dungeon::TowerEntryMetric, public config::WorldMapClearMetric {
 public:
     // The tutorial key of the equip-item lesson.
     static constexpr std::string_view EQUIP_ITEM_TUT = "equipItemTut";
@@ -48,6 +78,8 @@ public:
 
     // The fan-out; a test may clear its targets or add its own.
     Sender& GetSender() { return *sender_; }
+    // Where the hero's fighter data come from, asked at every event.
+    void SetHeroProgress(std::function<std::shared_ptr<dungeon::HeroProgress>()> heroProgress);
 
     // The frame-rate meter, fed every frame by the frame-rate label's
     // object (kept from the title on, shown or not). Tracking restarts its
@@ -55,8 +87,13 @@ public:
     const FrameRateMeter& FrameRate() const { return *frameRate_; }
     // One frame of `scaledDeltaTime` seconds of game time.
     void CountFrame(float scaledDeltaTime);
-    void StartTrackFps();
-    void StopTrackFps();
+    void StartTrackFps() override;
+    void StopTrackFps() override;
+    // "general_fps_tracking" with the meter's records and the adventure node
+    // entered last (its minimum and maximum made whole, within 32 bits).
+    void SendFpsTracking() override;
+    void SendFpsTracking(const PlayerProgressionData& playerData, int32_t minFps, int32_t maxFps, int32_t below10Fps,
+                         int32_t below20Fps);
 
     // "General.StartGame" of the hero, from that source.
     void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
@@ -99,25 +136,108 @@ public:
                                 int32_t stageOrder) override;
     void SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                int32_t stageOrder) override;
-    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) override;
+
+    // The adventure run's events.
+    void StartTrackPlayerProgressionLoseDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                    double currentTime) override;
+    void StartTrackPlayerProgressionDieInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                     double currentTime) override;
+    void StartTrackPlayerProgressionWinDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                   double startTime) override;
+    void SetAncientOfPlayerProgressionWinDungeonMode(const dungeon::AncientEquipmentMetric& ancient1,
+                                                     const dungeon::AncientEquipmentMetric& ancient2) override;
+    void SetEntityAbilitiesOfPlayerProgressionWinDungeonMode(const config::EntityAbilities& entity) override;
+    void SendPlayerProgressionEnterDungeonMode(const dungeon::DefaultPlayerProgressionData& data, bool expBoosterUsed,
+                                               bool soulBoosterUsed, bool hpPotionUsed,
+                                               const dungeon::AncientEquipmentMetric& ancient1,
+                                               const dungeon::AncientEquipmentMetric& ancient2) override;
+    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                       float currentHp, float maxHp) override;
     bool IsTrackingPlayerProgressionDieInDungeonMode() override;
     void UseHpPotionOfPlayerProgressionInDungeonMode() override;
-    bool IsTrackingPlayerProgressionDieInTowerMode() override;
-    void UseHpPotionOfPlayerProgressionInTowerMode() override;
-    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
-    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
-    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
     void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
     void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) override;
-    void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) override;
     void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override;
-    void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
-    void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) override;
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override;
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
-    void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
-    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
+    bool IsTrackingPlayerProgressionWinDungeonMode() override;
+    void SetGainedExpOfPlayerProgressionWinDungeonMode(int32_t exp) override;
+    void SetGainedSoulOfPlayerProgressionWinDungeonMode(int32_t soul) override;
+    void GainedItemOfPlayerProgressionWinDungeonMode(const std::string& rarity) override;
+    void EndTrackPlayerProgressionWinDungeonMode(double currentTime) override;
+    void SendPlayerProgressionWinDungeonMode() override;
     void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
+    // No feature sends it.
+    void SendPlayerProgressionFirstTimeClearDungeon(const dungeon::DefaultPlayerProgressionData& data, int32_t failCount);
+
+    // The world map's clear step: the run's first clear, its losses before
+    // it, and a node unlocked for the current hero.
+    void SetFirstWinOfPlayerProgressionWinDungeonMode(bool firstTime) override;
+    void SetLoseBeforeClearOfPlayerProgressionWinDungeonMode(int32_t loseBeforeClear) override;
+    void SendPlayerProgressionUnlockDungeonNode(int32_t nodeId) override;
+
+    // The tower run's events. The trackers take the hero's stats from its
+    // fighter data when they start.
+    void SendPlayerProgressionEnterTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                             const dungeon::TowerEntryBoosts& boosts,
+                                             const dungeon::AncientEquipmentMetric& ancient1,
+                                             const dungeon::AncientEquipmentMetric& ancient2, const std::string& floor,
+                                             const std::string& highest) override;
+    void StartTrackPlayerProgressionWinInTowerMode(double now, const dungeon::TowerPlayerProgressionData& data,
+                                                   const dungeon::AncientEquipmentMetric& ancient1,
+                                                   const dungeon::AncientEquipmentMetric& ancient2,
+                                                   const std::string& floor, const std::string& highest) override;
+    void StartTrackPlayerProgressionDieInTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                                   const dungeon::AncientEquipmentMetric& ancient1,
+                                                   const dungeon::AncientEquipmentMetric& ancient2, double now,
+                                                   const std::string& floor, const std::string& highest) override;
+    void StartTrackPlayerProgressionLoseTowerMode(const dungeon::TowerPlayerProgressionData& data,
+                                                  const dungeon::AncientEquipmentMetric& ancient1,
+                                                  const dungeon::AncientEquipmentMetric& ancient2,
+                                                  const std::string& losingReason, double now,
+                                                  const std::string& floor, const std::string& highest) override;
+    bool IsTrackingPlayerProgressionDieInTowerMode() override;
+    void UseHpPotionOfPlayerProgressionInTowerMode() override;
+    void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) override;
+    bool IsTrackingPlayerProgressionLoseInTowerMode() const;
+    void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+    bool IsTrackPlayerProgressionWinInTower() const;
+    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
+
+    // The matches of every mode; the costume test, the daily challenge and
+    // the AI mode track none. The end runs the slow-device check in every
+    // mode: more than 5 windows below 10 frames a second since the meter's
+    // last start switch damage texts and death effects off for good.
+    void SendPlayerProgressionStartMatch(const dungeon::DefaultPlayerProgressionData& data,
+                                         config::BattleMode battleMode, const std::string& arena,
+                                         int32_t season) override;
+    void SendPlayerProgressionStartMatch(const dungeon::TowerPlayerProgressionData& data, config::BattleMode battleMode,
+                                         const std::string& arena, int32_t season) override;
+    void StartTrackPlayerProgressionEndMatch(const dungeon::DefaultPlayerProgressionData& data,
+                                             config::BattleMode battleMode, const std::string& arena, int32_t season,
+                                             double currentTime) override;
+    void StartTrackPlayerProgressionEndMatch(const dungeon::TowerPlayerProgressionData& data,
+                                             config::BattleMode battleMode, const std::string& arena, int32_t season,
+                                             double now) override;
+    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
+
+    // The hero's growth.
+    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
+    // No feature sends it.
+    void SendPlayerProgressionLevelUpDetail(const BaseData& baseData, const PlayerProgressions::WornRarities& rarities);
+    // `count`: the heroes the account holds with the new one.
+    void SendPlayerProgressionCreateHero(config::CharacterName characterName, int32_t count,
+                                         CharacterCreationSource characterCreationSource);
+
+    // The marketing milestones: the hero's arena battles, its claimed
+    // login days and its level, each as its event's name ends.
+    void SendMarketingPvPBattle(const BaseData& baseData, int32_t battleCount);
+    void SendMarketingDailyLoginClaimed(const BaseData& baseData, int32_t dayCount);
+    void SendMarketingLevelUp(const BaseData& baseData);
+
+    void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
+                             const dungeon::AncientEquipmentMetric& ancient2) override;
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -150,6 +270,17 @@ private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;
     void EndTrack(std::unique_ptr<LoadingTimeMetric>& tracker, double currentTime);
     void SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker);
+    // The description of the hero and node the caller names, its fighter
+    // data made now.
+    std::shared_ptr<const DefaultPlayerProgressionData> Describe(const dungeon::DefaultPlayerProgressionData& where) const;
+    std::shared_ptr<const PlayerProgressionData> Describe(const dungeon::TowerPlayerProgressionData& where) const;
+    void StartMatch(std::shared_ptr<const PlayerProgressionData> data, config::BattleMode battleMode,
+                    const std::string& arena, int32_t season);
+    void StartTrackEndMatch(std::shared_ptr<const PlayerProgressionData> data, config::BattleMode battleMode,
+                            const std::string& arena, int32_t season, double currentTime);
+    // The slot of a mode's match end; none for the modes without one.
+    std::unique_ptr<PlayerProgressions::EndMatch>* EndMatchSlot(config::BattleMode battleMode);
+    void CheckSlowDevice() const;
 
     std::unique_ptr<Sender> sender_;
     std::unique_ptr<FrameRateMeter> frameRate_;
@@ -163,6 +294,26 @@ private:
     std::unique_ptr<LoadingTimeMetric> enterWorldMap;
     std::unique_ptr<LoadingTimeMetric> enterDungeonMode;
     std::unique_ptr<SetCharacterName> setCharacterName;
+
+    std::function<std::shared_ptr<dungeon::HeroProgress>()> heroProgress_;
+    // The outcome trackers of the runs, each the latest of its kind.
+    std::unique_ptr<PlayerProgressions::DieInDungeonMode> dieInDungeonMode;
+    std::unique_ptr<PlayerProgressions::LoseDungeonMode> loseDungeonMode;
+    std::unique_ptr<PlayerProgressions::WinDungeonMode> winDungeonMode;
+    std::unique_ptr<PlayerProgressions::DieInTowerMode> dieInTowerMode;
+    std::unique_ptr<PlayerProgressions::LoseTowerMode> loseTowerMode;
+    std::unique_ptr<PlayerProgressions::WinTowerMode> winTowerMode;
+    // The match ends of the adventure, the tower, the arena and the raid.
+    std::unique_ptr<PlayerProgressions::EndMatch> dungeonEndMatch;
+    std::unique_ptr<PlayerProgressions::EndMatch> towerEndMatch;
+    std::unique_ptr<PlayerProgressions::EndMatch> arenaEndMatch;
+    std::unique_ptr<PlayerProgressions::EndMatch> raidEndMatch;
+    // The adventure node entered last, which the frame-rate report names.
+    std::shared_ptr<const DefaultPlayerProgressionData> lastAdventure;
 };
+
+// The binder's facade; a binder without one (a battle played without the
+// application context) gets one whose events go nowhere.
+std::shared_ptr<Metric> BoundMetric(platform::inject::InjectionBinder& binder);
 
 }  // namespace services

@@ -10,7 +10,9 @@
 
 #include "core/DLog.h"
 #include "platform/cloud/AnalyticsSink.h"
+#include "helpers/EnumNames.h"
 #include "services/analytics/EventData.h"
+#include "services/analytics/MetricNames.h"
 
 namespace services {
 
@@ -110,5 +112,9 @@ void Sender::Send(std::string_view eventName, const CustomEventData& bag) {
     if (!enabled_) return;
     for (const auto& target : targets_) target->Receive(eventName, bag);
 }
+
+void Sender::Send(MetricName name, const CustomEventData& bag) { Send(MetricNameMethods::Value(name), bag); }
+
+void Sender::Send(NewMetricName name, const CustomEventData& bag) { Send(helpers::EnumToString(name), bag); }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ class AnalyticsSink;
 namespace services {
 
 class CustomEventData;
+enum class MetricName : int32_t;
+enum class NewMetricName : int32_t;
 
 // One destination of the analytics events.
 class Target {
@@ -61,6 +64,10 @@ public:
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool IsEnabled() const { return enabled_; }
     void Send(std::string_view eventName, const CustomEventData& bag);
+    // Under the catalogue's text of a first-generation name (dotted) or
+    // the name of a second-generation one.
+    void Send(MetricName name, const CustomEventData& bag);
+    void Send(NewMetricName name, const CustomEventData& bag);
 
 private:
     std::vector<std::unique_ptr<Target>> targets_;

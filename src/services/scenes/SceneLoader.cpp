@@ -23,6 +23,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/dialogs/ErrorPopupSignal.h"
+#include "services/scenes/ClearSceneSignal.h"
 #include "services/loading/LoadingSceneView.h"
 #include "services/scenes/BattleScene.h"
 #include "services/state/PlayState.h"
@@ -72,6 +73,7 @@ void SceneLoader::LoadScene(LoadSceneRequest request) {
     }
     playState.SetInLoadingScene(true);
     playState.SetIsInTutorial(false);
+    if (auto* clearScene = Bound<services::ClearSceneSignal>(services.application)) clearScene->Dispatch();
     if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
     const uint64_t load = ++loadCount;
     try {

@@ -65,10 +65,11 @@ constexpr const char* kShellTexts[] = {
 
 }  // namespace
 
-void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
+void RegisterShellComponents(platform::engine::ComponentRegistry& registry,
+                             const platform::ui::AtlasLibrary* atlases) {
     RegisterDialogComponents(registry);
     RegisterScreenAdaptationComponents(registry);
-    RegisterRewardComponents(registry);
+    RegisterRewardComponents(registry, atlases);
     RegisterSettingComponents(registry);
     RegisterVideoAdsComponents(registry);
     RegisterPromptComponents(registry);

@@ -11,6 +11,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/settings/Settings.h"
+#include "services/scenes/ClearSceneSignal.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "ui/dialogs/WaitResponseManager.h"
@@ -59,6 +60,10 @@ void BindShellDialogServices(platform::inject::Context& context) {
                 SignalOf<ShowWaitingResponsePopupSignal>(binder), SignalOf<services::ShowErrorPopupSignal>(binder),
                 [at] { return ShellPopup<WaitingResponsePopup>(*at); }, WaitTimeout(binder)}))
             .CrossContext();
+        const std::weak_ptr<WaitResponseManager> waits = binder.Get<WaitResponseManager>();
+        SignalOf<services::ClearSceneSignal>(binder)->AddListener([waits] {
+            if (const auto manager = waits.lock()) manager->ForgetAll();
+        });
     }
     if (!binder.HasBinding<ShowRewardReceiveQueueManager>()) {
         binder.Bind<ShowRewardReceiveQueueManager>()

@@ -49,6 +49,11 @@ void WaitResponseManager::OnServerResponse(const std::string& cmdId) {
     if (WaitingResponsePopup* popup = services.findPopup()) popup->OnReceiveResponse();
 }
 
+void WaitResponseManager::ForgetAll() {
+    const std::vector<std::string> awaited = queue;
+    for (const std::string& kind : awaited) OnServerResponse(kind);
+}
+
 void WaitResponseManager::StopTimer(const std::string& cmdId) {
     const auto timer = timers.find(cmdId);
     if (timer == timers.end()) return;

@@ -62,6 +62,10 @@ public:
     // A known kind is no longer awaited; once nothing is, the popup closes.
     void OnServerResponse(const std::string& cmdId);
 
+    // Nothing is awaited any more and the popup closes: a scene clear ends
+    // the routines that would have answered.
+    void ForgetAll();
+
     bool IsAwaiting(std::string_view cmdId) const;
     const std::vector<std::string>& Awaited() const { return queue; }
 

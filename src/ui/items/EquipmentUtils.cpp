@@ -45,13 +45,6 @@ std::optional<RarityTextStyle> StyleOf(config::Rarity rarity) {
 
 }  // namespace
 
-std::string GetEquipmentTierTitle(config::EquipmentTier tier, bool useBBCode) {
-    const int32_t number = static_cast<int32_t>(tier);
-    if (number < 1 || number > 3) return {};
-    const std::string title = fmt::format("T{0}", number);
-    return useBBCode ? kTierTitleColor + title : title;
-}
-
 std::string GetEquipmentName(const config::EquipmentVisualConfig& looks, const userdata::EquipmentConfigId& piece,
                              int32_t groupId) {
     config::EquipmentVisualAvailableInfo look;

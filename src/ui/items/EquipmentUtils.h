@@ -18,13 +18,6 @@ struct EquipmentConfigId;
 // it is missing.
 namespace features::Utils {
 
-// The colour mark of a tier title.
-constexpr const char* kTierTitleColor = "[FFED00FF]";
-
-// "T1" to "T3", preceded by the tier colour when useBBCode is set; empty for
-// any other tier.
-std::string GetEquipmentTierTitle(config::EquipmentTier tier, bool useBBCode);
-
 // The localised name of the piece's look, as the heroes of that group call
 // it; the key itself for a look the table lacks.
 std::string GetEquipmentName(const config::EquipmentVisualConfig& looks, const userdata::EquipmentConfigId& piece,

@@ -6,6 +6,7 @@
 
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentTierTitle.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
@@ -59,7 +60,7 @@ void InventoryTools::ShowEquipmentInInventory(config::ConfigManager* configs, co
     const int32_t groupId = hero != nullptr ? hero->groupId : kFirstHeroGroup;
     const int32_t subId = hero != nullptr ? hero->subId : kFirstHeroSubId;
     const userdata::EquipmentConfigId& piece = equipment.GetEquipmentConfigId();
-    SetText(lb_tier, Utils::GetEquipmentTierTitle(piece.Tier, true));
+    SetText(lb_tier, config::GetEquipmentTierTitle(piece.Tier, true));
     ShowEquipmentEnhanceLevel(configs, equipment, lb_enhance);
     Utils::GetEquipmentRarityTitle(piece.Rarity, lb_rarity);
     Utils::GetEquipmentBgRarity(piece.Rarity, sp_rarity);

@@ -9,12 +9,6 @@
 
 namespace ui {
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> RatingDataManager::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(kRemoteKey, std::string(kRemoteDefault));
-    return defaults;
-}
-
 std::vector<int32_t> RatingDataManager::GetDungeonIDtoShowRatingPopUpList() {
     std::string text = remoteConfig_ ? remoteConfig_->GetValue(kRemoteKey).StringValue() : std::string();
     std::erase(text, ' ');

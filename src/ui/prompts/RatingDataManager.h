@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace ui {
 
@@ -23,9 +22,6 @@ public:
 
     std::vector<int32_t> defaultDungeonIdsToShowRating{0, 1, 2, 3, 4};
     int32_t numberOfShowingRatingPopUpMax = 3;
-
-    // The remote key with its built-in default, to register with the game's others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     int32_t NumberOfShowingRatingPopUpMax() const { return numberOfShowingRatingPopUpMax; }
     // The remote list without its spaces, split at ",", the parts that are

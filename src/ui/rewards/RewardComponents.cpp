@@ -7,11 +7,12 @@
 
 namespace ui {
 
-void RegisterRewardComponents(platform::engine::ComponentRegistry& registry) {
+void RegisterRewardComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary* atlases) {
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
-    registry.Register("RewardReceivePopup", [](SceneObject& object, const ComponentFields& fields) {
+    registry.Register("RewardReceivePopup", [atlases](SceneObject& object, const ComponentFields& fields) {
         auto& p = object.AddComponent<RewardReceivePopup>();
+        p.atlases = atlases;
         dungeon::LinkAll(p.links, fields,
                          {{"lb_desc", &p.lb_desc}, {"lb_tier", &p.lb_tier}, {"sp_icon", &p.sp_icon},
                           {"sp_quality", &p.sp_quality}, {"bg_iconSkill", &p.bg_iconSkill},

@@ -10,7 +10,9 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "dungeon/ui/win/RewardCell.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -88,7 +90,7 @@ void RewardReceivePopup::ForceUpdateIcon() { core::KRELCoroutiner::StartCoroutin
 void RewardReceivePopup::ShowUnlockSkill(const UnlockedSkill& skill, std::function<void()> hidden) {
     ShowLayout(false, std::move(hidden));
     SetSprite(bg_iconSkill, "empty");
-    SetSprite(sp_iconSkill, skill.icon);
+    SetAnnouncedIcon(skill.icon);
     ResizeToWidth(sp_iconSkill, kSkillIconWidth);
     SetText(lb_desc, av::LocalizedFormat("REWARD_NOTIFY_UNLOCK_SKILL", "[" + skill.categoryName + "]" + skill.name));
     platform::ui::parts::PlayForward(PlayTween);
@@ -96,7 +98,7 @@ void RewardReceivePopup::ShowUnlockSkill(const UnlockedSkill& skill, std::functi
 
 void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatureParameter& parameter) {
     ShowLayout(false, parameter.OnHide);
-    SetSprite(sp_iconSkill, parameter.IconName);
+    SetAnnouncedIcon(parameter.IconName);
     ResizeToHeight(sp_iconSkill, kModeIconHeight);
     SetSprite(bg_iconSkill, "icon_mode");
     MakePixelPerfect(bg_iconSkill);
@@ -104,6 +106,13 @@ void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatur
     ResizeToHeight(bg_iconSkill, kModeBackgroundHeight);
     SetText(lb_desc, av::LocalizedFormat("NOTIFY_UNLOCK_GAME_MODE", parameter.FeatureName));
     platform::ui::parts::PlayForward(PlayTween);
+}
+
+void RewardReceivePopup::SetAnnouncedIcon(const std::string& spriteName) {
+    SetSprite(sp_iconSkill, spriteName);
+    auto* sprite = platform::ui::parts::ComponentOf<platform::ui::Sprite>(sp_iconSkill);
+    if (sprite == nullptr || atlases == nullptr || sprite->Find() != nullptr) return;
+    if (auto holder = atlases->FindHolding(spriteName)) sprite->atlas = std::move(holder);
 }
 
 void RewardReceivePopup::HidePopup() {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/rewards/RewardSignals.h"
+
+namespace platform::ui {
+class AtlasLibrary;
+}
 
 namespace ui {
 
@@ -32,6 +37,10 @@ public:
     platform::engine::ObjectHandle btn_mask;
     platform::engine::ObjectHandle sp_bg;
     dungeon::ControlLinks links;
+    // Where an announced icon is found when the icon's own atlas lacks it
+    // (the skills' icons have an atlas of their own); none keeps the
+    // template's atlas.
+    const platform::ui::AtlasLibrary* atlases = nullptr;
 
     // The item layout.
     void Show(const RewardItem& itemInfo, std::function<void()> onHide);
@@ -51,6 +60,7 @@ public:
 private:
     void OnPopupAwake() override;
     void ShowLayout(bool itemLayout, std::function<void()> hidden);
+    void SetAnnouncedIcon(const std::string& spriteName);
 
     std::function<void()> onHide;
 };

@@ -16,6 +16,9 @@ class ConfigManager;
 namespace platform::engine {
 class ComponentRegistry;
 }
+namespace platform::ui {
+class AtlasLibrary;
+}
 
 namespace ui {
 
@@ -112,7 +115,8 @@ private:
     RewardItem shown;
 };
 
-// Lets templates name the reward popup, the notice popup and the views.
-void RegisterRewardComponents(platform::engine::ComponentRegistry& registry);
+// Lets templates name the reward popup, the notice popup and the views; the
+// reward popup finds in `atlases` the announced icons its own atlas lacks.
+void RegisterRewardComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary* atlases);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/PlayerPrefsX.h"
@@ -53,12 +54,6 @@ const platform::json::FieldTable<SettingPopup::CharacterInfo>& SettingPopup::Cha
 const platform::json::FieldTable<SettingPopup::UID>& SettingPopup::UID::JsonFields() {
     static const auto table = platform::json::FieldTable<UID>("UID").Field("c", &UID::c);
     return table;
-}
-
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> SettingPopup::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(kGiftCodeSwitch, true);
-    return defaults;
 }
 
 platform::inject::InjectionBinder* SettingPopup::Binder() const {
@@ -125,7 +120,7 @@ void SettingPopup::UpdateData() {
                            (userId.empty() ? std::string(kNoUserId) : userId));
     platform::inject::InjectionBinder* binder = Binder();
     const auto remote = binder != nullptr ? binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
-    platform::ui::parts::SetShown(btn_giftCode, remote != nullptr && remote->GetValue(kGiftCodeSwitch).BooleanValue());
+    platform::ui::parts::SetShown(btn_giftCode, config::FirebaseRemoteConfigUtils::IsGiftCodeEnabled(remote.get()));
 }
 
 bool SettingPopup::Flip(std::string_view key) {

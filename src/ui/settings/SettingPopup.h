@@ -9,11 +9,9 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
 #include "platform/json/FieldTable.h"
-#include "platform/json/OrderedMap.h"
 
 namespace userdata {
 class UserData;
@@ -34,7 +32,6 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabsLocal/Popups/SettingPopup";
     // Seconds between two refreshes of the load button's label.
     static constexpr float DELAY_UIPATE = 60.0f;
-    static constexpr std::string_view kGiftCodeSwitch = "giftcode_enable";
     static constexpr std::string_view kNoUserId = "N/A";
 
     // One hero as the copy names it: display name, group, creation time,
@@ -81,10 +78,6 @@ public:
     void Load();
     void Save();
     void CopyUID();
-
-    // The gift-code switch with its built-in default (on), to register with
-    // the game's other remote keys.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     // The account's heroes as the copy writes them, keys in declaration order.
     static std::string CopyText(const userdata::UserData& account);

@@ -9,17 +9,6 @@
 
 namespace userdata::cloud {
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> CloudSaveSwitches::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(ZIP_SAVE, true);
-    defaults.Set(UNZIP_LOAD, true);
-    defaults.Set(ZIP_ARENA, false);
-    defaults.Set(ZIP_CHUCK_SIZE, int64_t{kDefaultChuckSize});
-    defaults.Set(MIN_PURCHASE, false);
-    defaults.Set(LIB_ZIP, std::string("Lzma"));
-    return defaults;
-}
-
 int32_t CloudSaveSwitches::ChuckSize() const {
     const int64_t configured = remoteConfig_.GetValue(ZIP_CHUCK_SIZE).LongValue();
     if (configured >= 1 && configured <= std::numeric_limits<int32_t>::max()) return static_cast<int32_t>(configured);

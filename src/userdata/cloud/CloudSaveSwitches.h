@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace userdata::cloud {
 
@@ -19,9 +18,6 @@ public:
     // Names the codec; nothing reads it, the sections always use LZMA.
     static constexpr std::string_view LIB_ZIP = "lib_zip";
     static constexpr int32_t kDefaultChuckSize = 20000;
-
-    // The keys above with the values the game ships with.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     explicit CloudSaveSwitches(const platform::cloud::RemoteConfig& remoteConfig) : remoteConfig_(remoteConfig) {}
 

@@ -80,7 +80,10 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ArenaRewardCommands.h"
+#include "features/arena/ArenaSeasonEntry.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -107,6 +110,8 @@
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
+#include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentInfoContainer.h"
@@ -114,6 +119,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -136,6 +142,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
@@ -382,6 +389,27 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
+        {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
+        {typeid(features::ShowArenaDailyRewardPopupSignal), {typeid(features::ShowArenaDailyRewardPopupCmd)}, false},
+        {typeid(features::LoadTestPvpSceneSignal), {typeid(features::LoadTestPvpSceneCmd)}, false},
+        {typeid(features::CheckEnterDuelArenaSignal), {typeid(features::CheckEnterDuelArenaCmd)}, false},
+        {typeid(features::EnterDuelArenaSignal), {typeid(features::EnterDuelArenaCmd)}, false},
+        {typeid(features::ClaimDuelArenaParticipateRewardSignal), {typeid(features::ClaimDuelArenaParticipateRewardCmd)}, false},
+        {typeid(features::ShowStartNewSeasonPopupSignal), {typeid(features::ShowStartNewSeasonPopupCmd)}, false},
+        {typeid(features::CheckShowArenaPopupSignal), {typeid(features::CheckShowArenaPopupCmd)}, false},
+        {typeid(features::ArenaJoinNewSeasonSignal), {typeid(features::ArenaJoinNewSeasonCmd)}, false},
+        {typeid(features::ShowCurrentSeasonPopupSignal), {typeid(features::ShowCurrentSeasonPopupCmd)}, false},
+        {typeid(features::GetArenaLeaderBoardDataSignal), {typeid(features::GetArenaLeaderBoardDataCmd)}, false},
+        {typeid(features::CheckEndSeasonRewardSignal), {typeid(features::CheckEndSeasonRewardCmd)}, false},
+        {typeid(features::ClaimEndSeasonRewardSignal), {typeid(features::ClaimEndSeasonRewardCmd)}, false},
+        {typeid(features::AddRewardFromClaimArenaEndSeasonSignal), {typeid(features::AddRewardFromClaimArenaEndSeasonCmd)}, false},
+        {typeid(features::AddRewardFromArenaPromotionRewardSignal), {typeid(features::AddRewardFromArenaPromotionReward)}, false},
+        {typeid(features::UpdateSeasonEndTimeSignal), {typeid(features::UpdateSeasonEndTimeCmd)}, false},
+        {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
+        {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
+        {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -459,6 +487,14 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
+        {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
+        {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
+        {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
+        {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
+        {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
+        {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
+        {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1026,7 +1062,6 @@ std::string NameOf() {
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitCrossPromotionCmd>(),
-        NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitInterstitialAdsCommand>(),
         NameOf<features::InitAchievementLogicCmd>(),
@@ -1035,11 +1070,27 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowGiftCodePopupCmd>(),
+        NameOf<features::ShowArenaPreparationPopupCmd>(),
+        NameOf<features::ShowArenaRewardListPopupCmd>(),
+        NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
+        NameOf<features::ShowArenaDailyRewardPopupCmd>(),
+        NameOf<features::LoadTestPvpSceneCmd>(),
+        NameOf<features::CheckEnterDuelArenaCmd>(),
+        NameOf<features::EnterDuelArenaCmd>(),
+        NameOf<features::ShowStartNewSeasonPopupCmd>(),
+        NameOf<features::ShowCurrentSeasonPopupCmd>(),
+        NameOf<features::GetArenaLeaderBoardDataCmd>(),
+        NameOf<features::UpdateSeasonEndTimeCmd>(),
+        NameOf<features::ShowUserInfoPopupCmd>(),
+        NameOf<features::ViewArenaUserInfoCmd>(),
+        NameOf<features::ShowUserMasteryInfoPopupCmd>(),
+        NameOf<features::ArenaTodayParticipationMediator>(),
+        NameOf<features::ArenaPreparationPopupMediator>(),
+        NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
+        NameOf<features::StartNewSeasonPopupMediator>(),
+        NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
-        NameOf<features::UseGiftCodeCommand>(),
-        NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
@@ -1087,7 +1138,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
-        NameOf<features::ArenaBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
@@ -1096,7 +1146,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 70u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1118,6 +1168,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

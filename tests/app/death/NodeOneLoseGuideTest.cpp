@@ -41,8 +41,6 @@ Popup* Shown(platform::inject::InjectionBinder& battle) {
 // application's signals, as "shop <tab>", "first-time purchase",
 // "equipment", "skill tree" and "settings".
 class NodeOneScreens {
-    std::shared_ptr<dungeon::ShowEquipmentPopupSignal> equipment = std::make_shared<dungeon::ShowEquipmentPopupSignal>();
-
 public:
     NodeOneScreens() {
         battle.RunToTheStart();
@@ -55,10 +53,12 @@ public:
             [this] { opened.push_back("first-time purchase"); });
         binder.Get<dungeon::ShowSkillTreePopupSignal>()->AddListener([this] { opened.push_back("skill tree"); });
         // The equipment and settings screens live in the application's
-        // context, which this battle runs without: the equipment request is
-        // kept here, as the application's outlives the battle it leaves, and
-        // a settings screen that closes at once stands in.
-        if (!binder.HasBinding<dungeon::ShowEquipmentPopupSignal>()) binder.Bind<dungeon::ShowEquipmentPopupSignal>().ToValue(equipment);
+        // context, which this battle runs without: the battle binds its own
+        // equipment request, which goes with the battle's context when the
+        // guide leaves for the main scene (the guide keeps it until it has
+        // asked), and a settings screen that closes at once stands in.
+        if (!binder.HasBinding<dungeon::ShowEquipmentPopupSignal>())
+            binder.Bind<dungeon::ShowEquipmentPopupSignal>().ToSingleton();
         binder.Get<dungeon::ShowEquipmentPopupSignal>()->AddListener([this] { opened.push_back("equipment"); });
         if (!binder.HasBinding<dungeon::ShowSettingPopupSignal>())
             binder.Bind<dungeon::ShowSettingPopupSignal>().ToSingleton();

@@ -938,7 +938,7 @@ TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarBattleButtonsAndHero) {
     EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
     EXPECT_TRUE(picture->Shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
     EXPECT_TRUE(picture->Shows(0xF1, 0xAD, 0x4D)) << "the bar's avatar";
-    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
+    EXPECT_TRUE(picture->Shows(0x67, 0xE8, 0xF9)) << "the bar's crystal gem";
     EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero";
     EXPECT_TRUE(picture->Shows(0x40, 0xB0, 0x50)) << "its pet";
 }

@@ -29,6 +29,7 @@
 #include "dungeon/ports/WorldMapProgress.h"
 #include "features/companions/CompanionsPort.h"
 #include "features/equipment/CurrentHeroInventory.h"
+#include "features/equipment/GameEquipmentInventory.h"
 #include "features/tower/HeroTower.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
@@ -117,6 +118,7 @@ public:
         BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         BindHeroRoster(binder, sources.currentHero, sources.configManager);
+        features::BindGameEquipmentInventory(binder, sources.configManager);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }

@@ -42,6 +42,7 @@
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
+#include "features/arena/HeroArenaRecordPort.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
@@ -64,6 +65,7 @@
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
 #include "features/equipment/CurrentHeroInventory.h"
+#include "features/equipment/GameEquipmentInventory.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -204,6 +206,8 @@ public:
         app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
         dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
+        features::BindGameEquipmentInventory(binder, sources.configManager);
+        binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<features::HeroArenaRecordPort>());
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

@@ -45,19 +45,18 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     const std::vector<std::vector<std::string>> byOwner{
         {"dungeon::TutorialManager"},
-        {"dungeon::Metric", "dungeon::TowerEntryMetric", "ui::AnalyticsPort"},
+        {"dungeon::Metric", "ui::AnalyticsPort"},
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress", "dungeon::ShowSkillTreePopupSignal", "dungeon::LoadCharacerSelectionScreenSignal",
          "dungeon::ShowSkillManagerPopupSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
-        {"dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::RandomRewards", "features::EquipmentInventoryPort"},
+        {"dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::RandomRewards"},
         {"features::CraftingPort"},
         {"dungeon::ShowMasteryPopupSignal", "dungeon::SoulLinkDropRates", "features::CompanionsPort"},
         {"dungeon::AchievementLogic", "dungeon::DailyQuestLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
         {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
         {"dungeon::DoubleExpBuff", "dungeon::VideoPointPurchases", "dungeon::PiggyBankConfig",
          "dungeon::ShowShopPopupSignal", "dungeon::ShowFirstTimePurchasePopupSignal", "ui::ShopPort"},
-        {"ui::ArenaPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
         {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},
@@ -100,23 +99,18 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     hero.subId = 1;
     const auto configs = ShippedDungeonTable();
     const auto& dungeons = *configs->GetConfig<config::DungeonConfig>();
-    metric.SendPlayerProgressionUseHpPotionInDungeonMode(dungeon::DefaultPlayerProgressionData(hero, 1, dungeons),
-                                                         250.0f, 1000.0f);
-    metric.SendPlayerProgressionUseHpPotionInDungeonMode(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons),
-                                                         1.5f, 2.0f);
-    metric.SendPlayerProgressionEndMatch(config::BattleMode::BloodyTower, false, 12.5);
-    metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, true, 3.0);
+    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, 1, dungeons), "Ruzoz");
+    metric.SendAncientEnterPvE(hero.groupId, hero.subId, {1, "Horn", 7000}, {2, "", -1});
+    metric.SendCoreLoopSoulIn(hero, "Dungeon.Win", 150);
 
     const std::vector<std::string> expected{
-        "PlayerProgression.UseHpPotionInDungeonMode hero 2_1 node 1 map 1 hp 250/1000",
-        "PlayerProgression.UseHpPotionInDungeonMode hero 2_1 node -1 map 0 hp 1.5/2",
-        "progress_end_match BloodyTower won at 12.500",
-        "progress_end_match Adventure lost at 3.000",
+        "Shop.TestHero Ruzoz by hero 2_1",
+        "Ancient.EnterPve hero 2_1 ancient 1 'Horn' 7000, ancient 2 '' -1",
+        "Coreloop.SoulIn 150 from 'Dungeon.Win'",
     };
     EXPECT_EQ(metric.Sent(), expected);
     for (const std::string& event : expected) EXPECT_NE(log.Text().find("Analytics: " + event), std::string::npos);
-    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
-    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode()) << "the run events are the facade's";
 }
 
 // The ways out of a battle to screens the game does not have yet, where the

@@ -159,6 +159,28 @@ TEST_F(SkeletalAnimationTest, LoopsCallTheEndEveryLoopAndQueuedClipsRaiseNothing
     EXPECT_TRUE(heard.names.empty()) << "a queued spawn completing raises no spawn end";
 }
 
+// A stun landing while the fighter still spawns replaces the spawn clip:
+// the spawn ends there (once), or the state machine would wait for it for
+// good. A spawn that completes raises its end once, not again when the next
+// clip replaces it.
+TEST_F(SkeletalAnimationTest, ASpawnCutShortByAnotherClipEndsOnce) {
+    SkeletalAnimation animation(skeleton, runner, {});
+    Heard heard;
+    animation.ListenToSpawnAnimationEnd(AnimationListener(&heard, &Heard::SpawnEnd));
+    animation.PlaySpawn();
+    Steps(1);
+    animation.PlayStun();
+    Steps(9);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"spawn end"}));
+
+    heard.names.clear();
+    animation.PlaySpawn();
+    Steps(4);
+    animation.PlayIdle();
+    Steps(4);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"spawn end"}));
+}
+
 TEST_F(SkeletalAnimationTest, TheSkeletonMovesInBattleStepsNotSceneFrames) {
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene(registry);

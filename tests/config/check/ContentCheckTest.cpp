@@ -72,6 +72,28 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
              copy.EditJson("config/HeroConfig.json", [](Json& table) { table["signatureSkillStats"].erase("4_1_10"); });
          },
          "HeroConfig", {"hero '4_1'", "Cannot find Dash for group id '4' sub id '1'"}},
+        {"a creatable hero with six active skills",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/HeroConfig.json", [](Json& table) {
+                 table["characterActiveSkillStats"].erase("4_1_1005");
+                 table["characterActiveSkillStats"].erase("4_1_1006");
+             });
+         },
+         "HeroConfig", {"hero '4_1': 6 active skill rows, 7 or more belong"}},
+        {"a creatable hero without an ultimate",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/HeroConfig.json", [](Json& table) {
+                 table["characterActiveSkillStats"]["4_1_1007"]["skillId"] = 1009;
+                 table["characterActiveSkillStats"]["4_1_1008"]["skillId"] = 1010;
+             });
+         },
+         "HeroConfig", {"hero '4_1': no ultimate among its active skills"}},
+        {"a jump attack whose row names another skill",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/HeroConfig.json",
+                           [](Json& table) { table["signatureSkillStats"]["4_1_30"]["skillId"] = 39; });
+         },
+         "HeroConfig", {"hero '4_1': the move '4_1_39' has no signature row"}},
         {"a missing camera-shake preset",
          [](ContentCopy& copy) {
              copy.EditJson("tools/ShakeCameraConfig.json", [](Json& asset) {

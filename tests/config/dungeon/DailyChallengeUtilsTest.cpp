@@ -9,6 +9,7 @@
 #include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "userdata/records/WorldMapRecords.h"
+#include "support/config/ShippedRemoteValues.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
@@ -76,7 +77,7 @@ TEST(DailyChallengeUtilsTest, TheDailyMaximumIsTheRemoteValueTwoByDefault) {
     };
     for (const Case& c : cases) {
         platform::cloud::RemoteConfig remote;
-        auto defaults = DailyChallengeUtils::Defaults();
+        auto defaults = test_support::ShippedRemoteValues();
         if (c.remote) defaults.Set(DailyChallengeUtils::MAX_ENTRY_KEY, *c.remote);
         remote.SetDefaults(defaults);
         EXPECT_EQ(DailyChallengeUtils::GetMaxEntryPerDay(c.noConfiguration ? nullptr : &remote), c.expected) << c.name;

@@ -101,12 +101,12 @@ TEST(ShopUtilsTest, TheRemoteSaleWindowIsTwoTextsWithoutBlanks) {
     };
     for (const auto& c : cases) {
         platform::cloud::RemoteConfig remote;
-        remote.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME_KEY), std::string(c.value)}});
-        EXPECT_EQ(FirebaseRemoteConfigUtils::GetShopBlackFridayTime(remote), c.window) << c.value;
+        remote.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME), std::string(c.value)}});
+        EXPECT_EQ(FirebaseRemoteConfigUtils::GetShopBlackFridayTime(&remote), c.window) << c.value;
     }
     platform::cloud::RemoteConfig shipped;
     shipped.SetDefaults(FirebaseRemoteConfigUtils::Defaults());
-    EXPECT_EQ(FirebaseRemoteConfigUtils::GetShopBlackFridayTime(shipped),
+    EXPECT_EQ(FirebaseRemoteConfigUtils::GetShopBlackFridayTime(&shipped),
               std::make_pair(std::string("2025-01-01T00:00:00"), std::string("2035-01-01T00:00:00")));
 }
 

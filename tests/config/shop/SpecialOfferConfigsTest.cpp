@@ -188,14 +188,14 @@ TEST(ShopBlackFridayConfigTest, TheRemoteWindowReadsStrictlyOrIsTheEarliestDate)
     };
     for (const auto& c : cases) {
         platform::cloud::RemoteConfig remote;
-        remote.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME_KEY), std::string(c.value)}});
+        remote.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME), std::string(c.value)}});
         const auto start = c.start ? helpers::DateTimeText::ParseStrict(c.start) : helpers::DateTime::MinValue();
         const auto end = c.end ? helpers::DateTimeText::ParseStrict(c.end) : helpers::DateTime::MinValue();
         EXPECT_EQ(ShopBlackFridayConfig::GetEventStartTime(remote), start) << c.value;
         EXPECT_EQ(ShopBlackFridayConfig::GetEventEndTime(remote), end) << c.value;
     }
     platform::cloud::RemoteConfig unreadable;
-    unreadable.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME_KEY),
+    unreadable.SetDefaults({{std::string(FirebaseRemoteConfigUtils::SHOP_BLACK_FRIDAY_TIME),
                              std::string("20/11/2025|2025-11-30T00:00:00")}});
     EXPECT_THROW(ShopBlackFridayConfig::GetEventStartTime(unreadable), core::FormatError);
     EXPECT_EQ(ShopBlackFridayConfig::GetEventEndTime(unreadable).Day(), 30);

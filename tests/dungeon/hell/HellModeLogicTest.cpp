@@ -15,7 +15,6 @@
 #include "config/fighters/FighterFixture.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/hell/HellModeEntitySystem.h"
 #include "dungeon/hell/HellModeLogic.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
@@ -29,6 +28,7 @@
 #include "platform/json/Json.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "support/battle/TestHeroRunData.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
@@ -99,12 +99,12 @@ class HellModeLogicTest : public ::testing::Test {
 protected:
     HellModeLogicTest() {
         test_support::LoadGameLayers();
-        remoteConfig.SetDefaults(dungeon::DeathPenaltySwitch::Defaults());
+        remoteConfig.SetDefaults(test_support::ShippedRemoteValues());
     }
 
     void SetSwitch(int64_t mode, bool enabled) {
-        remoteConfig.SetDefaults({{std::string(dungeon::DeathPenaltySwitch::MODE_KEY), mode},
-                                  {std::string(dungeon::DeathPenaltySwitch::ENABLED_KEY), enabled}});
+        remoteConfig.SetDefaults({{std::string(config::FirebaseRemoteConfigUtils::DEATH_PENALTY_MODE), mode},
+                                  {std::string(config::FirebaseRemoteConfigUtils::DEATH_PENALTY_ENABLED), enabled}});
     }
 
     std::unique_ptr<HellModeLogic> Logic(int32_t capacity = 3) {

@@ -24,12 +24,13 @@ struct RewardPlace {
     userdata::MainCharacterData hero;
     std::shared_ptr<app::AddRewardFromItemInfoSignal> addReward = std::make_shared<app::AddRewardFromItemInfoSignal>();
     std::vector<std::shared_ptr<app::AddRewardParameter>> granted;
+    int32_t seasonalCode = 1;
 
     explicit RewardPlace(const std::string& tableText) : table(config_test::LoadTable<config::ArenaConfig>(tableText)) {
         addReward->AddListener([this](std::shared_ptr<app::AddRewardParameter> reward) { granted.push_back(std::move(reward)); });
     }
     features::ArenaRewardServices Services() {
-        return {[this] { return table; }, [this] { return &hero; }, addReward};
+        return {[this] { return table; }, [this] { return &hero; }, addReward, [this] { return seasonalCode; }};
     }
     std::vector<Item> LastItems() const {
         std::vector<Item> items;
@@ -131,6 +132,21 @@ TEST(ArenaDailyReward, PaysTheRowOfTheCountOrNothing) {
         EXPECT_EQ(place.LastItems(), c.items) << c.participate;
         EXPECT_EQ(place.granted.back()->rewardReason, userdata::RewardReason::ArenaParticipate);
     }
+}
+
+// The season-end reward is paid from the rows of the season that ended, the
+// one before the current season.
+TEST(ArenaEndSeasonRewards, PayTheRowsOfTheSeasonBeforeTheCurrentOne) {
+    RewardPlace place(R"({
+        "seasonalRewardsValue_6": {"g1": {"tier": "GOLD", "rank": 1, "crystal": 60}},
+        "seasonalRewardsId_6": {"g1": {"tier": "GOLD", "rank": 1}},
+        "seasonalRewardsValue_7": {"g1": {"tier": "GOLD", "rank": 1, "crystal": 70}},
+        "seasonalRewardsId_7": {"g1": {"tier": "GOLD", "rank": 1}}})");
+    place.seasonalCode = 7;
+    features::AddRewardFromClaimArenaEndSeasonCmd(place.Services()).Execute(userdata::ArenaTier::GOLD, userdata::ArenaDivision::ONE, 0);
+    ASSERT_EQ(place.granted.size(), 1u);
+    EXPECT_EQ(place.LastItems(), (std::vector<Item>{{ItemType::Crystal, 60, 1}}));
+    EXPECT_EQ(place.granted.back()->rewardReason, userdata::RewardReason::ArenaEndSeason);
 }
 
 }  // namespace GAME_FILE_LOCAL

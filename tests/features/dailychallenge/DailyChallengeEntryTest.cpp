@@ -21,6 +21,7 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "services/currency/CurrencySignals.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 
@@ -62,7 +63,7 @@ protected:
         hero.AddCrystal(100, "test", userdata::RewardReason::Undifined);
         heroes.hero = &hero;
         table = config_test::LoadTable<DailyChallengeConfig>(ChallengeTable());
-        remote.SetDefaults(config::DailyChallengeUtils::Defaults());
+        remote.SetDefaults(test_support::ShippedRemoteValues());
         consumeCrystal.AddListener([this](int32_t value, std::string source, helpers::Reason reason) {
             hero.ConsumeCrystal(value, source, reason);
             paid.push_back(source + " " + std::to_string(value));
@@ -101,7 +102,7 @@ protected:
     }
 
     void SetMaxEntry(int64_t maxEntry) {
-        auto defaults = config::DailyChallengeUtils::Defaults();
+        auto defaults = test_support::ShippedRemoteValues();
         defaults.Set(config::DailyChallengeUtils::MAX_ENTRY_KEY, maxEntry);
         remote.SetDefaults(defaults);
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "features/equipment/ShownPieces.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -23,6 +24,8 @@
 #include "userdata/records/InventoryData.h"
 
 namespace GAME_FILE_LOCAL {
+
+using equipment_test::Piece;
 
 using config::EquipmentType;
 using config::InventoryType;
@@ -32,25 +35,11 @@ using ui_test::ShellWorld;
 
 constexpr const char* kPopup = "UI_Camera1/EquipmentPopup";
 
-userdata::EquipmentCollectData Piece(int32_t collectId, EquipmentType type, float mainStat) {
-    userdata::EquipmentCollectData piece;
-    piece.collectID = collectId;
-    piece.configId.collectId = collectId;
-    piece.configId.EquipmentType = type;
-    piece.configId.Rarity = config::Rarity::RARE;
-    piece.configId.Tier = config::EquipmentTier::ONE;
-    piece.configId.visualId = 1;
-    piece.configId.MainStat = {mainStat, config::StatType::BONUS_ATK, 0.0f};
-    return piece;
-}
-
 // The shipped popup for the world's hero, opened the way the hub opens it.
 class EquipmentPopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
-        world.Hero().SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
-        world.Hero().SetEquipmentLockData(std::make_unique<userdata::ItemLockData>());
+        equipment_test::GiveEmptyRecords(world.Hero());
         world.Get<ui::ShowBackgroundPopupSignal>().AddListener([this](const std::string& b) { backgrounds.push_back(b); });
     }
 
@@ -144,6 +133,11 @@ TEST_F(EquipmentPopupTest, EachTabListsItsKindAndAnEmptyOneShowsItsShortcut) {
         world.Frames();
         EXPECT_EQ(popup.CurrentTab(), c.type);
         EXPECT_TRUE(popup.Tab(c.type)->IsOn());
+        for (const InventoryType other : EquipmentPopup::kTabOrder) {
+            if (other != c.type) {
+                EXPECT_FALSE(popup.Tab(other)->IsOn()) << "only one tab is lit";
+            }
+        }
         EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Tabs/" + c.tab + "/Active"));
         EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Tabs/" + c.tab + "/Idle"));
         EXPECT_EQ(Listed(popup), c.listed);
@@ -152,6 +146,23 @@ TEST_F(EquipmentPopupTest, EachTabListsItsKindAndAnEmptyOneShowsItsShortcut) {
             EXPECT_EQ(platform::ui::parts::TextOf(popup.ShortCut()->lb_shortCut), c.shortcut);
         }
     }
+}
+
+// A drag of the grid to its end and back leaves the tabs answering the
+// next tap.
+TEST_F(EquipmentPopupTest, ATabTapAfterAGridDragIsTaken) {
+    for (int32_t id = 1; id <= 40; ++id) Own(Piece(id, EquipmentType::WEAPON, static_cast<float>(id)));
+    Own(Piece(41, EquipmentType::CHEST_ARMOR, 1.0f));
+    EquipmentPopup& popup = Open();
+    const std::string scroll = std::string(kPopup) + "/Inventory/Scroll";
+    // The press lands on a cell, which hands its drags to the grid.
+    world.Driver().Drag(scroll, {0.0f, -400.0f}, 20);
+    world.Driver().Drag(scroll, {0.0f, 400.0f}, 20);
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Armor"));
+    world.Frames();
+    EXPECT_EQ(popup.CurrentTab(), InventoryType::ARMOR);
+    EXPECT_EQ(Listed(popup), std::vector<int32_t>{41});
 }
 
 TEST_F(EquipmentPopupTest, ReopensOnTheTabThatWasOpenAndFollowsTabChangesFromOutside) {
@@ -201,6 +212,13 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/BuySlot"));
     EXPECT_EQ(sold, std::vector<config::EquipmentCombinedType>{config::EquipmentCombinedType::WEAPON});
     EXPECT_EQ(expands, 1);
+    // The slot purchase opens over the popup; the back key closes it.
+    world.Opened();
+    EXPECT_TRUE(world.IsShown("UI_Camera2/InventoryExpandPopup"));
+    world.PressBack();
+    world.Seconds(0.5f);
+    EXPECT_FALSE(world.IsShown("UI_Camera2/InventoryExpandPopup"));
+    EXPECT_TRUE(world.IsShown(kPopup));
 
     // The picks keep the worn weapon when nothing beats it, so a hero who
     // wears something always gets a proposal.

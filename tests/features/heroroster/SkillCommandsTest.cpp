@@ -102,8 +102,8 @@ public:
     void SendPlayerProgressionDieInDungeonMode(const std::string&) override {}
     void SendPlayerProgressionDieInTowerMode(double, const std::string&) override {}
     void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData&) override {}
-    void StartTrackPlayerProgressionDieInDungeonMode(double) override {}
-    void StartTrackPlayerProgressionLoseDungeonMode(double) override {}
+    void StartTrackPlayerProgressionDieInDungeonMode(const dungeon::DefaultPlayerProgressionData&, double) override {}
+    void StartTrackPlayerProgressionLoseDungeonMode(const dungeon::DefaultPlayerProgressionData&, double) override {}
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return false; }
     void SendPlayerProgressionLoseDungeonMode(double, const std::string&, int32_t) override {}
     void SendPlayerProgressionLoseTowerMode(double, const std::string&, int32_t) override {}

@@ -12,6 +12,7 @@
 #include "helpers/DateTimeText.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "support/config/ManualClockScope.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 
@@ -48,7 +49,7 @@ struct EventsWorld {
     }
     std::string Version() { return world.Get<dungeon::GameStaticData>().GetConfigManager()->Version(); }
     void Remote(const std::vector<std::pair<std::string, std::string>>& values) {
-        auto defaults = config::DailyChallengeUtils::Defaults();
+        auto defaults = test_support::ShippedRemoteValues();
         for (const auto& [key, value] : values) defaults.Set(key, value);
         world.Get<platform::cloud::RemoteConfig>().SetDefaults(defaults);
     }

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "WorldMapEntryRig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/fighters/HeroData.h"
 #include "dungeon/ports/HeroProgressPort.h"
-#include "features/worldmap/WorldMapAnalytics.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/FrameRateMeter.h"
+#include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -21,10 +25,12 @@ using worldmap_test::WorldMapEntryRig;
 
 class LevelOne final : public dungeon::HeroProgress {
 public:
+    explicit LevelOne(std::shared_ptr<config::ConfigManager> configs) : configs(std::move(configs)) {}
     int32_t Level(const userdata::MainCharacterData&) override { return 1; }
-    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData&, int32_t) override {
-        return nullptr;
+    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& hero, int32_t level) override {
+        return std::make_shared<config::HeroData>(hero.groupId, hero.subId, level, configs);
     }
+    std::shared_ptr<config::ConfigManager> configs;
 };
 
 // The command over the rig, recording what it asks of the game.
@@ -46,25 +52,40 @@ struct EntryWorld {
         };
         services.loadDungeon = &load;
         services.metric = &analytics;
+        analytics.SetHeroProgress([this] { return std::shared_ptr<dungeon::HeroProgress>(std::shared_ptr<void>(), &progress); });
         services.time = &rig.time;
         load.AddListener([this](const std::shared_ptr<dungeon::IBattleModeLogic>&, dungeon::BattleSeed seed) {
             seeds.push_back(seed);
-            eventsAtLoad = analytics.Sent().size();
+            eventsAtLoad = sink->Events().size();
         });
     }
 
     void Enter(int32_t node) { features::EnterAdventureDungeonCmd(services).Execute(node); }
 
-    // The entry event's text.
-    std::string EntryEvent() const {
-        for (const std::string& event : analytics.Sent())
-            if (event.starts_with("PlayerProgression.EnterDungeonMode")) return event;
-        return "";
+    // The engine service's events: names, oldest first, and one value of
+    // the last event of a name.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& event : sink->Events())
+            if (event.custom) names.push_back(event.name);
+        return names;
+    }
+    std::string TextOf(std::string_view name, std::string_view key) const {
+        std::string text;
+        for (const auto& event : sink->Events())
+            if (event.custom && event.name == name)
+                for (const auto& param : event.params)
+                    if (param.name == key) {
+                        if (const auto* value = std::get_if<std::string>(&param.value)) text = *value;
+                        if (const auto* value = std::get_if<int64_t>(&param.value)) text = std::to_string(*value);
+                    }
+        return text;
     }
 
     WorldMapEntryRig rig;
-    LevelOne progress;
-    features::WorldMapAnalytics analytics{nullptr};
+    LevelOne progress{rig.configs};
+    std::shared_ptr<platform::cloud::RecordingSink> sink = std::make_shared<platform::cloud::RecordingSink>();
+    services::Metric analytics{sink};
     dungeon::LoadDungeonSignal load;
     std::vector<config::ChargedAncientSkill> ancients;
     features::EnterAdventureDungeonCmd::Services services;
@@ -100,7 +121,7 @@ TEST(EnterAdventureDungeonCmdTest, SpendsTheStaminaSavesSendsThenLoadsWithTheSee
             EXPECT_EQ(*world.seeds[0], *c.givenSeed) << c.name;
         }
         EXPECT_EQ(log.Count("Node 1's battle seed: " + std::to_string(*world.seeds[0])), 1) << c.name;
-        EXPECT_EQ(world.eventsAtLoad, world.analytics.Sent().size()) << c.name << ": the analytics go before the load";
+        EXPECT_EQ(world.eventsAtLoad, world.sink->Events().size()) << c.name << ": the analytics go before the load";
         EXPECT_TRUE(world.analytics.IsTrackingEnterDungeonMode()) << c.name;
     }
 }
@@ -141,14 +162,13 @@ TEST(EnterAdventureDungeonCmdTest, TheEntryEventTellsTheBoostsAsTheyEndedAndTheR
         const char* name;
         int32_t soulTickets;
         std::vector<config::ChargedAncientSkill> ancients;
-        std::string expected;
+        std::string soulBooster;
+        std::string relicName;
+        std::string relicId;
     };
-    const std::string hero = "PlayerProgression.EnterDungeonMode hero 1_1 node 1 map 1 ";
     const std::vector<Case> cases{
-        {"a soul ticket owned, no relic", 1, {},
-         hero + "exp booster true soul booster true hp potion true, ancient 1 '' -1, ancient 2 '' -1"},
-        {"no soul ticket, one relic", 0, {config::ChargedAncientSkill(7000, 1)},
-         hero + "exp booster true soul booster false hp potion true, ancient 1 'Hunter's Horn' 7000, ancient 2 '' -1"},
+        {"a soul ticket owned, no relic", 1, {}, "True", "", "-1"},
+        {"no soul ticket, one relic", 0, {config::ChargedAncientSkill(7000, 1)}, "False", "Hunter's Horn", "7000"},
     };
     for (const Case& c : cases) {
         EntryWorld world;
@@ -156,19 +176,21 @@ TEST(EnterAdventureDungeonCmdTest, TheEntryEventTellsTheBoostsAsTheyEndedAndTheR
         world.rig.Own(BoostItemType::BonusSoulGainTicket, c.soulTickets);
         world.ancients = c.ancients;
         world.Enter(1);
-        EXPECT_EQ(world.EntryEvent(), c.expected) << c.name;
-        const std::vector<std::string>& sent = world.analytics.Sent();
-        const std::vector<std::string> order{"General.StartTrackEnterDungeonMode",
-                                             "PlayerProgression.StartTrackLoseDungeonMode",
-                                             "PlayerProgression.StartTrackDieInDungeonMode",
-                                             "PlayerProgression.StartTrackWinDungeonMode",
-                                             "PlayerProgression.WinDungeonMode.Ancient",
-                                             "PlayerProgression.EnterDungeonMode",
-                                             "PlayerProgression.StartMatch",
-                                             "PlayerProgression.StartTrackEndMatch",
-                                             "Ancient.EnterPvE"};
-        ASSERT_EQ(sent.size(), order.size()) << c.name;
-        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(sent[i].starts_with(order[i])) << sent[i];
+        EXPECT_EQ(world.Names(), (std::vector<std::string>{"PlayerProgression.EnterDungeonMode",
+                                                           "progress_start_dungeon", "progress_start_match"}))
+            << c.name << ": the trackers start silently";
+        EXPECT_EQ(world.TextOf("PlayerProgression.EnterDungeonMode", "nodeId"), "1_1") << c.name;
+        EXPECT_EQ(world.TextOf("PlayerProgression.EnterDungeonMode", "useExpBooster"), "True") << c.name;
+        EXPECT_EQ(world.TextOf("PlayerProgression.EnterDungeonMode", "useSoulBooster"), c.soulBooster) << c.name;
+        EXPECT_EQ(world.TextOf("progress_start_dungeon", "useHpPotion"), "True") << c.name;
+        EXPECT_EQ(world.TextOf("progress_start_dungeon", "visual_name_1"), c.relicName) << c.name;
+        EXPECT_EQ(world.TextOf("progress_start_dungeon", "skill_id1"), c.relicId) << c.name;
+        EXPECT_EQ(world.TextOf("progress_start_dungeon", "skill_id2"), "-1") << c.name;
+        EXPECT_EQ(world.TextOf("progress_start_match", "match_mode"), "dungeon") << c.name;
+        EXPECT_TRUE(world.analytics.IsTrackingPlayerProgressionDieInDungeonMode()) << c.name;
+        EXPECT_TRUE(world.analytics.IsTrackingPlayerProgressionLoseInDungeonMode()) << c.name;
+        EXPECT_TRUE(world.analytics.IsTrackingPlayerProgressionWinDungeonMode()) << c.name;
+        EXPECT_TRUE(world.analytics.FrameRate().IsTrackingFps()) << c.name;
     }
 }
 

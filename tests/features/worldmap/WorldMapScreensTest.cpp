@@ -459,7 +459,7 @@ TEST(WorldMapScreensTest, APictureOfTheMapShowsItsBackgroundAndItsBar) {
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
     EXPECT_TRUE(picture->Shows(0x2A, 0x5C, 0x3F)) << "the first map's background";
-    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
+    EXPECT_TRUE(picture->Shows(0x67, 0xE8, 0xF9)) << "the bar's crystal gem";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -240,6 +241,30 @@ TEST_F(ScriptedTapTest, DragsMoveOverTheirTicksAndKeysReachTheInput) {
     EXPECT_NEAR(dragged.x, 60.0f, 1e-3f);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(pump->Finished());
+}
+
+// A tap due while a drag is still down waits until the drag has let go
+// (and the tick after, when the input takes a new touch), so it clicks
+// rather than ending the drag.
+TEST_F(ScriptedTapTest, ATapDueDuringADragPlaysOnceTheDragHasLetGo) {
+    SceneObject& grid = interface.AddButton("Grid", {0, 0}, {100, 100});
+    SceneObject& tab = interface.AddButton("Tab", {200, -150}, {80, 80});
+    Vector2 dragged{};
+    int ends = 0;
+    int clicks = 0;
+    auto& listener = ui::EventListener::Get(grid);
+    listener.onDrag.Add([&](Vector2 delta) { dragged = dragged + delta; });
+    listener.onDragEnd.Add([&] { ++ends; });
+    tab.GetComponent<ui::Button>()->onClick.Add([&] { ++clicks; });
+    auto pump = Play(
+        "{\"tick\": 0, \"drag\": \"UI/Grid\", \"delta\": [0, -40], \"ticks\": 8}\n"
+        "{\"after\": 2, \"tap\": \"UI/Tab\"}\n"
+        "{\"after\": 1, \"tap\": \"UI/Tab\"}\n");
+    for (int tick = 0; tick < 20 && !pump->Finished(); ++tick) Tick(*pump);
+    EXPECT_TRUE(pump->Finished());
+    EXPECT_NEAR(std::abs(dragged.y), 40.0f, 1e-3f) << "the drag ran its whole way";
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(clicks, 2) << "a tap right after a tap waits for the finger too";
 }
 
 TEST_F(ScriptedTapTest, APathNotOnTheScreenIsLoggedAndSkipped) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/analytics/MarketingMetricManager.h"
+#include "support/config/ShippedRemoteValues.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -54,7 +55,7 @@ TEST(MarketingMetricManager, ReadsTheRemoteTextOnceAtTheFirstQuestion) {
 }
 
 TEST(MarketingMetricManager, TheRemoteKeyShipsWithTheBuiltInList) {
-    const auto defaults = MarketingMetricManager::Defaults();
+    const auto defaults = test_support::ShippedRemoteValues();
     const auto* value = defaults.Find("mmp");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(std::get<std::string>(*value), "434,126,25");

@@ -3,7 +3,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "config/dungeon/DungeonConfig.h"
 #include "dungeon/ports/Metric.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
@@ -11,67 +13,64 @@
 #include "services/analytics/Metric.h"
 #include "support/app/AnalyticsRecorder.h"
 #include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
 // A stand-in whose calls fail.
 class BrokenSink final : public dungeon::Metric {
 public:
-    bool IsTrackingEnterDungeonMode() override { return true; }
-    void EndTrackEnterDungeonMode(double) override {}
-    void SendEnterDungeonMode() override {}
-    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData&, float,
-                                                       float) override {}
-    bool IsTrackingPlayerProgressionDieInDungeonMode() override { throw std::runtime_error("sink down"); }
-    void UseHpPotionOfPlayerProgressionInDungeonMode() override {}
-    bool IsTrackingPlayerProgressionDieInTowerMode() override { return true; }
-    void UseHpPotionOfPlayerProgressionInTowerMode() override {}
-    void SendPlayerProgressionEndMatch(config::BattleMode, bool, double) override { throw 42; }
-    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData&, int32_t) override {}
-    void SendWinPlayerProgressionWinInTowerMode(double, bool, int32_t) override {}
-    void EndTrackPlayerProgressionDieInDungeonMode(double) override {}
-    void SendPlayerProgressionDieInDungeonMode(const std::string&) override { throw std::runtime_error("sink down"); }
-    void SendPlayerProgressionDieInTowerMode(double, const std::string&) override {}
-    void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData&) override {}
-    void StartTrackPlayerProgressionDieInDungeonMode(double) override {}
-    void StartTrackPlayerProgressionLoseDungeonMode(double) override {}
-    bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return true; }
-    void SendPlayerProgressionLoseDungeonMode(double, const std::string&, int32_t) override {}
-    void SendPlayerProgressionLoseTowerMode(double, const std::string&, int32_t) override {}
-    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override {}
+    void SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string&, int32_t) override {
+        throw std::runtime_error("sink down");
+    }
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override { throw 42; }
 };
 
 // The families not built into the facade go to its stand-in.
 TEST(Metric, PassesTheOtherFamiliesToItsStandIn) {
     auto sink = std::make_shared<test_support::AnalyticsRecorder>();
     services::Metric metric(nullptr, sink);
-    metric.StartTrackPlayerProgressionDieInDungeonMode(1.0);
-    EXPECT_TRUE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
-    metric.EndTrackPlayerProgressionDieInDungeonMode(3.5);
-    metric.SendPlayerProgressionDieInDungeonMode("10");
-    ASSERT_EQ(sink->Sent().size(), 1u);
-    EXPECT_EQ(sink->Sent()[0], "PlayerProgression.DieInDungeonMode after 2.500 by 10");
+    userdata::MainCharacterData hero;
+    metric.SendCoreLoopSoulIn(hero, "drop", 10);
+    metric.SendAncientEnterPvE(1, 1, {1, "Horn", 7000}, {2, "", -1});
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SoulIn 10 from 'drop'",
+                                                      "Ancient.EnterPve hero 1_1 ancient 1 'Horn' 7000, ancient 2 '' -1"}));
 }
 
-// Analytics never stops the game: a failing stand-in is logged and the call
-// answers as if nothing were tracked.
+// Analytics never stops the game: a failing stand-in is logged and never
+// reaches the caller.
 TEST(Metric, AStandInThatThrowsIsLoggedAndNeverReachesTheCaller) {
     test_support::LogCapture log;
     services::Metric metric(nullptr, std::make_shared<BrokenSink>());
-    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
-    EXPECT_NO_THROW(metric.SendPlayerProgressionDieInDungeonMode("10"));
-    EXPECT_NO_THROW(metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, false, 1.0));
-    EXPECT_TRUE(log.HasError("Analytics call IsTrackingPlayerProgressionDieInDungeonMode failed: sink down"));
-    EXPECT_TRUE(log.HasError("Analytics call SendPlayerProgressionDieInDungeonMode failed: sink down"));
-    EXPECT_TRUE(log.HasError("Analytics call SendPlayerProgressionEndMatch failed"));
+    userdata::MainCharacterData hero;
+    config::DungeonConfig dungeons;
+    EXPECT_NO_THROW(metric.SendCoreLoopSoulIn(hero, "drop", 10));
+    EXPECT_NO_THROW(metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz"));
+    EXPECT_TRUE(log.HasError("Analytics call SendCoreLoopSoulIn failed: sink down"));
+    EXPECT_TRUE(log.HasError("Analytics call SendShopAndIapTestHero failed"));
 }
 
 TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
     test_support::LogCapture log;
     services::Metric metric;
-    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
-    metric.SendPlayerProgressionDieInDungeonMode("10");
+    userdata::MainCharacterData hero;
+    metric.SendCoreLoopSoulIn(hero, "drop", 10);
     EXPECT_TRUE(log.Problems().empty());
+}
+
+// The progression trackers answer false before any start, and a send on
+// an empty slot is logged, never thrown.
+TEST(Metric, EmptyTrackersAnswerFalseAndLogTheirSends) {
+    test_support::LogCapture log;
+    services::Metric metric;
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionLoseInDungeonMode());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionWinDungeonMode());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
+    EXPECT_NO_THROW(metric.UseHpPotionOfPlayerProgressionInDungeonMode());
+    EXPECT_NO_THROW(metric.SendPlayerProgressionDieInDungeonMode("10"));
+    EXPECT_NO_THROW(metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, false, 1.0));
+    EXPECT_TRUE(log.HasError("DieInDungeonMode was never started"));
 }
 
 // The meter's frames arrive in game time; the facade undoes its clock's

@@ -73,14 +73,21 @@ protected:
 TEST_F(LoginAnalytics, ANewAccountReportsTheNodesItStartsWithAndALoadedOneNone) {
     BindJustInited(true);
     services::InitMetricCommand(binder).Execute(account);
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"PlayerProgression.UnlockDungeonNode node 0",
-                                                       "PlayerProgression.UnlockDungeonNode node 1"}));
+    const auto unlocked = [this] {
+        std::vector<std::string> nodes;
+        for (const auto& event : events->Events())
+            if (event.custom && event.name == "PlayerProgression.UnlockDungeonNode")
+                for (const auto& param : event.params)
+                    if (param.name == "nodeValue") nodes.push_back(std::get<std::string>(param.value));
+        return nodes;
+    };
+    EXPECT_EQ(unlocked(), (std::vector<std::string>{"00_01_00", "00_01_01"}));
 
     platform::inject::InjectionBinder loaded;
     loaded.Bind<services::Metric>().ToValue(binder.Get<services::Metric>());
     loaded.Bind<bool>().ToValue(std::make_shared<bool>(false)).ToName("userDataJustInited");
     services::InitMetricCommand(loaded).Execute(account);
-    EXPECT_EQ(sink->Sent().size(), 2u);
+    EXPECT_EQ(unlocked().size(), 2u);
 }
 
 TEST_F(LoginAnalytics, EveryCurrencyChangeGoesOutAsItsDifferenceWithItsSource) {

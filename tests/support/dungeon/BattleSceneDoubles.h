@@ -182,11 +182,11 @@ public:
     void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override {
         events.push_back("resurrection node " + std::to_string(data.nodeId));
     }
-    void StartTrackPlayerProgressionDieInDungeonMode(double) override {
+    void StartTrackPlayerProgressionDieInDungeonMode(const dungeon::DefaultPlayerProgressionData&, double) override {
         trackingDeathInDungeon = true;
         events.push_back("death tracked");
     }
-    void StartTrackPlayerProgressionLoseDungeonMode(double) override {
+    void StartTrackPlayerProgressionLoseDungeonMode(const dungeon::DefaultPlayerProgressionData&, double) override {
         trackingLossInDungeon = true;
         events.push_back("loss tracked");
     }

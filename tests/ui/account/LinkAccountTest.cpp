@@ -21,6 +21,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/startup/StartUpSignals.h"
 #include "services/state/PlayState.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
@@ -64,7 +65,7 @@ protected:
         auto opened = platform::cloud::CloudService::Open({folder.Path(), &queue, platform::cloud::DatabaseRules{kDevice, true}});
         if (!opened.Ok()) throw std::runtime_error(opened.ErrorMessage());
         service = std::move(opened).Value();
-        remoteConfig.SetDefaults(userdata::cloud::CloudSaveSwitches::Defaults());
+        remoteConfig.SetDefaults(test_support::ShippedRemoteValues());
         socialSdk = std::make_unique<platform::cloud::LocalSocialSdk>(queue, service->Tokens(), credentials);
         games = std::make_unique<platform::cloud::LocalGamesSignIn>(queue, service->Tokens(), "player0");
         social = std::make_unique<userdata::cloud::FacebookSocial>(*socialSdk, credentials);

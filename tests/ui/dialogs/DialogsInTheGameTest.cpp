@@ -17,6 +17,7 @@
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "services/scenes/ClearSceneSignal.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "ui/dialogs/TooltipPopup.h"
@@ -238,6 +239,25 @@ TEST(DialogsInTheGame, AKindAwaitedPastTheTimeOutIsAnsweredAndTheErrorSaysSo) {
     waits.OnServerResponse(ui::WaitResponseManager::ARENA_API);
     ASSERT_TRUE(world.Driver().Tap(std::string(kError) + "/Panel/Button"));
     EXPECT_FALSE(world.IsShown(kError));
+}
+
+// A scene clear stops the routines that would have answered: the waits they
+// held are forgotten, the blocker closes and no time-out error follows.
+TEST(DialogsInTheGame, AClearedSceneForgetsEveryKindAwaited) {
+    ShellWorld world;
+    auto& waits = world.Get<ui::WaitResponseManager>();
+    waits.OnSendRequest(ui::WaitResponseManager::GIFT_CODE);
+    waits.OnSendRequest(ui::WaitResponseManager::ARENA_API);
+    world.Seconds(0.3f);
+    ASSERT_TRUE(world.IsShown(kWaiting));
+    world.Get<services::ClearSceneSignal>().Dispatch();
+    EXPECT_TRUE(waits.Awaited().empty());
+    world.Seconds(0.3f);
+    EXPECT_FALSE(world.IsShown(kWaiting));
+    world.Seconds(31.0f);
+    EXPECT_FALSE(world.IsShown(kError)) << "the time-outs went with the waits";
+    waits.OnSendRequest(ui::WaitResponseManager::ARENA_API);
+    EXPECT_TRUE(waits.IsAwaiting(ui::WaitResponseManager::ARENA_API)) << "the kinds are still known";
 }
 
 // However the caller leaves (an answer, a failure, a cancel), its request is

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/economy/equipment/EquipmentTierTitle.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "platform/engine/scene/Scene.h"
@@ -127,7 +128,7 @@ TEST(InventoryTools, WithoutTablesTheNameAndIconStay) {
 TEST(EquipmentUtils, TierTitlesRarityKeysAndSlotIcons) {
     using features::Utils::EquipmentRarityTitleKey;
     using features::Utils::EquipmentSlotIconDefault;
-    using features::Utils::GetEquipmentTierTitle;
+    using config::GetEquipmentTierTitle;
     EXPECT_EQ(GetEquipmentTierTitle(EquipmentTier::ONE, false), "T1");
     EXPECT_EQ(GetEquipmentTierTitle(EquipmentTier::THREE, true), "[FFED00FF]T3");
     EXPECT_EQ(GetEquipmentTierTitle(static_cast<EquipmentTier>(0), true), "");

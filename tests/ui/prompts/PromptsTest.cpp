@@ -15,6 +15,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -46,7 +47,7 @@ TEST(RatingDataManagerTest, TheRemoteListSetsTheNodesAndTheMaximum) {
     };
     for (const ListCase& c : cases) {
         auto remote = std::make_shared<platform::cloud::RemoteConfig>();
-        auto defaults = ui::RatingDataManager::Defaults();
+        auto defaults = test_support::ShippedRemoteValues();
         if (c.remote) defaults.Set(ui::RatingDataManager::kRemoteKey, *c.remote);
         remote->SetDefaults(defaults);
         ui::RatingDataManager manager(remote);

@@ -22,6 +22,7 @@
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/rewards/RewardQueues.h"
+#include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardSignals.h"
 #include "ui/rewards/RewardViews.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -334,6 +335,29 @@ TEST(RewardsInTheGame, TheRewardPopupAndRowDrawEveryIconFromItsAtlas) {
             }
         }
         EXPECT_EQ(magenta, 0) << "pixels of a missing sprite";
+    }
+}
+
+// A skill's icon lives in the skills' own atlas, a mode's in the element
+// atlas: the announcing popup draws each from the atlas that holds it, in
+// either order.
+TEST(RewardsInTheGame, AnAnnouncedSkillOrModeDrawsItsIconFromTheAtlasHoldingIt) {
+    ShellWorld world;
+    world.Get<ui::ShowRewardReceivePopupSignal>().Dispatch(Item(ItemType::Soul, 1), [] {});
+    world.Frames(2);
+    auto* object = world.Driver().Find(kReward);
+    ASSERT_NE(object, nullptr);
+    auto& popup = *object->GetComponent<ui::RewardReceivePopup>();
+    const auto* icon = world.Driver().Find(std::string(kReward) + "/Panel/Skill/Icon")->GetComponent<platform::ui::Sprite>();
+    ui::ShowNotifyUnlockNewFeatureParameter mode;
+    mode.IconName = "icon_bloodyTower";
+    for (int round = 0; round < 2; ++round) {
+        popup.ShowUnlockSkill({"skill_1_1_30", "Signature", "Aerial Strike"}, {});
+        EXPECT_EQ(icon->spriteName, "skill_1_1_30");
+        EXPECT_NE(icon->Find(), nullptr) << "the skill's icon is missing from " << round;
+        popup.NofityUnlockBloodyTower(mode);
+        EXPECT_EQ(icon->spriteName, "icon_bloodyTower");
+        EXPECT_NE(icon->Find(), nullptr) << "the mode's icon is missing from " << round;
     }
 }
 

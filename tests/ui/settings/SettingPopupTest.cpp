@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/Service.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "helpers/PlayerPrefsX.h"
@@ -140,7 +141,7 @@ TEST_F(SettingPopupTest, TheSwitchesTakeEffect) {
 
 TEST_F(SettingPopupTest, TheGiftCodeButtonFollowsTheRemoteSwitchAtEachRefresh) {
     platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> off;
-    off.Set(ui::SettingPopup::kGiftCodeSwitch, false);
+    off.Set(config::FirebaseRemoteConfigUtils::GIFTCODE_ENABLE, false);
     world.Get<platform::cloud::RemoteConfig>().SetDefaults(off);
     Open();
     EXPECT_FALSE(world.IsShown(At("GiftCode")));
@@ -170,7 +171,7 @@ TEST_F(SettingPopupTest, TheCopyButtonPutsTheHeroesOnTheClipboardInKeyOrder) {
 }
 
 TEST_F(SettingPopupTest, TheScreensNotInTheGameYetSayTheyAreComing) {
-    for (const char* button : {"GiftCode", "Control"}) {
+    for (const char* button : {"Control"}) {
         Open();
         Tap(button);
         EXPECT_EQ(world.Driver().Text(kTooltipText), "Coming soon") << button;

@@ -14,6 +14,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/json/Json.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/UserData.h"
@@ -77,7 +78,7 @@ public:
     }
 
     void SetSwitches(Switches switches) {
-        auto values = CloudSaveSwitches::Defaults();
+        auto values = test_support::ShippedRemoteValues();
         for (const auto& [key, value] : switches) values.Set(key, value);
         remoteConfig_.SetDefaults(values);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/json/Mapper.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/core/LogCapture.h"
 #include "userdata/UserData.h"
 #include "userdata/cloud/CloudSaveSwitches.h"
@@ -29,7 +30,7 @@ using userdata::cloud::UserDataDecompressOperation;
 
 // The shipped switches with some changed.
 platform::cloud::RemoteConfig Switches(std::initializer_list<std::pair<std::string_view, platform::cloud::RemoteConfig::DefaultValue>> changes = {}) {
-    auto values = CloudSaveSwitches::Defaults();
+    auto values = test_support::ShippedRemoteValues();
     for (const auto& [key, value] : changes) values.Set(key, value);
     platform::cloud::RemoteConfig config;
     config.SetDefaults(values);

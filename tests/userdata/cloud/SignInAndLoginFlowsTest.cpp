@@ -17,6 +17,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/loop/RoutineScheduler.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
@@ -51,7 +52,7 @@ protected:
         auto opened = CloudService::Open({folder.Path(), &queue, platform::cloud::DatabaseRules{"device0", true}});
         if (!opened.Ok()) throw std::runtime_error(opened.ErrorMessage());
         service = std::move(opened).Value();
-        remoteConfig.SetDefaults(CloudSaveSwitches::Defaults());
+        remoteConfig.SetDefaults(test_support::ShippedRemoteValues());
         socialSdk = std::make_unique<platform::cloud::LocalSocialSdk>(queue, service->Tokens(), credentials);
         games = std::make_unique<platform::cloud::LocalGamesSignIn>(queue, service->Tokens(), "player0");
         social = std::make_unique<FacebookSocial>(*socialSdk, credentials);

@@ -6,7 +6,6 @@
 
 #include "app/hub/challengemap/ChallengeMapButton.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace platform::inject {
 class InjectionBinder;
@@ -21,14 +20,10 @@ namespace ui {
 class ChallengeMapLockTypes {
 public:
     static constexpr std::string_view kRemoteKey = "challenge_map_lock_type";
-    static constexpr std::string_view kRemoteDefault = "1,1,1,1";
 
     // Without a remote configuration the built-in default serves.
     explicit ChallengeMapLockTypes(std::shared_ptr<const platform::cloud::RemoteConfig> remoteConfig)
         : remoteConfig(std::move(remoteConfig)) {}
-
-    // The remote key with its built-in default, to register with the game's others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     // An entry that is not a whole number is logged, answers Map (what the
     // built-in list says) and is not kept, so a corrected value is read on

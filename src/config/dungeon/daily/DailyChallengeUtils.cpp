@@ -10,12 +10,6 @@
 
 namespace config {
 
-platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> DailyChallengeUtils::Defaults() {
-    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
-    defaults.Set(MAX_ENTRY_KEY, MAX_ENTRY_DEFAULT);
-    return defaults;
-}
-
 int32_t DailyChallengeUtils::GetMaxEntryPerDay(const platform::cloud::RemoteConfig* remoteConfig) {
     const int64_t value = remoteConfig ? remoteConfig->GetValue(MAX_ENTRY_KEY).LongValue() : MAX_ENTRY_DEFAULT;
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),

@@ -8,7 +8,6 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/json/OrderedMap.h"
 
 namespace userdata {
 struct DailyChalllengeData;
@@ -63,9 +62,6 @@ struct DailyChallengeUtils {
     // maximum.
     static constexpr std::string_view MAX_ENTRY_KEY = "dc_max_entry";
     static constexpr int64_t MAX_ENTRY_DEFAULT = 2;
-
-    // The keys above with their defaults, to register with the game's others.
-    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     // The remote value, clamped to 32 bits; the default without a remote
     // configuration.

@@ -69,6 +69,37 @@ struct AncientUtils {
     // order.
     static std::vector<SkillExtraStat> GetAncientSkillExtraStats(
         const AncientEquipmentConfig::AncientActiveSkillStat& skillStat, int32_t enhancedLevel);
+    // The skill's power in percent at its own enhanced level, rounded to 2
+    // decimals, halves away from zero; GetSkillPower reads the skill's row.
+    static double GetPower(const AncientEnhancementConfig& enhancement, const ChargedAncientSkill& skillData,
+                           const AncientEquipmentConfig::AncientActiveSkillStat& skillStat);
+    static double GetSkillPower(const AncientEquipmentConfig& config, const AncientEnhancementConfig& enhancement,
+                                const ChargedAncientSkill& skillData);
+    // multiply times the stat, rounded to roundDigits decimals halves away
+    // from zero, without trailing zeros; then the suffix when hasExtra.
+    static std::string FormatStatValue(const SkillExtraStatConfig& statConfig, double stat, bool hasExtra);
+    // "<name> <tier> - LV <enhanced level>" in the player's language.
+    static std::string GetSkillFullTitle(const AncientEquipmentConfig& config,
+                                         const AncientEnhancementConfig& enhancement,
+                                         const ChargedAncientSkill& skillData);
+    // The row's "<description>_NEW" text with every {statName} replaced by
+    // the stat's value, then {0} the power in percent and {1} the cooldown.
+    // The same whatever fullDesc says.
+    static std::string GetSkillDesc(const AncientEquipmentConfig& config, const AncientEnhancementConfig& enhancement,
+                                    const ChargedAncientSkill& skillData, bool fullDesc);
+    // The shop's preview of a relic that may come in tiers min to max, at
+    // enhanced level 1: the tier part reads "T1" when both are equal, else
+    // "<min>[-]~<max>"; each value of the description is one text when both
+    // tiers give it, else "<min's>~<max's>".
+    static std::string GetSkillFullTitleMinMaxTierAtLevel1(const AncientEquipmentConfig& config,
+                                                           const AncientEnhancementConfig& enhancement,
+                                                           const ChargedAncientSkill& skillData, EquipmentTier min,
+                                                           EquipmentTier max);
+    static std::string GetSkillMinMaxTierAtLevel1Desc(const AncientEquipmentConfig& config,
+                                                      const AncientEnhancementConfig& enhancement,
+                                                      const ChargedAncientSkill& skillData, EquipmentTier min,
+                                                      EquipmentTier max);
+
     // Whether a skill number is a relic skill's (7000 to 7999).
     static bool IsAncientSkill(int32_t skillNumber);
     // The id text of a relic skill: group 0, sub-id 0.

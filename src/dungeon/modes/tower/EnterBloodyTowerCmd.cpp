@@ -83,7 +83,8 @@ void EnterBloodyTowerCmd::SendEntryAnalytics(const config::BloodyTowerFloorInfo&
     const std::vector<AncientEquipmentMetric> slots = AncientSlots(services_.equippedAncients(hero), configs);
     const AncientEquipmentMetric& ancient1 = slots[0];
     const AncientEquipmentMetric& ancient2 = slots[1];
-    const TowerPlayerProgressionData data{DefaultPlayerProgressionData(hero, info.id, *dungeonTable), info.id};
+    const TowerPlayerProgressionData data{DefaultPlayerProgressionData(hero, info.id, *dungeonTable), info.id,
+                                          configs.GetConfig<config::BloodyTowerConfig>().get()};
     GameStaticData& playState = *services_.playState;
     const TowerEntryBoosts boosts{
         playState.IsUsedBoostItem(userdata::BoostItemType::BonusExpGainTicket, config::BattleMode::BloodyTower),

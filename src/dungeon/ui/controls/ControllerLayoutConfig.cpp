@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "config/registry/BuiltInTexts.h"
 #include "platform/Error.h"
 #include "platform/json/Mapper.h"
@@ -22,6 +25,13 @@ const platform::json::FieldTable<ControllerLayoutConfig>& ControllerLayoutConfig
     using S = ControllerLayoutConfig;
     static const auto fields = platform::json::FieldTable<S>("ControllerLayoutConfig").Field("layouts", &S::layouts);
     return fields;
+}
+
+int32_t ControllerLayoutConfig::DefaultLayoutId(const platform::cloud::RemoteConfig* remoteConfig) {
+    if (remoteConfig == nullptr) return kDefaultLayoutId;
+    const int64_t id = remoteConfig->GetValue(kDefaultLayoutKey).LongValue();
+    return static_cast<int32_t>(std::clamp<int64_t>(id, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 const ControllerLayout* ControllerLayoutConfig::GetLayout(int32_t id) const {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Result.h"
+#include "platform/json/OrderedMap.h"
 #include "platform/json/JsonFwd.h"
 
 namespace platform::engine {
@@ -40,6 +42,11 @@ public:
     // its value when the remote configuration has none.
     static constexpr std::string_view kDefaultLayoutKey = "default_control_layout";
     static constexpr int32_t kDefaultLayoutId = 2;
+
+    // The layout of a hero that chose none: the remote setting, held within
+    // 32 bits; kDefaultLayoutId without a remote configuration. An id no
+    // layout has falls back to the first layout (GetLayout).
+    static int32_t DefaultLayoutId(const platform::cloud::RemoteConfig* remoteConfig);
 
     std::vector<ControllerLayout> layouts;
 

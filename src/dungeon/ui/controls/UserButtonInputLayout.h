@@ -13,6 +13,9 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
+namespace platform::cloud {
+class RemoteConfig;
+}
 namespace platform::engine {
 class Device;
 }
@@ -121,6 +124,8 @@ public:
         std::shared_ptr<const config::AncientEquipmentConfig> ancientConfig;
         platform::ui::UiEventSystem* touches = nullptr;
         platform::engine::Device* device = nullptr;
+        // Names the layout of a hero that chose none.
+        const platform::cloud::RemoteConfig* remoteConfig = nullptr;
     };
     Services services;
 

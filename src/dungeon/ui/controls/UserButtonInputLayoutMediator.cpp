@@ -8,6 +8,7 @@
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/UiEventSystem.h"
@@ -41,6 +42,7 @@ void UserButtonInputLayoutMediator::OnRegister() {
     }
     services.touches = touches_.get();
     services.device = device_.get();
+    services.remoteConfig = binder_->TryGet<platform::cloud::RemoteConfig>().get();
     const platform::inject::InjectionBinder& binder = *binder_;
     Listen(binder.TryGet<battle::OnSpawnMainCharacterSignal>(),
            [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });

@@ -23,8 +23,8 @@ int32_t UserButtonInputLayout::ControllerLayoutId() const {
     battle::HeroRunData* run = RunData();
     const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
     const userdata::CharacterSkillData* skills = hero != nullptr ? hero->GetCharacterSkillData() : nullptr;
-    return skills != nullptr ? skills->GetControllerLayoutId(ControllerLayoutConfig::kDefaultLayoutId)
-                             : ControllerLayoutConfig::kDefaultLayoutId;
+    const int32_t fallback = ControllerLayoutConfig::DefaultLayoutId(services.remoteConfig);
+    return skills != nullptr ? skills->GetControllerLayoutId(fallback) : fallback;
 }
 
 void UserButtonInputLayout::LoadButtonTemplate() {

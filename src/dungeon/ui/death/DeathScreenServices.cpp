@@ -35,18 +35,18 @@ DeathScreenServices DeathScreenServices::Of(const platform::inject::InjectionBin
         if (binder.TryGet<platform::engine::Scene>() && services.resources && board->GetInjectionBinder())
             services.popups = PopupServices::Of(binder);
     }
-    services.tutorial = binder.TryGet<TutorialManager>().get();
-    services.sceneLoader = binder.TryGet<SceneLoader>().get();
+    services.tutorial = binder.TryGet<TutorialManager>();
+    services.sceneLoader = binder.TryGet<SceneLoader>();
     services.videoPoints = binder.TryGet<VideoPointPurchases>().get();
     services.guideAdvice = binder.TryGet<LoseGuideAdvice>().get();
     services.tooltip = binder.TryGet<ShowTooltipPopupSignal>().get();
     services.confirm = binder.TryGet<ShowConfirmPopupSignal>().get();
     services.checkAndLoadMainScene = binder.TryGet<CheckAndLoadMainSceneSignal>().get();
-    services.showMainScenePopup = binder.TryGet<ShowMainScenePopupSignal>().get();
-    services.showSkillTreePopup = binder.TryGet<ShowSkillTreePopupSignal>().get();
-    services.showEquipmentPopup = binder.TryGet<ShowEquipmentPopupSignal>().get();
-    services.showShopPopup = binder.TryGet<ShowShopPopupSignal>().get();
-    services.showFirstTimePurchasePopup = binder.TryGet<ShowFirstTimePurchasePopupSignal>().get();
+    services.showMainScenePopup = binder.TryGet<ShowMainScenePopupSignal>();
+    services.showSkillTreePopup = binder.TryGet<ShowSkillTreePopupSignal>();
+    services.showEquipmentPopup = binder.TryGet<ShowEquipmentPopupSignal>();
+    services.showShopPopup = binder.TryGet<ShowShopPopupSignal>();
+    services.showFirstTimePurchasePopup = binder.TryGet<ShowFirstTimePurchasePopupSignal>();
     services.showDeathPenaltyPopup = binder.TryGet<ShowDungeonDeathPenaltyPopupSignal>().get();
     services.showSettingPopup = binder.TryGet<ShowSettingPopupSignal>().get();
     services.resurrectionSuccess = binder.TryGet<MainCharacterResurrectionSuccessSignal>().get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,7 +49,9 @@ class SceneLoader;
 // What the lose, resurrection, pause and pickup popups use of the battle and
 // of the application, read from the battle scene's binder when a popup
 // wakes; each is null where the binder lacks it, and the popups do nothing
-// for a missing one.
+// for a missing one. What the lose guide uses once the battle is left (the
+// tutorial, the scene loader and the screens it opens) is shared, so it
+// outlives the battle's context whichever context bound it.
 struct DeathScreenServices {
     av::SoundManager* sounds = nullptr;
     core::ResourcesLoader* resources = nullptr;
@@ -57,8 +60,8 @@ struct DeathScreenServices {
     DungeonDataManager* record = nullptr;
     // The hell difficulty's record; null in modes without it.
     HellModeLoss* deathPenalty = nullptr;
-    TutorialManager* tutorial = nullptr;
-    SceneLoader* sceneLoader = nullptr;
+    std::shared_ptr<TutorialManager> tutorial;
+    std::shared_ptr<SceneLoader> sceneLoader;
     VideoPointPurchases* videoPoints = nullptr;
     LoseGuideAdvice* guideAdvice = nullptr;
     // The popup cameras of the battle scene.
@@ -67,11 +70,11 @@ struct DeathScreenServices {
     ShowTooltipPopupSignal* tooltip = nullptr;
     ShowConfirmPopupSignal* confirm = nullptr;
     CheckAndLoadMainSceneSignal* checkAndLoadMainScene = nullptr;
-    ShowMainScenePopupSignal* showMainScenePopup = nullptr;
-    ShowSkillTreePopupSignal* showSkillTreePopup = nullptr;
-    ShowEquipmentPopupSignal* showEquipmentPopup = nullptr;
-    ShowShopPopupSignal* showShopPopup = nullptr;
-    ShowFirstTimePurchasePopupSignal* showFirstTimePurchasePopup = nullptr;
+    std::shared_ptr<ShowMainScenePopupSignal> showMainScenePopup;
+    std::shared_ptr<ShowSkillTreePopupSignal> showSkillTreePopup;
+    std::shared_ptr<ShowEquipmentPopupSignal> showEquipmentPopup;
+    std::shared_ptr<ShowShopPopupSignal> showShopPopup;
+    std::shared_ptr<ShowFirstTimePurchasePopupSignal> showFirstTimePurchasePopup;
     ShowDungeonDeathPenaltyPopupSignal* showDeathPenaltyPopup = nullptr;
     ShowSettingPopupSignal* showSettingPopup = nullptr;
     MainCharacterResurrectionSuccessSignal* resurrectionSuccess = nullptr;

@@ -1,5 +1,6 @@
 #include "dungeon/ui/death/DungeonLoseGuideView.h"
 
+#include <memory>
 #include <utility>
 
 #include "dungeon/ports/ApplicationSignals.h"
@@ -51,7 +52,7 @@ void DungeonLoseGuideView::LeaveAndOpen(std::function<void()> open) {
 }
 
 void DungeonLoseGuideView::ClickPotion() {
-    ShowShopPopupSignal* shop = services.showShopPopup;
+    std::shared_ptr<ShowShopPopupSignal> shop = services.showShopPopup;
     LeaveAndOpen([shop] {
         if (shop) shop->Dispatch(ShopTabType::Booster);
     });
@@ -61,8 +62,8 @@ void DungeonLoseGuideView::OpenDeal() {
     const userdata::MainCharacterData* hero = services.Hero();
     const bool boughtFirstTopUp =
         hero && services.guideAdvice && services.guideAdvice->HasBoughtOneFirstTopUpProduct(*hero);
-    ShowShopPopupSignal* shop = services.showShopPopup;
-    ShowFirstTimePurchasePopupSignal* firstTime = services.showFirstTimePurchasePopup;
+    std::shared_ptr<ShowShopPopupSignal> shop = services.showShopPopup;
+    std::shared_ptr<ShowFirstTimePurchasePopupSignal> firstTime = services.showFirstTimePurchasePopup;
     LeaveAndOpen([boughtFirstTopUp, shop, firstTime] {
         if (boughtFirstTopUp) {
             if (shop) shop->Dispatch(ShopTabType::LimitedTime);
@@ -73,14 +74,14 @@ void DungeonLoseGuideView::OpenDeal() {
 }
 
 void DungeonLoseGuideView::OpenSkill() {
-    ShowSkillTreePopupSignal* skills = services.showSkillTreePopup;
+    std::shared_ptr<ShowSkillTreePopupSignal> skills = services.showSkillTreePopup;
     LeaveAndOpen([skills] {
         if (skills) skills->Dispatch();
     });
 }
 
 void DungeonLoseGuideView::OpenInventory() {
-    ShowEquipmentPopupSignal* equipment = services.showEquipmentPopup;
+    std::shared_ptr<ShowEquipmentPopupSignal> equipment = services.showEquipmentPopup;
     LeaveAndOpen([equipment] {
         if (equipment) equipment->Dispatch();
     });

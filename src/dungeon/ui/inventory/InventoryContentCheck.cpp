@@ -15,16 +15,23 @@ namespace dungeon {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 4> kInventoryTemplates{{
+constexpr std::array<config::ScreenTemplate, 9> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AwakenLevelView", "AwakenLevelView"},
     {"GUIPrefabs/Equipment/BaseInventoryItem", "InventoryItemWidgets"},
     {"GUIPrefabs/Equipment/EquipmentPopup", "EquipmentPopup"},
     {"GUIPrefabs/Equipment/EquipmentInventoryRowView", "EquipmentInventoryRowView"},
+    {"GUIPrefabs/Equipment/InventoryExpandPopup", "InventoryExpandPopup"},
+    {"GUIPrefabs/Equipment/EquipmentSlotView", "EquipmentSlotView"},
+    {"GUIPrefabs/Equipment/CosmeticSlotView", "EquipmentSlotView"},
+    {"GUIPrefabs/Equipment/AncientSlotView", "AncientSlotView"},
+    {"GUIPrefabs/Equipment/CharacterStatDetailRowView", "CharacterStatDetailRowView"},
 }};
-constexpr std::array<const char*, 11> kInventoryTexts{
+constexpr std::array<const char*, 20> kInventoryTexts{
     "INVENTORY",           "NO_EQUIPMENT_TO_AUTO_EQUIP", "EQUIPMENT_TAB_WEAPON", "EQUIPMENT_TAB_ARMOR",
     "EQUIPMENT_TAB_ACCESSORY", "EQUIPMENT_TAB_COSMETIC", "EQUIPMENT_TAB_ANCIENT", "EQUIPMENT_HERO_TITLE",
-    "BTN_AUTO_EQUIP",      "BTN_SELL_ALL",               "BTN_BUY_SLOT"};
+    "BTN_AUTO_EQUIP",      "BTN_SELL_ALL",               "BTN_BUY_SLOT",         "INVENTORY_EXPAND_LEVEL",
+    "INVENTORY_EXPAND_TITLE", "BTN_EXPAND",            "BTN_STAT_DETAIL",      "BTN_SOUL_LINK",
+    "STAT_DETAIL_TITLE",   "STAT_DETAIL_SOUL_LINK",      "LV",                   "LEVEL_MAX"};
 constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
 
 void FindFlatRows(const std::string& path, const platform::engine::TemplateNode& node,

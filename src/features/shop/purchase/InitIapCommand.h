@@ -4,6 +4,10 @@
 
 #include "platform/inject/Command.h"
 
+namespace platform::inject {
+class InjectionBinder;
+}
+
 namespace config {
 class ConfigManager;
 }

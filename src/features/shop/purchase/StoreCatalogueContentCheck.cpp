@@ -13,6 +13,7 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "features/shop/purchase/PaymentService.h"
+#include "features/shop/purchase/PurchaseFamily.h"
 #include "platform/store/LocalStore.h"
 
 namespace features {
@@ -44,6 +45,8 @@ config::AssetCheck StoreCatalogueContentCheck(const std::filesystem::path& dataF
                     sold.insert(shortSku);
                     if (!catalogue.contains(shortSku))
                         findings.push_back({source, fmt::format("The product tables sell '{0}', which the catalogue lacks", shortSku)});
+                    if (!FindPurchaseFamily(tables, sku))
+                        findings.push_back({source, fmt::format("The product tables sell '{0}', which no purchase grants", shortSku)});
                 }
                 for (const auto& [sku, entry] : catalogue) {
                     if (!sold.contains(sku))

@@ -484,8 +484,18 @@ void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, Wri
                     return Answer{TaskResult::Faulted(fmt::format("The update writes '{0}' and '{1}', one inside the other", other, full)), {}};
             values.emplace_back(full, WrittenValue(json::Dump(value), now));
         }
-        for (const auto& [full, value] : values)
-            if (!MayWrite(full, value, who)) return Answer{PermissionDenied(), {}};
+        // A gift code's use is judged as one redemption, whole; operators
+        // write the usage records path by path.
+        const bool redeems = !who.isOperator && std::any_of(values.begin(), values.end(), [](const auto& entry) {
+            return DatabaseRules::IsGiftCodeUsage(entry.first);
+        });
+        if (redeems) {
+            const auto stored = [this](const std::string& at) { return store_->Read(options_.instance, at); };
+            if (!DatabaseRules::MayRedeemGiftCode(values, now / 1000, stored)) return Answer{PermissionDenied(), {}};
+        } else {
+            for (const auto& [full, value] : values)
+                if (!MayWrite(full, value, who)) return Answer{PermissionDenied(), {}};
+        }
         store_->Write(options_.instance, values);
         for (const auto& [full, value] : values) ClaimOwnerOf(full, who);
         return Answer{};

@@ -20,6 +20,7 @@
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
+#include "features/arena/ArenaSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "helpers/PlayerPrefsX.h"
@@ -240,8 +241,8 @@ TEST(ChallengeMapButtons, ALockedModeTellsItsLevelOrItsNode) {
 }
 
 // Unlocked, a mode loses its lock and grey look, shows its effect and opens
-// its screen: the tower its own, the arena and the raid (not in the game
-// yet) the coming soon tooltip.
+// its screen: the tower its own, the arena its season entry, and the raid
+// (not in the game yet) the coming soon tooltip.
 TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     MapWorld map;
     map.open = {FeatureName::Tower, FeatureName::Arena, FeatureName::Raid};
@@ -260,11 +261,14 @@ TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     ASSERT_TRUE(map.Tap("Tower"));
     EXPECT_EQ(towers, 1);
     map.Open();
-    ASSERT_TRUE(map.Tap("Arena"));
-    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
-    map.Open();
     ASSERT_TRUE(map.Tap("Raid"));
-    EXPECT_EQ(map.tooltips, (std::vector<std::string>{"Coming soon", "Coming soon"}));
+    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
+    int arenaEntries = 0;
+    map.world.Get<features::CheckShowArenaPopupSignal>().AddListener([&arenaEntries] { ++arenaEntries; });
+    map.Open();
+    ASSERT_TRUE(map.Tap("Arena"));
+    EXPECT_EQ(arenaEntries, 1);
+    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"}) << "the arena is not coming, it is there";
 }
 
 // A button without its effect changes only its look and its lock block

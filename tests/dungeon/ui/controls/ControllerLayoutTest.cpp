@@ -9,6 +9,7 @@
 
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/controls/ControllerLayoutConfig.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
@@ -52,6 +53,22 @@ TEST(ControllerLayoutConfigTest, AnIdFindsItsLayoutAndAnyOtherTheFirst) {
     ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
     EXPECT_EQ(read.Value().layouts[0].style, ControllerStyle::Swapped);
     EXPECT_EQ(read.Value().layouts[0].form, ControllerForm::Form2);
+}
+
+// The layout of a hero that chose none is the remote setting's; without a
+// remote configuration it is the built-in one, and no value wraps.
+TEST(ControllerLayoutConfigTest, TheDefaultLayoutIsTheRemoteSetting) {
+    EXPECT_EQ(ControllerLayoutConfig::DefaultLayoutId(nullptr), ControllerLayoutConfig::kDefaultLayoutId);
+    platform::cloud::RemoteConfig remote;
+    remote.SetDefaults({{std::string(ControllerLayoutConfig::kDefaultLayoutKey), int64_t{2}}});
+    EXPECT_EQ(ControllerLayoutConfig::DefaultLayoutId(&remote), 2);
+    const std::string key(ControllerLayoutConfig::kDefaultLayoutKey);
+    for (const auto& [value, used] : {std::pair<int64_t, int32_t>{3, 3}, std::pair<int64_t, int32_t>{1, 1},
+                                      std::pair<int64_t, int32_t>{int64_t{1} << 40, INT32_MAX},
+                                      std::pair<int64_t, int32_t>{-(int64_t{1} << 40), INT32_MIN}}) {
+        remote.SetDefaults({{key, value}});
+        EXPECT_EQ(ControllerLayoutConfig::DefaultLayoutId(&remote), used) << value;
+    }
 }
 
 // A container takes its part's position and scale; a circular touch area on

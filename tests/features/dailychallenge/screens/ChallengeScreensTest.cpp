@@ -36,6 +36,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "services/state/GameStaticData.h"
+#include "support/config/ShippedRemoteValues.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
@@ -402,7 +403,7 @@ public:
 TEST(ChallengeResultsTest, DuringTheInvasionTheResultShowsAndGrantsTheRanksRewards) {
     ChallengeWorld challenge;
     challenge.world.Hero().SetExp(100000000);
-    auto remote = config::DailyChallengeUtils::Defaults();
+    auto remote = test_support::ShippedRemoteValues();
     remote.Set(features::DemonInvasionUtils::kVersionKey, challenge.Configs()->Version());
     remote.Set(features::DemonInvasionUtils::kEventWindowKey, std::string("2000-01-01T00:00:00|2099-01-01T00:00:00"));
     challenge.world.Get<platform::cloud::RemoteConfig>().SetDefaults(remote);

@@ -19,7 +19,7 @@
 
 namespace equipment_commands_test {
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Five expansion levels of 100 crystals each.
 const char* const kExpand = R"({"constant": {"maxExpandLevel": 5, "crystalPerLevel": 100}})";
@@ -96,7 +96,9 @@ std::shared_ptr<S> Bound(platform::inject::InjectionBinder& binder) {
     return binder.Get<S>();
 }
 
-}  // namespace
+}  // namespace GAME_FILE_LOCAL
+// The helpers above serve the fixture's members below.
+using namespace GAME_FILE_LOCAL;
 
 void RoundNumberLogic::LockItem(userdata::MainCharacterData& hero, const features::IItem& item) {
     if (kind == app::EnhanceItemType::PET)

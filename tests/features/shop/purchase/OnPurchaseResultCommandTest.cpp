@@ -51,9 +51,14 @@ public:
         crystalBought->AddListener([this] { ++crystalSignals; });
         payments->ListenToPurchaseResult([this](bool success, const platform::store::Product& product, std::string error,
                                                 features::PurchaseValidationResult validation) {
-            features::OnPurchaseResultCommand command(
-                {tables, account, saves, payments, addReward, crystalBought});
-            command.Execute(success, product, error, validation);
+            features::OnPurchaseResultCommand::Services services;
+            services.configManager = tables;
+            services.userData = account;
+            services.saves = saves;
+            services.payments = payments;
+            services.addReward = addReward;
+            services.onBuyCrystalSuccess = crystalBought;
+            features::OnPurchaseResultCommand(services).Execute(success, product, error, validation);
         });
     }
 

@@ -1,0 +1,146 @@
+#include "devtools/doubles/SkillTestLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/control/MonsterStateMachine.h"
+#include "core/Errors.h"
+#include "devtools/doubles/BenchCharacter.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "support/core/LogCapture.h"
+#include "support/devtools/BenchKeys.h"
+
+namespace devtools {
+namespace {
+
+using platform::engine::KeyCode;
+using testing::KeyFrame;
+using testing::Trace;
+using Strings = std::vector<std::string>;
+
+constexpr float kFrame = 0.1f;
+
+std::shared_ptr<const platform::anim::SkeletonData> MonsterSkeleton() {
+    return std::make_shared<const platform::anim::SkeletonData>(
+        std::vector<platform::anim::SkeletonClip>{{"Spawn", 0.5f},
+                                                  {"Idle", 1.0f},
+                                                  {"Run", 1.0f},
+                                                  {"Behit", 0.4f},
+                                                  {"ComboAttack1", 0.5f},
+                                                  {"Skill1", 0.6f},
+                                                  {"Skill2", 0.6f}},
+        0.0f, std::vector<std::pair<std::pair<std::string, std::string>, float>>{});
+}
+
+// The bench around a monster whose skeleton the scene advances after each
+// frame's bench step.
+struct SkillBench {
+    SkillBench() { monster.AddComponent<platform::anim::SkeletonAnimation>(MonsterSkeleton()); }
+
+    // The machine's state after each frame of kFrame seconds.
+    Strings Run(const std::vector<KeyFrame>& frames) {
+        Strings states;
+        for (const KeyFrame& frame : frames) {
+            testing::Press(keyboard, frame);
+            bench.Update(kFrame);
+            scene.Update(kFrame);
+            bench.LateUpdate();
+            states.emplace_back(bench.MonsterStateMachine().GetCurrentStateName());
+        }
+        return states;
+    }
+    std::string Clip() {
+        const auto* current = skeleton().State().GetCurrent(0);
+        return current ? current->name() : "";
+    }
+    platform::anim::SkeletonAnimation& skeleton() { return *monster.GetComponent<platform::anim::SkeletonAnimation>(); }
+
+    test_support::LogCapture log;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::SceneObject& monster = scene.CreateObject("Monster");
+    platform::engine::Input keyboard;
+    SkillTestLogic bench{keyboard, monster};
+};
+
+KeyFrame Down(KeyCode key) { return {.down = {key}, .up = {}, .dt = kFrame}; }
+
+KeyFrame Up(KeyCode key) { return {.down = {}, .up = {key}, .dt = kFrame}; }
+
+// The spawn clip really plays on the monster's skeleton, mirrored, and its
+// completion lets the machine stand and play the idle loop.
+TEST(SkillBench, TheSpawnClipsEndLetsTheMonsterStand) {
+    SkillBench b;
+    b.bench.Start();
+    EXPECT_EQ(b.Clip(), "Spawn");
+    EXPECT_TRUE(b.skeleton().flipX);
+    EXPECT_EQ(Trace(b.Run(std::vector<KeyFrame>(7))), "Spawnx5 Idlex2");
+    EXPECT_EQ(b.Clip(), "Idle");
+}
+
+// The 1 key casts the skill of the empty id, whose 2 s cooldown refuses a
+// second press until it is over.
+TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
+    struct Case {
+        const char* name;
+        std::vector<int> pressedAt;  // frames, from standing
+        int frames;
+        std::string trace;
+    };
+    const std::vector<Case> cases = {
+        {"one press casts once", {0}, 4, "Skillx1 Idlex3"},
+        {"a second press 1 s later is refused", {0, 10}, 14, "Skillx1 Idlex13"},
+        {"a second press 2.1 s later casts again", {0, 21}, 24, "Skillx1 Idlex20 Skillx1 Idlex2"},
+        {"held, the key asks only in the frame it went down", {}, 4, "Idlex4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkillBench b;
+        b.bench.Start();
+        b.Run(std::vector<KeyFrame>(6));
+        std::vector<KeyFrame> frames(c.frames);
+        for (int at : c.pressedAt) {
+            frames[at] = Down(KeyCode::Alpha1);
+            frames[at + 1] = Up(KeyCode::Alpha1);
+        }
+        if (c.pressedAt.empty()) {
+            b.keyboard.SetKey(KeyCode::Alpha1, true);
+            b.keyboard.BeginTick();
+        }
+        EXPECT_EQ(Trace(b.Run(frames)), c.trace);
+    }
+}
+
+TEST(SkillBench, DeleteTellsTheBeHitListenersOnceAndTheMonsterKeepsStanding) {
+    SkillBench b;
+    b.bench.Start();
+    b.Run(std::vector<KeyFrame>(6));
+    int hits = 0;
+    b.bench.Event().BeHitEvent().Add([&](const void*, const battle::EventArgs&) { ++hits; });
+    EXPECT_EQ(Trace(b.Run({Down(KeyCode::Delete), {}, Up(KeyCode::Delete)})), "Idlex3");
+    EXPECT_EQ(hits, 1);
+}
+
+TEST(SkillBench, AMonsterWithoutASkeletonIsRefusedByName) {
+    test_support::LogCapture log;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::Input keyboard;
+    SkillTestLogic bench{keyboard, scene.CreateObject("Goblin")};
+    try {
+        bench.Start();
+        ADD_FAILURE() << "started";
+    } catch (const core::NullReferenceError& error) {
+        EXPECT_STREQ(error.what(), "The bench's monster 'Goblin' has no skeleton");
+    }
+}
+
+}  // namespace
+}  // namespace devtools

@@ -1,0 +1,240 @@
+#include "features/equipment/CharacterEquipmentView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "av/localization/LocalizationText.h"
+#include "config/stats/EntityAbilities.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "features/equipment/CharacterStatDetail.h"
+#include "features/equipment/EquipmentPopup.h"
+#include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/EquipmentSlotView.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
+#include "features/equipment/ShownPieces.h"
+#include "support/ui/ShellWorld.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+#include "userdata/records/InventoryData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using equipment_test::Piece;
+
+using config::EquipmentType;
+using config::InventoryType;
+using config::StatType;
+using features::CharacterEquipmentView;
+using features::CharacterStatDetail;
+using features::EquipmentPopup;
+using features::EquipmentSlotView;
+using platform::ui::parts::TextOf;
+
+constexpr const char* kHero = "UI_Camera1/EquipmentPopup/Hero";
+
+TEST(HeroLevelProgress, ShowsTheWholeLevelAndTheShareOfTheNextCutToAWholePercent) {
+    struct Case {
+        float progress;
+        bool isMax;
+        int32_t level;
+        float fraction;
+        const char* text;
+    };
+    const std::string max = av::LocalizationText::LEVEL_MAX();
+    for (const Case& c : {Case{12.379f, false, 12, 0.379f, "37%"}, Case{5.0f, false, 5, 0.0f, "0%"},
+                          Case{7.999f, false, 7, 0.999f, "99%"}, Case{30.99f, true, 30, 1.0f, max.c_str()}}) {
+        const auto shown = features::HeroLevelProgress::Of(c.progress, c.isMax);
+        EXPECT_EQ(shown.level, c.level) << c.progress;
+        EXPECT_NEAR(shown.fraction, c.fraction, 1e-4) << c.progress;
+        EXPECT_EQ(shown.progressText, c.text) << c.progress;
+    }
+    EXPECT_EQ(features::HeroLevelProgress::Of(12.4f, false).LevelText(), av::LocalizationText::LV() + " 12.");
+}
+
+TEST(StatDetailValue, MovementSpeedAddsItsBonusToTheBaseSpeed) {
+    config::EntityAbilities stats;
+    stats.MovSpd = 5.0;
+    stats.BonusMovSpd = 0.5;
+    stats.Atk = 100.0;
+    stats.BonusAttackPercent = 0.1;
+    stats.BonusItemDropRate = 0.15;
+    EXPECT_DOUBLE_EQ(features::StatDetailValue(StatType::BONUS_MOV_SPD, stats), 5.5);
+    EXPECT_DOUBLE_EQ(features::StatDetailValue(StatType::BONUS_ATK, stats), 110.0);
+    EXPECT_DOUBLE_EQ(features::StatDetailValue(StatType::BONUS_ITEM_DROP, stats), 0.15);
+    std::size_t rows = 0;
+    for (const auto& group : features::StatDetailGroups()) rows += group.stats.size();
+    EXPECT_EQ(rows, 22u);
+}
+
+// The shipped popup's hero side for the world's hero.
+class CharacterEquipmentViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        equipment_test::GiveEmptyRecords(world.Hero());
+        world.Get<features::ShowItemComparerPopupSignal>().AddListener(
+            [this](const features::ShowItemComparerParameter& p) { compared.push_back(p); });
+        world.Get<features::ChangeEquipmentInventoryTabSignal>().AddListener(
+            [this](InventoryType tab) { tabs.push_back(tab); });
+    }
+    void Wear(const userdata::EquipmentCollectData& piece, const std::string& slot) {
+        world.Hero().GetInventoryData()->equipmentCollectDatas.Set(std::to_string(piece.collectID), piece);
+        world.Hero().GetCharacterEquippedEquipmentData()->equippedEquipmentData.Set(slot, piece.collectID);
+    }
+    EquipmentPopup& Open() {
+        world.Get<dungeon::ShowEquipmentPopupSignal>().Dispatch();
+        world.Opened();
+        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), "UI_Camera1/EquipmentPopup");
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<EquipmentPopup>();
+    }
+    EquipmentSlotView& Slot(CharacterEquipmentView& view, EquipmentType type) {
+        for (EquipmentSlotView* slot : view.slotViews)
+            if (slot->type == type) return *slot;
+        ADD_FAILURE() << "no slot of type " << static_cast<int>(type);
+        return *view.slotViews.front();
+    }
+    static std::string SpriteOf(const platform::engine::ObjectHandle& part) {
+        const auto* sprite = platform::ui::parts::ComponentOf<platform::ui::Sprite>(part);
+        return sprite ? sprite->spriteName : "";
+    }
+
+    ui_test::ShellWorld world;
+    std::vector<features::ShowItemComparerParameter> compared;
+    std::vector<InventoryType> tabs;
+};
+
+TEST_F(CharacterEquipmentViewTest, SlotsShowWhatTheHeroWearsAndTheirOwnIconWhenEmpty) {
+    Wear(Piece(3, EquipmentType::WEAPON), "WEAPON");
+    CharacterEquipmentView& view = *Open().Hero();
+    ASSERT_EQ(view.slotViews.size(), 6u);
+    ASSERT_EQ(view.ancientSlotViews.size(), 2u);
+    EXPECT_EQ(view.cosmeticSlotViews.size(), 4u) << "the two unused cosmetic places are disabled";
+
+    ASSERT_NE(Slot(view, EquipmentType::WEAPON).Shown(), nullptr);
+    EXPECT_EQ(Slot(view, EquipmentType::WEAPON).Shown()->collectID, 3);
+    EXPECT_EQ(Slot(view, EquipmentType::HELMET).Shown(), nullptr);
+    EXPECT_EQ(SpriteOf(Slot(view, EquipmentType::HELMET).sp_icon), "icon_helmet");
+    EXPECT_EQ(SpriteOf(Slot(view, EquipmentType::HELMET).sp_rarity), "bg_rarity_damaged");
+    EXPECT_FALSE(Slot(view, EquipmentType::HELMET).lb_tier.Get()->ActiveSelf());
+    EXPECT_EQ(SpriteOf(view.ancientSlotViews[0]->sp_icon), "icon_ancient1");
+    EXPECT_EQ(SpriteOf(view.ancientSlotViews[1]->sp_icon), "icon_ancient2");
+}
+
+TEST_F(CharacterEquipmentViewTest, ASlotTapTurnsTheGridToItsTabAndComparesTheWornPiece) {
+    Wear(Piece(5, EquipmentType::AMULET), "AMULET");
+    EquipmentPopup& popup = Open();
+    CharacterEquipmentView& view = *popup.Hero();
+    struct Case {
+        EquipmentType slot;
+        InventoryType tab;
+        bool compares;
+    };
+    for (const Case& c : {Case{EquipmentType::AMULET, InventoryType::ACCESORIES, true},
+                          Case{EquipmentType::HELMET, InventoryType::ARMOR, false},
+                          Case{EquipmentType::WEAPON, InventoryType::WEAPON, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.slot));
+        compared.clear();
+        tabs.clear();
+        Slot(view, c.slot).OnClickObject();
+        EXPECT_EQ(tabs, std::vector<InventoryType>{c.tab});
+        EXPECT_EQ(popup.CurrentTab(), c.tab);
+        ASSERT_EQ(compared.size(), c.compares ? 1u : 0u);
+        if (c.compares) {
+            EXPECT_TRUE(compared[0].showLeft);
+            ASSERT_NE(compared[0].LeftCollectData, nullptr);
+            EXPECT_EQ(compared[0].rightCollectData, nullptr);
+        }
+    }
+}
+
+TEST_F(CharacterEquipmentViewTest, TheCosmeticTabShowsTheCosmeticSlotsAndTheirLookSwitches) {
+    EquipmentPopup& popup = Open();
+    CharacterEquipmentView& view = *popup.Hero();
+    ASSERT_TRUE(world.Driver().Tap("UI_Camera1/EquipmentPopup/Tabs/Cosmetic"));
+    world.Frames();
+    EXPECT_TRUE(view.wgCosmeticEquipped.Get()->ActiveSelf());
+    EXPECT_FALSE(view.wgEquipmentEquipped.Get()->ActiveSelf());
+
+    std::vector<EquipmentType> disabled, enabled;
+    world.Get<features::DisableEquipmentVisualSignal>().AddListener([&](EquipmentType t) { disabled.push_back(t); });
+    world.Get<features::EnableEquipmentVisualSignal>().AddListener([&](EquipmentType t) { enabled.push_back(t); });
+    EquipmentSlotView& wing = *view.cosmeticSlotViews[3];
+    ASSERT_EQ(wing.type, EquipmentType::COSMETIC_WING);
+    ASSERT_NE(wing.CurrentBtnChangeVisual().Get(), nullptr);
+    EXPECT_TRUE(wing.CurrentBtnChangeVisual().Get()->ActiveSelf());
+    // A look is on until the hero switches it off.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kHero) + "/CosmeticSlots/Slot3/CosmeticSlotView/VisualLeft"));
+    EXPECT_EQ(disabled, std::vector<EquipmentType>{EquipmentType::COSMETIC_WING});
+    world.Hero().GetCharacterEquippedEquipmentData()->visualEnableData.Set("COSMETIC_WING", false);
+    ASSERT_TRUE(world.Driver().Tap(std::string(kHero) + "/CosmeticSlots/Slot3/CosmeticSlotView/VisualLeft"));
+    EXPECT_EQ(enabled, std::vector<EquipmentType>{EquipmentType::COSMETIC_WING});
+
+    // The commands' answers switch the button's look, the first active
+    // slot of the type for "on", any slot for "off".
+    world.Get<features::OnDisableEquipmentVisualSignal>().Dispatch(EquipmentType::COSMETIC_WING);
+    EXPECT_EQ(SpriteOf(wing.CurrentBtnChangeVisual()), EquipmentSlotView::kDisabledVisual);
+    world.Get<features::OnEnableEquipmentVisualSignal>().Dispatch(EquipmentType::COSMETIC_WING);
+    EXPECT_EQ(SpriteOf(wing.CurrentBtnChangeVisual()), EquipmentSlotView::kEnabledVisual);
+}
+
+TEST_F(CharacterEquipmentViewTest, TheStatDetailOpensFromTheHeroSideWithEveryStatAndClosesItself) {
+    EquipmentPopup& popup = Open();
+    CharacterStatDetail& detail = *popup.StatDetail();
+    EXPECT_FALSE(detail.Owner().ActiveInHierarchy());
+    ASSERT_TRUE(world.Driver().Tap(std::string(kHero) + "/Detail"));
+    world.Frames();
+    EXPECT_TRUE(detail.Owner().ActiveInHierarchy());
+    EXPECT_EQ(detail.subStas.size(), 22u);
+    const std::string attack = TextOf(detail.subStas.at(StatType::BONUS_ATK)->lb_value);
+    EXPECT_EQ(attack.rfind("[F1AD4DFF]", 0), 0u) << attack;
+    EXPECT_NE(TextOf(detail.subStas.at(StatType::BONUS_CRIT_CHANCE)->lb_value).find("%[-]"), std::string::npos);
+    EXPECT_EQ(TextOf(detail.subStas.at(StatType::BONUS_MOV_SPD)->lb_value).find('%'), std::string::npos);
+
+    ASSERT_TRUE(world.Driver().Tap("UI_Camera1/EquipmentPopup/StatDetail/Close"));
+    world.Frames();
+    EXPECT_FALSE(detail.Owner().ActiveInHierarchy());
+}
+
+TEST_F(CharacterEquipmentViewTest, TheItemDropRowAddsTheSoulLinkBonusOnlyWhileTheFeatureIsOn) {
+    CharacterStatDetail& detail = *Open().StatDetail();
+    world.Get<features::ShowCharacterStatDetailSignal>().Dispatch();
+    const platform::engine::ObjectHandle& drop = detail.subStas.at(StatType::BONUS_ITEM_DROP)->lb_value;
+    detail.ShowStat(StatType::BONUS_ITEM_DROP, 0.15);
+    EXPECT_EQ(TextOf(drop), "[B6B5B1FF]15%[-]");
+    EXPECT_FALSE(detail.soulLinkDesc.Get()->ActiveSelf());
+    detail.SetSoulLinkDropBonus(0.05);
+    detail.ShowStat(StatType::BONUS_ITEM_DROP, 0.15);
+    EXPECT_EQ(TextOf(drop), "[B6B5B1FF]15[98DB51FF](+5)[-]%[-]");
+    EXPECT_TRUE(detail.soulLinkDesc.Get()->ActiveSelf());
+}
+
+TEST(EquipmentSlotView, ARarityTitleTurnedOffStaysOffWhateverTheTextsAsk) {
+    ui_test::ShellWorld world;
+    world.Get<dungeon::ShowEquipmentPopupSignal>().Dispatch();
+    world.Opened();
+    auto* object = platform::ui::FindByPath(world.Scene(), std::string(kHero) + "/EquipmentSlots/Slot0/EquipmentSlotView");
+    ASSERT_NE(object, nullptr);
+    EquipmentSlotView& slot = *object->GetComponent<EquipmentSlotView>();
+    slot.ActiveText(true);
+    EXPECT_TRUE(slot.lb_rarity.Get()->ActiveSelf());
+    slot.DisableRarityTitle();
+    slot.ActiveText(true);
+    EXPECT_FALSE(slot.lb_rarity.Get()->ActiveSelf());
+    EXPECT_TRUE(slot.lb_tier.Get()->ActiveSelf());
+
+    // Hidden, an empty-out keeps the icon but hides the runes and badge.
+    platform::ui::parts::SetSprite(slot.sp_icon, "item_helmet_1");
+    slot.Owner().SetActive(false);
+    slot.UnEquip();
+    EXPECT_EQ(platform::ui::parts::ComponentOf<platform::ui::Sprite>(slot.sp_icon)->spriteName, "item_helmet_1");
+    EXPECT_FALSE(slot.tableRune.Get()->ActiveSelf());
+}
+
+}  // namespace GAME_FILE_LOCAL
