@@ -13,6 +13,7 @@
 
 #include "../../features/tutorial/FakeTutorialGroup.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
@@ -119,6 +120,7 @@ public:
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         BindHeroRoster(binder, sources.currentHero, sources.configManager);
         features::BindGameEquipmentInventory(binder, sources.configManager);
+        BindRaidApplication(binder, sources.configManager, sources.currentHero);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }

@@ -15,6 +15,7 @@
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -208,6 +209,7 @@ public:
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
         features::BindGameEquipmentInventory(binder, sources.configManager);
         binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<features::HeroArenaRecordPort>());
+        app::BindRaidApplication(binder, sources.configManager, sources.currentHero);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

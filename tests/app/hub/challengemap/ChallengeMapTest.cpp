@@ -21,6 +21,7 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "helpers/PlayerPrefsX.h"
@@ -241,8 +242,7 @@ TEST(ChallengeMapButtons, ALockedModeTellsItsLevelOrItsNode) {
 }
 
 // Unlocked, a mode loses its lock and grey look, shows its effect and opens
-// its screen: the tower its own, the arena its season entry, and the raid
-// (not in the game yet) the coming soon tooltip.
+// its screen: the tower its own, the arena and the raid their season entry.
 TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     MapWorld map;
     map.open = {FeatureName::Tower, FeatureName::Arena, FeatureName::Raid};
@@ -260,15 +260,17 @@ TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     EXPECT_FLOAT_EQ(tower.fx.Get()->GetTransform().LocalPosition().z, ui::ChallengeMapButton::kFxZ);
     ASSERT_TRUE(map.Tap("Tower"));
     EXPECT_EQ(towers, 1);
-    map.Open();
-    ASSERT_TRUE(map.Tap("Raid"));
-    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
     int arenaEntries = 0;
     map.world.Get<features::CheckShowArenaPopupSignal>().AddListener([&arenaEntries] { ++arenaEntries; });
     map.Open();
     ASSERT_TRUE(map.Tap("Arena"));
     EXPECT_EQ(arenaEntries, 1);
-    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"}) << "the arena is not coming, it is there";
+    int raidEntries = 0;
+    map.world.Get<features::CheckShowRaidPopupSignal>().AddListener([&raidEntries] { ++raidEntries; });
+    map.Open();
+    ASSERT_TRUE(map.Tap("Raid"));
+    EXPECT_EQ(raidEntries, 1);
+    EXPECT_TRUE(map.tooltips.empty()) << "neither the arena nor the raid is coming, both are there";
 }
 
 // A button without its effect changes only its look and its lock block
