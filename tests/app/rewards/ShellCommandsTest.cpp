@@ -18,6 +18,8 @@
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/HeroRosterBinding.h"
 #include "app/raid/RaidApplication.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -221,6 +223,7 @@ public:
         commands.Bind<app::AddCharacterStaminaSignal>().To<app::AddCharacterStaminaCmd>();
         commands.Bind<app::AddCharacterVideoTicketSignal>().To<app::AddCharacterVideoTicketCmd>();
         commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
+        commands.Bind<features::AddCharacterRaidEntrySignal>().To<features::AddCharacterRaidEntryCmd>();
         commands.Bind<dungeon::AddCharacterExpSignal>().To<app::AddCharacterExpCmd>();
         commands.Bind<dungeon::AddCharacterSoulSignal>().To<app::AddCharacterSoulCmd>();
         binder.Bind<features::OnAddCharacterSkillPointSuccessSignal>().ToSingleton();

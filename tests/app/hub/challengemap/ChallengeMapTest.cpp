@@ -265,12 +265,16 @@ TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     map.Open();
     ASSERT_TRUE(map.Tap("Arena"));
     EXPECT_EQ(arenaEntries, 1);
+    // The arena's entry holds the map while it waits for the cloud: the raid
+    // is tapped on a map of its own.
+    MapWorld raidMap;
+    raidMap.open = map.open;
     int raidEntries = 0;
-    map.world.Get<features::CheckShowRaidPopupSignal>().AddListener([&raidEntries] { ++raidEntries; });
-    map.Open();
-    ASSERT_TRUE(map.Tap("Raid"));
+    raidMap.world.Get<features::CheckShowRaidPopupSignal>().AddListener([&raidEntries] { ++raidEntries; });
+    raidMap.Open();
+    ASSERT_TRUE(raidMap.Tap("Raid"));
     EXPECT_EQ(raidEntries, 1);
-    EXPECT_TRUE(map.tooltips.empty()) << "neither the arena nor the raid is coming, both are there";
+    EXPECT_TRUE(map.tooltips.empty() && raidMap.tooltips.empty()) << "neither the arena nor the raid is coming, both are there";
 }
 
 // A button without its effect changes only its look and its lock block
