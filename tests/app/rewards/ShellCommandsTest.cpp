@@ -18,8 +18,6 @@
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/HeroRosterBinding.h"
 #include "app/raid/RaidApplication.h"
-#include "features/raidboss/RaidBossSignals.h"
-#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -31,6 +29,7 @@
 #include "app/state/RandomSeedKeys.h"
 #include "app/state/RandomSeedStore.h"
 #include "config/ConfigTables.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
@@ -49,6 +48,8 @@
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/HeroArenaRecordPort.h"
 #include "features/heroroster/skills/SkillCommands.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/tower/HeroTower.h"
@@ -96,6 +97,7 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
     configs->MapConfig<config::RandomRuneConfig>(ShippedTable("RandomRuneConfig"));
     configs->MapConfig<config::JsonRandomEquipmentConfig>(ShippedTable("JsonRandomEquipmentConfig"));
     configs->MapConfig<config::CraftConfig>(ShippedTable("CraftConfig"));
+    configs->MapConfig<config::RaidBossConfig>(ShippedTable("RaidBossConfig"));
     for (const char* equipment : {"JsonEquipmentDropConfig", "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig",
                                   "EquipmentVisualConfig"}) {
         configs->MapConfig(*config::GameTableTypes().Find(equipment), ShippedTable(equipment));
