@@ -6,8 +6,12 @@
 #include <cmath>
 
 #include "av/localization/LocalizationText.h"
+#include "config/fighters/MonsterData.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/PowerCalculator.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/Transform.h"
@@ -75,6 +79,11 @@ bool RaidUtils::CheckUnlockRaid(userdata::RaidData& raid, bool featureUnlocked) 
 }
 
 std::string RaidUtils::GetUserId(const userdata::MainCharacterData& hero) { return ArenaUtilities::GetCharacterId(hero); }
+
+int32_t RaidUtils::GetBossPower(const dungeon::RaidBossModeLogic& mode) {
+    const std::shared_ptr<config::MonsterData> boss = mode.BossData();
+    return boss ? PowerCalculator::Of(*boss->GetTotalStats()).Calculate() : 0;
+}
 
 std::string RaidUtils::GetRaidBossRoomName(const Table::Room& room) {
     return av::LocalizationText::GetString(

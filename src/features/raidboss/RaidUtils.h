@@ -10,6 +10,9 @@
 #include "userdata/records/ItemInfo.h"
 #include "userdata/records/RaidRecords.h"
 
+namespace dungeon {
+class RaidBossModeLogic;
+}
 namespace services {
 struct ShowErrorPopupSignal;
 }
@@ -59,6 +62,9 @@ public:
     static bool CheckUnlockRaid(userdata::RaidData& raid, bool featureUnlocked);
     // The hero's cloud user id.
     static std::string GetUserId(const userdata::MainCharacterData& hero);
+    // The power of the raid battle's boss from its total stats; 0 before
+    // the battle has made its boss.
+    static int32_t GetBossPower(const dungeon::RaidBossModeLogic& mode);
 
     // The localised "RAID_ROOM_{mapId}_{difficulty}".
     static std::string GetRaidBossRoomName(const Table::Room& room);
