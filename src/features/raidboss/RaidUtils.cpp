@@ -13,6 +13,7 @@
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/PowerCalculator.h"
 #include "features/raidboss/RaidTypeExtends.h"
+#include "features/raidboss/battle/RaidDropRewardLogic.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/ui/Label.h"
@@ -30,12 +31,6 @@ using userdata::RaidDifficulty;
 namespace {
 
 config::ScenarioDifficulty ToScenario(RaidDifficulty difficulty) { return RaidTypeExtends::ConvertToScenarioDifficulty(difficulty); }
-
-// Rounds half away from zero, to a multiple of 100 for souls.
-int32_t RoundRewardAmount(double amount, ItemType type) {
-    const double rounded = type == ItemType::Soul ? std::round(amount / 100.0) * 100.0 : std::round(amount);
-    return std::max(1, static_cast<int32_t>(rounded));
-}
 
 }  // namespace
 
@@ -187,27 +182,9 @@ std::vector<ItemInfo> RaidUtils::GetSeasonalRewardsByGlobalProgress(const Table&
 }
 
 std::vector<ItemInfo> RaidUtils::GenerateGlobalRewards(const Table& table, const Table::GlobalReward& globalReward) {
-    const config::ScenarioDifficulty difficulty = globalReward.GetDifficulty();
-    const Table::GlobalReward* top = table.GetMaxGlobalReward(difficulty);
-    // A top scale of 0 counts as 1.
-    const double topScale = top && top->rewardScale != 0 ? top->rewardScale : 1.0;
-    const double scaleQuantity = 1.0 / topScale * globalReward.checkpointRewardScale;
-    std::vector<const Table::BattleReward*> rows = table.FindBattleRewards(difficulty, 1, 0);
-    std::stable_sort(rows.begin(), rows.end(), [](const Table::BattleReward* a, const Table::BattleReward* b) { return a->id < b->id; });
-    if (globalReward.checkpointRewardQuantity >= 1 && rows.size() > static_cast<std::size_t>(globalReward.checkpointRewardQuantity))
-        rows.resize(static_cast<std::size_t>(globalReward.checkpointRewardQuantity));
     std::vector<ItemInfo> items;
-    for (const Table::BattleReward* row : rows) {
-        Table::BattleReward scaled = *row;
-        const int32_t amount = RoundRewardAmount(row->quantity * scaleQuantity, row->GetItemType());
-        if (row->configId < 1) {
-            scaled.configId = amount;
-            scaled.quantity = 1;
-        } else {
-            scaled.quantity = amount;
-        }
-        items.push_back(scaled.ParseToItemInfo());
-    }
+    for (const Table::BattleReward& row : RaidDropRewardLogic(table, globalReward.GetDifficulty()).GenerateGlobalRewards(globalReward))
+        items.push_back(row.ParseToItemInfo());
     return items;
 }
 
