@@ -10,18 +10,25 @@
 # copy of FROM, a challenge account this script made, whose hero then wins
 # nodes 9 and 10 and node 10 again until level 14 (the arena asks for level
 # 14 and node 10 cleared).
+# With --raid FROM it makes the raid's account: FOLDER starts as a copy of
+# FROM, an arena account this script made, whose hero first buys 20 more
+# inventory slots at the equipment popup (tests/e2e/accounts/raid-inventory.jsonl:
+# the arena account's inventory is full, and a full inventory refuses every
+# node), then wins nodes 1 to 5 of map 2 (11 to 15) and node 15 again until
+# level 18 (the raid asks for level 18 and node 2_5 cleared).
 #
 # Every run is headless and unthrottled with one seed; the clock of the k-th
 # run starts k hours after 2026-05-01T00:00:00Z (the arena's runs: after
 # 2026-05-03T00:00:00Z, when the challenge account's at most 40 runs are
-# over); the stamina refills between runs as it would for a player coming
+# over; the raid's after 2026-05-05T00:00:00Z, after the arena's); the stamina refills between runs as it would for a player coming
 # back, a month before the end-to-end check's own clock, so the check's runs
 # on the folder come after them. The same build and content always make the
 # same account file.
 #
-# Usage: scripts/challenge-account.sh [--arena FROM] FOLDER [build-dir]
+# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM] FOLDER [build-dir]
 #   FOLDER must not exist yet, or be empty. On success the script prints one
-#   line, "Challenge account: level L ... in FOLDER" ("Arena account: ..."),
+#   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
+#   "Raid account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
 #   with 1 and its output.
 #   FOLDER and FROM are taken from where the script is called; build-dir, from
@@ -30,12 +37,14 @@
 set -euo pipefail
 
 usage() {
-  echo "Usage: $0 [--arena FROM] FOLDER [build-dir]" >&2
+  echo "Usage: $0 [--arena FROM | --raid FROM] FOLDER [build-dir]" >&2
   exit 2
 }
 from=
-if [ "${1:-}" = "--arena" ]; then
+made=challenge
+if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ]; then
   [ $# -ge 3 ] && [ -n "$2" ] || usage
+  made=${1#--}
   from=$(realpath -m -- "$2")
   shift 2
 fi
@@ -58,13 +67,23 @@ if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
 fi
 mkdir -p "$folder"
 seed=20261228
-if [ -n "$from" ]; then
+# A script played on the account before its nodes, when it has one.
+first_script=
+if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
   account=Arena
   first_clock=2026-05-03T00:00:00Z
   first_node=9
   last_node=10
   level_wanted=14
+elif [ "$made" = raid ]; then
+  cp -r "$from/." "$folder"
+  account=Raid
+  first_clock=2026-05-05T00:00:00Z
+  first_script=accounts/raid-inventory.jsonl
+  first_node=11
+  last_node=15
+  level_wanted=18
 else
   # One install: its device id is fixed too, as the account file keeps it.
   echo "c4a11e9ec4a11e9ec4a11e9ec4a11e90" >"$folder/device_id"
@@ -83,33 +102,42 @@ road=$(mktemp -d)
 trap 'rm -rf "$output" "$road"' EXIT
 scripts/scale-waits "${E2E_WAIT_SCALE:-1}" tests/e2e "$road" || exit 2
 
+# play_run WHAT OPTIONS...: one headless run, the runs-th, on the folder; its
+# output in $output. A failure (WHAT names it) stops the script.
+play_run() {
+  local what=$1
+  shift
+  local clock
+  clock=$(date -u -d "$first_clock + $runs hours" +%Y-%m-%dT%H:%M:%SZ)
+  if ! "$game" --headless --fast --seed "$seed" --set "clock.startUtc=$clock" --data-dir "$folder" \
+       "$@" >"$output" 2>&1; then
+    echo "challenge account: $what at $clock failed:" >&2
+    grep -v '^\[' "$output" | tail -n 15 >&2
+    exit 1
+  fi
+  runs=$((runs + 1))
+}
+
 level=0
 runs=0
+if [ -n "$first_script" ]; then play_run "$first_script" --script "$road/$first_script"; fi
 node=$first_node
 while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   if [ "$runs" -ge "$most_runs" ]; then
     echo "challenge account: the hero is level $level after $runs runs; level $level_wanted is not in reach" >&2
     exit 1
   fi
-  clock=$(date -u -d "$first_clock + $runs hours" +%Y-%m-%dT%H:%M:%SZ)
   entered=$((node <= last_node ? node : last_node))
   # A new account's first visit walks the road (it names its hero at the
   # hub, then plays node 1 from the world map); the others enter directly.
   if [ "$node" -eq 1 ]; then
-    play=(--script "$road/road.jsonl")
+    play_run "node $entered" --script "$road/road.jsonl"
   else
-    play=(--node "$entered")
-  fi
-  if ! "$game" --headless --fast --seed "$seed" --set "clock.startUtc=$clock" --data-dir "$folder" \
-       "${play[@]}" >"$output" 2>&1; then
-    echo "challenge account: node $entered at $clock failed:" >&2
-    grep -v '^\[' "$output" | tail -n 15 >&2
-    exit 1
+    play_run "node $entered" --node "$entered"
   fi
   hub=$(grep '^Hub: ' "$output" | tail -n 1)
   level=$(sed -n 's/^Hub: level \([0-9]*\),.*/\1/p' <<<"$hub")
   [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
-  runs=$((runs + 1))
   node=$((node + 1))
 done
 echo "$account account: ${hub#Hub: } after $runs runs, in $folder"

@@ -132,16 +132,16 @@ play_script() {
 }
 
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
-# of the challenge or the arena account that scripts/challenge-account.sh
+# of the challenge, the arena or the raid account that scripts/challenge-account.sh
 # made, each once per check), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge | arena) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | raid) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid)" >&2
       return 1
       ;;
   esac
@@ -153,21 +153,24 @@ make_challenge_account() {
     { echo "e2e check: the challenge account could not be made" >&2; return 1; }
 }
 
-# The arena account goes on from the challenge account; its scripts run
-# one after another once it is made, beside the challenge account's.
-arena_scripts() {
+# The arena account goes on from the challenge account, the raid account
+# from the arena account; their scripts run one after another once both
+# are made, beside the challenge account's.
+scripts_of() {
   local script
   for script in tests/e2e/*.jsonl; do
     script=$(basename "$script" .jsonl)
-    [ "$(account_of "$script")" = arena ] && echo "$script"
+    [ "$(account_of "$script")" = "$1" ] && echo "$script"
   done
   return 0
 }
-make_arena_account_and_play() {
+make_arena_and_raid_accounts_and_play() {
   scripts/challenge-account.sh --arena "$work/challenge.account" "$work/arena.account" "$build_dir" \
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
+  scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
+    >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
   local name
-  for name in $(arena_scripts); do play_from_account "$name" || return 1; done
+  for name in $(scripts_of arena) $(scripts_of raid); do play_from_account "$name" || return 1; done
 }
 
 # First the runs from fresh folders, the two roads and the windowed road,
@@ -189,11 +192,11 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
-  if [ -n "$(arena_scripts)" ]; then in_background make_arena_account_and_play; fi
+  if [ -n "$(scripts_of arena)$(scripts_of raid)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena) ;;
+      '' | arena | raid) ;;
       *) in_background play_from_account "$name" ;;
     esac
   done
@@ -357,6 +360,33 @@ PY
   exit 1
 fi
 
+# The raid's entry (raid-entry.jsonl, on the raid account): the hero joined
+# the cloud's newest raid season on every difficulty, its raid snapshot lies
+# in the run's cloud at level 18, and the account's raid record holds the
+# day's entries: the table's 5 a day, and 5 for each open difficulty.
+if ! raid_joined=$(python3 - "$work/raid-entry.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+                     "$work/raid-entry.data/data/playerInfo2.data" <<'PY'
+import json, sqlite3, sys
+cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
+hero = sys.argv[2] + "_Mina_0"
+(season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'raid'").fetchone()
+joined = [row[0] for row in cloud.execute("SELECT di FROM raid_progress WHERE season = ? AND uid = ? ORDER BY di", (season, hero))]
+if joined != [1, 2, 3, 4]: sys.exit("the hero %s is in raid season %s on the difficulties %s, not 1 to 4" % (hero, season, joined))
+snapshot = cloud.execute("SELECT value FROM node WHERE instance = 'raid' AND path = ?",
+                         ("raid/usersData/mainCharactersData/%s/level" % hero,)).fetchone()
+if snapshot is None or snapshot[0] != "18": sys.exit("the cloud holds no raid snapshot of the hero at level 18")
+account = json.loads(json.loads(open(sys.argv[3], encoding="utf-8-sig").read()))
+raid = account["MainCharacterCollectDatas"][0]["raidData"]
+entries = {name: counter["curKey"] for name, counter in raid["entries"].items()}
+if raid["dailyEntry"]["curKey"] != 5 or entries != {"Normal": 5, "Hard": 5, "Hell": 5}:
+    sys.exit("the raid record holds %s entries today and %s by difficulty" % (raid["dailyEntry"]["curKey"], entries))
+print(season)
+PY
+); then
+  echo "e2e check: FAILED: the raid's entry left no season joined with the hero's snapshot and the day's entries" >&2
+  exit 1
+fi
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.
@@ -427,4 +457,4 @@ fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
      "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \
      "the music switched off stays off; the challenge account's hub counts its $kept pieces;" \
-     "the arena account joined arena season $arena_joined"
+     "the arena account joined arena season $arena_joined, the raid account raid season $raid_joined"

@@ -797,6 +797,8 @@ DRAWERS = [
     (r"^bg_7$", panel),
     (r"^icon_mode$", swords),
     (r"^raid_unrank$", unranked),
+    (r"^raid_rank_", mark_on_disc(star_mark)),
+    (r"^icon_raid_seasonBg_", panel),
     (r"^(icon_weapon|icon_cosmetic_weapon)$", sword),
     (r"^(icon_chestArmor|icon_cosmetic_chestArmor|item_set_)", armour),
     (r"^(icon_helmet|icon_cosmetic_helmet)$", helmet),

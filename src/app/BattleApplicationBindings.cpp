@@ -15,6 +15,7 @@
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/levelup/HeroRosterBinding.h"
 #include "app/ports/EquipmentLoseGuideAdvice.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -203,6 +204,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindEquipmentLoseGuideAdvice(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
+    BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.

@@ -4,6 +4,7 @@
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "features/raidboss/RaidUtils.h"
 #include "features/tower/TowerPort.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/inject/InjectionBinder.h"
@@ -18,8 +19,7 @@ bool StandInFeatureUnlocks::IsUnlockFeature(helpers::FeatureName featureName) {
 
 void StandInFeatureUnlocks::CheckUnlockRaid() {
     userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr || current->GetRaidData().hasUnlock || !IsUnlockFeature(helpers::FeatureName::Raid)) return;
-    current->GetRaidData().hasUnlock = true;
+    if (current != nullptr) features::RaidUtils::CheckUnlockRaid(current->GetRaidData(), IsUnlockFeature(helpers::FeatureName::Raid));
 }
 
 bool StandInAccountFeatures::IsUnlockFeature(helpers::FeatureName feature) {

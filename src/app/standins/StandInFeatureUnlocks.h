@@ -17,8 +17,8 @@ namespace app {
 
 // The battle's feature unlocks: the game's feature-unlock rules
 // (FeatureUtils; all locked before their context is installed); the raid
-// record is marked unlocked only once its feature is. The tower's check is
-// the tower's own (`checkUnlockTower`, none: nothing).
+// is opened, with its badges, by the raid's own rule once its feature is.
+// The tower's check is the tower's own (`checkUnlockTower`, none: nothing).
 class StandInFeatureUnlocks final : public dungeon::FeatureUnlocks {
 public:
     explicit StandInFeatureUnlocks(CurrentHeroSource hero, std::function<void()> checkUnlockTower = {})

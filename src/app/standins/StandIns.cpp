@@ -12,7 +12,6 @@
 #include "app/standins/StandInOnline.h"
 #include "app/standins/StandInPlayState.h"
 #include "app/standins/StandInQuests.h"
-#include "app/standins/StandInRaid.h"
 #include "app/standins/StandInShop.h"
 #include "app/standins/StandInTower.h"
 #include "app/standins/StandInTutorial.h"
@@ -38,7 +37,6 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);
     BindStandInShop(binder, bound, sources);
-    BindStandInRaid(binder, bound, sources);
     BindStandInDailyChallenge(binder, bound, sources);
     BindStandInWorldMap(binder, bound, sources);
     BindStandInHellMode(binder, bound, sources);

@@ -16,8 +16,10 @@ struct UpdateBattleResultAnswer {
     int64_t statusCode = 0;
     std::string message;
     int32_t battleCount = 0;
-    bool bossKill = false;
-    int32_t totalPlayTime = 0;
+    // Bosses killed in that difficulty this season.
+    int32_t bossKill = 0;
+    // Milliseconds.
+    int64_t totalPlayTime = 0;
     int32_t rank = 0;
 };
 

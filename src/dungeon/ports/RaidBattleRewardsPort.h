@@ -7,6 +7,10 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "userdata/records/ItemInfo.h"
 
+namespace battle {
+class SeededDraws;
+}
+
 namespace dungeon {
 
 // The raid's rewards of a won battle, as the raid feature draws them for the
@@ -16,10 +20,11 @@ public:
     virtual ~RaidBattleRewards() = default;
     // The rewards drawn from the pool at the room's difficulty for the
     // hero's place in the battle (from 1): the kinds drawn within the raid's
-    // range, their quantities scaled for the place and the hero's power.
+    // range from the battle's seeded draws, their quantities scaled for the
+    // place and the hero's power.
     virtual std::vector<config::RaidBossConfig::BattleReward> DropRewards(
         config::ScenarioDifficulty roomDifficulty, int32_t rank,
-        const std::vector<const config::RaidBossConfig::BattleReward*>& pool) = 0;
+        const std::vector<const config::RaidBossConfig::BattleReward*>& pool, battle::SeededDraws& draws) = 0;
     // The reward as an item; a random pet, rune or piece of equipment is
     // rolled now.
     virtual userdata::ItemInfo ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) = 0;

@@ -21,6 +21,7 @@
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinCinematicData.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/win/WinBookings.h"
@@ -54,6 +55,7 @@ void OnRaidBossWinLogic::OnExcute() {
     const WinBookings bookings = WinBookings::Of(injectionBinder);
     const auto session = RequiredPart<RaidSession>(injectionBinder, "RaidSession");
     const auto rewardDraws = RequiredPart<RaidBattleRewards>(injectionBinder, "RaidBattleRewards");
+    const auto field = RequiredPart<BattleField>(injectionBinder, "BattleField");
     const auto metric = RequiredPart<Metric>(injectionBinder, "Metric");
     const auto campaign = RequiredPart<CampaignLogic>(injectionBinder, "CampaignLogic");
     const auto time = RequiredPart<platform::engine::TimeSource>(injectionBinder, "TimeSource");
@@ -66,7 +68,7 @@ void OnRaidBossWinLogic::OnExcute() {
     core::NotNullReference::Check(raidTable.get(), "RaidBossConfig");
     const auto pool = raidTable->FindBattleRewards(difficulty, 1, -1);
     std::vector<userdata::ItemInfo> rewards;
-    for (const auto& drop : rewardDraws->DropRewards(difficulty, battleData.GetMainCharacterRank(), pool)) {
+    for (const auto& drop : rewardDraws->DropRewards(difficulty, battleData.GetMainCharacterRank(), pool, field->random)) {
         rewards.push_back(rewardDraws->ConvertBattleRewardToItemInfo(drop));
     }
     DungeonDataManager& record = bookings.Record();

@@ -3,7 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "config/stats/EntityAbilities.h"
+
 namespace features {
+
+PowerCalculator PowerCalculator::Of(const config::EntityAbilities& stats) {
+    return PowerCalculator(stats.FinalAttack(), stats.FinalDef(), stats.FinalHp());
+}
 
 int32_t PowerCalculator::Calculate() const {
     constexpr double kDefenceShare = static_cast<double>(0.1f);

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace config {
+class EntityAbilities;
+}
+
 namespace features {
 
 // A fighter's power number from its final attack, defence and health: the
@@ -12,6 +16,8 @@ namespace features {
 class PowerCalculator {
 public:
     PowerCalculator(double atk, double def, double hp) : atk(atk), def(def), hp(hp) {}
+    // Over a fighter's final attack, defence and health.
+    static PowerCalculator Of(const config::EntityAbilities& stats);
 
     int32_t Calculate() const;
 

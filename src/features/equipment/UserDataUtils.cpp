@@ -32,7 +32,7 @@ int32_t UserDataUtils::GetCharacterTotalPower(userdata::MainCharacterData& hero,
             return 0;
         }
         const std::unique_ptr<config::EntityAbilities> stats = data->GetTotalStats();
-        return features::PowerCalculator(stats->FinalAttack(), stats->FinalDef(), stats->FinalHp()).Calculate();
+        return features::PowerCalculator::Of(*stats).Calculate();
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The power of hero group {0} cannot be made: {1}", hero.groupId, failure.what()));
         return 0;

@@ -1,6 +1,9 @@
 #include "features/raidboss/RaidBossBindingConfig.h"
 
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidLeaderboardCommands.h"
+#include "features/raidboss/RaidRewardCommands.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/CommandBinder.h"

@@ -67,66 +67,6 @@ public:
     static constexpr std::string_view kClassName = "FindRaidPartyCmd";
 };
 
-class CheckShowRaidPopupCmd final : public ui::NotBuiltCommand<CheckShowRaidPopupCmd, CheckShowRaidPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckShowRaidPopupCmd";
-};
-
-class GetRaidLeaderboardDataCmd final : public ui::NotBuiltCommand<GetRaidLeaderboardDataCmd, GetRaidLeaderboardDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "GetRaidLeaderboardDataCmd";
-};
-
-class ClaimRaidEndSeasonRewardCmd final : public ui::NotBuiltCommand<ClaimRaidEndSeasonRewardCmd, ClaimRaidEndSeasonRewardSignal> {
-public:
-    static constexpr std::string_view kClassName = "ClaimRaidEndSeasonRewardCmd";
-};
-
-class AddRewardFromClaimRaidEndSeasonCmd final : public ui::NotBuiltCommand<AddRewardFromClaimRaidEndSeasonCmd, AddRewardFromClaimRaidEndSeasonSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddRewardFromClaimRaidEndSeasonCmd";
-};
-
-class UpdateRaidSeasonEndTimeCmd final : public ui::NotBuiltCommand<UpdateRaidSeasonEndTimeCmd, UpdateRaidSeasonEndTimeSignal> {
-public:
-    static constexpr std::string_view kClassName = "UpdateRaidSeasonEndTimeCmd";
-};
-
-class LoadSeasonalRewardsStatusCmd final : public ui::NotBuiltCommand<LoadSeasonalRewardsStatusCmd, LoadSeasonalRewardsStatusSignal> {
-public:
-    static constexpr std::string_view kClassName = "LoadSeasonalRewardsStatusCmd";
-};
-
-class LoadRaidRankDataCmd final : public ui::NotBuiltCommand<LoadRaidRankDataCmd, LoadRaidRankDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "LoadRaidRankDataCmd";
-};
-
-class LoadRaidGlobalProgressCmd final : public ui::NotBuiltCommand<LoadRaidGlobalProgressCmd, LoadRaidGlobalProgressSignal> {
-public:
-    static constexpr std::string_view kClassName = "LoadRaidGlobalProgressCmd";
-};
-
-class LoadRaidGlobalRewardStatusCmd final : public ui::NotBuiltCommand<LoadRaidGlobalRewardStatusCmd, LoadRaidGlobalRewardStatusSignal> {
-public:
-    static constexpr std::string_view kClassName = "LoadRaidGlobalRewardStatusCmd";
-};
-
-class ClaimRaidGlobalRewardCmd final : public ui::NotBuiltCommand<ClaimRaidGlobalRewardCmd, ClaimRaidGlobalRewardSignal> {
-public:
-    static constexpr std::string_view kClassName = "ClaimRaidGlobalRewardCmd";
-};
-
-class AddRewardFromClaimRaidGlobalCmd final : public ui::NotBuiltCommand<AddRewardFromClaimRaidGlobalCmd, AddRewardFromClaimRaidGlobalSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddRewardFromClaimRaidGlobalCmd";
-};
-
-class AddCharacterRaidEntryCmd final : public ui::NotBuiltCommand<AddCharacterRaidEntryCmd, AddCharacterRaidEntrySignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterRaidEntryCmd";
-};
-
 class LoadTestRaidSceneCmd final : public ui::NotBuiltCommand<LoadTestRaidSceneCmd, LoadTestRaidSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestRaidSceneCmd";

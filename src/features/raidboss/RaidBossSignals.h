@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "core/signals/Signal.h"
@@ -11,8 +15,56 @@ namespace features {
 
 struct RaidTeamData;
 
-// The raid's signals that the game dispatches or listens to. Those only the
-// not-built screens and rewards bind are in RaidBossNotBuilt.h.
+// Stands beside the signals; it carries nothing.
+struct RaidBossSignalBags {};
+
+// Run once both the current and the previous ranks are in.
+struct LoadRaidRankDataParameter {
+    std::function<void()> callback;
+};
+
+// Run once every listed difficulty is done.
+struct LoadSeasonalRewardsStatusParameter {
+    std::vector<userdata::RaidDifficulty> difficulties;
+    std::function<void()> callback;
+};
+
+// The previous ranks are none when the hero had no rank then.
+struct ShowRaidStartNewSeasonParameter {
+    userdata::RaidSeasonRankData currentRank;
+    std::optional<userdata::RaidSeasonRankData> previousRank;
+};
+
+// The ended season's rank of a difficulty and that season's global kills.
+struct AddRewardFromClaimRaidEndSeasonParameter {
+    userdata::RaidLeagueRankData RankData;
+    int32_t globalKill = 0;
+};
+
+struct LoadRaidGlobalProgressParameter {
+    userdata::RaidDifficulty difficulty = userdata::RaidDifficulty::Normal;
+    std::function<void()> callback;
+    // Told the failure's message.
+    std::function<void(const std::string&)> failCallback;
+};
+
+struct LoadRaidGlobalRewardStatusParameter {
+    userdata::RaidDifficulty difficulty = userdata::RaidDifficulty::Normal;
+    std::function<void()> callback;
+};
+
+struct ClaimRaidGlobalRewardParameter {
+    userdata::RaidDifficulty difficulty = userdata::RaidDifficulty::Normal;
+    int32_t rewardId = 0;
+    std::function<void()> callback;
+};
+
+struct AddRewardFromClaimRaidGlobalParameter {
+    userdata::RaidDifficulty difficulty = userdata::RaidDifficulty::Normal;
+    int32_t rewardId = 0;
+};
+
+// The raid's signals with their payloads.
 struct EnterRaidBossSignal
     : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const RaidTeamData>> {};
 struct ShowRaidPreparationPopupSignal : core::Signal<> {};
@@ -40,18 +92,19 @@ struct OnLoadRaidGlobalProgressSuccessSignal : core::Signal<> {};
 struct OnLoadRaidGlobalRewardStatusSuccessSignal : core::Signal<> {};
 struct OnClaimGlobalRewardSuccessSignal : core::Signal<> {};
 
+// Their payloads come with the party search and the user-info screens.
 struct FindRaidPartySignal : core::Signal<> {};
 struct ShowRaidFindPartyPopupSignal : core::Signal<> {};
 struct ShowRaidUserInfoSignal : core::Signal<> {};
 struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
-struct ShowRaidStartNewSeasonPopupSignal : core::Signal<> {};
-struct ClaimRaidEndSeasonRewardSignal : core::Signal<> {};
-struct AddRewardFromClaimRaidEndSeasonSignal : core::Signal<> {};
-struct LoadSeasonalRewardsStatusSignal : core::Signal<> {};
-struct LoadRaidRankDataSignal : core::Signal<> {};
-struct LoadRaidGlobalProgressSignal : core::Signal<> {};
-struct LoadRaidGlobalRewardStatusSignal : core::Signal<> {};
-struct ClaimRaidGlobalRewardSignal : core::Signal<> {};
-struct AddRewardFromClaimRaidGlobalSignal : core::Signal<> {};
+struct ShowRaidStartNewSeasonPopupSignal : core::Signal<ShowRaidStartNewSeasonParameter> {};
+struct ClaimRaidEndSeasonRewardSignal : core::Signal<userdata::RaidLeagueRankData> {};
+struct AddRewardFromClaimRaidEndSeasonSignal : core::Signal<AddRewardFromClaimRaidEndSeasonParameter> {};
+struct LoadSeasonalRewardsStatusSignal : core::Signal<LoadSeasonalRewardsStatusParameter> {};
+struct LoadRaidRankDataSignal : core::Signal<LoadRaidRankDataParameter> {};
+struct LoadRaidGlobalProgressSignal : core::Signal<LoadRaidGlobalProgressParameter> {};
+struct LoadRaidGlobalRewardStatusSignal : core::Signal<LoadRaidGlobalRewardStatusParameter> {};
+struct ClaimRaidGlobalRewardSignal : core::Signal<ClaimRaidGlobalRewardParameter> {};
+struct AddRewardFromClaimRaidGlobalSignal : core::Signal<AddRewardFromClaimRaidGlobalParameter> {};
 
 }  // namespace features

@@ -1,28 +1,22 @@
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 
-#include <limits>
-
 #include "platform/engine/loop/TimeSource.h"
 
 namespace features {
 
-float RaidCurrentSeasonDataManager::RealMilliseconds() const {
-    return static_cast<float>(clock.RealtimeSinceStartup()) * 1000.0f;
+int64_t RaidCurrentSeasonDataManager::RealMilliseconds() const {
+    return static_cast<int64_t>(clock.RealtimeSinceStartup() * 1000.0);
 }
 
 void RaidCurrentSeasonDataManager::SetServerTime(int64_t serverTime) {
     currentTimeInMilisecond = serverTime;
-    timeStartCheck = static_cast<int64_t>(RealMilliseconds());
+    timeStartCheck = RealMilliseconds();
     hasLoadServerTime = true;
 }
 
 int64_t RaidCurrentSeasonDataManager::GetCurrentTime() const {
     if (!hasLoadServerTime) return 0;
-    const float passed = RealMilliseconds() - static_cast<float>(timeStartCheck);
-    // A 32-bit count of milliseconds covers 24 days of play; beyond, it stays
-    // at its largest rather than wrapping.
-    if (passed >= 2147483647.0f) return currentTimeInMilisecond + std::numeric_limits<int32_t>::max();
-    return currentTimeInMilisecond + static_cast<int32_t>(passed);
+    return currentTimeInMilisecond + (RealMilliseconds() - timeStartCheck);
 }
 
 void RaidCurrentSeasonDataManager::SetSeasonInfo(const raid::GetSeasonDataResult& seasonData) {

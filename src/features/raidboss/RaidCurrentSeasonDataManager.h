@@ -37,8 +37,8 @@ public:
     bool IsOutdatedSeason() const;
 
 private:
-    // The real time since start-up in milliseconds, in single precision.
-    float RealMilliseconds() const;
+    // The real time since start-up in whole milliseconds.
+    int64_t RealMilliseconds() const;
 
     const platform::engine::TimeSource& clock;
     int64_t currentTimeInMilisecond = 0;

@@ -91,18 +91,4 @@ void DuelArenaData::OnEnterArena() {
     ++totalBattle;
 }
 
-const FieldTable<RaidData>& RaidData::JsonFields() {
-    static const auto table = FieldTable<RaidData>("RaidData")
-                                  .Field("totalLocalPlayedTime", &RaidData::totalLocalPlayedTime)
-                                  .Field("localPlayedTime", &RaidData::localPlayedTime)
-                                  .Field("hasUnlock", &RaidData::hasUnlock)
-                                  .Field("hasNotifyUnlock", &RaidData::hasNotifyUnlock)
-                                  .Field("lastDifficulty", &RaidData::lastDifficulty)
-                                  .Field("seasonalPlayedTime", &RaidData::seasonalPlayedTime)
-                                  .Field("entries", &RaidData::entries)
-                                  .Field("dailyEntry", &RaidData::dailyEntry)
-                                  .Field("lastTimePlay", &RaidData::lastTimePlay);
-    return table;
-}
-
 }  // namespace userdata

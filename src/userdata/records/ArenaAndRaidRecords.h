@@ -8,10 +8,12 @@
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
 #include "userdata/BaseKeyData.h"
+#include "userdata/records/RaidRecords.h"
 #include "userdata/records/UserSeasonProgress.h"
 
-// The saved parts of the hero's arena and raid records; the parts filled
-// from the cloud functions in every run belong to those features.
+// The saved parts of the hero's arena record (the raid's record is in
+// RaidRecords.h); the parts filled from the cloud functions in every run
+// belong to the arena feature.
 namespace userdata {
 
 enum class ArenaTier : int32_t { UNDIFINED = -1, BRONZE = 0, SILVER = 1, GOLD = 2, PLATINUM = 3, DIAMOND = 4, CHAMPION = 5 };
@@ -125,24 +127,6 @@ struct DuelArenaData {
     int32_t LastTimePlay() const { return lastTimePlay; }
 
     static const platform::json::FieldTable<DuelArenaData>& JsonFields();
-};
-
-enum class RaidDifficulty : int32_t { Normal = 1, Hard = 2, Hell = 3, Insane = 4 };
-
-struct RaidData {
-    int64_t totalLocalPlayedTime = 0;
-    int64_t localPlayedTime = 0;
-    bool hasUnlock = false;
-    bool hasNotifyUnlock = false;
-    RaidDifficulty lastDifficulty = RaidDifficulty::Normal;
-    // Seconds per "{difficulty}_{season}" key.
-    platform::json::OrderedMap<int64_t> seasonalPlayedTime;
-    // Entry counters keyed by the RaidDifficulty name.
-    platform::json::OrderedMap<BaseKeyData> entries;
-    BaseKeyData dailyEntry;
-    int32_t lastTimePlay = 0;
-
-    static const platform::json::FieldTable<RaidData>& JsonFields();
 };
 
 }  // namespace userdata

@@ -153,6 +153,9 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidLeaderboardCommands.h"
+#include "features/raidboss/RaidRewardCommands.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
@@ -1124,18 +1127,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::FindRaidPartyCmd>(),
-        NameOf<features::CheckShowRaidPopupCmd>(),
-        NameOf<features::GetRaidLeaderboardDataCmd>(),
-        NameOf<features::ClaimRaidEndSeasonRewardCmd>(),
-        NameOf<features::AddRewardFromClaimRaidEndSeasonCmd>(),
-        NameOf<features::UpdateRaidSeasonEndTimeCmd>(),
-        NameOf<features::LoadSeasonalRewardsStatusCmd>(),
-        NameOf<features::LoadRaidRankDataCmd>(),
-        NameOf<features::LoadRaidGlobalProgressCmd>(),
-        NameOf<features::LoadRaidGlobalRewardStatusCmd>(),
-        NameOf<features::ClaimRaidGlobalRewardCmd>(),
-        NameOf<features::AddRewardFromClaimRaidGlobalCmd>(),
-        NameOf<features::AddCharacterRaidEntryCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
@@ -1159,7 +1150,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 88u);
+    EXPECT_EQ(notBuilt.size(), 76u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

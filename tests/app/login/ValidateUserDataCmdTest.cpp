@@ -13,6 +13,7 @@
 
 #include "../../features/tutorial/FakeTutorialGroup.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandIns.h"
@@ -103,7 +104,7 @@ public:
         for (const char* name :
              {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig",
               "JsonRandomEquipmentConfig", "JsonEquipmentDropConfig", "EquipmentGenerationConfigChar2",
-              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig"})
+              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig", "RaidBossConfig"})
             configs->Map(name, ShippedTableText(name));
         user->MainCharacterCollectDatas.push_back(NewHero(1));
         user->MainCharacterCollectDatas.push_back(NewHero(2));
@@ -119,6 +120,7 @@ public:
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
         BindHeroRoster(binder, sources.currentHero, sources.configManager);
         features::BindGameEquipmentInventory(binder, sources.configManager);
+        BindRaidApplication(binder, sources.configManager, sources.currentHero);
         BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }
@@ -343,6 +345,8 @@ TEST(ValidateUserData, AFailingHeroDoesNotStopTheOthers) {
         SCOPED_TRACE(id);
         EXPECT_EQ(rig.Hero(id).cirrusUID, "user-7");
         EXPECT_TRUE(rig.Hero(id).GetPreset(userdata::Preset::PVE).HasInited()) << "the steps after the failure ran";
+        // The shipped raid table gives 5 entries a day.
+        EXPECT_EQ(rig.Hero(id).GetRaidData().DailyEntryRemaining(), 5) << "a fresh hero's raid counter is validated full";
     }
 }
 

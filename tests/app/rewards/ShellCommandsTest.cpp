@@ -17,6 +17,7 @@
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/raid/RaidApplication.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
@@ -28,6 +29,7 @@
 #include "app/state/RandomSeedKeys.h"
 #include "app/state/RandomSeedStore.h"
 #include "config/ConfigTables.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
@@ -46,6 +48,8 @@
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/HeroArenaRecordPort.h"
 #include "features/heroroster/skills/SkillCommands.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/tower/HeroTower.h"
@@ -93,6 +97,7 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
     configs->MapConfig<config::RandomRuneConfig>(ShippedTable("RandomRuneConfig"));
     configs->MapConfig<config::JsonRandomEquipmentConfig>(ShippedTable("JsonRandomEquipmentConfig"));
     configs->MapConfig<config::CraftConfig>(ShippedTable("CraftConfig"));
+    configs->MapConfig<config::RaidBossConfig>(ShippedTable("RaidBossConfig"));
     for (const char* equipment : {"JsonEquipmentDropConfig", "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig",
                                   "EquipmentVisualConfig"}) {
         configs->MapConfig(*config::GameTableTypes().Find(equipment), ShippedTable(equipment));
@@ -212,6 +217,7 @@ public:
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
         features::BindGameEquipmentInventory(binder, sources.configManager);
         binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<features::HeroArenaRecordPort>());
+        app::BindRaidApplication(binder, sources.configManager, sources.currentHero);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
@@ -219,6 +225,7 @@ public:
         commands.Bind<app::AddCharacterStaminaSignal>().To<app::AddCharacterStaminaCmd>();
         commands.Bind<app::AddCharacterVideoTicketSignal>().To<app::AddCharacterVideoTicketCmd>();
         commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
+        commands.Bind<features::AddCharacterRaidEntrySignal>().To<features::AddCharacterRaidEntryCmd>();
         commands.Bind<dungeon::AddCharacterExpSignal>().To<app::AddCharacterExpCmd>();
         commands.Bind<dungeon::AddCharacterSoulSignal>().To<app::AddCharacterSoulCmd>();
         binder.Bind<features::OnAddCharacterSkillPointSuccessSignal>().ToSingleton();

@@ -56,7 +56,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
         {"dungeon::DoubleExpBuff", "dungeon::VideoPointPurchases", "dungeon::PiggyBankConfig",
          "dungeon::ShowShopPopupSignal", "dungeon::ShowFirstTimePurchasePopupSignal", "ui::ShopPort"},
-        {"app::RaidPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
         {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},

@@ -128,6 +128,22 @@ TEST(ModeContentCheckTest, BrokenTemplatesAndModeTablesAreNamedWithTheirFileAndN
         {"a raid without season-0 sheets",
          [](ContentCopy& copy) { copy.EditJson("config/RaidBossConfig.json", [](Json& t) { t.erase("seasonalRewardsId_0"); }); },
          "RaidBossConfig", {"the season-0 sheets are missing"}},
+        {"an open raid difficulty without a milestone reached from the start",
+         [](ContentCopy& copy) { copy.EditJson("config/RaidBossConfig.json", [](Json& t) { t["globalKillRewards"].erase("4"); }); },
+         "RaidBossConfig", {"HARD has no global reward row of kill threshold 0"}},
+        {"a raid season without its last bracket",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/RaidBossConfig.json", [](Json& t) {
+                 Json& rows = t["seasonalRewardsValue_0"];
+                 for (auto row = rows.begin(); row != rows.end(); ++row) {
+                     if ((*row)["difficulty"] == "NORMAL" && (*row)["lowestRank"] == -1) {
+                         rows.erase(row);
+                         break;
+                     }
+                 }
+             });
+         },
+         "RaidBossConfig", {"seasonalRewardsValue_0 has no last NORMAL row (lowest rank -1)"}},
         {"a playable floor without a row",
          [](ContentCopy& copy) { copy.EditJson("config/BloodyTowerConfig.json", [](Json& t) { t["floors"].erase("330"); }); },
          "BloodyTowerConfig", {"floor 30 is playable but has no row"}},

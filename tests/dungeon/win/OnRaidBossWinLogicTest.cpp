@@ -13,6 +13,7 @@
 #include "dungeon/raid/RaidBattleData.h"
 #include "dungeon/raid/RaidWinParameter.h"
 #include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/setup/BattleField.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/win/OnRaidBossWinLogic.h"
 #include "support/dungeon/RaidServiceDoubles.h"
@@ -37,21 +38,21 @@ constexpr const char* kRaidRewards = R"({
         "d": {"rank": 1, "id": 7, "rewardType": "Soul", "configId": 0, "quantity": 500}}})";
 constexpr const char* kCrafting = R"({"materials": {"40": {"id": 40, "type": "POWDER", "rarity": "RARE"}}})";
 
-// "draw rank <r> pool <ids>"; draws every row of the pool, and rolls a
-// random rune into a rune of four.
+// "draw rank <r> pool <ids> seed <s>" (the draws' seed); draws every row of
+// the pool, and rolls a random rune into a rune of four.
 class RecordingRaidRewards final : public dungeon::RaidBattleRewards {
 public:
     explicit RecordingRaidRewards(CallLog& calls) : calls(calls) {}
     std::vector<config::RaidBossConfig::BattleReward> DropRewards(
         config::ScenarioDifficulty, int32_t rank,
-        const std::vector<const config::RaidBossConfig::BattleReward*>& pool) override {
+        const std::vector<const config::RaidBossConfig::BattleReward*>& pool, battle::SeededDraws& draws) override {
         std::string line = "draw rank " + std::to_string(rank) + " pool";
         std::vector<config::RaidBossConfig::BattleReward> drawn;
         for (const auto* row : pool) {
             line += " " + std::to_string(row->id);
             drawn.push_back(*row);
         }
-        calls.push_back(line);
+        calls.push_back(line + " seed " + std::to_string(draws.RandomSeed()));
         return drawn;
     }
     userdata::ItemInfo ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) override {
@@ -68,7 +69,8 @@ public:
 };
 
 // A won raid battle of 75 seconds in a NORMAL room over the win bookings'
-// services; the raid win effect is heard as "raid win".
+// services, its draws seeded with 41; the raid win effect is heard as "raid
+// win".
 class RaidWinRig : public dungeon_test::WinBookingRig {
 public:
     RaidWinRig() : WinBookingRig(run_test::RunRecordTables::kTenKillDungeon) {
@@ -78,6 +80,7 @@ public:
         binder.Bind<dungeon::RaidSession>().ToValue(session);
         binder.Bind<dungeon::RaidBattleResults>().ToValue(results);
         binder.Bind<dungeon::RaidBattleRewards>().ToValue(std::make_shared<RecordingRaidRewards>(calls));
+        binder.Bind<dungeon::BattleField>().ToValue(field);
         auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
         tooltip->AddListener([this](dungeon::ShowTooltipParameter shown) { calls.push_back("tooltip " + shown.message); });
         binder.Bind<dungeon::ShowTooltipPopupSignal>().ToValue(tooltip);
@@ -94,6 +97,7 @@ public:
     }
 
     dungeon::RaidBattleData battleData{kHero};
+    std::shared_ptr<dungeon::BattleField> field = std::make_shared<dungeon::BattleField>(41);
     std::shared_ptr<dungeon_test::RecordingRaidSession> session =
         std::make_shared<dungeon_test::RecordingRaidSession>(calls);
     std::shared_ptr<dungeon_test::WaitingRaidResults> results = std::make_shared<dungeon_test::WaitingRaidResults>(calls);
@@ -103,7 +107,7 @@ public:
 
 TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRaidServiceBeforeItsEffect) {
     using Case = dungeon_test::RaidReportCase;
-    const CallLog drawnAndGranted{"draw rank 1 pool 3 5 7", "rewards 3 RaidBoss RaidBossEnd"};
+    const CallLog drawnAndGranted{"draw rank 1 pool 3 5 7 seed 41", "rewards 3 RaidBoss RaidBossEnd"};
     const CallLog after{"war RaidBoss NORMAL 0", "campaign 9 1 NORMAL"};
     auto join = [](CallLog a, const CallLog& b, const CallLog& c) {
         a.insert(a.end(), b.begin(), b.end());
@@ -148,11 +152,11 @@ TEST(OnRaidBossWinLogicTest, TheHerosPlaceScalesTheDrawAndTheRankingListsEveryCo
         std::vector<std::string> ranking;
     };
     const std::vector<Case> cases{
-        {"second highest", {{2, 1200}, {kHero, 900}, {3, 100}}, "draw rank 2 pool 3 5 7",
+        {"second highest", {{2, 1200}, {kHero, 900}, {3, 100}}, "draw rank 2 pool 3 5 7 seed 41",
          {"1 fighter 2 1200", "2 fighter 1 900", "3 fighter 3 100"}},
-        {"tied with who hit first", {{2, 900}, {kHero, 900}}, "draw rank 2 pool 3 5 7",
+        {"tied with who hit first", {{2, 900}, {kHero, 900}}, "draw rank 2 pool 3 5 7 seed 41",
          {"1 fighter 2 900", "2 fighter 1 900"}},
-        {"never hit the boss", {{2, 1200}, {3, 100}}, "draw rank 3 pool 3 5 7",
+        {"never hit the boss", {{2, 1200}, {3, 100}}, "draw rank 3 pool 3 5 7 seed 41",
          {"1 fighter 2 1200", "2 fighter 3 100"}},
     };
     for (const Case& c : cases) {

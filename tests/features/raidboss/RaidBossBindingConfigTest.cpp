@@ -8,6 +8,9 @@
 
 #include "core/DLog.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidLeaderboardCommands.h"
+#include "features/raidboss/RaidRewardCommands.h"
+#include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/Context.h"

@@ -48,6 +48,18 @@ TEST(RaidSeasonClock, RunsOnWithRealTimeFromTheServerTime) {
     EXPECT_TRUE(season.HasLoadSeasonInfo());
 }
 
+TEST(RaidSeasonClock, KeepsItsMillisecondsAfterWeeksOfPlay) {
+    RealTime real;
+    RaidCurrentSeasonDataManager season(real.time);
+    constexpr int64_t kServer = 1767225600000;
+    real.At(3000000.0);
+    season.SetServerTime(kServer);
+    real.At(3000000.123);
+    EXPECT_EQ(season.GetCurrentTime(), kServer + 123);
+    real.At(3000000.0 + 30 * 86400.0);
+    EXPECT_EQ(season.GetCurrentTime(), kServer + 30LL * 86400 * 1000) << "past 24 days of play";
+}
+
 // Running from the start to the end, under transition outside them, and
 // outdated after the end; nothing is known without a server time.
 TEST(RaidSeasonClock, TellsTheSeasonStateByTheServerTime) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "config/dungeon/arena/ArenaConfig.h"
@@ -209,6 +210,17 @@ void CheckRaid(const IConfig& table, ConfigManager&, Findings& findings) {
             if (member.value > constants.GetHighestDifficulty()) break;
             if (!raid.GetRoomByLabAndDifficulty(constants.currentLabId, member.value)) {
                 findings.push_back(fmt::format("the current lab {0} has no {1} room", constants.currentLabId, member.name));
+            }
+            // Rewards scale by the reached milestone: one must be reached from the start.
+            if (raid.GetGlobalRewardsByKill(member.value, 0).empty()) {
+                findings.push_back(fmt::format("{0} has no global reward row of kill threshold 0", member.name));
+            }
+            for (const auto& [season, byDifficulty] : raid.SeasonValues()) {
+                const auto rows = byDifficulty.find(member.value);
+                const bool hasLast = rows != byDifficulty.end() &&
+                                     std::any_of(rows->second.begin(), rows->second.end(), [](const auto& row) { return row.IsLastRank(); });
+                if (!hasLast)
+                    findings.push_back(fmt::format("seasonalRewardsValue_{0} has no last {1} row (lowest rank -1)", season, member.name));
             }
         }
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "helpers/PlayerPrefsX.h"
@@ -241,34 +243,54 @@ TEST(ChallengeMapButtons, ALockedModeTellsItsLevelOrItsNode) {
 }
 
 // Unlocked, a mode loses its lock and grey look, shows its effect and opens
-// its screen: the tower its own, the arena its season entry, and the raid
-// (not in the game yet) the coming soon tooltip.
+// its screen: the tower its own, the arena and the raid their season entry.
 TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
-    MapWorld map;
-    map.open = {FeatureName::Tower, FeatureName::Arena, FeatureName::Raid};
-    int towers = 0;
-    map.world.Get<dungeon::ShowBloodyTowerPopupSignal>().AddListener([&towers] { ++towers; });
-    ui::ChallengeMapPopup& popup = map.Open();
-    for (const char* mode : {"Tower", "Arena", "Raid"}) {
-        SCOPED_TRACE(mode);
-        EXPECT_FALSE(map.world.IsShown(std::string(kMap) + "/Modes/" + mode + "/Lock"));
-        EXPECT_FALSE(AnySpriteGrey(*platform::ui::FindByPath(map.world.Scene(), std::string(kMap) + "/Modes/" + mode + "/Active")));
+    const std::set<FeatureName> open = {FeatureName::Tower, FeatureName::Arena, FeatureName::Raid};
+    {
+        MapWorld map;
+        map.open = open;
+        int towers = 0;
+        map.world.Get<dungeon::ShowBloodyTowerPopupSignal>().AddListener([&towers] { ++towers; });
+        ui::ChallengeMapPopup& popup = map.Open();
+        for (const char* mode : {"Tower", "Arena", "Raid"}) {
+            SCOPED_TRACE(mode);
+            EXPECT_FALSE(map.world.IsShown(std::string(kMap) + "/Modes/" + mode + "/Lock"));
+            EXPECT_FALSE(AnySpriteGrey(*platform::ui::FindByPath(map.world.Scene(), std::string(kMap) + "/Modes/" + mode + "/Active")));
+        }
+        auto& tower = map.Button<ui::ChallengeMapButtonBloodyTower>(popup.buttonBloodyTower);
+        ASSERT_NE(tower.fx.Get(), nullptr) << "the effect of the challenge-map buttons";
+        EXPECT_TRUE(tower.fx.Get()->ActiveSelf());
+        EXPECT_FLOAT_EQ(tower.fx.Get()->GetTransform().LocalPosition().z, ui::ChallengeMapButton::kFxZ);
+        ASSERT_TRUE(map.Tap("Tower"));
+        EXPECT_EQ(towers, 1);
     }
-    auto& tower = map.Button<ui::ChallengeMapButtonBloodyTower>(popup.buttonBloodyTower);
-    ASSERT_NE(tower.fx.Get(), nullptr) << "the effect of the challenge-map buttons";
-    EXPECT_TRUE(tower.fx.Get()->ActiveSelf());
-    EXPECT_FLOAT_EQ(tower.fx.Get()->GetTransform().LocalPosition().z, ui::ChallengeMapButton::kFxZ);
-    ASSERT_TRUE(map.Tap("Tower"));
-    EXPECT_EQ(towers, 1);
-    map.Open();
-    ASSERT_TRUE(map.Tap("Raid"));
-    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
-    int arenaEntries = 0;
-    map.world.Get<features::CheckShowArenaPopupSignal>().AddListener([&arenaEntries] { ++arenaEntries; });
-    map.Open();
-    ASSERT_TRUE(map.Tap("Arena"));
-    EXPECT_EQ(arenaEntries, 1);
-    EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"}) << "the arena is not coming, it is there";
+    // A season entry holds the map while it waits for the cloud: each mode
+    // is tapped on a map of its own.
+    struct SeasonEntry {
+        const char* mode;
+        std::function<void(MapWorld&, int&)> listen;
+    };
+    const std::vector<SeasonEntry> entries = {
+        {"Arena",
+         [](MapWorld& map, int& heard) {
+             map.world.Get<features::CheckShowArenaPopupSignal>().AddListener([&heard] { ++heard; });
+         }},
+        {"Raid",
+         [](MapWorld& map, int& heard) {
+             map.world.Get<features::CheckShowRaidPopupSignal>().AddListener([&heard] { ++heard; });
+         }},
+    };
+    for (const SeasonEntry& entry : entries) {
+        SCOPED_TRACE(entry.mode);
+        MapWorld map;
+        map.open = open;
+        int heard = 0;
+        entry.listen(map, heard);
+        map.Open();
+        ASSERT_TRUE(map.Tap(entry.mode));
+        EXPECT_EQ(heard, 1);
+        EXPECT_TRUE(map.tooltips.empty()) << "the mode is there, not coming";
+    }
 }
 
 // A button without its effect changes only its look and its lock block

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/ports/RaidPort.h"
+#include "dungeon/ports/RaidBattleResultsPort.h"
+#include "dungeon/ports/RaidSessionPort.h"
+#include "features/raidboss/RaidServices.h"
+
+namespace config {
+class ConfigManager;
+}
+namespace platform::inject {
+class InjectionBinder;
+}
+
+namespace app {
+
+// The raid as the rewards, the level-up, the new day and the login reach
+// it: entries granted through the raid's own signal, the one-time unlock
+// with its badges, the daily reset of the entry counters and their
+// validation over the open difficulties.
+class GameRaid final : public RaidPort {
+public:
+    explicit GameRaid(features::RaidServices services, std::function<void(int32_t)> addEntries)
+        : services(std::move(services)), addEntries(std::move(addEntries)) {}
+
+    void AddCharacterRaidEntry(int32_t value) override;
+    void CheckUnlockRaid() override;
+    void NewDay(userdata::MainCharacterData& hero) override;
+    void ValidateRaidEntries(userdata::MainCharacterData& hero) override;
+
+private:
+    features::RaidServices services;
+    std::function<void(int32_t)> addEntries;
+};
+
+// A raid battle's end: its result reported to the raid's cloud for the
+// current hero, the answered record copied into the hero's progress, and
+// the battle time booked into the hero's raid record.
+class GameRaidBattle final : public dungeon::RaidBattleResults, public dungeon::RaidSession {
+public:
+    // Whether the battle was played with a party.
+    explicit GameRaidBattle(features::RaidServices services, std::function<bool()> isOnlineMode)
+        : services(std::move(services)), isOnlineMode(std::move(isOnlineMode)) {}
+
+    void UpdateBattleResult(config::ScenarioDifficulty roomDifficulty, bool bossDefeated,
+                            std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override;
+    void UpdateRaidProgress(config::ScenarioDifficulty roomDifficulty, const dungeon::UpdateBattleResultAnswer& answer) override;
+    std::string GetArenaErrorMessage(const dungeon::UpdateBattleResultAnswer& answer) override;
+
+    bool IsResultReported() override;
+    void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override;
+
+private:
+    features::RaidServices services;
+    std::function<bool()> isOnlineMode;
+};
+
+// The raid's services over the application's binder (read when used, so
+// the screens, the cloud and the managers may come later), the raid port
+// and the battle's raid ports. The binder must outlive what it binds.
+void BindRaidApplication(platform::inject::InjectionBinder& binder, std::function<std::shared_ptr<config::ConfigManager>()> configs,
+                         std::function<userdata::MainCharacterData*()> currentHero);
+
+}  // namespace app
