@@ -17,6 +17,7 @@
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
 #include "ui/notices/PromptNotices.h"
+#include "ui/notices/ShopOfferNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
 #include "ui/prompts/RatingDataManager.h"
 
@@ -81,6 +82,20 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
     manager.AddAbsNotify(std::make_shared<ui::DoublePackageValueEventBannerNotify>(sources));
 }
 
+void AddUnlockAllCharactersPackageNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                         const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::UnlockAllCharactersPackageNotify>(sources));
+}
+
+void AddFlashSaleOreRuneBundleNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                     const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::FlashSaleOreRuneBundleNotify>(sources));
+}
+
+void AddShopBlackFridayNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ui::ShopBlackFridayNotify>(sources));
+}
+
 // The registry's slots in their order; a slot whose notice comes with a
 // later part of the game registers nothing yet.
 constexpr ui::NoticeSlot kSlots[] = {
@@ -99,9 +114,9 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"CampaignAutoNotify", nullptr},
     {"SubscribePackageAutoNotify", nullptr},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
-    {"UnlockAllCharactersPackageNotify", nullptr},
-    {"FlashSaleOreRuneBundleNotify", nullptr},
-    {"ShopBlackFridayNotify", nullptr},
+    {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},
+    {"FlashSaleOreRuneBundleNotify", &AddFlashSaleOreRuneBundleNotify},
+    {"ShopBlackFridayNotify", &AddShopBlackFridayNotify},
     {"BundlePackageNotify", nullptr},
 };
 

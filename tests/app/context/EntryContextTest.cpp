@@ -148,9 +148,8 @@
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackagePlayTestData.h"
-#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopBindingConfig.h"
 #include "features/shop/purchase/InitIapCommand.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
@@ -276,8 +275,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
         {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
         {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
-        {typeid(features::CheckAndConsumeResourcesToPurchaseSignal),
-         {typeid(features::CheckAndConsumeResourcesToPurchaseCmd)}, false},
         {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},
@@ -1142,7 +1139,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowPvpSkillGuidePopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
-        NameOf<features::ShopBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
@@ -1155,7 +1151,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 96u);
+    EXPECT_EQ(notBuilt.size(), 95u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1178,6 +1174,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());
