@@ -212,8 +212,10 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
         binder, bound,
         std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
-    BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
+    // The shop's binding binds both to its commands, which say the screens
+    // are coming: then these stand-ins are not needed.
+    BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
+    BindIfAbsent<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
     BindIfAbsent<ui::ShopPort>(binder, bound, std::make_shared<StandInShop>(sources.configManager));
 }

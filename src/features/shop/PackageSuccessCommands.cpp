@@ -1,6 +1,7 @@
 #include "features/shop/PackageSuccessCommands.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,7 +99,7 @@ BuyPiggyBankSuccessCmd::BuyPiggyBankSuccessCmd(const platform::inject::Injection
 void BuyPiggyBankSuccessCmd::Execute(std::shared_ptr<const config::PiggyBankItem> item) {
     userdata::MainCharacterData* hero = HeroOf(services_, "BuyPiggyBankSuccessCmd");
     if (hero == nullptr || !item) return;
-    userdata::PiggyBankType type;
+    userdata::PiggyBankType type = userdata::PiggyBankType::SOUL;
     try {
         type = item->GetPiggyBankType();
     } catch (const std::exception& error) {

@@ -81,9 +81,9 @@ TEST_F(ShopOfferNotices, AnOfferShowsWhileItsWindowIsOpenUntilItWasShown) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        windows->*c.window = false;
+        (*windows).*c.window = false;
         EXPECT_FALSE(c.notice->IsNotify("Main"));
-        windows->*c.window = true;
+        (*windows).*c.window = true;
         ASSERT_TRUE(c.notice->IsNotify("Main"));
         const int savesBefore = saves;
         c.notice->Show();
