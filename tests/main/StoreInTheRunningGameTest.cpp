@@ -30,19 +30,23 @@ struct StoreRun {
     int32_t crystalsAtEnd = -1;
     std::size_t transactions = 0;
     std::string buyError;
+    std::string log;  // standard error
 };
 
-// A headless run from the title; with `buy`, the pack is bought on the
-// first frame the store runs with a hero.
+// A headless run from the title; with `buy`, the pack is bought in the hub
+// (frame 100, the hub shows from about frame 40), where its result is
+// granted at once.
 StoreRun PlayStore(const std::filesystem::path& dataDir, bool buy, std::vector<std::string> arguments = {}) {
     StoreRun run;
     bool started = false;
+    int frame = 0;
     auto watch = [&](platform::engine::Scene&) {
+        ++frame;
         if (!core::Service::IsSet<features::PaymentService>() || !core::Service::IsSet<userdata::UserData>()) return;
         const auto payments = core::Service::Get<features::PaymentService>();
         const auto account = core::Service::Get<userdata::UserData>();
         const userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
-        if (!payments || hero == nullptr || !payments->IsInitSuccessful()) return;
+        if (!payments || hero == nullptr || !payments->IsInitSuccessful() || frame < 100) return;
         if (!started) {
             started = true;
             run.crystalsAtFirst = hero->GetCrystal();
@@ -63,7 +67,7 @@ StoreRun PlayStore(const std::filesystem::path& dataDir, bool buy, std::vector<s
     std::ostringstream out;
     testing::internal::CaptureStderr();
     EXPECT_EQ(app_main::RunGame(parsed.options, kContent, out, watch), 0);
-    testing::internal::GetCapturedStderr();
+    run.log = testing::internal::GetCapturedStderr();
     return run;
 }
 
@@ -85,7 +89,7 @@ TEST(StoreInTheRunningGameTest, ACrystalPackIsGrantedOnceAndNotDeliveredAgainAtT
         const StoreRun bought = PlayStore(data.Path(), true, c.arguments);
         ASSERT_GE(bought.crystalsAtFirst, 0) << "the store never ran with a hero";
         EXPECT_EQ(bought.buyError, "");
-        EXPECT_EQ(bought.crystalsAtEnd, bought.crystalsAtFirst + kPackCrystals);
+        EXPECT_EQ(bought.crystalsAtEnd, bought.crystalsAtFirst + kPackCrystals) << bought.log;
         EXPECT_EQ(bought.transactions, 1u);
 
         const StoreRun next = PlayStore(data.Path(), false);

@@ -62,7 +62,7 @@ void BuyDoubleExpPackageSuccessCmd::Execute(std::shared_ptr<const config::Double
     if (hero == nullptr || !product) return;
     hero->GetDoubleExpBoughtData().Purchase(helpers::TimeUtils::CurrentTimeInSecond(), product->duration);
     Items items;
-    for (const userdata::ItemInfo& item : product->GetReward()) items.push_back(std::make_shared<userdata::ItemInfo>(item));
+    for (userdata::ItemInfo& item : product->GetReward()) items.push_back(std::make_shared<userdata::ItemInfo>(std::move(item)));
     Grant(services_, std::move(items), "", userdata::RewardReason::DoubleExpPackage);
     if (done_) done_->Dispatch();
 }

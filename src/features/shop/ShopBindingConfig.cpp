@@ -12,34 +12,44 @@
 #include "ui/screens/MainSceneScreenSignals.h"
 
 namespace features {
+namespace {
+
+// One instance for every holder: a signal the application's context bound
+// already keeps the instance it handed out.
+template <class S>
+void BindShared(platform::inject::InjectionBinder& binder) {
+    if (!binder.HasBinding<S>()) binder.Bind<S>().ToSingleton();
+}
+
+}  // namespace
 
 void ShopBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                     platform::inject::CommandBinder& commandBinder,
                                     platform::inject::MediationBinder& mediationBinder) {
-    injectionBinder.Bind<OnBuyCrystalSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuySoulSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyStaminaSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuySpecialItemSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyPackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyTreasureSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyShopVendorItemSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyShopBlackFridayItemSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyShopBlackFridayPackSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnRefreshShopVendorSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyShopBlackFridaySaleItemSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyLevelUpPackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnClaimRewardOfLevelUpPackageSuccessSiggnal>().ToSingleton();
-    injectionBinder.Bind<OnBuySubscriptionPackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnClaimSubscriptionPackageRewardSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnBuyBundlePackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<ui::OnBuyFirstTopUpPackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<HideNewLevelUpPackageCategoryPopupSignal>().ToSingleton();
-    injectionBinder.Bind<HideNewSubscribePackageCategoryPopupSignal>().ToSingleton();
-    injectionBinder.Bind<ui::OnBuyPiggyBankSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<ui::OnBuyDoubleExppackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<UpdateFlashSaleUISignal>().ToSingleton();
-    injectionBinder.Bind<ui::BuyUnlockAllCharactersPackageSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<ui::BuyFlashSaleOreRuneBundleSuccessSignal>().ToSingleton();
+    BindShared<OnBuyCrystalSuccessSignal>(injectionBinder);
+    BindShared<OnBuySoulSuccessSignal>(injectionBinder);
+    BindShared<OnBuyStaminaSuccessSignal>(injectionBinder);
+    BindShared<OnBuySpecialItemSuccessSignal>(injectionBinder);
+    BindShared<OnBuyPackageSuccessSignal>(injectionBinder);
+    BindShared<OnBuyTreasureSuccessSignal>(injectionBinder);
+    BindShared<OnBuyShopVendorItemSuccessSignal>(injectionBinder);
+    BindShared<OnBuyShopBlackFridayItemSuccessSignal>(injectionBinder);
+    BindShared<OnBuyShopBlackFridayPackSuccessSignal>(injectionBinder);
+    BindShared<OnRefreshShopVendorSuccessSignal>(injectionBinder);
+    BindShared<OnBuyShopBlackFridaySaleItemSuccessSignal>(injectionBinder);
+    BindShared<OnBuyLevelUpPackageSuccessSignal>(injectionBinder);
+    BindShared<OnClaimRewardOfLevelUpPackageSuccessSiggnal>(injectionBinder);
+    BindShared<OnBuySubscriptionPackageSuccessSignal>(injectionBinder);
+    BindShared<OnClaimSubscriptionPackageRewardSuccessSignal>(injectionBinder);
+    BindShared<OnBuyBundlePackageSuccessSignal>(injectionBinder);
+    BindShared<ui::OnBuyFirstTopUpPackageSuccessSignal>(injectionBinder);
+    BindShared<HideNewLevelUpPackageCategoryPopupSignal>(injectionBinder);
+    BindShared<HideNewSubscribePackageCategoryPopupSignal>(injectionBinder);
+    BindShared<ui::OnBuyPiggyBankSuccessSignal>(injectionBinder);
+    BindShared<ui::OnBuyDoubleExppackageSuccessSignal>(injectionBinder);
+    BindShared<UpdateFlashSaleUISignal>(injectionBinder);
+    BindShared<ui::BuyUnlockAllCharactersPackageSuccessSignal>(injectionBinder);
+    BindShared<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(injectionBinder);
 
     commandBinder.Bind<BuyCrystalSignal>().To<BuyCrystalCmd>();
     commandBinder.Bind<BuySoulSignal>().To<BuySoulCmd>();

@@ -116,11 +116,11 @@ SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemS
 
 #undef SHOP_NOT_BUILT_COMMAND
 
-#define SHOP_NOT_BUILT_POPUP(View, Mediator)                                     \
-    class View final : public platform::inject::View {};                         \
-    class Mediator final : public ui::NotBuiltMediator<Mediator, View> {         \
-    public:                                                                      \
-        static constexpr std::string_view kClassName = #Mediator;                \
+#define SHOP_NOT_BUILT_POPUP(ViewName, MediatorName)                                  \
+    class ViewName final : public platform::inject::View {};                         \
+    class MediatorName final : public ui::NotBuiltMediator<MediatorName, ViewName> { \
+    public:                                                                          \
+        static constexpr std::string_view kClassName = #MediatorName;                \
     }
 
 SHOP_NOT_BUILT_POPUP(ShopVendorPopup, ShopVendorPopupMediator);

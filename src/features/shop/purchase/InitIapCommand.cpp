@@ -13,6 +13,7 @@
 #include "platform/store/StoreConnection.h"
 #include "services/analytics/EventData.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/state/PlayState.h"
 #include "userdata/UserData.h"
 

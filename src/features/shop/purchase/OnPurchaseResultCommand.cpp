@@ -91,12 +91,17 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .unlockDemonPassSuccess = binder.TryGet<UnlockDemonPassSuccessSignal>(),
           .buyUnlockAllCharactersPackageSuccess = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>(),
           .buyFlashSaleOreRuneBundleSuccess = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(),
+          .buyBundlePackageSuccess = nullptr,
+          .buyFirstTopUpPackageSuccess = nullptr,
+          .buyLevelUpPackageSuccess = nullptr,
+          .buySubscriptionPackageSuccess = nullptr,
           .showChangeDisplayNamePopup = binder.TryGet<ui::ShowChangeDisplayNamePopupSignal>(),
           .createCharacter = binder.TryGet<CreateCharacterSignal>(),
           .buyPiggyBankSuccess = binder.TryGet<BuyPiggyBankSuccessSignal>(),
           .buyDoubleExpPackageSuccess = binder.TryGet<BuyDoubleExpPackageSuccessSignal>(),
           .buyFlashSaleItemSuccess = binder.TryGet<BuyFlashSaleItemSuccessSignal>(),
           .onBuyEventTokenSuccess = binder.TryGet<OnBuyEventTokenSuccessSignal>(),
+          .buyShopBlackFridayItemSuccess = nullptr,
       }) {}
 
 void OnPurchaseResultCommand::Execute(bool success, platform::store::Product product, std::string,
