@@ -6,24 +6,42 @@
 # order, each entered from the title (`--node N`) and won on auto-play, then
 # node 8 again until the hero is level 10 (the tower asks for
 # level 8 and node 5 cleared, the daily challenge for level 10 and node 8).
+# With --arena FROM it makes the arena's account instead: FOLDER starts as a
+# copy of FROM, a challenge account this script made, whose hero then wins
+# nodes 9 and 10 and node 10 again until level 14 (the arena asks for level
+# 14 and node 10 cleared).
 #
 # Every run is headless and unthrottled with one seed; the clock of the k-th
-# run starts k hours after 2026-05-01T00:00:00Z (the stamina refills between
-# runs as it would for a player coming back), a month before the end-to-end
-# check's own clock, so the check's runs on the folder come after them. The
-# same build and content always make the same account file.
+# run starts k hours after 2026-05-01T00:00:00Z (the arena's runs: after
+# 2026-05-03T00:00:00Z, when the challenge account's at most 40 runs are
+# over); the stamina refills between runs as it would for a player coming
+# back, a month before the end-to-end check's own clock, so the check's runs
+# on the folder come after them. The same build and content always make the
+# same account file.
 #
-# Usage: scripts/challenge-account.sh FOLDER [build-dir]
+# Usage: scripts/challenge-account.sh [--arena FROM] FOLDER [build-dir]
 #   FOLDER must not exist yet, or be empty. On success the script prints one
-#   line, "Challenge account: level L ... in FOLDER", and exits 0; a run that
-#   fails (a lost battle, a refused entry) stops it with 1 and its output.
-#   FOLDER is taken from where the script is called; build-dir, from the
-#   repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
+#   line, "Challenge account: level L ... in FOLDER" ("Arena account: ..."),
+#   and exits 0; a run that fails (a lost battle, a refused entry) stops it
+#   with 1 and its output.
+#   FOLDER and FROM are taken from where the script is called; build-dir, from
+#   the repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
 #   road's waits as it does the end-to-end check's.
 set -euo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "Usage: $0 FOLDER [build-dir]" >&2
+usage() {
+  echo "Usage: $0 [--arena FROM] FOLDER [build-dir]" >&2
+  exit 2
+}
+from=
+if [ "${1:-}" = "--arena" ]; then
+  [ $# -ge 3 ] && [ -n "$2" ] || usage
+  from=$(realpath -m -- "$2")
+  shift 2
+fi
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
+if [ -n "$from" ] && [ ! -f "$from/data/playerInfo2.data" ]; then
+  echo "challenge account: $from holds no account" >&2
   exit 2
 fi
 folder=$(realpath -m -- "$1")
@@ -39,13 +57,23 @@ if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
   exit 2
 fi
 mkdir -p "$folder"
-# One install: its device id is fixed too, as the account file keeps it.
-echo "c4a11e9ec4a11e9ec4a11e9ec4a11e90" >"$folder/device_id"
-
 seed=20261228
-first_clock=2026-05-01T00:00:00Z
-last_node=8
-level_wanted=10
+if [ -n "$from" ]; then
+  cp -r "$from/." "$folder"
+  account=Arena
+  first_clock=2026-05-03T00:00:00Z
+  first_node=9
+  last_node=10
+  level_wanted=14
+else
+  # One install: its device id is fixed too, as the account file keeps it.
+  echo "c4a11e9ec4a11e9ec4a11e9ec4a11e90" >"$folder/device_id"
+  account=Challenge
+  first_clock=2026-05-01T00:00:00Z
+  first_node=1
+  last_node=8
+  level_wanted=10
+fi
 # A bound on the replays of the last node: more means the experience the
 # nodes give has changed and the account would take too long to make.
 most_runs=40
@@ -57,7 +85,7 @@ scripts/scale-waits "${E2E_WAIT_SCALE:-1}" tests/e2e "$road" || exit 2
 
 level=0
 runs=0
-node=1
+node=$first_node
 while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   if [ "$runs" -ge "$most_runs" ]; then
     echo "challenge account: the hero is level $level after $runs runs; level $level_wanted is not in reach" >&2
@@ -65,9 +93,9 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   fi
   clock=$(date -u -d "$first_clock + $runs hours" +%Y-%m-%dT%H:%M:%SZ)
   entered=$((node <= last_node ? node : last_node))
-  # The first visit walks the road (the new account names its hero at the
+  # A new account's first visit walks the road (it names its hero at the
   # hub, then plays node 1 from the world map); the others enter directly.
-  if [ "$runs" -eq 0 ]; then
+  if [ "$node" -eq 1 ]; then
     play=(--script "$road/road.jsonl")
   else
     play=(--node "$entered")
@@ -84,4 +112,4 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   runs=$((runs + 1))
   node=$((node + 1))
 done
-echo "Challenge account: ${hub#Hub: } after $runs runs, in $folder"
+echo "$account account: ${hub#Hub: } after $runs runs, in $folder"

@@ -132,15 +132,16 @@ play_script() {
 }
 
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
-# of the challenge account that scripts/challenge-account.sh made, once per
-# check), as run RUN (default NAME) in $work/RUN.data; with a NAME.window
-# beside it, in a window whose player is the script, as a fresh folder's.
+# of the challenge or the arena account that scripts/challenge-account.sh
+# made, each once per check), as run RUN (default NAME) in $work/RUN.data;
+# with a NAME.window beside it, in a window whose player is the script, as a
+# fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge) cp -r "$work/challenge.account" "$work/$run.data" ;;
+    challenge | arena) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena)" >&2
       return 1
       ;;
   esac
@@ -150,6 +151,23 @@ play_from_account() {
 make_challenge_account() {
   scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
     { echo "e2e check: the challenge account could not be made" >&2; return 1; }
+}
+
+# The arena account goes on from the challenge account; its scripts run
+# one after another once it is made, beside the challenge account's.
+arena_scripts() {
+  local script
+  for script in tests/e2e/*.jsonl; do
+    script=$(basename "$script" .jsonl)
+    [ "$(account_of "$script")" = arena ] && echo "$script"
+  done
+  return 0
+}
+make_arena_account_and_play() {
+  scripts/challenge-account.sh --arena "$work/challenge.account" "$work/arena.account" "$build_dir" \
+    >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
+  local name
+  for name in $(arena_scripts); do play_from_account "$name" || return 1; done
 }
 
 # First the runs from fresh folders, the two roads and the windowed road,
@@ -171,9 +189,13 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
+  if [ -n "$(arena_scripts)" ]; then in_background make_arena_account_and_play; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name"; fi
+    case $(account_of "$name") in
+      '' | arena) ;;
+      *) in_background play_from_account "$name" ;;
+    esac
   done
   # The battle that drops.jsonl plays, once more from the same account, seed
   # and clock: its drops must come out alike.
@@ -312,6 +334,41 @@ if [ "$points" != "1 0" ]; then
   exit 1
 fi
 
+# The arena's entry (arena-entry.jsonl, on the arena account): the hero
+# joined the cloud's newest arena season at its level, 14, and its snapshot
+# lies in the run's cloud, made at that level too.
+if ! arena_joined=$(python3 - "$work/arena-entry.data/cloud.sqlite" "$(cat "$work/arena.account/device_id")" <<'PY'
+import sqlite3, sys
+cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
+hero = sys.argv[2] + "_Mina_0"
+(season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'arena'").fetchone()
+row = cloud.execute("SELECT level FROM arena_progress WHERE season = ? AND uid = ?", (season, hero)).fetchone()
+if row is None: sys.exit("the hero %s is not in arena season %s" % (hero, season))
+if row[0] != 14: sys.exit("the hero joined arena season %s at level %s, not 14" % (season, row[0]))
+snapshot = cloud.execute("SELECT value FROM node WHERE instance = 'default' AND path = ?",
+                         ("arena/usersData/mainCharactersData/%s/level" % hero,)).fetchone()
+if snapshot is None or snapshot[0] != "14": sys.exit("the cloud holds no snapshot of the hero at level 14")
+print(season)
+PY
+); then
+  echo "e2e check: FAILED: the arena's entry left no season joined with the hero's snapshot" >&2
+  exit 1
+fi
+
+# The skill screen (skills.jsonl) saved every change at once: Rising
+# Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
+# and the first combo hit raised with the 2 points left.
+runes=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+runes = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]["activeSkillRuneData"]["1001"]
+loadout = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]
+print(runes["powerRuneLevel"], runes["arcaneRuneLevel"], runes["tacticRuneLevel"], loadout["signatureSkillLevelDatas"]["1"]["level"])' "$work/skills.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the skill screen's account cannot be read" >&2; exit 1; }
+if [ "$runes" != "4 0 3 2" ]; then
+  echo "e2e check: FAILED: after the skill screen the account holds runes (power, arcane, tactic) and first combo hit $runes, not 4 0 3 2" >&2
+  exit 1
+fi
+
 # The cloud's seasons (cloud-seasons.jsonl, title to hub and out): the
 # start-up's server time came from the cloud's function, and the operator's
 # seed went into the fresh cloud file once.
@@ -356,4 +413,5 @@ if grep -n '^\[error\]' "$work/first.err" >&2; then
 fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
      "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \
-     "the music switched off stays off; the challenge account's hub counts its $kept pieces"
+     "the music switched off stays off; the challenge account's hub counts its $kept pieces;" \
+     "the arena account joined arena season $arena_joined"

@@ -6,8 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/assets/BuildConfigTool.h"
-#include "app/assets/ToolAssetData.h"
+#include "app/ads/LocalAds.h"
 #include "app/context/AccountFeatureUnlocks.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/hub/GameNotices.h"
@@ -15,6 +14,7 @@
 #include "app/hub/MainSceneBindings.h"
 #include "app/hub/challengemap/ChallengeMapLockTypes.h"
 #include "app/levelup/HeroRosterBinding.h"
+#include "app/ports/EquipmentLoseGuideAdvice.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -43,7 +43,6 @@
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
 #include "features/worldmap/WorldMapApplication.h"
-#include "platform/ads/AdsMediation.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
@@ -160,11 +159,7 @@ void BindApplicationParts(platform::inject::Context& context, const BattleApplic
         binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(*parts.device, allowLinks));
     }
     SharedRemoteConfig(binder);
-    // The advertising network of this machine: a developer build's videos
-    // are watched at once, other builds have none.
-    if (!binder.HasBinding<platform::ads::AdsMediation>())
-        binder.Bind<platform::ads::AdsMediation>().ToValue(std::make_shared<platform::ads::LocalAdsMediation>(
-            [] { return ToolAssetData::BuildConfigTool && ToolAssetData::BuildConfigTool->isBuildDev; }));
+    BindAds(binder, core::Service::Get<platform::Settings>().get());
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,
@@ -205,6 +200,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     features::BindGameEquipmentInventory(binder, sources.configManager);
+    BindEquipmentLoseGuideAdvice(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);

@@ -24,6 +24,7 @@
 #include "features/arena/api/HttpEndPoints.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "services/dialogs/ErrorPopupSignal.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -107,7 +108,7 @@ void BindArenaOnline(platform::inject::InjectionBinder& binder, std::function<us
     online->unblockInput = [unblock] { unblock->Dispatch(); };
     // The campaign's arena quest is not built yet.
     online->updateArenaQuest = [] { core::DLog::Log("UpdateCampaignArenaQuestSignal: the campaign's arena quest is not built yet"); };
-    online->metric = std::make_shared<features::ArenaAnalytics>();
+    online->metric = std::make_shared<features::ArenaAnalytics>([at] { return at->TryGet<services::Metric>(); });
     binder.Bind<features::ArenaOnlineServices>().ToValue(online);
 
     features::ArenaRewardServices rewards;

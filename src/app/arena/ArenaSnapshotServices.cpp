@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -49,14 +50,21 @@ features::SnapshotServices ArenaSnapshotServices(platform::inject::InjectionBind
     services.database = std::move(database);
     if (binder == nullptr) return services;
     services.remoteConfig = SharedRemoteConfig(*binder);
-    const std::shared_ptr<dungeon::HeroProgress> progress = binder->TryGet<dungeon::HeroProgress>();
-    if (!progress) return services;
-    services.level = [progress](const userdata::MainCharacterData& hero) { return progress->Level(hero); };
-    services.power = [progress](userdata::MainCharacterData& hero) -> int64_t {
-        return UserDataUtils::GetCharacterTotalPower(hero, *progress);
+    // The hero's progress is looked up at each call: the arena binds before
+    // the stand-in that answers it, and a service read once here would stay
+    // missing, leaving level 1 and power 0 in every snapshot and join.
+    const auto progressOf = [binder]() -> std::shared_ptr<dungeon::HeroProgress> {
+        const std::shared_ptr<dungeon::HeroProgress> progress = binder->TryGet<dungeon::HeroProgress>();
+        if (!progress) throw std::logic_error("the hero's progress is not bound");
+        return progress;
     };
-    services.check = [progress](userdata::MainCharacterData& hero) -> std::optional<std::string> {
+    services.level = [progressOf](const userdata::MainCharacterData& hero) { return progressOf()->Level(hero); };
+    services.power = [progressOf](userdata::MainCharacterData& hero) -> int64_t {
+        return UserDataUtils::GetCharacterTotalPower(hero, *progressOf());
+    };
+    services.check = [progressOf](userdata::MainCharacterData& hero) -> std::optional<std::string> {
         try {
+            const std::shared_ptr<dungeon::HeroProgress> progress = progressOf();
             const auto data = UserDataUtils::GenerateHeroDataWithEquipment(hero, progress->Level(hero), *progress);
             if (!data) return fmt::format("hero group {0} is not in the hero tables", hero.groupId);
             const auto stats = data->GetTotalStats();

@@ -12,6 +12,7 @@
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "platform/ads/AdsMediation.h"
 #include "platform/store/StoreConnection.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/Sender.h"
@@ -27,6 +28,7 @@ EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::share
     Injection().Bind<SubSystemSources>().ToValue(sources_);
     if (sources_->cloud) Injection().Bind<CloudPlatform>().ToValue(sources_->cloud).CrossContext();
     if (sources_->store) Injection().Bind<platform::store::StoreConnection>().ToValue(sources_->store).CrossContext();
+    if (sources_->ads) Injection().Bind<platform::ads::AdsMediation>().ToValue(sources_->ads).CrossContext();
 }
 
 EntryContext::~EntryContext() { RemoveContext(*this); }

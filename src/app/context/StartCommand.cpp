@@ -18,8 +18,10 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "features/online/InterstitialAdsInstance.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/PersistentFolder.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/settings/Settings.h"
@@ -77,6 +79,11 @@ void StartCommand::SetupDefaultSystem() {
     scenes.loader.resources = &loader;
     scenes.loader.time = sources_->time;
     scenes.loader.application = sources_->binder;
+    if (!sources_->interstitials)
+        sources_->interstitials = std::make_shared<features::InterstitialAdsInstance>(
+            [] { return PlayState()->GetConfigManager(); },
+            [time = sources_->time] { return time->RealtimeSinceStartup(); });
+    scenes.loader.interstitialGate = sources_->interstitials.get();
     system_->AddSubSystem(std::make_unique<SceneLoaderSubSystem>(scenes, sources_->failSceneLoaderStartUp));
     system_->StartUp();
     for (const char* name : {"RoutineRunnerSubSystem", "ResourcesSubSystem", "GameLoopSubSytem", "ConfigSubSystem",
@@ -107,6 +114,8 @@ void StartCommand::BindSubSystems() {
             std::make_shared<ServerTimeSource>(*sources_->webClient, TimeLookupSettings::From(settings), std::move(cloudConstants)));
     }
     if (sources_->folder) BindPart<platform::engine::PersistentFolder>(binder, *sources_->folder);
+    binder.Bind<features::InterstitialAdsInstance>().ToValue(sources_->interstitials).CrossContext();
+    binder.Bind<dungeon::InterstitialAfterWin>().ToValue(sources_->interstitials).CrossContext();
     if (sources_->cloud && sources_->cloud->service)
         binder.Bind<platform::cloud::CloudService>().ToValue(sources_->cloud->service).CrossContext();
     if (SceneLoader* scenes = system_->GetSubSystem<SceneLoaderSubSystem>().SceneLoader()) {

@@ -12,6 +12,12 @@ class TableTypes;
 namespace core {
 class DefaultSystem;
 }
+namespace features {
+class InterstitialAdsInstance;
+}
+namespace platform::ads {
+class AdsMediation;
+}
 namespace platform::engine {
 class PersistentFolder;
 class Scene;
@@ -64,6 +70,10 @@ struct SubSystemSources {
     std::shared_ptr<CloudPlatform> cloud;
     // The store the game buys through; none sells nothing.
     std::shared_ptr<platform::store::StoreConnection> store;
+    // The advertising network; none: the application's own local one.
+    std::shared_ptr<platform::ads::AdsMediation> ads;
+    // The interstitial gate the scene loader asks; made at the start when none.
+    std::shared_ptr<features::InterstitialAdsInstance> interstitials;
     // Where the analytics events are written; none keeps none.
     std::shared_ptr<platform::cloud::AnalyticsSink> analytics;
     // The "analytics.enabled" switch: off, no event goes anywhere.

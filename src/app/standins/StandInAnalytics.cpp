@@ -31,22 +31,6 @@ void StandInMetric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressi
     Send(fmt::format("Shop.TestHero {0} by hero {1}_{2}", heroName, shopData.heroGroupId, shopData.heroSubId));
 }
 
-void StandInMetric::SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
-    Send(fmt::format("Coreloop.SoulIn {0} from '{1}'", quantity, source));
-}
-
-void StandInMetric::SendCoreLoopSoulOut(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
-    Send(fmt::format("Coreloop.SoulOut {0} to '{1}'", quantity, source));
-}
-
-void StandInMetric::SendCoreLoopCrystalIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
-    Send(fmt::format("Coreloop.CrystalIn {0} from '{1}'", quantity, source));
-}
-
-void StandInMetric::SendCoreLoopCrystalOut(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
-    Send(fmt::format("Coreloop.CrystalOut {0} to '{1}'", quantity, source));
-}
-
 void StandInMetric::SendCoreloopUpgradeItem(const userdata::MainCharacterData&, const std::string& itemType,
                                             const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
                                             int32_t enhancePrice) {

@@ -25,10 +25,6 @@ public:
                              const dungeon::AncientEquipmentMetric& ancient2) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                 const std::string& heroName) override;
-    void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
-    void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
-    void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
-    void SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
                                  const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
                                  int32_t enhancePrice) override;

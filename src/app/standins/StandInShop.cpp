@@ -16,9 +16,9 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "features/online/AdController.h"
 #include "features/shop/ShopUtils.h"
 #include "helpers/EnumNames.h"
-#include "platform/ads/AdsMediation.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 
@@ -50,13 +50,13 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
     }
     userdata::BaseKeyData& tickets = current->GetVideoTicketData();
     if (WholeKeys(tickets) < price) {
-        const auto network = ads ? ads() : nullptr;
-        if (!network || !network->IsRewardedVideoAvailable()) {
+        const auto controller = ads ? ads() : nullptr;
+        if (!controller || !controller->IsVideoRewardAlready()) {
             showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
             return;
         }
-        network->ShowRewardedVideo(helpers::EnumToString(reason), [this, price, reason, onPurchase](bool rewarded) {
-            if (!rewarded) {
+        controller->ShowVideoReward([this, price, reason, onPurchase](features::RewardVideoResult result) {
+            if (result != features::RewardVideoResult::Success) {
                 showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
                 return;
             }
@@ -207,7 +207,7 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
         if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
             tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
     };
-    auto ads = [&binder] { return binder.TryGet<platform::ads::AdsMediation>(); };
+    auto ads = [&binder] { return binder.TryGet<features::AdController>(); };
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound,
         std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));

@@ -13,8 +13,8 @@
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "ui/ports/ShopPort.h"
 
-namespace platform::ads {
-class AdsMediation;
+namespace features {
+class AdController;
 }
 
 namespace app {
@@ -38,15 +38,15 @@ public:
 // Video-point payments until the shop lands: too few points shows
 // "NOT_ENOUGH_VIDEO_POINT"; enough video tickets pay at once (with
 // "VIDEO_TICKET_REMAINING" and the tickets left); otherwise a rewarded video
-// of the advertising network pays, taking the price from the video points
+// of the game's ad controller pays, taking the price from the video points
 // (any part they lack from the tickets) once it was watched. No video ready,
 // or one that ends without its reward, shows "VIDEO_REWARD_UNAVAILABLE" and
 // nothing is bought.
 class StandInVideoPointPurchases final : public dungeon::VideoPointPurchases {
 public:
     using ShowTooltip = std::function<void(std::string)>;
-    // The advertising network bound now; null without one.
-    using AdsSource = std::function<std::shared_ptr<platform::ads::AdsMediation>()>;
+    // The rewarded-video controller bound now; null without one.
+    using AdsSource = std::function<std::shared_ptr<features::AdController>()>;
 
     StandInVideoPointPurchases(CurrentHeroSource hero, ShowTooltip showTooltip, AdsSource ads)
         : hero(std::move(hero)), showTooltip(std::move(showTooltip)), ads(std::move(ads)) {}

@@ -11,6 +11,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/Errors.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/json/Mapper.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
 
@@ -67,6 +68,11 @@ userdata::SkillEquippedData& SkillDataUtils::GetSkillEquippedData(userdata::Main
 
 SkillDataUtils::Preset SkillDataUtils::PresetOf(BattleMode mode) {
     return mode == BattleMode::Arena ? Preset::PVP : Preset::PVE;
+}
+
+std::unique_ptr<userdata::MainCharacterData> SkillDataUtils::CloneMainCharacterData(
+    const userdata::MainCharacterData& hero) {
+    return std::make_unique<userdata::MainCharacterData>(platform::json::DeepClone(hero));
 }
 
 int32_t SkillDataUtils::GetCharacterLevel(const userdata::MainCharacterData& hero, const HeroConfig& heroConfig) {

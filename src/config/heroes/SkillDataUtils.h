@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct SkillDataUtils {
         std::vector<const CharacterPassiveSkillStat*> passive;
         bool Empty() const { return active.empty() && signature.empty() && passive.empty(); }
     };
+
+    // The screens' working copy of a hero: every record copied, none shared,
+    // so edits reach the hero only through a save.
+    static std::unique_ptr<userdata::MainCharacterData> CloneMainCharacterData(const userdata::MainCharacterData& hero);
 
     // The loadout of a preset; PVP answers the PVE one until it was
     // initialised.

@@ -116,9 +116,10 @@ public:
 
     using Listeners = core::ListenerList<void(battle::Animation&, const battle::EventArgs&)>;
 
-    // The skeleton must outlive the double; the runner is held, not used.
-    TestSkeletalAnimation(platform::anim::SkeletonAnimation& skeletonAnimation, core::RoutineRunner& routineRunner)
-        : skeletonAnimation(skeletonAnimation), routineRunner(routineRunner) {}
+    // The skeleton must outlive the double; it starts no routine, so the
+    // runner it is given goes unused.
+    TestSkeletalAnimation(platform::anim::SkeletonAnimation& skeletonAnimation, core::RoutineRunner&)
+        : skeletonAnimation(skeletonAnimation) {}
 
     void PlaySpawn() override;
     void ListenToSpawnAnimationStart(const battle::AnimationListener& l) override { spawnAnimationStartEvent.Add(l); }
@@ -220,7 +221,6 @@ private:
     void OnComplete(platform::anim::TrackEntry& entry);
 
     platform::anim::SkeletonAnimation& skeletonAnimation;
-    core::RoutineRunner& routineRunner;
     Listeners spawnAnimationStartEvent;
     Listeners spawnAnimationEndEvent;
     Listeners beHitAnimationEndEvent;

@@ -6,34 +6,55 @@
 
 namespace platform::engine {
 class Input;
+class ManualMonotonicClock;
+class ManualTimeSource;
 class SceneObject;
 }  // namespace platform::engine
 
-namespace battle {
-class MonsterStateMachine;
+namespace platform::physics {
+class PhysicsWorld2D;
 }
+
+namespace battle {
+class CharacterInput;
+class CharacterMediatorComponent;
+class ColliderManager;
+class EffectPool;
+class MonsterStateMachine;
+class MovementComponent;
+}  // namespace battle
+
+namespace skills {
+class DefaultCollision;
+class DefaultSkillCharacter;
+class FighterCharacterLookup;
+class ProjectileFactory;
+}  // namespace skills
 
 namespace devtools {
 
-class BenchCharacter;
-
-// A bench for a monster state machine and its skill character around one
-// monster of the scene whose skeleton really plays. The keys are the hero
-// bench's, and the 1 key asks for the skill of the empty id, castable once
-// every kCooldownSeconds; each cast is a bench skill of half a second.
+// A bench for a monster state machine and the game's skill character around
+// one monster of the scene whose skeleton really plays. The keys are the
+// hero bench's, and the 1 key asks for the skill of the empty id, castable
+// once every kCooldownSeconds; each cast is a new default melee skill of a
+// TestSkillFactory. The character moves the monster's object through a
+// mediator and a movement of the bench's own settings; the bench's clock
+// moves by each frame's dt.
 class SkillTestLogic {
 public:
     static constexpr float kCooldownSeconds = 2.0f;
 
     // monster carries the skeleton (a platform::anim::SkeletonAnimation);
-    // both must outlive the bench.
+    // both must outlive the bench, and the scene's component registry must
+    // know the game's physics layers.
     SkillTestLogic(const platform::engine::Input& keyboard, platform::engine::SceneObject& monster);
     ~SkillTestLogic();
     SkillTestLogic(const SkillTestLogic&) = delete;
     SkillTestLogic& operator=(const SkillTestLogic&) = delete;
 
-    // The scene's start: the doubles, the character with its cooldown, then
-    // the machine (which enters "Spawn" and plays the spawn clip).
+    // The scene's start: the doubles, the projectile and skill factories,
+    // the character with its cooldown, then the machine (which enters
+    // "Spawn" and plays the spawn clip).
     void Start();
     // Every frame: the input and event doubles, the machine, the character.
     // The skeleton advances with the scene.
@@ -41,7 +62,7 @@ public:
     void LateUpdate();
 
     battle::MonsterStateMachine& MonsterStateMachine() { return *monsterStateMachine; }
-    BenchCharacter& Character() { return *character; }
+    skills::DefaultSkillCharacter& Character() { return *character; }
     preview::TestEvent& Event() { return *event_; }
 
 private:
@@ -53,7 +74,18 @@ private:
     std::unique_ptr<preview::TestSkeletalAnimation> animation;
     std::unique_ptr<preview::TestMovement> movement;
     std::unique_ptr<preview::TestHero> hero;
-    std::unique_ptr<BenchCharacter> character;
+    std::unique_ptr<platform::engine::ManualMonotonicClock> clock;
+    std::unique_ptr<platform::engine::ManualTimeSource> time;
+    std::unique_ptr<platform::physics::PhysicsWorld2D> physics;
+    std::unique_ptr<battle::ColliderManager> colliders;
+    std::unique_ptr<skills::FighterCharacterLookup> fighters;
+    std::unique_ptr<skills::DefaultCollision> collision;
+    std::shared_ptr<battle::EffectPool> effectPool;
+    std::unique_ptr<skills::ProjectileFactory> projectileFactory;
+    std::unique_ptr<battle::MovementComponent> movementComponent;
+    std::unique_ptr<battle::CharacterMediatorComponent> mediator;
+    std::unique_ptr<battle::CharacterInput> characterInput;
+    std::unique_ptr<skills::DefaultSkillCharacter> character;
     // Last: its states leave the doubles' lists when it goes.
     std::unique_ptr<battle::MonsterStateMachine> monsterStateMachine;
 };

@@ -5,7 +5,7 @@
 #include "battle/SeededDraws.h"
 #include "core/DLog.h"
 #include "devtools/doubles/BenchSpawner.h"
-#include "devtools/doubles/TestMonster.h"
+#include "devtools/doubles/KeyboardDungeonDriver.h"
 #include "dungeon/model/DefaultGate.h"
 #include "dungeon/stage/DefaultChallenge.h"
 #include "dungeon/stage/Goals.h"
@@ -14,14 +14,11 @@
 #include "dungeon/stage/StageActivators.h"
 #include "dungeon/stage/WaitForSecondsTrigger.h"
 #include "helpers/EnumNames.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace devtools {
 namespace {
-
-using platform::engine::KeyCode;
 
 // The monster the challenges spawn: one a second, ten times.
 const std::vector<std::string> kSpawnCookies = {"1000001", "1", "1", "10", "0", "0", "0", "0"};
@@ -80,37 +77,11 @@ void DungeonWithStagesTestLogic::Start() {
     dungeon->AddStageActivator(std::move(activator));
     dungeon->StartUp();
     dungeon->Start();
-    core::DLog::Log("DUNGEON RESULT: " + helpers::EnumToString(dungeonResult));
+    driver = std::make_unique<KeyboardDungeonDriver>(keyboard, *heroObject, *dungeon, *defaultEnvironment);
+    core::DLog::Log("DUNGEON RESULT: " + helpers::EnumToString(driver->Result()));
 }
 
-void DungeonWithStagesTestLogic::KeyboardStep() {
-    std::unique_ptr<TestMonster> dead;
-    if (keyboard.GetKeyDown(KeyCode::Delete))
-        dead = std::make_unique<TestMonster>(dungeon::MonsterType::Normal, defaultEnvironment->ElapsedTime());
-    if (keyboard.GetKeyDown(KeyCode::End)) heroObject->SetActive(false);
-    if (keyboard.GetKeyDown(KeyCode::Space)) {
-        core::DLog::Log("Revive hero");
-        heroObject->SetActive(true);
-        dungeon->ResetResult();
-        dungeon->Start();
-        dungeonResult = dungeon::DungeonResult::Undefined;
-    }
-    if (dead) {
-        const std::string line = fmt::format("Monster type '{}' die at '{}'", helpers::EnumToString(dead->Type()),
-                                             dead->DeadTime());
-        defaultEnvironment->AddDeadMonster(std::move(dead), false);
-        core::DLog::Log(line);
-    }
-}
-
-void DungeonWithStagesTestLogic::Update(float dt) {
-    KeyboardStep();
-    dungeon->Update(dt);
-    if (dungeon->Result() == dungeonResult) return;
-    dungeonResult = dungeon->Result();
-    core::DLog::Log("DUNGEON RESULT: " + helpers::EnumToString(dungeonResult));
-    dungeon->Stop();
-}
+void DungeonWithStagesTestLogic::Update(float dt) { driver->Update(dt); }
 
 // --- ChallengeTestLogic ------------------------------------------------------------
 

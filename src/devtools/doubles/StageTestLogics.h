@@ -22,12 +22,10 @@ class BattleRandom;
 namespace devtools {
 
 class BenchSpawner;
+class KeyboardDungeonDriver;
 
-// A two-stage dungeon built in code and driven from the keyboard: Delete
-// records a dead Normal monster at the environment's time, End puts the hero
-// down, Space revives it and starts the dungeon again. Each new result of
-// the dungeon is logged once as "DUNGEON RESULT: <result>", and the dungeon
-// stops until Space.
+// A two-stage dungeon built in code and driven from the keyboard (see
+// KeyboardDungeonDriver for the keys and the result lines).
 //
 // Stage 1: 10 kills within 10 s, the hero alive; stage 2: 2 Champions, the
 // hero alive; each with a challenge that waits 1 s and then spawns over
@@ -48,7 +46,6 @@ public:
     dungeon::DefaultEnvironment& Environment() { return *defaultEnvironment; }
 
 private:
-    void KeyboardStep();
     std::unique_ptr<dungeon::DefaultStage> NewStage(std::unique_ptr<dungeon::Goal> goal, bool timed);
 
     const platform::engine::Input& keyboard;
@@ -60,7 +57,7 @@ private:
     std::vector<platform::engine::SceneObject*> gates;
     std::unique_ptr<dungeon::DefaultEnvironment> defaultEnvironment;
     std::unique_ptr<dungeon::Dungeon> dungeon;
-    dungeon::DungeonResult dungeonResult = dungeon::DungeonResult::Undefined;
+    std::unique_ptr<KeyboardDungeonDriver> driver;
 };
 
 // One stage with one challenge whose triggers log each time the stage asks

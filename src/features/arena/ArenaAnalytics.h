@@ -1,14 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "features/arena/ArenaSeasonEntry.h"
+
+namespace services {
+class Metric;
+}
 
 namespace features {
 
-// The arena's analytics events, written to the game's log.
+// The arena's analytics events through the game's analytics facade, asked
+// for at each event (none: nothing is sent), each describing the hero as
+// saved at that moment.
 class ArenaAnalytics final : public ArenaMetric {
 public:
-    void SendCoreLoopArena(const userdata::MainCharacterData& hero, const std::string& metricName, int32_t seasonalCode) override;
+    explicit ArenaAnalytics(std::function<std::shared_ptr<services::Metric>()> metric) : metric(std::move(metric)) {}
+
+    void SendCoreLoopArena(const userdata::MainCharacterData& hero, services::MetricName metricName,
+                           int32_t seasonalCode) override;
     void SendCoreLoopClaimRewardPvp(const userdata::MainCharacterData& hero, int32_t seasonalCode) override;
+
+private:
+    std::function<std::shared_ptr<services::Metric>()> metric;
 };
 
 }  // namespace features

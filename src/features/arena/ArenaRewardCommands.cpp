@@ -15,6 +15,7 @@
 #include "features/arena/api/ArenaRewardCalls.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/MetricNames.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "userdata/MainCharacterData.h"
 
@@ -139,7 +140,7 @@ void ClaimEndSeasonRewardCmd::Execute(userdata::RankData rank) {
                 if (signals.updateTimeLeft) signals.updateTimeLeft->Dispatch();
                 if (services->metric) {
                     const int32_t code = services->season && services->season() ? services->season()->GetSeasonalCode() : 1;
-                    services->metric->SendCoreLoopArena(*hero, "CoreloopClaimSeasonalReward", code);
+                    services->metric->SendCoreLoopArena(*hero, services::MetricName::CoreloopClaimSeasonalReward, code);
                     services->metric->SendCoreLoopClaimRewardPvp(*hero, code);
                 }
                 return;

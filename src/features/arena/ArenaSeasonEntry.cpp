@@ -19,6 +19,7 @@
 #include "features/arena/api/ServerCurrentTimeInMillis.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/MetricNames.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -112,7 +113,7 @@ void ArenaJoinNewSeasonCmd::Join(const std::shared_ptr<const ArenaOnlineServices
                     season->SetSeasonInfo(info->currentSeasonStartTime, info->currentSeasonEndTime, info->seasonCount);
                 callBack(answer);
                 if (services->metric)
-                    services->metric->SendCoreLoopArena(*hero, "CoreloopJoinArena", season ? season->GetSeasonalCode() : 1);
+                    services->metric->SendCoreLoopArena(*hero, services::MetricName::CoreloopJoinArena, season ? season->GetSeasonalCode() : 1);
             });
         });
 }

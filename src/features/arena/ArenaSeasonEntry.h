@@ -13,6 +13,9 @@
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+enum class MetricName : int32_t;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -31,9 +34,10 @@ struct ShowStartNewSeasonPopupSignal;
 class ArenaMetric {
 public:
     virtual ~ArenaMetric() = default;
-    // The core-loop arena event of a metric name ("CoreloopJoinArena",
-    // "CoreloopClaimSeasonalReward") for the hero in the season.
-    virtual void SendCoreLoopArena(const userdata::MainCharacterData& hero, const std::string& metricName, int32_t seasonalCode) = 0;
+    // The core-loop arena milestone of that name (the season's join, its
+    // end reward claimed, a match) for the hero in the season.
+    virtual void SendCoreLoopArena(const userdata::MainCharacterData& hero, services::MetricName metricName,
+                                   int32_t seasonalCode) = 0;
     // "core_claim_pvpseason_reward".
     virtual void SendCoreLoopClaimRewardPvp(const userdata::MainCharacterData& hero, int32_t seasonalCode) = 0;
 };

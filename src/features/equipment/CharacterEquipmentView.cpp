@@ -17,6 +17,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "dungeon/ui/win/ExpProgress.h"
+#include "features/companions/PetUtilities.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -111,13 +112,7 @@ Slot* MakeSlot(const platform::inject::InjectionBinder* binder, const char* path
     platform::engine::SceneObject* made = holder ? MakeTemplateUnder(binder, path, *holder) : nullptr;
     Slot* slot = made ? made->GetComponent<Slot>() : nullptr;
     if (slot == nullptr) return nullptr;
-    if (platform::engine::SceneObject* badge = MakeTemplateUnder(binder, "GUIPrefabs/Equipment/AwakenLevelView", *made)) {
-        slot->awakenLevelView = badge->GetComponent<dungeon::AwakenLevelView>();
-        if (slot->awakenLevelView != nullptr) {
-            slot->awakenLevelView->UpdatePosition(EquipmentSlotView::kBadgeX, EquipmentSlotView::kBadgeY, 0.0f);
-            slot->awakenLevelView->Hide();
-        }
-    }
+    slot->awakenLevelView = MakeAwakenBadgeUnder(binder, *made, EquipmentSlotView::kBadgeX, EquipmentSlotView::kBadgeY);
     if (binder) slot->tooltip = binder->TryGet<dungeon::ShowTooltipPopupSignal>();
     return slot;
 }
@@ -263,8 +258,17 @@ void CharacterEquipmentView::LoadModel() {
     const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
     if (mainCharacterData == nullptr || !resources || modelRoot.Get() == nullptr) return;
     modelLogic = std::make_shared<ui::DefaultLoadModelLogic>(modelRoot);
-    ui::Utils::LoadModelReview(*mainCharacterData, ui::ModelDressing::Of(*binder), *resources,
-                               [](platform::engine::SceneObject&) {}, modelLogic);
+    // The worn pet stands beside the hero once the hero's model is in.
+    const PetUtilities::Sources pets{resources, binder->TryGet<config::ConfigManager>()};
+    ui::Utils::LoadModelReview(
+        *mainCharacterData, ui::ModelDressing::Of(*binder), *resources,
+        [this, pets](platform::engine::SceneObject& model) {
+            if (mainCharacterData == nullptr) return;
+            const platform::engine::Transform& placed = model.GetTransform();
+            PetUtilities::LoadPetPreview(pets, *mainCharacterData, modelLogic, placed.LocalPosition(),
+                                         placed.LocalEulerAngles());
+        },
+        modelLogic);
 }
 
 void CharacterEquipmentView::ClearModel() {

@@ -20,6 +20,7 @@
 #include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/ui/EquipmentComparerPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -82,6 +83,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
 
     mediationBinder.Bind<EquipmentInfoContainer, EquipmentInfoContainerMediator>();
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
+    mediationBinder.Bind<EquipmentComparerPopup, EquipmentComparerPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
     mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
     mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();

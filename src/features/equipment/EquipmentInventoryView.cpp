@@ -28,7 +28,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "ui/items/InventoryTools.h"
+#include "ui/items/RuneAndMaterialUtils.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace features {
@@ -38,7 +40,6 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-constexpr const char* kAwakenBadgePath = "GUIPrefabs/Equipment/AwakenLevelView";
 constexpr const char* kNothingToAutoEquipKey = "NO_EQUIPMENT_TO_AUTO_EQUIP";
 
 const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
@@ -57,14 +58,6 @@ const userdata::EquipmentCollectData* WornInPlaceOf(const userdata::MainCharacte
     if (hero == nullptr) return nullptr;
     return config::EquipmentTools::GetEquipmentEquippedInSlot(*hero, piece.configId.EquipmentType,
                                                               config::SlotType::DEFAULT);
-}
-
-dungeon::AwakenLevelView* MakeAwakenBadge(const platform::inject::InjectionBinder* binder,
-                                          platform::engine::SceneObject& cell) {
-    platform::engine::SceneObject* made = MakeTemplateUnder(binder, kAwakenBadgePath, cell);
-    auto* badge = made ? made->GetComponent<dungeon::AwakenLevelView>() : nullptr;
-    if (badge) badge->UpdatePosition(dungeon::AwakenLevelView::kCellX, dungeon::AwakenLevelView::kCellY, 0.0f);
-    return badge;
 }
 
 }  // namespace
@@ -99,9 +92,14 @@ void EquipmentInventoryItemView::OnShow(const userdata::ICollectData& item) {
     shownEquipment.reset();
     switch (item.collectType()) {
         case userdata::CollectType::PET:
+            if (const userdata::PetCollectData* pet = item.AsPet())
+                InventoryTools::ShowPetInInventory(Configs(), *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop,
+                                                   sp_rarity, sp_icon);
             DisableRune(table_rune);
             DisableSkillIcon(skillIcon);
             DisableStatDiff();
+            // A pet's awaken level is read by the companions' rules, which
+            // cells do not reach yet.
             if (awakenLevelView) awakenLevelView->Hide();
             return;
         case userdata::CollectType::EQUIPMENT: {
@@ -150,7 +148,9 @@ void EquipmentInventoryItemView::UpdateRune(const userdata::EquipmentCollectData
         icon.SetActive(hasSlot);
         if (!hasSlot) continue;
         // An empty slot keeps its place in the row but shows nothing.
-        if (auto* picture = icon.GetComponent<platform::ui::Sprite>()) picture->SetEnabled(!item.runeSlots[i].IsEmpty());
+        const userdata::RuneSlot& slot = item.runeSlots[i];
+        if (auto* picture = icon.GetComponent<platform::ui::Sprite>()) picture->SetEnabled(!slot.IsEmpty());
+        if (!slot.IsEmpty()) Utils::GetRuneIcon(slot.runeType, slot.runeRarity, icon.Handle());
     }
     if (auto* layout = table->GetComponent<platform::ui::Table>()) layout->Reposition();
 }
@@ -165,7 +165,8 @@ void EquipmentInventoryItemView::DisableStatDiff() { parts::SetShown(wg_statDiff
 
 void EquipmentInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<EquipmentInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadge(BinderOf(cell), item);
+    cell.awakenLevelView = MakeAwakenBadgeUnder(BinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+                                                dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) {
         auto& touch = item.AddComponent<platform::ui::TouchArea>();
         touch.ResizeToWidget();

@@ -16,6 +16,7 @@
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/BinderSignals.h"
+#include "features/equipment/ui/EquipmentComparerPopup.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -280,6 +281,7 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
     RegisterCharacterEquipmentComponents(registry);
     RegisterCharacterStatDetailComponents(registry);
     RegisterEquipmentSlotComponents(registry);
+    RegisterEquipmentComparerComponents(registry);
     registry.Register("EquipmentInventoryRowView",
                       [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
 }

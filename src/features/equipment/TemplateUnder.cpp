@@ -2,6 +2,7 @@
 
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -19,6 +20,16 @@ platform::engine::SceneObject* MakeTemplateUnder(const platform::inject::Injecti
     }
     made.Value()->SetLayer(parent.Layer(), true);
     return made.Value();
+}
+
+dungeon::AwakenLevelView* MakeAwakenBadgeUnder(const platform::inject::InjectionBinder* binder,
+                                               platform::engine::SceneObject& cell, float x, float y) {
+    platform::engine::SceneObject* made = MakeTemplateUnder(binder, "GUIPrefabs/Equipment/AwakenLevelView", cell);
+    auto* badge = made ? made->GetComponent<dungeon::AwakenLevelView>() : nullptr;
+    if (badge == nullptr) return nullptr;
+    badge->UpdatePosition(x, y, 0.0f);
+    badge->Hide();
+    return badge;
 }
 
 }  // namespace features

@@ -2,6 +2,9 @@
 
 #include <string>
 
+namespace dungeon {
+class AwakenLevelView;
+}
 namespace platform::engine {
 class SceneObject;
 }
@@ -16,5 +19,10 @@ namespace features {
 // without them.
 platform::engine::SceneObject* MakeTemplateUnder(const platform::inject::InjectionBinder* binder,
                                                  const std::string& path, platform::engine::SceneObject& parent);
+
+// The awaken badge made inside an item picture at (x, y), hidden; null
+// without the binder's templates.
+dungeon::AwakenLevelView* MakeAwakenBadgeUnder(const platform::inject::InjectionBinder* binder,
+                                               platform::engine::SceneObject& cell, float x, float y);
 
 }  // namespace features

@@ -27,11 +27,6 @@ struct BuyCharacterSignal : core::Signal<> {};
 
 class CharacterSelectionPopup final : public platform::inject::View {};
 
-class ShowSkillTreePopupCmd final : public ui::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
-};
-
 class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadCharacterSelectionScreenCmd";
@@ -68,20 +63,9 @@ public:
 };
 
 // The skill screens' show commands.
-class ShowSkillManagerPopupCmd final : public ui::NotBuiltCommand<ShowSkillManagerPopupCmd, dungeon::ShowSkillManagerPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSkillManagerPopupCmd";
-};
-
 class ShowSwapSkillPopupCmd final : public ui::NotBuiltCommand<ShowSwapSkillPopupCmd, ShowSwapSkillPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSwapSkillPopupCmd";
-};
-
-class ShowPuchaseSkillPointPopupCmd final
-    : public ui::NotBuiltCommand<ShowPuchaseSkillPointPopupCmd, ui::ShowPurchaseSkillPointPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowPuchaseSkillPointPopupCmd";
 };
 
 class ShowControlLayoutPopupCmd final : public ui::NotBuiltCommand<ShowControlLayoutPopupCmd, ShowControlLayoutPopupSignal> {

@@ -11,7 +11,43 @@
 
 namespace features {
 
-void IronSourceAdsService::Initialize() { core::DLog::Log("IronSourceAdsService init..."); }
+void IronSourceAdsService::Initialize() {
+    core::DLog::Log("IronSourceAdsService init...");
+    if (!mediation) return;
+    mediation->Init(ironSourceAppKey, platform::ads::AdUnit::RewardedVideo);
+    mediation->ValidateIntegration();
+    SubscribeEvents();
+}
+
+void IronSourceAdsService::SubscribeEvents() {
+    platform::ads::AdEvents& events = mediation->Events();
+    events.rewardedVideoOpened = [] { core::DLog::Log("IronSourceEventsOnOnRewardedVideoAdOpenedEventc"); };
+    events.rewardedVideoClosed = [this] {
+        core::DLog::Log("RewardedVideoAdClosedEvent");
+        Answer(RewardVideoResult::Failed);
+    };
+    events.rewardedVideoAvailabilityChanged = [this](bool available) {
+        core::DLog::Log(fmt::format("RewardedVideoAvailabilityChangedEvent, available: {0}", available));
+        isVideoAvailable = available;
+    };
+    events.rewardedVideoStarted = [] { core::DLog::Log("RewardedVideoAdStartedEvent"); };
+    events.rewardedVideoEnded = [] { core::DLog::Log("RewardedVideoAdEndedEvent"); };
+    events.rewardedVideoRewarded = [this](std::string_view placement, std::string_view rewardName, int32_t amount) {
+        core::DLog::Log(fmt::format("RewardedVideoAdRewardedEvent, placement info: name: {0} reward name: {1} reward amount: {2}",
+                                    placement, rewardName, amount));
+        Answer(RewardVideoResult::Success);
+    };
+    events.rewardedVideoShowFailed = [this](int32_t code, std::string_view description) {
+        core::DLog::Log(fmt::format("RewardedVideoAdShowFailedEvent, error code: {0} error desc: {1}", code, description));
+        Answer(RewardVideoResult::Failed);
+    };
+}
+
+void IronSourceAdsService::Answer(RewardVideoResult result) {
+    auto answer = std::move(callBack);
+    callBack = nullptr;
+    if (answer) answer(result);
+}
 
 void IronSourceAdsService::RequestRewardVideo() {
     isVideoAvailable = mediation && mediation->IsRewardedVideoAvailable();
@@ -24,21 +60,20 @@ bool IronSourceAdsService::IsRewardVideoAlready() {
     return isVideoAvailable;
 }
 
-void IronSourceAdsService::ShowRewardVideo(std::function<void(RewardVideoResult)> callBack) {
+void IronSourceAdsService::ShowRewardVideo(std::function<void(RewardVideoResult)> showCallBack) {
     isVideoAvailable = false;
     if (!mediation) {
-        if (callBack) callBack(RewardVideoResult::Failed);
+        if (showCallBack) showCallBack(RewardVideoResult::Failed);
         return;
     }
-    auto answered = std::make_shared<bool>(false);
-    mediation->ShowRewardedVideo(placement_name, [answered, callBack = std::move(callBack)](bool rewarded) {
-        if (*answered) return;
-        *answered = true;
-        if (callBack) callBack(rewarded ? RewardVideoResult::Success : RewardVideoResult::Failed);
-    });
+    // A show still waiting for its answer is given up: it answers Failed now.
+    Answer(RewardVideoResult::Failed);
+    callBack = std::move(showCallBack);
+    mediation->ShowRewardedVideo(placement_name);
 }
 
-AdController::AdController(std::vector<std::shared_ptr<IAdsService>> adsServices) : adsServices(std::move(adsServices)) {}
+AdController::AdController(std::vector<std::shared_ptr<IAdsService>> adsServices, std::string ironSourceAppKey)
+    : adsServices(std::move(adsServices)), ironSourceAppKey(std::move(ironSourceAppKey)) {}
 
 void AdController::Start() {
     try {

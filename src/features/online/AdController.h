@@ -24,16 +24,16 @@ public:
     virtual void ShowRewardVideo(std::function<void(RewardVideoResult)> callBack) = 0;
 };
 
-// The working network: the machine's advertising mediation, its videos for
-// the placement "GeneralPlacement". A show answers once: Success when the
-// video's reward was earned, Failed otherwise (a close without the reward
-// among them).
+// The working network: the advertising mediation's rewarded-video unit, its
+// videos for the placement "GeneralPlacement". A show answers once: Success
+// at the reward, Failed at a failed show or a close without the reward; a
+// notice after the answer changes nothing.
 class IronSourceAdsService final : public IAdsService {
 public:
     static constexpr const char* placement_name = "GeneralPlacement";
 
-    explicit IronSourceAdsService(std::shared_ptr<platform::ads::AdsMediation> mediation)
-        : mediation(std::move(mediation)) {}
+    IronSourceAdsService(std::shared_ptr<platform::ads::AdsMediation> mediation, std::string ironSourceAppKey)
+        : mediation(std::move(mediation)), ironSourceAppKey(std::move(ironSourceAppKey)) {}
 
     void Initialize() override;
     void RequestRewardVideo() override;
@@ -41,8 +41,14 @@ public:
     void ShowRewardVideo(std::function<void(RewardVideoResult)> callBack) override;
 
 private:
+    void SubscribeEvents();
+    // Hands the result to the show's callback, which is then forgotten.
+    void Answer(RewardVideoResult result);
+
     std::shared_ptr<platform::ads::AdsMediation> mediation;
+    std::string ironSourceAppKey;
     bool isVideoAvailable = false;
+    std::function<void(RewardVideoResult)> callBack;
 };
 
 // A further network that never has a video: a show answers Failed at once.
@@ -67,7 +73,8 @@ private:
 // requested, and reports each show's result exactly once.
 class AdController {
 public:
-    explicit AdController(std::vector<std::shared_ptr<IAdsService>> adsServices);
+    // The application key is the network's, for the interstitial unit too.
+    explicit AdController(std::vector<std::shared_ptr<IAdsService>> adsServices, std::string ironSourceAppKey = {});
 
     // Initialises every service, then requests a video from those without.
     void Start();
@@ -77,12 +84,14 @@ public:
     // Clamped to [0, 1].
     void AdjustIronSourceVideoRewardHitRate(float newRate);
     float HitRate() const { return ironSourceAdsHitRate; }
+    const std::string& IronSourceAppKey() const { return ironSourceAppKey; }
 
 private:
     // The first service with a video ready; null for none.
     IAdsService* ChooseService();
 
     std::vector<std::shared_ptr<IAdsService>> adsServices;
+    std::string ironSourceAppKey;
     float ironSourceAdsHitRate = 0.3f;
 };
 

@@ -272,7 +272,8 @@ void GiftCodeOperation::Import(const GiftCodeFeed* feed, ImportResult result) {
     if (feed == nullptr) return result(false, "", "giftCodeFeed is null");
     for (const auto& [key, giftCode] : feed->giftCodes) {
         database_.GetReference(GIFT_CODE_CONFIG_SEGMENT + key)
-            .GetValue([self = shared_from_this(), key, giftCode, result](TaskResult read, DataSnapshot snapshot) {
+            .GetValue([self = shared_from_this(), key = key, giftCode = giftCode, result](TaskResult read,
+                                                                                       DataSnapshot snapshot) {
                 if (!read.Completed()) return result(false, key, kUnknownError);
                 if (snapshot.Exists()) return result(false, key, kAlreadyExisted);
                 const std::string record = GIFT_CODE_CONFIG_SEGMENT + key + "/";

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/Dbug.h"
+#include "platform/ads/AdsMediation.h"
 
 namespace features {
 
@@ -55,6 +56,47 @@ void InterstitialAds::Show(std::function<void(bool shown)> callback) {
         for (const auto& requirement : requirements) requirement->OnAdsShown();
         if (callback) callback(shown);
     });
+}
+
+void IronSrcSource::Init(const std::string& ironsrcAppKey) {
+    if (!mediation) return;
+    mediation->Init(ironsrcAppKey, platform::ads::AdUnit::Interstitial);
+    platform::ads::AdEvents& events = mediation->Events();
+    events.interstitialReady = [] { core::Dbug::Log("InterstitialAdReadyEvent"); };
+    events.interstitialLoadFailed = [](std::string_view error) { core::Dbug::Log("InterstitialAdLoadFailedEvent, error: ", error); };
+    events.interstitialShowSucceeded = [] { core::Dbug::Log("InterstitialAdShowSucceededEvent"); };
+    events.interstitialShowFailed = [this](std::string_view error) {
+        core::Dbug::Log("InterstitialAdShowFailedEvent, error: ", error);
+        Answer(false);
+    };
+    events.interstitialClicked = [] { core::Dbug::Log("InterstitialAdClickedEvent"); };
+    events.interstitialOpened = [] { core::Dbug::Log("InterstitialAdOpenedEvent"); };
+    events.interstitialClosed = [this] {
+        core::Dbug::Log("InterstitialAdClosedEvent");
+        Answer(true);
+        LoadInterstitial();
+    };
+}
+
+void IronSrcSource::LoadInterstitial() {
+    if (mediation) mediation->LoadInterstitial();
+}
+
+bool IronSrcSource::IsInterstitialReady() { return mediation && mediation->IsInterstitialReady(); }
+
+void IronSrcSource::Show(std::function<void(bool shown)> done) {
+    Answer(false);
+    callback = std::move(done);
+    if (IsInterstitialReady())
+        mediation->ShowInterstitial();
+    else
+        Answer(false);
+}
+
+void IronSrcSource::Answer(bool shown) {
+    auto answer = std::move(callback);
+    callback = nullptr;
+    if (answer) answer(shown);
 }
 
 bool CountryRequirement::IsMet() const {

@@ -9,6 +9,10 @@
 
 #include "services/loading/InterstitialGate.h"
 
+namespace platform::ads {
+class AdsMediation;
+}
+
 namespace features {
 
 // Whether a full-screen interstitial may be shown at a scene change, and
@@ -60,6 +64,25 @@ private:
     std::shared_ptr<Source> source;
     std::vector<std::unique_ptr<Requirement>> requirements;
     bool prepared = false;
+};
+
+// The advertising mediation's interstitial unit. A show answers once: true
+// at the close, false at a failed show or when nothing is ready; after a
+// close the next interstitial is loaded.
+class IronSrcSource final : public InterstitialAds::Source {
+public:
+    explicit IronSrcSource(std::shared_ptr<platform::ads::AdsMediation> mediation) : mediation(std::move(mediation)) {}
+
+    void Init(const std::string& ironsrcAppKey);
+    void LoadInterstitial() override;
+    bool IsInterstitialReady() override;
+    void Show(std::function<void(bool shown)> done) override;
+
+private:
+    void Answer(bool shown);
+
+    std::shared_ptr<platform::ads::AdsMediation> mediation;
+    std::function<void(bool)> callback;
 };
 
 // The network has an interstitial ready.

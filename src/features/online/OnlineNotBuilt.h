@@ -22,16 +22,6 @@ public:
     static constexpr std::string_view kClassName = "InitCrossPromotionCmd";
 };
 
-class InitInterstitialAdsCommand final : public ui::NotBuiltCommand<InitInterstitialAdsCommand, app::OnFinishCheckConfigSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitInterstitialAdsCommand";
-};
-
-class AdjustAdsControllerConfigCommand final : public ui::NotBuiltCommand<AdjustAdsControllerConfigCommand, features::AdjustAdsControllerConfigSignal> {
-public:
-    static constexpr std::string_view kClassName = "AdjustAdsControllerConfigCommand";
-};
-
 class CrossPromotionMetricCmd final : public ui::NotBuiltCommand<CrossPromotionMetricCmd, features::CrossPromotionMetricSignal> {
 public:
     static constexpr std::string_view kClassName = "CrossPromotionMetricCmd";

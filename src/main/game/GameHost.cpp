@@ -1,7 +1,9 @@
 #include "main/game/GameHost.h"
 
+#include <functional>
 #include <utility>
 
+#include "app/ads/LocalAds.h"
 #include "app/arena/ArenaCloudFunctions.h"
 #include "app/assets/BuildConfigTool.h"
 #include "app/context/StartCommand.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/settings/Settings.h"
+#include "ui/ads/LocalAdCard.h"
 
 namespace app_main {
 namespace {
@@ -75,6 +78,12 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
     sources->cloud = app::OpenLocalCloudPlatform(device, settings);
     probe_ = app::StartConnectivityProbe(settings);
     sources->store = app::OpenLocalStore(device, settings, contentFolder);
+    // An advertisement shows its card where a frame is seen or kept; a
+    // headless run's ends at once.
+    platform::ads::LocalAdsMediation::Presenter adCard;
+    if (!device.IsHeadless() || options.screenshot)
+        adCard = [&engine](std::function<void()> done) { ui::LocalAdCard::Present(engine.scene, engine.time, std::move(done)); };
+    sources->ads = app::OpenLocalAds(&settings, std::move(adCard));
     // Analytics stays on this machine: analytics.jsonl in the data folder.
     sources->analytics = std::make_shared<platform::cloud::JsonLinesSink>(device.GetFolder().Root());
     sources->analyticsEnabled = settings.Switch("analytics.enabled").value_or(true);

@@ -26,6 +26,10 @@
 #include "services/analytics/BaseData.h"
 #include "services/analytics/MarketingEvents.h"
 #include "services/analytics/MetricValues.h"
+#include "services/analytics/coreloop/ArenaEvents.h"
+#include "services/analytics/coreloop/CoreloopData.h"
+#include "services/analytics/coreloop/CurrencyEvents.h"
+#include "services/analytics/coreloop/CurrencyListeners.h"
 #include "services/analytics/progression/MatchEvents.h"
 #include "services/analytics/progression/PlayerProgressionData.h"
 #include "services/analytics/progression/RunEvents.h"
@@ -80,7 +84,8 @@ Tracker& Started(const std::unique_ptr<Tracker>& tracker, std::string_view name)
 
 Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, std::shared_ptr<dungeon::Metric> standIn,
                const platform::engine::TimeSource* clock)
-    : sender_(std::make_unique<Sender>()), frameRate_(std::make_unique<FrameRateMeter>()), clock_(clock),
+    : sender_(std::make_unique<Sender>()), currencyListeners_(std::make_unique<CurrencyListeners>(*this)),
+      frameRate_(std::make_unique<FrameRateMeter>()), clock_(clock),
       standIn_(std::move(standIn)) {
     sender_->AddTarget(std::make_unique<CloudAnalyticsTarget>(events));
     sender_->AddTarget(std::make_unique<EngineAnalyticsTarget>(std::move(events)));
@@ -646,20 +651,34 @@ void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&
     Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
 }
 
+void Metric::SendCoreLoopArena(const CoreloopData& coreloopData, MetricName metricName, int32_t seasonalCode) {
+    Try([&] { Arena(metricName, coreloopData, seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopClaimRewardPvp(const CoreloopData& coreloopData, int32_t seasonalCode) {
+    Try([&] { NewClaimRewardPvp(coreloopData, seasonalCode).Send(*sender_); });
+}
+
+void Metric::ListenToCurrencyChanges(userdata::MainCharacterData& hero) { currencyListeners_->Follow(hero); }
+
+bool Metric::ListensToCurrencyChanges(const userdata::MainCharacterData& hero) const {
+    return currencyListeners_->Follows(hero);
+}
+
 void Metric::SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
-    Guarded("SendCoreLoopSoulIn", [&](dungeon::Metric& sink) { sink.SendCoreLoopSoulIn(hero, source, quantity); });
+    Try([&] { SoulIn(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
-    Guarded("SendCoreLoopSoulOut", [&](dungeon::Metric& sink) { sink.SendCoreLoopSoulOut(hero, source, quantity); });
+    Try([&] { SoulOut(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
-    Guarded("SendCoreLoopCrystalIn", [&](dungeon::Metric& sink) { sink.SendCoreLoopCrystalIn(hero, source, quantity); });
+    Try([&] { CrystalIn(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
-    Guarded("SendCoreLoopCrystalOut", [&](dungeon::Metric& sink) { sink.SendCoreLoopCrystalOut(hero, source, quantity); });
+    Try([&] { CrystalOut(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,

@@ -10,6 +10,7 @@
 #include "config/heroes/CharacterName.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/TowerEntryMetric.h"
+#include "services/analytics/MetricNames.h"
 
 namespace dungeon {
 class HeroProgress;
@@ -30,6 +31,8 @@ class InjectionBinder;
 namespace services {
 
 class BaseData;
+class CoreloopData;
+class CurrencyListeners;
 class DefaultPlayerProgressionData;
 class FrameRateMeter;
 class GeneralScene;
@@ -238,6 +241,17 @@ public:
     void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
                              const dungeon::AncientEquipmentMetric& ancient2) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
+    // The arena's season milestones, first generation: "Coreloop.JoinArena",
+    // "Coreloop.ClaimSeasonalReward" and the match names; and the claimed
+    // end-of-season reward, second generation.
+    void SendCoreLoopArena(const CoreloopData& coreloopData, MetricName metricName, int32_t seasonalCode);
+    void SendCoreLoopClaimRewardPvp(const CoreloopData& coreloopData, int32_t seasonalCode);
+    // Reports every soul and crystal change of the hero from now on, and no
+    // longer those of the hero followed before; the same hero again changes
+    // nothing.
+    void ListenToCurrencyChanges(userdata::MainCharacterData& hero);
+    bool ListensToCurrencyChanges(const userdata::MainCharacterData& hero) const;
+    // A currency change of the hero, described as saved now.
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -283,6 +297,7 @@ private:
     void CheckSlowDevice() const;
 
     std::unique_ptr<Sender> sender_;
+    std::unique_ptr<CurrencyListeners> currencyListeners_;
     std::unique_ptr<FrameRateMeter> frameRate_;
     const platform::engine::TimeSource* clock_;
     // The stand-in of the event families not built here.

@@ -1,7 +1,5 @@
 #include "services/analytics/StartUpMetricCommands.h"
 
-#include <cstdlib>
-#include <exception>
 #include <string>
 
 #include "config/constants/GameConfig.h"
@@ -9,7 +7,6 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
-#include "core/DLog.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
@@ -22,26 +19,6 @@ namespace services {
 namespace {
 
 constexpr std::string_view kUserDataJustInited = "userDataJustInited";
-
-using CurrencySend = void (Metric::*)(const userdata::MainCharacterData&, const std::string&, int32_t);
-
-// A currency listener: the difference of the two values it is handed goes
-// out as an in or an out event; no change sends nothing. Its own failures
-// are logged and never reach the change.
-userdata::MainCharacterData::CurrencyListener CurrencyEvents(std::shared_ptr<Metric> metric,
-                                                             const userdata::MainCharacterData& hero, CurrencySend in,
-                                                             CurrencySend out) {
-    return [metric = std::move(metric), &hero, in, out](int32_t before, int32_t after, std::string_view source) {
-        try {
-            const int64_t delta = static_cast<int64_t>(after) - before;
-            if (delta == 0) return;
-            const auto quantity = static_cast<int32_t>(std::llabs(delta));
-            ((*metric).*(delta > 0 ? in : out))(hero, std::string(source), quantity);
-        } catch (const std::exception& error) {
-            core::DLog::LogError(error.what());
-        }
-    };
-}
 
 }  // namespace
 
@@ -62,9 +39,7 @@ void InitMetricCommand::Execute(std::shared_ptr<userdata::UserData> userData) {
         for (int32_t node = 0; node <= last; ++node)
             metric->SendPlayerProgressionUnlockDungeonNode(dungeon::DefaultPlayerProgressionData(*hero, node, *dungeons));
     }
-    hero->ListenToSoulChangedEvent(CurrencyEvents(metric, *hero, &Metric::SendCoreLoopSoulIn, &Metric::SendCoreLoopSoulOut));
-    hero->ListenToCrystalChangedEvent(
-        CurrencyEvents(metric, *hero, &Metric::SendCoreLoopCrystalIn, &Metric::SendCoreLoopCrystalOut));
+    metric->ListenToCurrencyChanges(*hero);
 }
 
 OnGameStartMetricCommand::OnGameStartMetricCommand(const platform::inject::InjectionBinder& injector)

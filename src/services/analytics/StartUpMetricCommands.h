@@ -21,8 +21,9 @@ class Metric;
 // The login's analytics set-up: for an account made by this start-up, the
 // world-map nodes a new game starts with go out as unlocked (node 0 to the
 // start node, in order); then every change of the current hero's souls and
-// crystals becomes a currency-in or currency-out event with its source. Each
-// run adds one more pair of listeners to the hero that is current then.
+// crystals becomes a currency-in or currency-out event with its source. The
+// facade follows one hero: a run with the same current hero adds nothing, one
+// with a new current hero moves the reports to it.
 class InitMetricCommand final : public platform::inject::Command<std::shared_ptr<userdata::UserData>> {
 public:
     explicit InitMetricCommand(const platform::inject::InjectionBinder& injector);

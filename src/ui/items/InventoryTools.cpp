@@ -13,8 +13,10 @@
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/relics/AncientUtils.h"
+#include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
+#include "dungeon/ui/screen/ItemSprites.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -22,14 +24,18 @@
 #include "platform/ui/Widget.h"
 #include "ui/items/CurrentHero.h"
 #include "ui/items/EquipmentUtils.h"
+#include "ui/items/RuneAndMaterialUtils.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/CompanionRecords.h"
+#include "userdata/records/RuneAndMaterial.h"
 
 namespace features {
 
 namespace {
 
 using platform::ui::parts::SetText;
+using platform::engine::ObjectHandle;
 
 // The hero whose names and icons a cell shows when there is none.
 constexpr int32_t kFirstHeroGroup = 1;
@@ -113,14 +119,67 @@ void InventoryTools::ShowAwakenLevel(config::ConfigManager* configs, const userd
     badge->Show(awaken ? config::EquipmentTools::GetAwakenLv(equipment, *awaken) : 0);
 }
 
-void InventoryTools::ShowRuneQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity) {
-    PlaceQuantity(lb_quantity);
-    SetText(lb_quantity, std::to_string(count));
+void InventoryTools::ShowPetInInventory(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                                        const ObjectHandle& lb_name, const ObjectHandle& lb_tier,
+                                        const ObjectHandle& lb_rarity, const ObjectHandle& lb_enhance,
+                                        const ObjectHandle& sp_rarity, const ObjectHandle& sp_icon) {
+    if (const auto looks = configs ? configs->GetConfig<config::PetVisualConfig>() : nullptr) {
+        const config::PetVisualAvailableInfo look = looks->GetPetVisualAvailableInfo(pet.PetConfigId.visualId);
+        SetText(lb_name, av::LocalizationText::GetString(look.localizeName, true));
+        Utils::ApplyRarityTextStyle(pet.PetConfigId.Rarity, lb_name);
+    }
+    ShowPetInSlot(configs, pet, lb_tier, lb_rarity, lb_enhance, sp_rarity, sp_icon);
 }
 
-void InventoryTools::ShowMaterialQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity) {
+void InventoryTools::ShowPetInSlot(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                                   const ObjectHandle& lb_tier, const ObjectHandle& lb_rarity,
+                                   const ObjectHandle& lb_enhance, const ObjectHandle& sp_rarity,
+                                   const ObjectHandle& sp_icon) {
+    const userdata::PetConfigId& id = pet.PetConfigId;
+    SetText(lb_tier, config::GetEquipmentTierTitle(id.Tier, true));
+    const int32_t level = std::clamp(pet.enhanceLevel, 0, kMaxShownEnhanceLevel);
+    SetText(lb_enhance, level < 1 ? std::string() : fmt::format("[b]+{0}[/b]", level));
+    Utils::GetEquipmentRarityTitle(id.Rarity, lb_rarity);
+    platform::ui::parts::SetSprite(sp_rarity, dungeon::PetRaritySprite(id.Rarity));
+    if (const auto looks = configs ? configs->GetConfig<config::PetVisualConfig>() : nullptr) {
+        const std::string icon = dungeon::PetIconSprite(*looks, id);
+        if (!icon.empty()) platform::ui::parts::SetSprite(sp_icon, icon);
+    }
+    SetFontSize(lb_tier, kTierFontSize);
+    SetText(lb_rarity, "");
+}
+
+void InventoryTools::ShowRuneInInventory(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t count,
+                                         const ObjectHandle& lb_name, const ObjectHandle& lb_quantity,
+                                         const ObjectHandle& sp_rarity, const ObjectHandle& sp_icon) {
+    PlaceQuantity(lb_quantity);
+    SetText(lb_quantity, std::to_string(count));
+    Utils::GetRuneBgRarity(runeRarity, sp_rarity);
+    Utils::GetRuneIcon(runeType, runeRarity, sp_icon);
+    Utils::GetRuneName(runeType, runeRarity, lb_name);
+}
+
+void InventoryTools::ShowRuneInInventory(const userdata::Rune& rune, const ObjectHandle& lb_name,
+                                         const ObjectHandle& lb_quantity, const ObjectHandle& sp_rarity,
+                                         const ObjectHandle& sp_icon) {
+    ShowRuneInInventory(rune.type, rune.rarity, rune.count(), lb_name, lb_quantity, sp_rarity, sp_icon);
+}
+
+void InventoryTools::ShowMaterialInInventory(userdata::CraftingMaterialType type, config::Rarity rarity, int32_t count,
+                                             const ObjectHandle& lb_name, const ObjectHandle& lb_quantity,
+                                             const ObjectHandle& sp_rarity, const ObjectHandle& sp_icon) {
     PlaceQuantity(lb_quantity);
     SetText(lb_quantity, count < 1 ? std::string() : helpers::Utils::NumberQuantityFormat(count));
+    Utils::GetMaterialBgRarity(rarity, sp_rarity);
+    Utils::GetMaterialIcon(type, rarity, sp_icon);
+    Utils::GetMaterialName(type, rarity, lb_name);
+}
+
+void InventoryTools::ShowMaterialInInventory(const userdata::CraftingMaterial& material, const ObjectHandle& lb_name,
+                                             const ObjectHandle& lb_quantity, const ObjectHandle& sp_rarity,
+                                             const ObjectHandle& sp_icon) {
+    ShowMaterialInInventory(material.type, material.rarity, material.quantity(), lb_name, lb_quantity, sp_rarity,
+                            sp_icon);
 }
 
 }  // namespace features

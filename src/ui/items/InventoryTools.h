@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/enums/EquipmentEnums.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
 namespace config {
@@ -14,6 +15,12 @@ namespace userdata {
 struct EquipmentCollectData;
 struct EquipmentConfigId;
 class MainCharacterData;
+struct CraftingMaterial;
+struct PetCollectData;
+enum class CraftingMaterialType : int32_t;
+struct Rune;
+enum class RuneRarity : int32_t;
+enum class RuneType : int32_t;
 }  // namespace userdata
 
 namespace features {
@@ -67,15 +74,54 @@ public:
     static void ShowAwakenLevel(config::ConfigManager* configs, const userdata::EquipmentCollectData& equipment,
                                 const platform::engine::ObjectHandle& lb_enhance, dungeon::AwakenLevelView* badge);
 
+    // A pet as an inventory shows it: its look's name in the rarity's style,
+    // then as ShowPetInSlot.
+    static void ShowPetInInventory(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                                   const platform::engine::ObjectHandle& lb_name,
+                                   const platform::engine::ObjectHandle& lb_tier,
+                                   const platform::engine::ObjectHandle& lb_rarity,
+                                   const platform::engine::ObjectHandle& lb_enhance,
+                                   const platform::engine::ObjectHandle& sp_rarity,
+                                   const platform::engine::ObjectHandle& sp_icon);
+    // The coloured tier title, the enhance level (held to 0..20, empty below
+    // 1), the rarity's colours on lb_rarity (whose text is then emptied), the
+    // pet rarity frame and the look's icon. Without the look table the name
+    // and the icon stay as they are.
+    static void ShowPetInSlot(config::ConfigManager* configs, const userdata::PetCollectData& pet,
+                              const platform::engine::ObjectHandle& lb_tier,
+                              const platform::engine::ObjectHandle& lb_rarity,
+                              const platform::engine::ObjectHandle& lb_enhance,
+                              const platform::engine::ObjectHandle& sp_rarity,
+                              const platform::engine::ObjectHandle& sp_icon);
+
     // Where a stack cell writes its count: the label hangs from its bottom
     // right corner at (50, -71) in the cell.
     static constexpr float kQuantityX = 50.0f;
     static constexpr float kQuantityY = -71.0f;
-    // A rune stack's count in plain digits, 0 included.
-    static void ShowRuneQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity);
-    // A material stack's count: empty below 1, digits grouped by thousands
-    // from 1,000.
-    static void ShowMaterialQuantity(int32_t count, const platform::engine::ObjectHandle& lb_quantity);
+    // A rune stack: its count in plain digits (0 included) at the quantity
+    // place, its rarity frame, icon and name.
+    static void ShowRuneInInventory(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t count,
+                                    const platform::engine::ObjectHandle& lb_name,
+                                    const platform::engine::ObjectHandle& lb_quantity,
+                                    const platform::engine::ObjectHandle& sp_rarity,
+                                    const platform::engine::ObjectHandle& sp_icon);
+    static void ShowRuneInInventory(const userdata::Rune& rune, const platform::engine::ObjectHandle& lb_name,
+                                    const platform::engine::ObjectHandle& lb_quantity,
+                                    const platform::engine::ObjectHandle& sp_rarity,
+                                    const platform::engine::ObjectHandle& sp_icon);
+    // A material stack: its quantity (empty below 1, digits grouped by
+    // thousands from 1,000) at the quantity place, its rarity frame, icon
+    // and name.
+    static void ShowMaterialInInventory(userdata::CraftingMaterialType type, config::Rarity rarity, int32_t count,
+                                        const platform::engine::ObjectHandle& lb_name,
+                                        const platform::engine::ObjectHandle& lb_quantity,
+                                        const platform::engine::ObjectHandle& sp_rarity,
+                                        const platform::engine::ObjectHandle& sp_icon);
+    static void ShowMaterialInInventory(const userdata::CraftingMaterial& material,
+                                        const platform::engine::ObjectHandle& lb_name,
+                                        const platform::engine::ObjectHandle& lb_quantity,
+                                        const platform::engine::ObjectHandle& sp_rarity,
+                                        const platform::engine::ObjectHandle& sp_icon);
 };
 
 }  // namespace features

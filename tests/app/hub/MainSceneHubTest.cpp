@@ -27,6 +27,7 @@
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/equipment/EquipmentPopup.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/Application.h"
@@ -616,6 +617,13 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* equipment = ui::ShellPopup<features::EquipmentPopup>(world.Binder());
             equipment && equipment->Owner().ActiveSelf()) {
             equipment->Hide();
+            world.Frames();
+            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
+        }
+        // So does the skill screen.
+        if (auto* skills = ui::ShellPopup<features::SkillManagerPopup>(world.Binder());
+            skills && skills->Owner().ActiveSelf()) {
+            skills->Hide();
             world.Frames();
             if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/currency/CurrencyCommands.h"
@@ -47,10 +49,12 @@
 #include "features/heroroster/skills/SkillSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/tower/HeroTower.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "services/currency/CurrencySignals.h"
 #include "services/levelup/LevelUpSignals.h"
 #include "services/rewards/AddRewardParameter.h"
@@ -522,6 +526,51 @@ TEST(CurrencyCommandsTest, LedgersRecordTheAmountTheBalanceMoved) {
     EXPECT_EQ(rig.dailyQuests->Count(0), 40);
     EXPECT_EQ(rig.dailyQuests->Count(10), 15);
     EXPECT_EQ(rig.achievements->Count(11), 40) << "the highest souls rose by 40";
+}
+
+// Every currency command's change reaches the analytics facade following
+// the hero as a currency event with the source the command passed on.
+TEST(CurrencyCommandsTest, EachChangeGoesOutAsACurrencyEventWithItsSource) {
+    ShellRig rig;
+    const auto sink = std::make_shared<platform::cloud::RecordingSink>();
+    services::Metric metric(sink);
+    metric.ListenToCurrencyChanges(rig.Hero());
+    struct Case {
+        std::function<void()> command;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[&] { rig.Dispatch<app::AddCharacterCrystalSignal>(100, std::string("Reward.DailyLogin"), RewardReason::DailyLogin); },
+         "Coreloop.CrystalIn 100 Reward.DailyLogin"},
+        {[&] { rig.Dispatch<app::ConsumeCrystalSignal>(30, std::string("Shop.Vendor"), helpers::Reason::Vendor); },
+         "Coreloop.CrystalOut 30 Shop.Vendor"},
+        {[&] { rig.Dispatch<dungeon::AddCharacterSoulSignal>(40, std::string("DungeonEnd"), RewardReason::DungeonEnd); },
+         "Coreloop.SoulIn 40 DungeonEnd"},
+        // A soul spend names its reason, whatever text it is handed.
+        {[&] { rig.Dispatch<app::ConsumeSoulSignal>(15, std::string("ignored"), helpers::Reason::Vendor); },
+         "Coreloop.SoulOut 15 Vendor"},
+    };
+    const auto lastCurrencyEvent = [&] {
+        for (auto event = sink->Events().rbegin(); event != sink->Events().rend(); ++event) {
+            if (!event->custom || event->name.rfind("Coreloop.", 0) != 0) continue;
+            std::string line = event->name;
+            for (const char* key : {"quantity", "source"})
+                for (const auto& param : event->params)
+                    if (param.name == key)
+                        line += " " + (std::holds_alternative<int64_t>(param.value)
+                                           ? std::to_string(std::get<int64_t>(param.value))
+                                           : std::get<std::string>(param.value));
+            return line;
+        }
+        return std::string("none");
+    };
+    for (const Case& c : cases) {
+        c.command();
+        EXPECT_EQ(lastCurrencyEvent(), c.expected);
+    }
+    const std::size_t sent = sink->Events().size();
+    rig.Dispatch<app::ConsumeCrystalSignal>(0, std::string("Nothing"), helpers::Reason::Vendor);
+    EXPECT_EQ(sink->Events().size(), sent) << "a change of nothing sends nothing";
 }
 
 TEST(CurrencyCommandsTest, TombstoneSoulsClearTheirMarkAndCountersMayPassTheirMaximum) {

@@ -34,7 +34,7 @@ using userdata::RuneType;
 // Hero 1_1 at level 10; every number below is exact in binary so the
 // expected totals are worked out by hand.
 const char* const kHeroes = R"({
-  "basic": {"1_1": {"id": 1, "groupId": 1, "name": "Max", "CritChance": 0.0625, "CritDamage": 1.5}},
+  "basic": {"1_1": {"id": 1, "groupId": 1, "name": "Max", "CritChance": 0.0625, "CritDamage": 1.5, "MovSpd": 3}},
   "statsCaps": {"1_1": {"groupId": 1, "subId": 1, "critRate": 0.25, "atkSpeed": 50, "moveSpeed": 600,
                         "dmgReduction": 0.6, "magicResistance": 1000, "cooldownReduction": 0.4},
                 "1001_1": {"groupId": 1001, "subId": 1, "critRate": 1}},
@@ -183,6 +183,7 @@ TEST(HeroDataTest, TotalStatsAddEquipmentRunesMasteryAndPetToTheRows) {
         EXPECT_DOUBLE_EQ(total->FinalHpPercentPerKill(), c.hpPerKill) << c.name;
         EXPECT_DOUBLE_EQ(total->FinalCritDamage(), 1.5) << c.name;
         EXPECT_DOUBLE_EQ(total->FinalMagicResist(), 20) << c.name;
+        EXPECT_DOUBLE_EQ(total->MovSpd, 3) << c.name << ": the basic row's movement speed reaches the total";
         EXPECT_TRUE(log.Errors().empty()) << c.name << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
     }
 }

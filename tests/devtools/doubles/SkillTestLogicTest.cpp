@@ -8,12 +8,20 @@
 
 #include "battle/control/MonsterStateMachine.h"
 #include "core/Errors.h"
-#include "devtools/doubles/BenchCharacter.h"
+#include "devtools/doubles/TestSkillFactory.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/records/EventFrameConfig.h"
+#include "skills/engine/Collision.h"
+#include "skills/engine/EngineErrors.h"
+#include "skills/kinds/DefaultMeleeSkill.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/battle/MovementTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/devtools/BenchKeys.h"
 
@@ -64,7 +72,7 @@ struct SkillBench {
 
     test_support::LogCapture log;
     platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
+    platform::engine::Scene scene{battle::testing::MovementTestWorld::WithGameLayers(registry)};
     platform::engine::SceneObject& monster = scene.CreateObject("Monster");
     platform::engine::Input keyboard;
     SkillTestLogic bench{keyboard, monster};
@@ -93,12 +101,13 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
         std::vector<int> pressedAt;  // frames, from standing
         int frames;
         std::string trace;
+        int casts;
     };
     const std::vector<Case> cases = {
-        {"one press casts once", {0}, 4, "Skillx1 Idlex3"},
-        {"a second press 1 s later is refused", {0, 10}, 14, "Skillx1 Idlex13"},
-        {"a second press 2.1 s later casts again", {0, 21}, 24, "Skillx1 Idlex20 Skillx1 Idlex2"},
-        {"held, the key asks only in the frame it went down", {}, 4, "Idlex4"},
+        {"one press casts once", {0}, 4, "Skillx1 Idlex3", 1},
+        {"a second press 1 s later is refused", {0, 10}, 14, "Skillx1 Idlex13", 1},
+        {"a second press 2.1 s later casts again", {0, 21}, 24, "Skillx1 Idlex20 Skillx1 Idlex2", 2},
+        {"held, the key asks only in the frame it went down", {}, 4, "Idlex4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +124,35 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
             b.keyboard.BeginTick();
         }
         EXPECT_EQ(Trace(b.Run(frames)), c.trace);
+        // The game's melee skill plays its record's clip, which has no name
+        // here; the skeleton double has no wildcard clips, and the skill
+        // logs that once a cast.
+        EXPECT_EQ(b.log.CountErrors("PlayWindcardAnimation is not implemented"), c.casts);
     }
+}
+
+// No obstacle and no fighter for a projectile to meet.
+class EmptyCollision final : public skills::Collision {
+public:
+    void FindCharactersCollideWith(const skills::Collider&, std::vector<skills::Character*>&) override {}
+    void FindObstaclesCollideWith(const skills::Collider&, std::vector<skills::Obstacle*>&) override {}
+};
+
+// Each call makes a new default melee skill of the game over parts of its
+// own, whatever the id; the factory makes no frames.
+TEST(TestSkillFactory, EachCallMakesANewMeleeSkillAndNoFrames) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+    EmptyCollision collision;
+    skills::ProjectileFactory projectiles{collision, nullptr};
+    TestSkillFactory factory{projectiles, scene, time};
+    const auto first = factory.Create("");
+    const auto second = factory.Create("any id");
+    EXPECT_NE(first, second);
+    for (const auto& skill : {first, second}) EXPECT_NE(dynamic_cast<skills::DefaultMeleeSkill*>(skill.get()), nullptr);
+    EXPECT_THROW(factory.CreateDamageFrame(skills::EventFrameConfig{}, 1.0f, 1, 0.0f), skills::NotImplementedError);
 }
 
 TEST(SkillBench, DeleteTellsTheBeHitListenersOnceAndTheMonsterKeepsStanding) {

@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "features/arena/ArenaAnalytics.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 #include "features/arena/ArenaRewardCommands.h"
@@ -20,6 +23,8 @@
 #include "features/arena/api/CharacterId.h"
 #include "features/arena/api/HttpEndPoints.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/Metric.h"
 #include "support/features/LocalCloudClientFixture.h"
 #include "userdata/MainCharacterData.h"
 
@@ -100,6 +105,7 @@ protected:
         online->blockInput = [this] { shown.push_back("block"); };
         online->unblockInput = [this] { shown.push_back("unblock"); };
         online->updateArenaQuest = [this] { ++questUpdates; };
+        online->metric = std::make_shared<ArenaAnalytics>([this] { return facade; });
         services = online;
         join = std::make_shared<ArenaJoinNewSeasonSignal>();
         join->AddListener([this](std::function<void(const ArenaJoinNewSeasonCallBack&)> callBack) {
@@ -137,6 +143,20 @@ protected:
     }
 
     std::string Id() const { return CharacterId::Of(*hero).Obtain(); }
+    // The engine service's analytics events: name and, where it has one,
+    // the arena season they carry.
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> sent;
+        for (const auto& event : analytics->Events()) {
+            if (!event.custom) continue;
+            std::string line = event.name;
+            for (const auto& param : event.params)
+                if (param.name == "pvpSeasonalCode" || param.name == "pvp_season_code")
+                    line += " " + std::to_string(std::get<int64_t>(param.value));
+            sent.push_back(line);
+        }
+        return sent;
+    }
     int32_t JoinDirectly(const std::string& id) {
         return Call<JoinSeasonResult>([&](auto callback) {
                    JoinSeason(std::make_shared<ConstantConfigHttpEndPoints>(constants), id, 10, 1000, "1.4.0").Join(callback);
@@ -148,6 +168,8 @@ protected:
     }
 
     std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
+    std::shared_ptr<platform::cloud::RecordingSink> analytics = std::make_shared<platform::cloud::RecordingSink>();
+    std::shared_ptr<services::Metric> facade = std::make_shared<services::Metric>(analytics);
     std::shared_ptr<WorldStorage> storage = std::make_shared<WorldStorage>(world);
     ArenaLeaderBoardCacheData cache{time, nullptr, {nullptr, [this] { return Id(); }, [](const userdata::MainCharacterData&) -> int64_t { return 900; }}};
     std::unique_ptr<ArenaCurrentSeasonDataManager> season;
@@ -176,10 +198,12 @@ TEST_F(ArenaSeasonEntry, AFirstEntryJoinsAndShowsTheNewSeasonOverTheArena) {
     EXPECT_EQ(JoinDirectly(Id()), 102) << "the cloud holds the hero in the season";
     EXPECT_EQ(questUpdates, 1);
     EXPECT_TRUE(season->HasLoadServerTime());
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{fmt::format("Coreloop.JoinArena {0}", season->GetSeasonalCode())}));
 
     // The second entry of the run asks nothing and shows the arena.
     Enter();
     EXPECT_EQ(joins, 1);
+    EXPECT_EQ(Analytics().size(), 1u) << "no second join";
     EXPECT_EQ(shown, (std::vector<std::string>{"preparation"}));
 }
 
@@ -341,17 +365,24 @@ TEST_F(ArenaSeasonEntry, TheEndSeasonClaimPaysOnceTheServerStoredIt) {
         RunUntil([&] { return !awaiting; });
     };
 
+    const std::size_t before = Analytics().size();
     claim();
     EXPECT_EQ(heard, (std::vector<std::string>{fmt::format("reward {0} {1} {2}", static_cast<int>(rank.ArenaTier),
                                                            static_cast<int>(rank.Division), rank.rank),
                                                "success", "time left"}));
     EXPECT_TRUE(arena.HasClaimEndSeasonReward());
     EXPECT_TRUE(shown.empty());
+    const int32_t code = season->GetSeasonalCode();
+    const std::vector<std::string> sent = Analytics();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+              (std::vector<std::string>{fmt::format("Coreloop.ClaimSeasonalReward {0}", code),
+                                        fmt::format("core_claim_pvpseason_reward {0}", code)}));
 
     arena.hasClaimEndSeasonReward = false;
     claim();
     EXPECT_EQ(shown, (std::vector<std::string>{ErrorOf(108)}));
     EXPECT_EQ(heard, (std::vector<std::string>{"time left"})) << "no second reward";
+    EXPECT_EQ(Analytics().size(), before + 2) << "a refused claim reports nothing";
     EXPECT_TRUE(arena.HasClaimEndSeasonReward());
     ASSERT_TRUE(errorButton);
     errorButton();

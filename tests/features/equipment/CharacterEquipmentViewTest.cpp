@@ -14,6 +14,7 @@
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentSlotView.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
@@ -21,6 +22,7 @@
 #include "features/equipment/ShownPieces.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -200,6 +202,36 @@ TEST_F(CharacterEquipmentViewTest, TheStatDetailOpensFromTheHeroSideWithEverySta
     ASSERT_TRUE(world.Driver().Tap("UI_Camera1/EquipmentPopup/StatDetail/Close"));
     world.Frames();
     EXPECT_FALSE(detail.Owner().ActiveInHierarchy());
+}
+
+// The hero's model stands inside a model window (without one nothing of it
+// is drawn) with the worn pet beside it; the stat detail covers and clears
+// it, and closing the detail brings it back.
+TEST_F(CharacterEquipmentViewTest, TheHeroAndTheWornPetStandInTheModelWindowUntilTheStatDetailCoversThem) {
+    userdata::PetCollectData pet;
+    pet.collectID = 3;
+    pet.PetConfigId.visualId = 1;
+    world.Hero().GetInventoryData()->petCollectDatas.Set("3", pet);
+    world.Hero().GetPetEquippedData().petCollectId = 3;
+    CharacterEquipmentView& view = *Open().Hero();
+    world.Seconds(0.5f);
+    platform::engine::SceneObject* root = view.modelRoot.Get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->HasComponent<platform::ui::ModelView>());
+    const auto models = [root] {
+        std::vector<std::string> names;
+        for (int i = 0; i < root->ChildCount(); ++i)
+            if (!root->GetChild(i)->IsDestroyed()) names.push_back(root->GetChild(i)->Name());
+        return names;
+    };
+    EXPECT_EQ(models(), (std::vector<std::string>{"1_1_Prefab", "1001_1_Prefab"}));
+
+    ASSERT_TRUE(world.Driver().Tap(std::string(kHero) + "/Detail"));
+    world.Seconds(0.5f);
+    EXPECT_TRUE(models().empty());
+    ASSERT_TRUE(world.Driver().Tap("UI_Camera1/EquipmentPopup/StatDetail/Close"));
+    world.Seconds(0.5f);
+    EXPECT_EQ(models(), (std::vector<std::string>{"1_1_Prefab", "1001_1_Prefab"}));
 }
 
 TEST_F(CharacterEquipmentViewTest, TheItemDropRowAddsTheSoulLinkBonusOnlyWhileTheFeatureIsOn) {

@@ -273,7 +273,7 @@ TEST_F(EquipmentPopupTest, RuneIconsFollowThePiecesSlots) {
         piece.runeSlots.clear();
         for (const bool filled : c.filled) {
             userdata::RuneSlot slot;
-            slot.isEmpty = !filled;
+            if (filled) slot.Equip(userdata::RuneType::DEFENSE, userdata::RuneRarity::RARE);
             piece.runeSlots.push_back(slot);
         }
         EquipmentInventoryItemView::UpdateRune(piece, cell->table_rune);
@@ -287,6 +287,12 @@ TEST_F(EquipmentPopupTest, RuneIconsFollowThePiecesSlots) {
         }
         if (c.shown1) {
             EXPECT_EQ(drawn1, c.drawn1);
+        }
+        for (int i = 0; i < 2; ++i) {
+            const bool drawn = i == 0 ? c.drawn0 : c.drawn1;
+            if (!drawn) continue;
+            EXPECT_EQ(runes->GetChild(i)->GetComponent<platform::ui::Sprite>()->spriteName, "rune_defense_rare")
+                << "slot " << i << " shows its rune";
         }
     }
 }

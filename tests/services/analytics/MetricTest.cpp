@@ -20,7 +20,8 @@ namespace GAME_FILE_LOCAL {
 // A stand-in whose calls fail.
 class BrokenSink final : public dungeon::Metric {
 public:
-    void SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string&, int32_t) override {
+    void SendCoreloopSellItem(const userdata::MainCharacterData&, const std::string&, const std::string&,
+                              int32_t) override {
         throw std::runtime_error("sink down");
     }
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override { throw 42; }
@@ -31,9 +32,9 @@ TEST(Metric, PassesTheOtherFamiliesToItsStandIn) {
     auto sink = std::make_shared<test_support::AnalyticsRecorder>();
     services::Metric metric(nullptr, sink);
     userdata::MainCharacterData hero;
-    metric.SendCoreLoopSoulIn(hero, "drop", 10);
+    metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10);
     metric.SendAncientEnterPvE(1, 1, {1, "Horn", 7000}, {2, "", -1});
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SoulIn 10 from 'drop'",
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SellItem WEAPON RARE for 10",
                                                       "Ancient.EnterPve hero 1_1 ancient 1 'Horn' 7000, ancient 2 '' -1"}));
 }
 
@@ -44,9 +45,9 @@ TEST(Metric, AStandInThatThrowsIsLoggedAndNeverReachesTheCaller) {
     services::Metric metric(nullptr, std::make_shared<BrokenSink>());
     userdata::MainCharacterData hero;
     config::DungeonConfig dungeons;
-    EXPECT_NO_THROW(metric.SendCoreLoopSoulIn(hero, "drop", 10));
+    EXPECT_NO_THROW(metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10));
     EXPECT_NO_THROW(metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz"));
-    EXPECT_TRUE(log.HasError("Analytics call SendCoreLoopSoulIn failed: sink down"));
+    EXPECT_TRUE(log.HasError("Analytics call SendCoreloopSellItem failed: sink down"));
     EXPECT_TRUE(log.HasError("Analytics call SendShopAndIapTestHero failed"));
 }
 
@@ -54,7 +55,7 @@ TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
     test_support::LogCapture log;
     services::Metric metric;
     userdata::MainCharacterData hero;
-    metric.SendCoreLoopSoulIn(hero, "drop", 10);
+    metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10);
     EXPECT_TRUE(log.Problems().empty());
 }
 

@@ -59,6 +59,21 @@ protected:
         binder.Bind<bool>().ToValue(std::make_shared<bool>(justInited)).ToName("userDataJustInited");
     }
 
+    // The first-generation currency events: name, quantity and source.
+    std::vector<std::string> CurrencyEvents() const {
+        std::vector<std::string> sent;
+        for (const auto& event : events->Events()) {
+            if (!event.custom || event.name.rfind("Coreloop.", 0) != 0) continue;
+            std::string quantity, source;
+            for (const auto& param : event.params) {
+                if (param.name == "quantity") quantity = std::to_string(std::get<int64_t>(param.value));
+                if (param.name == "source") source = std::get<std::string>(param.value);
+            }
+            sent.push_back(event.name + " " + quantity + " " + source);
+        }
+        return sent;
+    }
+
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<test_support::AnalyticsRecorder> sink = std::make_shared<test_support::AnalyticsRecorder>();
     std::shared_ptr<platform::cloud::RecordingSink> events = std::make_shared<platform::cloud::RecordingSink>();
@@ -97,18 +112,33 @@ TEST_F(LoginAnalytics, EveryCurrencyChangeGoesOutAsItsDifferenceWithItsSource) {
     hero->ConsumeSoul(100, "Shop.Buy", helpers::Reason::BuyShopSoul);
     hero->AddCrystal(30, "Quest", userdata::RewardReason::ClaimDailyQuest);
     hero->AddSoul(0, "Nothing", userdata::RewardReason::DungeonEnd);
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SoulIn 150 from 'Dungeon.Win'",
-                                                       "Coreloop.SoulOut 100 to 'Shop.Buy'",
-                                                       "Coreloop.CrystalIn 30 from 'Quest'"}));
+    EXPECT_EQ(CurrencyEvents(), (std::vector<std::string>{"Coreloop.SoulIn 150 Dungeon.Win",
+                                                          "Coreloop.SoulOut 100 Shop.Buy",
+                                                          "Coreloop.CrystalIn 30 Quest"}));
 }
 
-// A second run adds a second pair of listeners: each change then goes out twice.
-TEST_F(LoginAnalytics, ASecondRunReportsEachChangeTwice) {
+// The listeners live with the hero: a repeated run adds none, a new current
+// hero takes them over.
+TEST_F(LoginAnalytics, ARepeatedRunReportsEachChangeOnceAndANewHeroTakesTheReportsOver) {
     BindJustInited(false);
     services::InitMetricCommand(binder).Execute(account);
     services::InitMetricCommand(binder).Execute(account);
     hero->AddCrystal(5, "Gift", userdata::RewardReason::ClaimDailyQuest);
-    EXPECT_EQ(sink->Sent().size(), 2u);
+    EXPECT_EQ(CurrencyEvents(), (std::vector<std::string>{"Coreloop.CrystalIn 5 Gift"}));
+
+    userdata::MainCharacterData* first = hero;
+    auto made = std::make_unique<userdata::MainCharacterData>();
+    made->groupId = 2;
+    made->subId = 1;
+    userdata::MainCharacterData& second = account->AddCharacter(std::move(made));
+    account->SetSelectCharacter(second.id);
+    services::InitMetricCommand(binder).Execute(account);
+    first->AddSoul(10, "Old", userdata::RewardReason::DungeonEnd);
+    second.AddSoul(20, "New", userdata::RewardReason::DungeonEnd);
+    EXPECT_EQ(CurrencyEvents(),
+              (std::vector<std::string>{"Coreloop.CrystalIn 5 Gift", "Coreloop.SoulIn 20 New"}));
+    EXPECT_FALSE(binder.Get<services::Metric>()->ListensToCurrencyChanges(*first));
+    EXPECT_TRUE(binder.Get<services::Metric>()->ListensToCurrencyChanges(second));
 }
 
 TEST_F(LoginAnalytics, TheGameStartIsSentAndTheEntryTimesStartNow) {

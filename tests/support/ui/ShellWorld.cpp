@@ -1,13 +1,16 @@
 #include "support/ui/ShellWorld.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "app/ads/LocalAds.h"
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryInjectionName.h"
 #include "av/localization/LocalizationScope.h"
 #include "config/registry/ConfigSubSystem.h"
+#include "features/online/AdController.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -118,6 +121,13 @@ platform::inject::InjectionBinder& ShellWorld::Binder() { return parts->context-
 platform::engine::Scene& ShellWorld::Scene() { return parts->scene; }
 platform::ui::TestDriver& ShellWorld::Driver() { return *parts->driver; }
 userdata::MainCharacterData& ShellWorld::Hero() { return *parts->hero; }
+
+void ShellWorld::UseAdsNetwork(std::shared_ptr<platform::ads::AdsMediation> network) {
+    Binder().Unbind<features::AdController>();
+    Binder().Bind<features::AdController>().ToValue(app::StartAdController(network, ""));
+    Binder().Unbind<platform::ads::AdsMediation>();
+    Binder().Bind<platform::ads::AdsMediation>().ToValue(std::move(network));
+}
 
 void ShellWorld::Frames(int count) {
     for (int i = 0; i < count; ++i) parts->Frame();

@@ -7,6 +7,9 @@
 
 #include "platform/inject/InjectionBinder.h"
 
+namespace platform::ads {
+class AdsMediation;
+}
 namespace platform::engine {
 class Scene;
 class SceneObject;
@@ -42,6 +45,8 @@ public:
     // test gives them).
     userdata::MainCharacterData& Hero();
 
+    // The game's videos come from this network from now on.
+    void UseAdsNetwork(std::shared_ptr<platform::ads::AdsMediation> network);
     void Frames(int count = 1);
     // Frames until that many seconds of game time have passed.
     void Seconds(float seconds);

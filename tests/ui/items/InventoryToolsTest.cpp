@@ -14,7 +14,9 @@
 #include "platform/ui/Sprite.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/items/EquipmentUtils.h"
+#include "ui/items/RuneAndMaterialUtils.h"
 #include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/RuneAndMaterial.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -235,15 +237,63 @@ TEST(InventoryTools, StackCountsSitAtTheCellsBottomRightRunesInDigitsMaterialsGr
     };
     for (const Case& c : {Case{0, "0", ""}, Case{1, "1", "1"}, Case{999, "999", "999"}, Case{1000, "1000", "1,000"},
                           Case{1234567, "1234567", "1,234,567"}}) {
-        features::InventoryTools::ShowRuneQuantity(c.count, cell.name);
+        features::InventoryTools::ShowRuneInInventory(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE, c.count,
+                                                      cell.tier, cell.name, cell.frame, cell.icon);
         EXPECT_EQ(Cell::LabelOf(cell.name).text, c.rune) << c.count;
-        features::InventoryTools::ShowMaterialQuantity(c.count, cell.name);
+        features::InventoryTools::ShowMaterialInInventory(userdata::CraftingMaterialType::POWDER, Rarity::MAGIC,
+                                                          c.count, cell.tier, cell.name, cell.frame, cell.icon);
         EXPECT_EQ(Cell::LabelOf(cell.name).text, c.material) << c.count;
     }
     const platform::engine::SceneObject& label = *cell.name.Get();
     EXPECT_EQ(label.GetComponent<platform::ui::Label>()->pivot, platform::ui::Pivot::BottomRight);
     EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().x, 50.0f);
     EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().y, -71.0f);
+}
+
+TEST(InventoryTools, StacksShowTheirKindsNameIconAndTheFrameOfTheRaritysRank) {
+    ShellWorld world;
+    Cell cell(world.Scene());
+    struct Case {
+        bool rune;
+        userdata::RuneType runeType;
+        userdata::RuneRarity runeRarity;
+        Rarity materialRarity;
+        const char* nameKey;
+        const char* icon;
+        const char* frame;
+    };
+    using userdata::RuneRarity;
+    using userdata::RuneType;
+    const Case cases[] = {
+        {true, RuneType::OFFENSE, RuneRarity::DAMAGED, Rarity::DAMAGED, "OFFENSE_DAMAGED", "rune_offense_damaged",
+         "bg_rarity_damaged"},
+        {true, RuneType::TACTIC, RuneRarity::LEGENDARY, Rarity::DAMAGED, "TACTIC_LEGENDARY", "rune_tactic_legendary",
+         "bg_rarity_legendary"},
+        {true, RuneType::REFORGE_SKILL_LEVEL, RuneRarity::MAGIC, Rarity::DAMAGED, "REFORGE_SKILL_LEVEL_MAGIC",
+         "rune_reforge_skill_level_magic", "bg_rarity_magic"},
+        {false, RuneType::OFFENSE, RuneRarity::DAMAGED, Rarity::RARE, "POWDER_RARE", "material_powder_rare",
+         "bg_rarity_rare"},
+        {false, RuneType::OFFENSE, RuneRarity::DAMAGED, Rarity::ULTIMATE, "POWDER_ULTIMATE",
+         "material_powder_ultimate", "bg_rarity_ultimate"},
+    };
+    for (const Case& c : cases) {
+        if (c.rune) {
+            userdata::Rune rune = userdata::Rune::WithInitialCount(3, 2, c.runeType, c.runeRarity);
+            features::InventoryTools::ShowRuneInInventory(rune, cell.name, cell.tier, cell.frame, cell.icon);
+            EXPECT_EQ(features::Utils::RuneNameKey(c.runeType, c.runeRarity), c.nameKey);
+            EXPECT_EQ(Cell::LabelOf(cell.tier).text, "2") << c.nameKey;
+        } else {
+            userdata::CraftingMaterial material;
+            material.rarity = c.materialRarity;
+            material.SetQuantity(1500);
+            features::InventoryTools::ShowMaterialInInventory(material, cell.name, cell.tier, cell.frame, cell.icon);
+            EXPECT_EQ(features::Utils::MaterialNameKey(material.type, c.materialRarity), c.nameKey);
+            EXPECT_EQ(Cell::LabelOf(cell.tier).text, "1,500") << c.nameKey;
+        }
+        EXPECT_EQ(Cell::SpriteOf(cell.icon), c.icon) << c.nameKey;
+        EXPECT_EQ(Cell::SpriteOf(cell.frame), c.frame) << c.nameKey;
+        EXPECT_FALSE(Cell::LabelOf(cell.name).text.empty()) << c.nameKey;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -265,6 +265,10 @@ TEST_F(ResourceBarTest, SkillPointsCanBeBoughtUpToTheLimit) {
              .SetResourcesType({ResourceType::SkillPoint}));
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_skillPoint/btn_skillPoint")));
     EXPECT_EQ(opened, 1);
+    // The purchase popup it opened closes with the back key.
+    world.Opened();
+    world.PressBack();
+    world.Seconds(0.5f);
     world.Hero().AddSkillPoinPurchase(20);  // the game's limit
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_skillPoint/btn_skillPoint")));
     EXPECT_EQ(opened, 1);

@@ -130,9 +130,8 @@ TEST(ButtonWatchAdsTest, TheActionRunsOnlyWhenThePriceWasTaken) {
         hero.GetVideoPointData().SetCurrentKey(static_cast<float>(c.points));
         hero.GetVideoTicketData().SetupConfig(0, 99999);
         hero.GetVideoTicketData().SetCurrentKey(static_cast<float>(c.tickets));
-        world.Binder().Unbind<platform::ads::AdsMediation>();
-        world.Binder().Bind<platform::ads::AdsMediation>().ToValue(
-            std::make_shared<platform::ads::LocalAdsMediation>([&c] { return c.developerBuild; }));
+        world.UseAdsNetwork(std::make_shared<platform::ads::LocalAdsMediation>(
+            [&c] { return c.developerBuild; }, std::vector<platform::ads::LocalShowOutcome>{}));
         platform::engine::SceneObject& camera = dungeon::PopupCameraObject(
             world.Scene(), *world.Binder().Get<core::ResourcesLoader>(), helpers::PopupCamera::UI_2);
         platform::engine::SceneObject& parent = world.Scene().CreateObject("Quests", &camera);

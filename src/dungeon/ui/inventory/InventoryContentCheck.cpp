@@ -15,7 +15,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 9> kInventoryTemplates{{
+constexpr std::array<config::ScreenTemplate, 10> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AwakenLevelView", "AwakenLevelView"},
     {"GUIPrefabs/Equipment/BaseInventoryItem", "InventoryItemWidgets"},
     {"GUIPrefabs/Equipment/EquipmentPopup", "EquipmentPopup"},
@@ -25,6 +25,7 @@ constexpr std::array<config::ScreenTemplate, 9> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/CosmeticSlotView", "EquipmentSlotView"},
     {"GUIPrefabs/Equipment/AncientSlotView", "AncientSlotView"},
     {"GUIPrefabs/Equipment/CharacterStatDetailRowView", "CharacterStatDetailRowView"},
+    {"GUIPrefabs/Equipment/EquipmentComparerPopup", "EquipmentComparerPopup"},
 }};
 constexpr std::array<const char*, 20> kInventoryTexts{
     "INVENTORY",           "NO_EQUIPMENT_TO_AUTO_EQUIP", "EQUIPMENT_TAB_WEAPON", "EQUIPMENT_TAB_ARMOR",

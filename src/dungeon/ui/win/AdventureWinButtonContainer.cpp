@@ -4,6 +4,7 @@
 #include "config/dungeon/DungeonEnums.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/InterstitialAfterWin.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "platform/inject/InjectionBinder.h"
@@ -18,6 +19,7 @@ void AdventureWinButtonContainer::Setup(const platform::inject::InjectionBinder&
     worldMap = binder.TryGet<WorldMapNodes>().get();
     showWorldmapPopup = binder.TryGet<ShowWorldmapPopupSignal>().get();
     showNodeInfoPopup = binder.TryGet<ShowNodeInfoPopupSignal>().get();
+    interstitial = binder.TryGet<InterstitialAfterWin>().get();
     platform::ui::parts::OnClick(btn_next, [this] { Next(); });
     platform::ui::parts::OnClick(btn_retry, [this] { Retry(); });
     platform::ui::parts::OnClick(btn_worldMap, [this] { WorldMap(); });
@@ -44,8 +46,14 @@ void AdventureWinButtonContainer::SetActiveButton(bool active) {
     platform::ui::parts::Relayout(table);
 }
 
-// The game has no interstitial adverts, so a node's popup opens directly.
+// When an interstitial may show, the way to the node goes back through the
+// world map focused on it, whose scene change tries one; otherwise the
+// node's popup opens at once.
 void AdventureWinButtonContainer::OpenNodeInfo(int32_t nodeId) {
+    if (interstitial && showWorldmapPopup && interstitial->MayShowInterstitial()) {
+        showWorldmapPopup->Dispatch(ShowWorldmapParameter{ShowWorldmapType::SpecificNode, true, nodeId, true});
+        return;
+    }
     if (showNodeInfoPopup) showNodeInfoPopup->Dispatch(nodeId, false);
 }
 

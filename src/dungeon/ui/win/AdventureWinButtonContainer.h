@@ -12,6 +12,7 @@ namespace dungeon {
 
 class GameStaticData;
 class IBattleModeLogic;
+class InterstitialAfterWin;
 class WorldMapNodes;
 struct ShowNodeInfoPopupSignal;
 struct ShowWorldmapPopupSignal;
@@ -42,6 +43,7 @@ private:
     WorldMapNodes* worldMap = nullptr;
     ShowWorldmapPopupSignal* showWorldmapPopup = nullptr;
     ShowNodeInfoPopupSignal* showNodeInfoPopup = nullptr;
+    InterstitialAfterWin* interstitial = nullptr;
 };
 
 }  // namespace dungeon

@@ -6,8 +6,11 @@
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
+#include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/MediationBinder.h"
 #include "platform/inject/SharedSingletons.h"
 #include "ui/resources/ResourceBarSignals.h"
 
@@ -15,7 +18,7 @@ namespace features {
 
 void SkillBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                      platform::inject::CommandBinder& commandBinder,
-                                     platform::inject::MediationBinder&) {
+                                     platform::inject::MediationBinder& mediationBinder) {
     injectionBinder.Bind<OnPurchaseSkillPointSuccessSignal>().ToSingleton();
     injectionBinder.Bind<InvestSkillPointToRuneOfActiveSkillSignal>().ToSingleton();
     injectionBinder.Bind<DivestSkillPointFromRuneOfActiveSkillSigSnal>().ToSingleton();
@@ -38,6 +41,9 @@ void SkillBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     commandBinder.Bind<ShowControlLayoutPopupSignal>().To<ShowControlLayoutPopupCmd>();
     commandBinder.Bind<ChangeControllerLayoutSignal>().To<ChangeControllerLayoutCmd>();
     commandBinder.Bind<ShowPvpSkillGuidePopupSignal>().To<ShowPvpSkillGuidePopupCmd>();
+
+    mediationBinder.Bind<PurchaseSkillPointPopup, PurchaseSkillPointPopupMediator>();
+    mediationBinder.Bind<SkillManagerPopup, SkillManagerPopupMediator>();
 }
 
 }  // namespace features

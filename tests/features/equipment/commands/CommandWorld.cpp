@@ -19,7 +19,9 @@
 
 namespace equipment_commands_test {
 
-namespace GAME_FILE_LOCAL {
+// Inline, so the world's members below reach the helpers whether the file is
+// compiled alone or in a batch.
+inline namespace GAME_FILE_LOCAL {
 
 // Five expansion levels of 100 crystals each.
 const char* const kExpand = R"({"constant": {"maxExpandLevel": 5, "crystalPerLevel": 100}})";

@@ -1,0 +1,116 @@
+#include "features/equipment/EquipmentView.h"
+
+#include <utility>
+
+#include "dungeon/ui/inventory/AwakenLevelView.h"
+#include "features/equipment/EquipmentInventoryView.h"
+#include "features/equipment/EquipmentItem.h"
+#include "features/equipment/PetItem.h"
+#include "features/equipment/TemplateUnder.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
+#include "ui/items/InventoryTools.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+
+namespace features {
+
+namespace parts = platform::ui::parts;
+using platform::engine::ObjectHandle;
+
+namespace {
+
+const PetItem* PetOf(const IItem& item) { return dynamic_cast<const PetItem*>(&item); }
+
+}  // namespace
+
+const std::vector<dungeon::WidgetBinding<EquipmentView>>& EquipmentView::WidgetBindings() {
+    using View = EquipmentView;
+    static const std::vector<dungeon::WidgetBinding<View>> table = {
+        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
+        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
+        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
+        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
+        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
+        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
+        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
+        {"table_rune", [](View& v) -> ObjectHandle& { return v.table_rune; }},
+        {"icon_lock", [](View& v) -> ObjectHandle& { return v.icon_lock; }},
+        {"wg_inUse", [](View& v) -> ObjectHandle& { return v.wg_inUse; }},
+        {"skillIcon0", [](View& v) -> ObjectHandle& { return v.skillIcon[0]; }},
+        {"skillIcon1", [](View& v) -> ObjectHandle& { return v.skillIcon[1]; }},
+        {"skillIcon2", [](View& v) -> ObjectHandle& { return v.skillIcon[2]; }},
+    };
+    return table;
+}
+
+EquipmentView& EquipmentView::Make(const platform::inject::InjectionBinder* binder,
+                                   platform::engine::SceneObject& item) {
+    auto& view = dungeon::InventoryTools::MapClassValue<EquipmentView>(item);
+    view.awakenLevelView = MakeAwakenBadgeUnder(binder, item, dungeon::AwakenLevelView::kCellX,
+                                                dungeon::AwakenLevelView::kCellY);
+    return view;
+}
+
+void EquipmentView::Show(std::shared_ptr<const IItem> item, userdata::MainCharacterData* hero,
+                         config::ConfigManager* configs) {
+    iItem = std::move(item);
+    Owner().SetActive(true);
+    if (!iItem) return;
+    if (const PetItem* pet = PetOf(*iItem)) {
+        InventoryTools::ShowPetInInventory(configs, pet->Data(), lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity,
+                                           sp_icon);
+        // A pet's awaken level is read by the companions' rules, which item
+        // pictures do not reach yet.
+        if (awakenLevelView) awakenLevelView->Hide();
+        parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLockedPet(pet->Data().collectID));
+        EquipmentInventoryItemView::DisableRune(table_rune);
+        EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
+        return;
+    }
+    if (const userdata::EquipmentCollectData* piece = EquipmentOf(*iItem)) {
+        InventoryTools::ShowEquipmentInInventory(configs, hero, *piece, lb_name, lb_tier, lb_rightTop, lb_leftTop,
+                                                 sp_rarity, sp_icon, false);
+        InventoryTools::ShowAwakenLevel(configs, *piece, lb_leftTop, awakenLevelView);
+        EquipmentInventoryItemView::UpdateRune(*piece, table_rune);
+        // As on the equipment grid, the skill icons wait for the skill icon
+        // table.
+        EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
+        parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLocked(piece->collectID));
+    }
+}
+
+void EquipmentView::SetActiveWgInUse(bool active) { parts::SetShown(wg_inUse, active); }
+
+void EquipmentView::Hide() { Owner().SetActive(false); }
+
+const std::vector<dungeon::WidgetBinding<EquipmentCardInfo>>& EquipmentCardInfo::WidgetBindings() {
+    using View = EquipmentCardInfo;
+    static const std::vector<dungeon::WidgetBinding<View>> table = {
+        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
+        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
+        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
+        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
+        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
+        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
+        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
+    };
+    return table;
+}
+
+EquipmentCardInfo& EquipmentCardInfo::Make(const platform::inject::InjectionBinder* binder,
+                                           platform::engine::SceneObject& item) {
+    auto& view = dungeon::InventoryTools::MapClassValue<EquipmentCardInfo>(item);
+    view.awakenLevelView = MakeAwakenBadgeUnder(binder, item, dungeon::AwakenLevelView::kCellX,
+                                                dungeon::AwakenLevelView::kCellY);
+    return view;
+}
+
+void EquipmentCardInfo::Show(const userdata::EquipmentCollectData& equipment, const userdata::MainCharacterData* hero,
+                             config::ConfigManager* configs) {
+    InventoryTools::ShowEquipmentInInventory(configs, hero, equipment, lb_name, lb_tier, lb_rightTop, lb_leftTop,
+                                             sp_rarity, sp_icon, false);
+    InventoryTools::ShowAwakenLevel(configs, equipment, lb_leftTop, awakenLevelView);
+}
+
+}  // namespace features
