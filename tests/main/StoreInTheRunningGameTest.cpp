@@ -74,11 +74,9 @@ StoreRun PlayStore(const std::filesystem::path& dataDir, bool buy, std::vector<s
 // A pack bought in the running game on the local store is granted once and
 // confirmed: the next start delivers nothing again. A store that delivers
 // the same purchase twice still grants it once.
-// Disabled: buying in the hub crashes today. The purchaser keeps a raw
-// pointer to the store's controller, which is gone by the time the hub
-// shows (Purchaser::LocalizedPrice reads freed memory); enable it with the
-// fix of that lifetime.
-TEST(StoreInTheRunningGameTest, DISABLED_ACrystalPackIsGrantedOnceAndNotDeliveredAgainAtTheNextStart) {
+// Each run here is a game of its own in this process: the purchase service
+// of one must not be the next one's.
+TEST(StoreInTheRunningGameTest, ACrystalPackIsGrantedOnceAndNotDeliveredAgainAtTheNextStart) {
     struct Case {
         const char* what;
         std::vector<std::string> arguments;

@@ -49,7 +49,7 @@ void InitIapCommand::Execute(std::shared_ptr<userdata::UserData> userData) {
         const auto state = app::PlayState();
         return state ? state->GetCurrentScene() : std::nullopt;
     });
-    auto payments = std::make_shared<PaymentService>(*store->module, store->later);
+    auto payments = std::make_shared<PaymentService>(store->module, store->later);
     payments->ListenToInitResult([](bool, std::string) {});
     payments->ListenToPurchaseResult(
         [router](bool success, const platform::store::Product& product, std::string error,
