@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/currency/CurrentAccount.h"
 #include "app/levelup/CharacterLevelUpPopup.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -82,6 +84,11 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
     manager.AddAbsNotify(std::make_shared<ui::DoublePackageValueEventBannerNotify>(sources));
 }
 
+void AddSubscribePackageAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                   const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::SubscribePackageAutoNotify>(sources));
+}
+
 void AddUnlockAllCharactersPackageNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
                                          const ui::NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<ui::UnlockAllCharactersPackageNotify>(sources));
@@ -112,7 +119,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
     {"EventWarAutoNotify", nullptr},
     {"CampaignAutoNotify", nullptr},
-    {"SubscribePackageAutoNotify", nullptr},
+    {"SubscribePackageAutoNotify", &AddSubscribePackageAutoNotify},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
     {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},
     {"FlashSaleOreRuneBundleNotify", &AddFlashSaleOreRuneBundleNotify},
@@ -135,6 +142,7 @@ void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::Rout
         ui::NoticeSources sources;
         sources.signals = &binder;
         sources.currentHero = std::move(currentHero);
+        sources.saveNow = &RequestSave;
         notices->Setup(GameNoticeSlots(), *tables, sources);
     }
     binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));

@@ -515,11 +515,11 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
     };
-    // The shop's popups come after the equipment's.
-    const auto afterEquipment = std::find(expected.begin(), expected.end(),
-                                          std::pair<std::type_index, std::type_index>(
-                                              typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)));
-    expected.insert(afterEquipment + 1, test_support::ShopMediatorRows().begin(), test_support::ShopMediatorRows().end());
+    // The shop's popups come after the skills'.
+    const auto afterSkills = std::find(expected.begin(), expected.end(),
+                                       std::pair<std::type_index, std::type_index>(
+                                           typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)));
+    expected.insert(afterSkills + 1, test_support::ShopMediatorRows().begin(), test_support::ShopMediatorRows().end());
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

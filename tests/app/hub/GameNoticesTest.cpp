@@ -21,6 +21,7 @@
 #include "ui/notices/PromptNotices.h"
 #include "ui/notices/ShopOfferNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 
 namespace GAME_FILE_LOCAL {
@@ -45,9 +46,10 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, then the new quest set, the rating and save
-    // prompts, the double-value banner and the shop's three offers.
+    // prompts, the double-value banner, the subscription and the shop's
+    // three offers.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 12);
+    ASSERT_EQ(main.size(), expected.size() + 13);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -63,8 +65,9 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 6].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 7].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 8].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(main[expected.size() + 9].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(main[expected.size() + 10].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::SubscribePackageAutoNotify*>(main[expected.size() + 9].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(main[expected.size() + 10].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(main[expected.size() + 11].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
     const auto worldMap = manager.Registered("worldMap");
     // The held store results, the level-up and the new skills, the unlocks,
