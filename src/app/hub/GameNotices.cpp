@@ -8,6 +8,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
@@ -84,23 +85,31 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
     manager.AddAbsNotify(std::make_shared<ui::DoublePackageValueEventBannerNotify>(sources));
 }
 
+// A shop offer opens its popup by itself on entering the hub only once that
+// popup is built: until then it would tell the player, unasked, that the
+// popup is coming, and hold up the notices after it.
+template <class PopupCommand, class Notice>
+void AddShopOfferNotify(ui::PopupNotifyManager& manager, const ui::NoticeSources& sources) {
+    if constexpr (!requires { PopupCommand::kNotBuilt; }) manager.AddAbsNotify(std::make_shared<Notice>(sources));
+}
+
 void AddSubscribePackageAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
                                    const ui::NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<features::SubscribePackageAutoNotify>(sources));
+    AddShopOfferNotify<features::ShowSubscribePackagePopupCmd, features::SubscribePackageAutoNotify>(manager, sources);
 }
 
 void AddUnlockAllCharactersPackageNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
                                          const ui::NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<ui::UnlockAllCharactersPackageNotify>(sources));
+    AddShopOfferNotify<features::ShowUnlockAllCharactersPopupCmd, ui::UnlockAllCharactersPackageNotify>(manager, sources);
 }
 
 void AddFlashSaleOreRuneBundleNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
                                      const ui::NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<ui::FlashSaleOreRuneBundleNotify>(sources));
+    AddShopOfferNotify<features::ShowFlashSaleOreRuneBundleCmd, ui::FlashSaleOreRuneBundleNotify>(manager, sources);
 }
 
 void AddShopBlackFridayNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
-    manager.AddAbsNotify(std::make_shared<ui::ShopBlackFridayNotify>(sources));
+    AddShopOfferNotify<features::ShowShopBlackFridaySalePopupCmd, ui::ShopBlackFridayNotify>(manager, sources);
 }
 
 // The registry's slots in their order; a slot whose notice comes with a

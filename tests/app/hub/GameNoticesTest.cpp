@@ -46,10 +46,10 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, then the new quest set, the rating and save
-    // prompts, the double-value banner, the subscription and the shop's
-    // three offers.
+    // prompts and the double-value banner. The subscription and the shop's
+    // three offers wait for their popups.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 13);
+    ASSERT_EQ(main.size(), expected.size() + 9);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -64,11 +64,13 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 5].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 6].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 7].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 8].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const features::SubscribePackageAutoNotify*>(main[expected.size() + 9].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(main[expected.size() + 10].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(main[expected.size() + 11].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
+    for (const auto& notice : main) {
+        EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::ShopBlackFridayNotify*>(notice.get()), nullptr);
+    }
     const auto worldMap = manager.Registered("worldMap");
     // The held store results, the level-up and the new skills, the unlocks,
     // the tower, the rating and save prompts, then the death-penalty warning.

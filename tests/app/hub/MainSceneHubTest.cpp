@@ -792,11 +792,6 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
                                                                                                : "popup of the new one");
             });
         hub.Show();
-        // A running new subscription opens its popup by itself on entry,
-        // once a day; the old one does not.
-        EXPECT_EQ(heard, c.newBought ? std::vector<std::string>{"popup of the new one"} : std::vector<std::string>{})
-            << c.name;
-        heard.clear();
         hub.port->sent.clear();
         hub.Hub().btn_subscribePackage.Get()->SetActive(true);
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/SubscribePackage")) << c.name;
