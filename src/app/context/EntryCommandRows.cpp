@@ -54,8 +54,6 @@
 #include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
 #include "features/online/OnlineNotBuilt.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
-#include "features/shop/ShopNotBuilt.h"
 #include "features/shop/purchase/InitIapCommand.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
@@ -163,8 +161,6 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::ConsumeSoulCmd>();
     commands.Bind<app::ConsumeCrystalSignal>()
         .To<app::ConsumeCrystalCmd>();
-    commands.Bind<features::CheckAndConsumeResourcesToPurchaseSignal>()
-        .To<features::CheckAndConsumeResourcesToPurchaseCmd>();
     commands.Bind<app::CharacterLevelUpSignal>()
         .To<app::CharacterLevelUpCmd>();
     commands.Bind<ui::ShowConfirmWithTitlePopupSignal>()

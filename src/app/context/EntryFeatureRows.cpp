@@ -43,7 +43,7 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
-#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopBindingConfig.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/StarChests.h"

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "app/currency/CurrentAccount.h"
 #include "app/levelup/CharacterLevelUpPopup.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -17,6 +20,7 @@
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
 #include "ui/notices/PromptNotices.h"
+#include "ui/notices/ShopOfferNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
 #include "ui/prompts/RatingDataManager.h"
 
@@ -81,6 +85,33 @@ void AddDoublePackageValueEventBannerNotify(ui::PopupNotifyManager& manager, con
     manager.AddAbsNotify(std::make_shared<ui::DoublePackageValueEventBannerNotify>(sources));
 }
 
+// A shop offer opens its popup by itself on entering the hub only once that
+// popup is built: until then it would tell the player, unasked, that the
+// popup is coming, and hold up the notices after it.
+template <class PopupCommand, class Notice>
+void AddShopOfferNotify(ui::PopupNotifyManager& manager, const ui::NoticeSources& sources) {
+    if constexpr (!requires { PopupCommand::kNotBuilt; }) manager.AddAbsNotify(std::make_shared<Notice>(sources));
+}
+
+void AddSubscribePackageAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                   const ui::NoticeSources& sources) {
+    AddShopOfferNotify<features::ShowSubscribePackagePopupCmd, features::SubscribePackageAutoNotify>(manager, sources);
+}
+
+void AddUnlockAllCharactersPackageNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                         const ui::NoticeSources& sources) {
+    AddShopOfferNotify<features::ShowUnlockAllCharactersPopupCmd, ui::UnlockAllCharactersPackageNotify>(manager, sources);
+}
+
+void AddFlashSaleOreRuneBundleNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
+                                     const ui::NoticeSources& sources) {
+    AddShopOfferNotify<features::ShowFlashSaleOreRuneBundleCmd, ui::FlashSaleOreRuneBundleNotify>(manager, sources);
+}
+
+void AddShopBlackFridayNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    AddShopOfferNotify<features::ShowShopBlackFridaySalePopupCmd, ui::ShopBlackFridayNotify>(manager, sources);
+}
+
 // The registry's slots in their order; a slot whose notice comes with a
 // later part of the game registers nothing yet.
 constexpr ui::NoticeSlot kSlots[] = {
@@ -97,11 +128,11 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
     {"EventWarAutoNotify", nullptr},
     {"CampaignAutoNotify", nullptr},
-    {"SubscribePackageAutoNotify", nullptr},
+    {"SubscribePackageAutoNotify", &AddSubscribePackageAutoNotify},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
-    {"UnlockAllCharactersPackageNotify", nullptr},
-    {"FlashSaleOreRuneBundleNotify", nullptr},
-    {"ShopBlackFridayNotify", nullptr},
+    {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},
+    {"FlashSaleOreRuneBundleNotify", &AddFlashSaleOreRuneBundleNotify},
+    {"ShopBlackFridayNotify", &AddShopBlackFridayNotify},
     {"BundlePackageNotify", nullptr},
 };
 
@@ -120,6 +151,7 @@ void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::Rout
         ui::NoticeSources sources;
         sources.signals = &binder;
         sources.currentHero = std::move(currentHero);
+        sources.saveNow = &RequestSave;
         notices->Setup(GameNoticeSlots(), *tables, sources);
     }
     binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));

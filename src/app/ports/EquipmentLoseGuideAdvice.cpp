@@ -18,6 +18,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/equipment/HeroWornEquipment.h"
+#include "features/shop/ShopUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 
@@ -123,6 +124,11 @@ dungeon::HeroMainStats EquipmentLoseGuideAdvice::StatsAfterAutoEquip(const userd
     if (!tables) return StatsWearing(hero, *levels, std::move(worn));
     const std::vector<userdata::EquipmentCollectData> picks = NewPicks(owner, tables, worn);
     return StatsWearing(hero, *levels, WornAfter(std::move(worn), picks));
+}
+
+bool EquipmentLoseGuideAdvice::HasBoughtOneFirstTopUpProduct(const userdata::MainCharacterData& hero) {
+    // The hero's record has no read-only getter; this only reads it.
+    return features::ShopUtils::HasBoughtOneFirstTopUpProduct(const_cast<userdata::MainCharacterData&>(hero));
 }
 
 void BindEquipmentLoseGuideAdvice(platform::inject::InjectionBinder& binder,

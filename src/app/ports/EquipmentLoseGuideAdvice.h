@@ -20,8 +20,8 @@ namespace app {
 // The lose guide's equipment answers: whether auto-equip would put on
 // something the hero does not wear (a stronger piece, or a relic for an
 // empty relic slot), and the hero's attack, defence and health before and
-// after it would. Skill points and first top-ups are not read here yet:
-// none remain and none was bought.
+// after it would; whether the hero bought a first top-up product. Skill
+// points are not read here yet: none remain.
 class EquipmentLoseGuideAdvice final : public dungeon::LoseGuideAdvice {
 public:
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -34,7 +34,7 @@ public:
     dungeon::HeroMainStats StatsBeforeAutoEquip(const userdata::MainCharacterData& hero) override;
     dungeon::HeroMainStats StatsAfterAutoEquip(const userdata::MainCharacterData& hero) override;
     int32_t GetAdventureSkillPointRemaining(const userdata::MainCharacterData&) override { return 0; }
-    bool HasBoughtOneFirstTopUpProduct(const userdata::MainCharacterData&) override { return false; }
+    bool HasBoughtOneFirstTopUpProduct(const userdata::MainCharacterData& hero) override;
 
 private:
     ConfigSource configs;

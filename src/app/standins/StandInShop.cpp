@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/currency/CurrentAccount.h"
 #include "app/standins/StandInBinding.h"
 #include "av/localization/LocalizationText.h"
 #include "config/registry/ConfigManager.h"
@@ -14,13 +15,18 @@
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/online/AdController.h"
 #include "features/shop/ShopUtils.h"
 #include "helpers/EnumNames.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 
 namespace app {
 
@@ -98,7 +104,9 @@ void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::
     if (finish) finish();
 }
 
-void StandInShop::SetReceivedUltimateItem(userdata::MainCharacterData&) { receivedUltimateItem = true; }
+void StandInShop::SetReceivedUltimateItem(userdata::MainCharacterData& hero) {
+    hero.GetFlashSaleOreRuneBoughtData().receivedUltimateItem = true;
+}
 
 void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) { hero.GetShopVendorData().refreshCount = 0; }
 
@@ -113,7 +121,44 @@ std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
 }
 
 bool StandInShop::HasBoughtFirstTopUp(userdata::MainCharacterData& hero) {
-    return !hero.GetFirstTopUpBoughtData().skuOfProductBought.empty();
+    return features::ShopUtils::HasBoughtOneFirstTopUpProduct(hero);
+}
+
+namespace {
+
+// The offer windows' sources as the game holds them now, kept alive while
+// they are read.
+struct HeldOfferSources {
+    std::shared_ptr<const userdata::UserData> account;
+    std::shared_ptr<const platform::cloud::RemoteConfig> remoteConfig;
+    features::ShopOfferSources sources;
+};
+
+HeldOfferSources OfferSourcesNow(const platform::inject::InjectionBinder& binder) {
+    HeldOfferSources held;
+    held.account = core::Service::Get<userdata::UserData>();
+    held.remoteConfig = binder.TryGet<platform::cloud::RemoteConfig>();
+    held.sources.account = held.account.get();
+    held.sources.remoteConfig = held.remoteConfig.get();
+    if (const auto playState = PlayState()) held.sources.battleCount = playState->BattleCount();
+    held.sources.saveNow = &RequestSave;
+    return held;
+}
+
+}  // namespace
+
+bool StandInShop::IsFlashSaleOreRuneBundleUnlocked() {
+    userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
+    return hero != nullptr && features::ShopUtils::IsFlashSaleOreRuneBundleUnlocked(*hero, OfferSourcesNow(binder).sources);
+}
+
+bool StandInShop::IsAllCharactersPackageUnlocked() {
+    userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
+    return hero != nullptr && features::ShopUtils::IsAllCharactersPackageUnlocked(*hero, OfferSourcesNow(binder).sources);
+}
+
+bool StandInShop::IsShopBlackFridayUnlocked() {
+    return features::ShopUtils::IsShopBlackFridayUnlocked(OfferSourcesNow(binder).sources);
 }
 
 std::optional<bool> StandInShop::IsBundleProductBought(userdata::MainCharacterData& hero, int32_t productId) {
@@ -212,10 +257,13 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
         binder, bound,
         std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
-    BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
+    // The shop's binding binds both to its commands, which say the screens
+    // are coming: then these stand-ins are not needed.
+    BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
+    BindIfAbsent<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
-    BindIfAbsent<ui::ShopPort>(binder, bound, std::make_shared<StandInShop>(sources.configManager));
+    BindIfAbsent<ui::ShopPort>(binder, bound,
+                               std::make_shared<StandInShop>(sources.configManager, sources.currentHero, binder));
 }
 
 }  // namespace app

@@ -63,13 +63,17 @@ private:
 };
 
 // The chest effect is not in the game yet: it is logged and ends at once.
-// The vendor's count is the hero's record; the first-time offers come from
-// their table; the two marks are kept here. The hub's reads come from the
-// hero's purchase records and the shop tables; no flash-sale, all-heroes or
-// Black Friday bundle is on offer.
+// The vendor's count and the ultimate item's mark are the hero's records;
+// the first-time offers come from their table; the first top-up's mark is
+// kept here. The hub's reads come from the hero's purchase records and the
+// shop tables; the time-limited offers' windows from the shop's rules over
+// the current hero, the account, this run's battles and the remote
+// configuration.
 class StandInShop final : public ui::ShopPort {
 public:
-    explicit StandInShop(ConfigSource configs) : configs(std::move(configs)) {}
+    // The binder is the application's, which holds the stand-in.
+    StandInShop(ConfigSource configs, CurrentHeroSource currentHero, const platform::inject::InjectionBinder& binder)
+        : configs(std::move(configs)), currentHero(std::move(currentHero)), binder(binder) {}
 
     void ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool disableWhenFinish,
                                  std::function<void()> finish) override;
@@ -88,18 +92,19 @@ public:
     bool HasBoughtNewSubscription(userdata::MainCharacterData& hero) override;
     bool HasBoughtAnyPackage(userdata::MainCharacterData& hero, ui::PackageFamily family) override;
     double DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) override;
-    bool IsFlashSaleOreRuneBundleUnlocked() override { return false; }
-    bool IsAllCharactersPackageUnlocked() override { return false; }
-    bool IsShopBlackFridayUnlocked() override { return false; }
+    bool IsFlashSaleOreRuneBundleUnlocked() override;
+    bool IsAllCharactersPackageUnlocked() override;
+    bool IsShopBlackFridayUnlocked() override;
     std::optional<ui::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData& hero,
                                                     userdata::PiggyBankType type) override;
     int32_t PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) override;
 
-    bool receivedUltimateItem = false;
     bool firstTopUpHasNewItem = false;
 
 private:
     ConfigSource configs;
+    CurrentHeroSource currentHero;
+    const platform::inject::InjectionBinder& binder;
 };
 
 // Binds the shop's stand-ins: the battle's double-experience buff, piggy

@@ -10,6 +10,9 @@
 
 #include "config/economy/Sku.h"
 #include "core/DLog.h"
+#include "core/Service.h"
+#include "features/shop/purchase/PaymentService.h"
+#include "features/shop/purchase/PurchaseResultRouter.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
@@ -77,6 +80,11 @@ std::shared_ptr<platform::store::StoreConnection> OpenLocalStore(platform::engin
     connection->module = std::make_shared<platform::store::LocalStore>(queue, std::move(store), std::move(log));
     connection->later = [&queue](std::function<void()> action) { queue.Post(std::move(action)); };
     return connection;
+}
+
+void ReleaseStoreServices() {
+    core::Service::Unset<features::PurchaseResultRouter>();
+    core::Service::Unset<features::PaymentService>();
 }
 
 }  // namespace app

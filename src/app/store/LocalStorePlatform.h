@@ -33,4 +33,8 @@ std::shared_ptr<platform::store::StoreConnection> OpenLocalStore(platform::engin
                                                                  const platform::Settings& settings,
                                                                  const std::filesystem::path& contentFolder);
 
+// The purchase services made over the run's store go with the run: a later
+// run in the same process makes its own over its own store.
+void ReleaseStoreServices();
+
 }  // namespace app

@@ -5,12 +5,12 @@
 #include "config/shop/BundlePackageProductInfo.h"
 #include "helpers/EnumParseUtils.h"
 #include "helpers/TimeUtils.h"
+#include "userdata/records/ShopRecords.h"
 
 namespace config {
 namespace {
 
 constexpr int64_t kSaleWindowDayMs = 86'400'000;
-constexpr int64_t kSecondsPerDay = 86'400;
 
 }  // namespace
 
@@ -25,10 +25,7 @@ bool ShopUtils::IsValidTime(const BundlePackageProductInfo& bundle) {
 }
 
 int64_t ShopUtils::GetDoubleExpBuffTimeRemaining(int32_t timePurchase, int32_t duration) {
-    if (timePurchase < 1) return 0;
-    const int64_t left = static_cast<int64_t>(timePurchase) + static_cast<int64_t>(duration) * kSecondsPerDay -
-                         helpers::TimeUtils::CurrentTimeInSecond();
-    return left >= 1 ? left : 0;
+    return userdata::DoubleExpBoughtData::SecondsLeft(timePurchase, duration, helpers::TimeUtils::CurrentTimeInSecond());
 }
 
 }  // namespace config

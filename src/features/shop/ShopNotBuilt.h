@@ -1,18 +1,144 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/signals/Signal.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "features/shop/ShopResultSignals.h"
+#include "platform/inject/View.h"
+#include "services/shop/ShopPopupSignals.h"
 #include "ui/notices/NotBuilt.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 
-// What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// What the shop binds for its screens and commands not built yet: request
+// signals without their payloads yet, commands that say they are not built
+// (a show command also tells the player the screen is coming), popups
+// without behaviour and mediators that do nothing. Each goes when its part
+// is built.
 namespace features {
 
-class ShopBindingConfig final : public ui::NotBuiltBindingConfig<ShopBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "ShopBindingConfig";
-};
+// The resource bar's "all packages" button asks for this one.
+using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProductPopupSignal;
+
+struct BuyCrystalSignal : core::Signal<> {};
+struct BuySoulSignal : core::Signal<> {};
+struct BuyStaminaSignal : core::Signal<> {};
+struct BuySpecialItemSignal : core::Signal<> {};
+struct BuyPackageSignal : core::Signal<> {};
+struct BuyTreasureSignal : core::Signal<> {};
+struct ShowShopTreasureChestFxPopupSignal : core::Signal<> {};
+struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
+struct ShowShopPurchaseConfirmPopupSignal : core::Signal<> {};
+struct BuyShopVendorItemSignal : core::Signal<> {};
+struct BuyShopBlackFridayItemSignal : core::Signal<> {};
+struct SaveShopVendorDataSignal : core::Signal<> {};
+struct RefreshShopVendorSignal : core::Signal<> {};
+struct ShowShopVendorRefreshConfirmPopupSignal : core::Signal<> {};
+struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
+struct BuyLevelUpPackageSignal : core::Signal<> {};
+struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
+struct BuySubscriptionPackageSignal : core::Signal<> {};
+struct ClaimSubscriptionPackageRewardSignal : core::Signal<> {};
+struct BuyBundlePackageSignal : core::Signal<> {};
+// The message of a bundle purchase that failed.
+struct BuyBundlePackageFailureSignal : core::Signal<std::string> {};
+struct BuyFirstTopUpPackageSignal : core::Signal<> {};
+struct BuyPiggyBankSignal : core::Signal<> {};
+struct BuyDoubleExpPackageSignal : core::Signal<> {};
+struct BuyFlashSaleItemSignal : core::Signal<> {};
+struct ShowAncientEquipmentPackagePopupSignal : core::Signal<> {};
+struct BuyFreeSubscriptionPackageSignal : core::Signal<> {};
+struct BuyAllCharactersSignal : core::Signal<> {};
+struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
+
+#define SHOP_NOT_BUILT_COMMAND(Name, SignalType)                      \
+    class Name final : public ui::NotBuiltCommand<Name, SignalType> { \
+    public:                                                           \
+        static constexpr std::string_view kClassName = #Name;         \
+    }
+
+SHOP_NOT_BUILT_COMMAND(BuyCrystalCmd, BuyCrystalSignal);
+SHOP_NOT_BUILT_COMMAND(BuySoulCmd, BuySoulSignal);
+SHOP_NOT_BUILT_COMMAND(BuyStaminaCmd, BuyStaminaSignal);
+SHOP_NOT_BUILT_COMMAND(BuySpecialItemCmd, BuySpecialItemSignal);
+SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
+SHOP_NOT_BUILT_COMMAND(BuyTreasureCmd, BuyTreasureSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopPopupCmd, dungeon::ShowShopPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopTreasureChestFxPopupCmd, ShowShopTreasureChestFxPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopVendorPopupCmd, ui::ShowShopVendorPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopTreasurePopupCmd, ui::ShowShopTreasurePopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopPurchaseConfirmPopupCmd, ShowShopPurchaseConfirmPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyShopVendorItemCmd, BuyShopVendorItemSignal);
+SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemCmd, BuyShopBlackFridayItemSignal);
+SHOP_NOT_BUILT_COMMAND(SaveShopVendorDataCmd, SaveShopVendorDataSignal);
+SHOP_NOT_BUILT_COMMAND(RefreshShopVendorCmd, RefreshShopVendorSignal);
+SHOP_NOT_BUILT_COMMAND(ShowShopVendorRefreshConfirmPopupCmd, ShowShopVendorRefreshConfirmPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowSubscribePackagePopupCmd, ShowSubscribePackagePopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageCmd, BuySubscriptionPackageSignal);
+SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageSuccessCmd, BuySubscriptionPackageSuccessSignal);
+SHOP_NOT_BUILT_COMMAND(ClaimSubscriptionPackageRewardCmd, ClaimSubscriptionPackageRewardSignal);
+SHOP_NOT_BUILT_COMMAND(ShowBundlePackageOneProductPopupCmd, ShowBundlePackageOneProductPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyBundlePackageCmd, BuyBundlePackageSignal);
+SHOP_NOT_BUILT_COMMAND(BuyBundlePackageFailureCmd, BuyBundlePackageFailureSignal);
+SHOP_NOT_BUILT_COMMAND(BuyBundlePackageSuccessCmd, BuyBundlePackageSuccessSignal);
+SHOP_NOT_BUILT_COMMAND(ShowBundlePackageThreeProductPopupCmd, ShowBundlePackageAllProductPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowFirstTimePurchasePopupCmd, dungeon::ShowFirstTimePurchasePopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyFirstTopUpPackageSuccessCmd, BuyFirstTopUpPackageSuccessSignal);
+SHOP_NOT_BUILT_COMMAND(BuyFirstTopUpPackageCmd, BuyFirstTopUpPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowNewLevelUpPackageCategoryPopupCmd, ShowNewLevelUpPackageCategoryPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageSuccessCmd, BuyLevelUpPackageSuccessSignal);
+SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribePackageCategoryPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyPiggyBankCmd, BuyPiggyBankSignal);
+SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowAllRunePackageCmd, ui::ShowAllRunePackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowAllPetCmd, ui::ShowAllPetSignal);
+SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyDoubleExpPackageCmd, BuyDoubleExpPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
+SHOP_NOT_BUILT_COMMAND(ShowAncientEquipmentPackagePopupCmd, ShowAncientEquipmentPackagePopupSignal);
+SHOP_NOT_BUILT_COMMAND(ShowAllAncientPackageCmd, ui::ShowAllAncientPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowAllAccessoryPackageCmd, ui::ShowAllAccessoryPackageSignal);
+SHOP_NOT_BUILT_COMMAND(BuyFreeSubscriptionPackageCmd, BuyFreeSubscriptionPackageSignal);
+SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharactersPopupSignal);
+SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);
+SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
+SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSignal);
+SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemSuccessSignal);
+
+#undef SHOP_NOT_BUILT_COMMAND
+
+#define SHOP_NOT_BUILT_POPUP(ViewName, MediatorName)                                  \
+    class ViewName final : public platform::inject::View {};                         \
+    class MediatorName final : public ui::NotBuiltMediator<MediatorName, ViewName> { \
+    public:                                                                          \
+        static constexpr std::string_view kClassName = #MediatorName;                \
+    }
+
+SHOP_NOT_BUILT_POPUP(ShopVendorPopup, ShopVendorPopupMediator);
+SHOP_NOT_BUILT_POPUP(ShopBlackFridaySalePopup, ShopBlackFridaySalePopupMediator);
+SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
+SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);
+SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPopup, BundlePackageOneProductPopupMediator);
+SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPlusPopup, BundlePackageOneProductPopupPlusMediator);
+SHOP_NOT_BUILT_POPUP(BundlePackagePopup, BundlePackagePopupMediator);
+SHOP_NOT_BUILT_POPUP(FirstTimePurchasePopup, FirstTimePurchasePopupMediator);
+SHOP_NOT_BUILT_POPUP(NewLevelUpPackageCategoryPopup, NewLevelUpPackageCategoryPopupMediator);
+SHOP_NOT_BUILT_POPUP(NewSubscribePackageCategoryPopup, NewSubscribePackageCategoryPopupMediator);
+SHOP_NOT_BUILT_POPUP(PiggyBankPopup, PiggyBankPopupMediator);
+SHOP_NOT_BUILT_POPUP(FlashSaleEventPopup, FlashSaleEventPopupMediator);
+SHOP_NOT_BUILT_POPUP(AncientEquipmentPackagePopup, AncientEquipmentPackagePopupMediator);
+SHOP_NOT_BUILT_POPUP(UnlockAllCharactersPackagePopup, UnlockAllCharactersPopupMediator);
+SHOP_NOT_BUILT_POPUP(FlashSaleOreRuneBundlePopup, FlashSaleOreRuneBundlePopupMediator);
+
+#undef SHOP_NOT_BUILT_POPUP
 
 }  // namespace features

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/login/LocalCloudPlatform.h"
+#include "app/store/LocalStorePlatform.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "main/game/GameApplication.h"
@@ -45,6 +46,7 @@ void EndSession(std::ostream& out, GameEngine& engine, GameHost& host, GameAppli
 
 int StopCleanly(std::ostream& out, const RunReport& report) {
     app::ReleaseCloudServices();
+    app::ReleaseStoreServices();
     out << fmt::format("Simulation steps: {0}\n", report.steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", report.steps));
     core::DLog::CloseLogFile();
@@ -57,6 +59,7 @@ int StopOnError(std::ostream& out, const std::exception& error, GameHost& host) 
     host.EndApplication();
     core::KRELCoroutiner::DestroyHost();
     app::ReleaseCloudServices();
+    app::ReleaseStoreServices();
     core::DLog::LogError("The game stopped on an error");
     core::DLog::CloseLogFile();
     return 1;

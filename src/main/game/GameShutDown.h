@@ -20,14 +20,15 @@ struct RunReport;
 void EndSession(std::ostream& out, GameEngine& engine, GameHost& host, GameApplication& application, GamePlay& play,
                 RunReport& report);
 
-// After a clean end of the session: the cloud's services released, the
-// simulation's steps told, the log file closed. Answers the exit status.
+// After a clean end of the session: the cloud's and the store's services
+// released, the simulation's steps told, the log file closed. Answers the
+// exit status.
 int StopCleanly(std::ostream& out, const RunReport& report);
 
 // After an error from the loading of the content on (the objects of the
 // phases after the host already gone): the error logged and told, the
-// application context ended, the routines' host and the cloud's services
-// released, the log file closed. Answers the exit status, 1.
+// application context ended, the routines' host and the cloud's and the
+// store's services released, the log file closed. Answers the exit status, 1.
 int StopOnError(std::ostream& out, const std::exception& error, GameHost& host);
 
 }  // namespace app_main

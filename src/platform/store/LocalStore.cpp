@@ -86,9 +86,13 @@ LocalStore::LocalStore(engine::MainThreadQueue& queue, Settings settings, std::u
 LocalStore::~LocalStore() { *alive_ = false; }
 
 void LocalStore::Later(std::function<void()> action) {
-    queue_.Post([alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
-        if (auto living = alive.lock(); living && *living) action();
+    queue_.Post([this, alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
+        if (auto living = alive.lock(); living && *living && listener_ != nullptr) action();
     });
+}
+
+void LocalStore::StopListening(const StoreListener& listener) {
+    if (listener_ == &listener) listener_ = nullptr;
 }
 
 void LocalStore::Initialize(std::vector<std::string> productIds, StoreListener& listener) {

@@ -63,6 +63,7 @@ public:
     ~LocalStore() override;
 
     void Initialize(std::vector<std::string> productIds, StoreListener& listener) override;
+    void StopListening(const StoreListener& listener) override;
     const Product* WithId(std::string_view id) const override;
     void InitiatePurchase(const Product& product) override;
     void ConfirmPendingPurchase(const Product& product) override;
@@ -81,7 +82,8 @@ private:
     StoreListener* listener_ = nullptr;
     std::vector<Product> products_;
     bool purchaseInFlight_ = false;
-    // Answers posted to the queue run only while the store lives.
+    // Answers posted to the queue run only while the store lives and has a
+    // listener.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

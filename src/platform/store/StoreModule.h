@@ -8,7 +8,7 @@
 
 namespace platform::store {
 
-// The store, once it is running.
+// The store, once it is running. It lives as long as its module.
 class StoreController {
 public:
     virtual ~StoreController() = default;
@@ -40,11 +40,15 @@ public:
 
 // The store purchasing module: builds the catalogue of consumable products
 // and starts the store, which answers OnInitialized or OnInitializeFailed.
-// The listener must outlive the module.
+// The listener hears the store's answers until it stops listening; a
+// listener that goes away first must stop listening.
 class StoreModule {
 public:
     virtual ~StoreModule() = default;
     virtual void Initialize(std::vector<std::string> productIds, StoreListener& listener) = 0;
+    // The listener hears nothing more; nothing when it is not the one
+    // listening.
+    virtual void StopListening(const StoreListener& listener) = 0;
 };
 
 }  // namespace platform::store

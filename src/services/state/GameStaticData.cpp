@@ -8,6 +8,7 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "helpers/PlayerPrefsX.h"
+#include "services/state/BundlePackageRewardVisualInfo.h"
 #include "services/state/FacebookSocial.h"
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -20,7 +21,8 @@ using userdata::BoostItemType;
 using userdata::RuneType;
 
 GameStaticData::GameStaticData()
-    : dictCategoryEquipmentObtained{{EquipmentCategory::WEAPON, false},
+    : CurrentBundlePackageRewardVisualInfo(std::make_shared<BundlePackageRewardVisualInfo>()),
+      dictCategoryEquipmentObtained{{EquipmentCategory::WEAPON, false},
                                     {EquipmentCategory::ARMOR, false},
                                     {EquipmentCategory::ACCESSORY, false},
                                     {EquipmentCategory::COSMETIC, false},

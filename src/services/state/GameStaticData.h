@@ -38,7 +38,6 @@ class FacebookSocial;
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
 class BundlePackageRewardVisualInfo;
-class StorePurchaseResult;
 
 // The one in-memory record of the current play: the scene shown, loading,
 // pause and tutorial flags, the battle mode and the dungeons entered last,
@@ -181,7 +180,6 @@ public:
     bool isShopBlackFriday = false;
     bool collectedSoulFromTombstone = false;
     std::shared_ptr<BundlePackageRewardVisualInfo> CurrentBundlePackageRewardVisualInfo;
-    std::shared_ptr<StorePurchaseResult> PaymentSucessPending;
 
 private:
     bool StoredChoice(userdata::BoostItemType type) const;

@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "ui/badges/BlackFridaySaleNotify.h"
 #include "ui/badges/MainSceneBadges.h"
 
 namespace ui {
@@ -47,6 +48,7 @@ void RegisterBadgeComponents(platform::engine::ComponentRegistry& registry) {
     RegisterBadge<CardShopNotify>(registry, "CardShopNotify");
     RegisterBadge<EventPopupNotify>(registry, "EventPopupNotify");
     RegisterBadge<MainSceneSwitchCharacterButtonNotify>(registry, "MainSceneSwitchCharacterButtonNotify");
+    RegisterBadge<BlackFridaySaleNotify>(registry, "BlackFridaySaleNotify");
     registry.Register("EquipmentTabNotify", [](SceneObject& object, const ComponentFields& fields) {
         using C = config::EquipmentCategory;
         const C category = NamedField(fields, "Category",

@@ -1,5 +1,6 @@
 #include "userdata/records/ShopRecords.h"
 
+#include <algorithm>
 #include <string>
 
 #include "helpers/TimeUtils.h"
@@ -110,6 +111,25 @@ const FieldTable<FirstTopUpBoughtData>& FirstTopUpBoughtData::JsonFields() {
     return table;
 }
 
+int64_t DoubleExpBoughtData::SecondsLeft(int32_t timePurchased, int32_t duration, int64_t now) {
+    if (timePurchased < 1) return 0;
+    const int64_t left = static_cast<int64_t>(timePurchased) + static_cast<int64_t>(duration) * kSecondsPerDay - now;
+    return left >= 1 ? left : 0;
+}
+
+void DoubleExpBoughtData::Purchase(int32_t currentTime, int32_t days) {
+    if (SecondsLeft(timePurchased, duration, currentTime) < 1) {
+        timePurchased = 0;
+        duration = 0;
+    }
+    if (timePurchased != 0) {
+        duration += days;
+    } else {
+        timePurchased = currentTime;
+        duration = days;
+    }
+}
+
 const FieldTable<DoubleExpBoughtData>& DoubleExpBoughtData::JsonFields() {
     static const auto table = FieldTable<DoubleExpBoughtData>("DoubleExpBoughtData")
                                   .Field("timePurchased", &DoubleExpBoughtData::timePurchased)
@@ -132,6 +152,17 @@ const FieldTable<FlashSaleOreRuneBoughtData>& FlashSaleOreRuneBoughtData::JsonFi
                                   .Field("receivedUltimateItem", &FlashSaleOreRuneBoughtData::receivedUltimateItem)
                                   .Field("hasShowPopup", &FlashSaleOreRuneBoughtData::hasShowPopup);
     return table;
+}
+
+void FlashSaleEventData::GenerateNewData(std::vector<int32_t> items, int32_t end, int32_t nextTimeAppear) {
+    itemIds = std::move(items);
+    itemHasBought.clear();
+    endTime = end;
+    nexTimeAppear = nextTimeAppear;
+}
+
+bool FlashSaleEventData::HasBought(int32_t itemId) const {
+    return std::find(itemHasBought.begin(), itemHasBought.end(), itemId) != itemHasBought.end();
 }
 
 const FieldTable<FlashSaleEventData>& FlashSaleEventData::JsonFields() {
@@ -159,6 +190,13 @@ const FieldTable<ShopBlackFridayData>& ShopBlackFridayData::JsonFields() {
                                   .Field("eventId", &ShopBlackFridayData::eventId);
     return table;
 }
+
+void FreeEquipmentData::ClaimFirstAds() { firstAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
+void FreeEquipmentData::ClaimSecondAds() { secondAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
+void FreeEquipmentData::ClaimThirdAds() { thirdAdsLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
+void FreeEquipmentData::ClaimWeapon() { weaponLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
+void FreeEquipmentData::ClaimArmor() { armorLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
+void FreeEquipmentData::ClaimAccessory() { accessoryLastTimeClaim = helpers::TimeUtils::CurrentTimeInSecond(); }
 
 const FieldTable<FreeEquipmentData>& FreeEquipmentData::JsonFields() {
     static const auto table = FieldTable<FreeEquipmentData>("FreeEquipmentData")

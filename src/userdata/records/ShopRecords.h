@@ -109,6 +109,13 @@ struct DoubleExpBoughtData {
     int32_t timePurchased = 0;
     int32_t duration = 0;
 
+    // Seconds left of a buff started at the time for so many days, at `now`;
+    // 0 once it ran out and for no buff (a start below 1).
+    static int64_t SecondsLeft(int32_t timePurchased, int32_t duration, int64_t now);
+    // A bought buff of so many days: it extends a running buff, counted from
+    // that buff's start, and starts anew at `currentTime` after one ran out.
+    void Purchase(int32_t currentTime, int32_t days);
+
     static const platform::json::FieldTable<DoubleExpBoughtData>& JsonFields();
 };
 
@@ -143,6 +150,14 @@ struct FlashSaleEventData {
     int32_t endTime = 0;
     int32_t nexTimeAppear = 0;
 
+    // A new sale of these items: nothing of it is bought yet.
+    void GenerateNewData(std::vector<int32_t> items, int32_t end, int32_t nextTimeAppear);
+    // Other items for the running sale; what was bought and the times stay.
+    void RefreshListItem(std::vector<int32_t> items) { itemIds = std::move(items); }
+    bool HasBought(int32_t itemId) const;
+    // Kept as bought once per purchase, repeats included.
+    void BoughtItem(int32_t itemId) { itemHasBought.push_back(itemId); }
+
     static const platform::json::FieldTable<FlashSaleEventData>& JsonFields();
 };
 
@@ -172,6 +187,14 @@ struct FreeEquipmentData {
     int32_t weaponLastTimeClaim = 0;
     int32_t armorLastTimeClaim = 0;
     int32_t accessoryLastTimeClaim = 0;
+
+    // Each moves its one time to now, in whole seconds; the others stay.
+    void ClaimFirstAds();
+    void ClaimSecondAds();
+    void ClaimThirdAds();
+    void ClaimWeapon();
+    void ClaimArmor();
+    void ClaimAccessory();
 
     static const platform::json::FieldTable<FreeEquipmentData>& JsonFields();
 };

@@ -158,9 +158,9 @@
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackagePlayTestData.h"
-#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopBindingConfig.h"
+#include "support/features/ShopBindingRows.h"
 #include "features/shop/purchase/InitIapCommand.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
@@ -260,8 +260,20 @@ struct CommandRow {
 };
 
 // The application's signal-to-command bindings, in their order.
+// The shop's rows, which come after the skills' (ending with the PvP skill
+// guide), inserted into the rows written out below.
+std::vector<CommandRow> WithShopRows(std::vector<CommandRow> rows) {
+    const auto afterSkills = std::find_if(rows.begin(), rows.end(), [](const CommandRow& row) {
+        return row.signal == std::type_index(typeid(features::ShowPvpSkillGuidePopupSignal));
+    });
+    std::vector<CommandRow> shop;
+    for (const auto& [signal, command] : test_support::ShopCommandRows()) shop.push_back({signal, {command}, false});
+    rows.insert(afterSkills + 1, shop.begin(), shop.end());
+    return rows;
+}
+
 const std::vector<CommandRow>& CommandRows() {
-    static const std::vector<CommandRow> rows = {
+    static const std::vector<CommandRow> rows = WithShopRows({
         {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(app::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
@@ -286,8 +298,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
         {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
         {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
-        {typeid(features::CheckAndConsumeResourcesToPurchaseSignal),
-         {typeid(features::CheckAndConsumeResourcesToPurchaseCmd)}, false},
         {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},
@@ -451,7 +461,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
-    };
+    });
     return rows;
 }
 
@@ -474,7 +484,7 @@ TEST_F(EntryContextTest, BindsEverySignalToItsCommandsInOrder) {
 TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
-    const std::vector<std::pair<std::type_index, std::type_index>> expected = {
+    std::vector<std::pair<std::type_index, std::type_index>> expected = {
         {typeid(features::WorldmapPopup), typeid(features::WorldMapPopupMediator)},
         {typeid(ui::BlackMaskPopup), typeid(ui::BlackMaskPopupMediator)},
         {typeid(ui::BlockInputPopup), typeid(ui::BlockInputPopupMediator)},
@@ -513,6 +523,11 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
     };
+    // The shop's popups come after the skills'.
+    const auto afterSkills = std::find(expected.begin(), expected.end(),
+                                       std::pair<std::type_index, std::type_index>(
+                                           typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)));
+    expected.insert(afterSkills + 1, test_support::ShopMediatorRows().begin(), test_support::ShopMediatorRows().end());
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -1137,7 +1152,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
-        NameOf<features::ShopBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
@@ -1150,7 +1164,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 76u);
+    EXPECT_EQ(notBuilt.size(), 75u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1173,6 +1187,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

@@ -19,7 +19,9 @@
 #include "ui/notices/NewDailyQuestNotify.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/notices/PromptNotices.h"
+#include "ui/notices/ShopOfferNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 
 namespace GAME_FILE_LOCAL {
@@ -44,7 +46,8 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, then the new quest set, the rating and save
-    // prompts and the double-value banner.
+    // prompts and the double-value banner. The subscription and the shop's
+    // three offers wait for their popups.
     const auto main = manager.Registered("Main");
     ASSERT_EQ(main.size(), expected.size() + 9);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
@@ -62,6 +65,12 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 6].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 7].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
+    for (const auto& notice : main) {
+        EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<const ui::ShopBlackFridayNotify*>(notice.get()), nullptr);
+    }
     const auto worldMap = manager.Registered("worldMap");
     // The held store results, the level-up and the new skills, the unlocks,
     // the tower, the rating and save prompts, then the death-penalty warning.

@@ -59,4 +59,16 @@ TEST(EquipmentLoseGuideAdvice, HintsAndGainsOnlyForAPieceStrongerThanTheWornOne)
     }
 }
 
+// The lose guide's deal button offers the first top-up until one of its
+// products is bought.
+TEST(EquipmentLoseGuideAdvice, KnowsWhetherAFirstTopUpProductWasBought) {
+    ui_test::ShellWorld world;
+    userdata::MainCharacterData& hero = world.Hero();
+    const auto advice = world.Binder().TryGet<dungeon::LoseGuideAdvice>();
+    ASSERT_TRUE(advice);
+    EXPECT_FALSE(advice->HasBoughtOneFirstTopUpProduct(hero));
+    hero.GetFirstTopUpBoughtData().skuOfProductBought.push_back("first_time_purchase_1");
+    EXPECT_TRUE(advice->HasBoughtOneFirstTopUpProduct(hero));
+}
+
 }  // namespace GAME_FILE_LOCAL

@@ -12,6 +12,7 @@
 #include "core/Errors.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
+#include "services/state/BundlePackageRewardVisualInfo.h"
 #include "services/state/FacebookSocial.h"
 #include "services/state/PlayState.h"
 #include "support/dungeon/UnusedBattleMode.h"
@@ -230,6 +231,30 @@ TEST(PlayStateTest, IsRegisteredOnceAndNeverReplaced) {
     EXPECT_EQ(app::PlayState()->GetCurrentRaidDungeon(), 42);
     EXPECT_THROW(core::Service::Set(std::make_shared<app::GameStaticData>()), core::InvalidOperationError);
     first->SetCurrentRaidDungeon(-1);
+}
+
+// The looks a package preview showed: the play state holds one record from
+// its start; a type's looks replace the earlier ones of that type and go
+// last; Clear forgets them all.
+TEST_F(GameStaticDataTest, HoldsTheBundleRewardLooksOnePerEquipmentTypeTheLatestLast) {
+    ASSERT_TRUE(playState.CurrentBundlePackageRewardVisualInfo);
+    app::BundlePackageRewardVisualInfo& looks = *playState.CurrentBundlePackageRewardVisualInfo;
+    EXPECT_EQ(looks.GetPetVisualId(), -1);
+    looks.SetPetVisualId(7);
+    looks.SetVisualId(EquipmentType::ANCIENT, {1, 2});
+    looks.SetVisualId(EquipmentType::WEAPON, {3});
+    looks.SetVisualId(EquipmentType::ANCIENT, {4});
+    const std::vector<config::VisualId>& entries = looks.GetListVisualIdPrefer();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].equipmentType, EquipmentType::WEAPON);
+    EXPECT_EQ(entries[0].visualIds, std::vector<int32_t>{3});
+    EXPECT_EQ(entries[1].equipmentType, EquipmentType::ANCIENT);
+    EXPECT_EQ(entries[1].visualIds, std::vector<int32_t>{4});
+    looks.GetListVisualIdPrefer()[1].visualIds.clear();
+    EXPECT_TRUE(looks.GetListVisualIdPrefer()[1].visualIds.empty()) << "the list itself, not a copy";
+    looks.Clear();
+    EXPECT_EQ(looks.GetPetVisualId(), -1);
+    EXPECT_TRUE(looks.GetListVisualIdPrefer().empty());
 }
 
 }  // namespace GAME_FILE_LOCAL

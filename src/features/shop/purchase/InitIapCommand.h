@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/inject/Command.h"
 
@@ -14,6 +15,9 @@ class ConfigManager;
 namespace platform::store {
 struct StoreConnection;
 }
+namespace services {
+class Metric;
+}
 namespace userdata {
 class UserData;
 }
@@ -21,6 +25,10 @@ class UserData;
 namespace features {
 
 struct OnPurchaseResultSignal;
+
+// "begin_checkout" of a purchase about to start, with its "currency" (the
+// ISO code) and its "value" (the price); a failure to send is logged.
+void SendBeginCheckout(services::Metric& metric, std::string_view isoCurrencyCode, float price);
 
 // The validation sequence's store step. The first run makes the run's one
 // PaymentService over the store, routes its outcomes through a
@@ -37,6 +45,7 @@ private:
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<OnPurchaseResultSignal> onPurchaseResultSignal;
     std::shared_ptr<platform::store::StoreConnection> store;
+    std::shared_ptr<services::Metric> metric;
 };
 
 }  // namespace features

@@ -75,6 +75,10 @@ void DispatchRow(const std::shared_ptr<Signal>& signal, const PurchaseMatch& mat
 
 }  // namespace
 
+// The bundle, first top-up, level-up, subscription and seasonal-sale grants
+// are not built yet (their success commands only say so): their signals stay
+// unset here, so those purchases stay pending with the store, delivered
+// again at each start, instead of being confirmed with nothing granted.
 OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::InjectionBinder& binder)
     : OnPurchaseResultCommand(Services{
           .configManager = binder.TryGet<config::ConfigManager>(),
@@ -87,17 +91,17 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .unlockDemonPassSuccess = binder.TryGet<UnlockDemonPassSuccessSignal>(),
           .buyUnlockAllCharactersPackageSuccess = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>(),
           .buyFlashSaleOreRuneBundleSuccess = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(),
-          .buyBundlePackageSuccess = binder.TryGet<BuyBundlePackageSuccessSignal>(),
-          .buyFirstTopUpPackageSuccess = binder.TryGet<BuyFirstTopUpPackageSuccessSignal>(),
-          .buyLevelUpPackageSuccess = binder.TryGet<BuyLevelUpPackageSuccessSignal>(),
-          .buySubscriptionPackageSuccess = binder.TryGet<BuySubscriptionPackageSuccessSignal>(),
+          .buyBundlePackageSuccess = nullptr,
+          .buyFirstTopUpPackageSuccess = nullptr,
+          .buyLevelUpPackageSuccess = nullptr,
+          .buySubscriptionPackageSuccess = nullptr,
           .showChangeDisplayNamePopup = binder.TryGet<ui::ShowChangeDisplayNamePopupSignal>(),
           .createCharacter = binder.TryGet<CreateCharacterSignal>(),
           .buyPiggyBankSuccess = binder.TryGet<BuyPiggyBankSuccessSignal>(),
           .buyDoubleExpPackageSuccess = binder.TryGet<BuyDoubleExpPackageSuccessSignal>(),
           .buyFlashSaleItemSuccess = binder.TryGet<BuyFlashSaleItemSuccessSignal>(),
           .onBuyEventTokenSuccess = binder.TryGet<OnBuyEventTokenSuccessSignal>(),
-          .buyShopBlackFridayItemSuccess = binder.TryGet<BuyShopBlackFridayItemSuccessSignal>(),
+          .buyShopBlackFridayItemSuccess = nullptr,
       }) {}
 
 void OnPurchaseResultCommand::Execute(bool success, platform::store::Product product, std::string,

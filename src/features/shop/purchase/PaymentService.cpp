@@ -37,8 +37,8 @@ void Append(config::ConfigManager& configManager, std::vector<std::string>& skus
 
 }  // namespace
 
-PaymentService::PaymentService(platform::store::StoreModule& module, Purchaser::Later later)
-    : purchaser(module, std::move(later)) {
+PaymentService::PaymentService(std::shared_ptr<platform::store::StoreModule> module, Purchaser::Later later)
+    : purchaser(std::move(module), std::move(later)) {
     // The pre-buy callbacks are never empty.
     onPreBuy.emplace(nextPreBuyHandle++, [](const std::string&, float) {});
 }

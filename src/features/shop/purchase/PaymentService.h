@@ -32,7 +32,7 @@ public:
                                                 std::string error, PurchaseValidationResult validation)>;
     using PreBuyListener = std::function<void(const std::string& isoCurrencyCode, float price)>;
 
-    explicit PaymentService(platform::store::StoreModule& module, Purchaser::Later later);
+    PaymentService(std::shared_ptr<platform::store::StoreModule> module, Purchaser::Later later);
 
     // Starts the store over the catalogue, once per run.
     void Init(config::ConfigManager& configManager, std::shared_ptr<userdata::UserData> userData);

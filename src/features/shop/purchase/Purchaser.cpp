@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "platform/Error.h"
 
 namespace features {
 
@@ -10,11 +11,21 @@ using platform::store::Product;
 using platform::store::PurchaseFailureReason;
 using platform::store::PurchaseProcessingResult;
 
+Purchaser::Purchaser(std::shared_ptr<platform::store::StoreModule> module, Later later)
+    : module_(std::move(module)), later_(std::move(later)) {
+    if (!module_) throw platform::Error("A purchaser needs a store module");
+}
+
+Purchaser::~Purchaser() {
+    *alive_ = false;
+    module_->StopListening(*this);
+}
+
 void Purchaser::InitializePurchasing(std::vector<std::string> consumeableProductIds, std::unique_ptr<ReceiptData> data) {
     receiptData = std::move(data);
     if (IsInitialized() || initializing_) return;
     initializing_ = true;
-    module_.Initialize(std::move(consumeableProductIds), *this);
+    module_->Initialize(std::move(consumeableProductIds), *this);
 }
 
 void Purchaser::OnInitialized(platform::store::StoreController& controller, platform::store::ExtensionProvider& extensions) {
@@ -62,7 +73,9 @@ void Purchaser::BuyProductID(std::string_view productId) {
 void Purchaser::FailLater(std::string_view productId, PurchaseFailureReason reason) {
     Product product;
     product.definition = {std::string(productId), std::string(productId)};
-    later_([this, product, reason] { OnPurchaseFailed(product, reason); });
+    later_([this, alive = std::weak_ptr<bool>(alive_), product, reason] {
+        if (auto living = alive.lock(); living && *living) OnPurchaseFailed(product, reason);
+    });
 }
 
 PurchaseProcessingResult Purchaser::ProcessPurchase(const Product& purchased) {

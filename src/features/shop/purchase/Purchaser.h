@@ -23,7 +23,8 @@ struct LocalizedPriceInfo {
 // listener. A delivered purchase whose transaction was granted before is
 // passed on as not valid and confirmed at once; a new one is passed on as
 // valid and stays pending with the store until Confirm, which the game
-// calls once the grant is saved.
+// calls once the grant is saved. The purchaser keeps its store module, and
+// with it the store's controller, for as long as it lives.
 class Purchaser final : private platform::store::StoreListener {
 public:
     using InitListener = std::function<void(bool success, std::string error)>;
@@ -32,7 +33,10 @@ public:
     // Runs an action on a later tick of the main thread.
     using Later = std::function<void(std::function<void()>)>;
 
-    Purchaser(platform::store::StoreModule& module, Later later) : module_(module), later_(std::move(later)) {}
+    Purchaser(std::shared_ptr<platform::store::StoreModule> module, Later later);
+    ~Purchaser() override;
+    Purchaser(const Purchaser&) = delete;
+    Purchaser& operator=(const Purchaser&) = delete;
 
     void ListenToInitResult(InitListener listener) { initListener = std::move(listener); }
     void ListenToPurchaseResult(PurchaseListener listener) { purchaseListener = std::move(listener); }
@@ -56,8 +60,10 @@ private:
 
     void FailLater(std::string_view productId, platform::store::PurchaseFailureReason reason);
 
-    platform::store::StoreModule& module_;
+    std::shared_ptr<platform::store::StoreModule> module_;
     Later later_;
+    // Failures posted for a later tick reach only a living purchaser.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool initializing_ = false;
     platform::store::StoreController* controller_ = nullptr;
     platform::store::ExtensionProvider* extensions_ = nullptr;

@@ -44,9 +44,9 @@ public:
         settings.skuPrefix = config::Sku::PREFIX();
         settings.catalogue = platform::store::ParseCatalogue(
             R"({"products": {"crystal_101": {"price": 0.99, "currency": "USD", "text": "$0.99"}}})");
-        store = std::make_unique<platform::store::LocalStore>(
+        store = std::make_shared<platform::store::LocalStore>(
             queue, std::move(settings), platform::store::StoreTransactionLog::Open(folder / "cloud.sqlite").Value());
-        payments = std::make_shared<features::PaymentService>(*store, [this](std::function<void()> a) { queue.Post(std::move(a)); });
+        payments = std::make_shared<features::PaymentService>(store, [this](std::function<void()> a) { queue.Post(std::move(a)); });
         addReward->AddListener([this](std::shared_ptr<app::AddRewardParameter> reward) { rewards.push_back(reward); });
         crystalBought->AddListener([this] { ++crystalSignals; });
         payments->ListenToPurchaseResult([this](bool success, const platform::store::Product& product, std::string error,
@@ -86,7 +86,7 @@ public:
     std::shared_ptr<userdata::UserData> account;
     std::unique_ptr<platform::engine::PersistentFolder> disk;
     std::shared_ptr<userdata::SaveAndLoadDataController> saves;
-    std::unique_ptr<platform::store::LocalStore> store;
+    std::shared_ptr<platform::store::LocalStore> store;
     std::shared_ptr<features::PaymentService> payments;
     std::shared_ptr<app::AddRewardFromItemInfoSignal> addReward = std::make_shared<app::AddRewardFromItemInfoSignal>();
     std::shared_ptr<features::OnBuyCrystalSuccessSignal> crystalBought = std::make_shared<features::OnBuyCrystalSuccessSignal>();

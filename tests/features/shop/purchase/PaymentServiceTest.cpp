@@ -44,8 +44,8 @@ public:
             R"({"products": {"crystal_1": {"price": 0.99, "currency": "USD", "text": "$0.99"},
                              "pack_1": {"price": 4.99, "currency": "USD", "text": "$4.99"}}})");
         settings.outcomes = std::move(outcomes);
-        store = std::make_unique<LocalStore>(queue, std::move(settings), platform::store::StoreTransactionLog::Open(file).Value());
-        service = std::make_unique<features::PaymentService>(*store, [this](std::function<void()> a) { queue.Post(std::move(a)); });
+        store = std::make_shared<LocalStore>(queue, std::move(settings), platform::store::StoreTransactionLog::Open(file).Value());
+        service = std::make_unique<features::PaymentService>(store, [this](std::function<void()> a) { queue.Post(std::move(a)); });
         service->ListenToPurchaseResult([this, confirms](bool success, const platform::store::Product& product,
                                                          std::string error, features::PurchaseValidationResult v) {
             results.push_back({success, v.IsValid(), error, product.transactionID});
@@ -61,7 +61,7 @@ public:
 
     platform::engine::MainThreadQueue queue;
     std::shared_ptr<userdata::UserData> account;
-    std::unique_ptr<LocalStore> store;
+    std::shared_ptr<LocalStore> store;
     std::unique_ptr<features::PaymentService> service;
     std::vector<Result> results;
 };
@@ -192,6 +192,37 @@ TEST_F(PaymentServiceTest, APurchaseNotConfirmedIsRedeliveredAtTheNextStart) {
     ASSERT_EQ(again.results.size(), 1u);
     EXPECT_FALSE(again.results[0].valid);
     EXPECT_TRUE(platform::store::StoreTransactionLog::Open(file).Value()->Pending().empty());
+}
+
+// The service keeps the store it buys through, however long it lives; a
+// store that outlives its service says nothing more to it.
+TEST_F(PaymentServiceTest, TheServiceKeepsItsStoreAndAStoreOutlivingItsServiceAnswersNoOne) {
+    StoreRun run(file, account);
+    run.Start();
+    run.Ticks();
+    std::weak_ptr<LocalStore> store = run.store;
+    run.store.reset();
+    ASSERT_FALSE(store.expired());
+    features::LocalizedPriceInfo price;
+    EXPECT_TRUE(run.service->LocalizedPrice(kCrystal, price));
+    EXPECT_EQ(price.localizedPriceString, "$0.99");
+    run.service->BuyProduct(kCrystal);
+    run.Ticks();
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_TRUE(run.results[0].success);
+
+    // The store's answer to a purchase, and the purchaser's own failure of
+    // one that cannot start, both still waiting when the service goes.
+    for (const std::string& sku : {std::string(kPack), std::string(kPrefix) + "nothing"}) {
+        SCOPED_TRACE(sku);
+        StoreRun gone(file, account);
+        gone.Start();
+        gone.Ticks();
+        gone.service->BuyProduct(sku);
+        gone.service.reset();
+        gone.Ticks();
+        EXPECT_TRUE(gone.results.empty()) << "a purchase answered after its service was gone";
+    }
 }
 
 TEST(LocalStoreCatalogue, RefusesAnEntryWithoutPriceCurrencyOrText) {
