@@ -16,36 +16,12 @@ class Metric;
 
 namespace app {
 
-// The analytics families the facade does not build yet (the core loop, the
-// relics' battle entry, the trial arena's test hero): each event sent is
-// recorded and written to the log.
+// The analytics family the facade does not build yet (the trial arena's
+// test hero): each event sent is recorded and written to the log.
 class StandInMetric final : public dungeon::Metric {
 public:
-    void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
-                             const dungeon::AncientEquipmentMetric& ancient2) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                 const std::string& heroName) override;
-    void SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
-                                 const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
-                                 int32_t enhancePrice) override;
-    void SendCoreLoopUpgradePet(const userdata::MainCharacterData& hero, const std::string& petName,
-                                const std::string& petRarity, int32_t currentEnhanceLevel) override;
-    void SendCoreLoopAwakenPet(const userdata::MainCharacterData& hero, const std::string& petName,
-                               const std::string& petRarity) override;
-    void SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& hero, int32_t quantity, int32_t cost,
-                                             const std::string& currency) override;
-    void SendCoreloopSellItem(const userdata::MainCharacterData& hero, const std::string& itemType,
-                              const std::string& rarity, int32_t price) override;
-    void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
-                             const std::string& petRarity) override;
-    void SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                      int32_t pointsBought, const std::string& skillId,
-                                      const std::string& runeId) override;
-    void SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                        int32_t pointsBought, const std::string& skillId,
-                                        const std::string& runeId) override;
-    void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                        int32_t pointsBought, int32_t pointsAsked) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }

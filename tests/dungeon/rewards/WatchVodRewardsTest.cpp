@@ -266,7 +266,7 @@ TEST(WatchVodGainBonusItemCmdTest, TheRegeneratedPieceKeepsTheBestTypeAndRarityW
     ASSERT_EQ(grant.ItemInfos.size(), 1u);
     ASSERT_NE(grant.ItemInfos[0]->EquipmentConfigId, nullptr);
     EXPECT_EQ(grant.ItemInfos[0]->EquipmentConfigId->EquipmentType, config::EquipmentType::HELMET);
-    EXPECT_EQ(grant.source, "DungeonEnd");
+    EXPECT_EQ(grant.source, "Dungeon.End");
     EXPECT_EQ(grant.rewardReason, userdata::RewardReason::DungeonEnd);
     world.grants->CallBack();
     EXPECT_THAT(world.told, ElementsAre(fmt::format("equipment rarity {0}", static_cast<int>(config::Rarity::LEGENDARY))));
