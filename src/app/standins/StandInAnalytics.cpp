@@ -14,6 +14,7 @@
 #include "services/analytics/BaseData.h"
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/social/SocialEvents.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
@@ -76,6 +77,20 @@ void StandInAnalytics::SendEnterMainScene() {
 
 void StandInAnalytics::SendGeneralScene(dungeon::SceneLocation location, double now) {
     if (metric) metric->SendGeneralScene(location, now);
+}
+
+void StandInAnalytics::SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) {
+    if (metric) metric->SendSocialAskForRateShow(services::DefaultSocialData::OfRunningGame(hero), dungeonId);
+}
+
+void StandInAnalytics::SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) {
+    if (metric) metric->SendSocialAskForRateRate5Star(services::DefaultSocialData::OfRunningGame(hero), dungeonId);
+}
+
+void StandInAnalytics::SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) {
+    if (metric)
+        metric->SendSocialAskForRateRateComplete(services::DefaultSocialData::OfRunningGame(hero),
+                                                 static_cast<services::VoteResult>(result));
 }
 
 void StandInAnalytics::StartTrackGeneralScene(dungeon::SceneLocation location, double now) {

@@ -33,11 +33,10 @@ private:
 };
 
 // The remote configuration bound in the application, read through the
-// game's typed remote readers (the shipped values without one); the
-// rating prompt's events go nowhere.
-// The name timing, the main-scene arrival and the hub's screen events go to
-// the game's analytics facade; the shop's clicks are written to the log and
-// kept.
+// game's typed remote readers (the shipped values without one).
+// The name timing, the main-scene arrival, the hub's screen events and the
+// rating prompt's events go to the game's analytics facade; the shop's
+// clicks are written to the log and kept.
 class StandInAnalytics final : public ui::AnalyticsPort {
 public:
     StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<services::Metric> metric)
@@ -55,9 +54,9 @@ public:
     void EndTrackSetCharacterName(double now) override;
     void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) override;
     void StartTrackSetCharacterName(double now) override;
-    void SendSocialAskForRateShow(const userdata::MainCharacterData&, int32_t) override {}
-    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
-    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) override;
+    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) override;
+    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) override;
 
     bool IsTrackingOfEnterMainScene() override;
     void EndTrackEnterMainScene(double now) override;

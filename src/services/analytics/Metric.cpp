@@ -36,6 +36,7 @@
 #include "services/analytics/progression/MatchEvents.h"
 #include "services/analytics/progression/PlayerProgressionData.h"
 #include "services/analytics/progression/RunEvents.h"
+#include "services/analytics/social/SocialEvents.h"
 #include "services/analytics/Sender.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -643,6 +644,43 @@ void Metric::SendFpsTracking(const PlayerProgressionData& playerData, int32_t mi
     Try([&] { Generals::SendFpsTracking(*sender_, playerData, minFps, maxFps, below10Fps, below20Fps); });
 }
 
+void Metric::SendSocialLogin(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialLogin, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialLike(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialLike, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialInvite(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialInvite, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialJoinGroup(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialJoinGroup, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialShare(const SocialData& socialData, SharingSource sharingSource) {
+    Try([&] { Share(socialData, sharingSource).Send(*sender_); });
+}
+
+void Metric::SendSocialAskForRateShow(const SocialData& socialData, int32_t dungeonId) {
+    Try([&] {
+        RatingMetric(MetricName::SocialAskForRateShow, socialData, dungeonId, GetCurrentSceneLocation()).Send(*sender_);
+    });
+}
+
+void Metric::SendSocialAskForRateRate5Star(const SocialData& socialData, int32_t dungeonId) {
+    Try([&] {
+        RatingMetric(MetricName::SocialAskForRateRate5Star, socialData, dungeonId, GetCurrentSceneLocation())
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendSocialAskForRateRateComplete(const SocialData& socialData, VoteResult result) {
+    Try([&] { RatingComplete(socialData, result, GetCurrentSceneLocation()).Send(*sender_); });
+}
+
 void Metric::SendAncientCraft(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient) {
     Try([&] { AncientCraft(baseData, ancient).Send(*sender_); });
 }
@@ -661,11 +699,13 @@ void Metric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
                                  const dungeon::AncientEquipmentMetric& ancient1,
                                  const dungeon::AncientEquipmentMetric& ancient2) {
     Try([&] {
-        const userdata::MainCharacterData& hero = CurrentHero();
-        if (hero.groupId != heroGroupId || hero.subId != heroSubId)
-            throw std::logic_error(fmt::format("The relics entered a battle for hero {0}_{1}, not the current hero",
-                                               heroGroupId, heroSubId));
-        AncientEnterPvE(BaseData::OfRunningGame(hero), ancient1, ancient2).Send(*sender_);
+        const auto account = core::Service::Get<userdata::UserData>();
+        const userdata::MainCharacterData* hero =
+            account ? account->FindCharacterWithGroupId(heroGroupId, heroSubId) : nullptr;
+        if (!hero)
+            throw std::logic_error(
+                fmt::format("The relics entered a battle for hero {0}_{1}, whom the account lacks", heroGroupId, heroSubId));
+        AncientEnterPvE(BaseData::OfRunningGame(*hero), ancient1, ancient2).Send(*sender_);
     });
 }
 

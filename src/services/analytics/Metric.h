@@ -43,6 +43,7 @@ class LoadingTimeMetric;
 class PlayerProgressionData;
 class Sender;
 class SetCharacterName;
+class SocialData;
 enum class CharacterCreationSource : int32_t;
 namespace PlayerProgressions {
 class DieInDungeonMode;
@@ -238,6 +239,18 @@ public:
     void SendPlayerProgressionCreateHero(config::CharacterName characterName, int32_t count,
                                          CharacterCreationSource characterCreationSource);
 
+    // The social actions, first generation only, and the rating prompt:
+    // shown or rated five stars at the adventure node entered last, then
+    // answered; the rating events name the screen being timed.
+    void SendSocialLogin(const SocialData& socialData);
+    void SendSocialLike(const SocialData& socialData);
+    void SendSocialInvite(const SocialData& socialData);
+    void SendSocialJoinGroup(const SocialData& socialData);
+    void SendSocialShare(const SocialData& socialData, SharingSource sharingSource);
+    void SendSocialAskForRateShow(const SocialData& socialData, int32_t dungeonId);
+    void SendSocialAskForRateRate5Star(const SocialData& socialData, int32_t dungeonId);
+    void SendSocialAskForRateRateComplete(const SocialData& socialData, VoteResult result);
+
     // The marketing milestones: the hero's arena battles, its claimed
     // login days and its level, each as its event's name ends.
     void SendMarketingPvPBattle(const BaseData& baseData, int32_t battleCount);
@@ -246,7 +259,7 @@ public:
 
     // The relic events: a relic crafted or enhanced (to that level), and a
     // battle entered with both worn relics. The port's adventure and tower
-    // entry is the current hero's.
+    // entry names the account's hero by group and sub-id.
     void SendAncientCraft(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient);
     void SendAncientEnhance(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient,
                             int32_t targetLevel);

@@ -179,7 +179,7 @@ TEST(WatchVodGainBonusItemCmdTest, TheNthVideoOfTheDayGrantsTheCollectedAmountTi
         EXPECT_EQ(grant.ItemInfos[0]->type, c.granted);
         EXPECT_EQ(grant.ItemInfos[0]->value, c.value);
         EXPECT_EQ(grant.ItemInfos[0]->quantity, 1);
-        EXPECT_EQ(grant.source, "WatchAds");
+        EXPECT_EQ(grant.source, "Reward.WatchAds");
         EXPECT_EQ(grant.rewardReason, userdata::RewardReason::DungeonEnd);
         EXPECT_TRUE(grant.showPopup);
         const int32_t counted = c.bonus == BonusItemType::Exp ? world.Watched().watchVodBonusExpCount

@@ -54,15 +54,9 @@ std::string HeroNameOf(const CoreloopData& data) { return std::string(helpers::E
 
 }  // namespace
 
-CoreloopInvestSkillPoint::CoreloopInvestSkillPoint(const CoreloopData& coreloopData, int32_t skillPoint,
-                                                   int32_t purchasedSkillPoint, std::string skillId,
-                                                   std::string runeId)
-    : coreloopData(&coreloopData), skillPoint(skillPoint), purchasedSkillPoint(purchasedSkillPoint),
-      skillId(std::move(skillId)), runeId(std::move(runeId)) {}
-
 void CoreloopInvestSkillPoint::Send(Sender& sender) const {
     CustomEventData bag = FirstHead(*coreloopData);
-    bag.AddSkillPoint(skillPoint).AddPurchasedSkillPoint(purchasedSkillPoint).AddSkillIdRuneId(skillId + "_" + runeId);
+    bag.AddSkillPoint(skillPoint).AddPurchasedSkillPoint(purchasedSkillPoint).AddSkillIdRuneId(skillRune);
     constexpr MetricName name = MetricName::CoreloopInvestSkillPoint;
     if (const auto answer = sender.SendToEngineOnly(MetricNameMethods::Value(name), bag))
         core::DLog::Log(DirectSendLine(name, *answer, bag));
@@ -76,14 +70,7 @@ void CoreloopInvestSkillPoint::Send(Sender& sender) const {
     sender.Send(NewMetricName::core_invest_skillpoint, newBag);
 }
 
-CoreloopUninvestSkillPoint::CoreloopUninvestSkillPoint(const CoreloopData& coreloopData, int32_t skillPoint,
-                                                       int32_t purchasedSkillPoint, std::string skillId,
-                                                       std::string runeId)
-    : coreloopData(&coreloopData), skillPoint(skillPoint), purchasedSkillPoint(purchasedSkillPoint),
-      skillId(std::move(skillId)), runeId(std::move(runeId)) {}
-
 void CoreloopUninvestSkillPoint::Send(Sender& sender) const {
-    const std::string skillRune = skillId + "_" + runeId;
     CustomEventData bag = FirstHead(*coreloopData);
     bag.AddSkillPoint(skillPoint).AddPurchasedSkillPoint(purchasedSkillPoint).AddSkillIdRuneId(skillRune);
     sender.Send(MetricName::CoreloopUninvestSkillPoint, bag);
@@ -216,8 +203,7 @@ void InvestMastery::Send(Sender& sender) const {
     sender.Send(NewMetricName::core_invest_mastery, newBag);
 }
 
-CoreloopAwakenPet::CoreloopAwakenPet(const CoreloopData& coreloopData, const std::string& petName,
-                                     std::string petRarity)
+PetEvent::PetEvent(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity)
     : coreloopData(&coreloopData), petName(WithoutSpaces(petName)), petRarity(std::move(petRarity)) {}
 
 void CoreloopAwakenPet::Send(Sender& sender) const {
@@ -225,11 +211,6 @@ void CoreloopAwakenPet::Send(Sender& sender) const {
     newBag.AddPetName(petName).AddRarity(petRarity);
     sender.Send(NewMetricName::core_awaken_pet, newBag);
 }
-
-UpgradePet::UpgradePet(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity,
-                       int32_t currentEnhanceLevel)
-    : coreloopData(&coreloopData), petName(WithoutSpaces(petName)), petRarity(std::move(petRarity)),
-      currentEnhanceLevel(currentEnhanceLevel) {}
 
 void UpgradePet::Send(Sender& sender) const {
     CustomEventData bag = FirstHead(*coreloopData);
@@ -242,9 +223,6 @@ void UpgradePet::Send(Sender& sender) const {
     sender.Send(NewMetricName::core_upgrade_pet, newBag);
 }
 
-SellPet::SellPet(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity)
-    : coreloopData(&coreloopData), petName(WithoutSpaces(petName)), petRarity(std::move(petRarity)) {}
-
 void SellPet::Send(Sender& sender) const {
     CustomEventData bag = FirstHead(*coreloopData);
     bag.AddPetName(petName).AddPetRarity(petRarity);
@@ -255,33 +233,29 @@ void SellPet::Send(Sender& sender) const {
     sender.Send(NewMetricName::core_sell_pet, newBag);
 }
 
-ReforgeBegin::ReforgeBegin(const CoreloopData& coreloopData, std::string oreRuneName, std::string itemType,
-                           std::string itemRarity)
-    : coreloopData(&coreloopData), oreRuneName(std::move(oreRuneName)), itemType(std::move(itemType)),
-      itemRarity(std::move(itemRarity)) {}
+void ReforgeEvent::AddReforge(CustomEventData& bag) const {
+    bag.AddOreRuneName(oreRuneName).AddItemType(itemType).AddRarity(itemRarity);
+}
 
 void ReforgeBegin::Send(Sender& sender) const {
     CustomEventData bag = FirstHead(*coreloopData);
-    bag.AddOreRuneName(oreRuneName).AddItemType(itemType).AddRarity(itemRarity);
+    AddReforge(bag);
     sender.Send(MetricName::CoreloopReforgeBegin, bag);
 
     NewCustomEventData newBag = SecondHead(*coreloopData);
-    newBag.AddOreRuneName(oreRuneName).AddItemType(itemType).AddRarity(itemRarity);
+    AddReforge(newBag);
     sender.Send(NewMetricName::core_reforge_begin, newBag);
 }
 
-ReforgeEnd::ReforgeEnd(const CoreloopData& coreloopData, std::string oreRuneName, std::string itemType,
-                       std::string itemRarity, std::string action)
-    : coreloopData(&coreloopData), oreRuneName(std::move(oreRuneName)), itemType(std::move(itemType)),
-      itemRarity(std::move(itemRarity)), action(std::move(action)) {}
-
 void ReforgeEnd::Send(Sender& sender) const {
     CustomEventData bag = FirstHead(*coreloopData);
-    bag.AddOreRuneName(oreRuneName).AddItemType(itemType).AddRarity(itemRarity).AddAction(action);
+    AddReforge(bag);
+    bag.AddAction(action);
     sender.Send(MetricName::CoreloopReforgeEnd, bag);
 
     NewCustomEventData newBag = SecondHead(*coreloopData);
-    newBag.AddOreRuneName(oreRuneName).AddItemType(itemType).AddRarity(itemRarity).AddAction(action);
+    AddReforge(newBag);
+    newBag.AddAction(action);
     sender.Send(NewMetricName::core_reforge_end, newBag);
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace services {
 
 class CoreloopData;
+class CustomEventData;
 class Sender;
 
 // The core loop's economy actions. Each event is sent twice: under its
@@ -16,36 +18,38 @@ class Sender;
 // alone. Each holds the description of the hero it was made with, which
 // must outlive it.
 
-// Points put into a skill or one of its runes: "Coreloop.InvestSkillPoint"
-// (engine only), "invest_skillpoint" (hosted only), core_invest_skillpoint.
-class CoreloopInvestSkillPoint {
+// The skill points of one skill or rune that changed, with the hero's
+// points earned and bought at the time.
+class SkillPointChange {
 public:
-    CoreloopInvestSkillPoint(const CoreloopData& coreloopData, int32_t skillPoint, int32_t purchasedSkillPoint,
-                             std::string skillId, std::string runeId);
-    void Send(Sender& sender) const;
+    SkillPointChange(const CoreloopData& coreloopData, int32_t skillPoint, int32_t purchasedSkillPoint,
+                     std::string skillId, std::string runeId)
+        : coreloopData(&coreloopData), skillPoint(skillPoint), purchasedSkillPoint(purchasedSkillPoint),
+          skillRune(std::move(skillId) + "_" + std::move(runeId)) {}
 
-private:
+protected:
     const CoreloopData* coreloopData;
     int32_t skillPoint;
     int32_t purchasedSkillPoint;
-    std::string skillId;
-    std::string runeId;
+    // The skill and the rune ("none" for a skill without runes), joined by
+    // "_".
+    std::string skillRune;
+};
+
+// Points put into a skill or one of its runes: "Coreloop.InvestSkillPoint"
+// (engine only), "invest_skillpoint" (hosted only), core_invest_skillpoint.
+class CoreloopInvestSkillPoint final : private SkillPointChange {
+public:
+    using SkillPointChange::SkillPointChange;
+    void Send(Sender& sender) const;
 };
 
 // Points taken back: "Coreloop.UninvestSkillPoint", core_uninvest_skill_point
 // with the skill and rune in lower case.
-class CoreloopUninvestSkillPoint {
+class CoreloopUninvestSkillPoint final : private SkillPointChange {
 public:
-    CoreloopUninvestSkillPoint(const CoreloopData& coreloopData, int32_t skillPoint, int32_t purchasedSkillPoint,
-                               std::string skillId, std::string runeId);
+    using SkillPointChange::SkillPointChange;
     void Send(Sender& sender) const;
-
-private:
-    const CoreloopData* coreloopData;
-    int32_t skillPoint;
-    int32_t purchasedSkillPoint;
-    std::string skillId;
-    std::string runeId;
 };
 
 // Points bought: "Coreloop.PurchaseSkillPoint", core_purchase_skill_point.
@@ -150,74 +154,80 @@ private:
     int32_t masteryTotalLevel;
 };
 
-// The pet events store the pet's name without its spaces.
-
-// A pet awakened: core_awaken_pet alone.
-class CoreloopAwakenPet {
+// A pet and its rarity; the name is kept without its spaces.
+class PetEvent {
 public:
-    CoreloopAwakenPet(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity);
-    void Send(Sender& sender) const;
+    PetEvent(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity);
 
-private:
+protected:
     const CoreloopData* coreloopData;
     std::string petName;
     std::string petRarity;
 };
 
+// A pet awakened: core_awaken_pet alone.
+class CoreloopAwakenPet final : private PetEvent {
+public:
+    using PetEvent::PetEvent;
+    void Send(Sender& sender) const;
+};
+
 // A pet enhanced: "Coreloop.UpgradePet", core_upgrade_pet.
-class UpgradePet {
+class UpgradePet final : private PetEvent {
 public:
     UpgradePet(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity,
-               int32_t currentEnhanceLevel);
+               int32_t currentEnhanceLevel)
+        : PetEvent(coreloopData, petName, std::move(petRarity)), currentEnhanceLevel(currentEnhanceLevel) {}
     void Send(Sender& sender) const;
 
 private:
-    const CoreloopData* coreloopData;
-    std::string petName;
-    std::string petRarity;
     int32_t currentEnhanceLevel;
 };
 
 // A pet sold: "Coreloop.SellPet", core_sell_pet.
-class SellPet {
+class SellPet final : private PetEvent {
 public:
-    SellPet(const CoreloopData& coreloopData, const std::string& petName, std::string petRarity);
+    using PetEvent::PetEvent;
     void Send(Sender& sender) const;
-
-private:
-    const CoreloopData* coreloopData;
-    std::string petName;
-    std::string petRarity;
 };
 
-// A reforge started with an ore rune: "Coreloop.ReforgeBegin",
-// core_reforge_begin.
-class ReforgeBegin {
+// A piece reforged with an ore rune: the rune's reforge type, the piece's
+// type and rarity.
+class ReforgeEvent {
 public:
-    ReforgeBegin(const CoreloopData& coreloopData, std::string oreRuneName, std::string itemType,
-                 std::string itemRarity);
-    void Send(Sender& sender) const;
+    ReforgeEvent(const CoreloopData& coreloopData, std::string oreRuneName, std::string itemType,
+                 std::string itemRarity)
+        : coreloopData(&coreloopData), oreRuneName(std::move(oreRuneName)), itemType(std::move(itemType)),
+          itemRarity(std::move(itemRarity)) {}
 
-private:
+protected:
+    // The three values, under the keys of the bag's generation.
+    void AddReforge(CustomEventData& bag) const;
+
     const CoreloopData* coreloopData;
     std::string oreRuneName;
     std::string itemType;
     std::string itemRarity;
+};
+
+// A reforge started: "Coreloop.ReforgeBegin", core_reforge_begin.
+class ReforgeBegin final : private ReforgeEvent {
+public:
+    using ReforgeEvent::ReforgeEvent;
+    void Send(Sender& sender) const;
 };
 
 // A reforge's result taken ("Take") or turned down ("Keep"):
 // "Coreloop.ReforgeEnd", core_reforge_end.
-class ReforgeEnd {
+class ReforgeEnd final : private ReforgeEvent {
 public:
     ReforgeEnd(const CoreloopData& coreloopData, std::string oreRuneName, std::string itemType, std::string itemRarity,
-               std::string action);
+               std::string action)
+        : ReforgeEvent(coreloopData, std::move(oreRuneName), std::move(itemType), std::move(itemRarity)),
+          action(std::move(action)) {}
     void Send(Sender& sender) const;
 
 private:
-    const CoreloopData* coreloopData;
-    std::string oreRuneName;
-    std::string itemType;
-    std::string itemRarity;
     std::string action;
 };
 
