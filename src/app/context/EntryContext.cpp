@@ -57,6 +57,7 @@ void EntryContext::InitMetric() {
     // The battle asks for analytics through its own ports.
     Injection().Bind<dungeon::Metric>().ToValue(metric).CrossContext();
     Injection().Bind<dungeon::TowerEntryMetric>().ToValue(metric).CrossContext();
+    Injection().Bind<dungeon::RaidMetric>().ToValue(metric).CrossContext();
     // The hero's fighter data, bound later, are asked for at every event.
     platform::inject::InjectionBinder& injection = Injection();
     metric->SetHeroProgress([&injection] { return injection.TryGet<dungeon::HeroProgress>(); });

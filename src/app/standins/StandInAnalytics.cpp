@@ -14,73 +14,14 @@
 #include "services/analytics/BaseData.h"
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/social/SocialEvents.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
 
-void StandInMetric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
-                                        const dungeon::AncientEquipmentMetric& ancient1,
-                                        const dungeon::AncientEquipmentMetric& ancient2) {
-    Send(fmt::format("Ancient.EnterPve hero {0}_{1} ancient {2} '{3}' {4}, ancient {5} '{6}' {7}", heroGroupId, heroSubId,
-                     ancient1.index, ancient1.visualName, ancient1.skillId, ancient2.index, ancient2.visualName,
-                     ancient2.skillId));
-}
-
 void StandInMetric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                            const std::string& heroName) {
     Send(fmt::format("Shop.TestHero {0} by hero {1}_{2}", heroName, shopData.heroGroupId, shopData.heroSubId));
-}
-
-void StandInMetric::SendCoreloopUpgradeItem(const userdata::MainCharacterData&, const std::string& itemType,
-                                            const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
-                                            int32_t enhancePrice) {
-    Send(fmt::format("Coreloop.UpgradeItem {0} {1} level {2} visual {3} for {4}", itemType, rarity,
-                     currentEnhanceLevel, visualId, enhancePrice));
-}
-
-void StandInMetric::SendCoreLoopUpgradePet(const userdata::MainCharacterData&, const std::string& petName,
-                                           const std::string& petRarity, int32_t currentEnhanceLevel) {
-    Send(fmt::format("Coreloop.UpgradePet {0} {1} level {2}", petName, petRarity, currentEnhanceLevel));
-}
-
-void StandInMetric::SendCoreLoopAwakenPet(const userdata::MainCharacterData&, const std::string& petName,
-                                          const std::string& petRarity) {
-    Send(fmt::format("Coreloop.AwakenPet {0} {1}", petName, petRarity));
-}
-
-void StandInMetric::SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData&, int32_t quantity,
-                                                        int32_t cost, const std::string& currency) {
-    Send(fmt::format("Coreloop.ExpandInventoryCapacity {0} for {1} {2}", quantity, cost, currency));
-}
-
-void StandInMetric::SendCoreloopSellItem(const userdata::MainCharacterData&, const std::string& itemType,
-                                         const std::string& rarity, int32_t price) {
-    Send(fmt::format("Coreloop.SellItem {0} {1} for {2}", itemType, rarity, price));
-}
-
-void StandInMetric::SendCoreloopInvestSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
-                                                 int32_t pointsBought, const std::string& skillId,
-                                                 const std::string& runeId) {
-    Send(fmt::format("Coreloop.InvestSkillPoint {0} {1} ({2} earned, {3} bought)", skillId, runeId, pointsNotBought,
-                     pointsBought));
-}
-
-void StandInMetric::SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
-                                                   int32_t pointsBought, const std::string& skillId,
-                                                   const std::string& runeId) {
-    Send(fmt::format("Coreloop.UninvestSkillPoint {0} {1} ({2} earned, {3} bought)", skillId, runeId,
-                     pointsNotBought, pointsBought));
-}
-
-void StandInMetric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData&, int32_t pointsNotBought,
-                                                   int32_t pointsBought, int32_t pointsAsked) {
-    Send(fmt::format("Coreloop.PurchaseSkillPoint {0} asked ({1} earned, {2} bought)", pointsAsked, pointsNotBought,
-                     pointsBought));
-}
-
-void StandInMetric::SendCoreLoopSellPet(const userdata::MainCharacterData&, const std::string& petName,
-                                        const std::string& petRarity) {
-    Send(fmt::format("Coreloop.SellPet {0} {1}", petName, petRarity));
 }
 
 void StandInMetric::Send(std::string event) {
@@ -138,6 +79,20 @@ void StandInAnalytics::SendGeneralScene(dungeon::SceneLocation location, double 
     if (metric) metric->SendGeneralScene(location, now);
 }
 
+void StandInAnalytics::SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) {
+    if (metric) metric->SendSocialAskForRateShow(services::DefaultSocialData::OfRunningGame(hero), dungeonId);
+}
+
+void StandInAnalytics::SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) {
+    if (metric) metric->SendSocialAskForRateRate5Star(services::DefaultSocialData::OfRunningGame(hero), dungeonId);
+}
+
+void StandInAnalytics::SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) {
+    if (metric)
+        metric->SendSocialAskForRateRateComplete(services::DefaultSocialData::OfRunningGame(hero),
+                                                 static_cast<services::VoteResult>(result));
+}
+
 void StandInAnalytics::StartTrackGeneralScene(dungeon::SceneLocation location, double now) {
     if (metric) metric->StartTrackGeneralScene(location, now);
 }
@@ -154,9 +109,12 @@ void StandInAnalytics::Send(std::string event) {
 
 void BindStandInAnalytics(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
-    // The facade serves the tower entry; the application context binds it.
+    // The facade serves the tower entry and the raid; the application
+    // context binds it.
     if (!binder.HasBinding<dungeon::TowerEntryMetric>())
         binder.Bind<dungeon::TowerEntryMetric>().ToValue(services::BoundMetric(binder)).CrossContext();
+    if (!binder.HasBinding<dungeon::RaidMetric>())
+        binder.Bind<dungeon::RaidMetric>().ToValue(services::BoundMetric(binder)).CrossContext();
     BindIfAbsent<ui::AnalyticsPort>(
         binder, bound,
         std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>(), binder.TryGet<services::Metric>()));

@@ -16,36 +16,12 @@ class Metric;
 
 namespace app {
 
-// The analytics families the facade does not build yet (the core loop, the
-// relics' battle entry, the trial arena's test hero): each event sent is
-// recorded and written to the log.
+// The analytics family the facade does not build yet (the trial arena's
+// test hero): each event sent is recorded and written to the log.
 class StandInMetric final : public dungeon::Metric {
 public:
-    void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
-                             const dungeon::AncientEquipmentMetric& ancient2) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                 const std::string& heroName) override;
-    void SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
-                                 const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
-                                 int32_t enhancePrice) override;
-    void SendCoreLoopUpgradePet(const userdata::MainCharacterData& hero, const std::string& petName,
-                                const std::string& petRarity, int32_t currentEnhanceLevel) override;
-    void SendCoreLoopAwakenPet(const userdata::MainCharacterData& hero, const std::string& petName,
-                               const std::string& petRarity) override;
-    void SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& hero, int32_t quantity, int32_t cost,
-                                             const std::string& currency) override;
-    void SendCoreloopSellItem(const userdata::MainCharacterData& hero, const std::string& itemType,
-                              const std::string& rarity, int32_t price) override;
-    void SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
-                             const std::string& petRarity) override;
-    void SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                      int32_t pointsBought, const std::string& skillId,
-                                      const std::string& runeId) override;
-    void SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                        int32_t pointsBought, const std::string& skillId,
-                                        const std::string& runeId) override;
-    void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
-                                        int32_t pointsBought, int32_t pointsAsked) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
@@ -57,11 +33,10 @@ private:
 };
 
 // The remote configuration bound in the application, read through the
-// game's typed remote readers (the shipped values without one); the
-// rating prompt's events go nowhere.
-// The name timing, the main-scene arrival and the hub's screen events go to
-// the game's analytics facade; the shop's clicks are written to the log and
-// kept.
+// game's typed remote readers (the shipped values without one).
+// The name timing, the main-scene arrival, the hub's screen events and the
+// rating prompt's events go to the game's analytics facade; the shop's
+// clicks are written to the log and kept.
 class StandInAnalytics final : public ui::AnalyticsPort {
 public:
     StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<services::Metric> metric)
@@ -79,9 +54,9 @@ public:
     void EndTrackSetCharacterName(double now) override;
     void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) override;
     void StartTrackSetCharacterName(double now) override;
-    void SendSocialAskForRateShow(const userdata::MainCharacterData&, int32_t) override {}
-    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
-    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) override;
+    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) override;
+    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) override;
 
     bool IsTrackingOfEnterMainScene() override;
     void EndTrackEnterMainScene(double now) override;

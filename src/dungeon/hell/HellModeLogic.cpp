@@ -92,7 +92,7 @@ void HellModeLogic::OnDungeonLose(int32_t dungeonId) {
     // A tombstone of no souls would only push out an older one holding some.
     if (soul == 0) return;
     const float x = HeroDeathX();
-    mainCharacterData->ConsumeSoul(soul, helpers::EnumToString(SoulChangeSources::DungeonHellModeDeath),
+    mainCharacterData->ConsumeSoul(soul, SoulChangeSourcesMethods::Value(SoulChangeSources::DungeonHellModeDeath),
                                    helpers::Reason::HellMode);
     userdata::HellModeData& record = mainCharacterData->GetHellModeData();
     record.AddDeathLocation(dungeonId, x, soul);

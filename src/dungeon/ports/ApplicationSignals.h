@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/signals/Signal.h"
+#include "dungeon/ports/SoulChangeSources.h"
 #include "helpers/EnumNames.h"
 #include "userdata/RewardReason.h"
 
@@ -34,33 +35,10 @@ struct ShowTooltipParameter {
 };
 struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 
-// Where souls come from, for the soul ledger.
-enum class SoulChangeSources : int32_t {
-    DungeonHellModeDeath = 0,
-    DungeonEnd = 1,
-    BloodyTower = 2,
-    ChallengeEnd = 3,
-    RaidBoss = 4,
-    StarChest = 13,
-};
-
-// The names are the sources' texts in the ledger and the analytics.
-constexpr auto EnumNames(SoulChangeSources) {
-    using E = SoulChangeSources;
-    return helpers::MakeEnumNames<E>("SoulChangeSources", {
-        {E::DungeonHellModeDeath, "DungeonHellModeDeath"},
-        {E::DungeonEnd, "DungeonEnd"},
-        {E::BloodyTower, "BloodyTower"},
-        {E::ChallengeEnd, "ChallengeEnd"},
-        {E::RaidBoss, "RaidBoss"},
-        {E::StarChest, "StarChest"},
-    });
-}
-
 // Experience for the current hero, capped at the highest reachable.
 struct AddCharacterExpSignal : core::Signal<int32_t> {};
 // Souls for the current hero, with the text of their source (a
-// SoulChangeSources name for the battle's) and their reason.
+// SoulChangeSources text for the battle's) and their reason.
 struct AddCharacterSoulSignal : core::Signal<int32_t, std::string, userdata::RewardReason> {};
 
 }  // namespace dungeon

@@ -12,6 +12,7 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/RewardGrantsPort.h"
+#include "dungeon/ports/SoulChangeSources.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/scene/WinBonusVideos.h"
@@ -27,9 +28,6 @@ namespace dungeon {
 
 namespace {
 
-// The currency-change sources the analytics name the grants by.
-constexpr const char* kWatchAdsSource = "WatchAds";
-constexpr const char* kDungeonEndSource = "DungeonEnd";
 
 helpers::Reason PaymentReason(BonusItemType bonus) {
     switch (bonus) {
@@ -96,8 +94,11 @@ void WatchVodGainBonusItemCmd::GrantMultiplied(const Services& services, BonusIt
     item->quantity = 1;
     std::function<void()> told = exp ? std::function<void()>([signal = services.addBonusExp, amount] { signal->Dispatch(amount); })
                                      : std::function<void()>([signal = services.addBonusSoul, amount] { signal->Dispatch(amount); });
-    services.rewards->AddRewardFromItemInfo(
-        AddRewardParameter{{std::move(item)}, std::move(told), true, kWatchAdsSource, userdata::RewardReason::DungeonEnd});
+    services.rewards->AddRewardFromItemInfo(AddRewardParameter{{std::move(item)},
+                                                              std::move(told),
+                                                              true,
+                                                              SoulChangeSourcesMethods::Value(SoulChangeSources::WatchAds),
+                                                              userdata::RewardReason::DungeonEnd});
 }
 
 void WatchVodGainBonusItemCmd::RegenerateItem(const Services& services, const DungeonWinParameter& win) {
@@ -127,7 +128,7 @@ void WatchVodGainBonusItemCmd::RegenerateItem(const Services& services, const Du
         AddRewardParameter{{std::move(item)},
                            [signal = services.addEquipment, granted] { signal->Dispatch(granted); },
                            true,
-                           kDungeonEndSource,
+                           SoulChangeSourcesMethods::Value(SoulChangeSources::DungeonEnd),
                            userdata::RewardReason::DungeonEnd});
 }
 

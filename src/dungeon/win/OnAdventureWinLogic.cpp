@@ -112,7 +112,7 @@ void OnAdventureWinLogic::UpdateProgress(const DungeonWinParameter& won) {
 
 void OnAdventureWinLogic::AddSoul(const DungeonWinParameter& won) {
     bookings.addCharacterSoulSignal->Dispatch(won.soulCollected + won.soulBonus,
-                                              std::string(helpers::EnumToString(SoulChangeSources::DungeonEnd)),
+                                              SoulChangeSourcesMethods::Value(SoulChangeSources::DungeonEnd),
                                               userdata::RewardReason::DungeonEnd);
 }
 

@@ -119,7 +119,7 @@ void OnBloodyTowerWinLogic::AddEquipment(const DungeonWinParameter& won) {
 }
 
 void OnBloodyTowerWinLogic::SaveSoul(int32_t soul) {
-    bookings.addCharacterSoulSignal->Dispatch(soul, std::string(helpers::EnumToString(SoulChangeSources::BloodyTower)),
+    bookings.addCharacterSoulSignal->Dispatch(soul, SoulChangeSourcesMethods::Value(SoulChangeSources::BloodyTower),
                                               userdata::RewardReason::BloodyTower);
 }
 

@@ -55,7 +55,7 @@ void WinBookings::AddRewards(const std::vector<userdata::ItemInfo>& rewards, Sou
         parameter.ItemInfos.push_back(std::make_shared<const userdata::ItemInfo>(platform::json::DeepClone(item)));
     parameter.finish = [] {};
     parameter.showPopup = false;
-    parameter.source = std::string(helpers::EnumToString(source));
+    parameter.source = SoulChangeSourcesMethods::Value(source);
     parameter.rewardReason = reason;
     rewardGrants->AddRewardFromItemInfo(std::move(parameter));
 }

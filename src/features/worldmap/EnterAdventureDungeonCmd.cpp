@@ -133,11 +133,6 @@ void EnterAdventureDungeonCmd::SendMetrics(int32_t nodeId, userdata::MainCharact
     metric.StartTrackFps();
 }
 
-void EnterAdventureDungeonCmd::AncientMetric(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
-    const std::vector<dungeon::AncientEquipmentMetric> slots = AncientSlots(hero, configs);
-    services_.metric->SendAncientEnterPvE(hero.groupId, hero.subId, slots[0], slots[1]);
-}
-
 dungeon::BattleSeed EnterAdventureDungeonCmd::DrawSeed(int32_t nodeId) {
     const dungeon::BattleSeed given = services_.battleSeed ? services_.battleSeed() : dungeon::BattleSeed{};
     const int32_t seed = given ? *given : helpers::Utils::RandomRange(0, std::numeric_limits<int32_t>::max());

@@ -77,8 +77,6 @@ public:
     // ticket switched on without stock is switched off.
     void CheckAndConsumeBoostItem(userdata::MainCharacterData& hero, config::ConfigManager& configs);
     void SendMetrics(int32_t nodeId, userdata::MainCharacterData& hero, config::ConfigManager& configs);
-    // The relic event alone.
-    void AncientMetric(userdata::MainCharacterData& hero, config::ConfigManager& configs);
 
 private:
     std::vector<dungeon::AncientEquipmentMetric> AncientSlots(userdata::MainCharacterData& hero,

@@ -67,7 +67,7 @@ void OpenStarChestCmd::Execute(const config::ScenarioStarChestRewardInfo* Reward
         std::make_shared<const userdata::ItemInfo>(RewardInfo->GetItemInfo())};
     if (const auto grant = binder.TryGet<app::AddRewardFromItemInfoSignal>()) {
         grant->Dispatch(std::make_shared<app::AddRewardParameter>(
-            rewards, [] {}, true, std::string(helpers::EnumToString(dungeon::SoulChangeSources::StarChest)),
+            rewards, [] {}, true, dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::StarChest),
             userdata::RewardReason::StarChest));
     } else {
         core::DLog::LogError(fmt::format("Star chest {0} was opened with no reward application to grant it", RewardInfo->id));

@@ -26,13 +26,17 @@
 #include "services/analytics/BaseData.h"
 #include "services/analytics/MarketingEvents.h"
 #include "services/analytics/MetricValues.h"
+#include "services/analytics/coreloop/AncientEvents.h"
 #include "services/analytics/coreloop/ArenaEvents.h"
 #include "services/analytics/coreloop/CoreloopData.h"
 #include "services/analytics/coreloop/CurrencyEvents.h"
 #include "services/analytics/coreloop/CurrencyListeners.h"
+#include "services/analytics/coreloop/EconomyEvents.h"
+#include "services/analytics/coreloop/RaidEvents.h"
 #include "services/analytics/progression/MatchEvents.h"
 #include "services/analytics/progression/PlayerProgressionData.h"
 #include "services/analytics/progression/RunEvents.h"
+#include "services/analytics/social/SocialEvents.h"
 #include "services/analytics/Sender.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -640,11 +644,79 @@ void Metric::SendFpsTracking(const PlayerProgressionData& playerData, int32_t mi
     Try([&] { Generals::SendFpsTracking(*sender_, playerData, minFps, maxFps, below10Fps, below20Fps); });
 }
 
+void Metric::SendSocialLogin(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialLogin, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialLike(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialLike, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialInvite(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialInvite, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialJoinGroup(const SocialData& socialData) {
+    Try([&] { SocialMetric(MetricName::SocialJoinGroup, socialData).Send(*sender_); });
+}
+
+void Metric::SendSocialShare(const SocialData& socialData, SharingSource sharingSource) {
+    Try([&] { Share(socialData, sharingSource).Send(*sender_); });
+}
+
+void Metric::SendSocialAskForRateShow(const SocialData& socialData, int32_t dungeonId) {
+    Try([&] {
+        RatingMetric(MetricName::SocialAskForRateShow, socialData, dungeonId, GetCurrentSceneLocation()).Send(*sender_);
+    });
+}
+
+void Metric::SendSocialAskForRateRate5Star(const SocialData& socialData, int32_t dungeonId) {
+    Try([&] {
+        RatingMetric(MetricName::SocialAskForRateRate5Star, socialData, dungeonId, GetCurrentSceneLocation())
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendSocialAskForRateRateComplete(const SocialData& socialData, VoteResult result) {
+    Try([&] { RatingComplete(socialData, result, GetCurrentSceneLocation()).Send(*sender_); });
+}
+
+void Metric::SendAncientCraft(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient) {
+    Try([&] { AncientCraft(baseData, ancient).Send(*sender_); });
+}
+
+void Metric::SendAncientEnhance(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient,
+                                int32_t targetLevel) {
+    Try([&] { AncientEnhance(baseData, ancient, targetLevel).Send(*sender_); });
+}
+
+void Metric::SendAncientEnterPvE(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                                 const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] { AncientEnterPvE(baseData, ancient1, ancient2).Send(*sender_); });
+}
+
 void Metric::SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId,
                                  const dungeon::AncientEquipmentMetric& ancient1,
                                  const dungeon::AncientEquipmentMetric& ancient2) {
-    Guarded("SendAncientEnterPvE",
-            [&](dungeon::Metric& sink) { sink.SendAncientEnterPvE(heroGroupId, heroSubId, ancient1, ancient2); });
+    Try([&] {
+        const auto account = core::Service::Get<userdata::UserData>();
+        const userdata::MainCharacterData* hero =
+            account ? account->FindCharacterWithGroupId(heroGroupId, heroSubId) : nullptr;
+        if (!hero)
+            throw std::logic_error(
+                fmt::format("The relics entered a battle for hero {0}_{1}, whom the account lacks", heroGroupId, heroSubId));
+        AncientEnterPvE(BaseData::OfRunningGame(*hero), ancient1, ancient2).Send(*sender_);
+    });
+}
+
+void Metric::SendAncientEnterPvP(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                                 const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] { AncientEnterPvP(baseData, ancient1, ancient2).Send(*sender_); });
+}
+
+void Metric::SendAncientEnterRaid(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                                  const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] { AncientEnterRaid(baseData, ancient1, ancient2).Send(*sender_); });
 }
 
 void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) {
@@ -657,6 +729,87 @@ void Metric::SendCoreLoopArena(const CoreloopData& coreloopData, MetricName metr
 
 void Metric::SendCoreLoopClaimRewardPvp(const CoreloopData& coreloopData, int32_t seasonalCode) {
     Try([&] { NewClaimRewardPvp(coreloopData, seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopArenaRankup(const CoreloopData& coreloopData) {
+    Try([&] { ArenaRankup(coreloopData).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopChooseRune(const std::string& runeName, int32_t seasonalCode) {
+    Try([&] { ChooseRune(runeName, seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopMatchup(MetricName metricName, const std::string& winnerName, int32_t seasonalCode) {
+    Try([&] { Matchup(metricName, winnerName, seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopStartPvp(const CoreloopData& coreloopData, int32_t seasonalCode, const std::string& arena,
+                                  const dungeon::AncientEquipmentMetric& ancient1,
+                                  const dungeon::AncientEquipmentMetric& ancient2, const PvpFighter& hero,
+                                  int32_t rivalPower) {
+    Try([&] { StartPvp(coreloopData, seasonalCode, arena, ancient1, ancient2, hero, rivalPower).Send(*sender_); });
+}
+
+void Metric::StartTrackCoreLoopEndPvp(double currentTime, int32_t rivalPower) {
+    endPvp = std::make_unique<EndPvp>(*sender_, rivalPower);
+    endPvp->StartTrack(currentTime);
+}
+
+bool Metric::IsTrackingCoreLoopEndPvp() const { return endPvp && endPvp->IsTracking(); }
+
+void Metric::SendCoreLoopEndPvp(double timeCurrent, const CoreloopData& coreloopData, int32_t seasonalCode,
+                                const std::string& arena, bool isLose, const PvpFighter& hero) {
+    Try([&] {
+        if (!IsTrackingCoreLoopEndPvp()) return;
+        endPvp->SendData(coreloopData, seasonalCode, arena, isLose, hero);
+        endPvp->EndTrack(timeCurrent);
+        endPvp->Send();
+    });
+}
+
+namespace {
+
+RaidBattleMetric::Mode RaidModeOf(const dungeon::RaidBattleFacts& battle) {
+    return battle.online ? RaidBattleMetric::Mode::Multiple : RaidBattleMetric::Mode::Single;
+}
+
+}  // namespace
+
+void Metric::SendCoreLoopJoinRaid(const userdata::MainCharacterData& hero, int32_t seasonalCode) {
+    Try([&] { JoinRaid(DefaultCoreloopData::OfRunningGame(hero), seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopClaimRaidSeasonalReward(const userdata::MainCharacterData& hero, int32_t seasonalCode) {
+    Try([&] { ClaimRaidSeasonalReward(DefaultCoreloopData::OfRunningGame(hero), seasonalCode).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopEnterRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                                   const std::string& rank, const dungeon::AncientEquipmentMetric& ancient1,
+                                   const dungeon::AncientEquipmentMetric& ancient2) {
+    Try([&] {
+        EnterRaid(DefaultCoreloopData::OfRunningGame(hero), battle.characterPower, battle.bossPower,
+                  battle.difficulty, RaidModeOf(battle), battle.seasonalCode, rank, ancient1, ancient2)
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendCoreLoopWinRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                                 int32_t battleDurationInMinutes) {
+    Try([&] {
+        WinRaid(DefaultCoreloopData::OfRunningGame(hero), battle.characterPower, battle.bossPower, battle.difficulty,
+                RaidModeOf(battle), battle.seasonalCode, battleDurationInMinutes)
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendCoreLoopLoseRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                                  int32_t loseReason, int32_t battleDurationInMinutes) {
+    Try([&] {
+        const LoseRaid::Reason reason = loseReason == 0 ? LoseRaid::Reason::Die : LoseRaid::Reason::Timeout;
+        LoseRaid(DefaultCoreloopData::OfRunningGame(hero), battle.characterPower, battle.bossPower, battle.difficulty,
+                 RaidModeOf(battle), battle.seasonalCode, reason, battleDurationInMinutes)
+            .Send(*sender_);
+    });
 }
 
 void Metric::ListenToCurrencyChanges(userdata::MainCharacterData& hero) { currencyListeners_->Follow(hero); }
@@ -684,61 +837,117 @@ void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, con
 void Metric::SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,
                                      const std::string& rarity, int32_t currentEnhanceLevel, int32_t visualId,
                                      int32_t enhancePrice) {
-    Guarded("SendCoreloopUpgradeItem", [&](dungeon::Metric& sink) {
-        sink.SendCoreloopUpgradeItem(hero, itemType, rarity, currentEnhanceLevel, visualId, enhancePrice);
+    Try([&] {
+        CoreloopUpgradeItem(DefaultCoreloopData::OfRunningGame(hero), itemType, rarity, currentEnhanceLevel, visualId,
+                            enhancePrice)
+            .Send(*sender_);
     });
 }
 
 void Metric::SendCoreLoopUpgradePet(const userdata::MainCharacterData& hero, const std::string& petName,
                                     const std::string& petRarity, int32_t currentEnhanceLevel) {
-    Guarded("SendCoreLoopUpgradePet", [&](dungeon::Metric& sink) {
-        sink.SendCoreLoopUpgradePet(hero, petName, petRarity, currentEnhanceLevel);
+    Try([&] {
+        UpgradePet(DefaultCoreloopData::OfRunningGame(hero), petName, petRarity, currentEnhanceLevel).Send(*sender_);
     });
 }
 
 void Metric::SendCoreLoopAwakenPet(const userdata::MainCharacterData& hero, const std::string& petName,
                                    const std::string& petRarity) {
-    Guarded("SendCoreLoopAwakenPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopAwakenPet(hero, petName, petRarity); });
+    Try([&] { CoreloopAwakenPet(DefaultCoreloopData::OfRunningGame(hero), petName, petRarity).Send(*sender_); });
 }
 
 void Metric::SendCoreloopExpandInventoryCapacity(const userdata::MainCharacterData& hero, int32_t quantity,
                                                  int32_t cost, const std::string& currency) {
-    Guarded("SendCoreloopExpandInventoryCapacity", [&](dungeon::Metric& sink) {
-        sink.SendCoreloopExpandInventoryCapacity(hero, quantity, cost, currency);
+    Try([&] {
+        ExpandInventoryCapacity(DefaultCoreloopData::OfRunningGame(hero), quantity, static_cast<float>(cost), currency)
+            .Send(*sender_);
     });
 }
 
 void Metric::SendCoreloopSellItem(const userdata::MainCharacterData& hero, const std::string& itemType,
                                   const std::string& rarity, int32_t price) {
-    Guarded("SendCoreloopSellItem", [&](dungeon::Metric& sink) { sink.SendCoreloopSellItem(hero, itemType, rarity, price); });
+    Try([&] { CoreloopSellItem(DefaultCoreloopData::OfRunningGame(hero), itemType, rarity, price).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
+                                 const std::string& petRarity) {
+    Try([&] { SellPet(DefaultCoreloopData::OfRunningGame(hero), petName, petRarity).Send(*sender_); });
 }
 
 void Metric::SendCoreloopInvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
                                           int32_t pointsBought, const std::string& skillId,
                                           const std::string& runeId) {
-    Guarded("SendCoreloopInvestSkillPoint", [&](dungeon::Metric& sink) {
-        sink.SendCoreloopInvestSkillPoint(hero, pointsNotBought, pointsBought, skillId, runeId);
+    Try([&] {
+        CoreloopInvestSkillPoint(DefaultCoreloopData::OfRunningGame(hero), pointsNotBought, pointsBought, skillId,
+                                 runeId)
+            .Send(*sender_);
     });
 }
 
 void Metric::SendCoreloopUninvestSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
                                             int32_t pointsBought, const std::string& skillId,
                                             const std::string& runeId) {
-    Guarded("SendCoreloopUninvestSkillPoint", [&](dungeon::Metric& sink) {
-        sink.SendCoreloopUninvestSkillPoint(hero, pointsNotBought, pointsBought, skillId, runeId);
+    Try([&] {
+        CoreloopUninvestSkillPoint(DefaultCoreloopData::OfRunningGame(hero), pointsNotBought, pointsBought, skillId,
+                                   runeId)
+            .Send(*sender_);
     });
 }
 
 void Metric::SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
                                             int32_t pointsBought, int32_t pointsAsked) {
-    Guarded("SendCoreloopPurchaseSkillPoint", [&](dungeon::Metric& sink) {
-        sink.SendCoreloopPurchaseSkillPoint(hero, pointsNotBought, pointsBought, pointsAsked);
+    Try([&] {
+        CoreloopPurchaseSkillPoint(DefaultCoreloopData::OfRunningGame(hero), pointsNotBought, pointsBought,
+                                   pointsAsked)
+            .Send(*sender_);
     });
 }
 
-void Metric::SendCoreLoopSellPet(const userdata::MainCharacterData& hero, const std::string& petName,
-                                 const std::string& petRarity) {
-    Guarded("SendCoreLoopSellPet", [&](dungeon::Metric& sink) { sink.SendCoreLoopSellPet(hero, petName, petRarity); });
+void Metric::SendCoreloopReceivedAchievement(const userdata::MainCharacterData& hero, int32_t achievementId,
+                                             const std::string& achievementName, int32_t rewardValue,
+                                             const std::string& typeReceived) {
+    Try([&] {
+        ReceivedAchievement(DefaultCoreloopData::OfRunningGame(hero), achievementId, achievementName, rewardValue,
+                            typeReceived)
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendCoreloopReceivedDailyLogin(const userdata::MainCharacterData& hero, int32_t dailyCount,
+                                            int32_t eventId, const std::string& nameReward) {
+    Try([&] {
+        ReceivedDailyLogin(DefaultCoreloopData::OfRunningGame(hero), dailyCount, eventId, nameReward).Send(*sender_);
+    });
+}
+
+void Metric::SendCoreLoopInvestMastery(const userdata::MainCharacterData& hero, const std::string& masteryName,
+                                       int32_t masterySubLevel, int32_t masteryTotalLevel) {
+    Try([&] {
+        InvestMastery(DefaultCoreloopData::OfRunningGame(hero), masteryName, masterySubLevel, masteryTotalLevel)
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendCoreLoopReforgeBegin(const userdata::MainCharacterData& hero, const std::string& oreRuneName,
+                                      const std::string& itemType, const std::string& itemRarity) {
+    Try([&] { ReforgeBegin(DefaultCoreloopData::OfRunningGame(hero), oreRuneName, itemType, itemRarity).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopReforgeEnd(const userdata::MainCharacterData& hero, const std::string& oreRuneName,
+                                    const std::string& itemType, const std::string& itemRarity,
+                                    const std::string& action) {
+    Try([&] {
+        ReforgeEnd(DefaultCoreloopData::OfRunningGame(hero), oreRuneName, itemType, itemRarity, action).Send(*sender_);
+    });
+}
+
+void Metric::SendCoreLoopCraft(const userdata::MainCharacterData& hero, const std::string& itemType,
+                               const std::string& itemRarity, int32_t soulCost) {
+    Try([&] { Craft(DefaultCoreloopData::OfRunningGame(hero), itemType, itemRarity, soulCost).Send(*sender_); });
+}
+
+void Metric::SendCoreLoopSalvage(const userdata::MainCharacterData& hero, int32_t quantity) {
+    Try([&] { Salvage(DefaultCoreloopData::OfRunningGame(hero), quantity).Send(*sender_); });
 }
 
 std::shared_ptr<Metric> BoundMetric(platform::inject::InjectionBinder& binder) {

@@ -9,6 +9,7 @@
 #include "config/economy/WorldMapUtils.h"
 #include "config/heroes/CharacterName.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/RaidMetric.h"
 #include "dungeon/ports/TowerEntryMetric.h"
 #include "services/analytics/MetricNames.h"
 
@@ -33,6 +34,8 @@ namespace services {
 class BaseData;
 class CoreloopData;
 class CurrencyListeners;
+class EndPvp;
+struct PvpFighter;
 class DefaultPlayerProgressionData;
 class FrameRateMeter;
 class GeneralScene;
@@ -40,6 +43,7 @@ class LoadingTimeMetric;
 class PlayerProgressionData;
 class Sender;
 class SetCharacterName;
+class SocialData;
 enum class CharacterCreationSource : int32_t;
 namespace PlayerProgressions {
 class DieInDungeonMode;
@@ -60,12 +64,15 @@ struct WornRarities;
 // analytics never changes the game nor fails a caller. The families of
 // events not built here still go to the stand-in it is given, whose
 // failures are logged the same way. It serves the battle's Metric port, the
-// tower entry's and the world map's clear step.
+// tower entry's, the raid's and the world map's clear step.
 //
 // The progression events describe the hero from its record and the tables
 // when they send; its fighter data come from the hero progress it is given
 // (SetHeroProgress), without which those events are logged and not sent.
-class Metric final : public dungeon::Metric, public dungeon::TowerEntryMetric, public config::WorldMapClearMetric {
+class Metric final : public dungeon::Metric,
+                     public dungeon::TowerEntryMetric,
+                     public dungeon::RaidMetric,
+                     public config::WorldMapClearMetric {
 public:
     // The tutorial key of the equip-item lesson.
     static constexpr std::string_view EQUIP_ITEM_TUT = "equipItemTut";
@@ -232,26 +239,81 @@ public:
     void SendPlayerProgressionCreateHero(config::CharacterName characterName, int32_t count,
                                          CharacterCreationSource characterCreationSource);
 
+    // The social actions, first generation only, and the rating prompt:
+    // shown or rated five stars at the adventure node entered last, then
+    // answered; the rating events name the screen being timed.
+    void SendSocialLogin(const SocialData& socialData);
+    void SendSocialLike(const SocialData& socialData);
+    void SendSocialInvite(const SocialData& socialData);
+    void SendSocialJoinGroup(const SocialData& socialData);
+    void SendSocialShare(const SocialData& socialData, SharingSource sharingSource);
+    void SendSocialAskForRateShow(const SocialData& socialData, int32_t dungeonId);
+    void SendSocialAskForRateRate5Star(const SocialData& socialData, int32_t dungeonId);
+    void SendSocialAskForRateRateComplete(const SocialData& socialData, VoteResult result);
+
     // The marketing milestones: the hero's arena battles, its claimed
     // login days and its level, each as its event's name ends.
     void SendMarketingPvPBattle(const BaseData& baseData, int32_t battleCount);
     void SendMarketingDailyLoginClaimed(const BaseData& baseData, int32_t dayCount);
     void SendMarketingLevelUp(const BaseData& baseData);
 
+    // The relic events: a relic crafted or enhanced (to that level), and a
+    // battle entered with both worn relics. The port's adventure and tower
+    // entry names the account's hero by group and sub-id.
+    void SendAncientCraft(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient);
+    void SendAncientEnhance(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient,
+                            int32_t targetLevel);
+    void SendAncientEnterPvE(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                             const dungeon::AncientEquipmentMetric& ancient2);
     void SendAncientEnterPvE(int32_t heroGroupId, int32_t heroSubId, const dungeon::AncientEquipmentMetric& ancient1,
                              const dungeon::AncientEquipmentMetric& ancient2) override;
+    void SendAncientEnterPvP(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                             const dungeon::AncientEquipmentMetric& ancient2);
+    void SendAncientEnterRaid(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
+                              const dungeon::AncientEquipmentMetric& ancient2);
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
+
     // The arena's season milestones, first generation: "Coreloop.JoinArena",
     // "Coreloop.ClaimSeasonalReward" and the match names; and the claimed
     // end-of-season reward, second generation.
     void SendCoreLoopArena(const CoreloopData& coreloopData, MetricName metricName, int32_t seasonalCode);
     void SendCoreLoopClaimRewardPvp(const CoreloopData& coreloopData, int32_t seasonalCode);
+    // A won duel that set a new highest rank; the arena rune chosen; the
+    // pairing of hero classes of a finished duel and its winner.
+    void SendCoreLoopArenaRankup(const CoreloopData& coreloopData);
+    void SendCoreLoopChooseRune(const std::string& runeName, int32_t seasonalCode);
+    void SendCoreLoopMatchup(MetricName metricName, const std::string& winnerName, int32_t seasonalCode);
+    // A duel entered: its start, then the timing of its end from
+    // `currentTime` (seconds of the engine clock), which replaces any duel
+    // timed before. The end goes out once, only while a duel is timed.
+    void SendCoreLoopStartPvp(const CoreloopData& coreloopData, int32_t seasonalCode, const std::string& arena,
+                              const dungeon::AncientEquipmentMetric& ancient1,
+                              const dungeon::AncientEquipmentMetric& ancient2, const PvpFighter& hero,
+                              int32_t rivalPower);
+    void StartTrackCoreLoopEndPvp(double currentTime, int32_t rivalPower);
+    void SendCoreLoopEndPvp(double timeCurrent, const CoreloopData& coreloopData, int32_t seasonalCode,
+                            const std::string& arena, bool isLose, const PvpFighter& hero);
+    bool IsTrackingCoreLoopEndPvp() const;
+
+    // The raid's events.
+    void SendCoreLoopJoinRaid(const userdata::MainCharacterData& hero, int32_t seasonalCode) override;
+    void SendCoreLoopClaimRaidSeasonalReward(const userdata::MainCharacterData& hero, int32_t seasonalCode) override;
+    void SendCoreLoopEnterRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                               const std::string& rank, const dungeon::AncientEquipmentMetric& ancient1,
+                               const dungeon::AncientEquipmentMetric& ancient2) override;
+    void SendCoreLoopWinRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                             int32_t battleDurationInMinutes) override;
+    void SendCoreLoopLoseRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle,
+                              int32_t loseReason, int32_t battleDurationInMinutes) override;
+
     // Reports every soul and crystal change of the hero from now on, and no
     // longer those of the hero followed before; the same hero again changes
     // nothing.
     void ListenToCurrencyChanges(userdata::MainCharacterData& hero);
     bool ListensToCurrencyChanges(const userdata::MainCharacterData& hero) const;
-    // A currency change of the hero, described as saved now.
+
+    // The economy events of the hero, each described as saved now. A
+    // currency change of zero sends nothing.
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
@@ -277,6 +339,24 @@ public:
                                         const std::string& runeId) override;
     void SendCoreloopPurchaseSkillPoint(const userdata::MainCharacterData& hero, int32_t pointsNotBought,
                                         int32_t pointsBought, int32_t pointsAsked) override;
+    // An achievement ("achievement") or daily quest ("questItem") claimed.
+    void SendCoreloopReceivedAchievement(const userdata::MainCharacterData& hero, int32_t achievementId,
+                                         const std::string& achievementName, int32_t rewardValue,
+                                         const std::string& typeReceived);
+    // A daily-login reward claimed; dailyCount is the claimed day minus 1.
+    void SendCoreloopReceivedDailyLogin(const userdata::MainCharacterData& hero, int32_t dailyCount, int32_t eventId,
+                                        const std::string& nameReward);
+    void SendCoreLoopInvestMastery(const userdata::MainCharacterData& hero, const std::string& masteryName,
+                                   int32_t masterySubLevel, int32_t masteryTotalLevel);
+    // A reforge with an ore rune, and its result taken ("Take") or not
+    // ("Keep").
+    void SendCoreLoopReforgeBegin(const userdata::MainCharacterData& hero, const std::string& oreRuneName,
+                                  const std::string& itemType, const std::string& itemRarity);
+    void SendCoreLoopReforgeEnd(const userdata::MainCharacterData& hero, const std::string& oreRuneName,
+                                const std::string& itemType, const std::string& itemRarity, const std::string& action);
+    void SendCoreLoopCraft(const userdata::MainCharacterData& hero, const std::string& itemType,
+                           const std::string& itemRarity, int32_t soulCost);
+    void SendCoreLoopSalvage(const userdata::MainCharacterData& hero, int32_t quantity);
 
 private:
     // Runs one operation's body; an exception is logged with its stack trace.
@@ -323,6 +403,8 @@ private:
     std::unique_ptr<PlayerProgressions::EndMatch> towerEndMatch;
     std::unique_ptr<PlayerProgressions::EndMatch> arenaEndMatch;
     std::unique_ptr<PlayerProgressions::EndMatch> raidEndMatch;
+    // The duel being timed; absent before the first entry.
+    std::unique_ptr<EndPvp> endPvp;
     // The adventure node entered last, which the frame-rate report names.
     std::shared_ptr<const DefaultPlayerProgressionData> lastAdventure;
 };

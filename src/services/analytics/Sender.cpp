@@ -97,11 +97,17 @@ void CloudAnalyticsTarget::Receive(std::string_view eventName, const CustomEvent
 }
 
 void EngineAnalyticsTarget::Receive(std::string_view eventName, const CustomEventData& bag) {
+    CustomEvent(eventName, bag);
+}
+
+std::optional<platform::cloud::AnalyticsResult> EngineAnalyticsTarget::CustomEvent(std::string_view eventName,
+                                                                                    const CustomEventData& bag) {
     platform::cloud::ParamDictionary dictionary;
     bag.ForEach([&dictionary](const std::string& key, const EventValue& value) {
         if (std::optional<SinkValue> converted = EngineValue(value)) dictionary.Set(key, std::move(*converted));
     });
-    if (sink_) sink_->CustomEvent(eventName, dictionary);
+    if (!sink_) return std::nullopt;
+    return sink_->CustomEvent(eventName, dictionary);
 }
 
 void Sender::AddTarget(std::unique_ptr<Target> target) {
@@ -111,6 +117,24 @@ void Sender::AddTarget(std::unique_ptr<Target> target) {
 void Sender::Send(std::string_view eventName, const CustomEventData& bag) {
     if (!enabled_) return;
     for (const auto& target : targets_) target->Receive(eventName, bag);
+}
+
+std::optional<platform::cloud::AnalyticsResult> Sender::SendToEngineOnly(std::string_view eventName,
+                                                                         const CustomEventData& bag) {
+    if (!enabled_) return std::nullopt;
+    std::optional<platform::cloud::AnalyticsResult> answer;
+    for (const auto& target : targets_)
+        if (auto* engine = dynamic_cast<EngineAnalyticsTarget*>(target.get())) {
+            const auto result = engine->CustomEvent(eventName, bag);
+            if (!answer) answer = result;
+        }
+    return answer;
+}
+
+void Sender::SendToHostedOnly(std::string_view eventName, const CustomEventData& bag) {
+    if (!enabled_) return;
+    for (const auto& target : targets_)
+        if (auto* hosted = dynamic_cast<CloudAnalyticsTarget*>(target.get())) hosted->Receive(eventName, bag);
 }
 
 void Sender::Send(MetricName name, const CustomEventData& bag) { Send(MetricNameMethods::Value(name), bag); }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace platform::cloud {
 class AnalyticsSink;
+enum class AnalyticsResult;
 }
 
 namespace services {
@@ -48,6 +50,8 @@ class EngineAnalyticsTarget final : public Target {
 public:
     explicit EngineAnalyticsTarget(std::shared_ptr<platform::cloud::AnalyticsSink> sink) : sink_(std::move(sink)) {}
     void Receive(std::string_view eventName, const CustomEventData& bag) override;
+    // The same, with the service's answer; none without a sink.
+    std::optional<platform::cloud::AnalyticsResult> CustomEvent(std::string_view eventName, const CustomEventData& bag);
 
 private:
     std::shared_ptr<platform::cloud::AnalyticsSink> sink_;
@@ -68,6 +72,12 @@ public:
     // the name of a second-generation one.
     void Send(MetricName name, const CustomEventData& bag);
     void Send(NewMetricName name, const CustomEventData& bag);
+    // An event for one destination alone: the engine's targets (with the
+    // first one's answer; none without one) or the hosted service's. Off,
+    // they send nothing either.
+    std::optional<platform::cloud::AnalyticsResult> SendToEngineOnly(std::string_view eventName,
+                                                                     const CustomEventData& bag);
+    void SendToHostedOnly(std::string_view eventName, const CustomEventData& bag);
 
 private:
     std::vector<std::unique_ptr<Target>> targets_;

@@ -99,13 +99,9 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     const auto configs = ShippedDungeonTable();
     const auto& dungeons = *configs->GetConfig<config::DungeonConfig>();
     metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, 1, dungeons), "Ruzoz");
-    metric.SendAncientEnterPvE(hero.groupId, hero.subId, {1, "Horn", 7000}, {2, "", -1});
-    metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 150);
 
     const std::vector<std::string> expected{
         "Shop.TestHero Ruzoz by hero 2_1",
-        "Ancient.EnterPve hero 2_1 ancient 1 'Horn' 7000, ancient 2 '' -1",
-        "Coreloop.SellItem WEAPON RARE for 150",
     };
     EXPECT_EQ(metric.Sent(), expected);
     for (const std::string& event : expected) EXPECT_NE(log.Text().find("Analytics: " + event), std::string::npos);

@@ -60,7 +60,7 @@ public:
 };
 
 TEST(DailyChallengeEndTest, WonOrLostTheRunPaysItsRewardsAndShowsTheChallengeResultNeverTheLosePopup) {
-    const std::string rewards = "rewards 2 ChallengeEnd Challenge";
+    const std::string rewards = "rewards 2 Challenge.End Challenge";
     struct Case {
         const char* name;
         bool win;

@@ -223,7 +223,7 @@ TEST_F(HellModeLogicTest, AFirstDeathLeavesOneTombstoneWithEverySoulWhereTheHero
     logic->OnDungeonLose(kHell);
 
     EXPECT_EQ(hero->GetSoul(), 0);
-    EXPECT_EQ(sources, std::vector<std::string>{"420>0 DungeonHellModeDeath"});
+    EXPECT_EQ(sources, std::vector<std::string>{"420>0 Dungeon.HellModeDeath"});
     const int32_t* ledger = hero->GetSoulLogData().logConsumeSoul.Find("HellMode");
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(*ledger, 420);

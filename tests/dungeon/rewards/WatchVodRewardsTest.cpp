@@ -179,7 +179,7 @@ TEST(WatchVodGainBonusItemCmdTest, TheNthVideoOfTheDayGrantsTheCollectedAmountTi
         EXPECT_EQ(grant.ItemInfos[0]->type, c.granted);
         EXPECT_EQ(grant.ItemInfos[0]->value, c.value);
         EXPECT_EQ(grant.ItemInfos[0]->quantity, 1);
-        EXPECT_EQ(grant.source, "WatchAds");
+        EXPECT_EQ(grant.source, "Reward.WatchAds");
         EXPECT_EQ(grant.rewardReason, userdata::RewardReason::DungeonEnd);
         EXPECT_TRUE(grant.showPopup);
         const int32_t counted = c.bonus == BonusItemType::Exp ? world.Watched().watchVodBonusExpCount
@@ -266,7 +266,7 @@ TEST(WatchVodGainBonusItemCmdTest, TheRegeneratedPieceKeepsTheBestTypeAndRarityW
     ASSERT_EQ(grant.ItemInfos.size(), 1u);
     ASSERT_NE(grant.ItemInfos[0]->EquipmentConfigId, nullptr);
     EXPECT_EQ(grant.ItemInfos[0]->EquipmentConfigId->EquipmentType, config::EquipmentType::HELMET);
-    EXPECT_EQ(grant.source, "DungeonEnd");
+    EXPECT_EQ(grant.source, "Dungeon.End");
     EXPECT_EQ(grant.rewardReason, userdata::RewardReason::DungeonEnd);
     world.grants->CallBack();
     EXPECT_THAT(world.told, ElementsAre(fmt::format("equipment rarity {0}", static_cast<int>(config::Rarity::LEGENDARY))));

@@ -72,9 +72,9 @@ TEST_F(OnAdventureWinLogicTest, BooksEverythingInTheOrderTheScreensAfterTheBattl
     const std::string souls = std::to_string(Souls());
     const CallLog expected = {
         "progress 7 " + std::to_string(won.star),
-        "soul " + souls + " DungeonEnd DungeonEnd",
+        "soul " + souls + " Dungeon.End DungeonEnd",
         "exp " + std::to_string(won.expCollected + won.expBonus),
-        "rewards 1 DungeonEnd DungeonEnd",
+        "rewards 1 Dungeon.End DungeonEnd",
         "quest 4 1",
         "quest 0 0",
         "war Adventure NORMAL 0",
@@ -110,7 +110,7 @@ TEST_F(OnAdventureWinLogicTest, SoulsCollectedBackFromTombstonesJoinTheSoulBonus
 
     EXPECT_EQ(rig.tombstones->asked, (std::vector<int32_t>{7}));
     EXPECT_EQ(Won().soulBonus, bonusWithout + 25);
-    EXPECT_EQ(rig.calls.at(1), "soul " + std::to_string(Souls()) + " DungeonEnd DungeonEnd tombstone")
+    EXPECT_EQ(rig.calls.at(1), "soul " + std::to_string(Souls()) + " Dungeon.End DungeonEnd tombstone")
         << "the gain is marked as brought back while it is booked";
 }
 

@@ -137,13 +137,13 @@ TEST(TowerWinTest, EveryClearPaysThePassGiftAfterTheBookingsAndEndsInTheEffectAn
     EXPECT_EQ(win.Won().soulCollected, 800);
     EXPECT_EQ(win.Won().expCollected, 0);
     const CallLog expected = {
-        "rewards 0 BloodyTower BloodyTower",
+        "rewards 0 Reward.BloodyTower BloodyTower",
         "achievement 12 1 4",
         "quest 7 1",
         "quest 0 0",
         "war BloodyTower NORMAL 4",
         "campaign 6 1 4",
-        "soul 800 BloodyTower BloodyTower",
+        "soul 800 Reward.BloodyTower BloodyTower",
         "mask off",
         "win effect slow motion",
     };

@@ -107,7 +107,7 @@ public:
 
 TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRaidServiceBeforeItsEffect) {
     using Case = dungeon_test::RaidReportCase;
-    const CallLog drawnAndGranted{"draw rank 1 pool 3 5 7 seed 41", "rewards 3 RaidBoss RaidBossEnd"};
+    const CallLog drawnAndGranted{"draw rank 1 pool 3 5 7 seed 41", "rewards 3 Reward.RaidBoss RaidBossEnd"};
     const CallLog after{"war RaidBoss NORMAL 0", "campaign 9 1 NORMAL"};
     auto join = [](CallLog a, const CallLog& b, const CallLog& c) {
         a.insert(a.end(), b.begin(), b.end());

@@ -350,7 +350,7 @@ TEST(WorldMapScreensTest, TheStarChestBarOpensAnAvailableChestOnce) {
     EXPECT_TRUE(map.Record().IsStarChestOpened(101));
     ASSERT_EQ(grants.size(), 1u);
     EXPECT_EQ(grants[0]->rewardReason, userdata::RewardReason::StarChest);
-    EXPECT_EQ(grants[0]->source, "StarChest");
+    EXPECT_EQ(grants[0]->source, "Reward.StarChest");
     EXPECT_TRUE(grants[0]->showPopup);
     ASSERT_FALSE(grants[0]->ItemInfos.empty());
     EXPECT_EQ(grants[0]->ItemInfos[0]->type, userdata::ItemType::Soul) << "the chest of 10 stars pays souls";

@@ -14,6 +14,7 @@
 #include "services/state/PlayState.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
+#include "support/services/CoreloopKeys.h"
 #include "support/services/ProgressionRig.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -23,44 +24,13 @@ namespace GAME_FILE_LOCAL {
 
 using Rig = test_support::ProgressionRig;
 
-// A key and the kind its value goes out as: 'i' whole, 'r' real, 't' text.
-using Keys = std::vector<std::pair<std::string, char>>;
-
-char KindOf(const Rig::Value& value) {
-    if (std::holds_alternative<int64_t>(value)) return 'i';
-    if (std::holds_alternative<double>(value)) return 'r';
-    return 't';
-}
-
-Keys KeysOf(const Rig::Params& params) {
-    Keys keys;
-    for (const auto& [key, value] : params) keys.emplace_back(key, KindOf(value));
-    return keys;
-}
-
-Keys KeysOf(const services::CustomEventData& bag) {
-    Keys keys;
-    bag.ForEach([&](const std::string& key, const services::EventValue& value) {
-        const bool whole = std::holds_alternative<int32_t>(value) || std::holds_alternative<int64_t>(value) ||
-                           std::holds_alternative<uint64_t>(value);
-        const bool real = std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
-        keys.emplace_back(key, whole ? 'i' : real ? 'r' : 't');
-    });
-    return keys;
-}
-
-Keys operator+(Keys head, const Keys& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-const Keys kFirstHead{{"heroName", 't'},    {"level", 't'},          {"highestNodeId", 't'}, {"nodeValue", 't'},
-                      {"currentGold", 'i'}, {"currentCrystal", 'i'}, {"playingTime", 'r'}};
-const Keys kHeadWithoutCurrency{
-    {"hero_name", 't'}, {"level", 'i'}, {"highest_node", 't'}, {"node", 't'}, {"playing_time", 'i'}};
-const Keys kHead = kHeadWithoutCurrency + Keys{{"current_gold", 'i'}, {"current_crystal", 'i'}};
-const Keys kHeadWithEquipment =
-    kHead + Keys{{"weapon", 't'}, {"armor", 't'}, {"accessory", 't'}, {"costume", 't'}, {"ancient", 't'}};
+using test_support::Keys;
+using test_support::KeysOf;
+using test_support::kFirstHead;
+using test_support::kHead;
+using test_support::kHeadWithEquipment;
+using test_support::kHeadWithoutCurrency;
+using test_support::operator+;
 
 // The rig's hero with the shipped equipment tables, wearing what a test
 // gives it.

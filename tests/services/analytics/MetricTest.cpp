@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,45 +18,58 @@
 
 namespace GAME_FILE_LOCAL {
 
-// A stand-in whose calls fail.
+// A stand-in whose calls fail with what it is given to throw.
 class BrokenSink final : public dungeon::Metric {
 public:
-    void SendCoreloopSellItem(const userdata::MainCharacterData&, const std::string&, const std::string&,
-                              int32_t) override {
-        throw std::runtime_error("sink down");
-    }
-    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override { throw 42; }
+    explicit BrokenSink(std::function<void()> fail) : fail(std::move(fail)) {}
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override { fail(); }
+    std::function<void()> fail;
 };
 
-// The families not built into the facade go to its stand-in.
-TEST(Metric, PassesTheOtherFamiliesToItsStandIn) {
+// The families not built into the facade go to its stand-in; those built
+// go only to the facade's own targets.
+TEST(Metric, PassesOnlyTheOtherFamiliesToItsStandIn) {
     auto sink = std::make_shared<test_support::AnalyticsRecorder>();
     services::Metric metric(nullptr, sink);
     userdata::MainCharacterData hero;
+    hero.groupId = 2;
+    hero.subId = 1;
+    config::DungeonConfig dungeons;
     metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10);
-    metric.SendAncientEnterPvE(1, 1, {1, "Horn", 7000}, {2, "", -1});
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SellItem WEAPON RARE for 10",
-                                                      "Ancient.EnterPve hero 1_1 ancient 1 'Horn' 7000, ancient 2 '' -1"}));
+    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz");
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Shop.TestHero Ruzoz by hero 2_1"}));
 }
 
 // Analytics never stops the game: a failing stand-in is logged and never
-// reaches the caller.
+// reaches the caller, whatever it throws.
 TEST(Metric, AStandInThatThrowsIsLoggedAndNeverReachesTheCaller) {
-    test_support::LogCapture log;
-    services::Metric metric(nullptr, std::make_shared<BrokenSink>());
-    userdata::MainCharacterData hero;
-    config::DungeonConfig dungeons;
-    EXPECT_NO_THROW(metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10));
-    EXPECT_NO_THROW(metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz"));
-    EXPECT_TRUE(log.HasError("Analytics call SendCoreloopSellItem failed: sink down"));
-    EXPECT_TRUE(log.HasError("Analytics call SendShopAndIapTestHero failed"));
+    struct Case {
+        const char* thrown;
+        std::function<void()> fail;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an exception", [] { throw std::runtime_error("sink down"); },
+         "Analytics call SendShopAndIapTestHero failed: sink down"},
+        {"anything else", [] { throw 42; }, "Analytics call SendShopAndIapTestHero failed"},
+    };
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        services::Metric metric(nullptr, std::make_shared<BrokenSink>(c.fail));
+        userdata::MainCharacterData hero;
+        config::DungeonConfig dungeons;
+        EXPECT_NO_THROW(metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz"))
+            << c.thrown;
+        EXPECT_TRUE(log.HasError(c.logged)) << c.thrown;
+    }
 }
 
 TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
     test_support::LogCapture log;
     services::Metric metric;
     userdata::MainCharacterData hero;
-    metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10);
+    config::DungeonConfig dungeons;
+    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz");
     EXPECT_TRUE(log.Problems().empty());
 }
 

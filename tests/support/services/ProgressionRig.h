@@ -89,6 +89,24 @@ public:
             if (event.custom) names.push_back(event.name);
         return names;
     }
+    // The hosted service's event names, oldest first.
+    std::vector<std::string> HostedNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : sink->Events())
+            if (!event.custom) names.push_back(event.name);
+        return names;
+    }
+    // The parameters of the last hosted event of that name; none when it
+    // was not sent.
+    std::optional<Params> HostedParamsOf(std::string_view name) const {
+        std::optional<Params> found;
+        for (const auto& event : sink->Events())
+            if (!event.custom && event.name == name) {
+                found.emplace();
+                for (const auto& param : event.params) found->emplace_back(param.name, param.value);
+            }
+        return found;
+    }
     // The parameters of the last engine event of that name; none when it
     // was not sent.
     std::optional<Params> ParamsOf(std::string_view name) const {

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "helpers/EnumNames.h"
+
+namespace dungeon {
+
+// Where a soul or crystal change came from. Its text (SoulChangeSourcesMethods)
+// is the source every currency change carries into the ledger's listeners and
+// the analytics.
+enum class SoulChangeSources : int32_t {
+    DungeonHellModeDeath = 0,
+    DungeonEnd = 1,
+    BloodyTower = 2,
+    RaidBoss = 3,
+    Achievement = 4,
+    DailyLogin = 5,
+    LevelUp = 6,
+    GiftCode = 7,
+    FacebookLogin = 8,
+    FacebookInvite = 9,
+    FacebookJoin = 10,
+    FacebookLike = 11,
+    FacebookShare = 12,
+    StarChest = 13,
+    CrystalProduct = 14,
+    LevelUpPackage = 15,
+    BundlePackage = 16,
+    Vendor = 17,
+    Soul = 18,
+    Special = 19,
+    Stamina = 20,
+    Treasure = 21,
+    Subscription = 22,
+    SellEquipment = 23,
+    BuyFromShop = 24,
+    FirstTopUp = 25,
+    EventTokenProduct = 26,
+    RefreshShopVendor = 27,
+    EnhanceEquipment = 28,
+    AwakenEquipment = 29,
+    ReforgeEquipment = 30,
+    EnhanceAncient = 31,
+    RuneCombination = 32,
+    RuneSelling = 33,
+    UpgradePet = 34,
+    TrainMastery = 35,
+    BuySkillPoint = 36,
+    ExpandInventory = 37,
+    DataInitialization = 38,
+    TutorialPrepare = 39,
+    TutorialReward = 40,
+    DailyQuest = 41,
+    FirstAnniversaryLogin = 42,
+    SalvageItem = 43,
+    CraftItem = 44,
+    XmasLogin = 45,
+    XmasOnline = 46,
+    XmasWar = 47,
+    Campaign = 48,
+    EventWar = 49,
+    EventLogin = 50,
+    EventDemonInvasion = 51,
+    ChallengeEnd = 52,
+    EnterChallenge = 53,
+    CraftInitReward = 54,
+    DailyReward = 55,
+    WatchAds = 56,
+    ShopBlackFriday = 57,
+    Event = 58,
+};
+
+constexpr auto EnumNames(SoulChangeSources) {
+    using E = SoulChangeSources;
+    return helpers::MakeEnumNames<E>("SoulChangeSources", {
+        {E::DungeonHellModeDeath, "DungeonHellModeDeath"},
+        {E::DungeonEnd, "DungeonEnd"},
+        {E::BloodyTower, "BloodyTower"},
+        {E::RaidBoss, "RaidBoss"},
+        {E::Achievement, "Achievement"},
+        {E::DailyLogin, "DailyLogin"},
+        {E::LevelUp, "LevelUp"},
+        {E::GiftCode, "GiftCode"},
+        {E::FacebookLogin, "FacebookLogin"},
+        {E::FacebookInvite, "FacebookInvite"},
+        {E::FacebookJoin, "FacebookJoin"},
+        {E::FacebookLike, "FacebookLike"},
+        {E::FacebookShare, "FacebookShare"},
+        {E::StarChest, "StarChest"},
+        {E::CrystalProduct, "CrystalProduct"},
+        {E::LevelUpPackage, "LevelUpPackage"},
+        {E::BundlePackage, "BundlePackage"},
+        {E::Vendor, "Vendor"},
+        {E::Soul, "Soul"},
+        {E::Special, "Special"},
+        {E::Stamina, "Stamina"},
+        {E::Treasure, "Treasure"},
+        {E::Subscription, "Subscription"},
+        {E::SellEquipment, "SellEquipment"},
+        {E::BuyFromShop, "BuyFromShop"},
+        {E::FirstTopUp, "FirstTopUp"},
+        {E::EventTokenProduct, "EventTokenProduct"},
+        {E::RefreshShopVendor, "RefreshShopVendor"},
+        {E::EnhanceEquipment, "EnhanceEquipment"},
+        {E::AwakenEquipment, "AwakenEquipment"},
+        {E::ReforgeEquipment, "ReforgeEquipment"},
+        {E::EnhanceAncient, "EnhanceAncient"},
+        {E::RuneCombination, "RuneCombination"},
+        {E::RuneSelling, "RuneSelling"},
+        {E::UpgradePet, "UpgradePet"},
+        {E::TrainMastery, "TrainMastery"},
+        {E::BuySkillPoint, "BuySkillPoint"},
+        {E::ExpandInventory, "ExpandInventory"},
+        {E::DataInitialization, "DataInitialization"},
+        {E::TutorialPrepare, "TutorialPrepare"},
+        {E::TutorialReward, "TutorialReward"},
+        {E::DailyQuest, "DailyQuest"},
+        {E::FirstAnniversaryLogin, "FirstAnniversaryLogin"},
+        {E::SalvageItem, "SalvageItem"},
+        {E::CraftItem, "CraftItem"},
+        {E::XmasLogin, "XmasLogin"},
+        {E::XmasOnline, "XmasOnline"},
+        {E::XmasWar, "XmasWar"},
+        {E::Campaign, "Campaign"},
+        {E::EventWar, "EventWar"},
+        {E::EventLogin, "EventLogin"},
+        {E::EventDemonInvasion, "EventDemonInvasion"},
+        {E::ChallengeEnd, "ChallengeEnd"},
+        {E::EnterChallenge, "EnterChallenge"},
+        {E::CraftInitReward, "CraftInitReward"},
+        {E::DailyReward, "DailyReward"},
+        {E::WatchAds, "WatchAds"},
+        {E::ShopBlackFriday, "ShopBlackFriday"},
+        {E::Event, "Event"},
+    });
+}
+
+struct SoulChangeSourcesMethods {
+    // The source's text: its group, "." and its name ("Reward.DailyLogin",
+    // "Dungeon.End"). A number outside the table logs an error and gives the
+    // empty text.
+    static std::string Value(SoulChangeSources source);
+};
+
+}  // namespace dungeon
