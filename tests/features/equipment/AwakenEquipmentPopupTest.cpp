@@ -17,6 +17,7 @@
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentView.h"
 #include "features/equipment/PetItem.h"
+#include "features/equipment/ScenePath.h"
 #include "features/equipment/ShownPieces.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -95,8 +97,9 @@ public:
     int32_t GetAwakenBonusExp(int32_t exp, app::EnhanceItemType) override { return exp * 25 / 320; }
 };
 
+// Public, so the cases' steps below can drive the world.
 class AwakenEquipmentPopupTest : public testing::Test {
-protected:
+public:
     void SetUp() override {
         core::Service::Set(selection);
         equipment_test::GiveEmptyRecords(world.Hero());
@@ -229,8 +232,11 @@ TEST_F(AwakenEquipmentPopupTest, TheGridListsTheCandidatesTheItemTakes) {
     Open(ring);
     EXPECT_EQ(Grid(), (std::vector<int32_t>{3, 2}));
     EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/ShortCut/Box")) << "a grid with candidates hides the shortcut";
+    // A weapon never feeds a jewel: its tab is empty and offers the shortcut.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Weapon"));
-    EXPECT_EQ(Grid(), std::vector<int32_t>{6});
+    EXPECT_EQ(popup->CurrentTab(), InventoryType::WEAPON);
+    EXPECT_TRUE(Grid().empty());
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/ShortCut/Box"));
 }
 
 TEST_F(AwakenEquipmentPopupTest, TheLevelLabelPercentageAndBarsFollowThePicks) {
@@ -299,25 +305,35 @@ TEST_F(AwakenEquipmentPopupTest, TappingAPickInTheStripGivesItBackAndTheRestClos
     // The grid's cell of the piece given back drops its mark.
     const std::string cell = std::string(kPopup) + "/Inventory/Scroll/Content/Row0/BaseInventoryItem";
     EXPECT_FALSE(world.IsShown(cell + "/Select")) << "piece 2 leads the grid and is no longer picked";
-    Pick(2);
+    ASSERT_TRUE(world.Driver().Tap(cell));
     EXPECT_EQ(Strip(), (std::vector<int32_t>{3, 4, 2})) << "a new pick joins the end";
     EXPECT_TRUE(world.IsShown(cell + "/Select"));
 }
 
 TEST_F(AwakenEquipmentPopupTest, TheStatRowsShowBeforeAndAfterInTheirColours) {
-    const auto main = Own(1, EquipmentType::WEAPON, 100.0f);
+    userdata::EquipmentCollectData piece = equipment_test::Piece(1, EquipmentType::WEAPON, 100.0f);
+    piece.enhanceLevelObscuredInt = 20;
+    piece.configId.Stats.push_back({5.0f, config::StatType::BONUS_HP});
+    world.Hero().GetInventoryData()->equipmentCollectDatas.Set("1", piece);
     for (int32_t id = 2; id <= 5; ++id) Own(id, EquipmentType::WEAPON);
-    features::AwakenEquipmentStatContainer& stats = *Open(main).Stats();
-    const features::AwakenStatRowView& mainRow = *stats.Rows().front();
-    ASSERT_TRUE(mainRow.Owner().ActiveSelf());
+    features::AwakenEquipmentStatContainer& stats = *Open(Item(1)).Stats();
+    const features::AwakenStatRowView& mainRow = *stats.Rows()[0];
+    const features::AwakenStatRowView& subRow = *stats.Rows()[1];
+    const auto number = [](const platform::engine::ObjectHandle& label) { return TextOf(label).substr(10); };
+    ASSERT_TRUE(subRow.Owner().ActiveSelf());
+    EXPECT_FALSE(stats.Rows()[2]->Owner().ActiveSelf());
     EXPECT_EQ(TextOf(mainRow.lb_type).rfind("[FFFFFFFF]", 0), 0u) << TextOf(mainRow.lb_type);
-    EXPECT_EQ(TextOf(mainRow.lb_after).rfind("[E3DBB4FF]", 0), 0u) << "no pick: nothing changes";
+    EXPECT_EQ(TextOf(subRow.lb_type).rfind("[B8B1A6FF]", 0), 0u) << TextOf(subRow.lb_type);
     EXPECT_FALSE(mainRow.sp_dot.Get()->ActiveSelf());
-    EXPECT_FALSE(stats.Rows()[1]->Owner().ActiveSelf()) << "a piece without sub stats has one row";
+    EXPECT_TRUE(subRow.sp_dot.Get()->ActiveSelf());
+    for (const auto* row : {&mainRow, &subRow}) {
+        EXPECT_EQ(TextOf(row->lb_after).rfind("[E3DBB4FF]", 0), 0u) << "no pick: nothing changes";
+        EXPECT_EQ(number(row->lb_after), number(row->lb_before));
+    }
+    // Three awaken levels more add to the main stat.
     for (int32_t id = 2; id <= 5; ++id) Pick(id);
     EXPECT_EQ(TextOf(mainRow.lb_after).rfind("[A2CB27FF]", 0), 0u) << TextOf(mainRow.lb_after);
-    EXPECT_NE(TextOf(mainRow.lb_after), TextOf(mainRow.lb_before).replace(1, 8, "A2CB27FF"))
-        << "three levels add to the value";
+    EXPECT_GT(std::stof(number(mainRow.lb_after)), std::stof(number(mainRow.lb_before)));
 }
 
 TEST_F(AwakenEquipmentPopupTest, EveryWayOfClosingTheSuccessPopupRedrawsTheScreen) {
@@ -330,7 +346,10 @@ TEST_F(AwakenEquipmentPopupTest, EveryWayOfClosingTheSuccessPopupRedrawsTheScree
         void (*close)(AwakenEquipmentPopupTest&);
     };
     const Case cases[] = {
-        {"its button", [](AwakenEquipmentPopupTest& t) { ASSERT_TRUE(t.world.Driver().Tap(std::string(kSuccess) + "/Ok")); }},
+        {"its button",
+         [](AwakenEquipmentPopupTest& t) {
+             ASSERT_TRUE(t.world.Driver().Tap(equipment_test::PathOf(*t.SuccessPopup()->btnClick.Get())));
+         }},
         {"the catcher", [](AwakenEquipmentPopupTest& t) { ASSERT_TRUE(t.world.Driver().Tap(std::string(kSuccess) + "/Mask")); }},
         {"the panel's close",
          [](AwakenEquipmentPopupTest& t) {

@@ -12,6 +12,7 @@
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentSkillView.h"
+#include "features/equipment/ScenePath.h"
 #include "features/equipment/ShownPieces.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
 #include "features/equipment/ui/EquipmentComparerPopup.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -31,14 +33,6 @@ using config::EquipmentCombinedType;
 using config::EquipmentType;
 using config::Rarity;
 using platform::ui::parts::TextOf;
-
-// The path FindByPath reads for the object.
-std::string PathOf(const platform::engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const platform::engine::SceneObject* up = object.Parent(); up != nullptr; up = up->Parent())
-        path = up->Name() + "/" + path;
-    return path;
-}
 
 template <class Popup>
 Popup* PopupAt(ui_test::ShellWorld& world, const std::string& path) {
@@ -209,11 +203,18 @@ TEST_F(SellAllEquipmentPopupTest, TheCloseButtonAndTheBackKeyCloseIt) {
 
 constexpr const char* kAutoEquip = "UI_Camera2/AutoEquipEquipmentPopup";
 
+std::shared_ptr<config::EntityAbilities> Abilities(double attack, double defense, double hp) {
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->Atk = attack;
+    abilities->Def = defense;
+    abilities->HP = hp;
+    return abilities;
+}
+
 class Proposal final : public features::IAutoEquipEquipmentParameter {
 public:
-    Proposal(config::EntityAbilities before, config::EntityAbilities after)
-        : before(std::make_shared<config::EntityAbilities>(before)),
-          after(std::make_shared<config::EntityAbilities>(after)) {}
+    Proposal(std::shared_ptr<config::EntityAbilities> before, std::shared_ptr<config::EntityAbilities> after)
+        : before(std::move(before)), after(std::move(after)) {}
     std::shared_ptr<const config::EntityAbilities> EntityAbilitiesBefore() const override { return before; }
     std::shared_ptr<const config::EntityAbilities> EntityAbilitiesAfter() const override { return after; }
     void Equip() override {}
@@ -221,14 +222,6 @@ public:
 private:
     std::shared_ptr<config::EntityAbilities> before, after;
 };
-
-config::EntityAbilities Abilities(double attack, double defense, double hp) {
-    config::EntityAbilities abilities;
-    abilities.Atk = attack;
-    abilities.Def = defense;
-    abilities.HP = hp;
-    return abilities;
-}
 
 TEST_F(EquipmentPopupsTest, AutoEquipShowsWholeValuesAndOnlyWholeGains) {
     struct Case {
@@ -315,7 +308,7 @@ TEST_F(EquipmentPopupsTest, ASkillRowOpensItsTooltipOnTheScreensOtherHalf) {
         ASSERT_NE(panel, nullptr);
         const features::EquipmentSkillView* row = panel->GetEquipmentSkillViews().front();
         ASSERT_TRUE(row->Owner().ActiveInHierarchy());
-        ASSERT_TRUE(world.Driver().Tap(PathOf(*row->btn_click.Get())));
+        ASSERT_TRUE(world.Driver().Tap(equipment_test::PathOf(*row->btn_click.Get())));
         world.Opened();
         ASSERT_TRUE(world.IsShown(kSkillTooltip));
         auto* tooltip = PopupAt<features::EquipmentSkillInfoPopup>(world, kSkillTooltip);

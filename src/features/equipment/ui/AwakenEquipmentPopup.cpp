@@ -49,11 +49,6 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 bool IsPetTab(InventoryType tab) {
     return tab == InventoryType::PET || tab == InventoryType::PET_ALL || tab == InventoryType::PET_LEGENDARY ||
            tab == InventoryType::PET_RARE || tab == InventoryType::PET_MAGIC;
@@ -97,7 +92,7 @@ std::shared_ptr<const IItem> AwakenEquipmentInventoryItemView::Item() const {
 }
 
 void AwakenEquipmentInventoryItemView::OnShow(const userdata::ICollectData& item) {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto configs = binder ? binder->TryGet<config::ConfigManager>() : nullptr;
     switch (item.collectType()) {
         case userdata::CollectType::PET:
@@ -134,14 +129,14 @@ std::vector<std::shared_ptr<dungeon::IOverlay>> AwakenEquipmentInventoryItemView
 }
 
 void AwakenEquipmentInventoryItemView::Tooltip(const char* key) const {
-    DispatchFrom<dungeon::ShowTooltipPopupSignal>(BinderOf(*this),
+    DispatchFrom<dungeon::ShowTooltipPopupSignal>(ViewBinder(*this),
                                                   dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true)});
 }
 
 void AwakenEquipmentInventoryItemView::ClickItem() {
     const std::shared_ptr<const IItem> item = Item();
     const auto selection = AwakenSelection();
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto logics = binder ? binder->TryGet<ItemLogics>() : nullptr;
     if (!item || !selection || !logics) return;
     if (selection->IsMaterial(*item)) {
@@ -188,7 +183,7 @@ AwakenEquipmentInventoryItemMediator::~AwakenEquipmentInventoryItemMediator() { 
 
 void AwakenEquipmentInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<AwakenEquipmentInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(BinderOf(cell), item, AwakenEquipmentInventoryItemView::kBadgeX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(ViewBinder(cell), item, AwakenEquipmentInventoryItemView::kBadgeX,
                                                 AwakenEquipmentInventoryItemView::kBadgeY);
     parts::SetShown(cell.wg_select, false);
     if (!item.HasComponent<platform::ui::TouchArea>()) item.AddComponent<platform::ui::TouchArea>().ResizeToWidget();
@@ -201,10 +196,10 @@ void AwakenEquipmentInventoryRowView::OnInstantiateItem(platform::engine::SceneO
 void AwakenEquipmentInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
-    if (!make) make = [binder = BinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
+    if (!make) make = [binder = ViewBinder(*this)](const std::string& path, platform::engine::SceneObject& parent) {
         return MakeTemplateUnder(binder, path, parent);
     };
-    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(BinderOf(*this)); });
+    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(ViewBinder(*this)); });
 }
 
 void AwakenEquipmentInventoryView::OnShowInventory(const std::vector<userdata::ICollectData>&,
@@ -213,7 +208,7 @@ void AwakenEquipmentInventoryView::OnShowInventory(const std::vector<userdata::I
 }
 
 void AwakenEquipmentInventoryView::UpdateSlotCount() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     if (!heroes || heroes->GetMainCharacterData() == nullptr) return;
     parts::SetText(lb_slotcount, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
@@ -262,7 +257,7 @@ void AwakenEquipmentPopup::OnPopupAwake() {
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i)
         if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]))
             tab->Init(kTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
@@ -339,7 +334,7 @@ void AwakenEquipmentPopup::ShowInventoryWithTab(InventoryType tab) {
 
 void AwakenEquipmentPopup::UpdateInventory() {
     if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
     AwakenEquipmentInventoryView* grid = Inventory();
     const userdata::EquipmentCollectData* piece = main ? EquipmentOf(*main) : nullptr;
@@ -369,7 +364,7 @@ void AwakenEquipmentPopup::CheckEnableShortCut() {
 void AwakenEquipmentPopup::AwakenSuccess(const std::shared_ptr<const IItem>& item) {
     AwakenMaterialContainer* materials = Materials();
     EquipmentView* picture = materials ? materials->GetMainEquipmentView() : nullptr;
-    DispatchFrom<ShowAwakenEquipmentSuccessPopupSignal>(BinderOf(*this),
+    DispatchFrom<ShowAwakenEquipmentSuccessPopupSignal>(ViewBinder(*this),
                                                         picture ? picture->Owner().Handle() : ObjectHandle{}, item);
 }
 

@@ -17,7 +17,6 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
-#include "platform/ui/Table.h"
 #include "ui/items/EquipmentUtils.h"
 
 namespace features {
@@ -25,11 +24,6 @@ namespace features {
 namespace parts = platform::ui::parts;
 
 namespace {
-
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
 
 void CollectRows(platform::engine::SceneObject& object, std::vector<AwakenStatRowView*>& rows) {
     if (auto* row = object.GetComponent<AwakenStatRowView>()) rows.push_back(row);
@@ -82,7 +76,7 @@ std::vector<AwakenEquipmentStatContainer::StatCompare> AwakenEquipmentStatContai
 }
 
 void AwakenEquipmentStatContainer::UpdateData() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto logics = binder ? binder->TryGet<ItemLogics>() : nullptr;
     const auto configs = binder ? binder->TryGet<config::ConfigManager>() : nullptr;
     const auto awaken = configs ? configs->GetConfig<config::AwakenEquipmentConfig>() : nullptr;

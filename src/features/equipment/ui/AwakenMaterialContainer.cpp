@@ -32,11 +32,6 @@ namespace {
 
 constexpr const char* kItemTemplate = "GUIPrefabs/Equipment/BaseInventoryItem";
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 void CollectWidgets(platform::engine::SceneObject& object, std::vector<std::pair<platform::ui::Widget*, int>>& into) {
     for (auto* widget : object.GetComponents<platform::ui::Widget>()) into.emplace_back(widget, widget->depth);
     for (int i = 0; i < object.ChildCount(); ++i) CollectWidgets(*object.GetChild(i), into);
@@ -80,7 +75,7 @@ bool AwakenMaterialView::IsThisMaterial(const IItem& item) const {
 
 void AwakenMaterialContainer::OnViewAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     if (platform::engine::SceneObject* holder = mainItemContainer.Get())
         if (platform::engine::SceneObject* made = MakeTemplateUnder(binder, kItemTemplate, *holder))
             equipmentView = &EquipmentView::Make(binder, *made);
@@ -122,7 +117,7 @@ void AwakenMaterialContainer::Relayout() { parts::Relayout(grid); }
 void AwakenMaterialContainer::Awaken() {
     const auto selection = AwakenSelection();
     if (!selection || !equipmentCollectData) return;
-    DispatchFrom<AwakenEquipmentSignal>(BinderOf(*this), equipmentCollectData, selection->GetMaterials());
+    DispatchFrom<AwakenEquipmentSignal>(ViewBinder(*this), equipmentCollectData, selection->GetMaterials());
 }
 
 void AwakenMaterialContainer::AddMaterial(const std::shared_ptr<const IItem>& item) {
@@ -158,7 +153,7 @@ void AwakenMaterialContainer::RemoveMaterial(const std::shared_ptr<const IItem>&
 }
 
 void AwakenMaterialContainer::UpdateData() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto logics = binder ? binder->TryGet<ItemLogics>() : nullptr;
     const auto selection = AwakenSelection();
     float withSoulLink = 0.0f;

@@ -31,11 +31,6 @@ namespace parts = platform::ui::parts;
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 std::string TitleOf(config::Rarity rarity) { return Utils::GetEquipmentRarityTitle(rarity); }
 std::string TitleOf(config::EquipmentCombinedType category) { return GetEquipmentCombinedTypeTitle(category); }
 
@@ -57,10 +52,10 @@ bool RemovePresent(std::vector<Value>& values, Value value) {
 }
 
 // Makes a box per value under the table, its callbacks given.
-template <class Box, class Value, std::size_t N>
+template <class Box, class Value, std::size_t N, class Tick, class Untick>
 std::vector<Box*> MakeBoxes(const platform::inject::InjectionBinder* binder,
-                            const platform::engine::ObjectHandle& table, const Value (&values)[N],
-                            std::function<void(Value)> tick, std::function<void(Value)> untick) {
+                            const platform::engine::ObjectHandle& table, const Value (&values)[N], Tick tick,
+                            Untick untick) {
     std::vector<Box*> boxes;
     platform::engine::SceneObject* parent = table.Get();
     if (parent == nullptr) return boxes;
@@ -130,7 +125,7 @@ template class SellAllEquipmentTickBox<config::EquipmentCombinedType>;
 
 void SellAllEquipmentPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     rarityBoxs = MakeBoxes<SellAllEquipmentRarityBox>(
         binder, table_rarity, kRarities, [this](config::Rarity r) { TickBoxRariry(r); },
         [this](config::Rarity r) { UnTickBoxRarity(r); });
@@ -192,7 +187,7 @@ void SellAllEquipmentPopup::UpdateListEquipmentCanSell() {
     userdata::MainCharacterData* hero = CurrentHero(context);
     userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
     const auto rule = MakeGetAllEquipmentCanSellRule(categories, rarities, context);
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto logics = binder ? binder->TryGet<ItemLogics>() : nullptr;
     IItemLogic* logic = logics ? logics->GetIItemLogic(app::EnhanceItemType::EQUIPMENT) : nullptr;
     if (inventory != nullptr && rule != nullptr) {
@@ -211,7 +206,7 @@ void SellAllEquipmentPopup::UpdateListEquipmentCanSell() {
 }
 
 void SellAllEquipmentPopup::Sell() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     dungeon::ShowConfirmPopupParameter confirm;
     confirm.content = fmt::format(fmt::runtime(av::LocalizationText::DO_YOU_WANT_SELL_LIST_EQUIPMENT()), currentCount,
                                   helpers::Utils::NumberQuantityFormat(currentPrice));
