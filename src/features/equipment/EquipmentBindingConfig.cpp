@@ -38,27 +38,27 @@ namespace features {
 void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                          platform::inject::CommandBinder& commandBinder,
                                          platform::inject::MediationBinder& mediationBinder) {
-    injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton();
-    injectionBinder.Bind<OnEquipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnequipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnLockEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnlockEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnAutoEquipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnEnhanceEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnSellOneEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnSellAllEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton();
-    injectionBinder.Bind<ShowCharacterStatDetailSignal>().ToSingleton();
-    injectionBinder.Bind<HideCharacterStatDetailSignal>().ToSingleton();
-    injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton();
-    injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton();
-    injectionBinder.Bind<HideEquipmentComparerPopupSignal>().ToSingleton();
-    injectionBinder.Bind<OnAddAwakenEquipmentMaterialSignal>().ToSingleton();
-    injectionBinder.Bind<OnRemoveAwakenEquipmentMaterialSignal>().ToSingleton();
-    injectionBinder.Bind<OnAwakenEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<HideAwakenEquipmentPopupSignal>().ToSingleton();
-    injectionBinder.Bind<UpdateAwakenEquipmentPopupSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnequipAllEquipmentSuccessSignal>().ToSingleton();
+    injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEquipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnequipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnLockEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnlockEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAutoEquipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEnhanceEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnSellOneEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnSellAllEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<ShowCharacterStatDetailSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideCharacterStatDetailSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideEquipmentComparerPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAddAwakenEquipmentMaterialSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnRemoveAwakenEquipmentMaterialSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAwakenEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideAwakenEquipmentPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<UpdateAwakenEquipmentPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnequipAllEquipmentSuccessSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(

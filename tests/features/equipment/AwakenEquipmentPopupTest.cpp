@@ -28,6 +28,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -370,6 +372,23 @@ TEST_F(AwakenEquipmentPopupTest, EveryWayOfClosingTheSuccessPopupRedrawsTheScree
         EXPECT_EQ(redraws, 1);
         EXPECT_TRUE(world.IsShown(kPopup)) << "the screen stays, redrawn";
     }
+}
+
+TEST_F(AwakenEquipmentPopupTest, IsDrawnWithEveryPartFromItsAtlases) {
+    const auto main = Own(1, EquipmentType::WEAPON);
+    Own(2, EquipmentType::WEAPON);
+    Open(main);
+    Pick(2);
+    world.Frames(3);
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "awaken.png";
+    world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    // Below the item pictures, whose icons are the test pieces' own.
+    EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20, test_support::PngPicture::Box{0, 300, 1280, 720}))
+        << "a sprite missing from its atlas";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -22,6 +22,8 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -40,9 +42,10 @@ Popup* PopupAt(ui_test::ShellWorld& world, const std::string& path) {
     return object ? object->GetComponent<Popup>() : nullptr;
 }
 
-// A hero with empty records who owns the pieces given.
+// A hero with empty records who owns the pieces given. Public, so the
+// cases' steps can drive the world.
 class EquipmentPopupsTest : public testing::Test {
-protected:
+public:
     void SetUp() override { equipment_test::GiveEmptyRecords(world.Hero()); }
     std::shared_ptr<const features::IItem> Own(int32_t collectId, EquipmentType type, Rarity rarity) {
         userdata::EquipmentCollectData piece = equipment_test::Piece(collectId, type);
@@ -347,6 +350,41 @@ TEST_F(EquipmentPopupsTest, TheShopsPreviewIsASecondInstanceAndComparesWithItsTa
     EXPECT_NE(TextOf(shop->Panel()->lb_mainStatValue).find("+20"), std::string::npos)
         << TextOf(shop->Panel()->lb_mainStatValue);
     EXPECT_FALSE(other->Panel()->mainArrow.Get()->ActiveSelf()) << "nothing to compare with";
+}
+
+// Each popup is drawn from its atlases: no picture is missing.
+TEST_F(EquipmentPopupsTest, EachPopupIsDrawnWithEveryPartFromItsAtlases) {
+    Own(1, EquipmentType::WEAPON, Rarity::DAMAGED);
+    struct Case {
+        const char* popup;
+        void (*open)(EquipmentPopupsTest&);
+    };
+    const Case cases[] = {
+        {kSellAll,
+         [](EquipmentPopupsTest& t) {
+             t.world.Get<features::ShowSellAllEquipmentPopupSignal>().Dispatch(EquipmentCombinedType::WEAPON);
+         }},
+        {kAutoEquip,
+         [](EquipmentPopupsTest& t) {
+             t.world.Get<features::ShowAutoEquipEquipmentPopupSignal>().Dispatch(
+                 std::make_shared<Proposal>(Abilities(10, 10, 10), Abilities(20, 20, 20)));
+         }},
+    };
+    test_support::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        c.open(*this);
+        world.Opened();
+        ASSERT_TRUE(world.IsShown(c.popup));
+        const auto file = folder.Path() / "popup.png";
+        world.SavePng(file);
+        std::string error;
+        const auto picture = test_support::PngPicture::Read(file, &error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20)) << "a sprite missing from its atlas";
+        world.PressBack();
+        world.Opened();
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -32,7 +32,9 @@ namespace {
 
 constexpr const char* kItemTemplate = "GUIPrefabs/Equipment/BaseInventoryItem";
 
+// The parts the picture let go of are on their way out: they are skipped.
 void CollectWidgets(platform::engine::SceneObject& object, std::vector<std::pair<platform::ui::Widget*, int>>& into) {
+    if (object.IsDestroyed()) return;
     for (auto* widget : object.GetComponents<platform::ui::Widget>()) into.emplace_back(widget, widget->depth);
     for (int i = 0; i < object.ChildCount(); ++i) CollectWidgets(*object.GetChild(i), into);
 }
