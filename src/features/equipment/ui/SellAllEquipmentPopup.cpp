@@ -63,6 +63,8 @@ std::vector<Box*> MakeBoxes(const platform::inject::InjectionBinder* binder,
         platform::engine::SceneObject* made = MakeTemplateUnder(binder, Box::kTemplatePath, *parent);
         Box* box = made ? made->GetComponent<Box>() : nullptr;
         if (box == nullptr) continue;
+        // Named after its value, so a script finds each box.
+        made->SetName(helpers::EnumToString(value));
         box->Init(value);
         box->onTickBox.push_back(tick);
         box->onUntickBox.push_back(untick);
