@@ -29,7 +29,6 @@ class ShortCutFindItem;
 
 namespace features {
 
-class AwakenEquipmentInventoryOverlay;
 class AwakenEquipmentStatContainer;
 class AwakenMaterialContainer;
 class EquipmentInventoryTabView;

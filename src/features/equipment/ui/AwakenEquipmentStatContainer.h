@@ -18,7 +18,6 @@ class ComponentRegistry;
 
 namespace features {
 
-class AwakenEquipmentMaterialData;
 
 // One stat of the awaken preview: its name, its value now and its value
 // after the picked materials, the latter marked when it changes. Sub stats
