@@ -4,9 +4,17 @@
 #include <utility>
 
 #include "core/ListenerHandle.h"
+#include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/View.h"
 
 namespace features {
+
+// The binder of the context the view registered with; null before that.
+inline const platform::inject::InjectionBinder* ViewBinder(const platform::inject::View& view) {
+    platform::inject::Context* context = view.RegisteredContext();
+    return context ? &context->Injection() : nullptr;
+}
 
 // Adds the listener to the binder's signal S; gives back its removal (empty
 // when the binder has no such signal).

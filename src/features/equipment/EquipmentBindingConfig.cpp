@@ -20,7 +20,15 @@
 #include "features/equipment/commands/SellCommands.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/ui/AutoEquipEquipmentPopup.h"
+#include "features/equipment/ui/AwakenEquipmentPopup.h"
+#include "features/equipment/ui/AwakenEquipmentStatContainer.h"
+#include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
+#include "features/equipment/ui/AwakenMaterialContainer.h"
 #include "features/equipment/ui/EquipmentComparerPopup.h"
+#include "features/equipment/ui/EquipmentInfoLockButtonMediator.h"
+#include "features/equipment/ui/EquipmentSkillInfoPopup.h"
+#include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -30,25 +38,27 @@ namespace features {
 void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                          platform::inject::CommandBinder& commandBinder,
                                          platform::inject::MediationBinder& mediationBinder) {
-    injectionBinder.Bind<OnLockEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnlockEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnEnhanceEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<HideEquipmentComparerPopupSignal>().ToSingleton();
-    injectionBinder.Bind<OnEquipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnequipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnAutoEquipEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnUnequipAllEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnAddAwakenEquipmentMaterialSignal>().ToSingleton();
-    injectionBinder.Bind<OnRemoveAwakenEquipmentMaterialSignal>().ToSingleton();
-    injectionBinder.Bind<OnAwakenEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnSellOneEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnSellAllEquipmentSuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton();
-    injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton();
-    injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton();
-    injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton();
-    injectionBinder.Bind<ShowCharacterStatDetailSignal>().ToSingleton();
-    injectionBinder.Bind<HideCharacterStatDetailSignal>().ToSingleton();
+    injectionBinder.Bind<ChangeEquipmentInventoryTabSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEquipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnequipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnLockEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnlockEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAutoEquipEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEnhanceEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnSellOneEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnSellAllEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnExpandInventorySuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<ShowCharacterStatDetailSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideCharacterStatDetailSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnEnableEquipmentVisualSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnDisableEquipmentVisualSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideEquipmentComparerPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAddAwakenEquipmentMaterialSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnRemoveAwakenEquipmentMaterialSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnAwakenEquipmentSuccessSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<HideAwakenEquipmentPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<UpdateAwakenEquipmentPopupSignal>().ToSingleton().CrossContext();
+    injectionBinder.Bind<OnUnequipAllEquipmentSuccessSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
@@ -56,39 +66,55 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // The hub's hero model wears what the hero wears.
     injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());
 
+    // The cosmetic gallery's request keeps its stand-in until the gallery
+    // is built.
+    commandBinder.Bind<dungeon::ShowEquipmentPopupSignal>().To<ShowEquipmentPopupCmd>();
     commandBinder.Bind<dungeon::ShowInventorySignal>().To<dungeon::ShowInventoryCmd>();
     commandBinder.Bind<EquipEquipmentSignal>().To<EquipEquipmentCmd>();
     commandBinder.Bind<UnEquipEquipmentSignal>().To<UnEquipEquipmentCmd>();
+    commandBinder.Bind<ShowItemComparerPopupSignal>().To<ShowItemComparerPopupCmd>();
+    commandBinder.Bind<ShowPreviewPopupInShopSignal>().To<ShowEquipmentPreviewPopupInShopCmd>();
     commandBinder.Bind<LockEquipmentSignal>().To<LockEquipmentCmd>();
     commandBinder.Bind<UnlockEquipmentSignal>().To<UnlockEquipmentCmd>();
+    commandBinder.Bind<AutoEquipEquipmentSignal>().To<AutoEquipEquipmentCmd>();
+    commandBinder.Bind<ShowAutoEquipEquipmentPopupSignal>().To<ShowAutoEquipEquipmentPopupCmd>();
     commandBinder.Bind<EnhanceEquipmentSignal>().To<EnhanceEquipmentCmd>();
     commandBinder.Bind<SellOneEquipmentSignal>().To<SellOneEquipmentCmd>();
-    commandBinder.Bind<AutoEquipEquipmentSignal>().To<AutoEquipEquipmentCmd>();
-    commandBinder.Bind<UnequipAllEquipmentSignal>().To<UnequipAllEquipmentCmd>();
+    commandBinder.Bind<SellAllEquipmentSignal>().To<SellAllEquipmentCmd>();
+    commandBinder.Bind<ShowSellAllEquipmentPopupSignal>().To<ShowSellAllEquipmentPopupCmd>();
+    commandBinder.Bind<ShowInventoryExpandPopupSignal>().To<ShowInventoryExpandPopupCmd>();
+    commandBinder.Bind<ExpandInventorySignal>().To<ExpandInventoryCmd>();
+    commandBinder.Bind<ShowEquipmentPreviewPopupSignal>().To<ShowEquipmentPreviewPopupCmd>();
+    commandBinder.Bind<EnableEquipmentVisualSignal>().To<EnableEquipmentVisualCmd>();
+    commandBinder.Bind<DisableEquipmentVisualSignal>().To<DisableEquipmentVisualCmd>();
+    commandBinder.Bind<ShowEquipmentSkillInfoPopupSignal>().To<ShowEquipmentSkillInfoPopupCmd>();
+    commandBinder.Bind<ShowAwakenEquipmentPopupSignal>().To<ShowAwakenEquipmentPopupCmd>();
     commandBinder.Bind<AddAwakenEquipmentMaterialSignal>().To<AddAwakenEquipmentMaterialCmd>();
     commandBinder.Bind<RemoveAwakenEquipmentMaterialSignal>().To<RemoveAwakenEquipmentMaterialCmd>();
     commandBinder.Bind<AwakenEquipmentSignal>().To<AwakenEquipmentCmd>();
-    commandBinder.Bind<SellAllEquipmentSignal>().To<SellAllEquipmentCmd>();
-    commandBinder.Bind<ExpandInventorySignal>().To<ExpandInventoryCmd>();
-    commandBinder.Bind<EnableEquipmentVisualSignal>().To<EnableEquipmentVisualCmd>();
-    commandBinder.Bind<DisableEquipmentVisualSignal>().To<DisableEquipmentVisualCmd>();
-    commandBinder.Bind<ShowEquipmentPreviewPopupSignal>().To<ShowEquipmentPreviewPopupCmd>();
-    commandBinder.Bind<ShowAwakenEquipmentPopupSignal>().To<ShowAwakenEquipmentPopupCmd>();
+    commandBinder.Bind<ShowAwakenEquipmentSuccessPopupSignal>().To<ShowAwakenEquipmentSuccessPopupCmd>();
+    commandBinder.Bind<UnequipAllEquipmentSignal>().To<UnequipAllEquipmentCmd>();
+    // The relic enhancement screen belongs to the companions; its button
+    // needs its request bound meanwhile.
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
-    commandBinder.Bind<dungeon::ShowEquipmentPopupSignal>().To<ShowEquipmentPopupCmd>();
-    commandBinder.Bind<ShowItemComparerPopupSignal>().To<ShowItemComparerPopupCmd>();
-    commandBinder.Bind<ShowAutoEquipEquipmentPopupSignal>().To<ShowAutoEquipEquipmentPopupCmd>();
-    commandBinder.Bind<ShowSellAllEquipmentPopupSignal>().To<ShowSellAllEquipmentPopupCmd>();
-    commandBinder.Bind<ShowInventoryExpandPopupSignal>().To<ShowInventoryExpandPopupCmd>();
 
-    mediationBinder.Bind<EquipmentInfoContainer, EquipmentInfoContainerMediator>();
+    // The slot pictures are plain components, and the equipment grid's
+    // cells have no mediator yet.
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
-    mediationBinder.Bind<EquipmentComparerPopup, EquipmentComparerPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
-    mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
-    mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();
     mediationBinder.Bind<CharacterEquipmentView, CharacterEquipmentMediator>();
+    mediationBinder.Bind<EquipmentComparerPopup, EquipmentComparerPopupMediator>();
+    mediationBinder.Bind<EquipmentInfoLockButton, EquipmentInfoLockButtonMediator>();
+    mediationBinder.Bind<EquipmentInfoContainer, EquipmentInfoContainerMediator>();
+    mediationBinder.Bind<SellAllEquipmentPopup, SellAllEquipmentPopupMediator>();
+    mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();
+    mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
     mediationBinder.Bind<CharacterStatDetail, CharacterStatDetailMediator>();
+    mediationBinder.Bind<AwakenEquipmentInventoryView, AwakenEquipmentInventoryMediator>();
+    mediationBinder.Bind<AwakenMaterialContainer, AwakenMaterialContainerMediator>();
+    mediationBinder.Bind<AwakenEquipmentStatContainer, AwakenEquipmentStatContainerMediator>();
+    mediationBinder.Bind<AwakenEquipmentPopup, AwakenEquipmentPopupMediator>();
+    mediationBinder.Bind<AwakenEquipmentInventoryItemView, AwakenEquipmentInventoryItemMediator>();
 }
 
 }  // namespace features

@@ -21,6 +21,7 @@
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/ui/EquipmentSkillInfoPopup.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -76,7 +77,17 @@ void EquipmentInfoContainer::OnInit() {
     platform::ui::parts::Relayout(table_substat);
     for (std::size_t i = 0; i < kSkillRows; ++i) {
         platform::engine::SceneObject* row = MakeRow(EquipmentSkillView::kTemplatePath, tableSkill);
-        if (auto* view = row ? row->GetComponent<EquipmentSkillView>() : nullptr) equipmentSkillView.push_back(view);
+        auto* view = row ? row->GetComponent<EquipmentSkillView>() : nullptr;
+        if (view == nullptr) continue;
+        equipmentSkillView.push_back(view);
+        // A tap opens the skill's tooltip beside the row.
+        platform::ui::parts::OnClick(view->btn_click, [this, view] {
+            platform::inject::Context* context = RegisteredContext();
+            const auto tooltip = context ? context->Injection().TryGet<ShowEquipmentSkillInfoPopupSignal>() : nullptr;
+            if (tooltip && view->SkillInfo())
+                tooltip->Dispatch(*view->SkillInfo(), view->btn_click, platform::engine::Vector2{40.0f, 40.0f},
+                                  view->GroupId());
+        });
     }
 }
 

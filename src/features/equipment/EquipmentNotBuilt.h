@@ -18,8 +18,6 @@ namespace features {
 
 EQUIPMENT_NOT_BUILT_COMMAND(ShowAwakenEquipmentPopupCmd, ShowAwakenEquipmentPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(ShowAutoEquipEquipmentPopupCmd, ShowAutoEquipEquipmentPopupSignal);
-EQUIPMENT_NOT_BUILT_COMMAND(ShowSellAllEquipmentPopupCmd, ShowSellAllEquipmentPopupSignal);
 
 #undef EQUIPMENT_NOT_BUILT_COMMAND
 

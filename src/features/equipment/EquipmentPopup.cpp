@@ -16,7 +16,11 @@
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/BinderSignals.h"
+#include "features/equipment/ui/AutoEquipEquipmentPopup.h"
+#include "features/equipment/ui/AwakenEquipmentPopup.h"
 #include "features/equipment/ui/EquipmentComparerPopup.h"
+#include "features/equipment/ui/EquipmentSkillInfoPopup.h"
+#include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -282,6 +286,10 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
     RegisterCharacterStatDetailComponents(registry);
     RegisterEquipmentSlotComponents(registry);
     RegisterEquipmentComparerComponents(registry);
+    RegisterSellAllEquipmentComponents(registry);
+    RegisterAutoEquipEquipmentComponents(registry);
+    RegisterEquipmentSkillInfoComponents(registry);
+    RegisterAwakenEquipmentComponents(registry);
     registry.Register("EquipmentInventoryRowView",
                       [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
 }

@@ -42,9 +42,22 @@ void EquipmentPreviewPopup::Show(ShowEquipmentPreviewParameter shown) {
         Hide();
         return;
     }
-    // The buttons are never refreshed: the preview shows none.
-    equipmentInfoContainer->Show(parameter.item, false, parameter.MainCharacterData);
+    // The item's lines carry their differences to the compared item, when
+    // one is given. The buttons are never refreshed: the preview shows none.
+    platform::inject::Context* context = RegisteredContext();
+    const auto logics = context ? context->Injection().TryGet<ItemLogics>() : nullptr;
+    IItemLogic* logic = logics ? logics->GetIItemLogic(parameter.item->EnhanceItemType()) : nullptr;
+    if (logic == nullptr) {
+        equipmentInfoContainer->Show(parameter.item, false, parameter.MainCharacterData);
+        return;
+    }
+    const ComparerItemResult lines = logic->CompareItem(parameter.targetCompare.get(), parameter.item.get());
+    equipmentInfoContainer->Show(parameter.item, lines.rightMainLines, lines.rightSubLines, false,
+                                 parameter.MainCharacterData, true);
 }
+
+ShowEquipmentPreviewPopupInShopCmd::ShowEquipmentPreviewPopupInShopCmd(const platform::inject::InjectionBinder& binder)
+    : dungeon::BaseShowPopupCmd<ShowEquipmentPreviewParameter>(ui::ShellPopupServices(binder)) {}
 
 void EquipmentPreviewPopup::ClickOk() {
     Hide();

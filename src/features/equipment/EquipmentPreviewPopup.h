@@ -24,6 +24,8 @@ struct ShowEquipmentPreviewParameter {
     std::shared_ptr<const IItem> targetCompare;
 };
 struct ShowEquipmentPreviewPopupSignal : core::Signal<ShowEquipmentPreviewParameter> {};
+// The same preview asked for by the shop, drawn above the shop's screens.
+struct ShowPreviewPopupInShopSignal : core::Signal<ShowEquipmentPreviewParameter> {};
 
 // A read-only look at one equipment item (a shop's or a reward's): its item
 // panel without action buttons or lock, and an OK button.
@@ -52,8 +54,23 @@ private:
 class ShowEquipmentPreviewPopupCmd final : public ui::ShellShowPopupCmd<ShowEquipmentPreviewParameter> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
-    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
     std::string GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
+    void Execute(ShowEquipmentPreviewParameter parameter) override {
+        GetInstance<EquipmentPreviewPopup>().Show(std::move(parameter));
+    }
+};
+
+// The shop's own preview instance, apart from the one other screens use.
+class ShowEquipmentPreviewPopupInShopCmd final
+    : public dungeon::BaseShowPopupCmd<ShowEquipmentPreviewParameter> {
+public:
+    static constexpr const char* kInjectName = "equipmentPreviewInShop";
+
+    explicit ShowEquipmentPreviewPopupInShopCmd(const platform::inject::InjectionBinder& binder);
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
+    std::string GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
+    std::string GetInjectName() const override { return kInjectName; }
     void Execute(ShowEquipmentPreviewParameter parameter) override {
         GetInstance<EquipmentPreviewPopup>().Show(std::move(parameter));
     }

@@ -68,4 +68,8 @@ struct OnExpandInventorySuccessSignal : core::Signal<> {};
 struct OnEnableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
 struct OnDisableEquipmentVisualSignal : core::Signal<config::EquipmentType> {};
 
+// The awaken screen asked to close, or to redraw with its main item.
+struct HideAwakenEquipmentPopupSignal : core::Signal<> {};
+struct UpdateAwakenEquipmentPopupSignal : core::Signal<> {};
+
 }  // namespace features

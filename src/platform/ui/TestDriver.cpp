@@ -14,24 +14,9 @@
 #include "platform/ui/Widget.h"
 
 namespace platform::ui {
-namespace {
-
-const UiCamera* DrivenCameraFor(const engine::SceneObject& object, const engine::SceneObject& root) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (const auto* camera = root.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
-        if (camera->GetCamera().DrawsLayer(object.Layer())) return camera;
-    }
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        if (const UiCamera* found = DrivenCameraFor(object, *root.GetChild(i))) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::Scene& scene, const engine::SceneObject& object) {
-    const UiCamera* camera = nullptr;
-    for (int i = 0; i < scene.RootCount() && camera == nullptr; ++i) camera = DrivenCameraFor(object, *scene.GetRoot(i));
+    const UiCamera* camera = UiCamera::Drawing(scene, object);
     if (camera == nullptr) return std::nullopt;
     engine::Vector3 middle = object.GetTransform().Position();
     if (const auto* area = object.GetComponent<TouchArea>()) {

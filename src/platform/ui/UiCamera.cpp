@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace platform::ui {
 
@@ -48,7 +49,31 @@ engine::Rect DrawnRect(const engine::Camera& camera) {
     return rect.width > 0.0f && rect.height > 0.0f ? rect : engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
 }
 
+const UiCamera* DrawingUnder(const engine::SceneObject& object, const engine::SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (const auto* camera = root.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
+        if (camera->GetCamera().DrawsLayer(object.Layer())) return camera;
+    }
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        if (const UiCamera* found = DrawingUnder(object, *root.GetChild(i))) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+const UiCamera* UiCamera::Drawing(const engine::Scene& scene, const engine::SceneObject& object) {
+    const UiCamera* camera = nullptr;
+    for (int i = 0; i < scene.RootCount() && camera == nullptr; ++i) camera = DrawingUnder(object, *scene.GetRoot(i));
+    return camera;
+}
+
+std::optional<engine::Vector3> UiCamera::ViewportPointOf(const engine::Scene& scene,
+                                                         const engine::SceneObject& object) {
+    const UiCamera* camera = Drawing(scene, object);
+    if (camera == nullptr) return std::nullopt;
+    return camera->GetCamera().WorldToViewportPoint(object.GetTransform().Position());
+}
 
 // Touches and screen points follow the part of the screen the camera draws
 // on (its viewport rectangle), as the interface's drawing does.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/Vector2.h"
@@ -10,6 +11,7 @@
 namespace platform::engine {
 class Camera;
 class Scene;
+class SceneObject;
 }  // namespace platform::engine
 
 namespace platform::ui {
@@ -32,6 +34,14 @@ public:
     engine::Camera& GetCamera() const;
     engine::Vector3 ScreenToWorld(engine::Vector2 screen) const;
     engine::Vector2 WorldToScreen(engine::Vector3 world) const;
+
+    // The enabled interface camera under an active root of the scene that
+    // draws the object's layer; null when none does.
+    static const UiCamera* Drawing(const engine::Scene& scene, const engine::SceneObject& object);
+    // The object's position as a viewport point of the camera that draws
+    // it ((0, 0) bottom left, (1, 1) top right); none when no camera does.
+    static std::optional<engine::Vector3> ViewportPointOf(const engine::Scene& scene,
+                                                          const engine::SceneObject& object);
 };
 
 }  // namespace platform::ui

@@ -120,7 +120,15 @@
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/ui/AutoEquipEquipmentPopup.h"
+#include "features/equipment/ui/AwakenEquipmentPopup.h"
+#include "features/equipment/ui/AwakenEquipmentStatContainer.h"
+#include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
+#include "features/equipment/ui/AwakenMaterialContainer.h"
 #include "features/equipment/ui/EquipmentComparerPopup.h"
+#include "features/equipment/ui/EquipmentInfoLockButtonMediator.h"
+#include "features/equipment/ui/EquipmentSkillInfoPopup.h"
+#include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -371,30 +379,33 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
         // The feature configurations' rows.
+        {typeid(dungeon::ShowEquipmentPopupSignal), {typeid(features::ShowEquipmentPopupCmd)}, false},
         {typeid(dungeon::ShowInventorySignal), {typeid(dungeon::ShowInventoryCmd)}, false},
         {typeid(features::EquipEquipmentSignal), {typeid(features::EquipEquipmentCmd)}, false},
         {typeid(features::UnEquipEquipmentSignal), {typeid(features::UnEquipEquipmentCmd)}, false},
+        {typeid(features::ShowItemComparerPopupSignal), {typeid(features::ShowItemComparerPopupCmd)}, false},
+        {typeid(features::ShowPreviewPopupInShopSignal), {typeid(features::ShowEquipmentPreviewPopupInShopCmd)}, false},
         {typeid(features::LockEquipmentSignal), {typeid(features::LockEquipmentCmd)}, false},
         {typeid(features::UnlockEquipmentSignal), {typeid(features::UnlockEquipmentCmd)}, false},
+        {typeid(features::AutoEquipEquipmentSignal), {typeid(features::AutoEquipEquipmentCmd)}, false},
+        {typeid(features::ShowAutoEquipEquipmentPopupSignal), {typeid(features::ShowAutoEquipEquipmentPopupCmd)}, false},
         {typeid(features::EnhanceEquipmentSignal), {typeid(features::EnhanceEquipmentCmd)}, false},
         {typeid(features::SellOneEquipmentSignal), {typeid(features::SellOneEquipmentCmd)}, false},
-        {typeid(features::AutoEquipEquipmentSignal), {typeid(features::AutoEquipEquipmentCmd)}, false},
-        {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
+        {typeid(features::SellAllEquipmentSignal), {typeid(features::SellAllEquipmentCmd)}, false},
+        {typeid(features::ShowSellAllEquipmentPopupSignal), {typeid(features::ShowSellAllEquipmentPopupCmd)}, false},
+        {typeid(features::ShowInventoryExpandPopupSignal), {typeid(features::ShowInventoryExpandPopupCmd)}, false},
+        {typeid(features::ExpandInventorySignal), {typeid(features::ExpandInventoryCmd)}, false},
+        {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
+        {typeid(features::EnableEquipmentVisualSignal), {typeid(features::EnableEquipmentVisualCmd)}, false},
+        {typeid(features::DisableEquipmentVisualSignal), {typeid(features::DisableEquipmentVisualCmd)}, false},
+        {typeid(features::ShowEquipmentSkillInfoPopupSignal), {typeid(features::ShowEquipmentSkillInfoPopupCmd)}, false},
+        {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
         {typeid(features::AddAwakenEquipmentMaterialSignal), {typeid(features::AddAwakenEquipmentMaterialCmd)}, false},
         {typeid(features::RemoveAwakenEquipmentMaterialSignal), {typeid(features::RemoveAwakenEquipmentMaterialCmd)}, false},
         {typeid(features::AwakenEquipmentSignal), {typeid(features::AwakenEquipmentCmd)}, false},
-        {typeid(features::SellAllEquipmentSignal), {typeid(features::SellAllEquipmentCmd)}, false},
-        {typeid(features::ExpandInventorySignal), {typeid(features::ExpandInventoryCmd)}, false},
-        {typeid(features::EnableEquipmentVisualSignal), {typeid(features::EnableEquipmentVisualCmd)}, false},
-        {typeid(features::DisableEquipmentVisualSignal), {typeid(features::DisableEquipmentVisualCmd)}, false},
-        {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
-        {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
+        {typeid(features::ShowAwakenEquipmentSuccessPopupSignal), {typeid(features::ShowAwakenEquipmentSuccessPopupCmd)}, false},
+        {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
-        {typeid(dungeon::ShowEquipmentPopupSignal), {typeid(features::ShowEquipmentPopupCmd)}, false},
-        {typeid(features::ShowItemComparerPopupSignal), {typeid(features::ShowItemComparerPopupCmd)}, false},
-        {typeid(features::ShowAutoEquipEquipmentPopupSignal), {typeid(features::ShowAutoEquipEquipmentPopupCmd)}, false},
-        {typeid(features::ShowSellAllEquipmentPopupSignal), {typeid(features::ShowSellAllEquipmentPopupCmd)}, false},
-        {typeid(features::ShowInventoryExpandPopupSignal), {typeid(features::ShowInventoryExpandPopupCmd)}, false},
         {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
         {typeid(dungeon::ShowTriedSkillSwapSignal), {typeid(features::ShowTriedSkillSwapCmd)}, false},
         {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
@@ -501,14 +512,21 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
         // The feature configurations' rows.
-        {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
-        {typeid(features::EquipmentComparerPopup), typeid(features::EquipmentComparerPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
-        {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
-        {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
+        {typeid(features::EquipmentComparerPopup), typeid(features::EquipmentComparerPopupMediator)},
+        {typeid(features::EquipmentInfoLockButton), typeid(features::EquipmentInfoLockButtonMediator)},
+        {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
+        {typeid(features::SellAllEquipmentPopup), typeid(features::SellAllEquipmentPopupMediator)},
+        {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
+        {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::AwakenEquipmentInventoryView), typeid(features::AwakenEquipmentInventoryMediator)},
+        {typeid(features::AwakenMaterialContainer), typeid(features::AwakenMaterialContainerMediator)},
+        {typeid(features::AwakenEquipmentStatContainer), typeid(features::AwakenEquipmentStatContainerMediator)},
+        {typeid(features::AwakenEquipmentPopup), typeid(features::AwakenEquipmentPopupMediator)},
+        {typeid(features::AwakenEquipmentInventoryItemView), typeid(features::AwakenEquipmentInventoryItemMediator)},
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},

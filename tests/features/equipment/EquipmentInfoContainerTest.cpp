@@ -294,9 +294,9 @@ TEST(EquipmentPreviewPopup, ShowsThePanelWithoutButtonsAndConfirmsOnBack) {
     preview.onClickOk = [&confirmed] { ++confirmed; };
     world.Get<features::ShowEquipmentPreviewPopupSignal>().Dispatch(std::move(preview));
     world.Opened();
-    ASSERT_TRUE(world.IsShown("UI_Camera3/EquipmentPreviewPopup"));
+    ASSERT_TRUE(world.IsShown("UI_Camera2/EquipmentPreviewPopup"));
     const features::EquipmentInfoContainer* panel =
-        world.Scene().FindRoot("UI_Camera3")->FindChild("EquipmentPreviewPopup")->GetComponent<features::EquipmentPreviewPopup>()->Panel();
+        world.Scene().FindRoot("UI_Camera2")->FindChild("EquipmentPreviewPopup")->GetComponent<features::EquipmentPreviewPopup>()->Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isShow);
     EXPECT_FALSE(panel->LockButton.Get()->ActiveSelf());
@@ -314,7 +314,7 @@ TEST(EquipmentPreviewPopup, ShowsThePanelWithoutButtonsAndConfirmsOnBack) {
 
     world.PressBack();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_FALSE(world.IsShown("UI_Camera3/EquipmentPreviewPopup"));
+    EXPECT_FALSE(world.IsShown("UI_Camera2/EquipmentPreviewPopup"));
 }
 
 }  // namespace GAME_FILE_LOCAL

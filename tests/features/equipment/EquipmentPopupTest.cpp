@@ -209,6 +209,11 @@ TEST_F(EquipmentPopupTest, TheButtonsAndACellSendTheirRequests) {
     Open();
 
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/SellAll"));
+    // The bulk sale opens over the popup; the back key closes it.
+    world.Opened();
+    EXPECT_TRUE(world.IsShown("UI_Camera2/SellAllEquipmentPopup"));
+    world.PressBack();
+    world.Seconds(0.5f);
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/BuySlot"));
     EXPECT_EQ(sold, std::vector<config::EquipmentCombinedType>{config::EquipmentCombinedType::WEAPON});
     EXPECT_EQ(expands, 1);

@@ -23,7 +23,7 @@ namespace dungeon {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 10> kInventoryTemplates{{
+constexpr std::array<config::ScreenTemplate, 18> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AwakenLevelView", "AwakenLevelView"},
     {"GUIPrefabs/Equipment/BaseInventoryItem", "InventoryItemWidgets"},
     {"GUIPrefabs/Equipment/EquipmentPopup", "EquipmentPopup"},
@@ -34,13 +34,26 @@ constexpr std::array<config::ScreenTemplate, 10> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AncientSlotView", "AncientSlotView"},
     {"GUIPrefabs/Equipment/CharacterStatDetailRowView", "CharacterStatDetailRowView"},
     {"GUIPrefabs/Equipment/EquipmentComparerPopup", "EquipmentComparerPopup"},
+    {"GUIPrefabs/Equipment/SellAllEquipmentPopup", "SellAllEquipmentPopup"},
+    {"GUIPrefabs/Equipment/SellAllEquipmentRarityBox", "SellAllEquipmentRarityBox"},
+    {"GUIPrefabs/Equipment/SellAllEquipmentCategoryBox", "SellAllEquipmentCategoryBox"},
+    {"GUIPrefabs/Equipment/AutoEquipEquipmentPopup", "AutoEquipEquipmentPopup"},
+    {"GUIPrefabs/Equipment/EquipmentSkillInfoPopup", "EquipmentSkillInfoPopup"},
+    {"GUIPrefabs/Equipment/AwakenEquipmentPopup", "AwakenEquipmentPopup"},
+    {"GUIPrefabs/Equipment/AwakenInventoryRowView", "AwakenEquipmentInventoryRowView"},
+    {"GUIPrefabs/Equipment/AwakenEquipmentSuccessPopup", "AwakenEquipmentSuccessPopup"},
 }};
-constexpr std::array<const char*, 20> kInventoryTexts{
+constexpr std::array<const char*, 36> kInventoryTexts{
     "INVENTORY",           "NO_EQUIPMENT_TO_AUTO_EQUIP", "EQUIPMENT_TAB_WEAPON", "EQUIPMENT_TAB_ARMOR",
     "EQUIPMENT_TAB_ACCESSORY", "EQUIPMENT_TAB_COSMETIC", "EQUIPMENT_TAB_ANCIENT", "EQUIPMENT_HERO_TITLE",
     "BTN_AUTO_EQUIP",      "BTN_SELL_ALL",               "BTN_BUY_SLOT",         "INVENTORY_EXPAND_LEVEL",
     "INVENTORY_EXPAND_TITLE", "BTN_EXPAND",            "BTN_STAT_DETAIL",      "BTN_SOUL_LINK",
-    "STAT_DETAIL_TITLE",   "STAT_DETAIL_SOUL_LINK",      "LV",                   "LEVEL_MAX"};
+    "STAT_DETAIL_TITLE",   "STAT_DETAIL_SOUL_LINK",      "LV",                   "LEVEL_MAX",
+    "SELL_ALL_TOTAL_OF_UNITS", "DO_YOU_WANT_SELL_LIST_EQUIPMENT", "SELL_ALL_CATEGORY_WEAPON", "SELL_ALL_CATEGORY_ARMOR",
+    "SELL_ALL_CATEGORY_ACCESSORY", "SELL_ALL_CATEGORY_COSMETIC_WEAPON", "SELL_ALL_CATEGORY_COSMETIC_ARMOR",
+    "SELL_ALL_CATEGORY_COSMETIC_WING", "SELL_ALL_CATEGORY_PET", "SELL_ALL_CATEGORY_ANCIENT", "AUTO_EQUIP_TITLE",
+    "EQUIPMENT_ACTIVE_SKILL_LEVEL", "AWAKEN_REACH_MAX_MATERIAL", "AWAKEN_REACH_MAX_LEVEL", "AWAKEN_SUCCESS",
+    "BTN_AWAKEN"};
 constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
 constexpr const char* kLookTable = "Config/EquipmentVisualConfig";
 

@@ -25,11 +25,6 @@ namespace features {
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 // The item as the hero owns it now; null once the hero no longer owns it.
 // A worn piece stays in the inventory, so both sides resolve the same way.
 std::shared_ptr<const IItem> Resolve(const userdata::MainCharacterData* hero,
@@ -69,7 +64,7 @@ void EquipmentComparerPopup::OnPopupAwake() {
 
 void EquipmentComparerPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     if (const auto tutorial = binder ? binder->TryGet<dungeon::TutorialManager>() : nullptr)
         tutorial->Dispatch(dungeon::TutorialKey::SHOW_EQUIPMENT_INFO_POPUP);
 }
@@ -77,7 +72,7 @@ void EquipmentComparerPopup::OnPopupEnable() {
 EquipmentInfoContainer* EquipmentComparerPopup::MakePanel(const platform::engine::ObjectHandle& holder) {
     platform::engine::SceneObject* parent = holder.Get();
     if (parent == nullptr) return nullptr;
-    platform::engine::SceneObject* made = MakeTemplateUnder(BinderOf(*this), EquipmentInfoContainer::kTemplatePath, *parent);
+    platform::engine::SceneObject* made = MakeTemplateUnder(ViewBinder(*this), EquipmentInfoContainer::kTemplatePath, *parent);
     auto* panel = made ? made->GetComponent<EquipmentInfoContainer>() : nullptr;
     if (panel) panel->Hide();
     return panel;
@@ -91,7 +86,7 @@ EquipmentInfoContainer* EquipmentComparerPopup::PanelFor(const IItem& item,
 }
 
 ItemLogics* EquipmentComparerPopup::Logics() const {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     return binder ? binder->TryGet<ItemLogics>().get() : nullptr;
 }
 
