@@ -21,7 +21,6 @@ struct ShowArenaRankRewardConfirmPopupSignal : core::Signal<> {};
     }
 
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRankRewardPopupCmd, ShowArenaRankRewardConfirmPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPreparationPopupCmd, ShowArenaPreparationPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaDailyRewardPopupCmd, ShowArenaDailyRewardPopupSignal);
@@ -39,7 +38,6 @@ GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPop
 #undef GAME_ARENA_NOT_BUILT_COMMAND
 
 class ArenaTodayParticipationView final : public platform::inject::View {};
-class ArenaPreparationPopup final : public platform::inject::View {};
 class ArenaSeasonTimeLeftView final : public platform::inject::View {};
 class StartNewSeasonPopup final : public platform::inject::View {};
 class UserInfoPopup final : public platform::inject::View {};
@@ -51,7 +49,6 @@ class UserInfoPopup final : public platform::inject::View {};
     }
 
 GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaTodayParticipationMediator, ArenaTodayParticipationView);
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaPreparationPopupMediator, ArenaPreparationPopup);
 GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaSeasonTimeLeftViewMediator, ArenaSeasonTimeLeftView);
 GAME_ARENA_NOT_BUILT_MEDIATOR(StartNewSeasonPopupMediator, StartNewSeasonPopup);
 GAME_ARENA_NOT_BUILT_MEDIATOR(UserInfoPopupMediator, UserInfoPopup);

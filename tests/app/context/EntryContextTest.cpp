@@ -84,6 +84,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -1073,7 +1074,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowArenaPreparationPopupCmd>(),
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::ShowArenaDailyRewardPopupCmd>(),
@@ -1088,7 +1088,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
         NameOf<features::ArenaTodayParticipationMediator>(),
-        NameOf<features::ArenaPreparationPopupMediator>(),
         NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
         NameOf<features::StartNewSeasonPopupMediator>(),
         NameOf<features::UserInfoPopupMediator>(),
@@ -1157,7 +1156,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 91u);
+    EXPECT_EQ(notBuilt.size(), 89u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
