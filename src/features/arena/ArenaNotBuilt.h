@@ -23,12 +23,10 @@ struct ShowArenaRankRewardConfirmPopupSignal : core::Signal<> {};
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRankRewardPopupCmd, ShowArenaRankRewardConfirmPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaDailyRewardPopupCmd, ShowArenaDailyRewardPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(CheckEnterDuelArenaCmd, CheckEnterDuelArenaSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(EnterDuelArenaCmd, EnterDuelArenaSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowStartNewSeasonPopupCmd, ShowStartNewSeasonPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowCurrentSeasonPopupCmd, ShowCurrentSeasonPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(GetArenaLeaderBoardDataCmd, GetArenaLeaderBoardDataSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(UpdateSeasonEndTimeCmd, UpdateSeasonEndTimeSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowUserInfoPopupCmd, ShowUserInfoPopupSignal);
@@ -37,8 +35,6 @@ GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPop
 
 #undef GAME_ARENA_NOT_BUILT_COMMAND
 
-class ArenaTodayParticipationView final : public platform::inject::View {};
-class ArenaSeasonTimeLeftView final : public platform::inject::View {};
 class StartNewSeasonPopup final : public platform::inject::View {};
 class UserInfoPopup final : public platform::inject::View {};
 
@@ -48,8 +44,6 @@ class UserInfoPopup final : public platform::inject::View {};
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaTodayParticipationMediator, ArenaTodayParticipationView);
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaSeasonTimeLeftViewMediator, ArenaSeasonTimeLeftView);
 GAME_ARENA_NOT_BUILT_MEDIATOR(StartNewSeasonPopupMediator, StartNewSeasonPopup);
 GAME_ARENA_NOT_BUILT_MEDIATOR(UserInfoPopupMediator, UserInfoPopup);
 

@@ -85,6 +85,7 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -1076,19 +1077,15 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
-        NameOf<features::ShowArenaDailyRewardPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::CheckEnterDuelArenaCmd>(),
         NameOf<features::EnterDuelArenaCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
-        NameOf<features::ShowCurrentSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::UpdateSeasonEndTimeCmd>(),
         NameOf<features::ShowUserInfoPopupCmd>(),
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
-        NameOf<features::ArenaTodayParticipationMediator>(),
-        NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
         NameOf<features::StartNewSeasonPopupMediator>(),
         NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
@@ -1156,7 +1153,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 89u);
+    EXPECT_EQ(notBuilt.size(), 85u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

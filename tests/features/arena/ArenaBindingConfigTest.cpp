@@ -10,6 +10,7 @@
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"

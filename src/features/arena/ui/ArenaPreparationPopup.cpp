@@ -15,6 +15,7 @@
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/TimeUtils.h"
@@ -222,6 +223,7 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
         ui::AbsTabView<ArenaPreparationTabType>::Link(tab, f);
     });
     RegisterArenaLeaderboardComponents(registry);
+    RegisterArenaSeasonComponents(registry);
 }
 
 }  // namespace features
