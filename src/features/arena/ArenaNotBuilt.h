@@ -12,15 +12,12 @@
 // mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-struct ShowArenaRankRewardConfirmPopupSignal : core::Signal<> {};
-
 #define GAME_ARENA_NOT_BUILT_COMMAND(Name, SignalName)                              \
     class Name final : public ui::NotBuiltCommand<Name, SignalName> {             \
     public:                                                                        \
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRankRewardPopupCmd, ShowArenaRankRewardConfirmPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);

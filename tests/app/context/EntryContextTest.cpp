@@ -85,6 +85,7 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -767,11 +768,11 @@ TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
 TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
-    const auto rankReward = context.Injection().Get<features::ShowArenaRankRewardConfirmPopupSignal>();
-    rankReward->Dispatch();
-    rankReward->Dispatch();
-    EXPECT_EQ(log.Count("ShowArenaRankRewardPopupCmd is not built yet"), 1);
-    EXPECT_EQ(rankReward->BoundCommands().WaitingRuns(), 0u);
+    const auto blur = context.Injection().Get<features::TutorialCameraBlurSignal>();
+    blur->Dispatch();
+    blur->Dispatch();
+    EXPECT_EQ(log.Count("TutorialCameraBlurCmd is not built yet"), 1);
+    EXPECT_EQ(blur->BoundCommands().WaitingRuns(), 0u);
 }
 
 // Removing a child leaves the sub-systems running; removing the root
@@ -1074,7 +1075,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
-        NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
@@ -1153,7 +1153,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 85u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

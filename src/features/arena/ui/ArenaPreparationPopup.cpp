@@ -15,6 +15,7 @@
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -224,6 +225,7 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     });
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
+    RegisterArenaRankRewardsComponents(registry);
 }
 
 }  // namespace features

@@ -11,6 +11,7 @@
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -20,26 +21,27 @@ namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 6> kArenaTemplates{{
+constexpr std::array<config::ScreenTemplate, 7> kArenaTemplates{{
     {ArenaPreparationPopup::kTemplatePath, "ArenaPreparationPopup"},
     {ArenaLeaderboardRowView::kTemplatePath, "ArenaLeaderboardRowView"},
     {dungeon::DuelArenaWinStarView::kTemplatePath, "DuelArenaWinStarView"},
     {DuelArenaDailyRewardPopup::kTemplatePath, "DuelArenaDailyRewardPopup"},
     {DailyRewardRowView::kTemplatePath, "DailyRewardRowView"},
     {CurrentSeasonPopup::kTemplatePath, "CurrentSeasonPopup"},
+    {ConfirmWithArenaRankRewardsPopup::kTemplatePath, "ConfirmWithArenaRankRewardsPopup"},
 }};
-constexpr std::array<const char*, 25> kArenaTexts{
+constexpr std::array<const char*, 29> kArenaTexts{
     "ARENA_POPUP_TITLE", "LEADERBOARD_TAB_LEAGUE", "LEADERBOARD_TAB_LEADER", "LEADERBOARD_TAB_PREVIOUS",
     "LEADERBOARD_TAB_RECORD", "ARENA_SEASON_PARTICIPATION_FORMAT", "ARENA_SEASON_WIN_FORMAT",
     "ARENA_CURRENT_WINNING_STREAK_FORMAT", "ARENA_LEAGUE", "ARENA_LEADERBOARD_NOT_AVAILABLE", "ARENA_REFRESH",
     "ARENA_DUEL_START", "VIEW_REPLAY_NOTI", "VIEW_USER_INFO", "VIEW_REPLAY", "ARENA_TODAY_DUEAL_PARTICIPATION",
     "ARENA_CLAIM", "ARENA_DAILY_REWARD_TITLE", "ARENA_DAILY_ROW_FORMAT_1", "ARENA_DAILY_ROW_FORMAT_2",
-    "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE"};
+    "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS"};
 // The arena's views: every field they read is the path of one of their parts.
 const std::set<std::string, std::less<>> kArenaViews{
     "ArenaPreparationPopup", "ArenaPreparationTabView", "ArenaLeaderboardContainer", "ArenaLeaderboardRowView",
     "ArenaPersonalInfoView", "DuelArenaWinStarView", "ArenaSeasonTimeLeftView", "ArenaTodayParticipationView",
-    "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup"};
+    "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup"};
 
 const platform::engine::TemplateNode* Below(const platform::engine::TemplateNode& node, std::string_view path) {
     const platform::engine::TemplateNode* at = &node;

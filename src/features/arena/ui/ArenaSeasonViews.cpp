@@ -16,7 +16,6 @@
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
@@ -132,7 +131,10 @@ void ArenaSeasonTimeLeftView::UpdateSeasonTimeProgress() {
     time = kDelay;
 }
 
-void ArenaSeasonTimeLeftView::ClickBtnReward() { services.Dispatch<ShowArenaRankRewardConfirmPopupSignal>(); }
+void ArenaSeasonTimeLeftView::ClickBtnReward() {
+    services.Dispatch<ShowArenaRankRewardConfirmPopupSignal>(
+        ShowConfirmWithArenaRankRewardsParameter{Text("REWARD_LIST"), Text("REWARD_PROMOTION"), Text("REWARD_SEASONAL")});
+}
 
 void ArenaSeasonTimeLeftView::ClickBtnPreviousReward() {
     const auto season = core::Service::Get<ArenaCurrentSeasonDataManager>();

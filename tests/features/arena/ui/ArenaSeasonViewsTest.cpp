@@ -14,6 +14,7 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -34,6 +35,7 @@ using platform::ui::parts::TextOf;
 constexpr const char* kPopup = "UI_Camera2/ArenaPreparationPopup";
 constexpr const char* kDailyRewards = "UI_Camera2/DuelArenaDailyRewardPopup";
 constexpr const char* kCurrentSeason = "UI_Camera2/CurrentSeasonPopup";
+constexpr const char* kChooser = "UI_Camera2/ArenaRankRewardPopup";
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
 template <class T>
@@ -256,6 +258,63 @@ TEST_F(ArenaSeasonViewsTest, EveryWayOfClosingTheCurrentSeasonPopupClaimsItsRank
         world.Seconds(0.3f);
         if (world.IsShown("UI_Camera4/ErrorPopup")) world.PressBack();
         world.Seconds(0.3f);
+    }
+}
+
+TEST_F(ArenaSeasonViewsTest, TheRewardChooserClaimsWhatItsChoiceHasAndOpensItsListWhileClosingClaimsNothing) {
+    std::vector<std::string> events;
+    world.Get<features::AddRewardFromArenaPromotionRewardSignal>().AddListener(
+        [&events](int32_t rankId) { events.push_back("promotion up to " + std::to_string(rankId)); });
+    world.Get<features::ShowArenaPromotionRankRewardListPopupSignal>().AddListener(
+        [&events] { events.push_back("promotion list"); });
+    world.Get<features::ClaimEndSeasonRewardSignal>().AddListener(
+        [&events](userdata::RankData rank) { events.push_back("season claim " + std::to_string(static_cast<int>(rank.ArenaTier))); });
+    world.Get<features::ShowArenaRewardListPopupSignal>().AddListener(
+        [&events](int32_t season) { events.push_back("season list " + std::to_string(season)); });
+    season->SetSeasonInfo(0, 1, 4);
+    userdata::DuelArenaData& arena = world.Hero().GetDuelArenaData();
+    arena.SetHighestRankID(7);
+    struct Case {
+        const char* way;
+        bool seasonPending;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Panel/Left", false, {"promotion up to 7", "promotion list"}},
+        {"Panel/Right", false, {"season list 4"}},
+        {"Panel/Right", true, {"season claim 2", "season list 4"}},
+        {"Panel/Close", true, {}},
+        {"back", true, {}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + (c.seasonPending ? ", a season reward pending" : ""));
+        arena.previousRankdata.reset();
+        arena.hasClaimEndSeasonReward = true;
+        if (c.seasonPending) {
+            arena.previousRankdata = std::make_unique<userdata::RankData>();
+            arena.previousRankdata->ArenaTier = userdata::ArenaTier::GOLD;
+            arena.hasClaimEndSeasonReward = false;
+        }
+        // The season bar's reward button opens the chooser with its texts.
+        TimeLeft().ClickBtnReward();
+        world.Opened();
+        ASSERT_TRUE(world.IsShown(kChooser));
+        EXPECT_EQ(world.Driver().Text(std::string(kChooser) + "/Panel/Left/Label"), "Rank rewards");
+        EXPECT_EQ(world.Driver().Text(std::string(kChooser) + "/Panel/Right/Label"), "Season rewards");
+        events.clear();
+        if (std::string(c.way) == "back")
+            world.PressBack();
+        else
+            ASSERT_TRUE(world.Driver().Tap(std::string(kChooser) + "/" + c.way));
+        world.Frames(1);
+        EXPECT_FALSE(world.IsShown(kChooser));
+        EXPECT_EQ(events, c.events);
+        world.Seconds(0.3f);
+        while (world.IsShown("UI_Camera4/ErrorPopup") || world.IsShown("UI_Camera3/RewardReceivePopup")) {
+            world.PressBack();
+            world.Seconds(0.3f);
+        }
     }
 }
 
