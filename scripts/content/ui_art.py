@@ -763,6 +763,40 @@ def unranked(w, h, c):
                                  + "\n</svg>")
 
 
+def tier_badge(w, h, c):
+    """An arena tier: a shield of the tier's colour with a gem in its middle."""
+    width = f"{max(1.5, min(w, h) / 40):.1f}"
+    body = outlined(f'<path d="M {w / 2:.1f} {h * 0.04:.1f} L {w * 0.92:.1f} {h * 0.18:.1f} L {w * 0.86:.1f} {h * 0.62:.1f} '
+                    f'L {w / 2:.1f} {h * 0.96:.1f} L {w * 0.14:.1f} {h * 0.62:.1f} L {w * 0.08:.1f} {h * 0.18:.1f} Z"/>', c, width)
+    body += "\n" + crystal_shape(w / 2, h * 0.44, min(w, h) * 0.2, shade(c, 0.45), width)
+    return svg(w, h, body)
+
+
+def division_badge(count):
+    """An arena division: a disc with as many pips as the division's number."""
+    def draw(w, h, c):
+        pips = "".join(f'\n<circle cx="{w / 2 + (i - (count - 1) / 2) * w * 0.16:.1f}" cy="{h / 2:g}" r="{w * 0.06:.1f}" fill="{INK}"/>'
+                       for i in range(count))
+        return disc(w, h, c).replace("\n</svg>", pips + "\n</svg>")
+    return draw
+
+
+def flag(w, h, c):
+    """A country's flag: its colour with a pale band across it."""
+    body = outlined(f'<rect x="1.5" y="1.5" width="{w - 3:g}" height="{h - 3:g}"/>', c, 2)
+    body += f'\n<rect x="3" y="{h / 2 - h * 0.12:.1f}" width="{w - 6:g}" height="{h * 0.24:.1f}" fill="#F9FAFB"/>'
+    return svg(w, h, body)
+
+
+def globe(w, h, c):
+    """The flag of no country: a globe with its meridian and equator."""
+    r = min(w, h) / 2 - 1.5
+    body = outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r:.1f}"/>', c, 2)
+    body += (f'\n<ellipse cx="{w / 2:g}" cy="{h / 2:g}" rx="{r * 0.45:.1f}" ry="{r:.1f}" fill="none" stroke="{INK}" stroke-width="1.5"/>'
+             f'\n<rect x="{w / 2 - r:.1f}" y="{h / 2 - 0.75:.1f}" width="{2 * r:.1f}" height="1.5" fill="{INK}"/>')
+    return svg(w, h, body)
+
+
 # Sprite names (a pattern on the name) and how each is drawn.
 DRAWERS = [
     (r"^white$", lit_sheet),
@@ -799,6 +833,16 @@ DRAWERS = [
     (r"^raid_unrank$", unranked),
     (r"^raid_rank_", mark_on_disc(star_mark)),
     (r"^icon_raid_seasonBg_", panel),
+    (r"^arena_tier_\d$", tier_badge),
+    (r"^ONE$", division_badge(1)),
+    (r"^TWO$", division_badge(2)),
+    (r"^THREE$", division_badge(3)),
+    (r"^FOUR$", division_badge(4)),
+    (r"^FIVE$", division_badge(5)),
+    (r"^icon_seasonBg_\d+$", disc),
+    (r"^icon_season_\d$", mark_on_disc(star_mark)),
+    (r"^icon_global$", globe),
+    (r"^icon_[A-Z]{2}$", flag),
     (r"^(icon_weapon|icon_cosmetic_weapon)$", sword),
     (r"^(icon_chestArmor|icon_cosmetic_chestArmor|item_set_)", armour),
     (r"^(icon_helmet|icon_cosmetic_helmet)$", helmet),

@@ -9,6 +9,7 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -33,6 +34,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterTowerComponents(registry);
     features::RegisterDailyChallengeComponents(registry);
     features::RegisterGiftCodeComponents(registry);
+    features::RegisterArenaScreenComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
 }

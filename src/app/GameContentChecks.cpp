@@ -12,6 +12,7 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
 #include "features/raidboss/CloudSeedContentCheck.h"
 #include "features/shop/purchase/StoreCatalogueContentCheck.h"
@@ -49,6 +50,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     ui::AddMainSceneContentChecks(checks, folder);
     AddLevelUpContentChecks(checks, folder);
     features::AddSkillScreenContentChecks(checks, folder);
+    features::AddArenaScreenContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -43,6 +43,7 @@
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/CraftingSignals.h"

@@ -5,6 +5,8 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

@@ -12,24 +12,18 @@
 // mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-struct ShowArenaRankRewardConfirmPopupSignal : core::Signal<> {};
-
 #define GAME_ARENA_NOT_BUILT_COMMAND(Name, SignalName)                              \
     class Name final : public ui::NotBuiltCommand<Name, SignalName> {             \
     public:                                                                        \
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRankRewardPopupCmd, ShowArenaRankRewardConfirmPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPreparationPopupCmd, ShowArenaPreparationPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaDailyRewardPopupCmd, ShowArenaDailyRewardPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(CheckEnterDuelArenaCmd, CheckEnterDuelArenaSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(EnterDuelArenaCmd, EnterDuelArenaSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowStartNewSeasonPopupCmd, ShowStartNewSeasonPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowCurrentSeasonPopupCmd, ShowCurrentSeasonPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(GetArenaLeaderBoardDataCmd, GetArenaLeaderBoardDataSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(UpdateSeasonEndTimeCmd, UpdateSeasonEndTimeSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowUserInfoPopupCmd, ShowUserInfoPopupSignal);
@@ -38,9 +32,6 @@ GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPop
 
 #undef GAME_ARENA_NOT_BUILT_COMMAND
 
-class ArenaTodayParticipationView final : public platform::inject::View {};
-class ArenaPreparationPopup final : public platform::inject::View {};
-class ArenaSeasonTimeLeftView final : public platform::inject::View {};
 class StartNewSeasonPopup final : public platform::inject::View {};
 class UserInfoPopup final : public platform::inject::View {};
 
@@ -50,9 +41,6 @@ class UserInfoPopup final : public platform::inject::View {};
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaTodayParticipationMediator, ArenaTodayParticipationView);
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaPreparationPopupMediator, ArenaPreparationPopup);
-GAME_ARENA_NOT_BUILT_MEDIATOR(ArenaSeasonTimeLeftViewMediator, ArenaSeasonTimeLeftView);
 GAME_ARENA_NOT_BUILT_MEDIATOR(StartNewSeasonPopupMediator, StartNewSeasonPopup);
 GAME_ARENA_NOT_BUILT_MEDIATOR(UserInfoPopupMediator, UserInfoPopup);
 

@@ -49,6 +49,15 @@ struct ShowArenaDailyRewardPopupSignal : core::Signal<> {};
 struct ShowArenaRewardListPopupSignal : core::Signal<int32_t> {};
 struct ShowArenaPromotionRankRewardListPopupSignal : core::Signal<> {};
 
+// The chooser between the promotion and the seasonal rank rewards: its text
+// and its two buttons' texts.
+struct ShowConfirmWithArenaRankRewardsParameter {
+    std::string content;
+    std::string btnLeftText;
+    std::string btnRightText;
+};
+struct ShowArenaRankRewardConfirmPopupSignal : core::Signal<ShowConfirmWithArenaRankRewardsParameter> {};
+
 // The duel entry; its parameter comes with the duel.
 struct EnterDuelArenaParameter;
 struct CheckEnterDuelArenaSignal : core::Signal<> {};

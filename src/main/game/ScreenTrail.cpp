@@ -29,6 +29,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Tower", "UI_Camera2/BloodyTowerPopup"},
         {"Equipment", "UI_Camera1/EquipmentPopup"},
         {"Skills", "UI_Camera2/SkillManagerPopup"},
+        {"Arena", "UI_Camera2/ArenaPreparationPopup"},
     };
     return screens;
 }

@@ -75,6 +75,10 @@ void ScrollView::ResetPosition() {
     onMove.Raise();
 }
 
+float ScrollView::Offset() const {
+    return ViewPanel() != nullptr ? GetTransform().LocalPosition().y - startPosition_.y : 0.0f;
+}
+
 float ScrollView::ClippingHeight() const {
     const Panel* panel = ViewPanel();
     return panel != nullptr ? panel->clipRegion.height : 0.0f;

@@ -35,6 +35,9 @@ public:
     void Scroll(float dy);
     // Back to the start position at once, raising onMove.
     void ResetPosition();
+    // How far the content is scrolled up from its start position; a list
+    // that comes back to a place passes it to Scroll after ResetPosition.
+    float Offset() const;
     // The height of the panel's clip region; 0 without a panel.
     float ClippingHeight() const;
     // The middle of the window in world space.

@@ -84,6 +84,9 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -806,11 +809,11 @@ TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
 TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
-    const auto rankReward = context.Injection().Get<features::ShowArenaRankRewardConfirmPopupSignal>();
-    rankReward->Dispatch();
-    rankReward->Dispatch();
-    EXPECT_EQ(log.Count("ShowArenaRankRewardPopupCmd is not built yet"), 1);
-    EXPECT_EQ(rankReward->BoundCommands().WaitingRuns(), 0u);
+    const auto blur = context.Injection().Get<features::TutorialCameraBlurSignal>();
+    blur->Dispatch();
+    blur->Dispatch();
+    EXPECT_EQ(log.Count("TutorialCameraBlurCmd is not built yet"), 1);
+    EXPECT_EQ(blur->BoundCommands().WaitingRuns(), 0u);
 }
 
 // Removing a child leaves the sub-systems running; removing the root
@@ -1113,24 +1116,17 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
-        NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowArenaPreparationPopupCmd>(),
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
-        NameOf<features::ShowArenaDailyRewardPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::CheckEnterDuelArenaCmd>(),
         NameOf<features::EnterDuelArenaCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
-        NameOf<features::ShowCurrentSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::UpdateSeasonEndTimeCmd>(),
         NameOf<features::ShowUserInfoPopupCmd>(),
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
-        NameOf<features::ArenaTodayParticipationMediator>(),
-        NameOf<features::ArenaPreparationPopupMediator>(),
-        NameOf<features::ArenaSeasonTimeLeftViewMediator>(),
         NameOf<features::StartNewSeasonPopupMediator>(),
         NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
@@ -1182,7 +1178,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 75u);
+    EXPECT_EQ(notBuilt.size(), 68u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

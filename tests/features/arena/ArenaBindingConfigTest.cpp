@@ -9,6 +9,8 @@
 #include "core/DLog.h"
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"

@@ -86,9 +86,14 @@ TEST_F(ScrollViewTest, ScrollingSlidesTheContentUnderAWindowThatStaysPut) {
     EXPECT_FLOAT_EQ(panel->clipOffset.y, -100.0f);
     EXPECT_FLOAT_EQ(view->WindowCentre().y, centre.y);
     EXPECT_FLOAT_EQ(view->ClippingHeight(), 560.0f);
+    EXPECT_FLOAT_EQ(view->Offset(), 100.0f);
     view->ResetPosition();
     EXPECT_FLOAT_EQ(ViewY(), 0.0f);
     EXPECT_FLOAT_EQ(panel->clipOffset.y, 0.0f);
+    EXPECT_FLOAT_EQ(view->Offset(), 0.0f);
+    // A list that comes back scrolls by the offset it left at.
+    view->Scroll(100.0f);
+    EXPECT_FLOAT_EQ(panel->clipOffset.y, -100.0f);
 }
 
 TEST_F(ScrollViewTest, TheContentStaysInsideTheWindow) {

@@ -1,0 +1,91 @@
+#include "features/arena/ui/ArenaScreenContentCheck.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "config/check/ScreenTemplateCheck.h"
+#include "dungeon/ui/arena/DuelArenaWinStarView.h"
+#include "features/arena/ui/ArenaLeaderboardViews.h"
+#include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/arena/ui/ArenaRankRewardsPopup.h"
+#include "features/arena/ui/ArenaSeasonViews.h"
+#include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
+
+namespace features {
+
+namespace {
+
+constexpr std::array<config::ScreenTemplate, 7> kArenaTemplates{{
+    {ArenaPreparationPopup::kTemplatePath, "ArenaPreparationPopup"},
+    {ArenaLeaderboardRowView::kTemplatePath, "ArenaLeaderboardRowView"},
+    {dungeon::DuelArenaWinStarView::kTemplatePath, "DuelArenaWinStarView"},
+    {DuelArenaDailyRewardPopup::kTemplatePath, "DuelArenaDailyRewardPopup"},
+    {DailyRewardRowView::kTemplatePath, "DailyRewardRowView"},
+    {CurrentSeasonPopup::kTemplatePath, "CurrentSeasonPopup"},
+    {ConfirmWithArenaRankRewardsPopup::kTemplatePath, "ConfirmWithArenaRankRewardsPopup"},
+}};
+constexpr std::array<const char*, 29> kArenaTexts{
+    "ARENA_POPUP_TITLE", "LEADERBOARD_TAB_LEAGUE", "LEADERBOARD_TAB_LEADER", "LEADERBOARD_TAB_PREVIOUS",
+    "LEADERBOARD_TAB_RECORD", "ARENA_SEASON_PARTICIPATION_FORMAT", "ARENA_SEASON_WIN_FORMAT",
+    "ARENA_CURRENT_WINNING_STREAK_FORMAT", "ARENA_LEAGUE", "ARENA_LEADERBOARD_NOT_AVAILABLE", "ARENA_REFRESH",
+    "ARENA_DUEL_START", "VIEW_REPLAY_NOTI", "VIEW_USER_INFO", "VIEW_REPLAY", "ARENA_TODAY_DUEAL_PARTICIPATION",
+    "ARENA_CLAIM", "ARENA_DAILY_REWARD_TITLE", "ARENA_DAILY_ROW_FORMAT_1", "ARENA_DAILY_ROW_FORMAT_2",
+    "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS"};
+// The arena's views: every field they read is the path of one of their parts.
+const std::set<std::string, std::less<>> kArenaViews{
+    "ArenaPreparationPopup", "ArenaPreparationTabView", "ArenaLeaderboardContainer", "ArenaLeaderboardRowView",
+    "ArenaPersonalInfoView", "DuelArenaWinStarView", "ArenaSeasonTimeLeftView", "ArenaTodayParticipationView",
+    "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup"};
+
+const platform::engine::TemplateNode* Below(const platform::engine::TemplateNode& node, std::string_view path) {
+    const platform::engine::TemplateNode* at = &node;
+    while (!path.empty() && at != nullptr) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const platform::engine::TemplateNode* next = nullptr;
+        for (const platform::engine::TemplateNode& child : at->children)
+            if (child.name == name) next = &child;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+void CheckParts(const char* templatePath, const platform::engine::TemplateNode& node,
+                const std::function<void(std::string)>& add) {
+    for (const platform::engine::TemplateComponent& component : node.components) {
+        if (!kArenaViews.contains(component.type)) continue;
+        for (const auto& [field, value] : component.Fields().items()) {
+            std::vector<std::string> paths;
+            if (value.is_string()) paths.push_back(value.get<std::string>());
+            if (value.is_array())
+                for (const auto& entry : value)
+                    if (entry.is_string()) paths.push_back(entry.get<std::string>());
+            for (const std::string& path : paths)
+                if (!path.empty() && Below(node, path) == nullptr)
+                    add(fmt::format("'{0}': the {1} of '{2}' names '{3}' for {4}, which is not there", templatePath,
+                                    component.type, node.name, path, field));
+        }
+    }
+    for (const platform::engine::TemplateNode& child : node.children) CheckParts(templatePath, child, add);
+}
+
+void CheckArenaParts(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
+    for (const config::ScreenTemplate& screen : kArenaTemplates)
+        if (const auto made = assets.Load<platform::engine::SceneTemplate>(screen.path))
+            CheckParts(screen.path, made->Root(), add);
+}
+
+}  // namespace
+
+void AddArenaScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
+    checks.push_back(config::ScreenGroupCheck("arena screens", dataFolder, kArenaTemplates, kArenaTexts, CheckArenaParts));
+}
+
+}  // namespace features
