@@ -547,7 +547,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),
                                        std::pair<std::type_index, std::type_index>(
-                                           typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)));
+                                           typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)));
     expected.insert(afterSkills + 1, test_support::ShopMediatorRows().begin(), test_support::ShopMediatorRows().end());
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());

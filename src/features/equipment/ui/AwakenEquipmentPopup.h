@@ -13,6 +13,7 @@
 #include "dungeon/ui/inventory/BaseInventoryItemView.h"
 #include "dungeon/ui/inventory/BaseInventoryRowView.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "dungeon/ui/win/InventoryTools.h"
 #include "features/equipment/IItem.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
