@@ -16,7 +16,6 @@ namespace features {
         static constexpr std::string_view kClassName = #Name;                            \
     }
 
-EQUIPMENT_NOT_BUILT_COMMAND(ShowAwakenEquipmentPopupCmd, ShowAwakenEquipmentPopupSignal);
 EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupSignal);
 
 #undef EQUIPMENT_NOT_BUILT_COMMAND

@@ -1162,7 +1162,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidSeasonTimeLeftMediator>(),
         NameOf<features::RaidPersonalInfoMediator>(),
         NameOf<features::RaidGlobalProgressMediator>(),
-        NameOf<features::ShowAwakenEquipmentPopupCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
@@ -1178,7 +1177,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 68u);
+    EXPECT_EQ(notBuilt.size(), 67u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

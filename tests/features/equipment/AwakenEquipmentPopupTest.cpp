@@ -28,6 +28,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "ui/dialogs/DialogSignals.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
@@ -121,27 +122,16 @@ public:
         world.Hero().GetInventoryData()->equipmentCollectDatas.Set(std::to_string(collectId), piece);
         return std::make_shared<features::EquipmentItem>(piece);
     }
-    // What the show command does: a fresh selection for the item, then the
-    // screen.
+    // Opens the screen the way the item panel's awaken button does.
     features::AwakenEquipmentPopup& Open(std::shared_ptr<const IItem> item) {
-        selection->Clear();
-        selection->SetMainEquipment(item);
-        if (!popup) popup = MakePopup();
-        popup->Show(std::move(item));
+        world.Get<features::ShowAwakenEquipmentPopupSignal>().Dispatch(std::move(item));
         world.Opened();
+        popup = Screen();
         return *popup;
     }
-    features::AwakenEquipmentPopup* MakePopup() {
-        // The screen is made the way the show commands make popups.
-        struct Maker final : public ui::ShellShowPopupCmd<> {
-            using ShellShowPopupCmd::ShellShowPopupCmd;
-            helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-            std::string GetAssetPath() const override { return features::AwakenEquipmentPopup::kTemplatePath; }
-            void Execute() override { made = &GetInstance<features::AwakenEquipmentPopup>(); }
-            features::AwakenEquipmentPopup* made = nullptr;
-        } maker(world.Binder());
-        maker.Execute();
-        return maker.made;
+    features::AwakenEquipmentPopup* Screen() {
+        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPopup);
+        return object ? object->GetComponent<features::AwakenEquipmentPopup>() : nullptr;
     }
     void Pick(int32_t collectId) {
         world.Get<features::AddAwakenEquipmentMaterialSignal>().Dispatch(Item(collectId));
@@ -182,6 +172,38 @@ public:
     features::AwakenEquipmentPopup* popup = nullptr;
     std::vector<std::string> tooltips;
 };
+
+// Each opening starts a fresh selection with its item as the main one, over
+// the inventory background; asked for no item, nothing opens and the
+// selection stays.
+TEST_F(AwakenEquipmentPopupTest, OpeningStartsAFreshSelectionOverTheInventoryBackground) {
+    std::vector<std::string> backgrounds;
+    world.Get<ui::ShowBackgroundPopupSignal>().AddListener(
+        [&backgrounds](std::string path) { backgrounds.push_back(std::move(path)); });
+    const auto first = Own(1, EquipmentType::WEAPON);
+    const auto second = Own(2, EquipmentType::WEAPON);
+    Own(3, EquipmentType::WEAPON);
+    Open(first);
+    Pick(3);
+    ASSERT_EQ(selection->MaterialCount(), 1u);
+
+    Open(second);
+    EXPECT_EQ(selection->MainEquipment(), second);
+    EXPECT_EQ(selection->MaterialCount(), 0u) << "the last screen's picks are dropped";
+    EXPECT_EQ(popup->Main(), second);
+    EXPECT_TRUE(Strip().empty());
+    EXPECT_EQ(backgrounds, (std::vector<std::string>{"GUITextures/BG/BGinventory", "GUITextures/BG/BGinventory"}));
+
+    Pick(3);
+    popup->Hide();
+    world.Opened();
+    world.Get<features::ShowAwakenEquipmentPopupSignal>().Dispatch(nullptr);
+    world.Opened();
+    EXPECT_FALSE(world.IsShown(kPopup));
+    EXPECT_EQ(selection->MainEquipment(), second);
+    EXPECT_EQ(selection->MaterialCount(), 1u);
+    EXPECT_EQ(backgrounds.size(), 2u);
+}
 
 TEST_F(AwakenEquipmentPopupTest, EachKindOfItemShowsItsTabsAndOpensOnItsOwn) {
     struct Case {

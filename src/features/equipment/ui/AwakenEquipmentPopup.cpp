@@ -7,6 +7,7 @@
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ui/TemplateFields.h"
@@ -34,6 +35,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TouchArea.h"
+#include "ui/dialogs/DialogSignals.h"
 #include "ui/items/CurrentHero.h"
 #include "ui/items/InventoryTools.h"
 #include "ui/resources/UserResourcesView.h"
@@ -403,6 +405,23 @@ void AwakenEquipmentPopupMediator::OnRemove() {
 }
 
 AwakenEquipmentPopupMediator::~AwakenEquipmentPopupMediator() { OnRemove(); }
+
+ShowAwakenEquipmentPopupCmd::ShowAwakenEquipmentPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder), binder(binder) {}
+
+void ShowAwakenEquipmentPopupCmd::Execute(std::shared_ptr<const IItem> item) {
+    if (!item) {
+        core::DLog::LogError("The awaken screen was asked for no item");
+        return;
+    }
+    if (const auto selection = AwakenSelection()) {
+        selection->Clear();
+        selection->SetMainEquipment(item);
+    }
+    GetInstance<AwakenEquipmentPopup>().Show(std::move(item));
+    if (const auto background = binder.TryGet<ui::ShowBackgroundPopupSignal>())
+        background->Dispatch(EquipmentPopup::kBackground);
+}
 
 void RegisterAwakenEquipmentComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;

@@ -17,6 +17,7 @@
 #include "features/equipment/IItem.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
+#include "ui/dialogs/DialogCommands.h"
 
 namespace dungeon {
 class AwakenLevelView;
@@ -180,6 +181,20 @@ protected:
 private:
     const platform::inject::InjectionBinder* binder = nullptr;
     std::vector<std::function<void()>> removals;
+};
+
+// Opens the awaken screen on an item: the selection starts afresh with the
+// item as its main one, over the inventory background. Without an item
+// nothing opens.
+class ShowAwakenEquipmentPopupCmd final : public ui::ShellShowPopupCmd<std::shared_ptr<const IItem>> {
+public:
+    explicit ShowAwakenEquipmentPopupCmd(const platform::inject::InjectionBinder& binder);
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
+    std::string GetAssetPath() const override { return AwakenEquipmentPopup::kTemplatePath; }
+    void Execute(std::shared_ptr<const IItem> item) override;
+
+private:
+    const platform::inject::InjectionBinder& binder;
 };
 
 void RegisterAwakenEquipmentComponents(platform::engine::ComponentRegistry& registry);
