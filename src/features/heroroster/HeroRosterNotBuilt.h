@@ -4,7 +4,6 @@
 
 #include "core/signals/Signal.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
-#include "features/heroroster/skills/SkillSignals.h"
 #include "platform/inject/View.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "services/heroroster/HeroRosterSignals.h"
@@ -50,11 +49,6 @@ public:
 class BuyCharacterCmd final : public ui::NotBuiltCommand<BuyCharacterCmd, features::BuyCharacterSignal> {
 public:
     static constexpr std::string_view kClassName = "BuyCharacterCmd";
-};
-
-class ShowSkillInfoPopupCmd final : public ui::NotBuiltCommand<ShowSkillInfoPopupCmd, features::ShowSkillInfoPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSkillInfoPopupCmd";
 };
 
 class CharacterSelectionPopupMediator final : public ui::NotBuiltMediator<CharacterSelectionPopupMediator, CharacterSelectionPopup> {

@@ -138,6 +138,7 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/ControlLayoutPopup.h"
 #include "features/heroroster/skills/ui/PvpSkillPreset.h"
@@ -1141,7 +1142,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DeleteCharacterCmd>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
-        NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
@@ -1177,7 +1177,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 67u);
+    EXPECT_EQ(notBuilt.size(), 66u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -18,9 +18,12 @@
 #include "features/equipment/ui/EquipmentComparerPopup.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
+#include "features/heroroster/skills/SkillSignals.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
@@ -323,6 +326,47 @@ TEST_F(EquipmentPopupsTest, ASkillRowOpensItsTooltipOnTheScreensOtherHalf) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kSkillTooltip) + "/Mask"));
         world.Frames();
         EXPECT_FALSE(world.IsShown(kSkillTooltip)) << "a tap anywhere closes it";
+    }
+}
+
+// The same tooltip given its texts ready to show, as the companion screens
+// ask for it: each opening replaces every text of the one before.
+TEST_F(EquipmentPopupsTest, TheSkillTooltipShowsTheTextsGivenBesideTheTappedObject) {
+    world.Get<features::ShowSkillInfoPopupSignal>().Dispatch(
+        features::ShowSkillInfoParameter("First", "Lv. 2", "First text", {}, {40.0f, 40.0f}));
+    world.Opened();
+    auto* tooltip = PopupAt<features::EquipmentSkillInfoPopup>(world, kSkillTooltip);
+    ASSERT_NE(tooltip, nullptr) << "the one tooltip of the item panels";
+    platform::engine::SceneObject& popup = tooltip->Owner();
+    const platform::ui::UiCamera* camera = platform::ui::UiCamera::Drawing(world.Scene(), popup);
+    ASSERT_NE(camera, nullptr);
+    struct Case {
+        const char* name;
+        float viewportX;  // where the tapped object is
+        const char* level;
+        bool opensLeft;
+    };
+    const Case cases[] = {{"an object on the left half", 0.25f, "", false},
+                          {"an object on the right half", 0.75f, "Lv. 3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::engine::SceneObject& tapped = world.Scene().CreateObject(c.name, popup.Parent());
+        tapped.SetLayer(popup.Layer());
+        tapped.GetTransform().SetPosition(camera->GetCamera().ViewportToWorldPoint({c.viewportX, 0.5f, 0.0f}));
+        world.Get<features::ShowSkillInfoPopupSignal>().Dispatch(features::ShowSkillInfoParameter(
+            c.name, c.level, std::string("About ") + c.name, tapped.Handle(), {40.0f, 40.0f}));
+        world.Opened();
+        ASSERT_TRUE(world.IsShown(kSkillTooltip));
+        EXPECT_EQ(TextOf(tooltip->lb_name), c.name);
+        EXPECT_EQ(TextOf(tooltip->lb_lv), c.level);
+        EXPECT_EQ(TextOf(tooltip->lb_desc), std::string("About ") + c.name);
+        const platform::engine::Vector3 at = tooltip->container.Get()->GetTransform().Position();
+        const platform::engine::Vector3 from = tapped.GetTransform().Position();
+        EXPECT_EQ(at.x < from.x, c.opensLeft) << "object " << from.x << " tooltip " << at.x;
+        EXPECT_GT(at.y, from.y) << "moved up by the offset";
+        ASSERT_TRUE(world.Driver().Tap(std::string(kSkillTooltip) + "/Mask"));
+        world.Frames();
+        EXPECT_FALSE(world.IsShown(kSkillTooltip));
     }
 }
 

@@ -51,6 +51,14 @@ void EquipmentSkillInfoPopup::Show(const config::EquipmentSkillInfo& info,
     UpdatePosition(objectClicked, offset);
 }
 
+void EquipmentSkillInfoPopup::Show(const ShowSkillInfoParameter& parameter) {
+    Owner().SetActive(true);
+    UpdateDesc(parameter.Desc);
+    parts::SetText(lb_name, parameter.LbName);
+    parts::SetText(lb_lv, parameter.LbLv);
+    UpdatePosition(parameter.ObjectClicked, parameter.Offset);
+}
+
 void EquipmentSkillInfoPopup::UpdatePosition(const platform::engine::ObjectHandle& objectClicked,
                                              platform::engine::Vector2 offset) {
     platform::engine::SceneObject* clicked = objectClicked.Get();

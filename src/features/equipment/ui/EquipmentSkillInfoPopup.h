@@ -7,6 +7,7 @@
 #include "core/signals/Signal.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/heroroster/skills/ShowSkillInfoParameter.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -23,9 +24,10 @@ namespace features {
 struct ShowEquipmentSkillInfoPopupSignal
     : core::Signal<config::EquipmentSkillInfo, platform::engine::ObjectHandle, platform::engine::Vector2, int32_t> {};
 
-// The name, level and description of an equipment skill, opened beside the
-// tapped row: to its left on the right half of the screen, to its right on
-// the left half. A tap anywhere closes it.
+// The name, level and description of a skill, opened beside the tapped
+// object: to its left on the right half of the screen, to its right on the
+// left half. A tap anywhere closes it. An equipment skill's texts come from
+// its tables; any other screen gives the texts ready to show.
 class EquipmentSkillInfoPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentSkillInfoPopup";
@@ -37,6 +39,7 @@ public:
 
     void Show(const config::EquipmentSkillInfo& info, const platform::engine::ObjectHandle& objectClicked,
               platform::engine::Vector2 offset, int32_t groupId);
+    void Show(const ShowSkillInfoParameter& parameter);
     void UpdatePosition(const platform::engine::ObjectHandle& objectClicked, platform::engine::Vector2 offset);
     void UpdateDesc(const std::string& text);
 
@@ -55,6 +58,15 @@ public:
                  platform::engine::Vector2 offset, int32_t groupId) override {
         GetInstance<EquipmentSkillInfoPopup>().Show(info, objectClicked, offset, groupId);
     }
+};
+
+// The skill tooltip of the screens that give its texts themselves.
+class ShowSkillInfoPopupCmd final : public ui::ShellShowPopupCmd<ShowSkillInfoParameter> {
+public:
+    using ShellShowPopupCmd::ShellShowPopupCmd;
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
+    std::string GetAssetPath() const override { return EquipmentSkillInfoPopup::kTemplatePath; }
+    void Execute(ShowSkillInfoParameter parameter) override { GetInstance<EquipmentSkillInfoPopup>().Show(parameter); }
 };
 
 void RegisterEquipmentSkillInfoComponents(platform::engine::ComponentRegistry& registry);

@@ -11,6 +11,8 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
+#include "dungeon/ports/FeatureUnlocks.h"
+#include "helpers/FeatureName.h"
 #include "features/heroroster/skills/ui/ActiveSkillContainer.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/ActiveSkillRuneContainer.h"
@@ -382,6 +384,43 @@ TEST_F(SkillManagerPopupTest, TheArenaTabIsMaskedWhileTheArenaIsLockedAndItsGuid
     world.Opened();
     EXPECT_FALSE(world.IsShown(kGuide));
     EXPECT_EQ(*tooltipLog, std::vector<std::string>{"Skills for the arena"});
+}
+
+// A hero who has opened the arena and nothing else.
+class ArenaOpen final : public dungeon::FeatureUnlocks {
+public:
+    bool IsUnlockFeature(helpers::FeatureName feature) override { return feature == helpers::FeatureName::Arena; }
+    void CheckUnlockRaid() override {}
+    void CheckUnlockTower() override {}
+};
+
+// Once the arena is open its tab takes taps, and its badge asks for what is
+// left to do there: points to invest in the arena loadout or the guide.
+TEST_F(SkillManagerPopupTest, WithTheArenaOpenItsTabIsBadgedWhilePointsOrTheGuideWait) {
+    world.Binder().Unbind<dungeon::FeatureUnlocks>();
+    world.Binder().Bind<dungeon::FeatureUnlocks>().ToValue(std::make_shared<ArenaOpen>());
+    Open(9);
+    EXPECT_FALSE(world.IsShown(kArenaMask));
+    const std::string mark = std::string(kPopup) + "/Presets/Arena/Notify";
+    struct Case {
+        const char* name;
+        int32_t points;
+        bool guideShown;
+        bool badged;
+    };
+    const Case cases[] = {{"points and the guide waiting", 9, false, true},
+                          {"points waiting", 9, true, true},
+                          {"the guide waiting", 0, false, true},
+                          {"nothing waiting", 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        userdata::CharacterSkillData* skills = world.Hero().GetCharacterSkillData();
+        skills->pointBylevel = c.points;
+        if (c.guideShown) skills->NotifyPvpSkillGuide();
+        world.Seconds(0.2f);
+        EXPECT_EQ(world.IsShown(mark), c.badged);
+        world.Hero().SetSkillData(std::make_unique<userdata::CharacterSkillData>());
+    }
 }
 
 // A tutorial whose skill-learning group is still to do.
