@@ -11,6 +11,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "dungeon/ports/RaidMetric.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/api/RaidHttpEndPoints.h"
@@ -106,6 +107,7 @@ features::RaidServices MakeRaidServices(platform::inject::InjectionBinder& binde
             BlockInputThen(binder.TryGet<ui::ShowBlockInputPopupSignal>(), binder.TryGet<ui::HideBlockInputPopupSignal>(), std::move(action)),
             true);
     };
+    services.metric = [&binder] { return binder.TryGet<dungeon::RaidMetric>(); };
     return services;
 }
 

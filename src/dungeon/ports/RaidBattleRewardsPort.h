@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "config/dungeon/raid/RaidBossConfig.h"
@@ -26,8 +27,8 @@ public:
         config::ScenarioDifficulty roomDifficulty, int32_t rank,
         const std::vector<const config::RaidBossConfig::BattleReward*>& pool, battle::SeededDraws& draws) = 0;
     // The reward as an item; a random pet, rune or piece of equipment is
-    // rolled now.
-    virtual userdata::ItemInfo ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) = 0;
+    // rolled now, and none when the roll pays nothing.
+    virtual std::optional<userdata::ItemInfo> ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) = 0;
 };
 
 }  // namespace dungeon

@@ -69,7 +69,7 @@ void OnRaidBossWinLogic::OnExcute() {
     const auto pool = raidTable->FindBattleRewards(difficulty, 1, -1);
     std::vector<userdata::ItemInfo> rewards;
     for (const auto& drop : rewardDraws->DropRewards(difficulty, battleData.GetMainCharacterRank(), pool, field->random)) {
-        rewards.push_back(rewardDraws->ConvertBattleRewardToItemInfo(drop));
+        if (auto item = rewardDraws->ConvertBattleRewardToItemInfo(drop)) rewards.push_back(std::move(*item));
     }
     DungeonDataManager& record = bookings.Record();
     parameter = std::make_shared<RaidWinParameter>(

@@ -36,7 +36,7 @@ public:
         dungeon::DungeonEquipmentObtainedNotifyCache* notices = nullptr;
         // The battle stream's generator as it stands.
         platform::engine::Random* random = nullptr;
-        ChallengeRewardRolls rolls;
+        RandomRewardRolls rolls;
     };
 
     // A missing service but the table throws "{0} is null".

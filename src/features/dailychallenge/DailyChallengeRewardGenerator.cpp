@@ -9,7 +9,7 @@ namespace features {
 DailyChallengeRewardGenerator::DailyChallengeRewardGenerator(const config::DailyChallengeRewardConfig& config,
                                                              const config::DailyChallengeRewardConfig::Pool& rewardPool,
                                                              platform::engine::Random& random,
-                                                             ChallengeRewardRolls rolls)
+                                                             RandomRewardRolls rolls)
     : config(config), rewardPool(rewardPool), random(random), rolls(std::move(rolls)) {}
 
 std::optional<std::vector<userdata::ItemInfo>> DailyChallengeRewardGenerator::Generate() {

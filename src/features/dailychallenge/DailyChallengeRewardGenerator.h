@@ -23,7 +23,7 @@ public:
     // The table, the pool and the generator must outlive the generator.
     DailyChallengeRewardGenerator(const config::DailyChallengeRewardConfig& config,
                                   const config::DailyChallengeRewardConfig::Pool& rewardPool,
-                                  platform::engine::Random& random, ChallengeRewardRolls rolls);
+                                  platform::engine::Random& random, RandomRewardRolls rolls);
 
     // The items of one draw; none when the drawn id has no row.
     std::optional<std::vector<userdata::ItemInfo>> Generate();
@@ -38,7 +38,7 @@ private:
     const config::DailyChallengeRewardConfig& config;
     const config::DailyChallengeRewardConfig::Pool& rewardPool;
     platform::engine::Random& random;
-    ChallengeRewardRolls rolls;
+    RandomRewardRolls rolls;
 };
 
 }  // namespace features

@@ -10,37 +10,17 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/signals/StageSignals.h"
-#include "features/companions/CompanionsPort.h"
-#include "features/crafting/CraftingPort.h"
 #include "features/dailychallenge/ChallengeRewardSystem.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
-#include "features/equipment/EquipmentInventoryPort.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace features {
-
-namespace {
-
-// The rolls of the random rewards by their owners' ports; none where a
-// port is not bound.
-ChallengeRewardRolls RollsOf(const platform::inject::InjectionBinder& binder) {
-    ChallengeRewardRolls rolls;
-    if (const auto equipment = binder.TryGet<EquipmentInventoryPort>())
-        rolls.equipment = [equipment](int32_t id) { return equipment->GenerateEquipment(id, {}); };
-    if (const auto companions = binder.TryGet<CompanionsPort>())
-        rolls.pet = [companions](int32_t id) { return companions->GeneratePet(id, -1); };
-    if (const auto crafting = binder.TryGet<CraftingPort>())
-        rolls.rune = [crafting](int32_t id) { return crafting->GenerateRandomRune(id); };
-    return rolls;
-}
-
-}  // namespace
 
 InitDailyChallengeRewardSystemCmd::InitDailyChallengeRewardSystemCmd(const platform::inject::InjectionBinder& binder)
     : InitDailyChallengeRewardSystemCmd([&binder] {
           const auto scene = dungeon::BattleSceneServices::Of(binder);
           return Services{scene.board, scene.battleField, scene.battleModeLogic, scene.sceneLoader,
-                          DailyChallengeUtils::GetRewardConfig(), RollsOf(binder)};
+                          DailyChallengeUtils::GetRewardConfig(), RandomRewardRolls::Of(binder)};
       }()) {}
 
 void InitDailyChallengeRewardSystemCmd::Run() {

@@ -28,7 +28,7 @@ public:
         dungeon::IBattleModeLogic* battleModeLogic = nullptr;
         dungeon::SceneLoader* sceneLoader = nullptr;
         std::shared_ptr<const config::DailyChallengeRewardConfig> rewards;
-        ChallengeRewardRolls rolls;
+        RandomRewardRolls rolls;
     };
 
     explicit InitDailyChallengeRewardSystemCmd(Services services)

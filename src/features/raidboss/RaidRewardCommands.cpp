@@ -8,7 +8,7 @@
 
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
-#include "features/raidboss/RaidCurrentSeasonDataManager.h"
+#include "dungeon/ports/RaidMetric.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/raidboss/api/RaidDatabase.h"
@@ -33,11 +33,6 @@ std::string LocalizedFormat(std::string_view key, const Args&... args) {
         core::DLog::LogError(fmt::format("The text '{0}' does not take its values", key));
         return format;
     }
-}
-
-int32_t SeasonalCode(const RaidServices& services) {
-    const auto season = services.season();
-    return season ? season->GetSeasonalCode() : 1;
 }
 
 }  // namespace
@@ -147,11 +142,13 @@ void ClaimRaidEndSeasonRewardCmd::Execute(userdata::RaidLeagueRankData rankData)
                     core::DLog::Log(fmt::format("Claim reward: {0} - Rank {1}", userdata::RaidDifficultyName(rankData.difficulty),
                                                 rankData.rank));
                     claim.services.hideWaiting();
-                    if (userdata::MainCharacterData* hero = claim.services.hero())
-                        hero->GetRaidData().SetClaimedEndSeasonReward(rankData.difficulty, true);
+                    userdata::MainCharacterData* hero = claim.services.hero();
+                    if (hero != nullptr) hero->GetRaidData().SetClaimedEndSeasonReward(rankData.difficulty, true);
                     signals.addReward->Dispatch(AddRewardFromClaimRaidEndSeasonParameter{rankData, globalKill});
                     signals.claimed->Dispatch();
                     signals.timeLeftView->Dispatch();
+                    const auto metric = claim.services.metric ? claim.services.metric() : nullptr;
+                    if (metric && hero != nullptr) metric->SendCoreLoopClaimRaidSeasonalReward(*hero, claim.services.SeasonalCode());
                 });
         });
 }
@@ -167,7 +164,7 @@ void AddRewardFromClaimRaidEndSeasonCmd::Execute(AddRewardFromClaimRaidEndSeason
     }
     const RaidDifficulty difficulty =
         RaidTypeExtends::ConvertToRaidDifficulty(RaidTypeExtends::ConvertToScenarioDifficulty(parameter.RankData.difficulty));
-    services_.grant(RaidUtils::GetSeasonalRewardsByGlobalProgress(*table, difficulty, SeasonalCode(services_) - 1,
+    services_.grant(RaidUtils::GetSeasonalRewardsByGlobalProgress(*table, difficulty, services_.SeasonalCode() - 1,
                                                                   parameter.RankData.rank, parameter.globalKill),
                     userdata::RewardReason::RaidEndSeason);
 }

@@ -6,6 +6,7 @@
 
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
+#include "dungeon/ports/RaidMetric.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/api/ServerCurrentTimeInMillis.h"
 #include "features/raidboss/RaidBossSignals.h"
@@ -168,6 +169,7 @@ void CheckShowRaidPopupCmd::OnJoined() {
     // The rank loading's own error popup ends the flow when it fails; the
     // waiting indicator then goes with it.
     signals_.loadRanks->Dispatch(LoadRaidRankDataParameter{[self = Self()] { self->OnRanksLoaded(); }});
+    if (const auto metric = services_.metric ? services_.metric() : nullptr) metric->SendCoreLoopJoinRaid(*hero, services_.SeasonalCode());
     Release();
 }
 

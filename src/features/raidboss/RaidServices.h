@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 
 namespace config {
 class RaidBossConfig;
+}
+namespace dungeon {
+class RaidMetric;
 }
 namespace userdata {
 class MainCharacterData;
@@ -50,6 +54,11 @@ struct RaidServices {
     // Blocks input, lets half a second of game time pass, unblocks and
     // runs the action; stopped by a scene change.
     std::function<void(std::function<void()>)> afterInputBlock;
+    // The raid's analytics events; null sends none.
+    std::function<std::shared_ptr<dungeon::RaidMetric>()> metric;
+
+    // The current season's code; 1 while no season is held.
+    int32_t SeasonalCode() const;
 };
 
 }  // namespace features

@@ -188,6 +188,38 @@ std::vector<ItemInfo> RaidUtils::GenerateGlobalRewards(const Table& table, const
     return items;
 }
 
+std::optional<ItemInfo> RaidUtils::ConvertBattleRewardToItemInfo(const RandomRewardRolls& rolls, const Table::BattleReward& reward) {
+    ItemInfo parsed = reward.ParseToItemInfo();
+    const auto unbound = [&reward] {
+        core::DLog::LogError(fmt::format("Raid reward {0} not paid: nothing rolls a {1}", reward.id, reward.rewardType));
+        return std::nullopt;
+    };
+    std::optional<ItemInfo> paid;
+    switch (parsed.type) {
+        case ItemType::RandomPet:
+            if (!rolls.pet) return unbound();
+            if (const auto pet = rolls.pet(parsed.value)) paid.emplace(*pet);
+            break;
+        case ItemType::RandomEquipment:
+            if (!rolls.equipment) return unbound();
+            if (const auto piece = rolls.equipment(parsed.value)) paid.emplace(*piece);
+            break;
+        case ItemType::RandomRune:
+            if (!rolls.rune) return unbound();
+            if (auto rune = rolls.rune(parsed.value)) {
+                rune->SetCount(parsed.quantity);
+                paid.emplace(*rune);
+                // One stack; the grant and the popup read its count.
+                paid->quantity = 1;
+            }
+            break;
+        default:
+            return parsed;
+    }
+    if (paid) paid->value = parsed.value;
+    return paid;
+}
+
 std::string RaidUtils::GlobalKillFormat(const Table::GlobalReward& globalReward, int32_t baseKill) {
     const int32_t kills = baseKill + globalReward.killThreshold;
     if (kills % 1000 != 0) return fmt::format("{0:.1f}K", static_cast<float>(kills) / 1000.0f);

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "features/arena/api/StatusCode.h"
+#include "features/rewards/RandomRewardRolls.h"
 #include "userdata/records/ItemInfo.h"
 #include "userdata/records/RaidRecords.h"
 
@@ -110,6 +112,12 @@ public:
     // id (at most its checkpoint quantity when that is 1 or more), each
     // scaled by its checkpoint scale over the top row's scale.
     static std::vector<userdata::ItemInfo> GenerateGlobalRewards(const Table& table, const Table::GlobalReward& globalReward);
+    // The battle reward as an item: a random pet, rune or piece of
+    // equipment is rolled now and keeps the row's random id as its value (a
+    // rune is one stack holding the row's quantity); other kinds as the row reads.
+    // None, logged, when a roll finds no row or is not bound.
+    static std::optional<userdata::ItemInfo> ConvertBattleRewardToItemInfo(const RandomRewardRolls& rolls,
+                                                                           const Table::BattleReward& reward);
     // base + threshold in thousands: "1.5K", "12K".
     static std::string GlobalKillFormat(const Table::GlobalReward& globalReward, int32_t baseKill);
 

@@ -39,7 +39,8 @@ constexpr const char* kRaidRewards = R"({
 constexpr const char* kCrafting = R"({"materials": {"40": {"id": 40, "type": "POWDER", "rarity": "RARE"}}})";
 
 // "draw rank <r> pool <ids> seed <s>" (the draws' seed); draws every row of
-// the pool, and rolls a random rune into a rune of four.
+// the pool, and rolls a random rune into a rune of four (or into nothing
+// when the rune roll finds no row).
 class RecordingRaidRewards final : public dungeon::RaidBattleRewards {
 public:
     explicit RecordingRaidRewards(CallLog& calls) : calls(calls) {}
@@ -55,9 +56,11 @@ public:
         calls.push_back(line + " seed " + std::to_string(draws.RandomSeed()));
         return drawn;
     }
-    userdata::ItemInfo ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) override {
+    std::optional<userdata::ItemInfo> ConvertBattleRewardToItemInfo(
+        const config::RaidBossConfig::BattleReward& reward) override {
         userdata::ItemInfo item = reward.ParseToItemInfo();
         if (item.type == ItemType::RandomRune) {
+            if (!runeRollFindsARow) return std::nullopt;
             item.type = ItemType::Rune;
             item.Rune = std::make_unique<userdata::Rune>();
             item.Rune->SetCount(4);
@@ -66,6 +69,7 @@ public:
         return item;
     }
     CallLog& calls;
+    bool runeRollFindsARow = true;
 };
 
 // A won raid battle of 75 seconds in a NORMAL room over the win bookings'
@@ -79,7 +83,7 @@ public:
         board->SetEntry(battle::DungeonBlackBoardName::RAID_BATTLE_DATA, &battleData);
         binder.Bind<dungeon::RaidSession>().ToValue(session);
         binder.Bind<dungeon::RaidBattleResults>().ToValue(results);
-        binder.Bind<dungeon::RaidBattleRewards>().ToValue(std::make_shared<RecordingRaidRewards>(calls));
+        binder.Bind<dungeon::RaidBattleRewards>().ToValue(rewardDraws);
         binder.Bind<dungeon::BattleField>().ToValue(field);
         auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
         tooltip->AddListener([this](dungeon::ShowTooltipParameter shown) { calls.push_back("tooltip " + shown.message); });
@@ -97,6 +101,7 @@ public:
     }
 
     dungeon::RaidBattleData battleData{kHero};
+    std::shared_ptr<RecordingRaidRewards> rewardDraws = std::make_shared<RecordingRaidRewards>(calls);
     std::shared_ptr<dungeon::BattleField> field = std::make_shared<dungeon::BattleField>(41);
     std::shared_ptr<dungeon_test::RecordingRaidSession> session =
         std::make_shared<dungeon_test::RecordingRaidSession>(calls);
@@ -206,6 +211,19 @@ TEST(OnRaidBossWinLogicTest, MaterialsAndRunesAreGrantedAsDrawnAndShownAsThePopu
     EXPECT_EQ(shown[0].Material->quantity(), 3);
     EXPECT_EQ(shown[1].quantity, 4) << "a rune shows its count";
     EXPECT_EQ(shown[2].quantity, 500);
+}
+
+TEST(OnRaidBossWinLogicTest, ARewardWhoseRollPaysNothingIsLeftOut) {
+    RaidWinRig rig;
+    rig.rewardDraws->runeRollFindsARow = false;
+    rig.battleData.AddDamage(kHero, 30, "Daz", 900);
+    dungeon::OnRaidBossWinLogic logic(rig.room, rig.binder);
+    logic.OnExcute();
+
+    ASSERT_EQ(rig.rewards->granted.size(), 2u);
+    EXPECT_EQ(rig.rewards->granted[0]->type, ItemType::CraftingMaterial);
+    EXPECT_EQ(rig.rewards->granted[1]->type, ItemType::Soul);
+    EXPECT_EQ(logic.GetParameter()->rewards->size(), 2u);
 }
 
 TEST(OnRaidBossWinLogicTest, AMaterialTheCraftingTableLacksIsShownAsDrawn) {

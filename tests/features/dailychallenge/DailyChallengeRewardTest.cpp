@@ -34,8 +34,8 @@ const DailyChallengeRewardConfig::Pool& PoolOf(const DailyChallengeRewardConfig&
 // Runes of the kinds and rarities given, one per roll, in turn; pieces and
 // pets numbered by their roll.
 struct ScriptedRolls {
-    features::ChallengeRewardRolls Rolls() {
-        features::ChallengeRewardRolls rolls;
+    features::RandomRewardRolls Rolls() {
+        features::RandomRewardRolls rolls;
         rolls.equipment = [this](int32_t id) {
             userdata::EquipmentConfigId piece;
             piece.visualId = id * 100 + ++piecesRolled;

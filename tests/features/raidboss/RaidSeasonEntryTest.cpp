@@ -8,6 +8,7 @@
 
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/RaidMetric.h"
 #include "features/arena/api/RaidHttpEndPoints.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossSignals.h"
@@ -45,6 +46,30 @@ constexpr const char* kRaidTable = R"({
     "seasonalRewardsValue_0": {"n1": {"difficulty": "NORMAL", "lowestRank": 1, "crystal": 40},
                                "nLast": {"difficulty": "NORMAL", "lowestRank": -1, "crystal": 2}},
     "seasonalRewardsId_0": {"n1": {"difficulty": "NORMAL", "lowestRank": 1}, "nLast": {"difficulty": "NORMAL", "lowestRank": -1}}})";
+
+// The raid's analytics events, written down as "join <seasonal code>" and
+// "claim <seasonal code>" for the hero they name.
+class RecordingRaidMetric final : public dungeon::RaidMetric {
+public:
+    explicit RecordingRaidMetric(std::vector<std::string>& sent) : sent(sent) {}
+    void SendCoreLoopJoinRaid(const userdata::MainCharacterData& hero, int32_t seasonalCode) override {
+        sent.push_back(fmt::format("join {0} {1}", hero.GetDisplayName(), seasonalCode));
+    }
+    void SendCoreLoopClaimRaidSeasonalReward(const userdata::MainCharacterData& hero, int32_t seasonalCode) override {
+        sent.push_back(fmt::format("claim {0} {1}", hero.GetDisplayName(), seasonalCode));
+    }
+    void SendCoreLoopEnterRaid(const userdata::MainCharacterData&, const dungeon::RaidBattleFacts&, const std::string&,
+                               const dungeon::AncientEquipmentMetric&, const dungeon::AncientEquipmentMetric&) override {
+        sent.push_back("enter");
+    }
+    void SendCoreLoopWinRaid(const userdata::MainCharacterData&, const dungeon::RaidBattleFacts&, int32_t) override {
+        sent.push_back("win");
+    }
+    void SendCoreLoopLoseRaid(const userdata::MainCharacterData&, const dungeon::RaidBattleFacts&, int32_t, int32_t) override {
+        sent.push_back("lose");
+    }
+    std::vector<std::string>& sent;
+};
 
 // The raid's commands as the game binds them, on the local cloud's raid
 // functions and database, for the hero Ann. What the player would see is
@@ -92,6 +117,7 @@ protected:
             seen.push_back("input blocked");
             action();
         };
+        services.metric = [this] { return metric; };
         auto& injection = context.Injection();
         injection.Bind<features::RaidServices>().ToValue(std::make_shared<features::RaidServices>(services));
         Listen<services::ShowErrorPopupSignal>([this](services::ShowErrorPopupParameter popup) { seen.push_back("error " + popup.content); });
@@ -178,6 +204,9 @@ protected:
     std::shared_ptr<features::RaidLeaderboardCacheData> boards;
     platform::inject::Context context{&core::DLog::LogException};
     std::vector<std::string> seen;
+    // The analytics events sent.
+    std::vector<std::string> sent;
+    std::shared_ptr<RecordingRaidMetric> metric = std::make_shared<RecordingRaidMetric>(sent);
     bool waiting = false;
     int waits = 0;
     int uploadsStarted = 0;
@@ -197,12 +226,14 @@ TEST_F(RaidOnTheLocalCloud, TheFirstOpeningJoinsAndTheSecondMakesNoCall) {
     EXPECT_FALSE(raid.GetPreviousSeasonRankData().has_value()) << "no previous season";
     EXPECT_EQ(uploadsStarted, 1);
     EXPECT_EQ(hero.GetRaidData().DailyEntryRemaining(), 5) << "the counters are validated after the join";
+    EXPECT_EQ(sent, (std::vector<std::string>{"join Ann 0"}));
 
     seen.clear();
     const int waitsBefore = waits;
     Dispatch<features::CheckShowRaidPopupSignal>();
     EXPECT_EQ(seen, (std::vector<std::string>{"preparation"})) << "at once, with no call";
     EXPECT_EQ(waits, waitsBefore);
+    EXPECT_EQ(sent.size(), 1u) << "joined once";
 }
 
 TEST_F(RaidOnTheLocalCloud, AHeroWhoJoinedInAnEarlierRunGoesStraightToTheScreen) {
@@ -211,6 +242,7 @@ TEST_F(RaidOnTheLocalCloud, AHeroWhoJoinedInAnEarlierRunGoesStraightToTheScreen)
     seen.clear();
     Open();
     EXPECT_EQ(seen, (std::vector<std::string>{"preparation"})) << "no new-season popup";
+    EXPECT_EQ(sent, (std::vector<std::string>{"join Ann 0"})) << "the season was joined in the earlier run";
     EXPECT_TRUE(hero.GetRaidData().HasJoinedSeason());
     EXPECT_EQ(uploadsStarted, 2);
     EXPECT_FALSE(waiting);
@@ -221,6 +253,7 @@ TEST_F(RaidOnTheLocalCloud, TheGapBetweenSeasonsShowsTheTransitionErrorAndJoinsN
     Open();
     EXPECT_EQ(seen, (std::vector<std::string>{"error ARENA_REQUEST_ERROR_SEASON_UNDER_TRANSITION (111)"}));
     EXPECT_FALSE(hero.GetRaidData().HasJoinedSeason());
+    EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(waiting);
 }
 
@@ -243,12 +276,14 @@ TEST_F(RaidOnTheLocalCloud, AnEndedSeasonIsFetchedAfreshAndARankedHeroMayClaimIt
     EXPECT_EQ(seen, (std::vector<std::string>{"grant Crystal x40 for RaidEndSeason"})) << "one kill reaches the top milestone";
     EXPECT_TRUE(raid.IsClaimedEndSeasonReward(RaidDifficulty::Normal));
     EXPECT_FALSE(waiting);
+    EXPECT_EQ(sent, (std::vector<std::string>{"join Ann 0", "join Ann 1", "claim Ann 1"}));
 
     seen.clear();
     Dispatch<features::ClaimRaidEndSeasonRewardSignal>(userdata::RaidLeagueRankData{RaidDifficulty::Normal, 1});
     Settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"error Already claimed"}));
     EXPECT_FALSE(waiting);
+    EXPECT_EQ(sent.size(), 3u) << "a refused claim sends nothing";
 }
 
 TEST_F(RaidOnTheLocalCloud, AFailedRewardReadStillOpensTheScreenWithTheRewardCountedClaimed) {
@@ -279,6 +314,7 @@ TEST_F(RaidOnTheLocalCloud, ARefusedJoinShowsItsErrorOrBringsBackTheMap) {
             EXPECT_EQ(seen[0], "challenge map");
         }
         EXPECT_FALSE(hero.GetRaidData().HasJoinedSeason());
+        EXPECT_TRUE(sent.empty());
         EXPECT_FALSE(waiting);
     }
 }

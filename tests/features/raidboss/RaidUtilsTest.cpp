@@ -16,6 +16,7 @@
 #include "support/platform/MemoryPreferenceStore.h"
 #include "ui/screens/ChallengeMapSignals.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/RuneAndMaterial.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -228,6 +229,86 @@ TEST_F(RaidRules, RewardRowsShowTheirBracketAndTheReachedBonus) {
     const features::RaidGlobalRewardRowData milestone(*table, *table->GetGlobalReward(ScenarioDifficulty::NORMAL, 2), 1, 500);
     EXPECT_EQ(milestone.GetRankText(), "RAID_GLOBAL_REWARD_ROW_HEADER");
     EXPECT_EQ(milestone.GetRewards().size(), 2u);
+}
+
+// Rolls that mark what they roll with the random id asked for (a pet's
+// visual, a piece's skill level, a rune's collect id); id 0 finds no row.
+features::RandomRewardRolls MarkingRolls(std::vector<std::string>& asked) {
+    features::RandomRewardRolls rolls;
+    rolls.pet = [&asked](int32_t id) -> std::optional<userdata::PetConfigId> {
+        asked.push_back("pet " + std::to_string(id));
+        if (id == 0) return std::nullopt;
+        userdata::PetConfigId pet;
+        pet.visualId = id;
+        return pet;
+    };
+    rolls.equipment = [&asked](int32_t id) -> std::optional<userdata::EquipmentConfigId> {
+        asked.push_back("equipment " + std::to_string(id));
+        if (id == 0) return std::nullopt;
+        userdata::EquipmentConfigId piece;
+        piece.skillLevel = id;
+        return piece;
+    };
+    rolls.rune = [&asked](int32_t id) -> std::optional<userdata::Rune> {
+        asked.push_back("rune " + std::to_string(id));
+        if (id == 0) return std::nullopt;
+        return userdata::Rune::WithInitialCount(id, 1, userdata::RuneType::OFFENSE, userdata::RuneRarity::DAMAGED);
+    };
+    return rolls;
+}
+
+TEST(RaidBattleRewardToItemTest, RandomKindsAreRolledNowAndKeepTheRowsRandomId) {
+    struct Case {
+        const char* rewardType;
+        int32_t configId;
+        std::string asked;  // empty: nothing is rolled
+        bool paid;
+        ItemType type;
+        int32_t value;
+        int32_t quantity;
+        int32_t rolledMark;  // the mark the rolled item carries; 0 for none
+        int32_t runeCount;   // 0 when the item carries no rune
+    };
+    const Case cases[] = {
+        {"RandomPet", 12, "pet 12", true, ItemType::Pet, 12, 1, 12, 0},
+        {"RandomEquipment", 31, "equipment 31", true, ItemType::Equipment, 31, 1, 31, 0},
+        // One stack of the row's three runes.
+        {"RandomRune", 2, "rune 2", true, ItemType::Rune, 2, 1, 2, 3},
+        {"RandomPet", 0, "pet 0", false, ItemType::Pet, 0, 0, 0, 0},
+        {"RandomRune", 0, "rune 0", false, ItemType::Rune, 0, 0, 0, 0},
+        {"Crystal", 25, "", true, ItemType::Crystal, 25, 3, 0, 0},
+        {"CraftingMaterial", 40, "", true, ItemType::CraftingMaterial, 40, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rewardType) + " " + std::to_string(c.configId));
+        std::vector<std::string> asked;
+        RaidBossConfig::BattleReward row;
+        row.id = 9;
+        row.rewardType = c.rewardType;
+        row.configId = c.configId;
+        row.quantity = 3;
+        const auto item = RaidUtils::ConvertBattleRewardToItemInfo(MarkingRolls(asked), row);
+        EXPECT_EQ(asked, c.asked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.asked});
+        ASSERT_EQ(item.has_value(), c.paid);
+        if (!item) continue;
+        EXPECT_EQ(item->type, c.type);
+        EXPECT_EQ(item->value, c.value);
+        EXPECT_EQ(item->quantity, c.quantity);
+        const int32_t mark = item->PetConfigId        ? item->PetConfigId->visualId
+                             : item->EquipmentConfigId ? item->EquipmentConfigId->skillLevel
+                             : item->Rune              ? item->Rune->collectId
+                                                       : 0;
+        EXPECT_EQ(mark, c.rolledMark);
+        EXPECT_EQ(item->Rune ? item->Rune->count() : 0, c.runeCount);
+    }
+}
+
+TEST(RaidBattleRewardToItemTest, ARandomKindWithoutItsRollPaysNothing) {
+    RaidBossConfig::BattleReward row;
+    row.rewardType = "RandomEquipment";
+    row.configId = 31;
+    row.quantity = 1;
+    EXPECT_FALSE(RaidUtils::ConvertBattleRewardToItemInfo(features::RandomRewardRolls{}, row).has_value());
 }
 
 TEST(RaidKickOutTest, TheErrorPopupBringsThePlayerBackToTheChallengeMap) {
