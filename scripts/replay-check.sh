@@ -9,7 +9,7 @@
 #     each on a copy of the account scripts/challenge-account.sh makes;
 #   - node 1 again, entered straight from the title by a hero wearing a
 #     cosmetic wing: the challenge account after the gift codes of
-#     tests/e2e/equipment-commands.codes and tests/fixtures/replay/wear-wing.jsonl.
+#     tests/fixtures/replay/wear-wing.codes and tests/fixtures/replay/wear-wing.jsonl.
 # A difference names the first step and entity that differ. A record of one
 # mode given with another mode's option must be refused, naming both.
 #
@@ -138,7 +138,7 @@ ACCOUNT=challenge check_mode daily "Daily challenge" "$daily_seconds" --seed "$s
 # The worn-wing account: the gift codes' cosmetics, the first of which, a
 # wing, the hero puts on from the equipment popup.
 cp -r "$work/challenge.account" "$work/winged.account"
-"$game" --import-gift-codes "$PWD/tests/e2e/equipment-commands.codes" --data-dir "$work/winged.account" \
+"$game" --import-gift-codes "$PWD/tests/fixtures/replay/wear-wing.codes" --data-dir "$work/winged.account" \
   >"$work/winged.codes.out" 2>&1 || { echo "replay check: the gift codes could not be imported" >&2; exit 2; }
 wing_script=$PWD/tests/fixtures/replay/wear-wing.jsonl
 (cd "$work" && "$game" --headless --fast --set "clock.startUtc=$clock" --data-dir "$work/winged.account" \
