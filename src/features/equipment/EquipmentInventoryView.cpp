@@ -17,6 +17,7 @@
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/ItemPictureBindings.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/TemplateUnder.h"
@@ -66,20 +67,10 @@ const userdata::EquipmentCollectData* WornInPlaceOf(const userdata::MainCharacte
 
 const std::vector<dungeon::WidgetBinding<EquipmentInventoryItemView>>& EquipmentInventoryItemView::WidgetBindings() {
     using View = EquipmentInventoryItemView;
-    static const std::vector<dungeon::WidgetBinding<View>> table = {
-        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
-        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
-        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
-        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
-        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
-        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
+    static const std::vector<dungeon::WidgetBinding<View>> table = ItemPictureWithSkillsBindings<View>({
         {"table_rune", [](View& v) -> ObjectHandle& { return v.table_rune; }},
         {"wg_statDiff", [](View& v) -> ObjectHandle& { return v.wg_statDiff; }},
-        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
-        {"skillIcon0", [](View& v) -> ObjectHandle& { return v.skillIcon[0]; }},
-        {"skillIcon1", [](View& v) -> ObjectHandle& { return v.skillIcon[1]; }},
-        {"skillIcon2", [](View& v) -> ObjectHandle& { return v.skillIcon[2]; }},
-    };
+    });
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/ItemPictureBindings.h"
 #include "features/equipment/PetItem.h"
 #include "features/equipment/TemplateUnder.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -26,21 +27,11 @@ const PetItem* PetOf(const IItem& item) { return dynamic_cast<const PetItem*>(&i
 
 const std::vector<dungeon::WidgetBinding<EquipmentView>>& EquipmentView::WidgetBindings() {
     using View = EquipmentView;
-    static const std::vector<dungeon::WidgetBinding<View>> table = {
-        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
-        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
-        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
-        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
-        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
-        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
-        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
+    static const std::vector<dungeon::WidgetBinding<View>> table = ItemPictureWithSkillsBindings<View>({
         {"table_rune", [](View& v) -> ObjectHandle& { return v.table_rune; }},
         {"icon_lock", [](View& v) -> ObjectHandle& { return v.icon_lock; }},
         {"wg_inUse", [](View& v) -> ObjectHandle& { return v.wg_inUse; }},
-        {"skillIcon0", [](View& v) -> ObjectHandle& { return v.skillIcon[0]; }},
-        {"skillIcon1", [](View& v) -> ObjectHandle& { return v.skillIcon[1]; }},
-        {"skillIcon2", [](View& v) -> ObjectHandle& { return v.skillIcon[2]; }},
-    };
+    });
     return table;
 }
 
@@ -82,15 +73,7 @@ void EquipmentView::Hide() { Owner().SetActive(false); }
 
 const std::vector<dungeon::WidgetBinding<EquipmentCardInfo>>& EquipmentCardInfo::WidgetBindings() {
     using View = EquipmentCardInfo;
-    static const std::vector<dungeon::WidgetBinding<View>> table = {
-        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
-        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
-        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
-        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
-        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
-        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
-        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
-    };
+    static const std::vector<dungeon::WidgetBinding<View>> table = ItemPictureBindings<View>({});
     return table;
 }
 

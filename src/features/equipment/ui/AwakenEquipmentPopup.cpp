@@ -19,6 +19,7 @@
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/ItemPictureBindings.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentView.h"
@@ -68,20 +69,10 @@ bool IsEquipmentTab(InventoryType tab) {
 const std::vector<dungeon::WidgetBinding<AwakenEquipmentInventoryItemView>>&
 AwakenEquipmentInventoryItemView::WidgetBindings() {
     using View = AwakenEquipmentInventoryItemView;
-    static const std::vector<dungeon::WidgetBinding<View>> table = {
-        {"lb_name", [](View& v) -> ObjectHandle& { return v.lb_name; }},
-        {"lb_leftTop", [](View& v) -> ObjectHandle& { return v.lb_leftTop; }},
-        {"lb_rightTop", [](View& v) -> ObjectHandle& { return v.lb_rightTop; }},
-        {"lb_tier", [](View& v) -> ObjectHandle& { return v.lb_tier; }},
-        {"sp_rarity", [](View& v) -> ObjectHandle& { return v.sp_rarity; }},
-        {"sp_icon", [](View& v) -> ObjectHandle& { return v.sp_icon; }},
+    static const std::vector<dungeon::WidgetBinding<View>> table = ItemPictureWithSkillsBindings<View>({
         {"table_rune", [](View& v) -> ObjectHandle& { return v.table_rune; }},
-        {"wg_tier", [](View& v) -> ObjectHandle& { return v.wg_tier; }},
         {"wg_select", [](View& v) -> ObjectHandle& { return v.wg_select; }},
-        {"skillIcon0", [](View& v) -> ObjectHandle& { return v.skillIcon[0]; }},
-        {"skillIcon1", [](View& v) -> ObjectHandle& { return v.skillIcon[1]; }},
-        {"skillIcon2", [](View& v) -> ObjectHandle& { return v.skillIcon[2]; }},
-    };
+    });
     return table;
 }
 
