@@ -16,6 +16,7 @@
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
 #include "features/raidboss/CloudSeedContentCheck.h"
 #include "features/shop/purchase/StoreCatalogueContentCheck.h"
+#include "features/shop/ui/ShopScreenComponents.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -57,6 +58,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(features::StoreCatalogueContentCheck(folder));
+    features::AddShopScreenContentChecks(checks, folder);
     checks.push_back(features::CloudSeedContentCheck(folder));
     checks.push_back(ToolAssetCheck());
     if (!folder.empty()) checks.push_back(ContentCensusCheck(folder));

@@ -13,6 +13,24 @@
 
 namespace config {
 
+const platform::engine::TemplateNode* TemplateNodeBelow(const platform::engine::TemplateNode& node,
+                                                        std::string_view path) {
+    const platform::engine::TemplateNode* at = &node;
+    while (!path.empty() && at != nullptr) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const platform::engine::TemplateNode* next = nullptr;
+        for (const platform::engine::TemplateNode& child : at->children)
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
 void CheckScreenTemplates(platform::engine::AssetStore& assets, std::span<const ScreenTemplate> templates,
                           const std::function<void(std::string)>& add) {
     for (const ScreenTemplate& screen : templates) {

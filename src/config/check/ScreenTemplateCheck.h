@@ -7,9 +7,12 @@
 
 #include "config/check/ContentCheck.h"
 
+#include <string_view>
+
 namespace platform::engine {
 class AssetStore;
-}
+struct TemplateNode;
+}  // namespace platform::engine
 
 namespace config {
 
@@ -18,6 +21,11 @@ struct ScreenTemplate {
     const char* path;
     const char* rootComponent;
 };
+
+// The node at a path of child names below the node ("Frame/Title"; the
+// first child of a name, as the views' links find it), or null.
+const platform::engine::TemplateNode* TemplateNodeBelow(const platform::engine::TemplateNode& node,
+                                                        std::string_view path);
 
 // Tells of every template that is missing or lacks its root component.
 void CheckScreenTemplates(platform::engine::AssetStore& assets, std::span<const ScreenTemplate> templates,

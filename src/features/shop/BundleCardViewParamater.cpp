@@ -9,6 +9,7 @@
 #include "config/shop/ShopRewardRows.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 #include "ui/screens/OpenScreen.h"
 
 namespace features {
@@ -29,8 +30,8 @@ void BundleCardViewParamater::OnClick(platform::engine::SceneObject*) {
     const std::string& category = productInfo.category.front();
     if (shop->GetBundlePackageCategoryInfo(category).GetBundleCategoryType() != config::BundleCategoryType::OneProduct) {
         ui::OpenScreen<ui::ShowBundlePackageThreeProductPopupSignal>(
-            services.signals, ui::DefaultBundlePackageThreeProductParameter{
-                                  shop->GetBundlePackageProductInfosWithCategory(category), category, [] {}, itemLocationId});
+            services.signals, std::make_shared<ui::DefaultBundlePackageThreeProductParameter>(
+                                  shop->GetBundlePackageProductInfosWithCategory(category), category, [] {}, itemLocationId));
         return;
     }
     ui::OpenScreen<ShowBundlePackageOneProductPopupSignal>(

@@ -9,8 +9,7 @@
 
 namespace features {
 
-// What the one-product package popups roll (the shop's package screens
-// define them).
+// What the one-product package popups roll (features/shop/OneProductData.h).
 struct OneProductEquipmentData;
 struct OneProductPetData;
 

@@ -42,7 +42,8 @@ struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
 struct BuySubscriptionPackageSignal : core::Signal<> {};
 struct ClaimSubscriptionPackageRewardSignal : core::Signal<> {};
-struct BuyBundlePackageSignal : core::Signal<> {};
+// A bundle's buy button: the bundle.
+struct BuyBundlePackageSignal : core::Signal<const config::BundlePackageProductInfo*> {};
 // The message of a bundle purchase that failed.
 struct BuyBundlePackageFailureSignal : core::Signal<std::string> {};
 struct BuyFirstTopUpPackageSignal : core::Signal<> {};

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "features/shop/AbsCardViewParameter.h"
 
 namespace config {
+struct BundlePackageProductInfo;
+struct IProductInfo;
 class ShopConfig;
 class ShopNewLevelUpPackageConfig;
 }  // namespace config
@@ -14,6 +19,7 @@ namespace platform::cloud {
 class RemoteConfig;
 }
 namespace userdata {
+struct ItemInfo;
 struct NewLevelUpPackageBoughtData;
 class UserData;
 }  // namespace userdata
@@ -36,8 +42,52 @@ struct ShopOfferSources {
     std::function<void()> saveNow;
 };
 
+// The price a package card shows after its discount, and the struck-through
+// price before it; both carry the labels' markup.
+struct ShopPriceTexts {
+    std::string priceSaleOff;
+    std::string priceBase;
+};
+
+// A price as the purchase analytics report it.
+struct ShopAnalyticsPrice {
+    double price = 0;
+    std::string currencyCode;
+};
+
 // The shop's rules over a hero's purchases that several screens share.
 struct ShopUtils {
+    // The price texts of a product, by its final SKU, its price and its sale.
+    static ShopPriceTexts GetPriceLocalize(const config::IProductInfo& product);
+    // The store's price in its own currency when the run's store knows the
+    // SKU in a currency other than US dollars; the table's dollar price
+    // otherwise (the store's dollar prices are never shown). The base price
+    // is the sale price undone; a sale of 100 or more shows no base price
+    // above the sale price, the base then is the price itself.
+    static ShopPriceTexts GetPriceLocalize(std::string_view sku, double priceConfig, double sale);
+    // The store's price and currency code of the SKU; the table's price in
+    // "USD" when the store does not know it.
+    static ShopAnalyticsPrice GetPriceLocalize(std::string_view sku, double priceConfig);
+
+    // The reward lines of a package: equal items (same type and value) merged
+    // by adding their quantities, then one line per item for the currencies,
+    // tickets and random cards; the other kinds write nothing but keep their
+    // line break.
+    static std::string GetRewardLocalize(config::ConfigManager& configs, const std::vector<userdata::ItemInfo>& items);
+    static std::string GetRewardLocalize(config::ConfigManager& configs, const userdata::ItemInfo& item);
+    // The index of the first item of the same type and value; -1 for none.
+    static int32_t IsContains(const std::vector<userdata::ItemInfo>& items, const userdata::ItemInfo& item);
+
+    // How often the bundle was bought in the current period, against its
+    // limit: "PACKAGE_PURCHASE_FULL" once the limit is reached, else
+    // "PACKAGE_PURCHASE_COUNT". While the remote flag "reset_iap_enabled" is
+    // on, the weekly reset line follows after the separator.
+    static std::string GetTextAvailable(userdata::MainCharacterData& hero, const config::BundlePackageProductInfo& row,
+                                        const platform::cloud::RemoteConfig* remoteConfig, std::string_view separator);
+    // Reached once the current period's count is at least the row's
+    // buyCount (a limit of 0 is always reached).
+    static bool IsReachLimit(userdata::MainCharacterData& hero, const config::BundlePackageProductInfo& row);
+
     // The hero bought the old level-up package and some reward level of the
     // shop table is not claimed yet.
     static bool IsUseOldLevelUpPackage(userdata::MainCharacterData& hero, const config::ShopConfig& shop);

@@ -4,6 +4,8 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/Widget.h"
 
 namespace platform::ui {
@@ -48,6 +50,18 @@ engine::Rect ContentBounds(const engine::SceneObject& object) {
 }
 
 }  // namespace
+
+ScrollBar* ScrollView::VerticalScrollBar() {
+    if (verticalScrollBar.Get() == nullptr && !verticalScrollBarPath.empty())
+        if (engine::SceneObject* parent = Owner().Parent())
+            if (engine::SceneObject* found = FindBelow(*parent, verticalScrollBarPath)) verticalScrollBar = found->Handle();
+    engine::SceneObject* bar = verticalScrollBar.Get();
+    return bar != nullptr ? bar->GetComponent<ScrollBar>() : nullptr;
+}
+
+void ScrollView::UpdateScrollbars() {
+    if (ScrollBar* bar = VerticalScrollBar()) bar->Refresh();
+}
 
 Panel* ScrollView::ViewPanel() {
     if (panel_ == nullptr && (panel_ = Owner().GetComponent<Panel>()) != nullptr) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiEventHandler.h"
 
@@ -13,6 +16,7 @@ class SceneObject;
 namespace platform::ui {
 
 class Panel;
+class ScrollBar;
 
 // A vertical list window: the soft-clipping panel on its object shows the
 // part of the content below it that lies inside the clip region. Scrolling
@@ -29,6 +33,11 @@ public:
     UiEvent<> onMove;
     // Refuses every scroll while set.
     bool locked = false;
+    // The vertical bar beside the window, if any: set by code, or found by
+    // verticalScrollBarPath (below the view's parent, outside the moving
+    // content) at first use.
+    engine::ObjectHandle verticalScrollBar;
+    std::string verticalScrollBarPath;
 
     // Moves the content up by dy UI units (down when negative), then holds
     // it inside the window.
@@ -44,6 +53,10 @@ public:
     engine::Vector3 WindowCentre() const;
     // Updates the anchors of every widget below the view, now.
     void ForceAnchors();
+    // The vertical bar's ScrollBar; null without one.
+    ScrollBar* VerticalScrollBar();
+    // Puts the bars' thumbs where their values say.
+    void UpdateScrollbars();
 
     // Screen drags are y down: a touch moving up scrolls the content up.
     void OnUiDrag(engine::Vector2 delta) override { Scroll(-delta.y); }

@@ -283,8 +283,9 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
         bar.barSize = barSize;
         bar.SetValue(value);
     });
-    registry.Register("ScrollView", [](SceneObject& object, const ComponentFields&) {
-        object.AddComponent<ScrollView>();
+    registry.Register("ScrollView", [](SceneObject& object, const ComponentFields& fields) {
+        std::string bar = fields.String("verticalScrollBar", "");
+        object.AddComponent<ScrollView>().verticalScrollBarPath = std::move(bar);
     });
     registry.Register("DragScrollView", [](SceneObject& object, const ComponentFields&) {
         object.AddComponent<DragScrollView>();

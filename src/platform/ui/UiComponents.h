@@ -34,7 +34,8 @@ class AtlasLibrary;
 // - "ProgressBar": "value", "foreground" (a path below the bar);
 // - "ScrollBar": "value", "barSize", "thumb" (a path below the bar),
 //   "direction" (Horizontal, Vertical);
-// - "ScrollView" (on the object of a soft-clipping panel), "DragScrollView"
+// - "ScrollView" (on the object of a soft-clipping panel):
+//   "verticalScrollBar" (a path below the view's parent); "DragScrollView"
 //   (forwards its object's drags to the scroll view above): nothing;
 // - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"
 //   (None, Alphabetic), "pivot" (the point of the laid-out block on the

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "core/signals/Signal.h"
-#include "ui/views/ItemLocationId.h"
-
-namespace config {
-struct BundlePackageProductInfo;
-}
 
 namespace ui {
 
@@ -20,14 +13,10 @@ namespace ui {
 struct ShowPurchaseSkillPointPopupSignal : core::Signal<> {};
 
 
+class AbsShowPackageThreeProductParameter;
+
 // The three-product package popup over the bundles of a category.
-struct DefaultBundlePackageThreeProductParameter {
-    std::vector<const config::BundlePackageProductInfo*> products;
-    std::string category;
-    std::function<void()> onClose;
-    ItemLocationId itemLocationId = ItemLocationId::ResourceBar;
-};
-struct ShowBundlePackageThreeProductPopupSignal : core::Signal<DefaultBundlePackageThreeProductParameter> {};
+struct ShowBundlePackageThreeProductPopupSignal : core::Signal<std::shared_ptr<AbsShowPackageThreeProductParameter>> {};
 
 // A double-experience package was bought.
 struct OnBuyDoubleExppackageSuccessSignal : core::Signal<> {};

@@ -36,6 +36,7 @@
 #include "ui/ports/HeroRosterPort.h"
 #include "ui/resources/MainSceneDoubleExpBuff.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 #include "ui/resources/UserDataView.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ShopRecords.h"
@@ -74,7 +75,9 @@ core::Routine Shortcut(std::string category, ShopTabType defaultTab,
     }
     if (showShop) showShop->Dispatch(ShopTabType::Crystal);
     co_await core::WaitFrames{2};
-    if (showPacks) showPacks->Dispatch({std::move(products), std::move(category), [] {}, ItemLocationId::ResourceBar});
+    if (showPacks)
+        showPacks->Dispatch(std::make_shared<DefaultBundlePackageThreeProductParameter>(
+            std::move(products), std::move(category), [] {}, ItemLocationId::ResourceBar));
     static_cast<void>(shop);  // keeps the products' table alive until they are handed over
 }
 

@@ -51,6 +51,7 @@
 #include "ui/prompts/PromptPopups.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 #include "ui/screens/ChallengeMapSignals.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -682,10 +683,9 @@ TEST(MainSceneHubClicks, HotDealOpensTheShopAndThePackageOfItsBundle) {
                                             p.category, p.shownFrom, static_cast<int>(p.shopTabType)));
             });
         hub.world.Get<ui::ShowBundlePackageThreeProductPopupSignal>().AddListener(
-            [&heard](const ui::DefaultBundlePackageThreeProductParameter& p) {
-                heard.push_back(fmt::format("three products of {0} from {1}", p.category,
-                                            static_cast<int>(p.itemLocationId)));
-                EXPECT_FALSE(p.products.empty());
+            [&heard](const std::shared_ptr<ui::AbsShowPackageThreeProductParameter>& p) {
+                heard.push_back(fmt::format("three products of {0} from {1}", p->Category(), p->ShownFrom()));
+                EXPECT_FALSE(p->BundlePackageProductInfos().empty());
             });
         hub.Show();
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/HotDeal"));

@@ -24,6 +24,7 @@
 #include "support/ui/ShellWorld.h"
 #include "ui/resources/DoubleExpIconView.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 #include "ui/resources/UserDataView.h"
 #include "ui/resources/UserResourcesView.h"
 #include "userdata/MainCharacterData.h"
@@ -214,21 +215,22 @@ TEST(UserResourcesView, TheVideoTimerInBothModes) {
 }
 
 TEST_F(ResourceBarTest, TheShortcutOpensThePacksWhileOneIsLeftElseTheShopTab) {
-    std::vector<ui::DefaultBundlePackageThreeProductParameter> packs;
+    std::vector<std::shared_ptr<ui::AbsShowPackageThreeProductParameter>> packs;
     world.Get<ui::ShowBundlePackageThreeProductPopupSignal>().AddListener(
-        [&](const ui::DefaultBundlePackageThreeProductParameter& p) { packs.push_back(p); });
+        [&](const std::shared_ptr<ui::AbsShowPackageThreeProductParameter>& p) { packs.push_back(p); });
     MakeUser();
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_soul/btn_soul")));
     EXPECT_EQ(tabs, (std::vector<dungeon::ShopTabType>{dungeon::ShopTabType::Crystal}));
     world.Frames(3);
     ASSERT_EQ(packs.size(), 1u);
-    EXPECT_EQ(packs[0].category, "BoostItemPack");
-    EXPECT_EQ(packs[0].products.size(), 2u);
-    EXPECT_EQ(packs[0].itemLocationId, ui::ItemLocationId::ResourceBar);
+    EXPECT_EQ(packs[0]->Category(), "BoostItemPack");
+    EXPECT_EQ(packs[0]->BundlePackageProductInfos().size(), 2u);
+    EXPECT_EQ(packs[0]->ShownFrom(), static_cast<int32_t>(ui::ItemLocationId::ResourceBar));
 
     // Every soul pack sold out: the shop opens on the soul tab alone.
     userdata::BundlePackageBoughtData& bought = world.Hero().GetBundlePackageBoughtData();
-    for (const auto& product : packs[0].products) bought.currentBought.Set(std::to_string(product->productId), 1);
+    for (const auto* product : packs[0]->BundlePackageProductInfos())
+        bought.currentBought.Set(std::to_string(product->productId), 1);
     tabs.clear();
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_soul/btn_soul")));
     world.Frames(3);
@@ -240,7 +242,7 @@ TEST_F(ResourceBarTest, TheShortcutOpensThePacksWhileOneIsLeftElseTheShopTab) {
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_crystal/btn_crystal")));
     world.Frames(3);
     ASSERT_EQ(packs.size(), 2u);
-    EXPECT_EQ(packs[1].category, "BoostItemCrystalPack");
+    EXPECT_EQ(packs[1]->Category(), "BoostItemCrystalPack");
 }
 
 TEST_F(ResourceBarTest, TheAutosaveIndicatorPlaysOnASaveWhileTheBarIsShown) {

@@ -1,0 +1,72 @@
+#include "features/shop/ui/ShopPackCardView.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "config/shop/BundlePackageProductInfo.h"
+#include "dungeon/ui/TemplateFields.h"
+#include "features/shop/BundleCardViewParamater.h"
+#include "features/shop/ShopUtils.h"
+#include "features/shop/ui/ShopIconSize.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/Sprite.h"
+
+namespace features {
+
+namespace parts = platform::ui::parts;
+
+void ShopPackCardView::Link(ShopPackCardView& card, const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(card.links, fields,
+                     {{"lb_title", &card.lb_title}, {"lb_price", &card.lb_price}, {"lb_priceBase", &card.lb_priceBase},
+                      {"lb_available", &card.lb_available}, {"lb_sale", &card.lb_sale}, {"sp_icon", &card.sp_icon},
+                      {"go_discount", &card.go_discount}});
+}
+
+void ShopPackCardView::OnViewAwake() {
+    links.Resolve(Owner());
+    services = WorldMapScreenServices::Of(*this);
+    parts::OnClick(Owner().Handle(), [this] {
+        if (shopAbsProductInfo) shopAbsProductInfo->OnClick(&Owner());
+    });
+}
+
+void ShopPackCardView::ShowTitleAndIcon() {
+    parts::SetText(lb_title, shopAbsProductInfo->Title());
+    auto* icon = parts::ComponentOf<platform::ui::Sprite>(sp_icon);
+    if (icon == nullptr) return;
+    icon->ChangeSprite(shopAbsProductInfo->Icon());
+    icon->MakePixelPerfect();
+    if (icon->width > kIconMaxWidth) ResizeIconToWidth(*icon, kIconMaxWidth);
+    if (icon->height > kIconMaxHeight) icon->ResizeToHeight(kIconMaxHeight);
+    shopAbsProductInfo->OnCustomizeIcon(*icon);
+}
+
+void ShopPackCardView::Show(std::shared_ptr<AbsCardViewParameter> parameter) {
+    Owner().SetActive(true);
+    shopAbsProductInfo = std::move(parameter);
+    if (shopAbsProductInfo) ShowTitleAndIcon();
+}
+
+void ShopPackCardView::Show(std::shared_ptr<BundleCardViewParamater> parameter) {
+    Owner().SetActive(true);
+    if (!parameter) return;
+    const config::BundlePackageProductInfo& row = parameter->ProductInfo();
+    shopAbsProductInfo = std::move(parameter);
+    const ShopPriceTexts prices = ShopUtils::GetPriceLocalize(row);
+    parts::SetShown(go_discount, true);
+    if (userdata::MainCharacterData* hero = services.Hero()) {
+        const auto remote = services.binder ? services.binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
+        parts::SetText(lb_available, ShopUtils::GetTextAvailable(*hero, row, remote.get(), "\n"));
+    }
+    parts::SetText(lb_price, prices.priceSaleOff);
+    parts::SetText(lb_priceBase, prices.priceBase);
+    parts::SetText(lb_sale, fmt::format("-{0}%", row.sale));
+    ShowTitleAndIcon();
+}
+
+void ShopPackCardView::Hide() { Owner().SetActive(false); }
+
+}  // namespace features
