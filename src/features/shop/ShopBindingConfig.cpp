@@ -1,5 +1,6 @@
 #include "features/shop/ShopBindingConfig.h"
 
+#include "features/shop/BasicShopPurchases.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"

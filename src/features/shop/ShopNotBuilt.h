@@ -23,10 +23,6 @@ namespace features {
 // The resource bar's "all packages" button asks for this one.
 using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProductPopupSignal;
 
-struct BuyCrystalSignal : core::Signal<> {};
-struct BuySoulSignal : core::Signal<> {};
-struct BuyStaminaSignal : core::Signal<> {};
-struct BuySpecialItemSignal : core::Signal<> {};
 struct BuyPackageSignal : core::Signal<> {};
 struct BuyTreasureSignal : core::Signal<> {};
 struct ShowShopTreasureChestFxPopupSignal : core::Signal<> {};
@@ -61,10 +57,6 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
         static constexpr std::string_view kClassName = #Name;         \
     }
 
-SHOP_NOT_BUILT_COMMAND(BuyCrystalCmd, BuyCrystalSignal);
-SHOP_NOT_BUILT_COMMAND(BuySoulCmd, BuySoulSignal);
-SHOP_NOT_BUILT_COMMAND(BuyStaminaCmd, BuyStaminaSignal);
-SHOP_NOT_BUILT_COMMAND(BuySpecialItemCmd, BuySpecialItemSignal);
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuyTreasureCmd, BuyTreasureSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopPopupCmd, dungeon::ShowShopPopupSignal);

@@ -11,6 +11,7 @@
 
 namespace config {
 struct BundlePackageProductInfo;
+struct FirstTimePurchaseProductInfo;
 struct IProductInfo;
 class ShopConfig;
 class ShopNewLevelUpPackageConfig;
@@ -77,6 +78,17 @@ struct ShopUtils {
     static std::string GetRewardLocalize(config::ConfigManager& configs, const userdata::ItemInfo& item);
     // The index of the first item of the same type and value; -1 for none.
     static int32_t IsContains(const std::vector<userdata::ItemInfo>& items, const userdata::ItemInfo& item);
+
+    // Whole years (365 days), then months (30 days), then the days left,
+    // each as the number, a space and its word, run together; the empty
+    // text for less than a day.
+    static std::string ConvertDayToString(int32_t day);
+    // The row of the highest order, the earliest of equal ones; a default
+    // row for an empty list.
+    static config::FirstTimePurchaseProductInfo GetPriorityProduct(
+        const std::vector<const config::FirstTimePurchaseProductInfo*>& products);
+    // The bundle has both a start and an end time.
+    static bool IsLimitedByTime(const config::BundlePackageProductInfo& row);
 
     // How often the bundle was bought in the current period, against its
     // limit: "PACKAGE_PURCHASE_FULL" once the limit is reached, else

@@ -11,6 +11,7 @@
 #include "config/ConfigTables.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/BundlePackageProductInfo.h"
+#include "config/shop/FirstTimePurchaseConfig.h"
 #include "core/Service.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/purchase/PaymentService.h"
@@ -39,7 +40,8 @@ protected:
         std::ofstream(folder.Path() / "i18n" / "English.txt")
             << "ITEM_TYPE_CRYSTAL = Crystal\nITEM_TYPE_SOUL = Soul\nITEM_TYPE_ARENA_KEY = Key\n"
                "PACKAGE_PURCHASE_COUNT = {0} of {1}\nPACKAGE_PURCHASE_FULL = full {0}/{1}\n"
-               "PACKAGE_PURCHASE_RESET = resets {0}\nSATURDAY = on Saturdays\n";
+               "PACKAGE_PURCHASE_RESET = resets {0}\nSATURDAY = on Saturdays\n"
+               "YEARS = Y\nMONTH = M\nDAYS = D\n";
         texts = std::make_unique<av::LocalizationScope>(folder.Path());
     }
     ~ShopTextsTest() override { core::Service::Unset<features::PaymentService>(); }
@@ -156,6 +158,36 @@ TEST_F(ShopTextsTest, TheAvailabilityCountsTheCurrentPeriodAndAddsTheResetDayWhi
     remote.SetDefaults(values);
     EXPECT_EQ(ShopUtils::GetTextAvailable(hero, row, &remote, " "), "full 3/3 resets on Saturdays");
     EXPECT_EQ(ShopUtils::GetTextAvailable(hero, row, &remote, "\n"), "full 3/3\nresets on Saturdays");
+}
+
+TEST_F(ShopTextsTest, DaysCountInYearsOfThreeHundredSixtyFiveAndMonthsOfThirty) {
+    struct Case {
+        int32_t days;
+        const char* text;
+    };
+    for (const Case& c : {Case{400, "1 Y1 M5 D"}, Case{364, "12 M4 D"}, Case{365, "1 Y"}, Case{30, "1 M"},
+                          Case{29, "29 D"}, Case{1, "1 D"}, Case{0, ""}, Case{-5, ""}})
+        EXPECT_EQ(ShopUtils::ConvertDayToString(c.days), c.text) << c.days;
+}
+
+TEST(ShopOfferRules, TheFirstTopUpOfTheHighestOrderWinsTheEarliestOfEqualOnes) {
+    config::FirstTimePurchaseProductInfo low, high, alsoHigh;
+    low.productId = 1;
+    low.order = 1;
+    high.productId = 2;
+    high.order = 5;
+    alsoHigh.productId = 3;
+    alsoHigh.order = 5;
+    EXPECT_EQ(ShopUtils::GetPriorityProduct({&low, &high, &alsoHigh}).productId, 2);
+    EXPECT_EQ(ShopUtils::GetPriorityProduct({&low}).productId, 1);
+    EXPECT_EQ(ShopUtils::GetPriorityProduct({}).productId, 0) << "a default row";
+
+    config::BundlePackageProductInfo bundle;
+    EXPECT_FALSE(ShopUtils::IsLimitedByTime(bundle));
+    bundle.startTime = "2026-01-01T00:00:00";
+    EXPECT_FALSE(ShopUtils::IsLimitedByTime(bundle)) << "a start alone sets no window";
+    bundle.endTime = "2026-02-01T00:00:00";
+    EXPECT_TRUE(ShopUtils::IsLimitedByTime(bundle));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -4,6 +4,7 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/View.h"
 
 namespace config {
@@ -37,5 +38,14 @@ public:
 private:
     void OnViewAwake() override { links.Resolve(Owner()); }
 };
+
+// Makes an instance of the row template a row of type T: T is added beside
+// the row's widgets and fills them through the BasePackView it finds there.
+// Null when the object is no package row.
+template <class T>
+T* MapClassValue(platform::engine::SceneObject& item) {
+    if (item.GetComponent<BasePackView>() == nullptr) return nullptr;
+    return &item.AddComponent<T>();
+}
 
 }  // namespace features

@@ -12,7 +12,6 @@
 #include "features/shop/ShopUtils.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/ShopIconSize.h"
-#include "platform/Error.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
@@ -21,12 +20,6 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
-
-BundlePackagePopupItemView& BundlePackagePopupItemView::MakeOn(platform::engine::SceneObject& row) {
-    if (row.GetComponent<BasePackView>() == nullptr)
-        throw platform::Error("'" + row.Name() + "' is no package row: it has no BasePackView");
-    return row.AddComponent<BundlePackagePopupItemView>();
-}
 
 void BundlePackagePopupItemView::OnViewAwake() {
     services = WorldMapScreenServices::Of(*this);

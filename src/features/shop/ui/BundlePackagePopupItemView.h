@@ -8,25 +8,18 @@
 namespace config {
 struct BundlePackageProductInfo;
 }
-namespace platform::engine {
-class SceneObject;
-}
 
 namespace features {
 
 class BasePackView;
 
 // One bundle of the three-product package popup, built on a row of the
-// shared package-row template: its prices, rewards and purchase count, the
+// shared package-row template (MapClassValue): its prices, rewards and purchase count, the
 // doubled-value badge while that event runs, and the buy button.
 class BundlePackagePopupItemView final : public platform::inject::View {
 public:
     static constexpr float kIconWidth = 286.0f;
     static constexpr const char* kPurchaseLimitedKey = "PURCHASE_LIMITED";
-
-    // Adds the row view to an instance of the row template; throws
-    // platform::Error when the instance has no BasePackView.
-    static BundlePackagePopupItemView& MakeOn(platform::engine::SceneObject& row);
 
     // The row's widgets; null on an object without them.
     BasePackView* Pack() const { return pack; }

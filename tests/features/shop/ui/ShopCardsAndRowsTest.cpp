@@ -123,7 +123,9 @@ protected:
 
     features::BundlePackagePopupItemView& MakeRow() {
         platform::engine::SceneObject& row = features::InstantiateUnder(world.Binder(), features::BasePackView::kTemplatePath, *camera);
-        return features::BundlePackagePopupItemView::MakeOn(row);
+        auto* view = features::MapClassValue<features::BundlePackagePopupItemView>(row);
+        EXPECT_NE(view, nullptr);
+        return *view;
     }
 
     test_support::ManualClockScope clock{"2026-03-10T12:00:00"};
@@ -275,6 +277,7 @@ TEST_F(ShopCardsAndRowsTest, ABundleRowFillsItsCellsAndBuysUntilItsLimitIsReache
 
     row.Hide();
     EXPECT_FALSE(row.Owner().ActiveSelf());
+    EXPECT_EQ(features::MapClassValue<features::BundlePackagePopupItemView>(*camera), nullptr) << "no package row";
 }
 
 TEST(DefaultBundlePackageThreeProductParameter, NeverBrowsesAndClosingRunsExactlyItsCloseAction) {
