@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WrapContent.h"
 
@@ -168,6 +169,33 @@ TEST_F(ScrollViewTest, ADragOnAChildScrollsTheViewAbove) {
     scene.Update(0.02f);  // starts the forwarder, which finds the view
     forward.OnUiDrag({0.0f, -40.0f});  // the touch moves up the screen
     EXPECT_FLOAT_EQ(ViewY(), 40.0f);
+}
+
+// The vertical bar sits beside the window, found below the view's parent;
+// a view whose path names nothing has no bar.
+TEST_F(ScrollViewTest, TheVerticalBarIsFoundBesideTheWindowAndItsThumbFollowsItsValue) {
+    SceneObject& tab = scene.CreateObject("tab");
+    SceneObject& viewObject = scene.CreateObject("view", &tab);
+    auto& scroll = viewObject.AddComponent<ScrollView>();
+    SceneObject& barObject = scene.CreateObject("Bar", &tab);
+    barObject.AddComponent<Widget>().height = 300.0f;
+    auto& bar = barObject.AddComponent<ScrollBar>();
+    bar.direction = ScrollBar::Direction::Vertical;
+    bar.barSize = 0.1f;
+    SceneObject& thumb = scene.CreateObject("Thumb", &barObject);
+    thumb.AddComponent<Widget>();
+    bar.thumb = thumb.Handle();
+
+    EXPECT_EQ(scroll.VerticalScrollBar(), nullptr) << "no path, no bar";
+    scroll.verticalScrollBarPath = "Missing";
+    EXPECT_EQ(scroll.VerticalScrollBar(), nullptr);
+    scroll.verticalScrollBarPath = "Bar";
+    ASSERT_EQ(scroll.VerticalScrollBar(), &bar);
+    bar.SetValue(1.0f);
+    const float bottom = thumb.GetTransform().LocalPosition().y;
+    bar.SetValue(0.0f);
+    scroll.UpdateScrollbars();
+    EXPECT_GT(thumb.GetTransform().LocalPosition().y, bottom) << "back at the top";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -3,7 +3,6 @@
 #include <array>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -43,20 +42,6 @@ const std::set<std::string, std::less<>> kArenaViews{
     "ArenaPersonalInfoView", "DuelArenaWinStarView", "ArenaSeasonTimeLeftView", "ArenaTodayParticipationView",
     "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup"};
 
-const platform::engine::TemplateNode* Below(const platform::engine::TemplateNode& node, std::string_view path) {
-    const platform::engine::TemplateNode* at = &node;
-    while (!path.empty() && at != nullptr) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        const platform::engine::TemplateNode* next = nullptr;
-        for (const platform::engine::TemplateNode& child : at->children)
-            if (child.name == name) next = &child;
-        at = next;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return at;
-}
-
 void CheckParts(const char* templatePath, const platform::engine::TemplateNode& node,
                 const std::function<void(std::string)>& add) {
     for (const platform::engine::TemplateComponent& component : node.components) {
@@ -68,7 +53,7 @@ void CheckParts(const char* templatePath, const platform::engine::TemplateNode& 
                 for (const auto& entry : value)
                     if (entry.is_string()) paths.push_back(entry.get<std::string>());
             for (const std::string& path : paths)
-                if (!path.empty() && Below(node, path) == nullptr)
+                if (!path.empty() && config::TemplateNodeBelow(node, path) == nullptr)
                     add(fmt::format("'{0}': the {1} of '{2}' names '{3}' for {4}, which is not there", templatePath,
                                     component.type, node.name, path, field));
         }
