@@ -6,6 +6,7 @@
 #include "core/signals/Signal.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopResultSignals.h"
 #include "platform/inject/View.h"
 #include "services/shop/ShopPopupSignals.h"
@@ -27,7 +28,6 @@ struct BuyPackageSignal : core::Signal<> {};
 struct BuyTreasureSignal : core::Signal<> {};
 struct ShowShopTreasureChestFxPopupSignal : core::Signal<> {};
 struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
-struct ShowShopPurchaseConfirmPopupSignal : core::Signal<> {};
 struct BuyShopVendorItemSignal : core::Signal<> {};
 struct BuyShopBlackFridayItemSignal : core::Signal<> {};
 struct SaveShopVendorDataSignal : core::Signal<> {};

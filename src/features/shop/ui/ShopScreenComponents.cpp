@@ -10,6 +10,7 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/shop/ui/BasePackView.h"
+#include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -25,25 +26,35 @@ using platform::engine::TemplateNode;
 constexpr std::array<const char*, 7> kPackCardFields{"lb_title",     "lb_price", "lb_priceBase", "lb_available",
                                                       "lb_sale",      "sp_icon",  "go_discount"};
 
+constexpr std::array<const char*, 5> kConsumableCardFields{"lb_name", "lb_cost", "lb_bonus", "sp_icon", "btn_purchase"};
+
 // A template and the widgets its root's view binds.
 struct BoundTemplate {
     config::ScreenTemplate screen;
     std::span<const char* const> fields;
 };
 
-const std::array<BoundTemplate, 2> kShopTemplates{{
-    {{BasePackView::kTemplatePath, "BasePackView"}, BasePackView::kFields},
-    {{ShopPackCardView::kTemplatePath, "ShopPackCardView"}, kPackCardFields},
-}};
-constexpr std::array<config::ScreenTemplate, 2> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 5> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
+    {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
+    {ShopStaminaCardView::kTemplatePath, "ShopStaminaCardView"},
+    {ShopSpecialCardView::kTemplatePath, "ShopSpecialCardView"},
 }};
-constexpr std::array<const char*, 17> kShopTexts{
+const std::array<BoundTemplate, 5> kShopTemplates{{
+    {kShopScreens[0], BasePackView::kFields},
+    {kShopScreens[1], kPackCardFields},
+    {kShopScreens[2], kConsumableCardFields},
+    {kShopScreens[3], kConsumableCardFields},
+    {kShopScreens[4], kConsumableCardFields},
+}};
+constexpr std::array<const char*, 25> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
-    "ITEM_TYPE_WAR_TOKEN",   "ITEM_TYPE_ARENA_KEY",    "SHOP_PACK_CARD_TITLE_FORMAT", "DOUBLE_EXP_PACKAGE_TITLE"};
+    "ITEM_TYPE_WAR_TOKEN",   "ITEM_TYPE_ARENA_KEY",    "SHOP_PACK_CARD_TITLE_FORMAT", "DOUBLE_EXP_PACKAGE_TITLE", "SHOP_SOUL_CARD_TITLE_FORMAT",
+    "SHOP_STAMINA_CARD_TITLE_FORMAT", "SHOP_SPECIAL_HP_POTION_CARD_TITLE_FORMAT", "SHOP_SPECIAL_EXP_TICKET_CARD_TITLE_FORMAT",
+    "SHOP_SPECIAL_SOUL_TICKET_TITLE_FORMAT", "SHOP_SPECIAL_AUTO_TICKET_TITLE_FORMAT", "SHOP_PURCHASE_CONFIRM_DESC", "BTN_PURCHASE"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -78,6 +89,21 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("ShopPackCardView", [](SceneObject& o, const ComponentFields& f) {
         ShopPackCardView::Link(o.AddComponent<ShopPackCardView>(), f);
+    });
+    registry.Register("ShopSoulCardView", [](SceneObject& o, const ComponentFields& f) {
+        ShopConsumableCardView::Link(o.AddComponent<ShopSoulCardView>(), f);
+    });
+    registry.Register("ShopStaminaCardView", [](SceneObject& o, const ComponentFields& f) {
+        ShopConsumableCardView::Link(o.AddComponent<ShopStaminaCardView>(), f);
+    });
+    registry.Register("ShopSpecialCardView", [](SceneObject& o, const ComponentFields& f) {
+        ShopConsumableCardView::Link(o.AddComponent<ShopSpecialCardView>(), f);
+    });
+    registry.Register("ShopSoulContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopSoulContainer>(), f);
+    });
+    registry.Register("ShopStaminaContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopStaminaContainer>(), f);
     });
 }
 

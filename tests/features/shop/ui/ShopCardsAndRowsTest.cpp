@@ -10,16 +10,21 @@
 #include "config/registry/ConfigManager.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopConfig.h"
+#include "config/shop/ShopProductRows.h"
 #include "av/localization/LocalizationText.h"
+#include "av/localization/LocalizedFormat.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "features/shop/BasicShopPurchases.h"
 #include "features/shop/BundleCardViewParamater.h"
+#include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/ui/AbsShopContainer.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/BlackFridayPackCardViewParameter.h"
 #include "features/shop/ui/BundlePackagePopupItemView.h"
 #include "features/shop/ui/DoubleExpPackageCardViewParameter.h"
+#include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
 #include "features/worldmap/InstantiateView.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -95,7 +100,8 @@ protected:
     }
 
     // A tab with a scroll window, its table and a vertical bar beside it.
-    TestTab& MakeTab() {
+    template <class Tab = TestTab>
+    Tab& MakeTab() {
         platform::engine::SceneObject& root = world.Scene().CreateObject("Tab", camera);
         platform::engine::SceneObject& window = world.Scene().CreateObject("Window", &root);
         auto& panel = window.AddComponent<platform::ui::Panel>();
@@ -109,16 +115,16 @@ protected:
         bar.AddComponent<platform::ui::ScrollBar>().direction = platform::ui::ScrollBar::Direction::Vertical;
         root.SetLayer(camera->Layer(), true);
         root.SetActive(false);
-        TestTab& tab = root.AddComponent<TestTab>();
+        Tab& tab = root.AddComponent<Tab>();
         tab.ScrollView = window.Handle();
         tab.table = table.Handle();
         root.SetActive(true);
         return tab;
     }
 
-    ShopPackCardView& MakeCard() {
-        return features::InstantiateViewUnder<ShopPackCardView>(world.Binder(), ShopPackCardView::kTemplatePath,
-                                                                *camera);
+    template <class Card = ShopPackCardView>
+    Card& MakeCard() {
+        return features::InstantiateViewUnder<Card>(world.Binder(), Card::kTemplatePath, *camera);
     }
 
     features::BundlePackagePopupItemView& MakeRow() {
@@ -278,6 +284,117 @@ TEST_F(ShopCardsAndRowsTest, ABundleRowFillsItsCellsAndBuysUntilItsLimitIsReache
     row.Hide();
     EXPECT_FALSE(row.Owner().ActiveSelf());
     EXPECT_EQ(features::MapClassValue<features::BundlePackagePopupItemView>(*camera), nullptr) << "no package row";
+}
+
+// The consumable cards: amount, price, bonus, and a tap that asks for
+// confirmation, whose confirm buys the row.
+TEST_F(ShopCardsAndRowsTest, AConsumableCardShowsItsRowAndBuysItOnceThePlayerConfirms) {
+    const auto confirmations = std::make_shared<std::vector<std::string>>();
+    const auto confirm = std::make_shared<std::function<void()>>();
+    world.Get<features::ShowShopPurchaseConfirmPopupSignal>().AddListener(
+        [confirmations, confirm](const features::ShowShopPurchaseConfirmPopupParameter& p, std::function<void()> c) {
+            confirmations->push_back(fmt::format("{0} for {1} in {2}", p.title, p.price, static_cast<int>(p.currency)));
+            *confirm = std::move(c);
+        });
+    const auto bought = std::make_shared<std::vector<int32_t>>();
+    world.Get<features::BuySoulSignal>().AddListener(
+        [bought](const config::ShopSoulProductInfo* row) { bought->push_back(row->productId); });
+    world.Get<features::BuyStaminaSignal>().AddListener(
+        [bought](const config::ShopStaminaProductInfo* row) { bought->push_back(row->productId); });
+    world.Get<features::BuySpecialItemSignal>().AddListener(
+        [bought](const config::ShopSpecialProductInfo* row) { bought->push_back(row->productId); });
+    world.Commands().Unbind<features::BuySoulSignal>();
+    world.Commands().Unbind<features::BuyStaminaSignal>();
+    world.Commands().Unbind<features::BuySpecialItemSignal>();
+
+    config::ShopSoulProductInfo souls;
+    souls.productId = 201;
+    souls.soul = 5000;
+    souls.bonus = 500;
+    souls.price = 12.9;
+    souls.currency = "Soul";
+    config::ShopStaminaProductInfo stamina;
+    stamina.productId = 301;
+    stamina.stamina = 1200;
+    stamina.bonus = -10;
+    stamina.price = 50;
+    config::ShopSpecialProductInfo booster;
+    booster.productId = 401;
+    booster.boosterType = "HpPotion";
+    booster.quantity = 5;
+    booster.price = 30;
+
+    const auto text = [](const char* key, const std::string& value) {
+        return av::LocalizedFormat(key, value);
+    };
+    struct Case {
+        const char* path;
+        std::function<features::ShopConsumableCardView&()> show;
+        std::string name;
+        std::string cost;
+        bool bonusShown;
+        std::string confirmation;
+        int32_t bought;
+    };
+    const std::vector<Case> cases{
+        {"UI_Camera2/ShopSoulCardView",
+         [&]() -> features::ShopConsumableCardView& {
+             auto& card = MakeCard<features::ShopSoulCardView>();
+             card.Show(0, souls);
+             return card;
+         },
+         "5,000", "[b]12", true, text("SHOP_SOUL_CARD_TITLE_FORMAT", "5000") + " (+500) for 12 in 1", 201},
+        {"UI_Camera2/ShopStaminaCardView",
+         [&]() -> features::ShopConsumableCardView& {
+             auto& card = MakeCard<features::ShopStaminaCardView>();
+             card.Show(0, stamina);
+             return card;
+         },
+         "1,200", "[b]50", false, text("SHOP_STAMINA_CARD_TITLE_FORMAT", "1,200") + " for 50 in 1", 301},
+        {"UI_Camera2/ShopSpecialCardView",
+         [&]() -> features::ShopConsumableCardView& {
+             auto& card = MakeCard<features::ShopSpecialCardView>();
+             card.Show(0, booster);
+             return card;
+         },
+         text("SHOP_SPECIAL_HP_POTION_CARD_TITLE_FORMAT", "5"), "[b]30", false,
+         text("SHOP_SPECIAL_HP_POTION_CARD_TITLE_FORMAT", "5") + " for 30 in 1", 401},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        features::ShopConsumableCardView& card = c.show();
+        EXPECT_EQ(TextOf(card.lb_name), c.name);
+        EXPECT_EQ(TextOf(card.lb_cost), c.cost);
+        EXPECT_EQ(card.lb_bonus.Get()->ActiveSelf(), c.bonusShown);
+        confirmations->clear();
+        bought->clear();
+        world.Opened();
+        ASSERT_TRUE(world.Driver().Tap(std::string(c.path) + "/Purchase"));
+        EXPECT_EQ(*confirmations, std::vector<std::string>{c.confirmation});
+        EXPECT_TRUE(bought->empty()) << "nothing is bought before the player confirms";
+        ASSERT_TRUE(*confirm);
+        (*confirm)();
+        EXPECT_EQ(*bought, std::vector<int32_t>{c.bought});
+        platform::engine::SceneObject::Destroy(card.Owner());
+        world.Frames(1);
+    }
+}
+
+TEST_F(ShopCardsAndRowsTest, TheSoulAndStaminaTabsMakeOneCardPerRowOfTheTable) {
+    auto& souls = MakeTab<features::ShopSoulContainer>();
+    ASSERT_EQ(souls.CardViews.size(), shop->GetListShopSoulProductInfos().size());
+    souls.Show();
+    for (std::size_t i = 0; i < souls.CardViews.size(); ++i) {
+        const auto& card = static_cast<features::ShopSoulCardView&>(*souls.CardViews[i]);
+        EXPECT_EQ(card.productInfo, shop->GetListShopSoulProductInfos()[i]);
+        EXPECT_TRUE(card.Owner().ActiveSelf());
+    }
+    EXPECT_TRUE(platform::ui::parts::ComponentOf<platform::ui::ScrollView>(souls.ScrollView)->locked);
+    auto& stamina = MakeTab<features::ShopStaminaContainer>();
+    ASSERT_EQ(stamina.CardViews.size(), shop->GetListShopStaminaProductInfos().size());
+    stamina.Show();
+    EXPECT_EQ(static_cast<features::ShopStaminaCardView&>(*stamina.CardViews[0]).productInfo,
+              shop->GetListShopStaminaProductInfos()[0]);
 }
 
 TEST(DefaultBundlePackageThreeProductParameter, NeverBrowsesAndClosingRunsExactlyItsCloseAction) {
