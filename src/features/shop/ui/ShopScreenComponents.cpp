@@ -99,12 +99,6 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     registry.Register("ShopSpecialCardView", [](SceneObject& o, const ComponentFields& f) {
         ShopConsumableCardView::Link(o.AddComponent<ShopSpecialCardView>(), f);
     });
-    registry.Register("ShopSoulContainer", [](SceneObject& o, const ComponentFields& f) {
-        AbsShopContainer::LinkParts(o.AddComponent<ShopSoulContainer>(), f);
-    });
-    registry.Register("ShopStaminaContainer", [](SceneObject& o, const ComponentFields& f) {
-        AbsShopContainer::LinkParts(o.AddComponent<ShopStaminaContainer>(), f);
-    });
 }
 
 void AddShopScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
