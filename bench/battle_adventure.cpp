@@ -201,6 +201,14 @@ std::string ShortOfThePlan(const CensusPoint& planned, const Census& census) {
     return line;
 }
 
+// Runs frames until the battle reaches the step or the frame limit; returns
+// the frame count. Kept out of line so that profiles of the benchmark can
+// tell the timed frames from the set-up and the census.
+[[gnu::noinline]] int64_t RunTimedFrames(AdventureBattle& battle, uint64_t untilStep, int64_t frame) {
+    for (; battle.Steps() < untilStep && frame < kMaxFrames; ++frame) battle.Frame();
+    return frame;
+}
+
 // Runs the 9,000 steps after the start once per iteration, timing them
 // alone (manual time): the set-up, and the census every 15 simulated
 // seconds, are made outside the timing and the allocation count.
@@ -229,7 +237,7 @@ void RunBattleSteps(benchmark::State& state, bool loadBattle, FrameWork work) {
             const std::uint64_t stepsBefore = battle->Steps();
             const std::uint64_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
-            for (; battle->Steps() - firstStep < censusFrom && frame < kMaxFrames; ++frame) battle->Frame();
+            frame = RunTimedFrames(*battle, firstStep + censusFrom, frame);
             iterationSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             allocations += bench::AllocationCount() - allocationsBefore;
             steps += battle->Steps() - stepsBefore;

@@ -26,6 +26,12 @@ namespace {
 // Below any battle time: an entry that was never used.
 constexpr float kNeverSpawned = -std::numeric_limits<float>::infinity();
 
+// An effect on its way: its path and whom to tell when it arrives.
+struct PendingSpawn {
+    std::string path;
+    BattleEffects::SpawnCallback callback;
+};
+
 }  // namespace
 
 BattleEffects::EffectRestriction::EffectRestriction(skills::HackToolsForEffector& effectPaths) {
@@ -96,18 +102,20 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
     platform::engine::SceneObject& proxy = scene_.CreateObject("Proxy-" + path);
     proxy.GetTransform().SetPosition(position);
     if (path.empty()) return proxy;
-    auto done = std::make_shared<SpawnCallback>(callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {});
+    // The load's two answers share one record of the spawn.
+    auto pending = std::make_shared<PendingSpawn>(
+        PendingSpawn{path, callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {}});
     resourcesLoader_.Load(core::LoadAssetRequest(
         path,
-        [self = self_, path, proxyHandle = proxy.Handle(), done](std::shared_ptr<const platform::engine::Asset> asset) {
+        [self = self_, proxyHandle = proxy.Handle(), pending](std::shared_ptr<const platform::engine::Asset> asset) {
             if (!*self) return;  // the battle is over
-            (*self)->Arrive(path, proxyHandle, std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset),
-                            *done);
+            (*self)->Arrive(pending->path, proxyHandle,
+                            std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset), pending->callback);
         },
-        [self = self_, path, done](const std::string& error) {
+        [self = self_, pending](const std::string& error) {
             if (!*self) return;
-            core::DLog::LogError("Error spawn effect for path " + path + " Error msg: " + error);
-            (*done)(false, nullptr);
+            core::DLog::LogError("Error spawn effect for path " + pending->path + " Error msg: " + error);
+            pending->callback(false, nullptr);
         }));
     return proxy;
 }

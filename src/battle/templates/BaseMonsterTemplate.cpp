@@ -23,6 +23,7 @@
 #include "battle/effects/EffectPool.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
+#include "battle/templates/MonsterSkillRecords.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "battle/templates/pool/MonsterPool.h"
 #include "config/dungeon/raw/MonsterId.h"
@@ -141,7 +142,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
     factoryServices.entityWorld = board.GetEntry<core::EntityWorld*>(DungeonBlackBoardName::ENTITY_WORLD);
     factoryServices.monsterConfig = parts->monsterConfig.get();
-    factoryServices.skillEventFrameConfig = skillRecords.For(entityObject);
+    factoryServices.skillEventFrameConfig = MonsterSkillRecords::For(entityObject);
     factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
     factoryServices.monsterSpawner = &parts->monsterSpawner;
     factoryServices.routineRunner = &RoutineRunner();

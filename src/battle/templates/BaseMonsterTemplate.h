@@ -8,7 +8,6 @@
 #include "battle/templates/FighterBuildServices.h"
 #include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "battle/templates/MonsterRenderer.h"
-#include "battle/templates/MonsterSkillRecords.h"
 
 namespace config {
 class ConfigManager;
@@ -101,7 +100,6 @@ protected:
 
 private:
     FighterBuildServices buildServices;
-    MonsterSkillRecords skillRecords;
 };
 
 }  // namespace battle

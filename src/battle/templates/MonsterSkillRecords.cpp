@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/templates/pool/MonsterObjectItem.h"
+#include "battle/templates/pool/MonsterPool.h"
 #include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -13,12 +14,7 @@ std::shared_ptr<const skills::SkillEventFrameConfig> MonsterSkillRecords::For(
     const platform::engine::SceneObject& model) {
     const auto* item = model.GetComponent<MonsterObjectItem>();
     if (!item || !item->Pool() || item->PoolDefinitionId() == 0) return Merge(model);
-    const std::pair<const MonsterPool*, int> definition{item->Pool(), item->PoolDefinitionId()};
-    const auto found = byDefinition.find(definition);
-    if (found != byDefinition.end()) return found->second;
-    auto merged = Merge(model);
-    byDefinition.emplace(definition, merged);
-    return merged;
+    return item->Pool()->SkillRecordsOf(item->PoolDefinitionId(), model);
 }
 
 std::shared_ptr<const skills::SkillEventFrameConfig> MonsterSkillRecords::Merge(

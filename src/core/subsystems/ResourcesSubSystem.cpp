@@ -38,19 +38,18 @@ void ResourcesSubSystem::Load(LoadAssetRequest request) {
         loader_->Load(std::move(request));
         return;
     }
-    auto onSuccess = std::move(request.onSuccess);
-    auto onFailure = std::move(request.onFailure);
-    auto onProgress = std::move(request.onProgress);
-    Assets().LoadAssetAsync(request.resourcePath, request.kind,
-                            [path = request.resourcePath, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
-                             onProgress = std::move(onProgress)](platform::engine::AssetResult result) {
-                                if (!result.Ok()) {
-                                    onFailure(result.ErrorMessage());
-                                } else {
-                                    onProgress(path, 1.0f);
-                                    onSuccess(result.Value());
-                                }
-                            });
+    // The store gets its own copy of the path; the request, moved whole, keeps
+    // the one its answers report.
+    std::string path = request.resourcePath;
+    const platform::engine::AssetKind kind = request.kind;
+    Assets().LoadAssetAsync(std::move(path), kind, [request = std::move(request)](platform::engine::AssetResult result) {
+        if (!result.Ok()) {
+            request.onFailure(result.ErrorMessage());
+        } else {
+            request.onProgress(request.resourcePath, 1.0f);
+            request.onSuccess(result.Value());
+        }
+    });
 }
 
 }  // namespace core

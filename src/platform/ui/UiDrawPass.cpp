@@ -113,8 +113,14 @@ void UiDrawPass::PrepareArt(const engine::Scene& scene) {
 void UiDrawPass::Collect(const engine::Scene& scene) {
     cameras_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnCameras(*scene.GetRoot(i), cameras_);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const UiCamera* a, const UiCamera* b) { return a->GetCamera().depth < b->GetCamera().depth; });
+    // By depth, cameras of one depth in scene order: an insertion sort, which
+    // keeps that order without the buffer std::stable_sort takes each frame.
+    for (std::size_t i = 1; i < cameras_.size(); ++i) {
+        const UiCamera* moving = cameras_[i];
+        std::size_t j = i;
+        for (; j > 0 && moving->GetCamera().depth < cameras_[j - 1]->GetCamera().depth; --j) cameras_[j] = cameras_[j - 1];
+        cameras_[j] = moving;
+    }
     seen_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnWidgets(*scene.GetRoot(i), seen_);
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/core/AllocationCounter.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -77,6 +78,25 @@ TEST(MonsterSkillRecords, EveryShippedMonstersPooledCopiesShareOneMergeEqualToTh
         EXPECT_EQ(Texts(*merged), SourceRecords(second));
         EXPECT_EQ(Texts(*MonsterSkillRecords::Merge(second)), SourceRecords(second));
     }
+}
+
+// The pool merges a template's records as it makes the template's first copy
+// (its warm-up), so a monster built in battle on a warmed-up copy only shares
+// them: no decoding, no allocation.
+TEST(MonsterSkillRecords, AWarmedUpPoolsCopiesShareRecordsMergedBeforeTheBattle) {
+    FighterTemplateWorld fixture;
+    const auto goblin = ShippedTemplate(fixture, 1002, 1);
+    MonsterPool pool(fixture.scene, {goblin});
+    pool.WarmUp({{goblin, 2}});
+    platform::engine::SceneObject& first = pool.Obtain(*goblin, false);
+    platform::engine::SceneObject& second = pool.Obtain(*goblin, false);
+    const size_t before = testsupport::AllocationCount();
+    const auto ofFirst = MonsterSkillRecords::For(first);
+    const auto ofSecond = MonsterSkillRecords::For(second);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    ASSERT_NE(ofFirst, nullptr);
+    EXPECT_EQ(ofFirst, ofSecond);
+    EXPECT_EQ(Texts(*ofFirst), SourceRecords(second));
 }
 
 // Copies of other templates, or made outside the pool (a pet's look), keep

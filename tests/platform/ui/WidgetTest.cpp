@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawPass.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/ui/UiTestScene.h"
 
@@ -219,6 +221,41 @@ TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
     EXPECT_NEAR(commands[2].color.a, 0.25f, 1e-6f);
     EXPECT_EQ(commands[1].color.a, 1.0f);
     ExpectRectNear(commands[0].rect, {385, 285, 30, 30});  // y down from the top left
+}
+
+// Cameras draw by depth, those of one depth in scene order, and a frame
+// after the first orders them without allocating.
+TEST_F(WidgetTest, CamerasDrawByDepthThenInSceneOrderWithoutAllocatingAfterTheFirstFrame) {
+    struct Layer {
+        const char* name;
+        float depth;
+        float width;  // of its one sprite, to tell the draws apart
+    };
+    const Layer layers[] = {{"UI3", 2, 30}, {"UI2", 1, 20}, {"UI0", 2, 40}, {"UI4", 0, 50}};
+    ui.Camera("UI").Owner().SetActive(false);
+    for (const Layer& layer : layers) {
+        engine::Camera& camera = ui.Camera(layer.name);
+        camera.depth = layer.depth;
+        Sprite& shown = AddShown<Sprite>(layer.name, {0, 0}, {layer.width, 10}, 0, &camera.Owner());
+        shown.Owner().SetLayer(camera.Owner().Layer());
+        shown.atlas = TestAtlas();
+        shown.spriteName = "bar";
+    }
+    UiDrawPass pass;
+    const auto drawnWidths = [&] {
+        device.BeginFrame({});
+        pass.Draw(ui.scene, device);
+        device.EndFrame();
+        std::vector<float> widths;
+        for (const DrawCommand& command : device.Commands()) widths.push_back(std::round(command.rect.width));
+        return widths;
+    };
+    EXPECT_EQ(drawnWidths(), (std::vector<float>{50, 20, 30, 40}));
+    device.BeginFrame({});
+    const size_t before = testsupport::AllocationCount();
+    pass.Draw(ui.scene, device);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    device.EndFrame();
 }
 
 TEST_F(WidgetTest, AFrameDrawsTheWorldThenTheInterfaceOverItAndEndsOnce) {

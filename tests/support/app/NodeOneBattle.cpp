@@ -143,11 +143,11 @@ class StoreWithout final : public platform::engine::AssetStore {
 public:
     StoreWithout(std::unique_ptr<platform::engine::AssetStore> store, std::set<std::string> removed,
                  std::vector<std::string>& templatesAsked)
-        : store(std::move(store)), removed(std::move(removed)), templatesAsked(templatesAsked) {}
+        : store(std::move(store)), removed(removed.begin(), removed.end()), templatesAsked(templatesAsked) {}
 
     platform::engine::AssetResult LoadAsset(std::string_view path, platform::engine::AssetKind kind) override {
         Note(path, kind);
-        if (removed.contains(std::string(path))) return std::shared_ptr<const platform::engine::Asset>();
+        if (removed.contains(path)) return std::shared_ptr<const platform::engine::Asset>();
         return store->LoadAsset(path, kind);
     }
     void LoadAssetAsync(std::string path, platform::engine::AssetKind kind,
@@ -171,7 +171,7 @@ private:
     }
 
     std::unique_ptr<platform::engine::AssetStore> store;
-    std::set<std::string> removed;
+    std::set<std::string, std::less<>> removed;
     std::vector<std::string>& templatesAsked;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/templates/MonsterSkillRecords.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "core/Errors.h"
 #include "core/pool/Config.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 
 namespace battle {
 namespace {
@@ -49,6 +51,9 @@ public:
         auto item = copy.GetSharedComponent<MonsterObjectItem>();
         item->SetPool(&owner, definition.Id());
         made.push_back(item);
+        // Models without skill records are refused when a monster is built
+        // on them, not here.
+        if (copy.HasComponent<skills::ActiveSkillEventFrameConfig>()) owner.SkillRecordsOf(definition.Id(), copy);
         return item;
     }
 
@@ -124,6 +129,13 @@ bool MonsterPool::CarriesItem(const SceneTemplate& monsterTemplate) {
     return std::any_of(components.begin(), components.end(), [](const platform::engine::TemplateComponent& component) {
         return component.type == kItemComponentName;
     });
+}
+
+std::shared_ptr<const skills::SkillEventFrameConfig> MonsterPool::SkillRecordsOf(int definitionId,
+                                                                              const SceneObject& model) {
+    auto& records = skillRecordsByDefinition[definitionId];
+    if (!records) records = MonsterSkillRecords::Merge(model);
+    return records;
 }
 
 SceneObject& MonsterPool::CopyFresh(const SceneTemplate& monsterTemplate) {

@@ -13,6 +13,9 @@ class Scene;
 class SceneObject;
 class SceneTemplate;
 }  // namespace platform::engine
+namespace skills {
+class SkillEventFrameConfig;
+}
 
 namespace battle {
 
@@ -71,6 +74,12 @@ public:
     // Whether the template's root names a MonsterObjectItem.
     static bool CarriesItem(const platform::engine::SceneTemplate& monsterTemplate);
 
+    // The merged skill records of a definition's copies (see
+    // MonsterSkillRecords), the model one of them: merged with the first copy
+    // the pool makes, so a battle's spawns only share them.
+    std::shared_ptr<const skills::SkillEventFrameConfig> SkillRecordsOf(int definitionId,
+                                                                        const platform::engine::SceneObject& model);
+
 private:
     platform::engine::SceneObject& CopyFresh(const platform::engine::SceneTemplate& monsterTemplate);
 
@@ -81,6 +90,7 @@ private:
     std::vector<std::shared_ptr<MonsterObjectItem>> made;
     // Looked up only, never iterated.
     std::map<const platform::engine::SceneTemplate*, int> itemIdByTemplate;
+    std::map<int, std::shared_ptr<const skills::SkillEventFrameConfig>> skillRecordsByDefinition;
 };
 
 }  // namespace battle

@@ -27,23 +27,28 @@ std::shared_ptr<const Asset> AssetStore::LoadOrLog(std::string_view path, AssetK
     return asset && asset->Kind() == kind ? asset : nullptr;
 }
 
-Result<std::string> NormalisedAssetPath(std::string_view path) {
-    auto rejected = [&] { return Failure{fmt::format("Rejected asset path '{0}'", path)}; };
-    if (path.empty() || path.front() == '/' || path.back() == '/') return rejected();
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return rejected();
-    if (path.size() >= 2 && path[1] == ':') return rejected();
-    std::string lower;
-    lower.reserve(path.size());
+bool NormaliseAssetPath(std::string_view path, std::string& normalised) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    if (path.size() >= 2 && path[1] == ':') return false;
+    normalised.clear();
     std::size_t partStart = 0;
     for (std::size_t i = 0; i <= path.size(); ++i) {
         if (i == path.size() || path[i] == '/') {
             const std::string_view part = path.substr(partStart, i - partStart);
-            if (part.empty() || part == "." || part == "..") return rejected();
+            if (part.empty() || part == "." || part == "..") return false;
             partStart = i + 1;
         }
-        if (i < path.size()) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+        if (i < path.size()) normalised += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
     }
-    return lower;
+    return true;
+}
+
+Result<std::string> NormalisedAssetPath(std::string_view path) {
+    std::string normalised;
+    normalised.reserve(path.size());
+    if (!NormaliseAssetPath(path, normalised)) return Failure{fmt::format("Rejected asset path '{0}'", path)};
+    return normalised;
 }
 
 }  // namespace platform::engine

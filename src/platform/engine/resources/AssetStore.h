@@ -49,5 +49,9 @@ private:
 
 // Checks a resource path; the failure is "Rejected asset path '{0}'".
 Result<std::string> NormalisedAssetPath(std::string_view path);
+// The same check, writing the normalised path into `normalised` (whose
+// storage a caller that looks paths up often reuses); false, and
+// `normalised` unspecified, for a rejected path.
+bool NormaliseAssetPath(std::string_view path, std::string& normalised);
 
 }  // namespace platform::engine

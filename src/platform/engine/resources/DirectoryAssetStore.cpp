@@ -80,14 +80,16 @@ AssetResult DirectoryAssetStore::Read(std::string path, const std::filesystem::p
 }
 
 AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind) {
-    auto normalised = NormalisedAssetPath(path);
-    if (!normalised.Ok()) return Failure{normalised.ErrorMessage()};
-    const auto key = std::make_pair(normalised.Value(), kind);
-    if (const auto cached = loaded_.find(key); cached != loaded_.end()) return cached->second;
-    const std::filesystem::path file = Locate(normalised.Value(), kind);
-    if (file.empty()) return std::shared_ptr<const Asset>();
+    if (!NormaliseAssetPath(path, normalised_)) return Failure{fmt::format("Rejected asset path '{0}'", path)};
+    auto& loaded = loaded_[static_cast<std::size_t>(kind)];
+    if (const auto cached = loaded.find(normalised_); cached != loaded.end()) return cached->second;
+    const std::filesystem::path file = Locate(normalised_, kind);
+    if (file.empty()) {
+        loaded.emplace(normalised_, nullptr);
+        return std::shared_ptr<const Asset>();
+    }
     AssetResult read = Read(std::string(path), file, kind);
-    if (read.Ok()) loaded_.emplace(key, read.Value());
+    if (read.Ok()) loaded.emplace(normalised_, read.Value());
     return read;
 }
 
@@ -104,7 +106,8 @@ void DirectoryAssetStore::LoadAssetAsync(std::string path, AssetKind kind, Asset
 }
 
 void DirectoryAssetStore::ReleaseUnused() {
-    std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // A remembered absence (null) is kept: the folder's files do not change.
+    for (auto& loaded : loaded_) std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 std::vector<std::string> DirectoryAssetStore::TemplatePaths() const {

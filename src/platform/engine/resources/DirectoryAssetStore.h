@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,7 +21,9 @@ class MainThreadQueue;
 //   a descriptor beside the templates, templates/config/Hero.txt.
 // The folder is indexed once, at construction, by lower-cased path; two
 // files whose paths differ only by case are logged as an error and the first
-// in path order is used. Loaded assets are kept until ReleaseUnused.
+// in path order is used. Loaded assets are kept until ReleaseUnused, and a
+// path with no file is remembered as such: a load of a path asked for before
+// reads nothing and allocates nothing.
 // Asynchronous loads are answered through the main-thread queue, so each
 // answer comes at the queue's next drain, in request order.
 class DirectoryAssetStore final : public AssetStore {
@@ -42,7 +45,11 @@ private:
     std::filesystem::path root_;
     MainThreadQueue& queue_;
     std::map<std::string, std::filesystem::path> files_;  // lower-cased relative path -> file
-    std::map<std::pair<std::string, AssetKind>, std::shared_ptr<const Asset>> loaded_;
+    // Per kind, by normalised path: the loaded asset, or null for a path
+    // with no file.
+    std::array<std::map<std::string, std::shared_ptr<const Asset>, std::less<>>, static_cast<std::size_t>(AssetKind::Template) + 1>
+        loaded_;
+    std::string normalised_;  // the storage each look-up reuses
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);  // answers posted after it goes are dropped
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
@@ -160,6 +161,34 @@ TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
     store.ReleaseUnused();
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(store.Load<SceneTemplate>("Kept"), kept);
+}
+
+// Effects and monsters ask for the same few paths all battle long: a path
+// asked for before, found or not, is answered without reading or allocating,
+// a path with no file stays none after a release, and a found one is read
+// again only once released.
+TEST_F(DirectoryAssetStoreTest, APathAskedForBeforeIsAnsweredWithoutAllocating) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    const std::string found = "Effects/Long/Path/To/A/Hit";
+    const std::string missing = "Effects/Long/Path/To/Nothing/Here";
+    const auto first = store.LoadAsset(found, AssetKind::Template);
+    ASSERT_TRUE(first.Ok() && first.Value());
+    ASSERT_TRUE(store.LoadAsset(missing, AssetKind::Template).Ok());
+
+    const size_t before = testsupport::AllocationCount();
+    const auto again = store.LoadAsset(found, AssetKind::Template);
+    const auto stillMissing = store.LoadAsset(missing, AssetKind::Template);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(again.Value(), first.Value());
+    ASSERT_TRUE(stillMissing.Ok());
+    EXPECT_EQ(stillMissing.Value(), nullptr);
+    EXPECT_EQ(store.LoadAsset(found, AssetKind::Text).Value(), nullptr) << "each kind has its own answers";
+
+    store.ReleaseUnused();
+    EXPECT_EQ(store.LoadAsset(missing, AssetKind::Template).Value(), nullptr);
+    EXPECT_EQ(store.LoadAsset(found, AssetKind::Template).Value(), first.Value()) << "still held here";
 }
 
 TEST_F(DirectoryAssetStoreTest, InstantiatingByPathReportsMissingAndMalformedTemplatesAndGoesOn) {
