@@ -188,6 +188,7 @@ CATEGORIES = [
     ("5", "pet", "OneProduct", [], "Pets", "Familiers"),
     ("6", "ancient", "OneProduct", [], "Relics", "Reliques"),
     ("7", "accessory", "OneProduct", [], "Accessories", "Accessoires"),
+    ("10", "costume", "OneProduct", [], "Costumes", "Costumes"),
 ]
 
 
@@ -242,7 +243,7 @@ def bundles():
                            f"SeasonalPack{i + 1}", [], [("Crystal", crystal), ("Soul", 10000 * (i + 1))],
                            sku=f"shopblackfriday_{pid}"))
     for pid, english in cosmetic:
-        shop.append(bundle(pid, 4.99, "Cash", english, cosmetic_fr[pid], english.replace(" ", ""), [],
+        shop.append(bundle(pid, 4.99, "Cash", english, cosmetic_fr[pid], english.replace(" ", ""), ["costume"],
                            [("RandomEquipment", 14), ("Crystal", 50)]))
     tabs = {
         "shopLimitedTime": [bundle(1126, 200, "Crystal", "Weekend Pack", "Pack du week-end", "WeekendPack", [],

@@ -4,14 +4,11 @@
 #include "app/standins/StandInRandomRewards.h"
 #include "dungeon/drops/CurrentHeroEquipmentRolls.h"
 #include "dungeon/ports/RandomRewards.h"
-#include "dungeon/ports/TrialExitSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>(binder, "cosmetic gallery"));
     BindIfUnbound<dungeon::RandomRewards>(
         binder, bound,
         std::make_shared<StandInRandomRewards>(sources.configManager, binder.TryGet<dungeon::CurrentHeroEquipmentRolls>()));

@@ -4,8 +4,8 @@
 
 namespace app {
 
-// Binds the equipment's stand-ins: the rolled rewards (over the current
-// hero's rolls) and the cosmetic gallery.
+// Binds the equipment's stand-in: the rolled rewards (over the current
+// hero's rolls).
 void BindStandInEquipment(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

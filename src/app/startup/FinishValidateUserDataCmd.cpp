@@ -4,6 +4,7 @@
 
 #include "app/context/StartCommand.h"
 #include "app/daily/PlayTimeManager.h"
+#include "config/shop/ShopBundleCatalog.h"
 #include "core/Service.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 #include "features/companions/TrainMasteryDataManager.h"
@@ -24,12 +25,15 @@ void FinishValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> user
     if (const auto newDay = core::Service::Get<userdata::CheckNewDayManager>()) newDay->UpdateUserData(userData);
     if (const auto playTime = core::Service::Get<PlayTimeManager>()) playTime->UpdateUserdata(userData);
     const std::shared_ptr<GameStaticData> playState = PlayState();
+    const userdata::MainCharacterData* hero = userData->GetCurrentCharacterData();
+    if (const auto configs = playState->GetConfigManager(); configs && hero)
+        config::SetupCosmeticGallery(*configs, hero->groupId, hero->subId);
     playState->Reset();
     if (const auto training = core::Service::Get<features::TrainMasteryDataManager>()) training->Reset();
     playState->timeStartPlayCurrentCharacter = helpers::TimeUtils::CurrentTimeInSecond();
     if (const auto arenaBoards = core::Service::Get<features::ArenaLeaderBoardCacheData>()) arenaBoards->ResetLeaderBoard();
     if (const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>()) raidBoards->ResetLeaderboard();
-    if (const userdata::MainCharacterData* hero = userData->GetCurrentCharacterData()) CheckDropLogicGroup(hero->groupId);
+    if (hero != nullptr) CheckDropLogicGroup(hero->groupId);
     userData->lastVersionPlayed = applicationVersion_;
 }
 

@@ -21,4 +21,11 @@ private:
     const ShopConfig& shop_;
 };
 
+class ConfigManager;
+
+// Builds the gallery's entries for the hero of that group and sub-id from the
+// look and shop tables. Without any of the three tables there is nothing to
+// build and nothing happens (logged).
+void SetupCosmeticGallery(ConfigManager& configs, int32_t groupId, int32_t subId);
+
 }  // namespace config

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "av/localization/Localization.h"
+#include "battle/templates/AdventureHeroRunData.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/death/DailyChallengeEndLogics.h"
@@ -13,7 +14,6 @@
 #include "dungeon/scene/DungeonService.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
@@ -89,7 +89,7 @@ private:
         return services;
     }
 
-    AdventureHeroRunData runData;
+    battle::AdventureHeroRunData runData;
 };
 
 }  // namespace daily_challenge_run_mode

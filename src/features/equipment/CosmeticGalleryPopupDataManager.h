@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "config/economy/collection/CosmeticGalleryItemData.h"
 #include "config/economy/equipment/EquipmentVisualRows.h"
 #include "config/enums/EquipmentEnums.h"
+#include "core/Service.h"
 #include "platform/ui/UiEvent.h"
 
 namespace features {
@@ -57,5 +59,10 @@ private:
     std::map<config::CosmeticGalleryItemType, const config::ICosmeticGalleryItemData*> selectedItemHashId;
     platform::ui::UiEvent<> onChangeEquipment;
 };
+
+// The application's try-on state; null before the managers are made.
+inline std::shared_ptr<CosmeticGalleryPopupDataManager> GalleryTryOn() {
+    return core::Service::Get<CosmeticGalleryPopupDataManager>();
+}
 
 }  // namespace features

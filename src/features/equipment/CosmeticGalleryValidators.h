@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "config/economy/collection/CosmeticGalleryConfig.h"
+#include "helpers/EnumNames.h"
 
 namespace features {
 
@@ -14,6 +15,37 @@ enum class CosmeticGallerySetSubTabType : int32_t { ALL = 0, EVENT = 1 };
 enum class CosmeticGalleryWeaponSubTabType : int32_t { ULTIMATE = 0, LEGENDARY = 1, RARE = 2 };
 enum class CosmeticGalleryArmorSubTabType : int32_t { HEAD = 0, BODY = 1 };
 enum class CosmeticGalleryWingSubTabType : int32_t { ULTIMATE = 0, LEGENDARY = 1, RARE = 2 };
+
+constexpr auto EnumNames(CosmeticGalleryTabType) {
+    using E = CosmeticGalleryTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGalleryTabType", {{E::RECOMMEND, "RECOMMEND"},
+                                                                 {E::SET, "SET"},
+                                                                 {E::WEAPON, "WEAPON"},
+                                                                 {E::ARMOR, "ARMOR"},
+                                                                 {E::WING, "WING"}});
+}
+constexpr auto EnumNames(CosmeticGalleryRecommendTabType) {
+    using E = CosmeticGalleryRecommendTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGalleryRecommendTabType", {{E::NEW, "NEW"}, {E::POPULAR, "POPULAR"}});
+}
+constexpr auto EnumNames(CosmeticGallerySetSubTabType) {
+    using E = CosmeticGallerySetSubTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGallerySetSubTabType", {{E::ALL, "ALL"}, {E::EVENT, "EVENT"}});
+}
+constexpr auto EnumNames(CosmeticGalleryWeaponSubTabType) {
+    using E = CosmeticGalleryWeaponSubTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGalleryWeaponSubTabType",
+                                     {{E::ULTIMATE, "ULTIMATE"}, {E::LEGENDARY, "LEGENDARY"}, {E::RARE, "RARE"}});
+}
+constexpr auto EnumNames(CosmeticGalleryArmorSubTabType) {
+    using E = CosmeticGalleryArmorSubTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGalleryArmorSubTabType", {{E::HEAD, "HEAD"}, {E::BODY, "BODY"}});
+}
+constexpr auto EnumNames(CosmeticGalleryWingSubTabType) {
+    using E = CosmeticGalleryWingSubTabType;
+    return helpers::MakeEnumNames<E>("CosmeticGalleryWingSubTabType",
+                                     {{E::ULTIMATE, "ULTIMATE"}, {E::LEGENDARY, "LEGENDARY"}, {E::RARE, "RARE"}});
+}
 
 // The filters of the gallery's sub-tabs, each made with its sub-tab.
 

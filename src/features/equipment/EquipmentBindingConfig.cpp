@@ -18,6 +18,8 @@
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
+#include "features/equipment/gallery/CosmeticGalleryPopup.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
@@ -66,8 +68,6 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // The hub's hero model wears what the hero wears.
     injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());
 
-    // The cosmetic gallery's request keeps its stand-in until the gallery
-    // is built.
     commandBinder.Bind<dungeon::ShowEquipmentPopupSignal>().To<ShowEquipmentPopupCmd>();
     commandBinder.Bind<dungeon::ShowInventorySignal>().To<dungeon::ShowInventoryCmd>();
     commandBinder.Bind<EquipEquipmentSignal>().To<EquipEquipmentCmd>();
@@ -94,6 +94,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     commandBinder.Bind<AwakenEquipmentSignal>().To<AwakenEquipmentCmd>();
     commandBinder.Bind<ShowAwakenEquipmentSuccessPopupSignal>().To<ShowAwakenEquipmentSuccessPopupCmd>();
     commandBinder.Bind<UnequipAllEquipmentSignal>().To<UnequipAllEquipmentCmd>();
+    commandBinder.Bind<dungeon::ShowCosmeticGalleryPopupSignal>().To<ShowCosmeticGalleryPopupCmd>();
     // The relic enhancement screen belongs to the companions; its button
     // needs its request bound meanwhile.
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();

@@ -8,6 +8,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
 #include "features/equipment/CharacterEquipmentView.h"
+#include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/CurrentHero.h"
 #include "ui/items/CurrentHero.h"
@@ -290,6 +291,7 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
     RegisterAutoEquipEquipmentComponents(registry);
     RegisterEquipmentSkillInfoComponents(registry);
     RegisterAwakenEquipmentComponents(registry);
+    RegisterCosmeticGalleryComponents(registry);
     registry.Register("EquipmentInventoryRowView",
                       [](SceneObject& o, const ComponentFields&) { o.AddComponent<EquipmentInventoryRowView>(); });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "av/localization/Localization.h"
+#include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -23,7 +24,6 @@
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/win/OnBloodyTowerWinLogic.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
@@ -36,7 +36,7 @@ namespace features {
 
 namespace {
 
-using app::AdventureHeroRunData;
+using battle::AdventureHeroRunData;
 using app::GameModePlayState;
 using app::GameStaticData;
 

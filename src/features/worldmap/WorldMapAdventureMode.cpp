@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "av/localization/Localization.h"
+#include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -16,7 +17,6 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/win/OnAdventureWinLogic.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/CommandBinder.h"
@@ -84,7 +84,7 @@ private:
         return services;
     }
 
-    AdventureHeroRunData runData;
+    battle::AdventureHeroRunData runData;
 };
 
 }  // namespace world_map_adventure_mode

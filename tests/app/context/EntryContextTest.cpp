@@ -69,6 +69,7 @@
 #include "core/subsystems/RoutineRunnerSubSystem.h"
 #include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
@@ -123,6 +124,7 @@
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/InventoryExpandPopup.h"
+#include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
 #include "features/equipment/ui/AwakenEquipmentPopup.h"
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
@@ -409,6 +411,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AwakenEquipmentSignal), {typeid(features::AwakenEquipmentCmd)}, false},
         {typeid(features::ShowAwakenEquipmentSuccessPopupSignal), {typeid(features::ShowAwakenEquipmentSuccessPopupCmd)}, false},
         {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
+        {typeid(dungeon::ShowCosmeticGalleryPopupSignal), {typeid(features::ShowCosmeticGalleryPopupCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
         {typeid(dungeon::ShowTriedSkillSwapSignal), {typeid(features::ShowTriedSkillSwapCmd)}, false},

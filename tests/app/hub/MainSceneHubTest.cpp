@@ -27,6 +27,7 @@
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/equipment/EquipmentPopup.h"
+#include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
 #include "helpers/TimeUtils.h"
@@ -513,6 +514,17 @@ void BindAndHear(ShellWorld& world, Recorder& recorder, std::string name) {
     recorder.Hear<S>(world, std::move(name));
 }
 
+// Closes a full-screen popup that a hub button opened, and shows the hub it
+// hid again.
+template <class Popup>
+void CloseCoveringPopup(ShellWorld& world) {
+    auto* popup = ui::ShellPopup<Popup>(world.Binder());
+    if (popup == nullptr || !popup->Owner().ActiveSelf()) return;
+    popup->Hide();
+    world.Frames();
+    if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
+}
+
 struct ClickCase {
     const char* button;
     const char* signal;
@@ -613,21 +625,11 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         // tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
-        // The equipment popup covers the hub, which it hides; closing it
-        // here shows the hub again.
-        if (auto* equipment = ui::ShellPopup<features::EquipmentPopup>(world.Binder());
-            equipment && equipment->Owner().ActiveSelf()) {
-            equipment->Hide();
-            world.Frames();
-            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
-        }
-        // So does the skill screen.
-        if (auto* skills = ui::ShellPopup<features::SkillManagerPopup>(world.Binder());
-            skills && skills->Owner().ActiveSelf()) {
-            skills->Hide();
-            world.Frames();
-            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
-        }
+        // The equipment popup, the skill screen and the gallery cover the
+        // hub, which they hide; closing them here shows the hub again.
+        CloseCoveringPopup<features::EquipmentPopup>(world);
+        CloseCoveringPopup<features::SkillManagerPopup>(world);
+        CloseCoveringPopup<features::CosmeticGalleryPopup>(world);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "av/localization/Localization.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/AttackComponent.h"
+#include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -32,7 +33,6 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
@@ -100,7 +100,7 @@ private:
         return services;
     }
 
-    app::AdventureHeroRunData runData;
+    battle::AdventureHeroRunData runData;
 };
 
 constexpr int32_t kChallengeOpeningLevel = 10;

@@ -13,6 +13,7 @@
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/IDungeonInfo.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -22,7 +23,6 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/scene/DungeonService.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillComponent.h"
 #include "support/app/NodeOneBattle.h"
@@ -33,56 +33,6 @@
 namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
-
-// The character trial as the game would enter it: the mode itself, with the
-// hero's run data on the battle's board for the hero templates.
-class EnteredTrial final : public dungeon::IBattleModeLogic {
-public:
-    EnteredTrial(std::shared_ptr<userdata::MainCharacterData> hero, dungeon::GameStaticData& playState)
-        : trial(hero, {&playState, &equipment}), runData(hero) {}
-
-    void OnStartLoadScene() override { trial.OnStartLoadScene(); }
-    void MapBindingContext(platform::inject::InjectionBinder& injection,
-                           platform::inject::CommandBinder& commands) override {
-        trial.MapBindingContext(injection, commands);
-        injection.Get<dungeon::DungeonService>()->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME,
-                                                                                 &runData);
-    }
-    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override {
-        return trial.BattleEnvironmentAssetsPath();
-    }
-    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t groupId, int32_t subId, int32_t level,
-                                                             config::ConfigManager& configs) override {
-        return trial.GenerateMonsterData(groupId, subId, level, configs);
-    }
-    int32_t CurrentlyEnterDungeonId() override { return trial.CurrentlyEnterDungeonId(); }
-    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return trial.CurrentlyEnterDungeonInfo(); }
-    bool FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) override { return trial.FindDungeonInfo(id, di); }
-    config::BattleMode BattleMode() override { return trial.BattleMode(); }
-    const config::Stage& GetStageInfo(int32_t stageId) override { return trial.GetStageInfo(stageId); }
-    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { return trial.OnDungeonLoseLogic(); }
-    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { return trial.OnDungeonWinLogic(); }
-    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return trial.GetDungeonInterfaceLogic(); }
-    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override {
-        return trial.EquippedEquipmentVisualInfo();
-    }
-    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { return trial.GetDungeonStartLogic(); }
-    bool IsCanResurrection() override { return trial.IsCanResurrection(); }
-    void SendUseHpPotionMetric(dungeon::Metric& metric, const userdata::MainCharacterData& mcd,
-                               const battle::HealthComponent& health) override {
-        trial.SendUseHpPotionMetric(metric, mcd, health);
-    }
-    int32_t KeyRequire() override { return trial.KeyRequire(); }
-    const userdata::MainCharacterData& MainCharacterData() override { return trial.MainCharacterData(); }
-    void ConsumeBoostItem(userdata::BoostItemType type) override { trial.ConsumeBoostItem(type); }
-    void SetControllerLayoutId(int32_t layoutId) override { trial.SetControllerLayoutId(layoutId); }
-    userdata::Preset GetPreset() override { return trial.GetPreset(); }
-
-private:
-    dungeon_test::NoEquipmentVisuals equipment;
-    dungeon::CharacterTestModeLogic trial;
-    app::AdventureHeroRunData runData;
-};
 
 std::vector<float> TrainingMonstersX(dungeon::DungeonService& board) {
     auto& world = *board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
@@ -109,12 +59,18 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     dungeon::GameStaticData& playState = *game.Application().Get<dungeon::GameStaticData>();
     game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
         playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
-    game.Start(std::make_shared<EnteredTrial>(tried, playState));
+    dungeon_test::NoEquipmentVisuals equipment;
+    game.Start(std::make_shared<dungeon::CharacterTestModeLogic>(
+        tried, dungeon::TrialModeLogic::Services{&playState, &equipment}));
     for (int i = 0; i < 400 && !game.Finished(); ++i) game.Frame();
     ASSERT_TRUE(game.Finished()) << log.Text();
     for (int i = 0; i < 20; ++i) game.Frame();
     dungeon::DungeonService& board = *game.Board();
 
+    // The trial puts its own run data on the board for the hero's templates.
+    auto* runData = board.GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
+    ASSERT_NE(runData, nullptr);
+    EXPECT_EQ(runData->MainCharacterData().get(), &game.Hero());
     auto* hero = board.GetEntry<core::Entity*>(Keys::MAIN_CHARACTER);
     ASSERT_NE(hero, nullptr);
     const auto* attack = hero->GetComponent<battle::AttackComponent>();

@@ -49,7 +49,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress", "dungeon::LoadCharacerSelectionScreenSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
-        {"dungeon::ShowCosmeticGalleryPopupSignal", "dungeon::RandomRewards"},
+        {"dungeon::RandomRewards"},
         {"features::CraftingPort"},
         {"dungeon::ShowMasteryPopupSignal", "dungeon::SoulLinkDropRates", "features::CompanionsPort"},
         {"dungeon::AchievementLogic", "dungeon::DailyQuestLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},

@@ -15,6 +15,10 @@
 #include "av/sound/SoundManager.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/economy/collection/CosmeticGalleryConfig.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/ConfigTables.h"
+#include "config/shop/ShopConfig.h"
 #include "config/fighters/FighterFixture.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
@@ -221,20 +225,52 @@ TEST_F(StoredSettings, OnlyAStoredLanguageTheTextsHaveIsApplied) {
     EXPECT_EQ(texts->CurrentLanguage(), "French");
 }
 
+// An account of one hero of that group and sub-id, which is its current one.
+std::shared_ptr<userdata::UserData> AccountOfOneHero(int32_t groupId, int32_t subId) {
+    auto account = std::make_shared<userdata::UserData>();
+    account->InitData();
+    auto hero = std::make_unique<userdata::MainCharacterData>();
+    hero->groupId = groupId;
+    hero->subId = subId;
+    account->SetSelectCharacter(account->AddCharacter(std::move(hero)).id);
+    return account;
+}
+
 // The login's step after the repair.
 TEST(FinishValidateUserData, HandsTheAccountOnAndStoresTheVersionPlayed) {
     platform::inject::InjectionBinder binder;
     auto sources = std::make_shared<app::SubSystemSources>();
     sources->applicationVersion = "2.3.4";
     binder.Bind<app::SubSystemSources>().ToValue(sources);
-    auto account = std::make_shared<userdata::UserData>();
-    account->InitData();
-    auto hero = std::make_unique<userdata::MainCharacterData>();
-    hero->groupId = 2;
-    hero->subId = 1;
-    account->SetSelectCharacter(account->AddCharacter(std::move(hero)).id);
+    const auto account = AccountOfOneHero(2, 1);
     std::make_shared<app::FinishValidateUserDataCmd>(binder)->Execute(account);
     EXPECT_EQ(account->lastVersionPlayed, "2.3.4");
+}
+
+// The gallery's entries are built at sign-in for the hero signing in.
+TEST(FinishValidateUserData, BuildsTheCosmeticGalleryForTheCurrentHero) {
+    platform::inject::InjectionBinder binder;
+    binder.Bind<app::SubSystemSources>().ToValue(std::make_shared<app::SubSystemSources>());
+    auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    configs->MapConfig<config::CosmeticGalleryConfig>(test_support::ShippedTableText("CosmeticGalleryConfig"));
+    configs->MapConfig<config::EquipmentVisualConfig>(test_support::ShippedTableText("EquipmentVisualConfig"));
+    configs->MapConfig<config::ShopConfig>(test_support::ShippedTableText("ShopConfig"));
+    app::PlayState()->UseConfigManager([configs] { return configs; });
+    std::make_shared<app::FinishValidateUserDataCmd>(binder)->Execute(AccountOfOneHero(1, 1));
+    app::PlayState()->UseConfigManager({});
+
+    struct AcceptAll final : config::ICosmeticGalleryValidator {
+        bool IsValid(const config::ICosmeticGalleryItemData&) const override { return true; }
+    };
+    struct NoOrder final : config::ICosmeticGalleryComparer {
+        int Comparer(const config::ICosmeticGalleryItemData&, const config::ICosmeticGalleryItemData&) const override {
+            return 0;
+        }
+    };
+    const auto entries = configs->GetConfig<config::CosmeticGalleryConfig>()->GetItemInfos(AcceptAll{}, NoOrder{});
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front()->ItemType(), config::CosmeticGalleryItemType::SET);
 }
 
 TEST(FinishValidateUserData, OnlyGroupsOneToFiveHaveAnEquipmentLogic) {

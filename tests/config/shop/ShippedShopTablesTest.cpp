@@ -42,7 +42,11 @@ TEST(ShippedShopTablesTest, TheShopOffersWhatTheContentPlanSells) {
     EXPECT_EQ(shop->GetCategoryId("MAIN"), 1);
     EXPECT_EQ(shop->GetCategoryId("accessory"), 7);
     EXPECT_EQ(ProductIds(shop->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1102}));
-    EXPECT_EQ(ProductIds(shop->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1102, 1103, 1104, 1105, 1106}));
+    EXPECT_EQ(ProductIds(shop->GetListBundlePackageProductShowOne()),
+              (std::vector<int32_t>{1101, 1102, 1103, 1104, 1105, 1106, 1120, 1121, 1122, 1123, 1124, 1125}));
+    // The cosmetic gallery's bundles, offered one at a time.
+    EXPECT_EQ(ProductIds(shop->GetBundlePackageProductInfosWithCategory("costume")),
+              (std::vector<int32_t>{1120, 1121, 1122, 1123, 1124, 1125}));
     EXPECT_EQ(ProductIds(shop->GetAncientPackageProductInfos()), (std::vector<int32_t>{1103}));
     EXPECT_EQ(ProductIds(shop->GetRunePackageProductInfos()), (std::vector<int32_t>{1105}));
     EXPECT_EQ(shop->GetShopBlackFridayPackageProductInfos().size(), 8u);

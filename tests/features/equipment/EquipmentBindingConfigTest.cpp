@@ -8,6 +8,7 @@
 
 #include "core/DLog.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
@@ -23,6 +24,7 @@
 #include "features/equipment/commands/EquipCommands.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
+#include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
 #include "features/equipment/ui/AwakenEquipmentPopup.h"
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
@@ -94,6 +96,7 @@ TEST_F(EquipmentBindings, EveryRequestIsBoundPlainlyToItsCommandInOrder) {
             {typeid(AwakenEquipmentSignal), typeid(AwakenEquipmentCmd)},
             {typeid(ShowAwakenEquipmentSuccessPopupSignal), typeid(ShowAwakenEquipmentSuccessPopupCmd)},
             {typeid(UnequipAllEquipmentSignal), typeid(UnequipAllEquipmentCmd)},
+            {typeid(dungeon::ShowCosmeticGalleryPopupSignal), typeid(ShowCosmeticGalleryPopupCmd)},
             {typeid(ShowEnhanceAncientPopupSignal), typeid(ShowEnhanceAncientPopupCmd)},
         });
 }

@@ -29,7 +29,7 @@ void CosmeticGalleryConfig::OnMapValue(const std::string&) {
 }
 
 void CosmeticGalleryConfig::SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundleCatalog& bundles,
-                                       int32_t groupId, int32_t subId) {
+                                       int32_t groupId, int32_t subId) const {
     itemDatas.clear();
     const auto keepValid = [&](std::unique_ptr<ICosmeticGalleryItemData> entry) {
         if (entry->AllConfigIsValid()) itemDatas.push_back(std::move(entry));
@@ -57,7 +57,7 @@ std::vector<const ICosmeticGalleryItemData*> CosmeticGalleryConfig::GetItemInfos
     for (const auto& entry : itemDatas) {
         if (validator.IsValid(*entry)) shown.push_back(entry.get());
     }
-    std::sort(shown.begin(), shown.end(), [&](const auto* a, const auto* b) { return comparer.Comparer(*a, *b) < 0; });
+    std::stable_sort(shown.begin(), shown.end(), [&](const auto* a, const auto* b) { return comparer.Comparer(*a, *b) < 0; });
     return shown;
 }
 

@@ -44,12 +44,15 @@ public:
 
     // Rebuilds the entries: every enabled set, then every enabled weapon,
     // helmet, chest armor and wing, in table order; an entry whose
-    // configuration is not valid is left out.
+    // configuration is not valid is left out. The entries are not table
+    // data but the signed-in hero's view of it, so the served (read-only)
+    // table keeps them: they are rebuilt at every sign-in.
     void SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundleCatalog& bundles, int32_t groupId,
-                    int32_t subId);
+                    int32_t subId) const;
 
-    // The entries the validator accepts, sorted by the comparer (not a
-    // stable sort); empty until SetupTable has run.
+    // The entries the validator accepts, sorted by the comparer; entries it
+    // finds equal keep the order SetupTable built. Empty until SetupTable
+    // has run.
     std::vector<const ICosmeticGalleryItemData*> GetItemInfos(const ICosmeticGalleryValidator& validator,
                                                               const ICosmeticGalleryComparer& comparer) const;
 
@@ -59,7 +62,7 @@ private:
     OrderedMap<CosmeticGalleryItemInfo> cosmeticHelmets;
     OrderedMap<CosmeticGalleryItemInfo> cosmeticChestArmors;
     OrderedMap<CosmeticGalleryItemInfo> cosmeticWings;
-    std::vector<std::unique_ptr<ICosmeticGalleryItemData>> itemDatas;
+    mutable std::vector<std::unique_ptr<ICosmeticGalleryItemData>> itemDatas;
 };
 
 }  // namespace config

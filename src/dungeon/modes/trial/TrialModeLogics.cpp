@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/fighters/MonsterData.h"
@@ -95,6 +96,10 @@ void TrialModeLogic::MapBindingContext(platform::inject::InjectionBinder& binder
     core::NotNullReference::Check(configManager.get(), "ConfigManager");
     dungeonConfig = configManager->GetConfig<config::DungeonConfig>();
     core::NotNullReference::Check(dungeonConfig.get(), "DungeonConfig");
+    // The hero's templates read the hero and its loadout from the run data.
+    runData = std::make_unique<battle::AdventureHeroRunData>(TrialHero(), BattleMode(), GetPreset());
+    if (const auto board = binder.TryGet<DungeonService>())
+        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, runData.get());
     ProtectMapBindingContext(binder, commandBinder);
     interfaceLogic = MakeInterfaceLogic(binder);
     adventureWinLogic = std::make_unique<OnCharacterTestWinLogic>(OnCharacterTestWinLogic::Services{
@@ -172,6 +177,12 @@ CosmeticTestModeLogic::CosmeticTestModeLogic(const CosmeticTestData& cosmeticTes
     : TrialModeLogic(services), isGalleryScene(isGalleryScene), heroes(std::move(heroes)) {
     core::NotNullReference::Check(this->heroes.get(), "HeroInventory");
     itemVisualInfo = std::make_unique<CosmeticTestItemVisualInfo>(cosmeticTestData);
+}
+
+std::shared_ptr<userdata::MainCharacterData> CosmeticTestModeLogic::TrialHero() {
+    userdata::MainCharacterData* hero = heroes->GetMainCharacterData();
+    core::NotNullReference::Check(hero, "MainCharacterData");
+    return std::shared_ptr<userdata::MainCharacterData>(std::shared_ptr<void>(), hero);
 }
 
 const userdata::MainCharacterData& CosmeticTestModeLogic::MainCharacterData() {

@@ -5,6 +5,9 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/modes/trial/CosmeticTestItemVisualInfo.h"
 
+namespace battle {
+class HeroRunData;
+}
 namespace config {
 class Dungeon;
 class DungeonConfig;
@@ -69,6 +72,9 @@ protected:
                                           platform::inject::CommandBinder& commandBinder) = 0;
     virtual std::unique_ptr<IBattleInterfaceLogic> MakeInterfaceLogic(
         platform::inject::InjectionBinder& injectionBinder) = 0;
+    // The hero the trial's templates are made for; the battle's run data
+    // reads it.
+    virtual std::shared_ptr<userdata::MainCharacterData> TrialHero() = 0;
 
     // Binds the shared steps, then Finish, to FinishLoadDungeonSignal.
     template <class Finish>
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<IBattleInterfaceLogic> interfaceLogic;
     std::unique_ptr<IOnBattleWinLogic> adventureWinLogic;
     std::unique_ptr<IOnBattleLoseLogic> adventureLoseLogic;
+    std::unique_ptr<battle::HeroRunData> runData;
 };
 
 // The hero-creation screen's try: the chosen hero, in its own equipment.
@@ -101,6 +108,7 @@ protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                   platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleInterfaceLogic> MakeInterfaceLogic(platform::inject::InjectionBinder& binder) override;
+    std::shared_ptr<userdata::MainCharacterData> TrialHero() override { return _mainCharacterData; }
 
 private:
     std::shared_ptr<userdata::MainCharacterData> _mainCharacterData;
@@ -123,6 +131,8 @@ protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                   platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleInterfaceLogic> MakeInterfaceLogic(platform::inject::InjectionBinder& binder) override;
+    // The current hero, which the account keeps.
+    std::shared_ptr<userdata::MainCharacterData> TrialHero() override;
 
 private:
     bool isGalleryScene;
@@ -145,6 +155,7 @@ protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                   platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleInterfaceLogic> MakeInterfaceLogic(platform::inject::InjectionBinder& binder) override;
+    std::shared_ptr<userdata::MainCharacterData> TrialHero() override { return _mainCharacterData; }
 
 private:
     std::shared_ptr<userdata::MainCharacterData> _mainCharacterData;

@@ -209,6 +209,25 @@ TEST(CosmeticGalleryConfigTest, OnlyEnabledEntriesWithTheirLooksAndBundlesAreOff
     EXPECT_EQ(fresh[0]->CosmeticGalleryInfo().Order(), 2);
 }
 
+// Every entry ties with every other.
+struct NoOrder final : ICosmeticGalleryComparer {
+    int Comparer(const ICosmeticGalleryItemData&, const ICosmeticGalleryItemData&) const override { return 0; }
+};
+
+TEST(CosmeticGalleryConfigTest, EntriesTheComparerCallsEqualKeepTheTablesOrder) {
+    const auto visuals = LoadTable<EquipmentVisualConfig>(VisualTable());
+    const auto gallery = LoadTable<CosmeticGalleryConfig>(kGallery);
+    Bundles bundles;
+    bundles.ids = {1120, 1125};
+    LogCapture log;
+    gallery->SetupTable(*visuals, bundles, 1, 1);
+    const auto offered = gallery->GetItemInfos(AcceptAll{}, NoOrder{});
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0]->ItemType(), CosmeticGalleryItemType::SET) << "sets are built first";
+    EXPECT_EQ(offered[1]->CosmeticGalleryInfo().Order(), 2) << "then the wings in their stored order";
+    EXPECT_EQ(offered[2]->CosmeticGalleryInfo().Order(), 1);
+}
+
 TEST(CosmeticGalleryConfigTest, CategoriesAreAnsweredFromTheRowsList) {
     CosmeticGalleryItemInfo row;
     row.category = {"EVENT"};

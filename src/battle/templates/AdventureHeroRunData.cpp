@@ -1,4 +1,4 @@
-#include "features/modes/AdventureHeroRunData.h"
+#include "battle/templates/AdventureHeroRunData.h"
 
 #include <utility>
 
@@ -8,18 +8,18 @@
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 
-namespace app {
+namespace battle {
 
 AdventureHeroRunData::AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero,
-                                           config::BattleMode battleMode)
-    : hero(std::move(hero)), battleMode(battleMode) {
+                                           config::BattleMode battleMode, userdata::Preset preset)
+    : hero(std::move(hero)), battleMode(battleMode), preset(preset) {
     core::NotNullReference::Check(this->hero.get(), "MainCharacterData");
 }
 
 config::BattleMode AdventureHeroRunData::BattleMode() const { return battleMode; }
 
 userdata::SkillEquippedData& AdventureHeroRunData::GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) {
-    return mainCharacterData.GetPreset(userdata::Preset::PVE).GetSkillEquippedData();
+    return mainCharacterData.GetPreset(preset).GetSkillEquippedData();
 }
 
 bool AdventureHeroRunData::IsEnableVisual(userdata::MainCharacterData& hero, config::EquipmentType type) {
@@ -38,4 +38,4 @@ std::vector<config::ChargedAncientSkill> AdventureHeroRunData::GetListAncientSki
     return config::AncientUtils::GetListAncientSkillEquipped(hero);
 }
 
-}  // namespace app
+}  // namespace battle
