@@ -18,6 +18,7 @@
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/items/EquipmentUtils.h"
 #include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 #include "ui/views/ItemLocationIdMethods.h"
 
 namespace features {
@@ -122,8 +123,9 @@ void CosmeticGalleryInventoryItemView::Buy() {
     const std::string& category = product->category.front();
     if (shop->GetBundlePackageCategoryInfo(category).GetBundleCategoryType() != config::BundleCategoryType::OneProduct) {
         DispatchFrom<ui::ShowBundlePackageThreeProductPopupSignal>(
-            binder, ui::DefaultBundlePackageThreeProductParameter{shop->GetBundlePackageProductInfosWithCategory(category),
-                                                                  category, [] {}, ui::ItemLocationId::CosmeticGallery});
+            binder, std::make_shared<ui::DefaultBundlePackageThreeProductParameter>(
+                        shop->GetBundlePackageProductInfosWithCategory(category), category, [] {},
+                        ui::ItemLocationId::CosmeticGallery));
         return;
     }
     ShowBundlePackageInfoParameter shown;
