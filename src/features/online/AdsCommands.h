@@ -68,9 +68,9 @@ public:
         uint32_t rateSeed = 0;
         // The country look-up: the service's base address (empty: none is
         // asked) and the record its answers go to.
-        std::shared_ptr<platform::http::HttpClient> http;
-        std::string geolocationBase;
-        std::function<userdata::InterstitialData*()> countryRecord;
+        std::shared_ptr<platform::http::HttpClient> http = nullptr;
+        std::string geolocationBase = {};
+        std::function<userdata::InterstitialData*()> countryRecord = {};
     };
 
     explicit InitInterstitialAdsCommand(const platform::inject::InjectionBinder& binder);

@@ -226,8 +226,8 @@ TEST(ShopEventsTest, AShopVisitIsTimedFromItsStartToItsEnd) {
         (rig.metric.*c.send)();
         (rig.metric.*c.send)();
         ASSERT_EQ(rig.Names(), (std::vector<std::string>{c.event, "shop_play_shop", c.event, "shop_play_shop"}));
-        EXPECT_EQ(KeysOf(*rig.ParamsOf(c.event)), kFirstHead + Keys{{"duration", 'r'}});
-        EXPECT_EQ(KeysOf(*rig.ParamsOf("shop_play_shop")), kShopBag + Keys{{"duration", 'r'}, {"location", 't'}});
+        EXPECT_EQ(KeysOf(*rig.ParamsOf(c.event)), (kFirstHead + Keys{{"duration", 'r'}}));
+        EXPECT_EQ(KeysOf(*rig.ParamsOf("shop_play_shop")), (kShopBag + Keys{{"duration", 'r'}, {"location", 't'}}));
         EXPECT_NEAR(std::get<double>(*rig.ParamOf(c.event, "duration")), 12.7, 1e-4);
         EXPECT_EQ(rig.ParamOf("shop_play_shop", "duration"), R(12.0));
         EXPECT_EQ(rig.ParamOf("shop_play_shop", "location"), T(c.location));
@@ -248,7 +248,7 @@ TEST(ShopEventsTest, TheFirstCrystalSpendAfterATopUpIsSentOncePerTopUp) {
                                                      "core_spend_currency", "shop_first_action_after_top_up_crystal",
                                                      "Coreloop.CrystalOut", "core_spend_currency"}));
     const char* first = "shop_first_action_after_top_up_crystal";
-    EXPECT_EQ(KeysOf(*rig.ParamsOf(first)), kHead + Keys{{"currency_type", 't'}, {"source", 't'}, {"value", 'i'}});
+    EXPECT_EQ(KeysOf(*rig.ParamsOf(first)), (kHead + Keys{{"currency_type", 't'}, {"source", 't'}, {"value", 'i'}}));
     EXPECT_EQ(rig.ParamOf(first, "currency_type"), T("crystal"));
     EXPECT_EQ(rig.ParamOf(first, "value"), I(5));
     EXPECT_TRUE(rig.hero->actionAfterBuyCrystal);

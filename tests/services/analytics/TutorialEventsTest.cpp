@@ -84,9 +84,9 @@ TEST(TutorialEventsTest, ACombatStepAtANodeTheTableLacksSendsNothing) {
     EXPECT_EQ(rig.ParamOf("Tutorial.Combat2", "highestNodeId"), T("1_1"));
 
     test_support::LogCapture log;
-    Rig other;
-    other.metric.SendTutorialCompleteStepMove(Snapshot(987654, dungeons));
-    EXPECT_TRUE(other.Names().empty());
+    const size_t sent = rig.Names().size();
+    rig.metric.SendTutorialCompleteStepMove(Snapshot(987654, dungeons));
+    EXPECT_EQ(rig.Names().size(), sent);
     EXPECT_FALSE(log.Errors().empty());
 }
 
