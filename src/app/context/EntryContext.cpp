@@ -14,14 +14,15 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "platform/ads/AdsMediation.h"
 #include "platform/store/StoreConnection.h"
+#include "services/analytics/AppsFlyerController.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/Sender.h"
 #include "services/state/GameStaticData.h"
 
 namespace app {
 
-EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn)
-    : sources_(std::move(sources)), analyticsStandIn_(std::move(analyticsStandIn)) {
+EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources)
+    : sources_(std::move(sources)) {
     MakeRoot();
     Injection().ShareOnlyCrossContext();
     sources_->binder = &Injection();
@@ -51,9 +52,14 @@ void EntryContext::MapBindings() {
 }
 
 void EntryContext::InitMetric() {
-    auto metric = std::make_shared<services::Metric>(sources_->analytics, analyticsStandIn_, sources_->time);
+    auto metric = std::make_shared<services::Metric>(sources_->analytics, sources_->time);
     metric->GetSender().SetEnabled(sources_->analyticsEnabled);
     Injection().Bind<services::Metric>().ToValue(metric).CrossContext();
+    Injection()
+        .Bind<services::AppsFlyerController>()
+        .ToValue(std::make_shared<services::AppsFlyerController>(sources_->analytics,
+                                                                 [metric] { return metric->GetSender().IsEnabled(); }))
+        .CrossContext();
     // The battle asks for analytics through its own ports.
     Injection().Bind<dungeon::Metric>().ToValue(metric).CrossContext();
     Injection().Bind<dungeon::TowerEntryMetric>().ToValue(metric).CrossContext();

@@ -5,9 +5,6 @@
 #include "app/context/StartCommand.h"
 #include "core/signals/SignalContext.h"
 
-namespace dungeon {
-class Metric;
-}
 namespace services {
 class Metric;
 }
@@ -24,10 +21,9 @@ namespace app {
 // there and the context does not launch.
 class EntryContext final : public core::SignalContext<StartCommand> {
 public:
-    // The facade writes its events to the sources' analytics sink; the
-    // families of events it does not build yet go to `analyticsStandIn`
-    // (none drops them). The sources' binder is set to this context's.
-    EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn);
+    // The facade writes its events to the sources' analytics sink. The
+    // sources' binder is set to this context's.
+    explicit EntryContext(std::shared_ptr<SubSystemSources> sources);
     ~EntryContext() override;
 
     // Removing the entry context itself shuts the sub-system container down
@@ -46,7 +42,6 @@ private:
     void InitMetric();
 
     std::shared_ptr<SubSystemSources> sources_;
-    std::shared_ptr<dungeon::Metric> analyticsStandIn_;
 };
 
 }  // namespace app

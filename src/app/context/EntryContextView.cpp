@@ -11,10 +11,9 @@ namespace app {
 EntryContextView::EntryContextView() = default;
 EntryContextView::~EntryContextView() = default;
 
-void EntryContextView::StartContext(std::shared_ptr<SubSystemSources> sources,
-                                    std::shared_ptr<dungeon::Metric> analyticsStandIn) {
+void EntryContextView::StartContext(std::shared_ptr<SubSystemSources> sources) {
     if (context_) return;
-    context_ = std::make_unique<EntryContext>(std::move(sources), std::move(analyticsStandIn));
+    context_ = std::make_unique<EntryContext>(std::move(sources));
     Owner().AddComponent<platform::inject::ContextView>(*context_);
     context_->Start();
 }

@@ -4,10 +4,6 @@
 
 #include "platform/engine/scene/Component.h"
 
-namespace dungeon {
-class Metric;
-}
-
 namespace app {
 
 class EntryContext;
@@ -23,7 +19,7 @@ public:
     ~EntryContextView() override;
 
     // A second call does nothing. What the start throws reaches the caller.
-    void StartContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsStandIn);
+    void StartContext(std::shared_ptr<SubSystemSources> sources);
     // Null before StartContext and once the object has gone.
     EntryContext* GetContext() const noexcept { return context_.get(); }
 

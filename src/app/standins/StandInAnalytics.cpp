@@ -1,12 +1,9 @@
 #include "app/standins/StandInAnalytics.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "app/standins/StandInBinding.h"
 #include "config/shop/FirebaseRemoteConfigUtils.h"
-#include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
@@ -14,20 +11,11 @@
 #include "services/analytics/BaseData.h"
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/shop/ShopEvents.h"
 #include "services/analytics/social/SocialEvents.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
-
-void StandInMetric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
-                                           const std::string& heroName) {
-    Send(fmt::format("Shop.TestHero {0} by hero {1}_{2}", heroName, shopData.heroGroupId, shopData.heroSubId));
-}
-
-void StandInMetric::Send(std::string event) {
-    core::DLog::Log("Analytics: " + event);
-    sent.push_back(std::move(event));
-}
 
 bool StandInAnalytics::GetBool(const std::string& key) {
     return config::FirebaseRemoteConfigUtils::GetBool(remote.get(), key);
@@ -97,20 +85,24 @@ void StandInAnalytics::StartTrackGeneralScene(dungeon::SceneLocation location, d
     if (metric) metric->StartTrackGeneralScene(location, now);
 }
 
-void StandInAnalytics::SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name,
+void StandInAnalytics::SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
                                                     int32_t count) {
-    Send(fmt::format("shop_click_icon {0} {1}", name, count));
+    if (metric) metric->SendShopClickIconInMainScene(services::DefaultShopAndIapData::OfRunningGame(hero), name, count);
 }
 
-void StandInAnalytics::Send(std::string event) {
-    core::DLog::Log(fmt::format("Analytics: {0}", event));
-    sent.push_back(std::move(event));
+void StandInAnalytics::SendShopAndIapClickHotDeal(userdata::MainCharacterData& hero) {
+    if (metric) metric->SendShopAndIapClickHotDeal(services::DefaultShopAndIapData::OfRunningGame(hero));
+}
+
+void StandInAnalytics::SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData& hero) {
+    if (metric) metric->SendShopAndIapClickFirstTimePurchase(services::DefaultShopAndIapData::OfRunningGame(hero));
 }
 
 void BindStandInAnalytics(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
-    BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
-    // The facade serves the tower entry and the raid; the application
-    // context binds it.
+    // The facade serves the battle, the tower entry and the raid; the
+    // application context binds it.
+    if (!binder.HasBinding<dungeon::Metric>())
+        binder.Bind<dungeon::Metric>().ToValue(services::BoundMetric(binder)).CrossContext();
     if (!binder.HasBinding<dungeon::TowerEntryMetric>())
         binder.Bind<dungeon::TowerEntryMetric>().ToValue(services::BoundMetric(binder)).CrossContext();
     if (!binder.HasBinding<dungeon::RaidMetric>())

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/Metric.h"
 #include "ui/ports/AnalyticsPort.h"
@@ -16,27 +15,11 @@ class Metric;
 
 namespace app {
 
-// The analytics family the facade does not build yet (the trial arena's
-// test hero): each event sent is recorded and written to the log.
-class StandInMetric final : public dungeon::Metric {
-public:
-    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
-                                const std::string& heroName) override;
-
-    // The events sent, oldest first: the event's name and its values.
-    const std::vector<std::string>& Sent() const { return sent; }
-
-private:
-    void Send(std::string event);
-
-    std::vector<std::string> sent;
-};
-
 // The remote configuration bound in the application, read through the
 // game's typed remote readers (the shipped values without one).
-// The name timing, the main-scene arrival, the hub's screen events and the
-// rating prompt's events go to the game's analytics facade; the shop's
-// clicks are written to the log and kept.
+// The name timing, the main-scene arrival, the hub's screen events, the
+// rating prompt's events and the shop's clicks go to the game's analytics
+// facade.
 class StandInAnalytics final : public ui::AnalyticsPort {
 public:
     StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<services::Metric> metric)
@@ -65,20 +48,12 @@ public:
     void StartTrackGeneralScene(dungeon::SceneLocation location, double now) override;
     void SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
                                       int32_t count) override;
-    void SendShopAndIapClickHotDeal(userdata::MainCharacterData&) override { Send("ShopAndIap.ClickHotDeal"); }
-    void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData&) override {
-        Send("ShopAndIap.ClickFirstTimePurchase");
-    }
-
-    // The shop's click events, oldest first.
-    const std::vector<std::string>& Sent() const { return sent; }
+    void SendShopAndIapClickHotDeal(userdata::MainCharacterData& hero) override;
+    void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData& hero) override;
 
 private:
-    void Send(std::string event);
-
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
     std::shared_ptr<services::Metric> metric;
-    std::vector<std::string> sent;
 };
 
 // Binds the battle's analytics (the events and the tower entry's) and the

@@ -23,6 +23,9 @@
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/AppsFlyerController.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/shop/ShopEvents.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -61,7 +64,9 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
             showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
             return;
         }
+        ReportVideo(*current, reason, false);
         controller->ShowVideoReward([this, price, reason, onPurchase](features::RewardVideoResult result) {
+            if (const auto tracker = attribution ? attribution() : nullptr) tracker->TrackAds();
             if (result != features::RewardVideoResult::Success) {
                 showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
                 return;
@@ -72,6 +77,7 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
     }
     tickets.ConsumeKey(static_cast<float>(price));
     core::DLog::Log(fmt::format("Paid {0} video ticket(s) for {1}", price, helpers::EnumToString(reason)));
+    ReportVideo(*current, reason, true);
     const std::string remaining = av::LocalizationText::GetString("VIDEO_TICKET_REMAINING", true);
     try {
         showTooltip(fmt::format(fmt::runtime(remaining), WholeKeys(tickets), tickets.maxKey));
@@ -95,7 +101,20 @@ void StandInVideoPointPurchases::PayAfterVideo(int32_t price, helpers::Reason re
     points.ConsumeKey(static_cast<float>(fromPoints));
     current->GetVideoTicketData().ConsumeKey(static_cast<float>(price - fromPoints));
     core::DLog::Log(fmt::format("Paid {0} video point(s) for {1} after a video", price, helpers::EnumToString(reason)));
+    ReportVideo(*current, reason, true);
     if (onPurchase) onPurchase();
+}
+
+void StandInVideoPointPurchases::ReportVideo(const userdata::MainCharacterData& payer, helpers::Reason reason,
+                                             bool rewarded) const {
+    const auto facade = metric ? metric() : nullptr;
+    if (!facade) return;
+    const services::DefaultShopAndIapData data = services::DefaultShopAndIapData::OfRunningGame(payer);
+    const std::string source(helpers::EnumToString(reason));
+    if (rewarded)
+        facade->SendShopAndIapRewardVod(data, source);
+    else
+        facade->SendShopAndIapWatchVod(data, source);
 }
 
 void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool,
@@ -253,9 +272,12 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
             tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
     };
     auto ads = [&binder] { return binder.TryGet<features::AdController>(); };
+    auto attribution = [&binder] { return binder.TryGet<services::AppsFlyerController>(); };
+    auto metric = [&binder] { return binder.TryGet<services::Metric>(); };
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound,
-        std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));
+        std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads),
+                                                     std::move(attribution), std::move(metric)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
     // The shop's binding binds both to its commands, which say the screens
     // are coming: then these stand-ins are not needed.

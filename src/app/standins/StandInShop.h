@@ -13,6 +13,10 @@
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "ui/ports/ShopPort.h"
 
+namespace services {
+class AppsFlyerController;
+class Metric;
+}
 namespace features {
 class AdController;
 }
@@ -47,19 +51,34 @@ public:
     using ShowTooltip = std::function<void(std::string)>;
     // The rewarded-video controller bound now; null without one.
     using AdsSource = std::function<std::shared_ptr<features::AdController>()>;
+    // The attribution hook told of every video's result; null without one.
+    using AttributionSource = std::function<std::shared_ptr<services::AppsFlyerController>()>;
+    // The analytics facade told of each video started and each purchase
+    // rewarded; null without one.
+    using MetricSource = std::function<std::shared_ptr<services::Metric>()>;
 
-    StandInVideoPointPurchases(CurrentHeroSource hero, ShowTooltip showTooltip, AdsSource ads)
-        : hero(std::move(hero)), showTooltip(std::move(showTooltip)), ads(std::move(ads)) {}
+    StandInVideoPointPurchases(CurrentHeroSource hero, ShowTooltip showTooltip, AdsSource ads,
+                               AttributionSource attribution = {}, MetricSource metric = {})
+        : hero(std::move(hero)),
+          showTooltip(std::move(showTooltip)),
+          ads(std::move(ads)),
+          attribution(std::move(attribution)),
+          metric(std::move(metric)) {}
 
     int32_t GetCurrentVideoPoint() override;
     void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override;
 
 private:
     void PayAfterVideo(int32_t price, helpers::Reason reason, const std::function<void()>& onPurchase);
+    // The video-purchase events of the hero: a video started, or the
+    // purchase rewarded.
+    void ReportVideo(const userdata::MainCharacterData& payer, helpers::Reason reason, bool rewarded) const;
 
     CurrentHeroSource hero;
     ShowTooltip showTooltip;
     AdsSource ads;
+    AttributionSource attribution;
+    MetricSource metric;
 };
 
 // The chest effect is not in the game yet: it is logged and ends at once.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/webapi/GeolocationSettings.h"
+
 namespace platform {
 class Settings;
 }
@@ -14,8 +16,8 @@ namespace app {
 // "webapi.timeZone" (base addresses), with the time-zone service's key in
 // "webapi.timeZoneKey".
 struct TimeLookupSettings {
-    static constexpr const char* kConsent = "geolocation.consent";
-    static constexpr const char* kGeolocationBase = "webapi.geolocation";
+    static constexpr const char* kConsent = platform::webapi::kGeolocationConsentSetting;
+    static constexpr const char* kGeolocationBase = platform::webapi::kGeolocationBaseSetting;
     static constexpr const char* kTimeZoneBase = "webapi.timeZone";
     static constexpr const char* kTimeZoneKey = "webapi.timeZoneKey";
 

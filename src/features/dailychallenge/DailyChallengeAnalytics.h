@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <functional>
+#include <memory>
 
 #include "config/enums/ScenarioDifficulty.h"
 #include "userdata/records/WorldMapRecords.h"
 
+namespace services {
+class Metric;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -35,10 +38,13 @@ public:
     virtual void StopTrackFps() = 0;
 };
 
-// The daily challenge's analytics until the analytics service carries them:
-// each event is written to the log and kept, oldest first.
+// The daily challenge's analytics as the game's analytics facade sends
+// them, each about the hero it names; without a facade nothing is sent.
 class DailyChallengeAnalytics final : public DailyChallengeMetric {
 public:
+    explicit DailyChallengeAnalytics(std::function<std::shared_ptr<services::Metric>()> metric)
+        : metric(std::move(metric)) {}
+
     void SendEventWarStartChallenge(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                     int32_t battleCount) override;
     void SendEventWarEndChallenge(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
@@ -51,13 +57,8 @@ public:
     void StartTrackFps() override;
     void StopTrackFps() override;
 
-    // The events, oldest first: the event's name and its values.
-    const std::vector<std::string>& Sent() const { return sent; }
-
 private:
-    void Send(std::string event);
-
-    std::vector<std::string> sent;
+    std::function<std::shared_ptr<services::Metric>()> metric;
 };
 
 }  // namespace features

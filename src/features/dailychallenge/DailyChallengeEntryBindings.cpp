@@ -14,6 +14,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
+#include "services/analytics/Metric.h"
 #include "features/dailychallenge/DailyChallengeEntryRefund.h"
 #include "features/dailychallenge/DailyChallengeRunMode.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
@@ -47,7 +48,9 @@ S* BoundSignal(platform::inject::InjectionBinder& application) {
 
 void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     if (!application.HasBinding<DailyChallengeMetric>())
-        application.Bind<DailyChallengeMetric>().ToValue(std::make_shared<DailyChallengeAnalytics>()).CrossContext();
+        application.Bind<DailyChallengeMetric>()
+            .ToValue(std::make_shared<DailyChallengeAnalytics>([] { return core::Service::Get<services::Metric>(); }))
+            .CrossContext();
     BoundSignal<dungeon::ShowMainDemonPopupSignal>(application);
     auto* inventory = application.Get<dungeon::HeroInventory>().get();
     auto equipmentLooks = std::make_shared<features::GameEquipmentVisualRules>();

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "platform/ads/AdsMediation.h"
 
@@ -14,9 +15,22 @@ namespace features {
 void IronSourceAdsService::Initialize() {
     core::DLog::Log("IronSourceAdsService init...");
     if (!mediation) return;
+    ListenToApplicationPause();
     mediation->Init(ironSourceAppKey, platform::ads::AdUnit::RewardedVideo);
     mediation->ValidateIntegration();
     SubscribeEvents();
+}
+
+void IronSourceAdsService::ListenToApplicationPause() {
+    core::ApplicationHandler* application = core::ApplicationHandler::instance();
+    if (application == nullptr) return;
+    const std::weak_ptr<platform::ads::AdsMediation> network = mediation;
+    application->ListenOnPause([network] {
+        if (const auto live = network.lock()) live->OnApplicationPause(true);
+    });
+    application->ListenToResume([network] {
+        if (const auto live = network.lock()) live->OnApplicationPause(false);
+    });
 }
 
 void IronSourceAdsService::SubscribeEvents() {

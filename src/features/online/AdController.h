@@ -27,7 +27,8 @@ public:
 // The working network: the advertising mediation's rewarded-video unit, its
 // videos for the placement "GeneralPlacement". A show answers once: Success
 // at the reward, Failed at a failed show or a close without the reward; a
-// notice after the answer changes nothing.
+// notice after the answer changes nothing. The network hears when the
+// application goes to the background and comes back.
 class IronSourceAdsService final : public IAdsService {
 public:
     static constexpr const char* placement_name = "GeneralPlacement";
@@ -41,6 +42,7 @@ public:
     void ShowRewardVideo(std::function<void(RewardVideoResult)> callBack) override;
 
 private:
+    void ListenToApplicationPause();
     void SubscribeEvents();
     // Hands the result to the show's callback, which is then forgotten.
     void Answer(RewardVideoResult result);

@@ -13,11 +13,14 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "features/online/AdController.h"
+#include "features/online/CountryDetection.h"
 #include "features/online/InterstitialAds.h"
 #include "features/online/InterstitialAdsInstance.h"
 #include "helpers/TimeUtils.h"
 #include "platform/ads/AdsMediation.h"
+#include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/settings/Settings.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -64,7 +67,13 @@ InitInterstitialAdsCommand::InitInterstitialAdsCommand(const platform::inject::I
               return hero && heroes ? config::SkillDataUtils::GetCharacterLevel(*hero, *heroes) : 0;
           },
           [] { return static_cast<int64_t>(helpers::TimeUtils::CurrentTimeInSecond()); },
-          static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())}) {}
+          static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+          binder.TryGet<platform::http::HttpClient>(),
+          CountryDetection::ServiceBase(core::Service::Get<platform::Settings>().get()),
+          []() -> userdata::InterstitialData* {
+              const auto account = Account();
+              return account ? &account->interstitialData : nullptr;
+          }}) {}
 
 void InitInterstitialAdsCommand::Execute() {
     try {
@@ -86,6 +95,7 @@ void InitInterstitialAdsCommand::Execute() {
         gate->AddRequirement(std::make_unique<RateRequirement>(static_cast<float>(config.rate), services.rateSeed));
         gate->AddRequirement(std::make_unique<UserLevelRequirement>(config.levelRange, services.heroLevel));
         services.instance->Set(std::move(gate));
+        CountryDetection::Start(services.http, services.geolocationBase, services.countryRecord);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }

@@ -13,6 +13,12 @@ class ConfigManager;
 namespace platform::ads {
 class AdsMediation;
 }
+namespace platform::http {
+class HttpClient;
+}
+namespace userdata {
+struct InterstitialData;
+}
 namespace platform::inject {
 class InjectionBinder;
 }
@@ -44,7 +50,8 @@ private:
 // interstitial unit, with its requirements in order: ready, cooldown,
 // country, no store purchase, rate, hero level. The level and the purchases
 // are those of the current account at each check. A failure is logged and
-// leaves no gate. The gate is left in the game's instance.
+// leaves no gate. The gate is left in the game's instance. It then starts
+// the country detection over the account's record (see CountryDetection).
 class InitInterstitialAdsCommand final : public platform::inject::Command<> {
 public:
     struct Services {
@@ -59,6 +66,11 @@ public:
         // The game's current time in whole seconds.
         std::function<int64_t()> nowSeconds;
         uint32_t rateSeed = 0;
+        // The country look-up: the service's base address (empty: none is
+        // asked) and the record its answers go to.
+        std::shared_ptr<platform::http::HttpClient> http = nullptr;
+        std::string geolocationBase = {};
+        std::function<userdata::InterstitialData*()> countryRecord = {};
     };
 
     explicit InitInterstitialAdsCommand(const platform::inject::InjectionBinder& binder);

@@ -10,6 +10,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/SoulChangeSources.h"
 #include "features/arena/api/ArenaDatabase.h"
 #include "features/online/GiftCodePopup.h"
 #include "helpers/EnumParseUtils.h"
@@ -88,7 +89,8 @@ void UseGiftCodeResultCommand::Execute(GiftCodeResult result) {
         return;
     }
     services_.addReward->Dispatch(std::make_shared<app::AddRewardParameter>(
-        items, [] {}, true, kSource, userdata::RewardReason::GiftCode));
+        items, [] {}, true, dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::GiftCode),
+        userdata::RewardReason::GiftCode));
 }
 
 }  // namespace features

@@ -73,7 +73,6 @@ private:
 // code without any, shows "GIFTCODE_NOT_CONTAIN_REWARD".
 class UseGiftCodeResultCommand final : public platform::inject::Command<GiftCodeResult> {
 public:
-    static constexpr const char* kSource = "Reward.GiftCode";
     static constexpr const char* kNoRewardKey = "GIFTCODE_NOT_CONTAIN_REWARD";
 
     struct Services {

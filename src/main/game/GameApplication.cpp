@@ -20,7 +20,6 @@
 #include "app/context/EntryContextView.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/login/CloudPlatform.h"
-#include "app/standins/StandInAnalytics.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -100,7 +99,7 @@ bool GameApplication::EndStateHash() {
 void GameApplication::StartContext() {
     try {
         auto& contextView = host_.MakeGameInit(content_.scenes).AddComponent<app::EntryContextView>();
-        contextView.StartContext(host_.sources, std::make_shared<app::StandInMetric>());
+        contextView.StartContext(host_.sources);
         app::EntryContext& context = *contextView.GetContext();
         if (!context.StartFailure().empty())
             throw std::runtime_error(CannotStartMessage(context.StartFailure()));

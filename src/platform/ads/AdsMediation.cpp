@@ -55,7 +55,11 @@ void LocalAdsMediation::Init(std::string_view, AdUnit unit) {
 
 void LocalAdsMediation::ValidateIntegration() { Info(Ready() ? "Local advertisements: ready" : "Local advertisements: none ready"); }
 
-void LocalAdsMediation::OnApplicationPause(bool) {}
+void LocalAdsMediation::OnApplicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Info(paused ? "Local advertisements: the application paused" : "Local advertisements: the application resumed");
+}
 
 bool LocalAdsMediation::IsRewardedVideoAvailable() { return Ready() && !showing_; }
 

@@ -68,6 +68,7 @@ enum class LocalShowOutcome {
 // the script (once the script is spent, rewarded). A show first goes through
 // the presenter (the windowed game's card on screen for a while), then its
 // notices come one after the other; without a presenter a show ends at once.
+// The application's pause and resume are kept and logged.
 class LocalAdsMediation final : public AdsMediation {
 public:
     // A switch: whether videos and interstitials are ready.
@@ -94,6 +95,9 @@ public:
     bool IsInterstitialReady() override;
     void ShowInterstitial() override;
 
+    // Whether the application is in the background, as last heard.
+    bool IsPaused() const { return paused_; }
+
 private:
     // Through the presenter, unless none is set; nothing is ready while a
     // show is on screen.
@@ -108,6 +112,7 @@ private:
     Presenter presenter_;
     bool showing_ = false;
     bool interstitialLoaded_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace platform::ads

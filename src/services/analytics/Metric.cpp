@@ -36,7 +36,12 @@
 #include "services/analytics/progression/MatchEvents.h"
 #include "services/analytics/progression/PlayerProgressionData.h"
 #include "services/analytics/progression/RunEvents.h"
+#include "services/analytics/features/EventWarEvents.h"
+#include "services/analytics/features/FeatureEvents.h"
+#include "services/analytics/features/RequestEvents.h"
+#include "services/analytics/shop/ShopEvents.h"
 #include "services/analytics/social/SocialEvents.h"
+#include "services/analytics/tutorial/TutorialEvents.h"
 #include "services/analytics/Sender.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -86,11 +91,15 @@ Tracker& Started(const std::unique_ptr<Tracker>& tracker, std::string_view name)
 
 }  // namespace
 
-Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, std::shared_ptr<dungeon::Metric> standIn,
-               const platform::engine::TimeSource* clock)
+// One shop screen's timing over the shop data as they were at its start.
+struct Metric::ShopVisit {
+    ShopAndIapSnapshot data;
+    std::unique_ptr<PlayCardShop> timing;
+};
+
+Metric::Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events, const platform::engine::TimeSource* clock)
     : sender_(std::make_unique<Sender>()), currencyListeners_(std::make_unique<CurrencyListeners>(*this)),
-      frameRate_(std::make_unique<FrameRateMeter>()), clock_(clock),
-      standIn_(std::move(standIn)) {
+      frameRate_(std::make_unique<FrameRateMeter>()), clock_(clock) {
     sender_->AddTarget(std::make_unique<CloudAnalyticsTarget>(events));
     sender_->AddTarget(std::make_unique<EngineAnalyticsTarget>(std::move(events)));
 }
@@ -112,17 +121,6 @@ void Metric::Try(const std::function<void()>& action) {
         core::DLog::LogException(error);
     } catch (...) {
         core::DLog::LogError("Analytics failed with an unknown error");
-    }
-}
-
-void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const {
-    if (!standIn_) return;
-    try {
-        send(*standIn_);
-    } catch (const std::exception& error) {
-        core::DLog::LogError(fmt::format("Analytics call {0} failed: {1}", call, error.what()));
-    } catch (...) {
-        core::DLog::LogError(fmt::format("Analytics call {0} failed", call));
     }
 }
 
@@ -239,16 +237,119 @@ void Metric::SendGeneralSetCharacterName(const userdata::MainCharacterData& hero
     });
 }
 
+void Metric::SendFeatureDailyMissionShow(const FeatureData& featureData) {
+    Try([&] { DailyMissionShow(featureData).Send(*sender_); });
+}
+
+void Metric::SendFeatureDailyMissionMasterQuestCompleted(const FeatureData& featureData) {
+    Try([&] { DailyMissionMasterQuestCompleted(featureData).Send(*sender_); });
+}
+
+void Metric::SendFeatureDailyMissionMinorQuestCompleted(const FeatureData& featureData) {
+    Try([&] { DailyMissionMinorQuestCompleted(featureData).Send(*sender_); });
+}
+
+void Metric::SendFeatureAnni(MetricName metricName, int32_t level, int32_t continuousDayCount) {
+    Try([&] { Anniversary(metricName, level, continuousDayCount).Send(*sender_); });
+}
+
+void Metric::SendFeatureXmas(MetricName metricName, int32_t level, int32_t mile) {
+    Try([&] { Xmas(metricName, level, mile).Send(*sender_); });
+}
+
+void Metric::SendFeatureXmasLogin(MetricName metricName, int32_t level, int32_t mile, int32_t dayLeft) {
+    Try([&] { XmasLogin(metricName, level, mile, dayLeft).Send(*sender_); });
+}
+
+void Metric::SendCampaignClaim(const BaseData& baseData, int32_t questId, int32_t mile) {
+    Try([&] { CampaignClaim(baseData, questId, mile).Send(*sender_); });
+}
+
+void Metric::SendCampaignClaimMaster(const BaseData& baseData, int32_t questId, const std::string& visualName) {
+    Try([&] { CampaignMasterClaim(baseData, questId, visualName).Send(*sender_); });
+}
+
+namespace {
+
+// The current hero over the running game's dungeon table.
+template <class Event>
+Event OfCurrentHero() {
+    const auto account = core::Service::Get<userdata::UserData>();
+    const userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+    if (hero == nullptr) throw std::runtime_error("No current hero for the live event's analytics");
+    const auto playState = app::PlayState();
+    const auto configs = playState ? playState->GetConfigManager() : nullptr;
+    return Event(*hero, configs ? configs->GetConfig<config::DungeonConfig>() : nullptr);
+}
+
+}  // namespace
+
+void Metric::SendDoravRequestAwareness() {
+    Try([&] { OfCurrentHero<DoravRequestEvent>().SendDoravRequestAwareness(*sender_); });
+}
+
+void Metric::SendDoravRequestComplete(int32_t questId, int32_t coinValue) {
+    Try([&] { OfCurrentHero<DoravRequestEvent>().SendDoravRequestComplete(*sender_, questId, coinValue); });
+}
+
+void Metric::SendDoravRequestExchange(int32_t giftId, int32_t coinValue) {
+    Try([&] { OfCurrentHero<DoravRequestEvent>().SendDoravRequestExchange(*sender_, giftId, coinValue); });
+}
+
+void Metric::SendDoravRequestPreviousCoins() {
+    Try([&] { OfCurrentHero<DoravRequestEvent>().SendDoravRequestPreviousCoins(*sender_); });
+}
+
+void Metric::SendMoreThanCrystalsAwareness() {
+    Try([&] { OfCurrentHero<MoreThanCrystalEvent>().SendMoreThanCrystalsAwareness(*sender_); });
+}
+
+void Metric::SendMoreThanCrystalsExchange(int32_t value) {
+    Try([&] { OfCurrentHero<MoreThanCrystalEvent>().SendMoreThanCrystalsExchange(*sender_, value); });
+}
+
+void Metric::SendMoreThanSoulsAwareness() {
+    Try([&] { OfCurrentHero<MoreThanSoulEvent>().SendMoreThanSoulsAwareness(*sender_); });
+}
+
+void Metric::SendMoreThanSoulsExchange(int32_t value) {
+    Try([&] { OfCurrentHero<MoreThanSoulEvent>().SendMoreThanSoulsExchange(*sender_, value); });
+}
+
+void Metric::SendEventWarClaim(const BaseData& baseData, int32_t rewardId, int32_t token) {
+    Try([&] { EventWarClaim(baseData, rewardId, token).Send(*sender_); });
+}
+
+void Metric::SendEventWarTokenIn(const BaseData& baseData, int32_t token, int32_t quantity, const std::string& source) {
+    Try([&] { EventWarTokenIn(baseData, token, quantity, source).Send(*sender_); });
+}
+
+void Metric::SendEventWarStartChallenge(const BaseData& baseData, config::ScenarioDifficulty difficulty,
+                                        int32_t battleCount) {
+    Try([&] { EventWarStartChallenge(baseData, difficulty, battleCount).Send(*sender_); });
+}
+
+void Metric::SendEventWarEndChallenge(const BaseData& baseData, config::ScenarioDifficulty difficulty, bool isWin,
+                                      int32_t battleCount, const userdata::DailyChallengeRecord& record) {
+    Try([&] { EventWarEndChallenge(baseData, difficulty, isWin, battleCount, record).Send(*sender_); });
+}
+
+void Metric::SendEventWarStartRound(const BaseData& baseData, config::ScenarioDifficulty difficulty, int32_t round) {
+    Try([&] { EventWarRound(MetricName::FeatureEventWarStartRound, baseData, difficulty, round).Send(*sender_); });
+}
+
+void Metric::SendEventWarPassRound(const BaseData& baseData, config::ScenarioDifficulty difficulty, int32_t round) {
+    Try([&] { EventWarRound(MetricName::FeatureEventWarPassRound, baseData, difficulty, round).Send(*sender_); });
+}
+
 void Metric::SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                     int32_t stageOrder) {
-    Guarded("SendEventWarStartRound",
-            [&](dungeon::Metric& sink) { sink.SendEventWarStartRound(hero, difficulty, stageOrder); });
+    Try([&] { SendEventWarStartRound(BaseData::OfRunningGame(hero), difficulty, stageOrder); });
 }
 
 void Metric::SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                    int32_t stageOrder) {
-    Guarded("SendEventWarPassRound",
-            [&](dungeon::Metric& sink) { sink.SendEventWarPassRound(hero, difficulty, stageOrder); });
+    Try([&] { SendEventWarPassRound(BaseData::OfRunningGame(hero), difficulty, stageOrder); });
 }
 
 void Metric::SetHeroProgress(std::function<std::shared_ptr<dungeon::HeroProgress>()> heroProgress) {
@@ -644,6 +745,133 @@ void Metric::SendFpsTracking(const PlayerProgressionData& playerData, int32_t mi
     Try([&] { Generals::SendFpsTracking(*sender_, playerData, minFps, maxFps, below10Fps, below20Fps); });
 }
 
+void Metric::SendTutorialCombatStep(const CombatTutorialData& ctd, const char* step, int32_t stepValue,
+                                    const char* progress) {
+    Try([&] {
+        if (stepValue == 1)
+            StartCombat(ctd, step, stepValue).Send(*sender_);
+        else
+            CompleteStep(ctd, step, stepValue).Send(*sender_);
+        ProgressTutorial(ctd, progress).Send(*sender_);
+    });
+}
+
+void Metric::SendTutorialCombatStartCombatTut(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "startCombatTut", 1, "step_01_start_combat");
+}
+
+void Metric::SendTutorialCompleteStepFirstDialog(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "firstDialog", 2, "step_02_first_dialog");
+}
+
+void Metric::SendTutorialCompleteStepMove(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "move", 3, "step_03_move");
+}
+
+void Metric::SendTutorialCompleteStepAttack(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "attack", 4, "step_04_attack");
+}
+
+void Metric::SendTutorialCompleteJumpAttack(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "jumpAttack", 5, "step_05_jump_attack");
+}
+
+void Metric::SendTutorialCompleteStepDash(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "dash", 6, "step_06_dash");
+}
+
+void Metric::SendTutorialCompleteCastSkill(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "castSkill", 7, "step_07_cast_skill");
+}
+
+void Metric::SendTutorialCompleteBossAppear(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "bossAppear", 8, "step_08_boss_appear");
+}
+
+void Metric::SendTutorialCompleteShowUltimate(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "showUltimate", 9, "step_09_show_ultimate");
+}
+
+void Metric::SendTutorialCompleteCastUltimate(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "castUltimate", 10, "step_10_cast_ultimate");
+}
+
+void Metric::SendTutorialCompleteBattle(const CombatTutorialData& ctd) {
+    SendTutorialCombatStep(ctd, "finishBattle", 11, "step_11_finish_battle");
+}
+
+void Metric::SendTutorialHubLevel(config::CharacterName characterName, std::string_view level1Node, std::string_view level2Node) {
+    Try([&] { HubLevel(characterName, std::string(level1Node), std::string(level2Node)).Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelMainSceneStart(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, "mainScene", "0_start");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutStart(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "0_start");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutSelectWeapon(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "1_selectWeapon");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutEquip(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "2_equip");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutReward(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "3_reward");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutMainScene(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "4_mainScene");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutWorldMap(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "5_worldMap");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutNode(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "6_node");
+}
+
+void Metric::SendTutorialHubLevelEquipItemTutStartBattle(config::CharacterName characterName) {
+    SendTutorialHubLevel(characterName, EQUIP_ITEM_TUT, "7_startBattle");
+}
+
+void Metric::SendTutorialHubLevelEnhanceItemStart(config::CharacterName characterName) {
+    Try([&] { HubLevelEnhanceItem(characterName, "0_start").Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelEnhanceItemUpgrade(config::CharacterName characterName) {
+    Try([&] { HubLevelEnhanceItem(characterName, "1_upgrade").Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelEnhanceItemReward(config::CharacterName characterName) {
+    Try([&] { HubLevelEnhanceItem(characterName, "2_reward").Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelUpgradeSkillStart(config::CharacterName characterName) {
+    Try([&] { HubLevelUpgradeSkill(characterName, "0_start").Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelUpgradeSkillUpgrade(config::CharacterName characterName) {
+    Try([&] { HubLevelUpgradeSkill(characterName, "1_upgrade").Send(*sender_); });
+}
+
+void Metric::SendTutorialHubLevelUpgradeSkillReward(config::CharacterName characterName) {
+    Try([&] { HubLevelUpgradeSkill(characterName, "2_reward").Send(*sender_); });
+}
+
+void Metric::SendTutorialCinematicIntroStart(config::CharacterName characterName) {
+    Try([&] { CinematicIntro(characterName, "start").Send(*sender_); });
+}
+
+void Metric::SendTutorialCinematicIntroEnd(config::CharacterName characterName) {
+    Try([&] { CinematicIntro(characterName, "end").Send(*sender_); });
+}
+
 void Metric::SendSocialLogin(const SocialData& socialData) {
     Try([&] { SocialMetric(MetricName::SocialLogin, socialData).Send(*sender_); });
 }
@@ -719,9 +947,169 @@ void Metric::SendAncientEnterRaid(const BaseData& baseData, const dungeon::Ancie
     Try([&] { AncientEnterRaid(baseData, ancient1, ancient2).Send(*sender_); });
 }
 
-void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) {
-    Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
+namespace {
+
+// The hero of the running game as the account holds it, for its flags;
+// none when `hero` is not the account's current one.
+userdata::MainCharacterData* CurrentHero(const userdata::MainCharacterData* hero) {
+    const auto account = core::Service::Get<userdata::UserData>();
+    userdata::MainCharacterData* current = account ? account->GetCurrentCharacterData() : nullptr;
+    return current != nullptr && (hero == nullptr || current == hero) ? current : nullptr;
 }
+
+}  // namespace
+
+void Metric::SendShopAndIapBuyResource(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                       const std::string& sku) {
+    Try([&] { BuyResource(shopAndIapData, goodName, sku).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapBuyPackageBundle(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                            const std::string& sku, bool shouldAppendCharacterPostfix) {
+    Try([&] { BuyPackageBundle(shopAndIapData, goodName, sku, shouldAppendCharacterPostfix).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapBuyCard(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                   const std::string& sku) {
+    Try([&] { BuyCard(shopAndIapData, goodName, sku).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapBuyFromVendor(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                         const std::string& sku) {
+    Try([&] { BuyFromVendor(shopAndIapData, goodName, sku).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapResetVendor(const ShopAndIapData& shopAndIapData) {
+    Try([&] { ResetVendor(shopAndIapData).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapBuyHero(const ShopAndIapData& said, const std::string& goodName, const std::string& sku) {
+    Try([&] { BuyHero(said, goodName, sku).Send(*sender_); });
+}
+
+void Metric::SendShopCheckout(const ShopAndIapData& said, const std::string& itemCategory, const std::string& itemName,
+                              const std::string& itemId, const std::string& currentType, double money,
+                              int32_t purchasedCount) {
+    Try([&] { BeginCheckout(said, itemCategory, itemName, itemId, currentType, money, purchasedCount).Send(*sender_); });
+}
+
+void Metric::SendShopPurchased(const ShopAndIapData& said, const std::string& itemCategory, const std::string& itemName,
+                               const std::string& itemId, const std::string& currencyType, int32_t purchasedItemCount,
+                               int32_t purchasedCount, double price, int32_t viewCount) {
+    Try([&] {
+        if (userdata::MainCharacterData* hero = CurrentHero(nullptr)) hero->fightingAfterBuyWithMoney = false;
+        Purchased(said, itemCategory, itemName, itemId, currencyType, purchasedItemCount, purchasedCount, price, viewCount)
+            .Send(*sender_);
+    });
+}
+
+void Metric::SendShopViewStore(const ShopAndIapData& shopAndIapData) {
+    Try([&] { ViewStore(shopAndIapData).Send(*sender_); });
+}
+
+void Metric::SendShopViewItem(const std::string& itemCategory, const std::string& itemName, const std::string& itemId,
+                              double money, const std::string& currentType, int32_t itemViewCount) {
+    Try([&] {
+        const userdata::MainCharacterData* hero = CurrentHero(nullptr);
+        if (hero == nullptr) throw std::runtime_error("No current hero to describe the item view");
+        const DefaultShopAndIapData data = DefaultShopAndIapData::OfRunningGame(*hero);
+        ShopAndIap::ViewItem(data, itemCategory, itemName, itemId, money, currentType, itemViewCount).Send(*sender_);
+    });
+}
+
+void Metric::SendShopAndIapShowPackageBundle(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                             const std::string& sku) {
+    Try([&] { ShowPackageBundle(shopAndIapData, goodName, sku).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapClickFirstTimePurchase(const ShopAndIapData& shopAndIapData) {
+    Try([&] { ClickFirstTimePurchase(shopAndIapData).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapClickHotDeal(const ShopAndIapData& shopAndIapData) {
+    Try([&] { ClickHotDeal(shopAndIapData).Send(*sender_); });
+}
+
+void Metric::SendShopClickIconInMainScene(const ShopAndIapData& shopAndIapData, const std::string& itemCategory,
+                                          int32_t clickToFeature) {
+    Try([&] { ShopClickIcon(shopAndIapData, itemCategory, clickToFeature).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapWatchVod(const ShopAndIapData& shopAndIapData, const std::string& source) {
+    Try([&] {
+        const WatchVod watch(shopAndIapData, source);
+        watch.Send(*sender_);
+        watch.SendNewMetric(*sender_);
+    });
+}
+
+void Metric::SendShopAndIapRewardVod(const ShopAndIapData& shopAndIapData, const std::string& source) {
+    Try([&] { RewardVod(shopAndIapData, source).SendNewMetric(*sender_); });
+}
+
+void Metric::SendShopAndIapIntersAdsShow(const ShopAndIapData& said) {
+    Try([&] { IntersAdsShow(said).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapTestHero(const ShopAndIapData& said, const std::string& heroName) {
+    Try([&] { ShopAndIap::TestHero(said, heroName).Send(*sender_); });
+}
+
+void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) {
+    Try([&] {
+        const userdata::MainCharacterData* hero = shopData.hero;
+        if (hero == nullptr) throw std::runtime_error("The hero trial names no hero");
+        SendShopAndIapTestHero(DefaultShopAndIapData::OfRunningGame(*hero), heroName);
+    });
+}
+
+template <class Visit>
+void Metric::StartShopVisit(std::unique_ptr<ShopVisit>& visit, const ShopAndIapData& data, double currentTime) {
+    Try([&] {
+        auto started = std::make_unique<ShopVisit>(ShopVisit{ShopAndIapSnapshot(data), nullptr});
+        started->timing = std::make_unique<Visit>(started->data, *sender_);
+        started->timing->StartTrack(currentTime);
+        visit = std::move(started);
+    });
+}
+
+void Metric::EndShopVisit(std::unique_ptr<ShopVisit>& visit, double currentTime) {
+    Try([&] {
+        if (!visit) throw std::runtime_error("No shop visit was started");
+        visit->timing->EndTrack(currentTime);
+    });
+}
+
+void Metric::SendShopVisit(std::unique_ptr<ShopVisit>& visit) {
+    Try([&] {
+        if (!visit) throw std::runtime_error("No shop visit was started");
+        visit->timing->Send();
+    });
+}
+
+void Metric::StartTrackShopAndIapPlayCardShop(const ShopAndIapData& shopAndIapData, double currentTime) {
+    StartShopVisit<PlayCardShop>(cardShop, shopAndIapData, currentTime);
+}
+
+void Metric::EndTrackShopAndIapPlayCardShop(double currentTime) { EndShopVisit(cardShop, currentTime); }
+
+void Metric::SendShopAndIapPlayCardShop() { SendShopVisit(cardShop); }
+
+void Metric::StartTrackShopAndIapPlayResourceShop(const ShopAndIapData& shopAndIapData, double currentTime) {
+    StartShopVisit<PlayResourceShop>(resourceShop, shopAndIapData, currentTime);
+}
+
+void Metric::EndTrackShopAndIapPlayResourceShop(double currentTime) { EndShopVisit(resourceShop, currentTime); }
+
+void Metric::SendShopAndIapPlayResourceShop() { SendShopVisit(resourceShop); }
+
+void Metric::StartTrackShopAndIapPlayCostumeGallery(const ShopAndIapData& shopAndIapData, double currentTime) {
+    StartShopVisit<PlayCostumeGallery>(costumeGallery, shopAndIapData, currentTime);
+}
+
+void Metric::EndTrackShopAndIapPlayCostumeGallery(double currentTime) { EndShopVisit(costumeGallery, currentTime); }
+
+void Metric::SendShopAndIapPlayCostumeGallery() { SendShopVisit(costumeGallery); }
 
 void Metric::SendCoreLoopArena(const CoreloopData& coreloopData, MetricName metricName, int32_t seasonalCode) {
     Try([&] { Arena(metricName, coreloopData, seasonalCode).Send(*sender_); });
@@ -831,7 +1219,16 @@ void Metric::SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, cons
 }
 
 void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
-    Try([&] { CrystalOut(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
+    Try([&] {
+        const DefaultCoreloopData data = DefaultCoreloopData::OfRunningGame(hero);
+        const CrystalOut spend(data, source, quantity);
+        spend.Send(*sender_);
+        // The first crystal spend after a crystal top-up, once per top-up.
+        userdata::MainCharacterData* current = CurrentHero(&hero);
+        if (current == nullptr || current->actionAfterBuyCrystal || quantity == 0) return;
+        ShopFirstActionAfterUpCrystal(data, source, quantity).Send(*sender_);
+        current->actionAfterBuyCrystal = true;
+    });
 }
 
 void Metric::SendCoreloopUpgradeItem(const userdata::MainCharacterData& hero, const std::string& itemType,

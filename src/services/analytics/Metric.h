@@ -17,6 +17,10 @@ namespace dungeon {
 class HeroProgress;
 }
 
+namespace userdata {
+struct DailyChallengeRecord;
+}
+
 namespace platform::cloud {
 class AnalyticsSink;
 }
@@ -32,17 +36,21 @@ class InjectionBinder;
 namespace services {
 
 class BaseData;
+class CombatTutorialData;
 class CoreloopData;
 class CurrencyListeners;
 class EndPvp;
 struct PvpFighter;
 class DefaultPlayerProgressionData;
+struct FeatureData;
 class FrameRateMeter;
 class GeneralScene;
 class LoadingTimeMetric;
 class PlayerProgressionData;
 class Sender;
 class SetCharacterName;
+class ShopAndIapData;
+class PlayCardShop;
 class SocialData;
 enum class CharacterCreationSource : int32_t;
 namespace PlayerProgressions {
@@ -61,10 +69,9 @@ struct WornRarities;
 // hosted-service target and then the engine-service target, both over the
 // analytics sink it is given. Every operation runs its body guarded: an
 // exception is logged with its stack trace and the call returns, so
-// analytics never changes the game nor fails a caller. The families of
-// events not built here still go to the stand-in it is given, whose
-// failures are logged the same way. It serves the battle's Metric port, the
-// tower entry's, the raid's and the world map's clear step.
+// analytics never changes the game nor fails a caller. It serves the
+// battle's Metric port, the tower entry's, the raid's and the world map's
+// clear step.
 //
 // The progression events describe the hero from its record and the tables
 // when they send; its fighter data come from the hero progress it is given
@@ -80,7 +87,6 @@ public:
     // clock: the game's clock, whose time scale the frame-rate meter undoes
     // (none: time runs at scale 1).
     explicit Metric(std::shared_ptr<platform::cloud::AnalyticsSink> events = nullptr,
-                    std::shared_ptr<dungeon::Metric> standIn = nullptr,
                     const platform::engine::TimeSource* clock = nullptr);
     ~Metric() override;
     Metric(const Metric&) = delete;
@@ -142,6 +148,45 @@ public:
     bool IsTrackingSetCharacterName() const;
     void SendGeneralSetCharacterName(const userdata::MainCharacterData& hero, const std::string& name);
 
+    // The daily missions, the anniversary and winter events and the
+    // seven-day campaign. `metricName`: the anniversary's login-day or
+    // quest name (Anniversary's tables), or the winter event's; `level`:
+    // the hero's whole level.
+    void SendFeatureDailyMissionShow(const FeatureData& featureData);
+    void SendFeatureDailyMissionMasterQuestCompleted(const FeatureData& featureData);
+    void SendFeatureDailyMissionMinorQuestCompleted(const FeatureData& featureData);
+    void SendFeatureAnni(MetricName metricName, int32_t level, int32_t continuousDayCount);
+    void SendFeatureXmas(MetricName metricName, int32_t level, int32_t mile);
+    void SendFeatureXmasLogin(MetricName metricName, int32_t level, int32_t mile, int32_t dayLeft);
+    // An ordinary campaign quest (mile: the master progress) and the master
+    // quest (visualName: its localisation key).
+    void SendCampaignClaim(const BaseData& baseData, int32_t questId, int32_t mile);
+    void SendCampaignClaimMaster(const BaseData& baseData, int32_t questId, const std::string& visualName);
+
+    // The request event and the spend-more events of the current hero,
+    // from its event records as they are now: a tab shown (after its own
+    // counting), a quest's coins credited, a pack bought, a new day's
+    // quests made; a spend-more tab shown and one reward claimed (`value`:
+    // its price). Without a current hero the call is logged.
+    void SendDoravRequestAwareness();
+    void SendDoravRequestComplete(int32_t questId, int32_t coinValue);
+    void SendDoravRequestExchange(int32_t giftId, int32_t coinValue);
+    void SendDoravRequestPreviousCoins();
+    void SendMoreThanCrystalsAwareness();
+    void SendMoreThanCrystalsExchange(int32_t value);
+    void SendMoreThanSoulsAwareness();
+    void SendMoreThanSoulsExchange(int32_t value);
+
+    // The event war's and the daily challenge's events. The battle's round
+    // calls name the hero by its record.
+    void SendEventWarClaim(const BaseData& baseData, int32_t rewardId, int32_t token);
+    // No feature sends it: the token command that would does nothing.
+    void SendEventWarTokenIn(const BaseData& baseData, int32_t token, int32_t quantity, const std::string& source);
+    void SendEventWarStartChallenge(const BaseData& baseData, config::ScenarioDifficulty difficulty, int32_t battleCount);
+    void SendEventWarEndChallenge(const BaseData& baseData, config::ScenarioDifficulty difficulty, bool isWin,
+                                  int32_t battleCount, const userdata::DailyChallengeRecord& record);
+    void SendEventWarStartRound(const BaseData& baseData, config::ScenarioDifficulty difficulty, int32_t round);
+    void SendEventWarPassRound(const BaseData& baseData, config::ScenarioDifficulty difficulty, int32_t round);
     void SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
                                 int32_t stageOrder) override;
     void SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
@@ -251,6 +296,40 @@ public:
     void SendSocialAskForRateRate5Star(const SocialData& socialData, int32_t dungeonId);
     void SendSocialAskForRateRateComplete(const SocialData& socialData, VoteResult result);
 
+    // The first battle's lessons, each step with the hero as the caller took
+    // it then: "Tutorial.Combat2", then "progress_tutorial". When the first
+    // event fails (a node the dungeon table lacks) the second is not sent.
+    void SendTutorialCombatStartCombatTut(const CombatTutorialData& ctd);
+    void SendTutorialCompleteStepFirstDialog(const CombatTutorialData& ctd);
+    void SendTutorialCompleteStepMove(const CombatTutorialData& ctd);
+    void SendTutorialCompleteStepAttack(const CombatTutorialData& ctd);
+    void SendTutorialCompleteJumpAttack(const CombatTutorialData& ctd);
+    void SendTutorialCompleteStepDash(const CombatTutorialData& ctd);
+    void SendTutorialCompleteCastSkill(const CombatTutorialData& ctd);
+    void SendTutorialCompleteBossAppear(const CombatTutorialData& ctd);
+    void SendTutorialCompleteShowUltimate(const CombatTutorialData& ctd);
+    void SendTutorialCompleteCastUltimate(const CombatTutorialData& ctd);
+    void SendTutorialCompleteBattle(const CombatTutorialData& ctd);
+    // The hub's lessons (first weapon, enhancing, a skill upgrade) and the
+    // opening cinematic, step by step, for the current hero's kind.
+    void SendTutorialHubLevelMainSceneStart(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutStart(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutSelectWeapon(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutEquip(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutReward(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutMainScene(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutWorldMap(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutNode(config::CharacterName characterName);
+    void SendTutorialHubLevelEquipItemTutStartBattle(config::CharacterName characterName);
+    void SendTutorialHubLevelEnhanceItemStart(config::CharacterName characterName);
+    void SendTutorialHubLevelEnhanceItemUpgrade(config::CharacterName characterName);
+    void SendTutorialHubLevelEnhanceItemReward(config::CharacterName characterName);
+    void SendTutorialHubLevelUpgradeSkillStart(config::CharacterName characterName);
+    void SendTutorialHubLevelUpgradeSkillUpgrade(config::CharacterName characterName);
+    void SendTutorialHubLevelUpgradeSkillReward(config::CharacterName characterName);
+    void SendTutorialCinematicIntroStart(config::CharacterName characterName);
+    void SendTutorialCinematicIntroEnd(config::CharacterName characterName);
+
     // The marketing milestones: the hero's arena battles, its claimed
     // login days and its level, each as its event's name ends.
     void SendMarketingPvPBattle(const BaseData& baseData, int32_t battleCount);
@@ -271,7 +350,56 @@ public:
                              const dungeon::AncientEquipmentMetric& ancient2);
     void SendAncientEnterRaid(const BaseData& baseData, const dungeon::AncientEquipmentMetric& ancient1,
                               const dungeon::AncientEquipmentMetric& ancient2);
+
+    // The shop's events, each about the hero the shop data describe.
+    void SendShopAndIapBuyResource(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                   const std::string& sku);
+    // With the postfix the sku sent ends in "." and the hero class.
+    void SendShopAndIapBuyPackageBundle(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                        const std::string& sku, bool shouldAppendCharacterPostfix);
+    void SendShopAndIapBuyCard(const ShopAndIapData& shopAndIapData, const std::string& goodName, const std::string& sku);
+    void SendShopAndIapBuyFromVendor(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                     const std::string& sku);
+    void SendShopAndIapResetVendor(const ShopAndIapData& shopAndIapData);
+    void SendShopAndIapBuyHero(const ShopAndIapData& said, const std::string& goodName, const std::string& sku);
+    // `purchasedCount`: the item's view count with this view.
+    void SendShopCheckout(const ShopAndIapData& said, const std::string& itemCategory, const std::string& itemName,
+                          const std::string& itemId, const std::string& currentType, double money,
+                          int32_t purchasedCount);
+    // Arms the first battle after a purchase on the current hero, then sends.
+    void SendShopPurchased(const ShopAndIapData& said, const std::string& itemCategory, const std::string& itemName,
+                           const std::string& itemId, const std::string& currencyType, int32_t purchasedItemCount,
+                           int32_t purchasedCount, double price, int32_t viewCount);
+    void SendShopViewStore(const ShopAndIapData& shopAndIapData);
+    // About the current hero.
+    void SendShopViewItem(const std::string& itemCategory, const std::string& itemName, const std::string& itemId,
+                          double money, const std::string& currentType, int32_t itemViewCount);
+    void SendShopAndIapShowPackageBundle(const ShopAndIapData& shopAndIapData, const std::string& goodName,
+                                         const std::string& sku);
+    void SendShopAndIapClickFirstTimePurchase(const ShopAndIapData& shopAndIapData);
+    void SendShopAndIapClickHotDeal(const ShopAndIapData& shopAndIapData);
+    void SendShopClickIconInMainScene(const ShopAndIapData& shopAndIapData, const std::string& itemCategory,
+                                      int32_t clickToFeature);
+    // A video-point purchase's video started, and rewarded (or paid with a
+    // ticket); `source`: the purchase's reason.
+    void SendShopAndIapWatchVod(const ShopAndIapData& shopAndIapData, const std::string& source);
+    void SendShopAndIapRewardVod(const ShopAndIapData& shopAndIapData, const std::string& source);
+    void SendShopAndIapIntersAdsShow(const ShopAndIapData& said);
+    void SendShopAndIapTestHero(const ShopAndIapData& said, const std::string& heroName);
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
+    // The time in the card shop, the resource shop and the costume gallery
+    // (seconds of the engine clock): a start replaces the one before; an
+    // end or a send without a start, or a send before the end, is logged
+    // and sends nothing.
+    void StartTrackShopAndIapPlayCardShop(const ShopAndIapData& shopAndIapData, double currentTime);
+    void EndTrackShopAndIapPlayCardShop(double currentTime);
+    void SendShopAndIapPlayCardShop();
+    void StartTrackShopAndIapPlayResourceShop(const ShopAndIapData& shopAndIapData, double currentTime);
+    void EndTrackShopAndIapPlayResourceShop(double currentTime);
+    void SendShopAndIapPlayResourceShop();
+    void StartTrackShopAndIapPlayCostumeGallery(const ShopAndIapData& shopAndIapData, double currentTime);
+    void EndTrackShopAndIapPlayCostumeGallery(double currentTime);
+    void SendShopAndIapPlayCostumeGallery();
 
     // The arena's season milestones, first generation: "Coreloop.JoinArena",
     // "Coreloop.ClaimSeasonalReward" and the match names; and the claimed
@@ -359,10 +487,22 @@ public:
     void SendCoreLoopSalvage(const userdata::MainCharacterData& hero, int32_t quantity);
 
 private:
+    // One shop screen's timing, with the shop data it describes.
+    struct ShopVisit;
+
     // Runs one operation's body; an exception is logged with its stack trace.
     static void Try(const std::function<void()>& action);
-    void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;
     void EndTrack(std::unique_ptr<LoadingTimeMetric>& tracker, double currentTime);
+    // One combat lesson step: its first event (the first step's own class
+    // for number 1), then its progress text.
+    void SendTutorialCombatStep(const CombatTutorialData& ctd, const char* step, int32_t stepValue,
+                                const char* progress);
+    void SendTutorialHubLevel(config::CharacterName characterName, std::string_view level1Node, std::string_view level2Node);
+    // The shop screens' timings.
+    template <class Visit>
+    void StartShopVisit(std::unique_ptr<ShopVisit>& visit, const ShopAndIapData& data, double currentTime);
+    static void EndShopVisit(std::unique_ptr<ShopVisit>& visit, double currentTime);
+    static void SendShopVisit(std::unique_ptr<ShopVisit>& visit);
     void SendTracked(std::unique_ptr<LoadingTimeMetric>& tracker);
     // The description of the hero and node the caller names, its fighter
     // data made now.
@@ -380,8 +520,6 @@ private:
     std::unique_ptr<CurrencyListeners> currencyListeners_;
     std::unique_ptr<FrameRateMeter> frameRate_;
     const platform::engine::TimeSource* clock_;
-    // The stand-in of the event families not built here.
-    std::shared_ptr<dungeon::Metric> standIn_;
 
     // Each absent until its first start.
     std::unique_ptr<GeneralScene> generalScene;
@@ -389,6 +527,10 @@ private:
     std::unique_ptr<LoadingTimeMetric> enterWorldMap;
     std::unique_ptr<LoadingTimeMetric> enterDungeonMode;
     std::unique_ptr<SetCharacterName> setCharacterName;
+    // The time in each shop screen, each the latest of its kind.
+    std::unique_ptr<ShopVisit> cardShop;
+    std::unique_ptr<ShopVisit> resourceShop;
+    std::unique_ptr<ShopVisit> costumeGallery;
 
     std::function<std::shared_ptr<dungeon::HeroProgress>()> heroProgress_;
     // The outcome trackers of the runs, each the latest of its kind.

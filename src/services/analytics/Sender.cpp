@@ -131,6 +131,25 @@ std::optional<platform::cloud::AnalyticsResult> Sender::SendToEngineOnly(std::st
     return answer;
 }
 
+namespace {
+
+std::string_view ResultName(platform::cloud::AnalyticsResult result) {
+    switch (result) {
+        case platform::cloud::AnalyticsResult::Ok: return "Ok";
+        case platform::cloud::AnalyticsResult::NotInitialized: return "NotInitialized";
+        case platform::cloud::AnalyticsResult::InvalidData: return "InvalidData";
+        case platform::cloud::AnalyticsResult::TooManyItems: return "TooManyItems";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+std::string Sender::EngineAnswerLine(std::string_view eventName, platform::cloud::AnalyticsResult answer,
+                                     const CustomEventData& bag) {
+    return fmt::format("{0} {1} {2}", eventName, ResultName(answer), bag.Json());
+}
+
 void Sender::SendToHostedOnly(std::string_view eventName, const CustomEventData& bag) {
     if (!enabled_) return;
     for (const auto& target : targets_)

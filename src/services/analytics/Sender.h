@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
     std::optional<platform::cloud::AnalyticsResult> SendToEngineOnly(std::string_view eventName,
                                                                      const CustomEventData& bag);
     void SendToHostedOnly(std::string_view eventName, const CustomEventData& bag);
+    // The log line of the engine's answer to an event sent to it alone: the
+    // name, the answer and the bag, separated by blanks.
+    static std::string EngineAnswerLine(std::string_view eventName, platform::cloud::AnalyticsResult answer,
+                                        const CustomEventData& bag);
 
 private:
     std::vector<std::unique_ptr<Target>> targets_;

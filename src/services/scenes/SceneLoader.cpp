@@ -22,11 +22,15 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/shop/ShopEvents.h"
 #include "services/dialogs/ErrorPopupSignal.h"
 #include "services/scenes/ClearSceneSignal.h"
 #include "services/loading/LoadingSceneView.h"
 #include "services/scenes/BattleScene.h"
 #include "services/state/PlayState.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 
 namespace app {
 
@@ -129,6 +133,12 @@ core::Routine SceneLoader::LoadLoadingScene(uint64_t load, LoadingModeType layou
     screen.configs = PlayState()->GetConfigManager();
     screen.texts = core::Service::Get<av::Localization>().get();
     screen.interstitialGate = services.interstitialGate;
+    screen.sendInterstitialShown = [] {
+        const auto metric = core::Service::Get<services::Metric>();
+        const auto account = core::Service::Get<userdata::UserData>();
+        const userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+        if (metric && hero) metric->SendShopAndIapIntersAdsShow(services::DefaultShopAndIapData::OfRunningGame(*hero));
+    };
     screen.tickCount = services.time ? services.time->FrameCount() : 0;
     view->Use(std::move(screen));
     if (currentRequest->enableInterstitialAds) view->EnableInterstitialAds();

@@ -484,7 +484,7 @@ const std::vector<CommandRow>& CommandRows() {
 }
 
 TEST_F(EntryContextTest, BindsEverySignalToItsCommandsInOrder) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     // The start signal's one-off binding went with its dispatch.
     const auto census = context.Commands().Census();
@@ -500,7 +500,7 @@ TEST_F(EntryContextTest, BindsEverySignalToItsCommandsInOrder) {
 }
 
 TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     std::vector<std::pair<std::type_index, std::type_index>> expected = {
         {typeid(features::WorldmapPopup), typeid(features::WorldMapPopupMediator)},
@@ -570,7 +570,7 @@ int PositionOf(const std::vector<platform::inject::InjectionCensusEntry>& census
 }
 
 TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     const auto census = context.Injection().Census();
     struct Expected {
@@ -627,7 +627,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
 }
 
 TEST_F(EntryContextTest, AfterStartTheServicesHoldTheFacadeAndTheStartedContainer) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     EXPECT_TRUE(context.StartFailure().empty());
     const auto metric = context.Injection().Get<services::Metric>();
@@ -658,7 +658,7 @@ TEST_F(EntryContextTest, AfterStartTheServicesHoldTheFacadeAndTheStartedContaine
 // the service locator's level-design registry is the context's, holding
 // the very signal its command is bound to.
 TEST_F(EntryContextTest, TheManagerSetUpRegistersTheBoundLevelDesignRegistry) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     ASSERT_TRUE(context.StartFailure().empty());
     const auto registry = core::Service::Get<features::LevelDesignTestSignalManager>();
@@ -674,7 +674,7 @@ TEST_F(EntryContextTest, TheManagerSetUpRegistersTheBoundLevelDesignRegistry) {
 // loss reaches the registered bundle offer, and the marketing thresholds
 // come from the remote configuration's built-in list.
 TEST_F(EntryContextTest, TheManagerSetUpRegistersTheContextsOwnRegistries) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     ASSERT_EQ(context.StartFailure(), "");
     platform::inject::InjectionBinder& injection = context.Injection();
@@ -717,7 +717,7 @@ TEST_F(EntryContextTest, TheManagerSetUpRegistersTheContextsOwnRegistries) {
 // The clock steps the seasonal online timer once it is activated: a step of
 // the simulation lowers the current hero's wait.
 TEST_F(EntryContextTest, TheClockStepsTheSeasonalOnlineTimer) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     ASSERT_EQ(context.StartFailure(), "");
     NextFrame();
@@ -736,7 +736,7 @@ TEST_F(EntryContextTest, TheClockStepsTheSeasonalOnlineTimer) {
 }
 
 TEST_F(EntryContextTest, AChildSeesOnlyTheCrossContextBindings) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     platform::inject::Context child(&core::DLog::LogException, &context);
     const auto& parent = context.Injection();
@@ -760,7 +760,7 @@ TEST_F(EntryContextTest, AChildSeesOnlyTheCrossContextBindings) {
 // A newer configuration manager bound in the old one's place reaches later
 // injections; whoever holds the old one keeps it.
 TEST_F(EntryContextTest, RebindingTheConfigurationManagerReachesLaterInjectionsOnly) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     platform::inject::Context child(&core::DLog::LogException, &context);
     const auto held = child.Injection().Get<config::ConfigManager>();
@@ -776,7 +776,7 @@ TEST_F(EntryContextTest, RebindingTheConfigurationManagerReachesLaterInjectionsO
 // one once the sub-system swaps it in, and none once the context has gone;
 // the battle reads that same play state.
 TEST_F(EntryContextTest, ThePlayStateReadsTheConfigurationSubSystem) {
-    auto context = std::make_unique<app::EntryContext>(Sources(), nullptr);
+    auto context = std::make_unique<app::EntryContext>(Sources());
     context->Start();
     const std::shared_ptr<app::GameStaticData> playState = app::PlayState();
     const auto system = core::Service::Get<core::DefaultSystem>();
@@ -801,7 +801,7 @@ TEST_F(EntryContextTest, ThePlayStateReadsTheConfigurationSubSystem) {
 }
 
 TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     context.Start();
     EXPECT_TRUE(context.Commands().Census().front().signal != std::type_index(typeid(core::StartSignal)));
@@ -811,7 +811,7 @@ TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
 }
 
 TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     const auto blur = context.Injection().Get<features::TutorialCameraBlurSignal>();
     blur->Dispatch();
@@ -823,7 +823,7 @@ TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
 // Removing a child leaves the sub-systems running; removing the root
 // shuts them down and takes them out of the services.
 TEST_F(EntryContextTest, RemovalOfAChildAndOfTheRoot) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     platform::inject::Context child(&core::DLog::LogException, &context);
     const auto system = core::Service::Get<core::DefaultSystem>();
@@ -838,7 +838,7 @@ TEST_F(EntryContextTest, RemovalOfAChildAndOfTheRoot) {
 }
 
 TEST_F(EntryContextTest, ASubSystemThatThrowsStopsTheStartAndTheChain) {
-    app::EntryContext context(Sources(true), nullptr);
+    app::EntryContext context(Sources(true));
     context.Start();
     EXPECT_EQ(context.StartFailure(), "SceneLoaderSubSystem failed to start: asked to fail");
     EXPECT_TRUE(log.HasError("SceneLoaderSubSystem failed to start: asked to fail"));
@@ -915,7 +915,7 @@ std::vector<std::type_index> AfterConfigCheckRun() {
 // release a tick later runs the rest, each step once, and a second release
 // runs nothing.
 TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     NextFrame();
     StepWatch steps;
@@ -957,7 +957,7 @@ TEST_F(EntryContextTest, TheStartUpReachesTheAccountLoadAFrameAfterTheCloudIsChe
         // The last case's shut-down took the routines' host with it.
         core::KRELCoroutiner::UseTime(time);
         StepWatch steps;
-        app::EntryContext context(sources, nullptr);
+        app::EntryContext context(sources);
         context.Start();
         ASSERT_EQ(context.StartFailure(), "");
         ASSERT_FALSE(steps.ran.empty());
@@ -976,7 +976,7 @@ TEST_F(EntryContextTest, TheStartUpReachesTheAccountLoadAFrameAfterTheCloudIsChe
 // A step that releases itself before it has finished running lets the chain
 // go on as soon as it returns, in the same dispatch, and only once.
 TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     StepWatch steps;
     steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
@@ -989,7 +989,7 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
 // A failing step is logged with its trace and ends its own chain only: the
 // next chain runs whole, and so does the same chain dispatched again.
 TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
-    app::EntryContext context(Sources(), nullptr);
+    app::EntryContext context(Sources());
     context.Start();
     NextFrame();
     auto steps = std::make_unique<StepWatch>();
@@ -1094,7 +1094,7 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
         SCOPED_TRACE(what);
         // The last case's shut-down took the routines' host with it.
         core::KRELCoroutiner::UseTime(time);
-        app::EntryContext context(Sources(), nullptr);
+        app::EntryContext context(Sources());
         context.Start();
         ASSERT_EQ(context.StartFailure(), "");
         startsSoFar = log.Count("StartCommand::Execute");
@@ -1216,10 +1216,10 @@ TEST_F(EntryContextTest, TheContextViewStartsTheContextAndRemovesItWithItsObject
     platform::engine::Scene scene(registry);
     platform::engine::SceneObject& init = scene.CreateObject("GameInit");
     auto& view = init.AddComponent<app::EntryContextView>();
-    view.StartContext(Sources(), nullptr);
+    view.StartContext(Sources());
     app::EntryContext* context = view.GetContext();
     ASSERT_NE(context, nullptr);
-    view.StartContext(Sources(), nullptr);
+    view.StartContext(Sources());
     EXPECT_EQ(view.GetContext(), context);
     EXPECT_EQ(platform::inject::Context::Root(), context);
     EXPECT_TRUE(core::Service::IsSet<core::DefaultSystem>());

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/run/SignatureMoveUnlocks.h"
-#include "app/standins/StandInAnalytics.h"
 #include "battle/BattleUtils.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/damage/AttackComponent.h"
@@ -59,6 +61,10 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     dungeon::GameStaticData& playState = *game.Application().Get<dungeon::GameStaticData>();
     game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
         playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
+    // The tried hero's analytics, as the engine service receives them.
+    const auto events = std::make_shared<platform::cloud::RecordingSink>();
+    game.Application().Get<services::Metric>()->GetSender().AddTarget(
+        std::make_unique<services::EngineAnalyticsTarget>(events));
     dungeon_test::NoEquipmentVisuals equipment;
     game.Start(std::make_shared<dungeon::CharacterTestModeLogic>(
         tried, dungeon::TrialModeLogic::Services{&playState, &equipment}));
@@ -84,9 +90,11 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     EXPECT_EQ(bounds.left.position, -3.0f);
     EXPECT_EQ(bounds.right.position, 20.0f);
 
-    const auto& metric = dynamic_cast<app::StandInMetric&>(*game.Application().Get<dungeon::Metric>());
-    EXPECT_NE(std::find(metric.Sent().begin(), metric.Sent().end(), "Shop.TestHero Daz by hero 1_1"), metric.Sent().end())
-        << "the tried hero's analytics";
+    const auto testHero = std::find_if(events->Events().begin(), events->Events().end(),
+                                       [](const auto& event) { return event.name == "ShopAndIap.TestHero"; });
+    ASSERT_NE(testHero, events->Events().end()) << "the tried hero's analytics";
+    EXPECT_EQ(testHero->params.back().name, "goodName");
+    EXPECT_EQ(std::get<std::string>(testHero->params.back().value), "Daz");
 
     std::vector<float> standing = TrainingMonstersX(board);
     ASSERT_EQ(standing.size(), 1u) << log.Text();

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/standins/StandInAnalytics.h"
 #include "app/standins/StandInQuests.h"
+#include "app/standins/StandInShop.h"
 #include "app/standins/StandIns.h"
-#include "config/ConfigTables.h"
-#include "config/dungeon/DungeonConfig.h"
-#include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
-#include "dungeon/ports/Metric.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
@@ -27,17 +21,6 @@
 
 namespace GAME_FILE_LOCAL {
 
-
-std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
-    auto configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/DungeonConfig.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    configs->MapConfig<config::DungeonConfig>(text.str());
-    return configs;
-}
-
 // Every port of the battle and of the game layer that the game binds a
 // stand-in for until its owner lands, owner by owner; the list shrinks as
 // owners land.
@@ -45,7 +28,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     const std::vector<std::vector<std::string>> byOwner{
         {"dungeon::TutorialManager"},
-        {"dungeon::Metric", "ui::AnalyticsPort"},
+        {"ui::AnalyticsPort"},
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress", "dungeon::LoadCharacerSelectionScreenSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
@@ -69,14 +52,13 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
 
 TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
     platform::inject::InjectionBinder binder;
-    auto owned = std::make_shared<app::StandInMetric>();
-    binder.Bind<dungeon::Metric>().ToValue(owned);
+    auto owned = std::make_shared<app::StandInDoubleExpBuff>();
+    binder.Bind<dungeon::DoubleExpBuff>().ToValue(owned);
     const auto bound = app::BindStandIns(binder, {});
-    EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::Metric"), 0);
-    EXPECT_EQ(binder.Get<dungeon::Metric>(), owned);
+    EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::DoubleExpBuff"), 0);
+    EXPECT_EQ(binder.Get<dungeon::DoubleExpBuff>(), owned);
 }
 
-// The analytics stand-in records each event with its values and logs it.
 // A quest counter stays at the largest (or smallest) count rather than
 // wrapping round.
 TEST(StandInsTest, QuestMetricCountersSaturate) {
@@ -88,24 +70,6 @@ TEST(StandInsTest, QuestMetricCountersSaturate) {
     quests.UpdateMetric(1, -5, {"a"});
     EXPECT_EQ(quests.Count(1, {"a"}), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(quests.Count(1), 0) << "other cookies, another counter";
-}
-
-TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
-    test_support::LogCapture log;
-    app::StandInMetric metric;
-    userdata::MainCharacterData hero;
-    hero.groupId = 2;
-    hero.subId = 1;
-    const auto configs = ShippedDungeonTable();
-    const auto& dungeons = *configs->GetConfig<config::DungeonConfig>();
-    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, 1, dungeons), "Ruzoz");
-
-    const std::vector<std::string> expected{
-        "Shop.TestHero Ruzoz by hero 2_1",
-    };
-    EXPECT_EQ(metric.Sent(), expected);
-    for (const std::string& event : expected) EXPECT_NE(log.Text().find("Analytics: " + event), std::string::npos);
-    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode()) << "the run events are the facade's";
 }
 
 // The ways out of a battle to screens the game does not have yet, where the

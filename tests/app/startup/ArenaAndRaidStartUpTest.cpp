@@ -37,7 +37,7 @@ class ArenaAndRaidStartUp : public ::testing::Test {
 protected:
     ArenaAndRaidStartUp() {
         core::KRELCoroutiner::UseTime(time);
-        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, folder.get()), nullptr);
+        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, folder.get()));
         context->Start();
     }
     ~ArenaAndRaidStartUp() override {

@@ -14,6 +14,9 @@
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/FrameRateMeter.h"
+#include "services/analytics/Metric.h"
 #include "features/dailychallenge/DailyChallengeEntryRefund.h"
 #include "features/dailychallenge/DailyChallengeGenerator.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
@@ -317,7 +320,9 @@ TEST(EnterDailyChallengeCmd, MakesTheModeSavesLoadsTheBattleThenSendsTheStartAbo
     load.AddListener([&calls](std::shared_ptr<dungeon::IBattleModeLogic>, dungeon::BattleSeed seed) {
         calls.push_back("load " + std::to_string(seed.value_or(-1)));
     });
-    features::DailyChallengeAnalytics analytics;
+    const auto events = std::make_shared<platform::cloud::RecordingSink>();
+    const auto facade = std::make_shared<services::Metric>(events);
+    features::DailyChallengeAnalytics analytics([facade] { return facade; });
     FailingMetric failing;
     for (features::DailyChallengeMetric* metric : std::vector<features::DailyChallengeMetric*>{&analytics, &failing}) {
         calls.clear();
@@ -344,8 +349,17 @@ TEST(EnterDailyChallengeCmd, MakesTheModeSavesLoadsTheBattleThenSendsTheStartAbo
             EXPECT_TRUE(log.HasError("analytics down"));
         }
     }
-    EXPECT_EQ(analytics.Sent(), (std::vector<std::string>{"Frame-rate statistics started",
-                                                          "War start challenge: hero 0 group 0, HARD, battles 3"}));
+    EXPECT_TRUE(facade->FrameRate().IsTrackingFps());
+    std::vector<std::string> sent;
+    for (const auto& event : events->Events())
+        if (event.custom) sent.push_back(event.name);
+    ASSERT_EQ(sent, std::vector<std::string>{"Feature.EventWarStartChallenge"});
+    const auto& params = events->Events().back().params;
+    ASSERT_EQ(params.size(), 4u);
+    EXPECT_EQ(params[2].name, "difficulty");
+    EXPECT_EQ(std::get<std::string>(params[2].value), "HARD");
+    EXPECT_EQ(params[3].name, "battleCount");
+    EXPECT_EQ(std::get<int64_t>(params[3].value), 3);
     EXPECT_THROW(features::EnterDailyChallengeCmd({&heroes, nullptr, [] {}, &load, {}, &analytics}), std::exception);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ApplicationHandler.h"
 #include "platform/Error.h"
 #include "platform/ads/AdsMediation.h"
 
@@ -129,6 +130,25 @@ TEST(AdControllerTest, TheLocalNetworkPlaysItsScript) {
         for (int show = 0; show < 3; ++show) controller.ShowVideoReward([&results](R result) { results.push_back(result); });
         EXPECT_EQ(results, c.results);
     }
+}
+
+// The network hears the application go to the background and come back;
+// once the controller and its network are gone the notices reach nothing.
+TEST(AdControllerTest, TheNetworkHearsTheApplicationPauseAndResume) {
+    core::ApplicationHandler application;
+    {
+        const auto network = std::make_shared<platform::ads::LocalAdsMediation>(
+            [] { return true; }, std::vector<platform::ads::LocalShowOutcome>{});
+        AdController controller({std::make_shared<IronSourceAdsService>(network, "key")}, "key");
+        controller.Start();
+        EXPECT_FALSE(network->IsPaused());
+        application.OnPause();
+        EXPECT_TRUE(network->IsPaused());
+        application.OnResume();
+        EXPECT_FALSE(network->IsPaused());
+    }
+    application.OnPause();
+    application.OnResume();
 }
 
 // Windowed, the card is on screen until the presenter says it is done:

@@ -12,66 +12,10 @@
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "services/analytics/FrameRateMeter.h"
 #include "services/analytics/Metric.h"
-#include "support/app/AnalyticsRecorder.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
-
-// A stand-in whose calls fail with what it is given to throw.
-class BrokenSink final : public dungeon::Metric {
-public:
-    explicit BrokenSink(std::function<void()> fail) : fail(std::move(fail)) {}
-    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override { fail(); }
-    std::function<void()> fail;
-};
-
-// The families not built into the facade go to its stand-in; those built
-// go only to the facade's own targets.
-TEST(Metric, PassesOnlyTheOtherFamiliesToItsStandIn) {
-    auto sink = std::make_shared<test_support::AnalyticsRecorder>();
-    services::Metric metric(nullptr, sink);
-    userdata::MainCharacterData hero;
-    hero.groupId = 2;
-    hero.subId = 1;
-    config::DungeonConfig dungeons;
-    metric.SendCoreloopSellItem(hero, "WEAPON", "RARE", 10);
-    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz");
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Shop.TestHero Ruzoz by hero 2_1"}));
-}
-
-// Analytics never stops the game: a failing stand-in is logged and never
-// reaches the caller, whatever it throws.
-TEST(Metric, AStandInThatThrowsIsLoggedAndNeverReachesTheCaller) {
-    struct Case {
-        const char* thrown;
-        std::function<void()> fail;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"an exception", [] { throw std::runtime_error("sink down"); },
-         "Analytics call SendShopAndIapTestHero failed: sink down"},
-        {"anything else", [] { throw 42; }, "Analytics call SendShopAndIapTestHero failed"},
-    };
-    for (const Case& c : cases) {
-        test_support::LogCapture log;
-        services::Metric metric(nullptr, std::make_shared<BrokenSink>(c.fail));
-        userdata::MainCharacterData hero;
-        config::DungeonConfig dungeons;
-        EXPECT_NO_THROW(metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz"))
-            << c.thrown;
-        EXPECT_TRUE(log.HasError(c.logged)) << c.thrown;
-    }
-}
-
-TEST(Metric, WithoutAStandInItsFamiliesDoNothing) {
-    test_support::LogCapture log;
-    services::Metric metric;
-    userdata::MainCharacterData hero;
-    config::DungeonConfig dungeons;
-    metric.SendShopAndIapTestHero(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons), "Ruzoz");
-    EXPECT_TRUE(log.Problems().empty());
-}
 
 // The progression trackers answer false before any start, and a send on
 // an empty slot is logged, never thrown.
@@ -94,7 +38,7 @@ TEST(Metric, CountsFramesAtTheRealRateOfItsClock) {
     platform::engine::ManualMonotonicClock realClock;
     platform::engine::ManualTimeSource clock(realClock);
     clock.SetTimeScale(0.5f);
-    services::Metric metric(nullptr, nullptr, &clock);
+    services::Metric metric(nullptr, &clock);
     metric.StartTrackFps();
     // 20 ms real frames are 10 ms of game time; one more than a window.
     for (int i = 0; i < 51; ++i) metric.CountFrame(0.01f);

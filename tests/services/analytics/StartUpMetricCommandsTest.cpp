@@ -19,7 +19,6 @@
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
-#include "support/app/AnalyticsRecorder.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -43,7 +42,7 @@ protected:
         configs->MapConfig<config::DungeonConfig>(ShippedTable("DungeonConfig"));
         configs->MapConfig<config::GameConfigConstant>(ShippedTable("GameConfigConstant"));
         app::PlayState()->UseConfigManager([configs = configs] { return configs; });
-        binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(events, sink));
+        binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(events));
         binder.Bind<platform::engine::TimeSource>().ToValue(time);
         account = std::make_shared<userdata::UserData>();
         account->InitData();
@@ -75,7 +74,6 @@ protected:
     }
 
     std::shared_ptr<config::ConfigManager> configs;
-    std::shared_ptr<test_support::AnalyticsRecorder> sink = std::make_shared<test_support::AnalyticsRecorder>();
     std::shared_ptr<platform::cloud::RecordingSink> events = std::make_shared<platform::cloud::RecordingSink>();
     platform::engine::ManualMonotonicClock clock;
     std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
@@ -163,7 +161,6 @@ TEST_F(LoginAnalytics, AnAccountWithoutAHeroSendsNothing) {
     services::InitMetricCommand(binder).Execute(empty);
     services::OnGameStartMetricCommand(binder).Execute(empty);
     services::OnGameStartMetricCommand(binder).Execute(nullptr);
-    EXPECT_TRUE(sink->Sent().empty());
     EXPECT_TRUE(events->Events().empty());
 }
 

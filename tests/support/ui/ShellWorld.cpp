@@ -53,7 +53,7 @@ struct ShellWorld::Parts {
         helpers::PlayerPrefsX::SetStore(&preferences);
         platform::engine::Layers::LoadFile(ShippedData() / "engine" / "layers.json");
         core::KRELCoroutiner::UseTime(time);
-        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, nullptr), nullptr);
+        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, nullptr));
         context->Start();
         if (!context->StartFailure().empty()) throw std::runtime_error(context->StartFailure());
         auto& system =

@@ -71,7 +71,7 @@ struct CoreloopTables {
 // The description over the hero's saved record, read again at every call.
 // A node the dungeon table lacks reads "null"; a worn piece is read "-1_0"
 // without the equipment tables.
-class DefaultCoreloopData : public CoreloopData {
+class DefaultCoreloopData : public virtual CoreloopData {
 public:
     DefaultCoreloopData(BaseData baseData, const userdata::MainCharacterData& mainCharacterData, CoreloopTables tables);
     // Over the running game's tables, versions and hero table.

@@ -34,20 +34,10 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
-std::string_view ResultName(platform::cloud::AnalyticsResult result) {
-    switch (result) {
-        case platform::cloud::AnalyticsResult::Ok: return "Ok";
-        case platform::cloud::AnalyticsResult::NotInitialized: return "NotInitialized";
-        case platform::cloud::AnalyticsResult::InvalidData: return "InvalidData";
-        case platform::cloud::AnalyticsResult::TooManyItems: return "TooManyItems";
-    }
-    return "Unknown";
-}
-
 // The engine's answer to a first generation sent to it alone, as the info
 // line tells it: the name, the answer and the bag.
 std::string DirectSendLine(MetricName name, platform::cloud::AnalyticsResult result, const CustomEventData& bag) {
-    return fmt::format("{0} {1} {2}", MetricNameMethods::Value(name), ResultName(result), bag.Json());
+    return Sender::EngineAnswerLine(MetricNameMethods::Value(name), result, bag);
 }
 
 std::string HeroNameOf(const CoreloopData& data) { return std::string(helpers::EnumToString(data.CharacterName())); }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "dungeon/ports/InterstitialAfterWin.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -160,6 +163,70 @@ TEST(WinPopupButtonsTest, RetryAndNextAskForTheirNodeAndTheWorldMapForTheCurrent
     EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + kAdventureRow + "WorldMap"));
     EXPECT_EQ(nodes, (std::vector<std::pair<int32_t, bool>>{{2, false}, {1, false}}));
     EXPECT_EQ(worldMaps, 1);
+}
+
+// An interstitial gate with a fixed answer, counting the times it is asked.
+class FixedInterstitialGate final : public dungeon::InterstitialAfterWin {
+public:
+    explicit FixedInterstitialGate(bool open) : open(open) {}
+    bool MayShowInterstitial() override {
+        ++asked;
+        return open;
+    }
+
+    bool open;
+    int asked = 0;
+};
+
+// Next and Retry take the way through the world map focused on their node
+// when the gate may show an interstitial on that scene change, else they
+// open the node's popup at once; the world-map button never asks the gate.
+TEST(WinPopupButtonsTest, NextAndRetryGoThroughTheWorldMapOnlyWhenTheInterstitialGateIsOpen) {
+    struct Case {
+        const char* name;
+        bool gateOpen;
+        std::vector<std::pair<int32_t, bool>> nodePopups;
+        std::vector<int32_t> focusedNodes;
+    };
+    const std::vector<Case> cases = {
+        {"gate open", true, {}, {2, 1}},
+        {"gate shut", false, {{2, false}, {1, false}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WinScreenWorld world;
+        world.worldMap->statuses[2] = userdata::NodeStatus::UNLOCKED;
+        auto gate = std::make_shared<FixedInterstitialGate>(c.gateOpen);
+        auto& binder = world.screen.context.Injection();
+        binder.Bind<dungeon::InterstitialAfterWin>().ToValue(gate);
+        binder.Bind<dungeon::ShowNodeInfoPopupSignal>().ToSingleton();
+        binder.Bind<dungeon::ShowWorldmapPopupSignal>().ToSingleton();
+        std::vector<std::pair<int32_t, bool>> nodePopups;
+        world.screen.Signal<dungeon::ShowNodeInfoPopupSignal>()->AddListener(
+            [&nodePopups](int32_t node, bool back) { nodePopups.emplace_back(node, back); });
+        std::vector<int32_t> focusedNodes;
+        int currentNodeMaps = 0;
+        world.screen.Signal<dungeon::ShowWorldmapPopupSignal>()->AddListener(
+            [&](const dungeon::ShowWorldmapParameter& parameter) {
+                if (parameter.type == dungeon::ShowWorldmapType::CurrentNode) {
+                    ++currentNodeMaps;
+                    return;
+                }
+                EXPECT_EQ(parameter.type, dungeon::ShowWorldmapType::SpecificNode);
+                EXPECT_TRUE(parameter.showNodeInfo);
+                EXPECT_TRUE(parameter.allowInterstitialAd);
+                focusedNodes.push_back(parameter.specificNode);
+            });
+        world.ShowWin(WinRun{}, 120);
+
+        EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + kAdventureRow + "Next"));
+        EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + kAdventureRow + "Retry"));
+        EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + kAdventureRow + "WorldMap"));
+        EXPECT_EQ(nodePopups, c.nodePopups);
+        EXPECT_EQ(focusedNodes, c.focusedNodes);
+        EXPECT_EQ(currentNodeMaps, 1);
+        EXPECT_EQ(gate->asked, 2);
+    }
 }
 
 // The first way out wins; the lobby paths do nothing after it.
