@@ -12,6 +12,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -98,10 +99,9 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // needs its request bound meanwhile.
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
 
-    // The slot pictures are plain components, and the equipment grid's
-    // cells have no mediator yet.
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
+    mediationBinder.Bind<EquipmentSlotView, EquipmentSlotMediator>();
     mediationBinder.Bind<CharacterEquipmentView, CharacterEquipmentMediator>();
     mediationBinder.Bind<EquipmentComparerPopup, EquipmentComparerPopupMediator>();
     mediationBinder.Bind<EquipmentInfoLockButton, EquipmentInfoLockButtonMediator>();
@@ -110,6 +110,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
     mediationBinder.Bind<CharacterStatDetail, CharacterStatDetailMediator>();
+    mediationBinder.Bind<EquipmentInventoryItemView, EquipmentInventoryItemMediator>();
     mediationBinder.Bind<AwakenEquipmentInventoryView, AwakenEquipmentInventoryMediator>();
     mediationBinder.Bind<AwakenMaterialContainer, AwakenMaterialContainerMediator>();
     mediationBinder.Bind<AwakenEquipmentStatContainer, AwakenEquipmentStatContainerMediator>();

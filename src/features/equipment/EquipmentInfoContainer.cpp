@@ -15,7 +15,9 @@
 #include "config/registry/ConfigManager.h"
 #include "config/registry/MissingKeyError.h"
 #include "core/DLog.h"
+#include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/equipment/EquipmentDeveloperComponents.h"
 #include "features/equipment/EquipmentInfoButtons.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/TouchArea.h"
 #include "ui/items/EquipmentUtils.h"
 #include "ui/items/InventoryTools.h"
 #include "userdata/MainCharacterData.h"
@@ -40,6 +43,15 @@ using platform::ui::parts::SetSprite;
 using platform::ui::parts::SetText;
 
 std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
+
+void SetTouchable(const platform::engine::ObjectHandle& control, bool touchable) {
+    if (auto* area = platform::ui::parts::ComponentOf<platform::ui::TouchArea>(control)) area->SetEnabled(touchable);
+}
+
+core::Routine UnlockAfter(platform::engine::ObjectHandle control, double seconds) {
+    co_await core::WaitSeconds{seconds};
+    SetTouchable(control, true);
+}
 
 }  // namespace
 
@@ -89,6 +101,17 @@ void EquipmentInfoContainer::OnInit() {
                                   view->GroupId());
         });
     }
+    EnableClose();
+}
+
+void EquipmentInfoContainer::EnableClose() {
+    platform::inject::Context* context = RegisteredContext();
+    if (context == nullptr) return;
+    const auto tutorials = context->Injection().TryGet<dungeon::TutorialManager>();
+    const auto routines = context->Injection().TryGet<core::RoutineRunner>();
+    if (!tutorials || !routines || tutorials->IsCompleteUpgradeEquipment()) return;
+    SetTouchable(btn_close, false);
+    routines->StartRoutine(UnlockAfter(btn_close, kTutorialCloseLockSeconds), true);
 }
 
 void EquipmentInfoContainer::OnShow(const IItem& item, const std::vector<ShowSubStatParameter>& main,

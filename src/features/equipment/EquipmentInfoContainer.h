@@ -31,6 +31,9 @@ public:
     static constexpr std::size_t kSkillRows = 4;
     // The upgrade effect's index in the effect path table.
     static constexpr int kUpgradeEffectPathIndex = 39;
+    // How long the close button stays untouchable after the panel is made
+    // while the equipment-upgrade tutorial is not done.
+    static constexpr double kTutorialCloseLockSeconds = 0.5;
 
     platform::engine::ObjectHandle lb_name, lb_rarityTitle, lb_mainStatTitle, lb_mainStatValue, mainArrow;
     platform::engine::ObjectHandle table_substat, subStatWidget, anchorEndSubStats;
@@ -61,6 +64,9 @@ private:
     void ShowAncientSkill(const userdata::EquipmentCollectData& piece);
     void ShowReforge(const userdata::EquipmentCollectData& piece);
     void ShowOwnerName(const userdata::EquipmentCollectData& piece);
+    // During the equipment-upgrade tutorial, keeps the close button from
+    // taking the tap that made the panel.
+    void EnableClose();
 
     std::vector<EquipmentSubstatView*> substatRows;
     std::vector<EquipmentSkillView*> equipmentSkillView;

@@ -23,6 +23,7 @@
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
 #include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
 #include "features/equipment/ui/AwakenMaterialContainer.h"
+#include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
@@ -256,6 +257,13 @@ TEST_F(AwakenEquipmentPopupTest, TheGridListsTheCandidatesTheItemTakes) {
     Open(ring);
     EXPECT_EQ(Grid(), (std::vector<int32_t>{3, 2}));
     EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/ShortCut/Box")) << "a grid with candidates hides the shortcut";
+    // A treasure bought in the shop lists its pieces at once.
+    Own(7, EquipmentType::RING, 35.0f);
+    world.Get<features::OnBuyTreasureSuccessSignal>().Dispatch();
+    EXPECT_EQ(Grid(), (std::vector<int32_t>{3, 7, 2}));
+    // Each cell of a row has a name of its own: the second one picks the second piece.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Scroll/Content/Row0/BaseInventoryItem1"));
+    EXPECT_TRUE(selection->IsMaterial(*Item(7)));
     // A weapon never feeds a jewel: its tab is empty and offers the shortcut.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Weapon"));
     EXPECT_EQ(popup->CurrentTab(), InventoryType::WEAPON);

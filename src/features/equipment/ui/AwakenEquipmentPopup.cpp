@@ -30,6 +30,7 @@
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
 #include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
 #include "features/equipment/ui/AwakenMaterialContainer.h"
+#include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -387,6 +388,7 @@ void AwakenEquipmentPopupMediator::OnRegister() {
         *binder, [&popup](std::shared_ptr<const IItem> item) { popup.AwakenSuccess(item); }));
     removals.push_back(ListenIgnoringPayload<HideAwakenEquipmentPopupSignal>(*binder, [&popup] { popup.Hide(); }));
     removals.push_back(ListenIgnoringPayload<UpdateAwakenEquipmentPopupSignal>(*binder, [&popup] { popup.UpdateLayout(); }));
+    removals.push_back(ListenIgnoringPayload<OnBuyTreasureSuccessSignal>(*binder, [&popup] { popup.UpdateInventory(); }));
 }
 
 void AwakenEquipmentPopupMediator::OnRemove() {
