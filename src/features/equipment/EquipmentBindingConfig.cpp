@@ -3,6 +3,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
+#include "features/companions/soullink/GameSoulLinkAwakenBonus.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
@@ -63,6 +64,8 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     injectionBinder.Bind<CommandEffects>().ToValue(std::make_shared<GameCommandEffects>());
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
+        [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
+    injectionBinder.Bind<SoulLinkAwakenBonus>().ToValue(std::make_shared<GameSoulLinkAwakenBonus>(
         [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
     // The hub's hero model wears what the hero wears.
     injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());

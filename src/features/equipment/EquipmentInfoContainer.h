@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/equipment/EquipmentSkillView.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentSubstatView.h"
 #include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 
@@ -39,8 +40,8 @@ public:
     platform::engine::ObjectHandle table_substat, subStatWidget, anchorEndSubStats;
     platform::engine::ObjectHandle tableSkill, wgSkill, widgetAncient, lb_chargeCount;
     platform::engine::ObjectHandle lb_reforgeCount, lb_craftName, layoutBounds;
-    // The piece's picture: its rarity frame, icon, tier and enhance level.
-    platform::engine::ObjectHandle sp_slotRarity, sp_slotIcon, lb_slotTier, lb_slotEnhance;
+    // The piece's picture, as its worn slot shows it; null before OnInit.
+    EquipmentSlotView* equipmentSlotView = nullptr;
 
     const std::vector<EquipmentSubstatView*>& SubstatRows() const { return substatRows; }
     const std::vector<EquipmentSkillView*>& GetEquipmentSkillViews() const { return equipmentSkillView; }

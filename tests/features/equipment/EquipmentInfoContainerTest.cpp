@@ -194,6 +194,12 @@ TEST_F(EquipmentInfoContainerTest, ThePanelShowsTheLinesItIsGivenOrThePiecesOwn)
     EXPECT_EQ(Text(rows[1]->lb_value), "[B8B1A6FF]30[-]");
     EXPECT_FALSE(rows[2]->Owner().ActiveSelf());
     EXPECT_EQ(Text(panel->lb_rarityTitle), "Rare");
+
+    // The piece's picture is its worn slot's, without the slot's rarity title.
+    ASSERT_NE(panel->equipmentSlotView, nullptr);
+    ASSERT_NE(panel->equipmentSlotView->Shown(), nullptr);
+    EXPECT_EQ(panel->equipmentSlotView->Shown()->collectID, 4);
+    EXPECT_FALSE(panel->equipmentSlotView->lb_rarity.Get()->ActiveSelf());
 }
 
 TEST_F(EquipmentInfoContainerTest, ReforgesCraftersAndSkillsShowOnlyWhereThePieceHasThem) {
