@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,7 @@ public:
 class QuarterSoulLink final : public features::SoulLinkAwakenBonus {
 public:
     int32_t GetAwakenBonusExp(int32_t exp, app::EnhanceItemType) override { return exp * 25 / 320; }
+    std::optional<double> AwakenBonusInPercentage() override { return 7.81; }
 };
 
 // Public, so the cases' steps below can drive the world.
@@ -278,6 +280,7 @@ TEST_F(AwakenEquipmentPopupTest, TheLevelLabelPercentageAndBarsFollowThePicks) {
     EXPECT_EQ(TextOf(materials.lb_lv), "Lv.0");
     EXPECT_EQ(TextOf(materials.lb_percent), "0%");
     EXPECT_EQ(TextOf(materials.lb_materialCount), "0/20");
+    EXPECT_EQ(TextOf(materials.lbDesc), "Soul link: awaken experience +7.81%");
     for (int32_t id = 2; id <= 5; ++id) Pick(id);
     // 320 exp and 25 from the soul links: 3.45 levels, 3.2 without them.
     EXPECT_EQ(TextOf(materials.lb_lv), "Lv.3");

@@ -269,12 +269,14 @@ TEST_F(EquipmentInfoContainerTest, TapsSendTheirRequests) {
     // While a pet is chosen a relic cannot go into a relic slot.
     sent.clear();
     tooltip.clear();
-    auto playState = std::make_shared<app::GameStaticData>();
+    const bool hadPlayState = core::Service::IsSet<app::GameStaticData>();
+    if (!hadPlayState) core::Service::Set(std::make_shared<app::GameStaticData>());
+    const auto playState = core::Service::Get<app::GameStaticData>();
     playState->SelectPet(std::make_shared<userdata::PetConfigId>());
-    core::Service::Set<app::GameStaticData>(playState);
     panel->Show(Own(Relic(10, 7006)), true);
     panel->equipSlot1Button->Click();
-    core::Service::Unset<app::GameStaticData>();
+    playState->UnSelectPet();
+    if (!hadPlayState) core::Service::Unset<app::GameStaticData>();
     EXPECT_EQ(tooltip, "This item cannot go there");
     EXPECT_TRUE(sent.empty());
 }

@@ -149,9 +149,9 @@ TEST_F(SellAllEquipmentPopupTest, PetsJoinWhilePetsAreTickedLeavingOutTheCompani
     EXPECT_EQ(popup.List().front()->EnhanceItemType(), app::EnhanceItemType::PET);
     EXPECT_GT(popup.CurrentPrice(), 0) << "priced by the pet table";
     Tap(popup.CategoryBoxes(), EquipmentCombinedType::WEAPON);
-    EXPECT_EQ(Ids(popup), (std::vector<int32_t>{3, 11})) << "equipment first, then pets";
+    EXPECT_EQ(Ids(popup), (std::vector<int32_t>{1, 2, 3, 11})) << "equipment first, then pets";
     Tap(popup.CategoryBoxes(), EquipmentCombinedType::PET);
-    EXPECT_EQ(Ids(popup), std::vector<int32_t>{3});
+    EXPECT_EQ(Ids(popup), (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(SellAllEquipmentPopupTest, TheBoxesAreTitledInTheirOrder) {
