@@ -116,6 +116,7 @@
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentInfoContainer.h"
@@ -521,6 +522,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         // The feature configurations' rows.
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
+        {typeid(features::EquipmentSlotView), typeid(features::EquipmentSlotMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
         {typeid(features::EquipmentComparerPopup), typeid(features::EquipmentComparerPopupMediator)},
         {typeid(features::EquipmentInfoLockButton), typeid(features::EquipmentInfoLockButtonMediator)},
@@ -529,6 +531,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::EquipmentInventoryItemView), typeid(features::EquipmentInventoryItemMediator)},
         {typeid(features::AwakenEquipmentInventoryView), typeid(features::AwakenEquipmentInventoryMediator)},
         {typeid(features::AwakenMaterialContainer), typeid(features::AwakenMaterialContainerMediator)},
         {typeid(features::AwakenEquipmentStatContainer), typeid(features::AwakenEquipmentStatContainerMediator)},
