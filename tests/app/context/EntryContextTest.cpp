@@ -1176,8 +1176,23 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
+        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
+        NameOf<features::ShowSellMaterialPopupCmd>(),
+        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
+        NameOf<features::ShowCraftItemSuccessPopupCmd>(),
+        NameOf<features::SelectItemToSalvageCmd>(),
+        NameOf<features::ExtractItemToMaterialCmd>(),
+        NameOf<features::CraftItemCmd>(),
+        NameOf<features::SellMaterialCmd>(),
+        NameOf<features::ReceiveCraftItemCmd>(),
+        NameOf<features::ClaimCraftInitRewardsCmd>(),
+        NameOf<features::CraftingEquipmentInventoryMediator>(),
+        NameOf<features::CraftingPopupSalvageMediator>(),
+        NameOf<features::CraftingInventoryItemMediator>(),
+        NameOf<features::CraftingMaterialManagerPopupMediator>(),
+        NameOf<features::CraftableItemInventoryItemMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 66u);
+    EXPECT_EQ(notBuilt.size(), 81u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
