@@ -126,6 +126,8 @@ void CraftableItemHeaderView::Show(const std::string& type, const std::string& s
         platform::engine::SceneObject* made = MakeTemplateUnder(RootBinder(), CraftableItemView::kTemplatePath, *grid);
         auto* cell = made ? made->GetComponent<CraftableItemView>() : nullptr;
         if (cell == nullptr) break;
+        // Named by place, so a script finds each cell.
+        made->SetName("Item" + std::to_string(itemViews.size()));
         ForwardDrags(*made);
         itemViews.push_back(cell);
     }
@@ -163,6 +165,7 @@ void CraftableItemListView::Show(ui::CraftingTabType shownTab, const std::vector
             MakeTemplateUnder(RootBinder(), CraftableItemHeaderView::kTemplatePath, *table);
         auto* header = made ? made->GetComponent<CraftableItemHeaderView>() : nullptr;
         if (header == nullptr) break;
+        made->SetName("Header" + std::to_string(headerViews.size()));
         ForwardDrags(*made);
         headerViews.push_back(header);
     }

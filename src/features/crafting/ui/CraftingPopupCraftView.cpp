@@ -168,7 +168,10 @@ void CraftingPopupCraftView::OnViewAwake() {
         previewItemView = CraftingPreviewItemView::MakeUnder(binder, *container);
     if (platform::engine::SceneObject* grid = gridMaterials.Get()) {
         for (std::size_t i = 0; i < kMaterialCells; ++i) {
-            if (CraftingMaterialView* cell = CraftingMaterialView::MakeUnder(binder, *grid)) materialViews.push_back(cell);
+            CraftingMaterialView* cell = CraftingMaterialView::MakeUnder(binder, *grid);
+            if (cell == nullptr) continue;
+            cell->Owner().SetName("Material" + std::to_string(materialViews.size()));
+            materialViews.push_back(cell);
         }
     }
     parts::OnClick(btnCraft, [this] { Craft(); });

@@ -49,6 +49,8 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
         {"AncientEnhancementConfig", [](Json& t) { t["materials"].erase("RARE"); },
          "its material rarity has no materials row"},
         {"CraftConfig", [](Json& t) { t["materials"].erase("6"); }, "no POWDER material of ULTIMATE"},
+        {"CraftConfig", [](Json& t) { t["craftRecipes"]["4"]["subType"] = "UNDIFINED"; },
+         "recipe 4: no grade-two main stat of UNDIFINED MAGIC to price it for hero group 1"},
         {"RuneConfig", [](Json& t) { t["priceBases"].erase("TACTIC_3"); }, "TACTIC_3"},
         {"PetConfig", [](Json& t) { t["basic"].erase("75015_1"); }, "the kind 75015_1 has no basic row"},
         {"RandomPetConfig",
