@@ -164,6 +164,25 @@ TEST_F(CraftingPopupTest, AChosenRecipeShowsItsMaterialsCostAndTime) {
     EXPECT_TRUE(world.IsShown(kList + "/Header0/Grid/Item10/Badge"));
 }
 
+TEST_F(CraftingPopupTest, AnEquipmentRecipePredictsWhatItCanMake) {
+    Open(CraftingTabType::CraftEquipment);
+    const std::string prediction = std::string(kPopup) + "/Craft/Detail/Prediction";
+    // The magic chest armour: tiers one to three, no weapon skills.
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header1/Grid/Item2"));
+    world.Frames();
+    ASSERT_EQ(Manager()->GetCraftableItem()->id, 4);
+    EXPECT_TRUE(world.IsShown(prediction));
+    EXPECT_EQ(world.Driver().Text(prediction + "/Rows/Row0/Value"), "[A2CB27FF][FFED00FF]T1 - [FFED00FF]T3");
+    EXPECT_FALSE(world.IsShown(prediction + "/Rows/Row3"));
+    EXPECT_NE(world.Driver().Text(prediction + "/MainStatValue").find(" - "), std::string::npos);
+    // A rune has nothing to predict.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Rune"));
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item0"));
+    world.Frames();
+    EXPECT_FALSE(world.IsShown(prediction));
+}
+
 TEST_F(CraftingPopupTest, TheFilterNarrowsTheListsUntilThePopupOpensAgain) {
     CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Craft/Filter"));

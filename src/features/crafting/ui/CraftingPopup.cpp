@@ -7,6 +7,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/crafting/ui/CraftableEquipmentView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftableItemListView.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
@@ -168,6 +169,7 @@ void RegisterCraftingComponents(platform::engine::ComponentRegistry& registry) {
         dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
     });
     RegisterCraftPanelComponents(registry);
+    RegisterCraftableEquipmentComponents(registry);
     RegisterCraftableItemListComponents(registry);
     RegisterCraftableItemFilterComponents(registry);
 }

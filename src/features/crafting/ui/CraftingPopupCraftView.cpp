@@ -12,6 +12,7 @@
 #include "features/crafting/CraftUtils.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/ui/CraftableEquipmentView.h"
 #include "features/crafting/ui/CraftableItemListView.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/ItemPictureBindings.h"
@@ -252,11 +253,13 @@ void CraftingPopupCraftView::UpdateData() {
     const auto manager = core::Service::Get<CraftingDataManager>();
     const auto utils = CraftUtils::Current(RegisteredContext());
     auto* progressBar = parts::ComponentOf<CraftItemProgressBar>(ProgressBar);
+    auto* predictionView = parts::ComponentOf<CraftableEquipmentView>(prediction);
     const std::optional<CraftableItem> selected = manager ? manager->GetCraftableItem() : std::nullopt;
     if (!selected || !utils) {
         craftingLogic.reset();
         if (previewItemView != nullptr) previewItemView->Hide();
         if (progressBar != nullptr) progressBar->Hide();
+        if (predictionView != nullptr) predictionView->Hide();
         parts::SetShown(lb_time, false);
         parts::SetShown(btnCraft, false);
         parts::SetShown(costTable, false);
@@ -265,6 +268,13 @@ void CraftingPopupCraftView::UpdateData() {
     }
     craftingLogic = utils->GetCraftingLogic(*selected);
     if (previewItemView != nullptr) previewItemView->Show(*selected);
+    if (predictionView != nullptr) {
+        if (const auto* piece = std::get_if<userdata::EquipmentCollectData>(&selected->item)) {
+            predictionView->Show(*piece, *utils);
+        } else {
+            predictionView->Hide();
+        }
+    }
     ShowMaterials();
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const auto progress =
@@ -363,7 +373,7 @@ void RegisterCraftPanelComponents(platform::engine::ComponentRegistry& registry)
                           {"lbSoulCost", &panel.lbSoulCost}, {"costTable", &panel.costTable},
                           {"btnCraft", &panel.btnCraft}, {"btnFilter", &panel.btnFilter},
                           {"gridMaterials", &panel.gridMaterials}, {"lb_time", &panel.lb_time},
-                          {"itemContainer", &panel.itemContainer}});
+                          {"itemContainer", &panel.itemContainer}, {"prediction", &panel.prediction}});
     });
     registry.Register("CraftItemProgressBar", [](SceneObject& o, const ComponentFields& f) {
         auto& bar = o.AddComponent<CraftItemProgressBar>();

@@ -90,8 +90,9 @@ private:
 };
 
 // The craft tabs' panel: the tab's recipes under their headers, the chosen
-// recipe's picture with its materials against the hero's stock, its soul
-// cost and craft time, and the craft button; a craft under way shows its
+// recipe's picture with what an equipment recipe can make, its materials
+// against the hero's stock, its soul cost and craft time, and the craft
+// button; a craft under way shows its
 // timer instead. Every craft under way is collected each time the panel
 // shows.
 class CraftingPopupCraftView final : public platform::inject::View {
@@ -99,7 +100,7 @@ public:
     static constexpr std::size_t kMaterialCells = 3;
 
     platform::engine::ObjectHandle ListView, ProgressBar, lbSoulCost, costTable, btnCraft, btnFilter, gridMaterials,
-        lb_time, itemContainer;
+        lb_time, itemContainer, prediction;
     dungeon::ControlLinks links;
 
     void Show(ui::CraftingTabType tabType, bool clearData);
