@@ -82,37 +82,39 @@ protected:
         configs->MapConfig<config::EquipmentConfig>(kEquipment);
         configs->MapConfig<config::AwakenEquipmentConfig>(kAwaken);
         configs->MapConfig<config::CraftConfig>(kCrafting);
+        utils->emplace(configs->GetConfig<config::CraftConfig>(), configs->GetConfig<config::EquipmentConfig>(),
+                      configs->GetConfig<config::AwakenEquipmentConfig>(), config::GenerateEquipmentLogic(*configs, 1));
     }
 
     CraftableItem Recipe(int32_t id, int32_t visualId = 3) const {
-        return CraftableItem::Of(*utils.GetConfig().GetCraftRecipe(id), visualId);
+        return CraftableItem::Of(*utils->GetConfig().GetCraftRecipe(id), visualId);
     }
 
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
-    CraftUtils utils{configs->GetConfig<config::CraftConfig>(), configs->GetConfig<config::EquipmentConfig>(),
-                     configs->GetConfig<config::AwakenEquipmentConfig>(), config::GenerateEquipmentLogic(*configs, 1)};
+    // Made once the tables are in.
+    std::optional<CraftUtils> utils;
 };
 
 TEST_F(CraftUtilsTest, PricesDivideTheGradeTwoReferencePriceAtTheMiddleOfTheMainStat) {
     // Attack 15.5 (whole 15) makes 130; over 3, 43.
-    EXPECT_EQ(utils.GetCraftCost(Recipe(1)), 43);
-    EXPECT_EQ(utils.GetCraftingLogic(Recipe(1))->GetSoulCost(), 43);
-    EXPECT_EQ(utils.GetCraftCost(Recipe(2)), 0) << "a soul cost of 0 is free";
+    EXPECT_EQ(utils->GetCraftCost(Recipe(1)), 43);
+    EXPECT_EQ(utils->GetCraftingLogic(Recipe(1))->GetSoulCost(), 43);
+    EXPECT_EQ(utils->GetCraftCost(Recipe(2)), 0) << "a soul cost of 0 is free";
     // A rune is priced as chest armour of its rarity: 45 over 5.
-    EXPECT_EQ(utils.GetCraftCost(Recipe(3)), 9);
-    EXPECT_EQ(utils.GetPrice(EquipmentType::CHEST_ARMOR, Rarity::RARE, -1), 0);
+    EXPECT_EQ(utils->GetCraftCost(Recipe(3)), 9);
+    EXPECT_EQ(utils->GetPrice(EquipmentType::CHEST_ARMOR, Rarity::RARE, -1), 0);
     test_support::LogCapture log;
-    EXPECT_EQ(utils.GetPrice(EquipmentType::HELMET, Rarity::RARE, 2), 0) << "no main-stat row, no price";
+    EXPECT_EQ(utils->GetPrice(EquipmentType::HELMET, Rarity::RARE, 2), 0) << "no main-stat row, no price";
 
     // The rare powder sells as chest armour over 4: 11 each, in 64 bits.
-    EXPECT_EQ(utils.GetMaterialSellPrice(Rarity::RARE, 3), 33);
-    EXPECT_EQ(utils.GetMaterialSellPrice(Rarity::RARE, 300000000), 3300000000LL);
-    EXPECT_EQ(utils.GetMaterialSellPrice(Rarity::MAGIC, 3), 0) << "no magic powder in the table";
+    EXPECT_EQ(utils->GetMaterialSellPrice(Rarity::RARE, 3), 33);
+    EXPECT_EQ(utils->GetMaterialSellPrice(Rarity::RARE, 300000000), 3300000000LL);
+    EXPECT_EQ(utils->GetMaterialSellPrice(Rarity::MAGIC, 3), 0) << "no magic powder in the table";
 }
 
 TEST_F(CraftUtilsTest, RequiredMaterialsAreThePositiveOnesHighestRarityFirst) {
-    const auto materials = utils.GetCraftingLogic(Recipe(1))->GetRequiredMaterials();
+    const auto materials = utils->GetCraftingLogic(Recipe(1))->GetRequiredMaterials();
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0].rarity, Rarity::RARE);
     EXPECT_EQ(materials[0].quantity(), 3);
@@ -121,18 +123,18 @@ TEST_F(CraftUtilsTest, RequiredMaterialsAreThePositiveOnesHighestRarityFirst) {
     EXPECT_EQ(materials[1].collectID, 0);
 
     userdata::InventoryData inventory;
-    EXPECT_TRUE(utils.IsEnoughMaterials(Recipe(3), inventory)) << "nothing of positive quantity is asked";
+    EXPECT_TRUE(utils->IsEnoughMaterials(Recipe(3), inventory)) << "nothing of positive quantity is asked";
     inventory.AddMaterial(userdata::CraftingMaterialType::POWDER, Rarity::RARE, 3, userdata::RewardReason{});
     inventory.AddMaterial(userdata::CraftingMaterialType::POWDER, Rarity::MAGIC, 1, userdata::RewardReason{});
-    EXPECT_FALSE(utils.IsEnoughMaterials(Recipe(1), inventory));
+    EXPECT_FALSE(utils->IsEnoughMaterials(Recipe(1), inventory));
     inventory.AddMaterial(userdata::CraftingMaterialType::POWDER, Rarity::MAGIC, 1, userdata::RewardReason{});
-    EXPECT_TRUE(utils.IsEnoughMaterials(Recipe(1), inventory));
+    EXPECT_TRUE(utils->IsEnoughMaterials(Recipe(1), inventory));
 }
 
 TEST_F(CraftUtilsTest, RemainingTimeCountsDownToZeroAndNeverBelow) {
     test_support::ManualClockScope clock("2026-01-01T00:00:00");
     const userdata::CraftItemProgress progress{1, 3, helpers::TimeUtils::CurrentTimeInSecond()};
-    const config::CraftRecipe& recipe = *utils.GetConfig().GetCraftRecipe(1);
+    const config::CraftRecipe& recipe = *utils->GetConfig().GetCraftRecipe(1);
     struct Case {
         const char* now;
         int32_t left;
@@ -145,19 +147,19 @@ TEST_F(CraftUtilsTest, RemainingTimeCountsDownToZeroAndNeverBelow) {
 }
 
 TEST_F(CraftUtilsTest, PredictionsComeFromTheHerosTables) {
-    EXPECT_EQ(utils.GetSubStatCountRange(EquipmentType::WEAPON, Rarity::RARE), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(utils.GetSubStatCountRange(EquipmentType::WEAPON, Rarity::LEGENDARY), (std::vector<int32_t>{2}));
-    EXPECT_EQ(utils.GetMaxSocket(EquipmentType::WEAPON, Rarity::RARE), 2);
-    const auto mainStat = utils.GetMainStat(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::TWO);
+    EXPECT_EQ(utils->GetSubStatCountRange(EquipmentType::WEAPON, Rarity::RARE), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(utils->GetSubStatCountRange(EquipmentType::WEAPON, Rarity::LEGENDARY), (std::vector<int32_t>{2}));
+    EXPECT_EQ(utils->GetMaxSocket(EquipmentType::WEAPON, Rarity::RARE), 2);
+    const auto mainStat = utils->GetMainStat(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::TWO);
     ASSERT_TRUE(mainStat.has_value());
     EXPECT_FLOAT_EQ(mainStat->Range[1], 21);
 
     // One or two active skills and a passive one: two or three skills.
     const auto& weapon = std::get<userdata::EquipmentCollectData>(Recipe(1).item);
-    EXPECT_EQ(utils.GetSkillCountRange(weapon), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(utils->GetSkillCountRange(weapon), (std::vector<int32_t>{2, 3}));
     test_support::LogCapture log;
     const auto& armour = std::get<userdata::EquipmentCollectData>(Recipe(2).item);
-    EXPECT_EQ(utils.GetSkillCountRange(armour), (std::vector<int32_t>{0}));
+    EXPECT_EQ(utils->GetSkillCountRange(armour), (std::vector<int32_t>{0}));
 }
 
 TEST_F(CraftUtilsTest, TabsAndItemTypesOutsideCraftingAreRefused) {
@@ -176,13 +178,13 @@ TEST_F(CraftUtilsTest, TabsAndItemTypesOutsideCraftingAreRefused) {
     }
     ASSERT_NE(CraftUtils::GetCraftRecipeRule(ui::CraftingTabType::CraftAccessory, {Rarity::MAGIC}), nullptr);
     EXPECT_TRUE(CraftUtils::GetCraftRecipeRule(ui::CraftingTabType::CraftAccessory, {Rarity::MAGIC})
-                    ->IsSuitable(*utils.GetConfig().GetCraftRecipe(5)))
+                    ->IsSuitable(*utils->GetConfig().GetCraftRecipe(5)))
         << "the filter is set";
 
     CraftableItem gold = Recipe(1);
     gold.type = userdata::ItemType::Soul;
     try {
-        utils.GetCraftingLogic(gold);
+        utils->GetCraftingLogic(gold);
         ADD_FAILURE() << "a soul recipe made a logic";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "unsupport: Soul");
@@ -192,17 +194,17 @@ TEST_F(CraftUtilsTest, TabsAndItemTypesOutsideCraftingAreRefused) {
 TEST_F(CraftUtilsTest, CraftingMakesThePieceOrRuneOfTheEntry) {
     platform::engine::Random generator(5);
     test_support::LogCapture log;
-    const auto piece = std::get<userdata::EquipmentCollectData>(utils.GetCraftingLogic(Recipe(1, 7))->Craft(generator));
+    const auto piece = std::get<userdata::EquipmentCollectData>(utils->GetCraftingLogic(Recipe(1, 7))->Craft(generator));
     EXPECT_EQ(piece.collectID, 0);
     EXPECT_EQ(piece.configId.EquipmentType, EquipmentType::WEAPON);
     EXPECT_EQ(piece.configId.Rarity, Rarity::RARE);
     EXPECT_EQ(piece.configId.visualId, 7);
 
-    const auto relic = std::get<userdata::EquipmentCollectData>(utils.GetCraftingLogic(Recipe(4, 4))->Craft(generator));
+    const auto relic = std::get<userdata::EquipmentCollectData>(utils->GetCraftingLogic(Recipe(4, 4))->Craft(generator));
     EXPECT_EQ(relic.configId.EquipmentType, EquipmentType::ANCIENT);
     EXPECT_EQ(relic.configId.GetVisualCategory().value_or(""), "ancient_4");
 
-    const auto rune = std::get<userdata::Rune>(utils.GetCraftingLogic(Recipe(3))->Craft(generator));
+    const auto rune = std::get<userdata::Rune>(utils->GetCraftingLogic(Recipe(3))->Craft(generator));
     EXPECT_EQ(rune.type, userdata::RuneType::OFFENSE);
     EXPECT_EQ(rune.rarity, userdata::RuneRarity::RARE);
     EXPECT_EQ(rune.count(), 1);

@@ -8,6 +8,7 @@
 #include "config/economy/equipment/EquipmentTools.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/crafting/CraftUtils.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/TemplateUnder.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -47,11 +48,10 @@ void CraftableEquipmentDetailView::Show(const std::string& title, const std::vec
 
 void CraftableEquipmentDetailView::Hide() { Owner().SetActive(false); }
 
-void CraftableEquipmentView::Awake() {
+void CraftableEquipmentView::OnViewAwake() {
     links.Resolve(Owner());
     platform::engine::SceneObject* table = table_substat.Get();
-    platform::inject::Context* root = platform::inject::Context::Root();
-    const platform::inject::InjectionBinder* binder = root ? &root->Injection() : nullptr;
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     for (std::size_t i = 0; table != nullptr && i < kRows; ++i) {
         platform::engine::SceneObject* made = MakeTemplateUnder(binder, CraftableEquipmentDetailView::kTemplatePath, *table);
         auto* row = made ? made->GetComponent<CraftableEquipmentDetailView>() : nullptr;

@@ -6,6 +6,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/View.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace platform::engine {
@@ -37,7 +38,7 @@ protected:
 // What crafting an equipment recipe can make: the main stat's range over
 // the tiers, the rarity, and the rows of tiers, bonus stats, rune sockets
 // and weapon skills (each row hidden when the piece can have none).
-class CraftableEquipmentView final : public platform::engine::Component {
+class CraftableEquipmentView final : public platform::inject::View {
 public:
     static constexpr std::size_t kRows = 4;
 
@@ -49,7 +50,7 @@ public:
     const std::vector<CraftableEquipmentDetailView*>& DetailViews() const { return detailViews; }
 
 protected:
-    void Awake() override;
+    void OnViewAwake() override;
 
 private:
     std::vector<CraftableEquipmentDetailView*> detailViews;

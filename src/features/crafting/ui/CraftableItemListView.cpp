@@ -32,11 +32,6 @@ namespace parts = platform::ui::parts;
 
 namespace {
 
-const platform::inject::InjectionBinder* RootBinder() {
-    platform::inject::Context* root = platform::inject::Context::Root();
-    return root ? &root->Injection() : nullptr;
-}
-
 // Drags on a cell scroll the list it sits in.
 void ForwardDrags(platform::engine::SceneObject& cell) {
     if (cell.GetComponent<platform::ui::DragScrollView>() == nullptr) cell.AddComponent<platform::ui::DragScrollView>();
@@ -64,15 +59,14 @@ CraftingPreviewItemView* CraftingPreviewItemView::MakeUnder(const platform::inje
     return &view;
 }
 
-void CraftingPreviewItemView::Show(const CraftableItem& craftableItem) {
+void CraftingPreviewItemView::Show(const CraftableItem& craftableItem, platform::inject::Context* context) {
     Owner().SetActive(true);
     parts::SetShown(wg_tier, false);
     if (const auto* rune = std::get_if<userdata::Rune>(&craftableItem.item)) {
         InventoryTools::ShowRuneInInventory(*rune, lb_name, lb_quantity, sp_rarity, sp_icon);
     } else if (const auto* piece = std::get_if<userdata::EquipmentCollectData>(&craftableItem.item)) {
-        const platform::inject::InjectionBinder* binder = RootBinder();
-        const auto configs = binder ? binder->TryGet<config::ConfigManager>() : nullptr;
-        InventoryTools::ShowEquipmentInInventory(configs.get(), CurrentHero(), *piece, lb_name, lb_tier, {}, {},
+        const auto configs = context ? context->Injection().TryGet<config::ConfigManager>() : nullptr;
+        InventoryTools::ShowEquipmentInInventory(configs.get(), CurrentHero(context), *piece, lb_name, lb_tier, {}, {},
                                                      sp_rarity, sp_icon, true);
         Utils::GetEquipmentRarityTitle(craftableItem.rarity, lb_name);
     }
@@ -110,7 +104,7 @@ void CraftableItemView::Show(CraftableItem item) {
 void CraftableItemView::Hide() { Owner().SetActive(false); }
 
 void CraftableItemView::UpdateData() {
-    if (previewItemView != nullptr) previewItemView->Show(itemData);
+    if (previewItemView != nullptr) previewItemView->Show(itemData, RegisteredContext());
     const auto utils = CraftUtils::Current(RegisteredContext());
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
@@ -123,7 +117,7 @@ void CraftableItemHeaderView::Show(const std::string& type, const std::string& s
     parts::SetText(lbName, av::LocalizationText::GetString("HEADER_" + type + suffix, true));
     platform::engine::SceneObject* grid = containerGrid.Get();
     while (grid != nullptr && itemViews.size() < items.size()) {
-        platform::engine::SceneObject* made = MakeTemplateUnder(RootBinder(), CraftableItemView::kTemplatePath, *grid);
+        platform::engine::SceneObject* made = MakeTemplateUnder(ViewBinder(*this), CraftableItemView::kTemplatePath, *grid);
         auto* cell = made ? made->GetComponent<CraftableItemView>() : nullptr;
         if (cell == nullptr) break;
         // Named by place, so a script finds each cell.
@@ -162,14 +156,14 @@ void CraftableItemListView::Show(ui::CraftingTabType shownTab, const std::vector
     platform::engine::SceneObject* table = container.Get();
     while (table != nullptr && headerViews.size() < groups.size()) {
         platform::engine::SceneObject* made =
-            MakeTemplateUnder(RootBinder(), CraftableItemHeaderView::kTemplatePath, *table);
+            MakeTemplateUnder(ViewBinder(*this), CraftableItemHeaderView::kTemplatePath, *table);
         auto* header = made ? made->GetComponent<CraftableItemHeaderView>() : nullptr;
         if (header == nullptr) break;
         made->SetName("Header" + std::to_string(headerViews.size()));
         ForwardDrags(*made);
         headerViews.push_back(header);
     }
-    const userdata::MainCharacterData* hero = CurrentHero();
+    const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const std::string heroSuffix = "_HERO" + std::to_string(hero ? hero->groupId : 0);
     for (std::size_t i = 0; i < headerViews.size(); ++i) {
         if (i >= groups.size()) {

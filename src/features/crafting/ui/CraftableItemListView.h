@@ -16,6 +16,7 @@ namespace platform::engine {
 class ComponentRegistry;
 }
 namespace platform::inject {
+class Context;
 class InjectionBinder;
 }
 
@@ -36,7 +37,8 @@ public:
     static CraftingPreviewItemView* MakeUnder(const platform::inject::InjectionBinder* binder,
                                               platform::engine::SceneObject& parent);
 
-    void Show(const CraftableItem& craftableItem);
+    // Names and icons for the context's hero and tables.
+    void Show(const CraftableItem& craftableItem, platform::inject::Context* context);
     void Hide();
 };
 
@@ -67,7 +69,7 @@ private:
 
 // One group of recipes: its title and a grid of recipe cells, made as
 // needed and kept.
-class CraftableItemHeaderView final : public platform::engine::Component {
+class CraftableItemHeaderView final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Crafting/CraftableItemHeaderView";
 
@@ -80,7 +82,7 @@ public:
     const std::vector<CraftableItemView*>& ItemViews() const { return itemViews; }
 
 protected:
-    void Awake() override { links.Resolve(Owner()); }
+    void OnViewAwake() override { links.Resolve(Owner()); }
 
 private:
     std::vector<CraftableItemView*> itemViews;
@@ -89,7 +91,7 @@ private:
 // The recipes of a craft tab in groups under headers, made as needed and
 // kept: a group per item type and sub-type ("RUNE" for the rune tab), in
 // the order the groups first occur; weapon groups are titled for the hero.
-class CraftableItemListView final : public platform::engine::Component {
+class CraftableItemListView final : public platform::inject::View {
 public:
     platform::engine::ObjectHandle container, scrollView;
     dungeon::ControlLinks links;
@@ -101,7 +103,7 @@ public:
     static std::string GroupKeyOf(ui::CraftingTabType tabType, const CraftableItem& item);
 
 protected:
-    void Awake() override { links.Resolve(Owner()); }
+    void OnViewAwake() override { links.Resolve(Owner()); }
 
 private:
     ui::CraftingTabType tabType = ui::CraftingTabType::CraftEquipment;

@@ -94,7 +94,7 @@ void CraftingMaterialView::Tap() {
     if (signals && signals->ShowCraftingMaterialInfoPopupSignal) signals->ShowCraftingMaterialInfoPopupSignal->Dispatch(material);
 }
 
-void CraftItemProgressBar::Awake() {
+void CraftItemProgressBar::OnViewAwake() {
     links.Resolve(Owner());
     parts::OnClick(btn_receive, [this] { Receive(); });
     parts::OnClick(btn_progress, [this] { Process(); });
@@ -121,14 +121,14 @@ void CraftItemProgressBar::Update(float deltaTime) {
 }
 
 int32_t CraftItemProgressBar::Remaining() const {
-    const auto utils = CraftUtils::Current();
+    const auto utils = CraftUtils::Current(RegisteredContext());
     const config::CraftRecipe* recipe = utils && progress ? utils->GetConfig().GetCraftRecipe(progress->recipeId) : nullptr;
     return recipe ? CraftUtils::GetRemaingTime(*progress, *recipe) : 0;
 }
 
 void CraftItemProgressBar::UpdateData() {
     if (!progress) return;
-    const auto utils = CraftUtils::Current();
+    const auto utils = CraftUtils::Current(RegisteredContext());
     const config::CraftRecipe* recipe = utils ? utils->GetConfig().GetCraftRecipe(progress->recipeId) : nullptr;
     const int32_t remaining = recipe ? CraftUtils::GetRemaingTime(*progress, *recipe) : 0;
     const int32_t craftTime = recipe ? recipe->craftTime : 0;
@@ -152,12 +152,10 @@ void CraftItemProgressBar::Receive() {
 }
 
 void CraftItemProgressBar::Process() {
-    platform::inject::Context* root = platform::inject::Context::Root();
     const std::string text = fmt::format(
         fmt::runtime(av::LocalizationText::GetString("ITEM_IN_PROCESS_OF_CRAFT", true)),
         helpers::TimeUtils::TimeToStringHmFormat(Remaining(), true));
-    DispatchFrom<dungeon::ShowTooltipPopupSignal>(root ? &root->Injection() : nullptr,
-                                                  dungeon::ShowTooltipParameter{text});
+    DispatchFrom<dungeon::ShowTooltipPopupSignal>(ViewBinder(*this), dungeon::ShowTooltipParameter{text});
 }
 
 const platform::inject::InjectionBinder* CraftingPopupCraftView::Binder() const { return ViewBinder(*this); }
@@ -267,7 +265,7 @@ void CraftingPopupCraftView::UpdateData() {
         return;
     }
     craftingLogic = utils->GetCraftingLogic(*selected);
-    if (previewItemView != nullptr) previewItemView->Show(*selected);
+    if (previewItemView != nullptr) previewItemView->Show(*selected, RegisteredContext());
     if (predictionView != nullptr) {
         if (const auto* piece = std::get_if<userdata::EquipmentCollectData>(&selected->item)) {
             predictionView->Show(*piece, *utils);

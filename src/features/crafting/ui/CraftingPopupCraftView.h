@@ -61,7 +61,7 @@ private:
 // The timer of a craft under way: the share of its craft time gone, the
 // time left on the button, and the receive button once it is done. It
 // refreshes once a second while it holds a craft.
-class CraftItemProgressBar final : public platform::engine::Component {
+class CraftItemProgressBar final : public platform::inject::View {
 public:
     platform::engine::ObjectHandle ProgressBar, sp_fg, lb_progress, lb_button, btn_receive, btn_progress;
     dungeon::ControlLinks links;
@@ -78,7 +78,7 @@ public:
     const std::optional<userdata::CraftItemProgress>& Progress() const { return progress; }
 
 protected:
-    void Awake() override;
+    void OnViewAwake() override;
     void Update(float deltaTime) override;
 
 private:

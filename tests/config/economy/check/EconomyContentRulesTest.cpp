@@ -49,8 +49,6 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
         {"AncientEnhancementConfig", [](Json& t) { t["materials"].erase("RARE"); },
          "its material rarity has no materials row"},
         {"CraftConfig", [](Json& t) { t["materials"].erase("6"); }, "no POWDER material of ULTIMATE"},
-        {"CraftConfig", [](Json& t) { t["craftRecipes"]["4"]["subType"] = "UNDIFINED"; },
-         "recipe 4: no grade-two main stat of UNDIFINED MAGIC to price it for hero group 1"},
         {"RuneConfig", [](Json& t) { t["priceBases"].erase("TACTIC_3"); }, "TACTIC_3"},
         {"PetConfig", [](Json& t) { t["basic"].erase("75015_1"); }, "the kind 75015_1 has no basic row"},
         {"RandomPetConfig",
@@ -66,10 +64,14 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
     };
     test_support::ContentCopy copy;
     for (const auto& c : cases) copy.EditJson("config/" + std::string(c.table) + ".json", c.edit);
+    // Crafting prices magic powder as grade-two chest armour of hero group 1.
+    copy.EditJson("config/JsonEquipmentDropConfig.json", [](Json& t) { t["chestArmorMainStats"].erase("8"); });
     const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding)) << c.table << ": " << c.finding;
     }
+    EXPECT_TRUE(test_support::HasFinding(report.findings, "CraftConfig",
+                                         "material 3: no grade-two main stat of CHEST_ARMOR MAGIC to price it for hero group 1"));
 }
 
 }  // namespace
