@@ -82,7 +82,7 @@ protected:
         configs->MapConfig<config::EquipmentConfig>(kEquipment);
         configs->MapConfig<config::AwakenEquipmentConfig>(kAwaken);
         configs->MapConfig<config::CraftConfig>(kCrafting);
-        utils->emplace(configs->GetConfig<config::CraftConfig>(), configs->GetConfig<config::EquipmentConfig>(),
+        utils.emplace(configs->GetConfig<config::CraftConfig>(), configs->GetConfig<config::EquipmentConfig>(),
                       configs->GetConfig<config::AwakenEquipmentConfig>(), config::GenerateEquipmentLogic(*configs, 1));
     }
 

@@ -10,6 +10,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "features/crafting/CraftingDataManager.h"
+#include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftableItemListView.h"
@@ -19,7 +20,9 @@
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "services/state/PlayState.h"
 #include "support/config/ManualClockScope.h"
 #include "support/ui/ShellWorld.h"
@@ -42,17 +45,25 @@ constexpr const char* kFilter = "UI_Camera2/CraftableItemFilterPopup";
 const std::string kList = std::string(kPopup) + "/Craft/List/Scroll/Content";
 
 // The shipped popup for the world's hero, with the hero's generator in the
-// play state as logging in leaves it.
+// play state and the crafting state in the services, as logging in leaves
+// them.
 class CraftingPopupTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_FALSE(core::Service::IsSet<features::CraftingDataManager>());
+        core::Service::Set(std::make_shared<features::CraftingDataManager>());
+        core::Service::Set(world.Binder().Get<features::CraftingSignalManager>());
         equipment_test::GiveEmptyRecords(world.Hero());
         app::PlayState()->SetCharacterEquipmentGenerateLogic(
             config::GenerateEquipmentLogic(*world.Binder().Get<config::ConfigManager>(), 1));
         world.Get<features::ClaimCraftInitRewardsSignal>().AddListener(
             [this](config::CraftConfig::Feature feature) { claims.push_back(feature); });
     }
-    void TearDown() override { app::PlayState()->SetCharacterEquipmentGenerateLogic(nullptr); }
+    void TearDown() override {
+        app::PlayState()->SetCharacterEquipmentGenerateLogic(nullptr);
+        core::Service::Unset<features::CraftingDataManager>();
+        core::Service::Unset<features::CraftingSignalManager>();
+    }
 
     CraftingPopup& Open(CraftingTabType tab) {
         world.Get<ui::ShowCraftingPopupSignal>().Dispatch(tab);

@@ -17,9 +17,11 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
 #include "ui/items/CurrentHero.h"
 #include "ui/items/EquipmentUtils.h"
 #include "ui/items/InventoryTools.h"
@@ -133,6 +135,11 @@ void CraftableItemHeaderView::Show(const std::string& type, const std::string& s
         }
     }
     parts::Relayout(containerGrid);
+    // The header spans its grid, so the list stacks the next header below it.
+    const auto* layout = parts::ComponentOf<platform::ui::Table>(containerGrid);
+    auto* widget = Owner().GetComponent<platform::ui::Widget>();
+    if (layout != nullptr && widget != nullptr)
+        widget->height = -grid->GetTransform().LocalPosition().y + layout->ContentBounds().height;
 }
 
 void CraftableItemHeaderView::Hide() { Owner().SetActive(false); }
