@@ -100,6 +100,9 @@
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingPopup.h"
+#include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -443,6 +446,18 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
         {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
         {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
+        {typeid(ui::ShowCraftingPopupSignal), {typeid(features::ShowCraftingPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialManagerPopupSignal), {typeid(features::ShowCraftingMaterialManagerPopupCmd)}, false},
+        {typeid(features::ShowSellMaterialPopupSignal), {typeid(features::ShowSellMaterialPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialInfoPopupSignal), {typeid(features::ShowCraftingMaterialInfoPopupCmd)}, false},
+        {typeid(features::ShowCraftItemSuccessPopupSignal), {typeid(features::ShowCraftItemSuccessPopupCmd)}, false},
+        {typeid(features::ShowCraftableItemFilterPopupSignal), {typeid(features::ShowCraftableItemFilterPopupCmd)}, false},
+        {typeid(features::SelectItemToSalvageSignal), {typeid(features::SelectItemToSalvageCmd)}, false},
+        {typeid(features::ExtractItemToMaterialSignal), {typeid(features::ExtractItemToMaterialCmd)}, false},
+        {typeid(features::CraftItemSignal), {typeid(features::CraftItemCmd)}, false},
+        {typeid(features::SellMaterialSignal), {typeid(features::SellMaterialCmd)}, false},
+        {typeid(features::ReceiveCraftItemSignal), {typeid(features::ReceiveCraftItemCmd)}, false},
+        {typeid(features::ClaimCraftInitRewardsSignal), {typeid(features::ClaimCraftInitRewardsCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -539,6 +554,13 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
         {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
         {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
+        {typeid(features::CraftingPopup), typeid(features::CraftingPopupMediator)},
+        {typeid(features::CraftingInventoryView), typeid(features::CraftingEquipmentInventoryMediator)},
+        {typeid(features::CraftingPopupSalvageView), typeid(features::CraftingPopupSalvageMediator)},
+        {typeid(features::CraftingPopupCraftView), typeid(features::CraftingPopupCraftMediator)},
+        {typeid(features::CraftingInventoryItemView), typeid(features::CraftingInventoryItemMediator)},
+        {typeid(features::CraftingMaterialManagerPopup), typeid(features::CraftingMaterialManagerPopupMediator)},
+        {typeid(features::CraftableItemInventoryItemView), typeid(features::CraftableItemInventoryItemMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},

@@ -26,6 +26,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/crafting/ui/CraftingPopup.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
@@ -624,6 +625,13 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* skills = ui::ShellPopup<features::SkillManagerPopup>(world.Binder());
             skills && skills->Owner().ActiveSelf()) {
             skills->Hide();
+            world.Frames();
+            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
+        }
+        // And the crafting screen.
+        if (auto* crafting = ui::ShellPopup<features::CraftingPopup>(world.Binder());
+            crafting && crafting->Owner().ActiveSelf()) {
+            crafting->Hide();
             world.Frames();
             if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
         }
