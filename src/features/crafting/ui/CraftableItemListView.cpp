@@ -136,7 +136,7 @@ void CraftableItemHeaderView::Show(const std::string& type, const std::string& s
     }
     parts::Relayout(containerGrid);
     // The header spans its grid, so the list stacks the next header below it.
-    const auto* layout = parts::ComponentOf<platform::ui::Table>(containerGrid);
+    const auto* layout = parts::ComponentOf<platform::ui::Layout>(containerGrid);
     auto* widget = Owner().GetComponent<platform::ui::Widget>();
     if (layout != nullptr && widget != nullptr)
         widget->height = -grid->GetTransform().LocalPosition().y + layout->ContentBounds().height;
