@@ -30,6 +30,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Equipment", "UI_Camera1/EquipmentPopup"},
         {"Skills", "UI_Camera2/SkillManagerPopup"},
         {"Arena", "UI_Camera2/ArenaPreparationPopup"},
+        {"Crafting", "UI_Camera2/CraftingPopup"},
     };
     return screens;
 }
