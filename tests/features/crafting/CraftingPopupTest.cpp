@@ -223,6 +223,21 @@ TEST_F(CraftingPopupTest, TheFilterNarrowsTheListsUntilThePopupOpensAgain) {
     EXPECT_EQ(RecipeIds(popup).size(), 12u) << "opening again resets the filter";
 }
 
+TEST_F(CraftingPopupTest, ARedrawnListKeepsTheChoiceInItsPlace) {
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header1/Grid/Item1"));
+    world.Frames();
+    ASSERT_EQ(Manager()->GetCraftableItem()->id, 5);
+    // A crafting-data change redraws the list with new looks; the cell that
+    // chose still holds the same recipe.
+    world.Get<features::OnUpdateCraftingDataSignal>().Dispatch();
+    world.Frames();
+    ASSERT_TRUE(Manager()->GetCraftableItem().has_value());
+    EXPECT_EQ(Manager()->GetCraftableItem()->id, 5);
+    EXPECT_EQ(Manager()->GetCraftableItemView(), List(popup).HeaderViews()[1]->ItemViews()[1]);
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft/Detail/Craft"));
+}
+
 TEST_F(CraftingPopupTest, ACraftUnderWayShowsItsTimer) {
     test_support::ManualClockScope clock("2026-01-01T00:00:00");
     const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
