@@ -10,6 +10,7 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/crafting/ui/CraftingPopup.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -36,6 +37,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterDailyChallengeComponents(registry);
     features::RegisterGiftCodeComponents(registry);
     features::RegisterArenaScreenComponents(registry);
+    features::RegisterCraftingComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);

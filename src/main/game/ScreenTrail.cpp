@@ -31,6 +31,8 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Skills", "UI_Camera2/SkillManagerPopup"},
         {"Arena", "UI_Camera2/ArenaPreparationPopup"},
         {"Gallery", "UI_Camera1/CosmeticGalleryPopup"},
+
+        {"Crafting", "UI_Camera2/CraftingPopup"},
     };
     return screens;
 }

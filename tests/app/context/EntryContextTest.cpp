@@ -101,6 +101,9 @@
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingPopup.h"
+#include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -447,6 +450,18 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
         {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
         {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
+        {typeid(ui::ShowCraftingPopupSignal), {typeid(features::ShowCraftingPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialManagerPopupSignal), {typeid(features::ShowCraftingMaterialManagerPopupCmd)}, false},
+        {typeid(features::ShowSellMaterialPopupSignal), {typeid(features::ShowSellMaterialPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialInfoPopupSignal), {typeid(features::ShowCraftingMaterialInfoPopupCmd)}, false},
+        {typeid(features::ShowCraftItemSuccessPopupSignal), {typeid(features::ShowCraftItemSuccessPopupCmd)}, false},
+        {typeid(features::ShowCraftableItemFilterPopupSignal), {typeid(features::ShowCraftableItemFilterPopupCmd)}, false},
+        {typeid(features::SelectItemToSalvageSignal), {typeid(features::SelectItemToSalvageCmd)}, false},
+        {typeid(features::ExtractItemToMaterialSignal), {typeid(features::ExtractItemToMaterialCmd)}, false},
+        {typeid(features::CraftItemSignal), {typeid(features::CraftItemCmd)}, false},
+        {typeid(features::SellMaterialSignal), {typeid(features::SellMaterialCmd)}, false},
+        {typeid(features::ReceiveCraftItemSignal), {typeid(features::ReceiveCraftItemCmd)}, false},
+        {typeid(features::ClaimCraftInitRewardsSignal), {typeid(features::ClaimCraftInitRewardsCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -545,6 +560,13 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
         {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
         {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
+        {typeid(features::CraftingPopup), typeid(features::CraftingPopupMediator)},
+        {typeid(features::CraftingInventoryView), typeid(features::CraftingEquipmentInventoryMediator)},
+        {typeid(features::CraftingPopupSalvageView), typeid(features::CraftingPopupSalvageMediator)},
+        {typeid(features::CraftingPopupCraftView), typeid(features::CraftingPopupCraftMediator)},
+        {typeid(features::CraftingInventoryItemView), typeid(features::CraftingInventoryItemMediator)},
+        {typeid(features::CraftingMaterialManagerPopup), typeid(features::CraftingMaterialManagerPopupMediator)},
+        {typeid(features::CraftableItemInventoryItemView), typeid(features::CraftableItemInventoryItemMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1182,8 +1204,23 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
+        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
+        NameOf<features::ShowSellMaterialPopupCmd>(),
+        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
+        NameOf<features::ShowCraftItemSuccessPopupCmd>(),
+        NameOf<features::SelectItemToSalvageCmd>(),
+        NameOf<features::ExtractItemToMaterialCmd>(),
+        NameOf<features::CraftItemCmd>(),
+        NameOf<features::SellMaterialCmd>(),
+        NameOf<features::ReceiveCraftItemCmd>(),
+        NameOf<features::ClaimCraftInitRewardsCmd>(),
+        NameOf<features::CraftingEquipmentInventoryMediator>(),
+        NameOf<features::CraftingPopupSalvageMediator>(),
+        NameOf<features::CraftingInventoryItemMediator>(),
+        NameOf<features::CraftingMaterialManagerPopupMediator>(),
+        NameOf<features::CraftableItemInventoryItemMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 66u);
+    EXPECT_EQ(notBuilt.size(), 81u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
