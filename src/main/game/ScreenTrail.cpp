@@ -31,7 +31,6 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Skills", "UI_Camera2/SkillManagerPopup"},
         {"Arena", "UI_Camera2/ArenaPreparationPopup"},
         {"Gallery", "UI_Camera1/CosmeticGalleryPopup"},
-
         {"Crafting", "UI_Camera2/CraftingPopup"},
     };
     return screens;
