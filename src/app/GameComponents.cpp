@@ -10,6 +10,8 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -27,6 +29,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
+    features::RegisterChestPopupComponents(registry);
+    features::RegisterRuneQuantityPopupComponents(registry);
     features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);

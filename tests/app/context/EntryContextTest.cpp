@@ -97,6 +97,7 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
@@ -1134,7 +1135,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
-        NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -1142,7 +1142,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DeleteCharacterCmd>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
-        NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::EnterRaidBossCmd>(),
@@ -1176,8 +1175,21 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
+        NameOf<features::ShowRuneManagerPopupCmd>(),
+        NameOf<features::SellRuneCmd>(),
+        NameOf<features::CombineRuneCmd>(),
+        NameOf<features::ShowViewRuneInfoPopupCmd>(),
+        NameOf<features::ShowViewRuneInfoPopupInShopCmd>(),
+        NameOf<features::DisassembleRuneCommand>(),
+        NameOf<features::ShowChangeRunePopupCmd>(),
+        NameOf<features::EquipRuneToSlotCmd>(),
+        NameOf<features::UnEquipRuneCmd>(),
+        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
+        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
+        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
+        NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 66u);
+    EXPECT_EQ(notBuilt.size(), 77u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

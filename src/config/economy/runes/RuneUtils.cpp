@@ -41,10 +41,10 @@ double SellWorth(userdata::RuneType runeType, userdata::RuneRarity runeRarity, c
     return Worth(runeType, runeRarity, stat, runeConfig);
 }
 
-int32_t Checked(int64_t cost, int32_t amount) {
-    if (cost > std::numeric_limits<int32_t>::max() || cost < std::numeric_limits<int32_t>::min())
-        throw core::ArgumentError(fmt::format("Combine cost of {0} runes passes the 32-bit range", amount));
-    return static_cast<int32_t>(cost);
+int32_t Checked(int64_t price, int32_t amount) {
+    if (price > std::numeric_limits<int32_t>::max() || price < std::numeric_limits<int32_t>::min())
+        throw core::ArgumentError(fmt::format("The price of {0} runes passes the 32-bit range", amount));
+    return static_cast<int32_t>(price);
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ double RuneUtils::GetStat(userdata::RuneType runeType, userdata::RuneRarity rune
 int32_t RuneUtils::GetRuneSellPrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
                                     const RuneConfig& runeConfig) {
     const double sellPriceConstant = runeConfig.GetRunePriceConstant(runeType).sellPriceConstant;
-    return amount * static_cast<int32_t>(SellWorth(runeType, runeRarity, runeConfig) / sellPriceConstant);
+    const auto one = static_cast<int64_t>(SellWorth(runeType, runeRarity, runeConfig) / sellPriceConstant);
+    return Checked(amount * one, amount);
 }
 
 int32_t RuneUtils::GetUnequipRunePrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity,

@@ -40,6 +40,9 @@ struct RuneUtils {
     // that values its kind, 0 for the other kinds) times the kind's
     // stat-to-soul constant. A missing price entry is a MissingKeyError.
     //
+    // A price past the 32-bit range throws core::ArgumentError rather than
+    // wrapping.
+    //
     // amount × trunc(worth / sell price constant): one rune's price is
     // truncated before it is multiplied.
     static int32_t GetRuneSellPrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
@@ -49,8 +52,7 @@ struct RuneUtils {
                                        const RuneConfig& runeConfig);
     // Combining `amount` times from the rarity: amount × 99999999 from
     // LEGENDARY, otherwise amount × trunc(worth); a reforge kind below
-    // LEGENDARY throws "Not found rune: ". A cost past the 32-bit range
-    // throws core::ArgumentError rather than wrapping.
+    // LEGENDARY throws "Not found rune: ".
     static int32_t GetCombineRuneCost(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
                                       const RuneConfig& runeConfig);
 

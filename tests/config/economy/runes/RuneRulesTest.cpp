@@ -64,7 +64,7 @@ TEST(RuneUtilsTest, PricesTruncateTheWorthOfOneRune) {
     for (const auto& c : cases) EXPECT_EQ(c.price, c.expected) << c.what;
 }
 
-TEST(RuneUtilsTest, CombineCostsRefuseReforgeRunesAndCostsPastThe32BitRange) {
+TEST(RuneUtilsTest, PricesRefuseReforgeCombinesAndTotalsPastThe32BitRange) {
     const auto table = LoadTable<RuneConfig>(kRunes);
     try {
         RuneUtils::GetCombineRuneCost(RuneType::REFORGE_TIER, RuneRarity::MAGIC, 1, *table);
@@ -75,6 +75,10 @@ TEST(RuneUtilsTest, CombineCostsRefuseReforgeRunesAndCostsPastThe32BitRange) {
     // 22 × 99999999 passes 2147483647.
     EXPECT_EQ(RuneUtils::GetCombineRuneCost(RuneType::OFFENSE, RuneRarity::LEGENDARY, 21, *table), 2099999979);
     EXPECT_THROW(RuneUtils::GetCombineRuneCost(RuneType::OFFENSE, RuneRarity::LEGENDARY, 22, *table),
+                 core::ArgumentError);
+    // 3 souls a rune: a full stack's price passes it too.
+    EXPECT_EQ(RuneUtils::GetRuneSellPrice(RuneType::OFFENSE, RuneRarity::COMMON, 715827882, *table), 2147483646);
+    EXPECT_THROW(RuneUtils::GetRuneSellPrice(RuneType::OFFENSE, RuneRarity::COMMON, 715827883, *table),
                  core::ArgumentError);
 }
 

@@ -1,0 +1,37 @@
+#include "features/crafting/ui/RuneScreenContentCheck.h"
+
+#include <array>
+
+#include "config/check/ScreenTemplateCheck.h"
+#include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
+
+namespace features {
+
+namespace {
+
+constexpr std::array<config::ScreenTemplate, 5> kRuneTemplates{{
+    {ChestPopup::kTemplatePath, "ChestPopup"},
+    {ChestInventoryView::kRowPath, "ChestRowView"},
+    {SellRunePopup::kTemplatePath, "SellRunePopup"},
+    {CombineRunePopup::kTemplatePath, "CombineRunePopup"},
+    {DisassembleRunePopup::kTemplatePath, "DisassembleRunePopup"},
+}};
+constexpr std::array<const char*, 22> kRuneTexts{
+    "CHEST_POPUP_TITLE",          "RUNE_INVENTORY_TAB_OFFENSE",     "RUNE_INVENTORY_TAB_DEFENSE",
+    "RUNE_INVENTORY_TAB_SURVIVAL", "RUNE_INVENTORY_TAB_TACTIC",     "RUNE_INVENTORY_TAB_REFORGE",
+    "CRAFTING_MATERIAL_INVENTORY_TAB", "RUNE_STAT_COLOR_FORMAT",    "RUNE_STAT_WITHOUT_COLOR_FORMAT",
+    "EQUIPMENT_CATEGORY_WEAPON",  "EQUIPMENT_CATEGORY_ARMOR",       "EQUIPMENT_CATEGORY_ACCESSORY",
+    "EQUIPMENT_CATEGORY_COSMETIC", "EQUIPMENT_CATEGORY_ANCIENT",    "NO_RUNE_IN_INVENTORY",
+    "NO_CRAFTING_MATERIAL_IN_INVENTORY", "RUNE_SELL_TITLE",         "RUNE_COMBINE_TITLE",
+    "RUNE_DISASSEMBLE_TITLE",     "BTN_SELL",                       "BTN_COMBINE",
+    "BTN_DISASSEMBLE",
+};
+
+}  // namespace
+
+void AddRuneScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
+    checks.push_back(config::ScreenGroupCheck("rune screens", dataFolder, kRuneTemplates, kRuneTexts));
+}
+
+}  // namespace features
