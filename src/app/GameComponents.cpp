@@ -11,6 +11,7 @@
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -31,6 +32,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterEquipmentPopupComponents(registry);
     features::RegisterChestPopupComponents(registry);
     features::RegisterRuneQuantityPopupComponents(registry);
+    features::RegisterRuneInfoComponents(registry);
     features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);

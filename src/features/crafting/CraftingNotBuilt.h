@@ -21,8 +21,6 @@ namespace features {
 RUNE_NOT_BUILT_COMMAND(ShowRuneManagerPopupCmd, ShowRuneManagerPopupSignal);
 RUNE_NOT_BUILT_COMMAND(SellRuneCmd, SellRuneSignal);
 RUNE_NOT_BUILT_COMMAND(CombineRuneCmd, CombineRuneSignal);
-RUNE_NOT_BUILT_COMMAND(ShowViewRuneInfoPopupCmd, ShowViewRuneInfoPopupSignal);
-RUNE_NOT_BUILT_COMMAND(ShowViewRuneInfoPopupInShopCmd, ShowViewRuneInfoPopupInShopSignal);
 RUNE_NOT_BUILT_COMMAND(DisassembleRuneCommand, DisassembleRuneSignal);
 RUNE_NOT_BUILT_COMMAND(ShowChangeRunePopupCmd, ShowChangeRunePopupSignal);
 RUNE_NOT_BUILT_COMMAND(EquipRuneToSlotCmd, EquipRuneToSlotSignal);

@@ -1178,8 +1178,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRuneManagerPopupCmd>(),
         NameOf<features::SellRuneCmd>(),
         NameOf<features::CombineRuneCmd>(),
-        NameOf<features::ShowViewRuneInfoPopupCmd>(),
-        NameOf<features::ShowViewRuneInfoPopupInShopCmd>(),
         NameOf<features::DisassembleRuneCommand>(),
         NameOf<features::ShowChangeRunePopupCmd>(),
         NameOf<features::EquipRuneToSlotCmd>(),
@@ -1189,7 +1187,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 77u);
+    EXPECT_EQ(notBuilt.size(), 75u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/DLog.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneSignalManager.h"
+#include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "platform/inject/Context.h"
 #include "support/platform/inject/BindingCensus.h"

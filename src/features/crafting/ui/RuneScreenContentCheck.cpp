@@ -4,20 +4,23 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 
 namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 5> kRuneTemplates{{
+constexpr std::array<config::ScreenTemplate, 7> kRuneTemplates{{
     {ChestPopup::kTemplatePath, "ChestPopup"},
     {ChestInventoryView::kRowPath, "ChestRowView"},
     {SellRunePopup::kTemplatePath, "SellRunePopup"},
     {CombineRunePopup::kTemplatePath, "CombineRunePopup"},
     {DisassembleRunePopup::kTemplatePath, "DisassembleRunePopup"},
+    {RuneInfoView::kTemplatePath, "RuneInfoView"},
+    {ViewRuneInfoPopup::kTemplatePath, "ViewRuneInfoPopup"},
 }};
-constexpr std::array<const char*, 22> kRuneTexts{
+constexpr std::array<const char*, 34> kRuneTexts{
     "CHEST_POPUP_TITLE",          "RUNE_INVENTORY_TAB_OFFENSE",     "RUNE_INVENTORY_TAB_DEFENSE",
     "RUNE_INVENTORY_TAB_SURVIVAL", "RUNE_INVENTORY_TAB_TACTIC",     "RUNE_INVENTORY_TAB_REFORGE",
     "CRAFTING_MATERIAL_INVENTORY_TAB", "RUNE_STAT_COLOR_FORMAT",    "RUNE_STAT_WITHOUT_COLOR_FORMAT",
@@ -25,7 +28,11 @@ constexpr std::array<const char*, 22> kRuneTexts{
     "EQUIPMENT_CATEGORY_COSMETIC", "EQUIPMENT_CATEGORY_ANCIENT",    "NO_RUNE_IN_INVENTORY",
     "NO_CRAFTING_MATERIAL_IN_INVENTORY", "RUNE_SELL_TITLE",         "RUNE_COMBINE_TITLE",
     "RUNE_DISASSEMBLE_TITLE",     "BTN_SELL",                       "BTN_COMBINE",
-    "BTN_DISASSEMBLE",
+    "BTN_DISASSEMBLE",            "MAX_STACK_AMOUNT",               "RUNE_INFO_TIP_1",
+    "RUNE_INFO_REFORGE_SOCKET",   "RUNE_INFO_REFORGE_STAT_TYPE",    "RUNE_INFO_REFORGE_STAT_VALUE",
+    "RUNE_INFO_REFORGE_TIER",     "RUNE_INFO_REFORGE_SKILL_TYPE",   "RUNE_INFO_REFORGE_SKILL_LEVEL",
+    "COMBINE_REQUIRE_RUNE_AMOUNT", "COMING_SOON",                   "BTN_OK",
+    "BTN_CRAFT",
 };
 
 }  // namespace
