@@ -14,6 +14,7 @@
 #include "dungeon/ui/win/InventoryTools.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneSignals.h"
+#include "features/crafting/ui/RuneBadges.h"
 #include "features/crafting/ui/RuneInventoryRules.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/TemplateUnder.h"
@@ -308,6 +309,7 @@ void RegisterChestPopupComponents(platform::engine::ComponentRegistry& registry)
         dungeon::LinkAll(grid.links, f, {{"inventoryRect", &grid.inventoryRect}});
     });
     registry.Register("ChestRowView", [](SceneObject& o, const ComponentFields&) { o.AddComponent<ChestRowView>(); });
+    RegisterRuneBadgeComponents(registry);
 }
 
 }  // namespace features

@@ -23,7 +23,7 @@ namespace platform::engine {
 class ComponentRegistry;
 }
 namespace userdata {
-class InventoryData;
+struct InventoryData;
 }
 
 namespace features {
@@ -175,6 +175,7 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
+// With the rune badges.
 void RegisterChestPopupComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features
