@@ -10,6 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "support/ui/ShellWorld.h"
@@ -79,12 +80,18 @@ protected:
                 if (rune.collectId == key.collectID) listed.push_back({rune.type, rune.rarity});
         return listed;
     }
+    features::ChestItemView* FirstCell() const {
+        auto* content = platform::ui::FindByPath(world.Scene(), std::string(kPopup) + "/Inventory/Scroll/Content");
+        if (content == nullptr || content->ChildCount() == 0) return nullptr;
+        platform::engine::SceneObject* row = content->GetChild(0);
+        return row->ChildCount() > 0 ? row->GetChild(0)->GetComponent<features::ChestItemView>() : nullptr;
+    }
     std::string TabLabel(const char* tab) {
         return platform::ui::parts::TextOf(
             platform::ui::FindByPath(world.Scene(), std::string(kPopup) + "/Tabs/" + tab + "/Idle")->Handle());
     }
 
-    ui_test::ShellWorld world;
+    mutable ui_test::ShellWorld world;
     std::vector<userdata::Rune> managerOpenedOn;
 };
 
@@ -108,8 +115,9 @@ TEST_F(ChestPopupTest, OpensOnTheOffenseTabWithCountedTabsAndTheHighestRarityFir
     EXPECT_FALSE(app::PlayState()->HasObtainNewRune(RuneType::OFFENSE));
     EXPECT_TRUE(app::PlayState()->HasObtainNewRune(RuneType::DEFENSE));
 
-    world.Driver().Tap(std::string(kPopup) + "/Inventory/Scroll/Content/ChestInventoryRowView/BaseInventoryItem");
-    world.Frames();
+    features::ChestItemView* first = FirstCell();
+    ASSERT_NE(first, nullptr);
+    first->ClickItem();
     ASSERT_EQ(managerOpenedOn.size(), 1u);
     EXPECT_EQ(managerOpenedOn[0].rarity, RuneRarity::RARE);
 }

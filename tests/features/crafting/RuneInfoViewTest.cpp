@@ -9,6 +9,7 @@
 #include "features/crafting/RuneSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"

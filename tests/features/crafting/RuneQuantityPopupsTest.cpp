@@ -10,6 +10,7 @@
 #include "features/crafting/ui/RuneSimpleInfoView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/widgets/CurrencyModifierContainer.h"
