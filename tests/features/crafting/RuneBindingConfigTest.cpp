@@ -57,18 +57,13 @@ TEST_F(RuneBindings, EveryRequestIsBoundPlainlyToItsCommandInOrder) {
 }
 
 TEST_F(RuneBindings, TheFourRunePopupsHaveTheirMediators) {
-    const std::vector<std::pair<std::type_index, std::type_index>> expected = {
-        {typeid(RuneManagerPopup), typeid(RuneManagerPopupMediator)},
-        {typeid(SellRunePopup), typeid(SellRunePopupMediator)},
-        {typeid(CombineRunePopup), typeid(CombineRunePopupMediator)},
-        {typeid(DisassembleRunePopup), typeid(DisassembleRunePopupMediator)},
-    };
-    const auto& census = context.Mediation().Census();
-    ASSERT_EQ(census.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(census[i].view, expected[i].first) << "row " << i + 1;
-        EXPECT_EQ(census[i].mediator, expected[i].second) << "row " << i + 1;
-    }
+    test_support::ExpectMediationRows(context.Mediation(),
+                                      {
+                                          {typeid(RuneManagerPopup), typeid(RuneManagerPopupMediator)},
+                                          {typeid(SellRunePopup), typeid(SellRunePopupMediator)},
+                                          {typeid(CombineRunePopup), typeid(CombineRunePopupMediator)},
+                                          {typeid(DisassembleRunePopup), typeid(DisassembleRunePopupMediator)},
+                                      });
 }
 
 }  // namespace GAME_FILE_LOCAL
