@@ -16,25 +16,13 @@ namespace {
 
 constexpr int64_t kLegendaryCombineCost = 99999999;
 
-bool IsEquippable(userdata::RuneType runeType) {
-    switch (runeType) {
-        case userdata::RuneType::OFFENSE:
-        case userdata::RuneType::TACTIC:
-        case userdata::RuneType::DEFENSE:
-        case userdata::RuneType::SURVIVAL:
-            return true;
-        default:
-            return false;
-    }
-}
-
 double Worth(userdata::RuneType runeType, userdata::RuneRarity runeRarity, double stat, const RuneConfig& runeConfig) {
     const double base = runeConfig.GetRuneSellPriceBase(runeType, runeRarity).priceBase;
     return base + stat * runeConfig.GetRuneStatToSoulConstant(runeType).perStatToSoulConstant;
 }
 
 double SellWorth(userdata::RuneType runeType, userdata::RuneRarity runeRarity, const RuneConfig& runeConfig) {
-    const double stat = IsEquippable(runeType)
+    const double stat = RuneUtils::IsEquippableRune(runeType)
                             ? RuneUtils::GetStat(runeType, runeRarity, RuneUtils::ConvertToEquipmentType(runeType),
                                                  runeConfig)
                             : 0;
@@ -48,6 +36,18 @@ int32_t Checked(int64_t price, int32_t amount) {
 }
 
 }  // namespace
+
+bool RuneUtils::IsEquippableRune(userdata::RuneType runeType) {
+    switch (runeType) {
+        case userdata::RuneType::OFFENSE:
+        case userdata::RuneType::TACTIC:
+        case userdata::RuneType::DEFENSE:
+        case userdata::RuneType::SURVIVAL:
+            return true;
+        default:
+            return false;
+    }
+}
 
 const RuneItemConfig* RuneUtils::FindHigherRuneRarityItemConfig(userdata::RuneType runeType,
                                                                 userdata::RuneRarity runeRarity,

@@ -19,6 +19,10 @@ struct RuneUtils {
         userdata::RuneType::REFORGE_SOCKET,      userdata::RuneType::REFORGE_TIER,
     };
 
+    // Whether the kind goes into rune slots: OFFENSE, DEFENSE, SURVIVAL or
+    // TACTIC.
+    static bool IsEquippableRune(userdata::RuneType runeType);
+
     // The item row of the same kind one rarity up (down); null from
     // LEGENDARY (DAMAGED) or when the table lacks the row.
     static const RuneItemConfig* FindHigherRuneRarityItemConfig(userdata::RuneType runeType,

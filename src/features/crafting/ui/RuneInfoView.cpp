@@ -96,7 +96,8 @@ void RuneInfoView::Show(userdata::Rune shown, ViewRuneInfoType viewRuneInfoType)
     parts::SetShown(btn_sell, viewRuneInfoType == ViewRuneInfoType::IN_INVENTORY);
     parts::SetShown(btn_equip, viewRuneInfoType == ViewRuneInfoType::INVENTORY_SELECT_TO_EQUIP && PieceChosen());
     parts::SetShown(btn_disassemble, false);
-    parts::SetShown(btn_synthesize, inInventory && NextRarity() != nullptr);
+    // Reforge runes are not combined: their combine cost has no rule.
+    parts::SetShown(btn_synthesize, inInventory && config::RuneUtils::IsEquippableRune(rune.type) && NextRarity());
     parts::SetShown(btn_craft, inInventory && reforge);
 
     if (const config::RuneConfig* table = RuneTable(Binder())) {
@@ -133,7 +134,7 @@ void RuneInfoView::Close() {
 void RuneInfoView::Sell() { DispatchFrom<ShowSellRunePopupSignal>(Binder(), rune); }
 
 void RuneInfoView::Combine() {
-    const config::RuneItemConfig* next = NextRarity();
+    const config::RuneItemConfig* next = config::RuneUtils::IsEquippableRune(rune.type) ? NextRarity() : nullptr;
     if (next == nullptr) return;
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;

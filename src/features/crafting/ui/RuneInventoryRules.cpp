@@ -1,5 +1,6 @@
 #include "features/crafting/ui/RuneInventoryRules.h"
 
+#include "config/economy/runes/RuneUtils.h"
 #include "userdata/records/ICollectData.h"
 #include "userdata/records/RuneAndMaterial.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 using userdata::RuneType;
 
-bool IsEquippable(RuneType type) {
-    return type == RuneType::OFFENSE || type == RuneType::DEFENSE || type == RuneType::SURVIVAL ||
-           type == RuneType::TACTIC;
-}
-
 bool Fits(RuneInventoryTabType tab, RuneType type) {
     switch (tab) {
         case RuneInventoryTabType::OFFENSE: return type == RuneType::OFFENSE;
@@ -21,7 +17,7 @@ bool Fits(RuneInventoryTabType tab, RuneType type) {
         case RuneInventoryTabType::SURVIVAL: return type == RuneType::SURVIVAL;
         case RuneInventoryTabType::TACTIC: return type == RuneType::TACTIC;
         case RuneInventoryTabType::ALL_EQUIPPABLE_RUNE:
-        case RuneInventoryTabType::RUNE: return IsEquippable(type);
+        case RuneInventoryTabType::RUNE: return config::RuneUtils::IsEquippableRune(type);
         case RuneInventoryTabType::ORE: return userdata::RuneTypeExtends::IsReforgeRune(type);
     }
     return false;
