@@ -26,6 +26,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/crafting/ui/ChestPopup.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
@@ -624,6 +625,12 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* skills = ui::ShellPopup<features::SkillManagerPopup>(world.Binder());
             skills && skills->Owner().ActiveSelf()) {
             skills->Hide();
+            world.Frames();
+            if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
+        }
+        // And the chest.
+        if (auto* chest = ui::ShellPopup<features::ChestPopup>(world.Binder()); chest && chest->Owner().ActiveSelf()) {
+            chest->Hide();
             world.Frames();
             if (auto* main = platform::ui::FindByPath(world.Scene(), kHub)) main->SetActive(true);
         }
