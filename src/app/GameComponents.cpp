@@ -10,7 +10,10 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -29,6 +32,9 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
+    features::RegisterChestPopupComponents(registry);
+    features::RegisterRuneQuantityPopupComponents(registry);
+    features::RegisterRuneInfoComponents(registry);
     features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);

@@ -98,6 +98,9 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
@@ -429,6 +432,23 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowRuneManagerPopupSignal), {typeid(features::ShowRuneManagerPopupCmd)}, false},
+        {typeid(features::ShowSellRunePopupSignal), {typeid(features::ShowSellRunePopupCmd)}, false},
+        {typeid(features::SellRuneSignal), {typeid(features::SellRuneCmd)}, false},
+        {typeid(features::ShowCombineRunePopupSignal), {typeid(features::ShowCombineRunePopupCmd)}, false},
+        {typeid(features::CombineRuneSignal), {typeid(features::CombineRuneCmd)}, false},
+        {typeid(features::ShowViewRuneInfoPopupSignal), {typeid(features::ShowViewRuneInfoPopupCmd)}, false},
+        {typeid(features::ShowViewRuneInfoPopupInShopSignal), {typeid(features::ShowViewRuneInfoPopupInShopCmd)}, false},
+        {typeid(features::ShowDisassembleRunePopupSignal), {typeid(features::ShowDisassembleRunePopupCmd)}, false},
+        {typeid(features::DisassembleRuneSignal), {typeid(features::DisassembleRuneCommand)}, false},
+        {typeid(features::ShowChangeRunePopupSignal), {typeid(features::ShowChangeRunePopupCmd)}, false},
+        {typeid(features::EquipRuneToSlotSignal), {typeid(features::EquipRuneToSlotCmd)}, false},
+        {typeid(features::UnequipRuneSignal), {typeid(features::UnEquipRuneCmd)}, false},
+        {typeid(features::ReforgeEquipmentWithRuneSignal), {typeid(features::ReforgeEquipmentWithRuneCmd)}, false},
+        {typeid(features::ShowReforgeResultConfirmPopupSignal), {typeid(features::ShowReforgeResultConfirmPopupCmd)},
+         false},
+        {typeid(features::ReforgeConfirmTakeNewEquipmentSignal), {typeid(features::ReforgeConfirmTakeNewEquipmentCmd)},
+         false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
@@ -555,6 +575,10 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(features::RuneManagerPopup), typeid(features::RuneManagerPopupMediator)},
+        {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
+        {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},
+        {typeid(features::DisassembleRunePopup), typeid(features::DisassembleRunePopupMediator)},
         {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
         {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
@@ -1162,7 +1186,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
-        NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -1170,7 +1193,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DeleteCharacterCmd>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
-        NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::EnterRaidBossCmd>(),
@@ -1219,8 +1241,19 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
         NameOf<features::CraftableItemInventoryItemMediator>(),
+        NameOf<features::ShowRuneManagerPopupCmd>(),
+        NameOf<features::SellRuneCmd>(),
+        NameOf<features::CombineRuneCmd>(),
+        NameOf<features::DisassembleRuneCommand>(),
+        NameOf<features::ShowChangeRunePopupCmd>(),
+        NameOf<features::EquipRuneToSlotCmd>(),
+        NameOf<features::UnEquipRuneCmd>(),
+        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
+        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
+        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
+        NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 81u);
+    EXPECT_EQ(notBuilt.size(), 90u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -122,12 +122,7 @@ TEST_F(EquipmentBindings, EveryViewGetsItsMediatorInOrder) {
         {typeid(AwakenEquipmentPopup), typeid(AwakenEquipmentPopupMediator)},
         {typeid(AwakenEquipmentInventoryItemView), typeid(AwakenEquipmentInventoryItemMediator)},
     };
-    const auto& census = context.Mediation().Census();
-    ASSERT_EQ(census.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(census[i].view, expected[i].first) << "row " << i + 1;
-        EXPECT_EQ(census[i].mediator, expected[i].second) << "row " << i + 1;
-    }
+    test_support::ExpectMediationRows(context.Mediation(), expected);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -20,6 +20,7 @@
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
