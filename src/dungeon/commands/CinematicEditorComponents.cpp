@@ -64,6 +64,35 @@ CharacterDeathEffectEditor ReadCharacterDeath(const ComponentFields& fields) {
     return e;
 }
 
+ArenaStartEffectEditor ReadArenaStart(const ComponentFields& fields) {
+    ArenaStartEffectEditor e;
+    e.MOVE_CAMERA_TO_BOSS_DURATION = fields.Float("MOVE_CAMERA_TO_BOSS_DURATION", e.MOVE_CAMERA_TO_BOSS_DURATION);
+    e.HOLD_CAMERA_DURATION = fields.Float("HOLD_CAMERA_DURATION", e.HOLD_CAMERA_DURATION);
+    e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION =
+        fields.Float("MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION", e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION);
+    e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET = fields.Float(
+        "DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET", e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET);
+    e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET = fields.Float(
+        "DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET", e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
+    e.SHOW_BLACK_MASK_DURATION = fields.Float("SHOW_BLACK_MASK_DURATION", e.SHOW_BLACK_MASK_DURATION);
+    e.HIDE_BLACK_MASK_DURATION = fields.Float("HIDE_BLACK_MASK_DURATION", e.HIDE_BLACK_MASK_DURATION);
+    return e;
+}
+
+// The values of the editor's template; the initial ones, logged, without it.
+template <class Editor>
+Editor LoadEditor(core::ResourcesLoader& resources, std::string_view type, Editor (*read)(const ComponentFields&),
+                  std::string_view playedBy) {
+    if (const auto tool = resources.Load<platform::engine::SceneTemplate>(Editor::RESOURCE_PATH)) {
+        for (const auto& component : tool->Root().components) {
+            if (component.type == type) return read(ComponentFields(component.Fields()));
+        }
+    }
+    core::DLog::LogError(
+        fmt::format("No {0} at '{1}': {2} plays its initial values", type, Editor::RESOURCE_PATH, playedBy));
+    return {};
+}
+
 template <class Editor>
 void RegisterEditor(platform::engine::ComponentRegistry& registry, const char* type,
                     Editor (*read)(const ComponentFields&)) {
@@ -79,18 +108,15 @@ void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& regi
     RegisterEditor(registry, "DungeonWinEffectEditor", &ReadWin);
     RegisterEditor(registry, "BossWarningEffectEditor", &ReadBossWarning);
     RegisterEditor(registry, "CharacterDeathEffectEditor", &ReadCharacterDeath);
+    RegisterEditor(registry, "ArenaStartEffectEditor", &ReadArenaStart);
 }
 
 CharacterDeathEffectEditor LoadCharacterDeathEffectEditor(core::ResourcesLoader& resources) {
-    constexpr std::string_view kType = "CharacterDeathEffectEditor";
-    if (const auto tool = resources.Load<platform::engine::SceneTemplate>(CharacterDeathEffectEditor::RESOURCE_PATH)) {
-        for (const auto& component : tool->Root().components) {
-            if (component.type == kType) return ReadCharacterDeath(ComponentFields(component.Fields()));
-        }
-    }
-    core::DLog::LogError(fmt::format("No {0} at '{1}': the death plays its initial values", kType,
-                                     CharacterDeathEffectEditor::RESOURCE_PATH));
-    return {};
+    return LoadEditor(resources, "CharacterDeathEffectEditor", &ReadCharacterDeath, "the death");
+}
+
+ArenaStartEffectEditor LoadArenaStartEffectEditor(core::ResourcesLoader& resources) {
+    return LoadEditor(resources, "ArenaStartEffectEditor", &ReadArenaStart, "the duel's opening");
 }
 
 }  // namespace dungeon

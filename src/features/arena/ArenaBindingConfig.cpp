@@ -1,10 +1,13 @@
 #include "features/arena/ArenaBindingConfig.h"
 
+#include <memory>
+
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "platform/inject/CommandBinder.h"
@@ -16,6 +19,8 @@ namespace features {
 void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                      platform::inject::CommandBinder& commandBinder,
                                      platform::inject::MediationBinder& mediationBinder) {
+    if (!injectionBinder.HasBinding<dungeon::ArenaBattleScreens>())
+        injectionBinder.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
     injectionBinder.Bind<OnClaimDuelArenaParticipateRewardSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<dungeon::OnSpawnLeftArenaCharacterSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<dungeon::OnSpawnRightArenaCharacterSignal>().ToSingleton().CrossContext();

@@ -3,6 +3,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Parts.h"
 
 namespace dungeon {
@@ -14,11 +15,32 @@ bool Shown(const platform::engine::ObjectHandle& part) {
     return object != nullptr && object->ActiveSelf();
 }
 
+// Shows the effect and plays it from its start.
+void PlayEffect(const platform::engine::ObjectHandle& effect) {
+    platform::engine::SceneObject* object = effect.Get();
+    if (object == nullptr) return;
+    object->SetActive(true);
+    if (auto* particles = object->GetComponent<platform::render::ParticleSystem>()) particles->Play();
+}
+
 }  // namespace
 
-void DuelArenaWinStarView::ShowLight(bool shown) { platform::ui::parts::SetShown(sp_starLight, shown); }
+void DuelArenaWinStarView::ActiveStarLight(bool shown) { platform::ui::parts::SetShown(sp_starLight, shown); }
 
-void DuelArenaWinStarView::ShowDark(bool shown) { platform::ui::parts::SetShown(sp_starDark, shown); }
+void DuelArenaWinStarView::ActiveStarDark(bool shown) { platform::ui::parts::SetShown(sp_starDark, shown); }
+
+void DuelArenaWinStarView::LightUp() { PlayEffect(lightUpFx); }
+
+void DuelArenaWinStarView::Appear() {
+    ActiveStarLight(true);
+    PlayEffect(appearFx);
+}
+
+void DuelArenaWinStarView::DisAppear() {
+    ActiveStarLight(false);
+    ActiveStarDark(true);
+    PlayEffect(disappearFx);
+}
 
 bool DuelArenaWinStarView::IsLightShown() const { return Shown(sp_starLight); }
 

@@ -81,6 +81,8 @@ void ShowFlag(const platform::engine::ObjectHandle& part, const std::string& cou
     flag->spriteName = known ? name : "icon_global";
 }
 
+}  // namespace
+
 void ShowDivision(const platform::engine::ObjectHandle& label, const platform::engine::ObjectHandle& sprite,
                   ArenaTier tier, ArenaDivision division, int32_t rank) {
     auto* text = parts::ComponentOf<platform::ui::Label>(label);
@@ -90,8 +92,6 @@ void ShowDivision(const platform::engine::ObjectHandle& label, const platform::e
     // The champion's rank stands in the badge's place.
     parts::SetShown(sprite, tier != ArenaTier::CHAMPION);
 }
-
-}  // namespace
 
 void ArenaLeaderboardRowView::OnViewAwake() {
     links.Resolve(Owner());
@@ -302,8 +302,8 @@ void ArenaPersonalInfoView::ShowStar(const userdata::UserSeasonProgress& seasona
     }
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const bool lit = static_cast<int32_t>(i) < standing.stars;
-        stars[i]->ShowLight(!champion && lit);
-        stars[i]->ShowDark(!champion && !lit);
+        stars[i]->ActiveStarLight(!champion && lit);
+        stars[i]->ActiveStarDark(!champion && !lit);
     }
     if (platform::engine::SceneObject* icon = sp_tier.Get()) {
         const platform::engine::Vector3 at = icon->GetTransform().LocalPosition();

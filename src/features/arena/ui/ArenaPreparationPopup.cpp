@@ -14,8 +14,10 @@
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
+#include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -226,6 +228,8 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
+    RegisterDuelArenaResultComponents(registry);
+    RegisterArenaCharacterHealthBarComponents(registry);
 }
 
 }  // namespace features
