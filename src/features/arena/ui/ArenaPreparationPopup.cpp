@@ -19,6 +19,7 @@
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/ArenaVersusViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/TimeUtils.h"
@@ -230,6 +231,7 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaCharacterHealthBarComponents(registry);
+    RegisterArenaVersusComponents(registry);
 }
 
 }  // namespace features

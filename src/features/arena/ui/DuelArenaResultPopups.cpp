@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "av/sound/UISfx.h"
+#include "battle/templates/HeroRunData.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
+#include "features/arena/ArenaDuelMode.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
@@ -168,7 +170,9 @@ void DuelArenaLosePopup::OnPopupEnable() {
 
 void DuelArenaLosePopup::ShowNotices(bool) {
     parts::SetShown(wgCantDropStar, data.TierBefore != ArenaTier::CHAMPION && data.starChanged == 0);
-    if (isReplay) CentreExit();
+    const auto* binder = BinderOf(*this);
+    const battle::ArenaModeParameter* duel = binder ? CurrentArenaMode(*binder) : nullptr;
+    if (duel != nullptr && duel->IsReplay()) CentreExit();
 }
 
 void DuelArenaLosePopup::PlayNormalEffect() {

@@ -93,8 +93,6 @@ public:
     float disappearStarFxDuration = 0.5f;
     float rankDownFxDuration = 0.5f;
     float delayPlayDownRankFxAfterDisappearStar = 0.5f;
-    // Set by the arena duel when the duel replayed a recorded one.
-    bool isReplay = false;
 
     std::string_view TypeName() const override { return "DuelArenaLosePopup"; }
     void ClickProtect();
