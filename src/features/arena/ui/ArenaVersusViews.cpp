@@ -158,7 +158,7 @@ void ArenaPlayerInfoContainer::Show(const battle::ArenaModeParameter& parameter,
     const std::shared_ptr<userdata::MainCharacterData>& hero = isRival ? parameter.rightData : parameter.leftData;
     if (!hero) return;
     ArenaTier tier = ArenaTier::UNDIFINED;
-    int32_t division = parameter.ArenaDivision;
+    int32_t division = isRival ? parameter.ArenaDivision : static_cast<int32_t>(userdata::ArenaDivision::FIVE);
     if (isRival) {
         tier = static_cast<ArenaTier>(parameter.ArenaTier);
     } else if (const userdata::UserSeasonProgress* season = hero->GetDuelArenaData().GetUserSeasonProgress()) {
