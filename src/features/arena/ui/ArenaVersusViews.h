@@ -116,6 +116,7 @@ private:
 // a searching text whose dots count up every half second.
 class ArenaFlagContainer final : public platform::inject::View {
 public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Arena/ArenaFlagContainer";
     static constexpr float kDotSeconds = 0.5f;
     static constexpr const char* kSearching = "SEARCHING FOR PLAYER";
     static constexpr const char* kIconFolder = "GUITextures/Loading/Arena/";

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "av/sound/SoundManager.h"
 #include "av/sound/UISfx.h"
 #include "battle/templates/HeroRunData.h"
 #include "dungeon/signals/DeathSignals.h"
@@ -67,8 +68,9 @@ void DuelArenaResultPopup::MakeStars() {
         const auto effect = [&](EffectPathIndex index) {
             platform::engine::SceneObject* made =
                 ui::InstantiateUIFx(*binder, static_cast<int>(index), star.Owner(), kEffectDepthOffset, true);
-            if (made != nullptr) made->SetActive(false);
-            return platform::engine::ObjectHandle(made);
+            if (made == nullptr) return platform::engine::ObjectHandle();
+            made->SetActive(false);
+            return made->Handle();
         };
         star.lightUpFx = effect(EffectPathIndex::ArenaWinStarLightUpFx);
         star.appearFx = effect(EffectPathIndex::ArenaWinStarAppearFx);
@@ -82,8 +84,9 @@ platform::engine::ObjectHandle DuelArenaResultPopup::MakeEffect(int32_t pathInde
     platform::engine::SceneObject* holder = rankUpfxContainer.Get() ? rankUpfxContainer.Get() : &Owner();
     if (binder == nullptr) return {};
     platform::engine::SceneObject* made = ui::InstantiateUIFx(*binder, pathIndex, *holder, kEffectDepthOffset, true);
-    if (made != nullptr) made->SetActive(false);
-    return platform::engine::ObjectHandle(made);
+    if (made == nullptr) return {};
+    made->SetActive(false);
+    return made->Handle();
 }
 
 void DuelArenaResultPopup::PlayEffect(const platform::engine::ObjectHandle& effect) {

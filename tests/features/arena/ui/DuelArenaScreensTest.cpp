@@ -20,6 +20,7 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
+#include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -63,7 +64,7 @@ ArenaResultData Result(ArenaTier tier, ArenaDivision division, int32_t starBefor
 class DuelArenaScreensTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.Commands().Bind<features::CheckShowArenaPopupSignal>().Unbind();
+        world.Commands().Unbind<features::CheckShowArenaPopupSignal>();
         world.Get<features::CheckShowArenaPopupSignal>().AddListener([this] { ++leaves; });
         if (!world.Binder().HasBinding<dungeon::WatchVodRetainResourcesSignal>())
             world.Binder().Bind<dungeon::WatchVodRetainResourcesSignal>().ToSingleton();
@@ -133,7 +134,7 @@ TEST_F(DuelArenaScreensTest, ALossDropsStarsAndDemotesUntilDivisionFive) {
         EXPECT_EQ(Lit(popup), c.litAfter);
         EXPECT_EQ(Shown(popup.wgCantDropStar), c.starChanged == 0);
         EXPECT_EQ(TextOf(popup.lb_battleTime), "01:15");
-        popup.Owner().Destroy();
+        platform::engine::SceneObject::Destroy(popup.Owner());
         world.Frames(1);
     }
 }
@@ -232,7 +233,7 @@ TEST_F(DuelArenaScreensTest, AWinLightsTheNewStarsAndPromotesPastTheFifth) {
         EXPECT_EQ(Lit(popup), c.litAfter);
         EXPECT_EQ(Shown(popup.wgWinStreak), c.streak) << "shown on the first show only, and kept";
         if (c.streak && c.tierAfter == ArenaTier::GOLD && c.divisionAfter == ArenaDivision::FIVE) Picture("duel-win.png");
-        popup.Owner().Destroy();
+        platform::engine::SceneObject::Destroy(popup.Owner());
         world.Frames(1);
     }
 }
@@ -347,7 +348,7 @@ TEST_F(DuelArenaScreensTest, AGroupWithoutAPictureSitsAtZeroWithScaleZero) {
 }
 
 TEST_F(DuelArenaScreensTest, TheSearchingTextCountsItsDotsEveryHalfSecond) {
-    auto& flag = Make<features::ArenaFlagContainer>("GUIPrefabs/Arena/ArenaFlagContainer");
+    auto& flag = Make<features::ArenaFlagContainer>(features::ArenaFlagContainer::kTemplatePath);
     world.Frames(1);
     EXPECT_EQ(TextOf(flag._playerName), "");  // the test's hero has no name
     EXPECT_EQ(TextOf(flag._loading), "SEARCHING FOR PLAYER");
@@ -425,7 +426,7 @@ TEST(ArenaHealthBarTest, OnlyItsOwnFightersArcaneFormLightsTheBar) {
     EXPECT_TRUE(frame.ActiveSelf());
     back.Dispatch(&own);
     EXPECT_FALSE(frame.ActiveSelf());
-    bar.Destroy();
+    platform::engine::SceneObject::Destroy(bar);
     world.Frames(1);
     change.Dispatch(&own);  // the removed mediator no longer listens
 }
