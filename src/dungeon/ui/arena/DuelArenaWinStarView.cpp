@@ -15,31 +15,31 @@ bool Shown(const platform::engine::ObjectHandle& part) {
     return object != nullptr && object->ActiveSelf();
 }
 
-// Shows the effect and plays it from its start.
-void PlayEffect(const platform::engine::ObjectHandle& effect) {
+}  // namespace
+
+void PlayArenaEffect(const platform::engine::ObjectHandle& effect) {
     platform::engine::SceneObject* object = effect.Get();
     if (object == nullptr) return;
     object->SetActive(true);
+    platform::ui::parts::PlayForward(effect);
     if (auto* particles = object->GetComponent<platform::render::ParticleSystem>()) particles->Play();
 }
-
-}  // namespace
 
 void DuelArenaWinStarView::ActiveStarLight(bool shown) { platform::ui::parts::SetShown(sp_starLight, shown); }
 
 void DuelArenaWinStarView::ActiveStarDark(bool shown) { platform::ui::parts::SetShown(sp_starDark, shown); }
 
-void DuelArenaWinStarView::LightUp() { PlayEffect(lightUpFx); }
+void DuelArenaWinStarView::LightUp() { PlayArenaEffect(lightUpFx); }
 
 void DuelArenaWinStarView::Appear() {
     ActiveStarLight(true);
-    PlayEffect(appearFx);
+    PlayArenaEffect(appearFx);
 }
 
 void DuelArenaWinStarView::DisAppear() {
     ActiveStarLight(false);
     ActiveStarDark(true);
-    PlayEffect(disappearFx);
+    PlayArenaEffect(disappearFx);
 }
 
 bool DuelArenaWinStarView::IsLightShown() const { return Shown(sp_starLight); }

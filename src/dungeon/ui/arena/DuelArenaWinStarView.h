@@ -38,6 +38,10 @@ protected:
     void Awake() override { links.Resolve(Owner()); }
 };
 
+// Shows an arena screen's effect and plays it from its start: its tweens and
+// its particles.
+void PlayArenaEffect(const platform::engine::ObjectHandle& effect);
+
 void RegisterDuelArenaWinStarComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon

@@ -161,7 +161,10 @@ void ArenaLeaderboardContainer::OnViewAwake() {
         parts::Relayout(table);
     }
     if (platform::engine::SceneObject* holder = loadingFx.Get(); holder != nullptr && services.binder != nullptr)
-        loadingEffect = ui::InstantiateUIFx(*services.binder, kLoadingFxIndex, *holder, 3, true);
+        if ((loadingEffect = ui::InstantiateUIFx(*services.binder, kLoadingFxIndex, *holder, 3, true))) {
+            ui::KeepWithHolder(*loadingEffect);
+            parts::PlayForward(loadingEffect->Handle());
+        }
     Init();
 }
 

@@ -85,8 +85,10 @@ void ArenaSeasonTimeLeftView::OnViewAwake() {
     parts::OnClick(btn_reward, [this] { ClickBtnReward(); });
     parts::OnClick(btn_previousReward, [this] { ClickBtnPreviousReward(); });
     if (platform::engine::SceneObject* button = btn_reward.Get(); button != nullptr && services.binder != nullptr)
-        if ((spark = ui::InstantiateUIFx(*services.binder, kSparkFxIndex, *button, 8, true)))
+        if ((spark = ui::InstantiateUIFx(*services.binder, kSparkFxIndex, *button, 8, true))) {
+            ui::KeepWithHolder(*spark);
             spark->GetTransform().SetLocalPosition({0.0f, 40.0f, -10.0f});
+        }
     // No device is a tester's yet.
     parts::SetShown(btn_previousReward, false);
 }

@@ -19,7 +19,6 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
@@ -36,6 +35,14 @@ using userdata::ArenaTier;
 namespace {
 
 constexpr int kEffectDepthOffset = 5;
+
+// The popup's own effect, hidden until it plays and kept for every show.
+platform::engine::ObjectHandle Kept(platform::engine::SceneObject* effect) {
+    if (effect == nullptr) return {};
+    ui::KeepWithHolder(*effect);
+    effect->SetActive(false);
+    return effect->Handle();
+}
 
 const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
     platform::inject::Context* context = view.RegisteredContext();
@@ -66,11 +73,7 @@ void DuelArenaResultPopup::MakeStars() {
         auto& star =
             InstantiateViewUnder<dungeon::DuelArenaWinStarView>(*binder, dungeon::DuelArenaWinStarView::kTemplatePath, *holder);
         const auto effect = [&](EffectPathIndex index) {
-            platform::engine::SceneObject* made =
-                ui::InstantiateUIFx(*binder, static_cast<int>(index), star.Owner(), kEffectDepthOffset, true);
-            if (made == nullptr) return platform::engine::ObjectHandle();
-            made->SetActive(false);
-            return made->Handle();
+            return Kept(ui::InstantiateUIFx(*binder, static_cast<int>(index), star.Owner(), kEffectDepthOffset, true));
         };
         star.lightUpFx = effect(EffectPathIndex::ArenaWinStarLightUpFx);
         star.appearFx = effect(EffectPathIndex::ArenaWinStarAppearFx);
@@ -83,17 +86,7 @@ platform::engine::ObjectHandle DuelArenaResultPopup::MakeEffect(int32_t pathInde
     const auto* binder = BinderOf(*this);
     platform::engine::SceneObject* holder = rankUpfxContainer.Get() ? rankUpfxContainer.Get() : &Owner();
     if (binder == nullptr) return {};
-    platform::engine::SceneObject* made = ui::InstantiateUIFx(*binder, pathIndex, *holder, kEffectDepthOffset, true);
-    if (made == nullptr) return {};
-    made->SetActive(false);
-    return made->Handle();
-}
-
-void DuelArenaResultPopup::PlayEffect(const platform::engine::ObjectHandle& effect) {
-    platform::engine::SceneObject* object = effect.Get();
-    if (object == nullptr) return;
-    object->SetActive(true);
-    if (auto* particles = object->GetComponent<platform::render::ParticleSystem>()) particles->Play();
+    return Kept(ui::InstantiateUIFx(*binder, pathIndex, *holder, kEffectDepthOffset, true));
 }
 
 void DuelArenaResultPopup::Show(const dungeon::ArenaResultData& shown, bool isFirstTime) {
@@ -167,7 +160,7 @@ void DuelArenaLosePopup::MakeEffects() {
 
 void DuelArenaLosePopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    PlayEffect(bgFx);
+    dungeon::PlayArenaEffect(bgFx);
     Play(sounds, av::UISfx::ARENA_LOSE);
 }
 
@@ -208,7 +201,7 @@ void DuelArenaLosePopup::Demote(int32_t starsStillToLose) {
     data.starBefore = kStarSlots;
     data.starChanged = starsStillToLose;
     At(Now() + delayPlayDownRankFxAfterDisappearStar, [this] {
-        PlayEffect(rankdownFx);
+        dungeon::PlayArenaEffect(rankdownFx);
         Play(sounds, av::UISfx::ARENA_LOSE_DOWN_RANK);
         At(Now() + rankDownFxDuration, [this] { Show(data, false); });
     });
@@ -216,7 +209,7 @@ void DuelArenaLosePopup::Demote(int32_t starsStillToLose) {
 
 void DuelArenaLosePopup::PlayChampionEffect(bool) {
     HideStars();
-    PlayEffect(rankUpFx);
+    dungeon::PlayArenaEffect(rankUpFx);
     enableExit = true;
 }
 
@@ -245,7 +238,7 @@ void DuelArenaWinPopup::MakeEffects() {
 
 void DuelArenaWinPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    PlayEffect(bgFx);
+    dungeon::PlayArenaEffect(bgFx);
     Play(sounds, av::UISfx::ARENA_WIN);
     if (sounds.sounds != nullptr) sounds.sounds->PlaySfx(av::UISfx::ARENA_WIN_LOOP, true, true);
 }
@@ -302,7 +295,7 @@ void DuelArenaWinPopup::RankUpFx(float afterSeconds, int32_t starRemain) {
         } else {
             data.DivisionBefore = static_cast<ArenaDivision>(static_cast<int32_t>(data.DivisionBefore) - 1);
         }
-        PlayEffect(rankUpFx);
+        dungeon::PlayArenaEffect(rankUpFx);
         Play(sounds, av::UISfx::ARENA_WIN_RANKUP);
         At(Now() + rankUpFxDuration, [this] { Show(data, false); });
     });
@@ -310,7 +303,7 @@ void DuelArenaWinPopup::RankUpFx(float afterSeconds, int32_t starRemain) {
 
 void DuelArenaWinPopup::PlayChampionEffect(bool isFirstTime) {
     HideStars();
-    if (isFirstTime) PlayEffect(rankUpFx);
+    if (isFirstTime) dungeon::PlayArenaEffect(rankUpFx);
     enableExit = true;
 }
 

@@ -66,7 +66,6 @@ protected:
     float Now() const { return now; }
     // The effect of the effect table made hidden under the effects' holder.
     platform::engine::ObjectHandle MakeEffect(int32_t pathIndex);
-    static void PlayEffect(const platform::engine::ObjectHandle& effect);
     void HideStars();
 
     dungeon::WinScreenServices sounds;
