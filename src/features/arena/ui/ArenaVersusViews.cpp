@@ -18,7 +18,6 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/inject/Context.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Texture.h"
@@ -31,20 +30,15 @@ using userdata::ArenaTier;
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
-platform::engine::AssetStore* AssetsOf(const platform::inject::View& view) {
-    const auto* binder = BinderOf(view);
+platform::engine::AssetStore* AssetsOfView(const platform::inject::View& view) {
+    const auto* binder = WorldMapScreenServices::Of(view).binder;
     const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
     return resources ? &resources->Assets() : nullptr;
 }
 
 // Shows the picture at the path on the texture widget; a missing picture
 // leaves the widget empty.
-void ShowPicture(platform::engine::AssetStore* assets, const platform::engine::ObjectHandle& part, const std::string& path,
+void ShowTexturePicture(platform::engine::AssetStore* assets, const platform::engine::ObjectHandle& part, const std::string& path,
                  bool flipped = false) {
     auto* texture = parts::ComponentOf<platform::ui::Texture>(part);
     if (texture == nullptr) return;
@@ -52,21 +46,21 @@ void ShowPicture(platform::engine::AssetStore* assets, const platform::engine::O
     texture->flipHorizontally = flipped;
 }
 
-std::string UpperCase(std::string text) {
+std::string UpperCaseName(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
-std::string LevelText(int32_t level) { return "Lv. " + std::to_string(level); }
+std::string VersusLevelText(int32_t level) { return "Lv. " + std::to_string(level); }
 
 // The hero's level and power, as the hero progress port gives them.
-struct HeroCard {
+struct VersusHeroCard {
     int32_t level = 1;
     int32_t power = 0;
 };
 
-HeroCard CardOf(const platform::inject::View& view, userdata::MainCharacterData& hero) {
-    const auto* binder = BinderOf(view);
+VersusHeroCard VersusCardOf(const platform::inject::View& view, userdata::MainCharacterData& hero) {
+    const auto* binder = WorldMapScreenServices::Of(view).binder;
     const auto progress = binder ? binder->TryGet<dungeon::HeroProgress>() : nullptr;
     if (!progress) return {};
     return {progress->Level(hero), app::UserDataUtils::GetCharacterTotalPower(hero, *progress)};
@@ -78,7 +72,7 @@ HeroCard CardOf(const platform::inject::View& view, userdata::MainCharacterData&
 
 void ArenaRankBorder::OnViewAwake() {
     links.Resolve(Owner());
-    assets = AssetsOf(*this);
+    assets = AssetsOfView(*this);
 }
 
 const ArenaRankBorder::TextureSet* ArenaRankBorder::GetTierTextures(ArenaTier arenaTier) const {
@@ -103,14 +97,14 @@ void ArenaRankBorder::SetBorder(const TextureSet& textures) {
         {&left2, 0}, {&right2, 0}, {&left1, 1}, {&right1, 1}, {&left3, 2},    {&right3, 2},   {&botLeft, 3},
         {&rightLeft, 3}, {&bot1, 4}, {&bot2, 4}, {&top, 5},  {&topLeft, 6}, {&topRight, 6},
     };
-    for (const auto& [piece, texture] : pieces) ShowPicture(assets, *piece, textures[texture]);
+    for (const auto& [piece, texture] : pieces) ShowTexturePicture(assets, *piece, textures[texture]);
 }
 
 // ---- the picture ----
 
 void ArenaCharacterSplashView::OnViewAwake() {
     links.Resolve(Owner());
-    assets = AssetsOf(*this);
+    assets = AssetsOfView(*this);
 }
 
 std::string ArenaCharacterSplashView::PictureName(int32_t groupId) {
@@ -132,7 +126,7 @@ void ArenaCharacterSplashView::ShowCharacter(int32_t groupId, bool isRival) {
         if (entry < _characterPos.size()) position = _characterPos[entry];
         if (entry < _characterSize.size()) scale = _characterSize[entry];
     }
-    ShowPicture(assets, _texture, picture.empty() ? std::string() : kTextureFolder + picture, isRival);
+    ShowTexturePicture(assets, _texture, picture.empty() ? std::string() : kTextureFolder + picture, isRival);
     if (isRival) {
         position.x = -position.x;
         scale.x = -scale.x;
@@ -166,9 +160,9 @@ void ArenaPlayerInfoContainer::Show(const battle::ArenaModeParameter& parameter,
         ArenaUtilities::ParseFromRawStars(*season, rawTier, division);
         tier = static_cast<ArenaTier>(rawTier);
     }
-    const HeroCard card = CardOf(*this, *hero);
-    parts::SetText(_playerName, UpperCase(hero->GetDisplayName()));
-    parts::SetText(_playerLevel, LevelText(card.level));
+    const VersusHeroCard card = VersusCardOf(*this, *hero);
+    parts::SetText(_playerName, UpperCaseName(hero->GetDisplayName()));
+    parts::SetText(_playerLevel, VersusLevelText(card.level));
     parts::SetText(_playerPower, std::to_string(card.power));
     parts::SetText(_characterName, GetHeroName(hero->groupId));
     parts::SetSprite(_division, ArenaUtilities::DivisionBadgeName(static_cast<userdata::ArenaDivision>(division)));
@@ -180,7 +174,7 @@ void ArenaPlayerInfoContainer::Show(const battle::ArenaModeParameter& parameter,
 // ---- the popup's content ----
 
 void ArenaVersusContainer::Start() {
-    const auto* binder = BinderOf(*this);
+    const auto* binder = WorldMapScreenServices::Of(*this).binder;
     const battle::ArenaModeParameter* duel = binder ? CurrentArenaMode(*binder) : nullptr;
     if (duel != nullptr) {
         if (auto* left = parts::ComponentOf<ArenaPlayerInfoContainer>(_playerLeft)) left->Show(*duel, false);
@@ -200,14 +194,13 @@ void ArenaVersusContainer::Update(float deltaTime) {
 // ---- the searching banner ----
 
 void ArenaFlagContainer::Start() {
-    const auto* binder = BinderOf(*this);
-    userdata::MainCharacterData* hero = binder ? WorldMapScreenServices::Of(*binder).Hero() : nullptr;
+    userdata::MainCharacterData* hero = WorldMapScreenServices::Of(*this).Hero();
     if (hero == nullptr) return;
-    const HeroCard card = CardOf(*this, *hero);
-    parts::SetText(_playerName, UpperCase(hero->GetDisplayName()));
-    parts::SetText(_playerLevel, LevelText(card.level));
+    const VersusHeroCard card = VersusCardOf(*this, *hero);
+    parts::SetText(_playerName, UpperCaseName(hero->GetDisplayName()));
+    parts::SetText(_playerLevel, VersusLevelText(card.level));
     parts::SetText(_playerPower, std::to_string(card.power));
-    ShowPicture(AssetsOf(*this), _playerIcon, kIconFolder + std::to_string(hero->groupId));
+    ShowTexturePicture(AssetsOfView(*this), _playerIcon, kIconFolder + std::to_string(hero->groupId));
 }
 
 void ArenaFlagContainer::Update(float deltaTime) {
@@ -225,8 +218,7 @@ void ArenaFlagContainer::Update(float deltaTime) {
 void ArenaPromotionRewardNotification::OnEnable() { CheckForNotification(isPromotionReward); }
 
 void ArenaPromotionRewardNotification::CheckForNotification(bool promotion) {
-    const auto* binder = BinderOf(*this);
-    userdata::MainCharacterData* hero = binder ? WorldMapScreenServices::Of(*binder).Hero() : nullptr;
+    userdata::MainCharacterData* hero = WorldMapScreenServices::Of(*this).Hero();
     bool shown = false;
     if (hero != nullptr) {
         const userdata::DuelArenaData& arena = hero->GetDuelArenaData();
@@ -243,7 +235,7 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-std::vector<std::string> Paths(const ComponentFields& fields, std::string_view key) {
+std::vector<std::string> TexturePaths(const ComponentFields& fields, std::string_view key) {
     std::vector<std::string> paths;
     const platform::json::Json* value = fields.Value(key);
     if (value == nullptr) return paths;
@@ -257,7 +249,7 @@ std::vector<std::string> Paths(const ComponentFields& fields, std::string_view k
 
 // A list of [x, y] or [x, y, z] numbers.
 template <class V, std::size_t N>
-std::vector<V> Vectors(const ComponentFields& fields, std::string_view key) {
+std::vector<V> NumberVectors(const ComponentFields& fields, std::string_view key) {
     std::vector<V> vectors;
     const platform::json::Json* value = fields.Value(key);
     if (value == nullptr) return vectors;
@@ -294,7 +286,7 @@ void RegisterArenaVersusComponents(platform::engine::ComponentRegistry& registry
             {"bronze", &border.bronze}, {"silver", &border.silver},     {"gold", &border.gold},
             {"platinum", &border.platinum}, {"diamond", &border.diamond}, {"champion", &border.champion}};
         for (const auto& [key, set] : sets) {
-            *set = Paths(f, key);
+            *set = TexturePaths(f, key);
             if (!set->empty() && set->size() != ArenaRankBorder::kTextures)
                 throw platform::Error(fmt::format("Field '{0}' names {1} textures, not {2}", key, set->size(),
                                                   ArenaRankBorder::kTextures));
@@ -303,8 +295,8 @@ void RegisterArenaVersusComponents(platform::engine::ComponentRegistry& registry
     registry.Register("ArenaCharacterSplashView", [](SceneObject& o, const ComponentFields& f) {
         auto& splash = o.AddComponent<ArenaCharacterSplashView>();
         dungeon::LinkAll(splash.links, f, {{"_texture", &splash._texture}});
-        splash._characterPos = Vectors<platform::engine::Vector2, 2>(f, "_characterPos");
-        splash._characterSize = Vectors<platform::engine::Vector3, 3>(f, "_characterSize");
+        splash._characterPos = NumberVectors<platform::engine::Vector2, 2>(f, "_characterPos");
+        splash._characterSize = NumberVectors<platform::engine::Vector3, 3>(f, "_characterSize");
     });
     registry.Register("ArenaPlayerInfoContainer", [](SceneObject& o, const ComponentFields& f) {
         auto& side = o.AddComponent<ArenaPlayerInfoContainer>();

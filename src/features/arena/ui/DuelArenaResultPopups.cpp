@@ -15,10 +15,10 @@
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/worldmap/InstantiateView.h"
+#include "features/worldmap/WorldMapScreenServices.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/inject/Context.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
@@ -34,22 +34,17 @@ using userdata::ArenaTier;
 
 namespace {
 
-constexpr int kEffectDepthOffset = 5;
+constexpr int kResultEffectDepthOffset = 5;
 
 // The popup's own effect, hidden until it plays and kept for every show.
-platform::engine::ObjectHandle Kept(platform::engine::SceneObject* effect) {
+platform::engine::ObjectHandle KeptEffect(platform::engine::SceneObject* effect) {
     if (effect == nullptr) return {};
     ui::KeepWithHolder(*effect);
     effect->SetActive(false);
     return effect->Handle();
 }
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
-void Play(const dungeon::WinScreenServices& sounds, av::UISfx sound) { sounds.Play(static_cast<int32_t>(sound)); }
+void PlayResultSound(const dungeon::WinScreenServices& sounds, av::UISfx sound) { sounds.Play(static_cast<int32_t>(sound)); }
 
 }  // namespace
 
@@ -57,7 +52,7 @@ void Play(const dungeon::WinScreenServices& sounds, av::UISfx sound) { sounds.Pl
 
 void DuelArenaResultPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    if (const auto* binder = BinderOf(*this)) sounds = dungeon::WinScreenServices::Of(*binder);
+    if (const auto* binder = WorldMapScreenServices::Of(*this).binder) sounds = dungeon::WinScreenServices::Of(*binder);
     MakeEffects();
     MakeStars();
     parts::OnClick(mask, [this] { ClickMask(); });
@@ -65,7 +60,7 @@ void DuelArenaResultPopup::OnPopupAwake() {
 }
 
 void DuelArenaResultPopup::MakeStars() {
-    const auto* binder = BinderOf(*this);
+    const auto* binder = WorldMapScreenServices::Of(*this).binder;
     if (binder == nullptr) return;
     for (const auto& slot : starContainer) {
         platform::engine::SceneObject* holder = slot.Get();
@@ -73,7 +68,7 @@ void DuelArenaResultPopup::MakeStars() {
         auto& star =
             InstantiateViewUnder<dungeon::DuelArenaWinStarView>(*binder, dungeon::DuelArenaWinStarView::kTemplatePath, *holder);
         const auto effect = [&](EffectPathIndex index) {
-            return Kept(ui::InstantiateUIFx(*binder, static_cast<int>(index), star.Owner(), kEffectDepthOffset, true));
+            return KeptEffect(ui::InstantiateUIFx(*binder, static_cast<int>(index), star.Owner(), kResultEffectDepthOffset, true));
         };
         star.lightUpFx = effect(EffectPathIndex::ArenaWinStarLightUpFx);
         star.appearFx = effect(EffectPathIndex::ArenaWinStarAppearFx);
@@ -83,10 +78,10 @@ void DuelArenaResultPopup::MakeStars() {
 }
 
 platform::engine::ObjectHandle DuelArenaResultPopup::MakeEffect(int32_t pathIndex) {
-    const auto* binder = BinderOf(*this);
+    const auto* binder = WorldMapScreenServices::Of(*this).binder;
     platform::engine::SceneObject* holder = rankUpfxContainer.Get() ? rankUpfxContainer.Get() : &Owner();
     if (binder == nullptr) return {};
-    return Kept(ui::InstantiateUIFx(*binder, pathIndex, *holder, kEffectDepthOffset, true));
+    return KeptEffect(ui::InstantiateUIFx(*binder, pathIndex, *holder, kResultEffectDepthOffset, true));
 }
 
 void DuelArenaResultPopup::Show(const dungeon::ArenaResultData& shown, bool isFirstTime) {
@@ -130,7 +125,7 @@ void DuelArenaResultPopup::ClickMask() {
 }
 
 void DuelArenaResultPopup::ClickExit() {
-    if (const auto* binder = BinderOf(*this))
+    if (const auto* binder = WorldMapScreenServices::Of(*this).binder)
         if (const auto signal = binder->TryGet<CheckShowArenaPopupSignal>()) signal->Dispatch();
 }
 
@@ -161,12 +156,12 @@ void DuelArenaLosePopup::MakeEffects() {
 void DuelArenaLosePopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
     dungeon::PlayArenaEffect(bgFx);
-    Play(sounds, av::UISfx::ARENA_LOSE);
+    PlayResultSound(sounds, av::UISfx::ARENA_LOSE);
 }
 
 void DuelArenaLosePopup::ShowNotices(bool) {
     parts::SetShown(wgCantDropStar, data.TierBefore != ArenaTier::CHAMPION && data.starChanged == 0);
-    const auto* binder = BinderOf(*this);
+    const auto* binder = WorldMapScreenServices::Of(*this).binder;
     const battle::ArenaModeParameter* duel = binder ? CurrentArenaMode(*binder) : nullptr;
     if (duel != nullptr && duel->IsReplay()) CentreExit();
 }
@@ -179,7 +174,7 @@ void DuelArenaLosePopup::PlayNormalEffect() {
         if (slot >= static_cast<int32_t>(DuelArenaWinStarViews.size())) continue;
         dungeon::DuelArenaWinStarView* star = DuelArenaWinStarViews[static_cast<std::size_t>(slot)];
         At(at, [this, star] {
-            Play(sounds, av::UISfx::ARENA_LOSE_DROP_STAR);
+            PlayResultSound(sounds, av::UISfx::ARENA_LOSE_DROP_STAR);
             star->LightUp();
         });
         At(at + delayDisappearStarAfterLightUp, [star] { star->DisAppear(); });
@@ -202,7 +197,7 @@ void DuelArenaLosePopup::Demote(int32_t starsStillToLose) {
     data.starChanged = starsStillToLose;
     At(Now() + delayPlayDownRankFxAfterDisappearStar, [this] {
         dungeon::PlayArenaEffect(rankdownFx);
-        Play(sounds, av::UISfx::ARENA_LOSE_DOWN_RANK);
+        PlayResultSound(sounds, av::UISfx::ARENA_LOSE_DOWN_RANK);
         At(Now() + rankDownFxDuration, [this] { Show(data, false); });
     });
 }
@@ -214,7 +209,7 @@ void DuelArenaLosePopup::PlayChampionEffect(bool) {
 }
 
 void DuelArenaLosePopup::ClickProtect() {
-    const auto* binder = BinderOf(*this);
+    const auto* binder = WorldMapScreenServices::Of(*this).binder;
     const auto retain = binder ? binder->TryGet<dungeon::WatchVodRetainResourcesSignal>() : nullptr;
     if (retain) retain->Dispatch([this] { CentreExit(); });
 }
@@ -239,7 +234,7 @@ void DuelArenaWinPopup::MakeEffects() {
 void DuelArenaWinPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
     dungeon::PlayArenaEffect(bgFx);
-    Play(sounds, av::UISfx::ARENA_WIN);
+    PlayResultSound(sounds, av::UISfx::ARENA_WIN);
     if (sounds.sounds != nullptr) sounds.sounds->PlaySfx(av::UISfx::ARENA_WIN_LOOP, true, true);
 }
 
@@ -259,7 +254,7 @@ void DuelArenaWinPopup::PlayNormalEffect() {
     const int32_t oldStars = std::min(data.starBefore, slots);
     for (int32_t slot = 0; slot < oldStars; ++slot) {
         At(at, [this, lit = star(slot)] {
-            Play(sounds, av::UISfx::ARENA_WIN_STAR_LIGHTUP);
+            PlayResultSound(sounds, av::UISfx::ARENA_WIN_STAR_LIGHTUP);
             lit->LightUp();
         });
         at += slot + 1 == oldStars ? newStartLightUpDuration : oldStartLightUpDuration;
@@ -272,12 +267,12 @@ void DuelArenaWinPopup::PlayNormalEffect() {
         }
         dungeon::DuelArenaWinStarView* added = star(slot);
         At(at, [this, added] {
-            Play(sounds, av::UISfx::ARENA_WIN_STAR_LIGHTUP);
+            PlayResultSound(sounds, av::UISfx::ARENA_WIN_STAR_LIGHTUP);
             added->LightUp();
         });
         At(at + delayDisappearStarAfterLightUp, [added] { added->ActiveStarDark(false); });
         At(at + delayAppearStarAfterLightUp, [this, added] {
-            Play(sounds, av::UISfx::ARENA_WIN_NEW_STAR_APPEAR);
+            PlayResultSound(sounds, av::UISfx::ARENA_WIN_NEW_STAR_APPEAR);
             added->Appear();
         });
         at += delayAppearStarAfterLightUp + appearStarFxDuration;
@@ -296,7 +291,7 @@ void DuelArenaWinPopup::RankUpFx(float afterSeconds, int32_t starRemain) {
             data.DivisionBefore = static_cast<ArenaDivision>(static_cast<int32_t>(data.DivisionBefore) - 1);
         }
         dungeon::PlayArenaEffect(rankUpFx);
-        Play(sounds, av::UISfx::ARENA_WIN_RANKUP);
+        PlayResultSound(sounds, av::UISfx::ARENA_WIN_RANKUP);
         At(Now() + rankUpFxDuration, [this] { Show(data, false); });
     });
 }
@@ -311,7 +306,7 @@ void DuelArenaWinPopup::PlayChampionEffect(bool isFirstTime) {
 
 namespace {
 
-void LinkShared(DuelArenaResultPopup& popup, const platform::engine::ComponentFields& f) {
+void LinkResultPopupFields(DuelArenaResultPopup& popup, const platform::engine::ComponentFields& f) {
     dungeon::LinkAll(popup.links, f,
                      {{"sp_tier", &popup.sp_tier}, {"sp_division", &popup.sp_division},
                       {"lb_division", &popup.lb_division}, {"lb_tier", &popup.lb_tier},
@@ -328,7 +323,7 @@ void LinkShared(DuelArenaResultPopup& popup, const platform::engine::ComponentFi
 void RegisterDuelArenaResultComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("DuelArenaLosePopup", [](platform::engine::SceneObject& o, const platform::engine::ComponentFields& f) {
         auto& popup = o.AddComponent<DuelArenaLosePopup>();
-        LinkShared(popup, f);
+        LinkResultPopupFields(popup, f);
         dungeon::LinkAll(popup.links, f,
                          {{"lb_tip", &popup.lb_tip}, {"btn_protect", &popup.btn_protect},
                           {"wgCantDropStar", &popup.wgCantDropStar}});
@@ -339,7 +334,7 @@ void RegisterDuelArenaResultComponents(platform::engine::ComponentRegistry& regi
     });
     registry.Register("DuelArenaWinPopup", [](platform::engine::SceneObject& o, const platform::engine::ComponentFields& f) {
         auto& popup = o.AddComponent<DuelArenaWinPopup>();
-        LinkShared(popup, f);
+        LinkResultPopupFields(popup, f);
         dungeon::LinkAll(popup.links, f, {{"wgWinStreak", &popup.wgWinStreak}});
         popup.oldStartLightUpDuration = f.Float("oldStartLightUpDuration", popup.oldStartLightUpDuration);
         popup.newStartLightUpDuration = f.Float("newStartLightUpDuration", popup.newStartLightUpDuration);
