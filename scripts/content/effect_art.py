@@ -95,8 +95,8 @@ INTERFACE_EFFECTS = {
     "ArenaWinRankupFx": ("fx_rays", "FFFFFF", 300, GROW),
     "ArenaLoseRankdownFx": ("fx_rays", "F87171", 300, GROW),
     "ArenaLoseStarDisaapearFx": ("fx_ring", "9CA3AF", 64, GROW),
-    "ArenaWinBgFx": ("fx_glow", "FFFFFF", 620, BREATHE),
-    "ArenaLoseBgFx": ("fx_glow", "EF4444", 620, BREATHE),
+    "ArenaWinBgFx": ("fx_glow", "FFFFFF", 340, BREATHE),
+    "ArenaLoseBgFx": ("fx_glow", "EF4444", 340, BREATHE),
     "LoadingFx": ("fx_loading", "FFFFFF", 64, BREATHE),
 }
 

@@ -13,6 +13,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
+#include "dungeon/setup/PopupCameraObject.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/arena/DuelArenaStartWarningContainer.h"
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
@@ -70,12 +71,15 @@ protected:
             world.Binder().Bind<dungeon::WatchVodRetainResourcesSignal>().ToSingleton();
     }
 
+    // The template on the second popup camera, as the popups' show commands
+    // put it there.
+    platform::engine::SceneObject& Make(const char* templatePath) {
+        return dungeon::InstantiateUnderPopupCamera(world.Scene(), world.Get<core::ResourcesLoader>(),
+                                                    helpers::PopupCamera::UI_2, templatePath);
+    }
     template <class T>
     T& Make(const char* templatePath) {
-        auto made = platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
-                                                          templatePath, world.Scene().FindRoot("UI_Camera2"));
-        EXPECT_TRUE(made.Ok()) << made.ErrorMessage();
-        return *made.Value()->GetComponent<T>();
+        return *Make(templatePath).GetComponent<T>();
     }
     // The popup after its whole animation.
     template <class P>
@@ -239,11 +243,7 @@ TEST_F(DuelArenaScreensTest, AWinLightsTheNewStarsAndPromotesPastTheFifth) {
 }
 
 TEST_F(DuelArenaScreensTest, TheStartBannerComesInHoldsAndGoesOutBeforeTheDuelGoesOn) {
-    auto made = platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
-                                                      dungeon::DuelArenaStartWarningContainer::kTemplatePath,
-                                                      world.Scene().FindRoot("UI_Camera2"));
-    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
-    auto& banner = *made.Value()->GetComponent<dungeon::DuelArenaStartWarningContainer>();
+    auto& banner = Make<dungeon::DuelArenaStartWarningContainer>(dungeon::DuelArenaStartWarningContainer::kTemplatePath);
     int finished = 0;
     banner.Play([&] { ++finished; });
     EXPECT_FALSE(banner.IsHolding());
@@ -348,9 +348,11 @@ TEST_F(DuelArenaScreensTest, AGroupWithoutAPictureSitsAtZeroWithScaleZero) {
 }
 
 TEST_F(DuelArenaScreensTest, TheSearchingTextCountsItsDotsEveryHalfSecond) {
+    world.Hero().SetDisplayName("Mina");
     auto& flag = Make<features::ArenaFlagContainer>(features::ArenaFlagContainer::kTemplatePath);
     world.Frames(1);
-    EXPECT_EQ(TextOf(flag._playerName), "");  // the test's hero has no name
+    EXPECT_EQ(TextOf(flag._playerName), "MINA");
+    EXPECT_EQ(TextOf(flag._playerLevel).rfind("Lv. ", 0), 0u);
     EXPECT_EQ(TextOf(flag._loading), "SEARCHING FOR PLAYER");
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
@@ -363,9 +365,10 @@ TEST_F(DuelArenaScreensTest, TheSearchingTextCountsItsDotsEveryHalfSecond) {
 
 TEST_F(DuelArenaScreensTest, TheRewardBadgesFollowWhatIsClaimableEachTimeTheyShow) {
     userdata::DuelArenaData& arena = world.Hero().GetDuelArenaData();
-    platform::engine::SceneObject* camera = world.Scene().FindRoot("UI_Camera2");
+    platform::engine::SceneObject& camera =
+        dungeon::PopupCameraObject(world.Scene(), world.Get<core::ResourcesLoader>(), helpers::PopupCamera::UI_2);
     const auto badge = [&](bool promotion) -> features::ArenaPromotionRewardNotification& {
-        platform::engine::SceneObject& holder = world.Scene().CreateObject("Badge", camera);
+        platform::engine::SceneObject& holder = world.Scene().CreateObject("Badge", &camera);
         platform::engine::SceneObject& dot = world.Scene().CreateObject("Dot", &holder);
         auto& made = holder.AddComponent<features::ArenaPromotionRewardNotification>();
         made.isPromotionReward = promotion;
