@@ -40,12 +40,12 @@ DungeonWinEffectEditor ReadWin(const ComponentFields& fields) {
     return e;
 }
 
-BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
-    BossWarningEffectEditor e;
+// The camera's trip to a target and back with the black mask, which the boss
+// entrance and the duel's opening share.
+template <class Editor>
+void ReadCameraTrip(const ComponentFields& fields, Editor& e) {
     e.MOVE_CAMERA_TO_BOSS_DURATION = fields.Float("MOVE_CAMERA_TO_BOSS_DURATION", e.MOVE_CAMERA_TO_BOSS_DURATION);
     e.HOLD_CAMERA_DURATION = fields.Float("HOLD_CAMERA_DURATION", e.HOLD_CAMERA_DURATION);
-    e.HELlMAG_HOLD_CAMERA_DURATION = fields.Float("HELlMAG_HOLD_CAMERA_DURATION", e.HELlMAG_HOLD_CAMERA_DURATION);
-    e.BOSS_ANIMATION_NAME = fields.String("BOSS_ANIMATION_NAME", e.BOSS_ANIMATION_NAME);
     e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION =
         fields.Float("MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION", e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION);
     e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET = fields.Float(
@@ -54,6 +54,13 @@ BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
         "DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET", e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
     e.SHOW_BLACK_MASK_DURATION = fields.Float("SHOW_BLACK_MASK_DURATION", e.SHOW_BLACK_MASK_DURATION);
     e.HIDE_BLACK_MASK_DURATION = fields.Float("HIDE_BLACK_MASK_DURATION", e.HIDE_BLACK_MASK_DURATION);
+}
+
+BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
+    BossWarningEffectEditor e;
+    ReadCameraTrip(fields, e);
+    e.HELlMAG_HOLD_CAMERA_DURATION = fields.Float("HELlMAG_HOLD_CAMERA_DURATION", e.HELlMAG_HOLD_CAMERA_DURATION);
+    e.BOSS_ANIMATION_NAME = fields.String("BOSS_ANIMATION_NAME", e.BOSS_ANIMATION_NAME);
     return e;
 }
 
@@ -66,16 +73,7 @@ CharacterDeathEffectEditor ReadCharacterDeath(const ComponentFields& fields) {
 
 ArenaStartEffectEditor ReadArenaStart(const ComponentFields& fields) {
     ArenaStartEffectEditor e;
-    e.MOVE_CAMERA_TO_BOSS_DURATION = fields.Float("MOVE_CAMERA_TO_BOSS_DURATION", e.MOVE_CAMERA_TO_BOSS_DURATION);
-    e.HOLD_CAMERA_DURATION = fields.Float("HOLD_CAMERA_DURATION", e.HOLD_CAMERA_DURATION);
-    e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION =
-        fields.Float("MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION", e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION);
-    e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET = fields.Float(
-        "DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET", e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET);
-    e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET = fields.Float(
-        "DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET", e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
-    e.SHOW_BLACK_MASK_DURATION = fields.Float("SHOW_BLACK_MASK_DURATION", e.SHOW_BLACK_MASK_DURATION);
-    e.HIDE_BLACK_MASK_DURATION = fields.Float("HIDE_BLACK_MASK_DURATION", e.HIDE_BLACK_MASK_DURATION);
+    ReadCameraTrip(fields, e);
     return e;
 }
 

@@ -235,18 +235,6 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-std::vector<std::string> TexturePaths(const ComponentFields& fields, std::string_view key) {
-    std::vector<std::string> paths;
-    const platform::json::Json* value = fields.Value(key);
-    if (value == nullptr) return paths;
-    if (!value->is_array()) throw platform::Error(fmt::format("Field '{0}' is a list of texture paths", key));
-    for (const auto& item : *value) {
-        if (!item.is_string()) throw platform::Error(fmt::format("Field '{0}' is a list of texture paths", key));
-        paths.push_back(item.get<std::string>());
-    }
-    return paths;
-}
-
 // A list of [x, y] or [x, y, z] numbers.
 template <class V, std::size_t N>
 std::vector<V> NumberVectors(const ComponentFields& fields, std::string_view key) {
@@ -286,7 +274,7 @@ void RegisterArenaVersusComponents(platform::engine::ComponentRegistry& registry
             {"bronze", &border.bronze}, {"silver", &border.silver},     {"gold", &border.gold},
             {"platinum", &border.platinum}, {"diamond", &border.diamond}, {"champion", &border.champion}};
         for (const auto& [key, set] : sets) {
-            *set = TexturePaths(f, key);
+            *set = dungeon::TextListField(f, key);
             if (!set->empty() && set->size() != ArenaRankBorder::kTextures)
                 throw platform::Error(fmt::format("Field '{0}' names {1} textures, not {2}", key, set->size(),
                                                   ArenaRankBorder::kTextures));
