@@ -6,7 +6,7 @@ arrow and a status its icon (a curse its mark, a shackle its chain, an
 immunity its shield), while the effect plays. Some effects' particle systems
 also throw copies of a picture (a hit's sparks fly apart, a flame's embers
 rise, a soul's motes float up), and the hero's dash shadow leaves a trail of
-glowing motes. The arena screens' effects draw as interface sprites.
+glowing motes.
 
 Run from the repository root: python3 scripts/content/effect_art.py
 """
@@ -82,35 +82,6 @@ def name_particles():
         path.write_text(json.dumps(effect, indent=1) + "\n")
 
 
-# The arena screens' effects draw in the interface: a sprite of the
-# interface atlas on the effect itself, whose tweens play each time the
-# screen shows the effect (a flash fades out, a backdrop breathes).
-# name: (sprite, colour, size, tweens)
-FADE = [{"type": "TweenAlpha", "from": 1, "to": 0, "duration": 0.5, "enabled": False}]
-GROW = FADE + [{"type": "TweenScale", "from": [0.6, 0.6, 1], "to": [1.4, 1.4, 1], "duration": 0.5, "enabled": False}]
-BREATHE = [{"type": "TweenAlpha", "from": 0.5, "to": 1, "duration": 1.2, "style": "PingPong", "enabled": False}]
-INTERFACE_EFFECTS = {
-    "ArenaWinStarLightUpFx": ("fx_star_flash", "FFFFFF", 64, GROW),
-    "ArenaWinStarAppearFx": ("fx_ring", "FFFFFF", 64, GROW),
-    "ArenaWinRankupFx": ("fx_rays", "FFFFFF", 300, GROW),
-    "ArenaLoseRankdownFx": ("fx_rays", "F87171", 300, GROW),
-    "ArenaLoseStarDisaapearFx": ("fx_ring", "9CA3AF", 64, GROW),
-    "ArenaWinBgFx": ("fx_glow", "FFFFFF", 340, BREATHE),
-    "ArenaLoseBgFx": ("fx_glow", "EF4444", 340, BREATHE),
-    "LoadingFx": ("fx_loading", "FFFFFF", 64, BREATHE),
-}
-
-
-def name_interface_effects():
-    for name, (sprite, colour, size, tweens) in INTERFACE_EFFECTS.items():
-        path = EFFECTS / f"{name}.json"
-        effect = json.loads(path.read_text())
-        kept = [c for c in effect["components"] if c["type"] not in ("Sprite", "TweenAlpha", "TweenScale")]
-        effect["components"] = kept + [{"type": "Sprite", "atlas": "AtlasElement", "sprite": sprite, "width": size,
-                                        "height": size, "depth": 60, "color": colour}] + tweens
-        path.write_text(json.dumps(effect, indent=1) + "\n")
-
-
 def main():
     for picture, ((width, height), names) in PICTURES.items():
         for name in names:
@@ -123,7 +94,6 @@ def main():
             first["components"] = components
             path.write_text(json.dumps(effect, indent=1) + "\n")
     name_particles()
-    name_interface_effects()
 
 
 if __name__ == "__main__":

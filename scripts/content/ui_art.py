@@ -736,43 +736,6 @@ def save_disk(w, h, c):
                outlined(shutter, shade(c, -0.35), 1.5))
 
 
-def flash_ring(w, h, c):
-    """A bright ring: a new star's flash."""
-    r = min(w, h) / 2 - 4
-    return svg(w, h, f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{r:.1f}" fill="none" stroke="{c}" '
-               f'stroke-width="{max(3.0, r / 5):.1f}"/>')
-
-
-def light_rays(w, h, c):
-    """Twelve rays round a lit core: a rank's change."""
-    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 2
-    body = []
-    for i in range(12):
-        a0, a1 = math.radians(i * 30 - 6), math.radians(i * 30 + 6)
-        body.append(f'<polygon points="{cx:.1f},{cy:.1f} {cx + r * math.cos(a0):.1f},{cy + r * math.sin(a0):.1f} '
-                    f'{cx + r * math.cos(a1):.1f},{cy + r * math.sin(a1):.1f}" fill="{c}" opacity="0.7"/>')
-    body.append(f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{r * 0.3:.1f}" fill="{shade(c, 0.5)}"/>')
-    return svg(w, h, "\n".join(body))
-
-
-def backdrop_glow(w, h, c):
-    """A soft glow of the colour fading to its edge: a result's backdrop."""
-    defs = (f'<radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{c}" stop-opacity="0.8"/>'
-            f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
-    return svg(w, h, f'<ellipse cx="{w / 2:g}" cy="{h / 2:g}" rx="{w / 2:g}" ry="{h / 2:g}" fill="url(#glow)"/>', defs)
-
-
-def loading_dots(w, h, c):
-    """Eight dots round a circle, fading one after another."""
-    cx, cy, r = w / 2, h / 2, min(w, h) * 0.36
-    body = []
-    for i in range(8):
-        a = math.radians(i * 45 - 90)
-        body.append(f'<circle cx="{cx + r * math.cos(a):.1f}" cy="{cy + r * math.sin(a):.1f}" '
-                    f'r="{min(w, h) * 0.08:.1f}" fill="{c}" opacity="{1 - i * 0.11:.2f}"/>')
-    return svg(w, h, "\n".join(body))
-
-
 def dot(w, h, c):
     return svg(w, h, outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{min(w, h) / 2 - 1.5:.1f}"/>', c, 1.5))
 
@@ -874,11 +837,6 @@ DRAWERS = [
     (r"^skill_charge_pip$", dot),
     (r"^notify_dot$", dot),
     (r"^icon_autosave$", save_disk),
-    (r"^fx_star_flash$", star),
-    (r"^fx_ring$", flash_ring),
-    (r"^fx_rays$", light_rays),
-    (r"^fx_glow$", backdrop_glow),
-    (r"^fx_loading$", loading_dots),
     (r"^charge_badge$", veil),
     (r"^icon_bloodyTower$", tower),
     (r"^bg_7$", panel),

@@ -1,8 +1,6 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 
 #include "dungeon/signals/ArcaneFormSignals.h"
-#include "dungeon/ui/TemplateFields.h"
-#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -37,14 +35,6 @@ void ArenaCharacterHealthBarMediatior::OnRegister() {
 
 void ArenaBattleScreenBindings::MapBindings(platform::inject::InjectionBinder&, platform::inject::MediationBinder& views) {
     views.Bind<ArenaCharacterHealthBarView, ArenaCharacterHealthBarMediatior>();
-}
-
-void RegisterArenaCharacterHealthBarComponents(platform::engine::ComponentRegistry& registry) {
-    registry.Register("ArenaCharacterHealthBarView",
-                      [](platform::engine::SceneObject& o, const platform::engine::ComponentFields& f) {
-                          auto& bar = o.AddComponent<ArenaCharacterHealthBarView>();
-                          dungeon::LinkList(bar.links, f, "arcaneFrames", bar.arcaneFrames);
-                      });
 }
 
 }  // namespace features

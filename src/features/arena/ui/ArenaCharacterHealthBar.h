@@ -11,15 +11,13 @@
 namespace core {
 class Entity;
 }
-namespace platform::engine {
-class ComponentRegistry;
-}
 
 namespace features {
 
 // One fighter's health bar in a duel, as far as the arcane form goes: the
 // form's frames on the bar and the avatar show while its own fighter is in
-// the form; another fighter's form leaves the bar alone.
+// the form; another fighter's form leaves the bar alone. The duel's
+// interface template, which makes the bar, comes with the duel.
 class ArenaCharacterHealthBarView final : public platform::inject::View {
 public:
     std::vector<platform::engine::ObjectHandle> arcaneFrames;
@@ -53,7 +51,5 @@ class ArenaBattleScreenBindings final : public dungeon::ArenaBattleScreens {
 public:
     void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::MediationBinder& views) override;
 };
-
-void RegisterArenaCharacterHealthBarComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

@@ -14,7 +14,6 @@
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
-#include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
@@ -230,7 +229,6 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaSeasonComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
-    RegisterArenaCharacterHealthBarComponents(registry);
     RegisterArenaVersusComponents(registry);
 }
 
