@@ -19,8 +19,6 @@ namespace features {
 void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                      platform::inject::CommandBinder& commandBinder,
                                      platform::inject::MediationBinder& mediationBinder) {
-    if (!injectionBinder.HasBinding<dungeon::ArenaBattleScreens>())
-        injectionBinder.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
     injectionBinder.Bind<OnClaimDuelArenaParticipateRewardSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<dungeon::OnSpawnLeftArenaCharacterSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<dungeon::OnSpawnRightArenaCharacterSignal>().ToSingleton().CrossContext();
@@ -58,6 +56,9 @@ void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     mediationBinder.Bind<ArenaSeasonTimeLeftView, ArenaSeasonTimeLeftViewMediator>();
     mediationBinder.Bind<StartNewSeasonPopup, StartNewSeasonPopupMediator>();
     mediationBinder.Bind<UserInfoPopup, UserInfoPopupMediator>();
+    // The battle scenes' share of the arena screens.
+    if (!injectionBinder.HasBinding<dungeon::ArenaBattleScreens>())
+        injectionBinder.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
 }
 
 }  // namespace features
