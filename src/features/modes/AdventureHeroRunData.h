@@ -7,10 +7,10 @@
 
 namespace app {
 
-// What an adventure (or tower) run's hero templates read of the player's
-// hero: the hero itself and its adventure (PVE) loadout. Arena duels and
-// raids have their own run data; here there is neither a duel nor a raid
-// hero.
+// What an adventure, tower, challenge or raid run's hero templates read of
+// the player's hero: the hero itself and its adventure (PVE) loadout; in a
+// raid it is also the raid's hero. Arena duels have their own run data;
+// here there is no duel.
 class AdventureHeroRunData final : public battle::HeroRunData {
 public:
     // The hero outlives the run data.
@@ -20,7 +20,9 @@ public:
     config::BattleMode BattleMode() const override;
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData() const override { return hero; }
     const battle::ArenaModeParameter* ArenaParameter() const override { return nullptr; }
-    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override { return nullptr; }
+    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override {
+        return battleMode == config::BattleMode::RaidBoss ? hero : nullptr;
+    }
     // The game has no boost items to spend before a run yet.
     bool IsUsedBoostItem(userdata::BoostItemType) const override { return false; }
     void ClearDuelLogs() override {}

@@ -38,11 +38,11 @@ namespace {
 
 namespace parts = platform::ui::parts;
 
-std::string Text(const char* key) { return av::LocalizationText::GetString(key, true); }
+std::string SeasonViewText(const char* key) { return av::LocalizationText::GetString(key, true); }
 
 template <class... Args>
 std::string Formatted(const char* key, Args... values) {
-    const std::string format = Text(key);
+    const std::string format = SeasonViewText(key);
     try {
         return fmt::format(fmt::runtime(format), values...);
     } catch (const fmt::format_error&) {
@@ -133,7 +133,7 @@ void ArenaSeasonTimeLeftView::UpdateSeasonTimeProgress() {
 
 void ArenaSeasonTimeLeftView::ClickBtnReward() {
     services.Dispatch<ShowArenaRankRewardConfirmPopupSignal>(
-        ShowConfirmWithArenaRankRewardsParameter{Text("REWARD_LIST"), Text("REWARD_PROMOTION"), Text("REWARD_SEASONAL")});
+        ShowConfirmWithArenaRankRewardsParameter{SeasonViewText("REWARD_LIST"), SeasonViewText("REWARD_PROMOTION"), SeasonViewText("REWARD_SEASONAL")});
 }
 
 void ArenaSeasonTimeLeftView::ClickBtnPreviousReward() {
@@ -279,7 +279,7 @@ void DailyRewardRowView::Show(const config::ArenaDailyRewardInfo& info) {
             RewardViews[i]->Hide();
     }
     parts::Relayout(table);
-    SetTextIfChanged(lb_rank, info.participate == 1 ? Text("ARENA_DAILY_ROW_FORMAT_1")
+    SetTextIfChanged(lb_rank, info.participate == 1 ? SeasonViewText("ARENA_DAILY_ROW_FORMAT_1")
                                                      : Formatted("ARENA_DAILY_ROW_FORMAT_2", info.participate));
 }
 
