@@ -15,6 +15,7 @@
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/online/GiftCodePopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
+#include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -37,6 +38,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterArenaScreenComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
+    features::RegisterRaidBattleComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -32,6 +32,7 @@
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/raidboss/api/RaidCalls.h"
+#include "features/raidboss/battle/RaidBattleSetupCmds.h"
 #include "features/raidboss/battle/RaidDropRewardLogic.h"
 #include "features/equipment/UserDataUtils.h"
 #include "helpers/FeatureUtils.h"
@@ -280,6 +281,7 @@ void BindRaidApplication(platform::inject::InjectionBinder& binder, std::functio
     binder.Bind<dungeon::RaidBattleResults>().ToValue(battle);
     binder.Bind<dungeon::RaidSession>().ToValue(battle);
     binder.Bind<dungeon::RaidBattleRewards>().ToValue(battle);
+    features::BindRaidBattle(binder);
     binder.Bind<features::RaidEntryServices>().ToValue(std::make_shared<features::RaidEntryServices>(MakeRaidEntryServices(binder, configs, heroPower)));
 }
 

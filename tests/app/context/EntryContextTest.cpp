@@ -1146,17 +1146,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::EnterRaidBossCmd>(),
         NameOf<features::ShowRaidPreparationPopupCmd>(),
-        NameOf<features::CheckEnterRaidOfflineCmd>(),
-        NameOf<features::CheckEnterRaidOnlineCmd>(),
         NameOf<features::ShowRaidFindPartyPopupCmd>(),
         NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
         NameOf<features::ShowRaidUserInfoCmd>(),
         NameOf<features::ShowRaidUserInfoPopupCmd>(),
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
-        NameOf<features::FindRaidPartyCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
@@ -1178,7 +1174,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 66u);
+    EXPECT_EQ(notBuilt.size(), 62u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -58,16 +58,17 @@ struct Rig {
 };
 
 // The drops are sized to the current hero's power and to the global kills
-// recorded for the room's difficulty.
+// recorded for the room's difficulty; the top milestone's scale (1.5)
+// divides before the rounding, the reached one multiplies after it.
 TEST(GameRaidBattle, DropsFollowTheHerosPowerAndRecordedGlobalKills) {
     struct Case {
         const char* name;
         int32_t power, globalKill, crystals;
     };
     const std::vector<Case> cases = {
-        {"power 1000 against a step of 1000 halves", 1000, 0, 5},
-        {"a reached milestone's scale multiplies", 1000, 1000, 7},
-        {"a strong hero nears the full amount", 9000, 0, 9},
+        {"power 1000 against a step of 1000 halves: 5 / 1.5", 1000, 0, 3},
+        {"a reached milestone's scale multiplies: 3 x 1.5", 1000, 1000, 4},
+        {"a strong hero nears the full amount: 9 / 1.5", 9000, 0, 6},
     };
     const RaidBossConfig::BattleReward row = CrystalRow();
     for (const Case& c : cases) {

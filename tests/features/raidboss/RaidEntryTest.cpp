@@ -11,6 +11,7 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/fighters/FighterFixture.h"
 #include "config/monsters/MonsterConfig.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/modes/raid/RaidTeamData.h"
@@ -31,8 +32,8 @@ namespace GAME_FILE_LOCAL {
 using config::RaidBossConfig;
 using userdata::RaidDifficulty;
 
-// The shipped raid: its room 601 (NORMAL) costs 5 stamina, and entries are
-// limited.
+// The shipped raid: its room 601 (NORMAL) costs 10 stamina, and entries
+// are limited.
 std::shared_ptr<config::ConfigManager> Tables() {
     return fighter_test::RegistryOf({{&config::MonsterConfig::Type(), test_support::ShippedTableText("MonsterConfig")},
                                      {&config::DungeonConfig::Type(), test_support::ShippedTableText("DungeonConfig")},
@@ -94,9 +95,11 @@ protected:
         entry.heroPower = [](userdata::MainCharacterData&) { return 1000; };
         entry.makeMode = [this](const RaidBossConfig::Room& room, std::shared_ptr<const dungeon::RaidTeamData> team) {
             seen.push_back("mode");
+            auto heroStats = std::make_unique<config::EntityAbilities>();
+            heroStats->Atk = 100;
+            heroStats->HP = 10000;
             mode = std::make_shared<dungeon::RaidBossModeLogic>(
-                room, *team, std::make_shared<features::RaidMonsterStatsLogic>(std::make_unique<config::EntityAbilities>()),
-                rig.Services());
+                room, *team, std::make_shared<features::RaidMonsterStatsLogic>(std::move(heroStats)), rig.Services());
             return mode;
         };
         entry.uploadArenaSnapshot = [this](const userdata::MainCharacterData&) {
@@ -157,8 +160,8 @@ protected:
 // then loads the battle, and only then uploads the snapshot, counts the
 // daily quest and sends the relics.
 TEST_F(RaidEntry, EnteringPaysRecordsSavesLoadsThenUploads) {
-    ASSERT_EQ(room->staminaRequire, 5);
-    SetStamina(5);
+    ASSERT_EQ(room->staminaRequire, 10);
+    SetStamina(10);
     userdata::RaidData& raid = hero.GetRaidData();
     const int32_t daily = raid.DailyEntryRemaining();
     const float ofDifficulty = raid.GetEntryData(RaidDifficulty::Normal, 0).CurrentKeyNow();
@@ -178,7 +181,7 @@ TEST_F(RaidEntry, AFailingUploadStillLoadsThePaidBattle) {
     test_support::LogCapture log;
     uploadFails = true;
     EnterOffline();
-    EXPECT_EQ(seen, (std::vector<std::string>{"mode", "save at stamina 45", "load", "quest 15 +1", "relics of Ann: -1 -1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"mode", "save at stamina 40", "load", "quest 15 +1", "relics of Ann: -1 -1"}));
     EXPECT_EQ(log.CountErrors("The raid entry's arena snapshot upload failed: Database not available"), 1);
 }
 
@@ -193,7 +196,7 @@ TEST_F(RaidEntry, ChecksRefuseBeforeAnythingIsPaid) {
         const char* tooltip;
     };
     const std::vector<Case> cases = {
-        {"4.9 stamina is 4, short of 5", 4.9f, 3, 2, "tooltip NOT_ENOUGH_STAMINA"},
+        {"9.9 stamina is 9, short of 10", 9.9f, 3, 2, "tooltip NOT_ENOUGH_STAMINA"},
         {"no daily entry left", 50, 0, 2, "tooltip RAID_NO_ENTRY_LEFT"},
         {"no entry of the difficulty left", 50, 3, 0, "tooltip RAID_NO_ENTRY_LEFT"},
     };
