@@ -282,6 +282,14 @@ void BindRaidApplication(platform::inject::InjectionBinder& binder, std::functio
     binder.Bind<dungeon::RaidSession>().ToValue(battle);
     binder.Bind<dungeon::RaidBattleRewards>().ToValue(battle);
     features::BindRaidBattle(binder);
+    // A raid battle left for the raid's screens asks for the preparation
+    // screen through the battle's own signal.
+    if (!binder.HasBinding<dungeon::ShowRaidPreparationPopupSignal>()) {
+        binder.Bind<dungeon::ShowRaidPreparationPopupSignal>().ToSingleton().CrossContext();
+        binder.Get<dungeon::ShowRaidPreparationPopupSignal>()->AddListener([&binder] {
+            if (const auto preparation = binder.TryGet<features::ShowRaidPreparationPopupSignal>()) preparation->Dispatch();
+        });
+    }
     binder.Bind<features::RaidEntryServices>().ToValue(std::make_shared<features::RaidEntryServices>(MakeRaidEntryServices(binder, configs, heroPower)));
 }
 
