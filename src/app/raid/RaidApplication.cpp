@@ -15,6 +15,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/RaidMetric.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/modes/raid/RaidTeamData.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "platform/cloud/CloudService.h"
@@ -236,6 +237,22 @@ void GameRaidBattle::AddLocalBattleTime(const std::string& difficulty, int32_t s
     const auto season = services.season();
     if (hero == nullptr) return;
     hero->GetRaidData().AddLocalBattleTime(season ? season->GetSeasonId() : 0, difficulty, seconds);
+}
+
+void GameRaidBattle::SendBattleEnd(const dungeon::RaidBossModeLogic& mode, bool won, int32_t loseReason, int32_t battleDurationInMinutes) {
+    const auto metric = services.metric ? services.metric() : nullptr;
+    userdata::MainCharacterData* hero = mode.TeamData().MainCharacterData.get();
+    if (!metric || hero == nullptr) return;
+    dungeon::RaidBattleFacts facts;
+    facts.characterPower = sources.heroPower ? sources.heroPower(*hero) : 0;
+    facts.bossPower = RaidUtils::GetBossPower(mode);
+    facts.difficulty = features::RaidTypeExtends::ConvertToRaidDifficulty(mode.Room().GetDifficulty());
+    facts.online = sources.isOnlineMode && sources.isOnlineMode();
+    facts.seasonalCode = services.SeasonalCode();
+    if (won)
+        metric->SendCoreLoopWinRaid(*hero, facts, battleDurationInMinutes);
+    else
+        metric->SendCoreLoopLoseRaid(*hero, facts, loseReason, battleDurationInMinutes);
 }
 
 std::vector<config::RaidBossConfig::BattleReward> GameRaidBattle::DropRewards(

@@ -62,6 +62,9 @@ public:
 
     bool IsResultReported() override;
     void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override;
+    // Of the mode's hero: its power, the boss's, the room's difficulty, the
+    // online flag and the season's code.
+    void SendBattleEnd(const dungeon::RaidBossModeLogic& mode, bool won, int32_t loseReason, int32_t battleDurationInMinutes) override;
 
     // None without a hero or a raid table (logged).
     std::vector<config::RaidBossConfig::BattleReward> DropRewards(

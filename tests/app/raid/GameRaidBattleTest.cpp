@@ -1,5 +1,6 @@
 #include "app/raid/RaidApplication.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +9,13 @@
 
 #include "battle/SeededDraws.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
+#include "config/stats/EntityAbilities.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
+#include "dungeon/ports/RaidMetric.h"
+#include "features/raidboss/battle/RaidMonsterStatsLogic.h"
 #include "platform/json/Json.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/ModeDoubles.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -42,17 +48,45 @@ RaidBossConfig::BattleReward CrystalRow() {
     return row;
 }
 
+// The end events, as "<win|lose> <hero> power <p> boss <p> online <0|1>
+// code <c> reason <r> <m> min".
+class RecordingEnds final : public dungeon::RaidMetric {
+public:
+    void SendCoreLoopJoinRaid(const userdata::MainCharacterData&, int32_t) override {}
+    void SendCoreLoopClaimRaidSeasonalReward(const userdata::MainCharacterData&, int32_t) override {}
+    void SendCoreLoopEnterRaid(const userdata::MainCharacterData&, const dungeon::RaidBattleFacts&, const std::string&,
+                               const dungeon::AncientEquipmentMetric&, const dungeon::AncientEquipmentMetric&) override {}
+    void SendCoreLoopWinRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle, int32_t minutes) override {
+        Record("win", hero, battle, -1, minutes);
+    }
+    void SendCoreLoopLoseRaid(const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle, int32_t reason,
+                              int32_t minutes) override {
+        Record("lose", hero, battle, reason, minutes);
+    }
+    std::vector<std::string> sent;
+
+private:
+    void Record(const char* what, const userdata::MainCharacterData& hero, const dungeon::RaidBattleFacts& battle, int32_t reason,
+                int32_t minutes) {
+        sent.push_back(fmt::format("{0} {1} power {2} boss {3} online {4} code {5} reason {6} {7} min", what, hero.GetDisplayName(),
+                                   battle.characterPower, battle.bossPower, battle.online, battle.seasonalCode, reason, minutes));
+    }
+};
+
 struct Rig {
     std::shared_ptr<const RaidBossConfig> table = Table();
     userdata::MainCharacterData hero;
     bool heroPresent = true;
+    std::shared_ptr<RecordingEnds> ends = std::make_shared<RecordingEnds>();
 
     app::GameRaidBattle Battle(int32_t power) {
         features::RaidServices services;
         services.table = [this] { return table; };
         services.hero = [this]() -> userdata::MainCharacterData* { return heroPresent ? &hero : nullptr; };
+        services.metric = [this] { return ends; };
         app::GameRaidBattle::Sources sources;
         sources.heroPower = [power](userdata::MainCharacterData&) { return power; };
+        sources.isOnlineMode = [] { return true; };
         return app::GameRaidBattle(services, sources);
     }
 };
@@ -90,6 +124,27 @@ TEST(GameRaidBattle, NoHeroDropsNothing) {
     battle::SeededDraws draws(7);
     EXPECT_TRUE(rig.Battle(1000).DropRewards(config::ScenarioDifficulty::NORMAL, 1, {&row}, draws).empty());
     EXPECT_EQ(log.CountErrors("The raid battle's drops need the hero and the raid table: none dropped"), 1);
+}
+
+// The end of a battle goes to the raid's analytics about the mode's hero,
+// with the battle's facts (no boss made yet: power 0; no season held: code
+// 1).
+TEST(GameRaidBattle, TheBattlesEndGoesToTheRaidsAnalytics) {
+    Rig rig;
+    dungeon_test::ModeRig modes;
+    dungeon::RaidTeamData team;
+    team.MainCharacterData = std::make_shared<userdata::MainCharacterData>();
+    team.MainCharacterData->SetDisplayName("Ann");
+    RaidBossConfig::Room room;
+    room.id = 601;
+    room.difficulty = "NORMAL";
+    const dungeon::RaidBossModeLogic mode(
+        room, team, std::make_shared<features::RaidMonsterStatsLogic>(std::make_unique<config::EntityAbilities>()), modes.Services());
+    app::GameRaidBattle battle = rig.Battle(1000);
+    battle.SendBattleEnd(mode, true, 0, 3);
+    battle.SendBattleEnd(mode, false, 1, 2);
+    EXPECT_EQ(rig.ends->sent, (std::vector<std::string>{"win Ann power 1000 boss 0 online true code 1 reason -1 3 min",
+                                                        "lose Ann power 1000 boss 0 online true code 1 reason 1 2 min"}));
 }
 
 }  // namespace GAME_FILE_LOCAL
