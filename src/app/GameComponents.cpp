@@ -20,6 +20,7 @@
 #include "features/online/GiftCodePopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
+#include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -47,6 +48,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
+    features::RegisterRaidBattleComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

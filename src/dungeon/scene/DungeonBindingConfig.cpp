@@ -19,6 +19,7 @@
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
+#include "dungeon/ports/RaidBattleSteps.h"
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
@@ -282,6 +283,7 @@ void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& inject
         challengeScreens->MapBindings(injectionBinder, commandBinder);
     if (const auto arenaScreens = injectionBinder.TryGet<ArenaBattleScreens>())
         arenaScreens->MapBindings(injectionBinder, mediationBinder);
+    if (const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>()) raidSteps->MapSceneBindings(injectionBinder, commandBinder);
 }
 
 std::vector<DungeonBindingRow> DungeonBindingConfig::Rows() {

@@ -174,6 +174,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
@@ -1195,17 +1196,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::EnterRaidBossCmd>(),
         NameOf<features::ShowRaidPreparationPopupCmd>(),
-        NameOf<features::CheckEnterRaidOfflineCmd>(),
-        NameOf<features::CheckEnterRaidOnlineCmd>(),
         NameOf<features::ShowRaidFindPartyPopupCmd>(),
         NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
         NameOf<features::ShowRaidUserInfoCmd>(),
         NameOf<features::ShowRaidUserInfoPopupCmd>(),
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
-        NameOf<features::FindRaidPartyCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
@@ -1253,7 +1250,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 90u);
+    EXPECT_EQ(notBuilt.size(), 86u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
