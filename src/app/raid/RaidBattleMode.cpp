@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "av/localization/Localization.h"
+#include "battle/templates/AdventureHeroRunData.h"
 #include "config/fighters/HeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
@@ -20,7 +21,6 @@
 #include "dungeon/win/OnRaidBossWinLogic.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/equipment/UserDataUtils.h"
-#include "features/modes/AdventureHeroRunData.h"
 #include "features/modes/GameModeServices.h"
 #include "features/raidboss/battle/RaidMonsterStatsLogic.h"
 #include "platform/engine/scene/Scene.h"
@@ -97,7 +97,7 @@ private:
         return services;
     }
 
-    AdventureHeroRunData runData;
+    battle::AdventureHeroRunData runData;
 };
 
 }  // namespace raid_battle_mode
