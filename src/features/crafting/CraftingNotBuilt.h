@@ -2,14 +2,15 @@
 
 #include <string_view>
 
+#include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneSignals.h"
 #include "platform/inject/View.h"
 #include "ui/notices/NotBuilt.h"
 
-// The rune feature's commands and screens that are not built yet: each
+// The rune and crafting commands and screens that are not built yet: each
 // command says so once and finishes (a show command also tells the player
-// the screen is coming); the rune manager is a view without behaviour whose
-// mediator does nothing. Each goes when its part is built.
+// the screen is coming); a screen not built is a view without behaviour
+// whose mediator does nothing. Each goes when its part is built.
 namespace features {
 
 #define RUNE_NOT_BUILT_COMMAND(Name, SignalType)                                        \
