@@ -43,10 +43,7 @@ core::Routine ShowAtEndOfFrame(std::weak_ptr<CosmeticGalleryInventoryView> list,
 
 template <class V>
 void RegisterTabView(platform::engine::ComponentRegistry& registry, const char* name) {
-    registry.Register(name, [](SceneObject& o, const ComponentFields& f) {
-        auto& tab = o.AddComponent<V>();
-        dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
-    });
+    registry.Register(name, [](SceneObject& o, const ComponentFields& f) { V::Link(o.AddComponent<V>(), f); });
 }
 
 }  // namespace
