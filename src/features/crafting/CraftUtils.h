@@ -23,7 +23,7 @@ namespace platform::inject {
 class Context;
 }
 namespace userdata {
-class InventoryData;
+struct InventoryData;
 }
 
 namespace features {
