@@ -830,6 +830,7 @@ DRAWERS = [
     (r"^icon_item_Character$", mark_on_disc(bust_mark)),
     (r"^(icon_item_Rune|icon_item_RandomRune)$", rune),
     (r"^rune_", rune),
+    (r"^s$", ring_glow),
     (r"^material_", ore),
     (r"^icon_rune_arena_", None),
     (r"^icon_passive_", None),

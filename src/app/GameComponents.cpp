@@ -13,6 +13,7 @@
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -36,6 +37,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterChestPopupComponents(registry);
     features::RegisterRuneQuantityPopupComponents(registry);
     features::RegisterRuneInfoComponents(registry);
+    features::RegisterRuneManagerComponents(registry);
     features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);

@@ -19,11 +19,9 @@ namespace features {
         static constexpr std::string_view kClassName = #Name;                            \
     }
 
-RUNE_NOT_BUILT_COMMAND(ShowRuneManagerPopupCmd, ShowRuneManagerPopupSignal);
 RUNE_NOT_BUILT_COMMAND(SellRuneCmd, SellRuneSignal);
 RUNE_NOT_BUILT_COMMAND(CombineRuneCmd, CombineRuneSignal);
 RUNE_NOT_BUILT_COMMAND(DisassembleRuneCommand, DisassembleRuneSignal);
-RUNE_NOT_BUILT_COMMAND(ShowChangeRunePopupCmd, ShowChangeRunePopupSignal);
 RUNE_NOT_BUILT_COMMAND(EquipRuneToSlotCmd, EquipRuneToSlotSignal);
 RUNE_NOT_BUILT_COMMAND(UnEquipRuneCmd, UnequipRuneSignal);
 RUNE_NOT_BUILT_COMMAND(ReforgeEquipmentWithRuneCmd, ReforgeEquipmentWithRuneSignal);
@@ -31,13 +29,6 @@ RUNE_NOT_BUILT_COMMAND(ShowReforgeResultConfirmPopupCmd, ShowReforgeResultConfir
 RUNE_NOT_BUILT_COMMAND(ReforgeConfirmTakeNewEquipmentCmd, ReforgeConfirmTakeNewEquipmentSignal);
 
 #undef RUNE_NOT_BUILT_COMMAND
-
-class RuneManagerPopup final : public platform::inject::View {};
-
-class RuneManagerPopupMediator final : public ui::NotBuiltMediator<RuneManagerPopupMediator, RuneManagerPopup> {
-public:
-    static constexpr std::string_view kClassName = "RuneManagerPopupMediator";
-};
 
 // The crafting feature's commands, material popups, salvage area and
 // crafting inventory.

@@ -3,6 +3,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/MediationBinder.h"

@@ -13,6 +13,7 @@
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/relics/AncientUtils.h"
+#include "config/economy/runes/RuneConfig.h"
 #include "config/fighters/EquipmentSkills.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigDataError.h"
@@ -23,6 +24,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/crafting/ui/EquipmentRuneSlotView.h"
 #include "features/equipment/EquipmentDeveloperComponents.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
@@ -131,6 +133,7 @@ void EquipmentInfoContainer::OnShow(const IItem& item, const std::vector<ShowSub
     UpdateMainInfo(*piece, main, mainCharacterData);
     ShowSubStat(*piece, showSubStatParameters);
     ShowSkill(*piece, mainCharacterData);
+    ShowRuneSlots(*piece);
     ShowReforge(*piece);
     ShowOwnerName(*piece);
 }
@@ -222,6 +225,25 @@ void EquipmentInfoContainer::ShowAncientSkill(const userdata::EquipmentCollectDa
     SetText(lb_chargeCount, fmt::format(fmt::runtime(Localized("ANCIENT_MAX_CHARGE")), charges));
 }
 
+void EquipmentInfoContainer::ShowRuneSlots(const userdata::EquipmentCollectData& piece) {
+    while (runeSlotViews.size() < piece.runeSlots.size()) {
+        platform::engine::SceneObject* row = MakeRow(EquipmentRuneSlotView::kTemplatePath, table_runeSlot);
+        auto* view = row ? row->GetComponent<EquipmentRuneSlotView>() : nullptr;
+        if (view == nullptr) break;
+        runeSlotViews.push_back(view);
+    }
+    const auto configs = Configs();
+    const auto runes = configs ? configs->GetConfig<config::RuneConfig>() : nullptr;
+    for (std::size_t i = 0; i < runeSlotViews.size(); ++i) {
+        if (i < piece.runeSlots.size())
+            runeSlotViews[i]->Show(piece.configId.EquipmentType, piece.runeSlots[i], runes.get());
+        else
+            runeSlotViews[i]->Hide();
+    }
+    platform::ui::parts::SetShown(table_runeSlot, !piece.runeSlots.empty());
+    platform::ui::parts::Relayout(table_runeSlot);
+}
+
 void EquipmentInfoContainer::ShowReforge(const userdata::EquipmentCollectData& piece) {
     const config::EquipmentType type = piece.configId.EquipmentType;
     const bool basic = !config::EquipmentTypeMethods::IsAncient(type) && !config::EquipmentTypeMethods::IsCosmetic(type);
@@ -266,7 +288,8 @@ void RegisterEquipmentInfoComponents(platform::engine::ComponentRegistry& regist
                           {"anchorEndSubStats", &p.anchorEndSubStats}, {"tableSkill", &p.tableSkill},
                           {"wgSkill", &p.wgSkill}, {"widgetAncient", &p.widgetAncient},
                           {"lb_chargeCount", &p.lb_chargeCount}, {"lb_reforgeCount", &p.lb_reforgeCount},
-                          {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds}});
+                          {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds},
+                          {"table_runeSlot", &p.table_runeSlot}});
     });
     registry.Register("EquipmentPreviewPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<EquipmentPreviewPopup>();

@@ -21,10 +21,12 @@ struct EquipmentCollectData;
 
 namespace features {
 
+class EquipmentRuneSlotView;
+
 // The item panel of an equipment piece: its picture, name and rarity, its
 // main stat and up to six bonus stats (each with its difference to a
-// compared piece), its weapon skills, its relic charges, its reforges and
-// who crafted it; the action strip below is the base's.
+// compared piece), its weapon skills, its relic charges, its rune slots, its
+// reforges and who crafted it; the action strip below is the base's.
 class EquipmentInfoContainer final : public ui::AbsItemInfoContainer {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentInfoContainer";
@@ -39,12 +41,14 @@ public:
     platform::engine::ObjectHandle lb_name, lb_rarityTitle, lb_mainStatTitle, lb_mainStatValue, mainArrow;
     platform::engine::ObjectHandle table_substat, subStatWidget, anchorEndSubStats;
     platform::engine::ObjectHandle tableSkill, wgSkill, widgetAncient, lb_chargeCount;
-    platform::engine::ObjectHandle lb_reforgeCount, lb_craftName, layoutBounds;
+    platform::engine::ObjectHandle lb_reforgeCount, lb_craftName, layoutBounds, table_runeSlot;
     // The piece's picture, as its worn slot shows it; null before OnInit.
     EquipmentSlotView* equipmentSlotView = nullptr;
 
     const std::vector<EquipmentSubstatView*>& SubstatRows() const { return substatRows; }
     const std::vector<EquipmentSkillView*>& GetEquipmentSkillViews() const { return equipmentSkillView; }
+    // One row per rune slot of the piece shown, made as the pieces need them.
+    const std::vector<EquipmentRuneSlotView*>& RuneSlotViews() const { return runeSlotViews; }
 
 protected:
     void OnInit() override;
@@ -64,6 +68,7 @@ private:
     void ShowSkill(const userdata::EquipmentCollectData& piece, const userdata::MainCharacterData* hero);
     void ShowAncientSkill(const userdata::EquipmentCollectData& piece);
     void ShowReforge(const userdata::EquipmentCollectData& piece);
+    void ShowRuneSlots(const userdata::EquipmentCollectData& piece);
     void ShowOwnerName(const userdata::EquipmentCollectData& piece);
     // During the equipment-upgrade tutorial, keeps the close button from
     // taking the tap that made the panel.
@@ -71,6 +76,7 @@ private:
 
     std::vector<EquipmentSubstatView*> substatRows;
     std::vector<EquipmentSkillView*> equipmentSkillView;
+    std::vector<EquipmentRuneSlotView*> runeSlotViews;
 };
 
 // Attaches the panel's lock, unlock and enhance listeners.

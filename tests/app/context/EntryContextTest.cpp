@@ -100,6 +100,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
@@ -1238,19 +1239,16 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
         NameOf<features::CraftableItemInventoryItemMediator>(),
-        NameOf<features::ShowRuneManagerPopupCmd>(),
         NameOf<features::SellRuneCmd>(),
         NameOf<features::CombineRuneCmd>(),
         NameOf<features::DisassembleRuneCommand>(),
-        NameOf<features::ShowChangeRunePopupCmd>(),
         NameOf<features::EquipRuneToSlotCmd>(),
         NameOf<features::UnEquipRuneCmd>(),
         NameOf<features::ReforgeEquipmentWithRuneCmd>(),
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
-        NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 86u);
+    EXPECT_EQ(notBuilt.size(), 83u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

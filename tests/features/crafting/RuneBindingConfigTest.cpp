@@ -10,6 +10,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "platform/inject/Context.h"
 #include "support/platform/inject/BindingCensus.h"

@@ -51,6 +51,11 @@ void RegisterRuneBadgeComponents(platform::engine::ComponentRegistry& registry) 
         badge.chestTabType = helpers::EnumParseUtils::ParseStrict<ChestTabType>(fields.String("ChestTabType", "RUNE_OFFENSE"));
         ui::LinkBadgeMarks(badge, fields);
     });
+    registry.Register("RuneInventoryTabNotify", [](SceneObject& object, const ComponentFields& fields) {
+        auto& badge = object.AddComponent<RuneInventoryTabNotify>();
+        badge.RuneType = helpers::EnumParseUtils::ParseStrict<userdata::RuneType>(fields.String("RuneType", "OFFENSE"));
+        ui::LinkBadgeMarks(badge, fields);
+    });
 }
 
 }  // namespace features

@@ -33,9 +33,9 @@ public:
     bool IsNotify() override;
 };
 
-// Templates name "MainSceneButtonRuneNotify" and "ChestTabNotify" (field
-// "ChestTabType", a tab's name), each with its two marks; the rune manager's
-// tab mark registers with the rune manager's template.
+// Templates name "MainSceneButtonRuneNotify", "ChestTabNotify" (field
+// "ChestTabType", a tab's name) and "RuneInventoryTabNotify" (field
+// "RuneType", a kind's name), each with its two marks.
 void RegisterRuneBadgeComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

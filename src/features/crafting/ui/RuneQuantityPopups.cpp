@@ -118,41 +118,46 @@ void RuneQuantityPopup::HideCell(std::size_t index) {
     if (RuneSimpleInfoView* cell = Cell(index)) cell->Hide();
 }
 
-int32_t RuneQuantityPopup::PriceOr0(const std::function<int32_t(const config::RuneConfig&)>& price) const {
-    const config::RuneConfig* table = Runes();
-    if (table == nullptr) return 0;
-    try {
-        return price(*table);
-    } catch (const std::exception& failure) {
-        core::DLog::LogError(fmt::format("{0}: no price for {1} of {2}: {3}", TypeName(), currentValue,
-                                         helpers::EnumToString(rune.type), core::DescribeException(failure)));
-        return 0;
+void RuneQuantityPopup::ShowResult(std::optional<userdata::RuneRarity> rarity, int32_t count,
+                                   const std::string& quantity) {
+    if (!rarity) {
+        HideCell(1);
+        return;
     }
+    result = DisplayStack(rune.type, *rarity, count);
+    ShowCell(1, result, quantity);
 }
 
-ui::ButtonSellView* RuneQuantityPopup::MakePriceButton(const platform::engine::ObjectHandle& holder,
-                                                      const char* titleKey, std::function<void()> action) {
-    platform::engine::SceneObject* parent = holder.Get();
+void PricedRuneQuantityPopup::OnQuantityPopupAwake() {
+    platform::engine::SceneObject* parent = wg_sell.Get();
     const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
-    if (parent == nullptr || !resources) return nullptr;
-    ui::ButtonSellView& button = ui::ButtonSellView::InstantiateUnder(resources->Assets(), *parent);
-    button.UpdateTitle(kButtonTitleColor + av::LocalizationText::GetString(titleKey, true));
-    button.ListenerOnClick([action = std::move(action)](platform::engine::SceneObject*) { action(); });
-    return &button;
+    if (parent == nullptr || !resources) return;
+    button = &ui::ButtonSellView::InstantiateUnder(resources->Assets(), *parent);
+    button->UpdateTitle(kButtonTitleColor + av::LocalizationText::GetString(ActionTitleKey(), true));
+    button->ListenerOnClick([this](platform::engine::SceneObject*) { Act(); });
 }
 
-void SellRunePopup::OnQuantityPopupAwake() {
-    button = MakePriceButton(wg_sell, "BTN_SELL", [this] { Sell(); });
-}
-
-void SellRunePopup::ShowValue(int32_t value) {
-    const int32_t price = PriceOr0([this, value](const config::RuneConfig& table) {
-        return config::RuneUtils::GetRuneSellPrice(rune.type, rune.rarity, value, table);
-    });
+// A price the table cannot give is logged and shown as 0.
+void PricedRuneQuantityPopup::ShowValue(int32_t value) {
+    int32_t price = 0;
+    if (const config::RuneConfig* table = Runes()) {
+        try {
+            price = Price(value, *table);
+        } catch (const std::exception& failure) {
+            core::DLog::LogError(fmt::format("{0}: no price for {1} of {2}: {3}", TypeName(), value,
+                                             helpers::EnumToString(rune.type), core::DescribeException(failure)));
+        }
+    }
     if (button != nullptr) button->UpdateValue(price, "");
-    ShowCell(0, rune, OfHeld(value, rune.count()));
+    ShowCells(value);
 }
+
+int32_t SellRunePopup::Price(int32_t value, const config::RuneConfig& table) const {
+    return config::RuneUtils::GetRuneSellPrice(rune.type, rune.rarity, value, table);
+}
+
+void SellRunePopup::ShowCells(int32_t value) { ShowCell(0, rune, OfHeld(value, rune.count())); }
 
 void SellRunePopup::Sell() { DispatchFrom<SellRuneSignal>(ViewBinder(*this), rune, currentValue); }
 
@@ -168,22 +173,15 @@ int32_t CombineRunePopup::Maximum() const {
     return requirement > 0 && rune.count() > 0 ? rune.count() / requirement : 0;
 }
 
-void CombineRunePopup::OnQuantityPopupAwake() {
-    button = MakePriceButton(wg_sell, "BTN_COMBINE", [this] { Combine(); });
+int32_t CombineRunePopup::Price(int32_t value, const config::RuneConfig& table) const {
+    return config::RuneUtils::GetCombineRuneCost(rune.type, rune.rarity, value, table);
 }
 
-void CombineRunePopup::ShowValue(int32_t value) {
-    const int32_t price = PriceOr0([this, value](const config::RuneConfig& table) {
-        return config::RuneUtils::GetCombineRuneCost(rune.type, rune.rarity, value, table);
-    });
-    if (button != nullptr) button->UpdateValue(price, "");
+void CombineRunePopup::ShowCells(int32_t value) {
     ShowCell(0, rune, OfHeld(int64_t{value} * Requirement(), rune.count()));
-    if (userdata::RuneRarityMethods::IsHighest(rune.rarity)) {
-        HideCell(1);
-        return;
-    }
-    result = DisplayStack(rune.type, userdata::RuneRarityMethods::Higher(rune.rarity), value);
-    ShowCell(1, result, std::to_string(value));
+    const bool highest = userdata::RuneRarityMethods::IsHighest(rune.rarity);
+    ShowResult(highest ? std::nullopt : std::optional{userdata::RuneRarityMethods::Higher(rune.rarity)}, value,
+               std::to_string(value));
 }
 
 void CombineRunePopup::Combine() {
@@ -202,13 +200,12 @@ void DisassembleRunePopup::ShowValue(int32_t value) {
     const config::RuneItemConfig* lower =
         table ? config::RuneUtils::FindLowerRuneRarityItemConfig(rune.type, rune.rarity, *table) : nullptr;
     if (lower == nullptr) {
-        HideCell(1);
+        ShowResult(std::nullopt, 0, "");
         return;
     }
     const config::RuneItemConfig* own = table->FindRuneItemConfig(rune.type, rune.rarity);
     const int64_t yield = int64_t{value} * (own ? own->lowerRuneDisassemblingRate : 0);
-    result = DisplayStack(rune.type, lower->RuneRarityValue(), value);
-    ShowCell(1, result, fmt::format("[b]{0}", yield));
+    ShowResult(lower->RuneRarityValue(), value, fmt::format("[b]{0}", yield));
 }
 
 void DisassembleRunePopup::Disassemble() {
@@ -233,15 +230,15 @@ void RegisterRuneQuantityPopupComponents(platform::engine::ComponentRegistry& re
                          {{"wg_currencyModifier", &popup.wg_currencyModifier}, {"btn_close", &popup.btn_close}});
         dungeon::LinkList(popup.links, f, "wg_item", popup.wg_item);
     };
-    registry.Register("SellRunePopup", [shared](SceneObject& o, const ComponentFields& f) {
-        auto& popup = o.AddComponent<SellRunePopup>();
+    const auto priced = [shared](PricedRuneQuantityPopup& popup, const ComponentFields& f) {
         shared(popup, f);
         dungeon::LinkAll(popup.links, f, {{"wg_sell", &popup.wg_sell}});
+    };
+    registry.Register("SellRunePopup", [priced](SceneObject& o, const ComponentFields& f) {
+        priced(o.AddComponent<SellRunePopup>(), f);
     });
-    registry.Register("CombineRunePopup", [shared](SceneObject& o, const ComponentFields& f) {
-        auto& popup = o.AddComponent<CombineRunePopup>();
-        shared(popup, f);
-        dungeon::LinkAll(popup.links, f, {{"wg_sell", &popup.wg_sell}});
+    registry.Register("CombineRunePopup", [priced](SceneObject& o, const ComponentFields& f) {
+        priced(o.AddComponent<CombineRunePopup>(), f);
     });
     registry.Register("DisassembleRunePopup", [shared](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<DisassembleRunePopup>();

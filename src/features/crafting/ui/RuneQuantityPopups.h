@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     dungeon::ControlLinks links;
     userdata::Rune rune;
     int32_t currentValue = 0;
+    // What the amount turns into (combine, break down), as the second cell
+    // shows it.
+    userdata::Rune result;
 
     bool EnableBack() const override { return true; }
 
@@ -64,59 +68,71 @@ protected:
     // Shows the stack in cell `index` with the quantity label's text.
     void ShowCell(std::size_t index, userdata::Rune& shown, const std::string& quantity);
     void HideCell(std::size_t index);
-    // A price the table cannot give is logged and shown as 0.
-    int32_t PriceOr0(const std::function<int32_t(const config::RuneConfig&)>& price) const;
-    ui::ButtonSellView* MakePriceButton(const platform::engine::ObjectHandle& holder, const char* titleKey,
-                                        std::function<void()> action);
+    // The second cell: `count` runes of the stack's kind at the rarity the
+    // amount turns into (result), or hidden without one.
+    void ShowResult(std::optional<userdata::RuneRarity> rarity, int32_t count, const std::string& quantity);
 
 private:
     std::vector<platform::engine::ObjectHandle> cells;
     platform::engine::ObjectHandle stepper;
 };
 
-class SellRunePopup final : public RuneQuantityPopup {
+// A quantity popup whose action button shows the amount's price in souls.
+class PricedRuneQuantityPopup : public RuneQuantityPopup {
 public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Rune/SellRunePopup";
-
     platform::engine::ObjectHandle wg_sell;
 
-    std::string_view TypeName() const override { return "SellRunePopup"; }
-    // The stack's count.
-    int32_t Maximum() const override { return rune.count(); }
-    void Sell();
     ui::ButtonSellView* PriceButton() const { return button; }
 
 protected:
-    void OnQuantityPopupAwake() override;
-    void ShowValue(int32_t value) override;
+    void OnQuantityPopupAwake() final;
+    void ShowValue(int32_t value) final;
+    // The action button's title.
+    virtual const char* ActionTitleKey() const = 0;
+    virtual void Act() = 0;
+    // The amount's price; it may throw when the table cannot give one.
+    virtual int32_t Price(int32_t value, const config::RuneConfig& table) const = 0;
+    // Redraws the cells for the amount.
+    virtual void ShowCells(int32_t value) = 0;
 
 private:
     ui::ButtonSellView* button = nullptr;
 };
 
-class CombineRunePopup final : public RuneQuantityPopup {
+class SellRunePopup final : public PricedRuneQuantityPopup {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Rune/SellRunePopup";
+
+    std::string_view TypeName() const override { return "SellRunePopup"; }
+    // The stack's count.
+    int32_t Maximum() const override { return rune.count(); }
+    void Sell();
+
+protected:
+    const char* ActionTitleKey() const override { return "BTN_SELL"; }
+    void Act() override { Sell(); }
+    int32_t Price(int32_t value, const config::RuneConfig& table) const override;
+    void ShowCells(int32_t value) override;
+};
+
+class CombineRunePopup final : public PricedRuneQuantityPopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Rune/CombineRunePopup";
-
-    platform::engine::ObjectHandle wg_sell;
-    // The runes of the next rarity the amount makes.
-    userdata::Rune result;
 
     std::string_view TypeName() const override { return "CombineRunePopup"; }
     // The stack's count over the next rarity's requirement; 0 without a next
     // rarity or a requirement.
     int32_t Maximum() const override;
     void Combine();
-    ui::ButtonSellView* PriceButton() const { return button; }
 
 protected:
-    void OnQuantityPopupAwake() override;
-    void ShowValue(int32_t value) override;
+    const char* ActionTitleKey() const override { return "BTN_COMBINE"; }
+    void Act() override { Combine(); }
+    int32_t Price(int32_t value, const config::RuneConfig& table) const override;
+    void ShowCells(int32_t value) override;
 
 private:
     int32_t Requirement() const;
-
-    ui::ButtonSellView* button = nullptr;
 };
 
 class DisassembleRunePopup final : public RuneQuantityPopup {
@@ -124,8 +140,6 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Rune/DisassembleRunePopup";
 
     platform::engine::ObjectHandle btn_disassemble;
-    // The runes of the previous rarity the amount breaks into.
-    userdata::Rune result;
 
     std::string_view TypeName() const override { return "DisassembleRunePopup"; }
     // The hero's count of the stack; 0 without a previous rarity.
@@ -164,9 +178,10 @@ class CombineRunePopupMediator final : public RuneQuantityPopupMediator<CombineR
 class DisassembleRunePopupMediator final
     : public RuneQuantityPopupMediator<DisassembleRunePopup, OnDisassembleRuneSuccessSignal> {};
 
-// Opens its quantity popup on the stack.
+// Opens its quantity popup on the stack; one command class serves the three
+// popups.
 template <class Popup>
-class ShowRuneQuantityPopupCmd : public ui::ShellShowPopupCmd<userdata::Rune> {
+class ShowRuneQuantityPopupCmd final : public ui::ShellShowPopupCmd<userdata::Rune> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
@@ -174,18 +189,9 @@ public:
     void Execute(userdata::Rune rune) override { this->template GetInstance<Popup>().Show(std::move(rune)); }
 };
 
-class ShowSellRunePopupCmd final : public ShowRuneQuantityPopupCmd<SellRunePopup> {
-public:
-    using ShowRuneQuantityPopupCmd::ShowRuneQuantityPopupCmd;
-};
-class ShowCombineRunePopupCmd final : public ShowRuneQuantityPopupCmd<CombineRunePopup> {
-public:
-    using ShowRuneQuantityPopupCmd::ShowRuneQuantityPopupCmd;
-};
-class ShowDisassembleRunePopupCmd final : public ShowRuneQuantityPopupCmd<DisassembleRunePopup> {
-public:
-    using ShowRuneQuantityPopupCmd::ShowRuneQuantityPopupCmd;
-};
+using ShowSellRunePopupCmd = ShowRuneQuantityPopupCmd<SellRunePopup>;
+using ShowCombineRunePopupCmd = ShowRuneQuantityPopupCmd<CombineRunePopup>;
+using ShowDisassembleRunePopupCmd = ShowRuneQuantityPopupCmd<DisassembleRunePopup>;
 
 void RegisterRuneQuantityPopupComponents(platform::engine::ComponentRegistry& registry);
 

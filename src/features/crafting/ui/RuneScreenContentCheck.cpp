@@ -4,14 +4,17 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/EquipmentRuneSlotView.h"
 #include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneInventoryView.h"
+#include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 
 namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 7> kRuneTemplates{{
+constexpr std::array<config::ScreenTemplate, 11> kRuneTemplates{{
     {ChestPopup::kTemplatePath, "ChestPopup"},
     {ChestInventoryView::kRowPath, "ChestRowView"},
     {SellRunePopup::kTemplatePath, "SellRunePopup"},
@@ -19,8 +22,12 @@ constexpr std::array<config::ScreenTemplate, 7> kRuneTemplates{{
     {DisassembleRunePopup::kTemplatePath, "DisassembleRunePopup"},
     {RuneInfoView::kTemplatePath, "RuneInfoView"},
     {ViewRuneInfoPopup::kTemplatePath, "ViewRuneInfoPopup"},
+    {RuneManagerPopup::kTemplatePath, "RuneManagerPopup"},
+    {RuneInventoryView::kRowPath, "RuneInventoryRowView"},
+    {RuneManagerPopupEquipmentSelectInfo::kTemplatePath, "RuneManagerPopupEquipmentSelectInfo"},
+    {EquipmentRuneSlotView::kTemplatePath, "EquipmentRuneSlotView"},
 }};
-constexpr std::array<const char*, 34> kRuneTexts{
+constexpr std::array<const char*, 41> kRuneTexts{
     "CHEST_POPUP_TITLE",          "RUNE_INVENTORY_TAB_OFFENSE",     "RUNE_INVENTORY_TAB_DEFENSE",
     "RUNE_INVENTORY_TAB_SURVIVAL", "RUNE_INVENTORY_TAB_TACTIC",     "RUNE_INVENTORY_TAB_REFORGE",
     "CRAFTING_MATERIAL_INVENTORY_TAB", "RUNE_STAT_COLOR_FORMAT",    "RUNE_STAT_WITHOUT_COLOR_FORMAT",
@@ -32,7 +39,9 @@ constexpr std::array<const char*, 34> kRuneTexts{
     "RUNE_INFO_REFORGE_SOCKET",   "RUNE_INFO_REFORGE_STAT_TYPE",    "RUNE_INFO_REFORGE_STAT_VALUE",
     "RUNE_INFO_REFORGE_TIER",     "RUNE_INFO_REFORGE_SKILL_TYPE",   "RUNE_INFO_REFORGE_SKILL_LEVEL",
     "COMBINE_REQUIRE_RUNE_AMOUNT", "COMING_SOON",                   "BTN_OK",
-    "BTN_CRAFT",
+    "BTN_CRAFT",                  "RUNE_INVENTORY_TITLE",           "RUNE_INVENTORY_TAB_ALL",
+    "RUNE_INVENTORY_TAB_RUNE",    "EMPTY_RUNE_SLOT",                "EQUIPMENT_RUNE_STAT_INVALID",
+    "TITLE_NOTE",                 "UNEQUIP_RUNE_TIP",
 };
 
 }  // namespace
