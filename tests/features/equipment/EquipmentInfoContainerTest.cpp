@@ -13,6 +13,7 @@
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/setup/PopupCameraObject.h"
+#include "features/crafting/ui/EquipmentRuneSlotView.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
@@ -290,6 +291,33 @@ TEST_F(EquipmentInfoContainerTest, TheLockButtonFollowsTheLockRecordAfterALockSu
     world.Get<features::OnLockEquipmentSuccessSignal>().Dispatch(item);
     EXPECT_TRUE(LockButton().Locked());
     EXPECT_FALSE(Shown().contains("sell")) << "a locked piece is not for sale";
+}
+
+// A row per rune slot: the empty slot's line, a rune's stat in the piece, or
+// the line of a rune that adds nothing to that kind of piece.
+TEST_F(EquipmentInfoContainerTest, ShowsARowPerRuneSlot) {
+    userdata::EquipmentCollectData piece = Piece(4, EquipmentType::WEAPON, Rarity::RARE, 0);
+    for (int i = 0; i < 3; ++i) piece.AddRuneSlot();
+    piece.FindRuneSlot(1)->Equip(userdata::RuneType::OFFENSE, userdata::RuneRarity::COMMON);
+    piece.FindRuneSlot(2)->Equip(userdata::RuneType::REFORGE_TIER, userdata::RuneRarity::COMMON);
+    panel->Show(Own(piece), true);
+    const auto& rows = panel->RuneSlotViews();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(panel->table_runeSlot.Get()->ActiveSelf());
+    EXPECT_EQ(Text(rows[0]->lb_desc), "Empty rune slot");
+    EXPECT_NE(Text(rows[1]->lb_desc).find("[63893BFF]+"), std::string::npos) << Text(rows[1]->lb_desc);
+    EXPECT_EQ(Text(rows[2]->lb_desc), "This rune adds nothing to this piece");
+
+    // A piece with fewer slots hides the rows it does not use; one without
+    // slots hides the block.
+    userdata::EquipmentCollectData fewer = Piece(5, EquipmentType::WEAPON, Rarity::RARE, 0);
+    fewer.AddRuneSlot();
+    panel->Show(Own(fewer), true);
+    EXPECT_TRUE(rows[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(rows[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(rows[2]->Owner().ActiveSelf());
+    panel->Show(Own(Piece(6, EquipmentType::WEAPON, Rarity::RARE, 0)), true);
+    EXPECT_FALSE(panel->table_runeSlot.Get()->ActiveSelf());
 }
 
 TEST_F(EquipmentInfoContainerTest, IsDrawnWithEveryPartFromItsAtlases) {
