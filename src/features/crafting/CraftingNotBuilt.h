@@ -19,11 +19,6 @@ namespace features {
         static constexpr std::string_view kClassName = #Name;                            \
     }
 
-RUNE_NOT_BUILT_COMMAND(SellRuneCmd, SellRuneSignal);
-RUNE_NOT_BUILT_COMMAND(CombineRuneCmd, CombineRuneSignal);
-RUNE_NOT_BUILT_COMMAND(DisassembleRuneCommand, DisassembleRuneSignal);
-RUNE_NOT_BUILT_COMMAND(EquipRuneToSlotCmd, EquipRuneToSlotSignal);
-RUNE_NOT_BUILT_COMMAND(UnEquipRuneCmd, UnequipRuneSignal);
 RUNE_NOT_BUILT_COMMAND(ReforgeEquipmentWithRuneCmd, ReforgeEquipmentWithRuneSignal);
 RUNE_NOT_BUILT_COMMAND(ShowReforgeResultConfirmPopupCmd, ShowReforgeResultConfirmPopupSignal);
 RUNE_NOT_BUILT_COMMAND(ReforgeConfirmTakeNewEquipmentCmd, ReforgeConfirmTakeNewEquipmentSignal);

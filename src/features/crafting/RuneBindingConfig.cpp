@@ -1,6 +1,7 @@
 #include "features/crafting/RuneBindingConfig.h"
 
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/RuneCommands.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"

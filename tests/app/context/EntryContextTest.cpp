@@ -105,6 +105,7 @@
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/RuneCommands.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
@@ -1239,16 +1240,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
         NameOf<features::CraftableItemInventoryItemMediator>(),
-        NameOf<features::SellRuneCmd>(),
-        NameOf<features::CombineRuneCmd>(),
-        NameOf<features::DisassembleRuneCommand>(),
-        NameOf<features::EquipRuneToSlotCmd>(),
-        NameOf<features::UnEquipRuneCmd>(),
         NameOf<features::ReforgeEquipmentWithRuneCmd>(),
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 83u);
+    EXPECT_EQ(notBuilt.size(), 78u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

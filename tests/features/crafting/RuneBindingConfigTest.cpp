@@ -8,6 +8,7 @@
 
 #include "core/DLog.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/RuneCommands.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
