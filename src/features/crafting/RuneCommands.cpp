@@ -71,19 +71,19 @@ core::Routine ResultRoutine(const platform::inject::InjectionBinder& binder, int
     if (const auto show = binder.TryGet<ShowViewRuneInfoPopupSignal>()) show->Dispatch(made);
 }
 
-userdata::InventoryData* InventoryOf(userdata::MainCharacterData* hero) {
-    return hero ? hero->GetInventoryData() : nullptr;
-}
-
 }  // namespace
 
 RuneCommandServices::RuneCommandServices(const platform::inject::InjectionBinder& binder)
     : equipment(binder), binder(binder), routines(binder.TryGet<core::RoutineRunner>()) {}
 
-const config::RuneConfig* RuneCommandServices::Runes() const {
+RuneCommandServices::Subject RuneCommandServices::For(std::string_view request) const {
+    Subject subject;
+    subject.hero = equipment.Hero(request);
+    subject.inventory = subject.hero ? subject.hero->GetInventoryData() : nullptr;
     const auto table = equipment.configManager ? equipment.configManager->GetConfig<config::RuneConfig>() : nullptr;
-    if (!table) core::DLog::LogError("The rune commands have no rune table");
-    return table.get();
+    subject.runes = table.get();
+    if (subject.hero != nullptr && !subject) core::DLog::LogError(fmt::format("No rune table or inventory to {0}", request));
+    return subject;
 }
 
 void RuneCommandServices::Tell(const char* key) const {
@@ -111,10 +111,11 @@ CombineRuneCmd::CombineRuneCmd(const platform::inject::InjectionBinder& binder)
       onSuccess(binder.TryGet<OnCombineRuneSuccessSignal>()) {}
 
 void CombineRuneCmd::Execute(RuneType type, RuneRarity rarity, int32_t requested) {
-    userdata::MainCharacterData* hero = services.equipment.Hero("combine runes");
-    const config::RuneConfig* table = services.Runes();
-    userdata::InventoryData* inventory = InventoryOf(hero);
-    if (inventory == nullptr || table == nullptr) return;
+    const RuneCommandServices::Subject subject = services.For("combine runes");
+    if (!subject) return;
+    userdata::MainCharacterData* hero = subject.hero;
+    userdata::InventoryData* inventory = subject.inventory;
+    const config::RuneConfig* table = subject.runes;
     // A reforge rune's combine cost has no rule.
     if (!config::RuneUtils::IsEquippableRune(type)) {
         core::DLog::LogError(fmt::format("A {0} rune is not combined", helpers::EnumToString(type)));
@@ -147,10 +148,11 @@ DisassembleRuneCommand::DisassembleRuneCommand(const platform::inject::Injection
     : services(binder), onSuccess(binder.TryGet<OnDisassembleRuneSuccessSignal>()) {}
 
 void DisassembleRuneCommand::Execute(RuneType type, RuneRarity rarity, int32_t requested) {
-    userdata::MainCharacterData* hero = services.equipment.Hero("break runes down");
-    const config::RuneConfig* table = services.Runes();
-    userdata::InventoryData* inventory = InventoryOf(hero);
-    if (inventory == nullptr || table == nullptr) return;
+    const RuneCommandServices::Subject subject = services.For("break runes down");
+    if (!subject) return;
+    userdata::MainCharacterData* hero = subject.hero;
+    userdata::InventoryData* inventory = subject.inventory;
+    const config::RuneConfig* table = subject.runes;
     const config::RuneItemConfig* own = table->FindRuneItemConfig(type, rarity);
     const config::RuneItemConfig* lower = config::RuneUtils::FindLowerRuneRarityItemConfig(type, rarity, *table);
     if (own == nullptr || lower == nullptr) return;
@@ -173,10 +175,11 @@ SellRuneCmd::SellRuneCmd(const platform::inject::InjectionBinder& binder)
       onSuccess(binder.TryGet<OnSellRuneSuccessSignal>()) {}
 
 void SellRuneCmd::Execute(userdata::Rune rune, int32_t quantity) {
-    userdata::MainCharacterData* hero = services.equipment.Hero("sell runes");
-    const config::RuneConfig* table = services.Runes();
-    userdata::InventoryData* inventory = InventoryOf(hero);
-    if (inventory == nullptr || table == nullptr || quantity < 1) return;
+    const RuneCommandServices::Subject subject = services.For("sell runes");
+    if (!subject) return;
+    userdata::InventoryData* inventory = subject.inventory;
+    const config::RuneConfig* table = subject.runes;
+    if (quantity < 1) return;
     if (inventory->GetRuneCount(rune.type, rune.rarity) < quantity) return;
     const int32_t amount = std::min(quantity, rune.count());
     const int32_t price = config::RuneUtils::GetRuneSellPrice(rune.type, rune.rarity, amount, *table);
@@ -197,8 +200,9 @@ EquipRuneToSlotCmd::EquipRuneToSlotCmd(const platform::inject::InjectionBinder& 
     : services(binder), onSuccess(binder.TryGet<OnEquipRuneSuccessSignal>()) {}
 
 void EquipRuneToSlotCmd::Execute(userdata::EquipmentCollectData piece, userdata::Rune rune) {
-    userdata::InventoryData* inventory = InventoryOf(services.equipment.Hero("slot a rune"));
-    if (inventory == nullptr) return;
+    const RuneCommandServices::Subject subject = services.For("slot a rune");
+    if (!subject) return;
+    userdata::InventoryData* inventory = subject.inventory;
     const userdata::EquipmentCollectData* own = inventory->GetEquipmentCollectData(piece.collectID);
     if (own == nullptr) {
         core::DLog::LogError(fmt::format("Piece {0} is no longer owned: no rune slotted", piece.collectID));
@@ -222,10 +226,11 @@ UnEquipRuneCmd::UnEquipRuneCmd(const platform::inject::InjectionBinder& binder)
       onSuccess(binder.TryGet<OnUnEquipRuneSuccessSignal>()) {}
 
 void UnEquipRuneCmd::Execute(userdata::EquipmentCollectData piece, int32_t slot) {
-    userdata::MainCharacterData* hero = services.equipment.Hero("take a rune out");
-    const config::RuneConfig* table = services.Runes();
-    userdata::InventoryData* inventory = InventoryOf(hero);
-    if (inventory == nullptr || table == nullptr) return;
+    const RuneCommandServices::Subject subject = services.For("take a rune out");
+    if (!subject) return;
+    userdata::MainCharacterData* hero = subject.hero;
+    userdata::InventoryData* inventory = subject.inventory;
+    const config::RuneConfig* table = subject.runes;
     const userdata::EquipmentCollectData* own = inventory->GetEquipmentCollectData(piece.collectID);
     const userdata::RuneSlot* held = own ? own->FindRuneSlot(slot) : nullptr;
     if (held == nullptr) return;

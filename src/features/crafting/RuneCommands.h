@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "platform/inject/Command.h"
@@ -18,6 +19,9 @@ class RuneConfig;
 }
 namespace core {
 class RoutineRunner;
+}
+namespace userdata {
+struct InventoryData;
 }
 namespace ui {
 struct ShowBlockInputPopupSignal;
@@ -45,11 +49,19 @@ public:
     // Seconds an effect plays before the made runes show.
     static constexpr double kEffectSeconds = 1.0;
 
+    // What a command works on: all set, or (logged) nothing.
+    struct Subject {
+        userdata::MainCharacterData* hero = nullptr;
+        userdata::InventoryData* inventory = nullptr;
+        const config::RuneConfig* runes = nullptr;
+        explicit operator bool() const { return hero != nullptr && inventory != nullptr && runes != nullptr; }
+    };
+
     explicit RuneCommandServices(const platform::inject::InjectionBinder& binder);
 
     EquipmentCommandServices equipment;
-    // Null, logged, without one.
-    const config::RuneConfig* Runes() const;
+    // The current hero, its inventory and the rune table, for the request.
+    Subject For(std::string_view request) const;
     // The tooltip with the key's text.
     void Tell(const char* key) const;
     // Plays the effect of that index under the third popup camera at depth z

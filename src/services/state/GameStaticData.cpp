@@ -124,7 +124,11 @@ void GameStaticData::SetHasSeenEquipmentWithCategory(EquipmentCategory category)
     dictCategoryEquipmentObtained[category] = false;
 }
 
-void GameStaticData::ObtainNewRune(const userdata::Rune& rune) { dictCategoryRuneObtained[rune.type] = true; }
+// A reforge rune also lights the forge marks, which read FORGE.
+void GameStaticData::ObtainNewRune(const userdata::Rune& rune) {
+    dictCategoryRuneObtained[rune.type] = true;
+    if (userdata::RuneTypeExtends::IsReforgeRune(rune.type)) dictCategoryRuneObtained[RuneType::FORGE] = true;
+}
 
 bool GameStaticData::HasObtainNewRune(RuneType type) const {
     const auto found = dictCategoryRuneObtained.find(type);

@@ -113,6 +113,12 @@ TEST_F(GameStaticDataTest, BadgesStayUntilSeen) {
     EXPECT_FALSE(playState.HasObtainNewRune(userdata::RuneType::OFFENSE));
     playState.SetHasSeenRuneWithType(userdata::RuneType::TACTIC);
     EXPECT_FALSE(playState.HasObtainNewRune(userdata::RuneType::TACTIC));
+    EXPECT_FALSE(playState.HasObtainNewRune(userdata::RuneType::FORGE));
+    // A reforge rune marks its own kind and the forge.
+    rune.type = userdata::RuneType::REFORGE_TIER;
+    playState.ObtainNewRune(rune);
+    EXPECT_TRUE(playState.HasObtainNewRune(userdata::RuneType::REFORGE_TIER));
+    EXPECT_TRUE(playState.HasObtainNewRune(userdata::RuneType::FORGE));
 
     EXPECT_FALSE(playState.HasObtainNewCraftingMaterial());
     playState.ObtainNewCraftingMaterial();

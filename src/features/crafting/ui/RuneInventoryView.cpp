@@ -19,36 +19,17 @@ namespace features {
 
 namespace parts = platform::ui::parts;
 
-namespace {
+void ChosenRuneOverlay::OnEnable() { parts::SetShown(wgSelect, true); }
+void ChosenRuneOverlay::OnDisable() { parts::SetShown(wgSelect, false); }
 
-// Whether the rune manager's chosen rune is the stack, and whether it
-// edits a piece.
-struct Choice {
-    bool chosen = false;
-    bool editingPiece = false;
-};
-
-Choice ChoiceOf(const userdata::Rune& rune) {
+bool ChosenRuneOverlay::IsChosen() const {
     const auto runes = core::Service::Get<RuneDataManager>();
-    if (!runes) return {};
-    const bool chosen = runes->Rune && runes->Rune->type == rune.type && runes->Rune->rarity == rune.rarity;
-    return {chosen, runes->EquipmentCollectData.has_value()};
+    return runes && runes->Rune && runes->Rune->type == rune.type && runes->Rune->rarity == rune.rarity;
 }
 
-}  // namespace
-
-void RuneInventoryOverlay::OnEnable() { parts::SetShown(wgSelect, true); }
-void RuneInventoryOverlay::OnDisable() { parts::SetShown(wgSelect, false); }
-bool RuneInventoryOverlay::IsEnable() const {
-    const Choice choice = ChoiceOf(rune);
-    return choice.chosen && !choice.editingPiece;
-}
-
-void ReforgeRuneInventoryOverlay::OnEnable() { parts::SetShown(wgSelect, true); }
-void ReforgeRuneInventoryOverlay::OnDisable() { parts::SetShown(wgSelect, false); }
-bool ReforgeRuneInventoryOverlay::IsEnable() const {
-    const Choice choice = ChoiceOf(rune);
-    return choice.chosen && choice.editingPiece && userdata::RuneTypeExtends::IsReforgeRune(rune.type);
+bool ChosenRuneOverlay::EditsPiece() const {
+    const auto runes = core::Service::Get<RuneDataManager>();
+    return runes && runes->EquipmentCollectData.has_value();
 }
 
 const std::vector<dungeon::WidgetBinding<RuneInventoryItemView>>& RuneInventoryItemView::WidgetBindings() {

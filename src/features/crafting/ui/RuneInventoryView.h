@@ -19,35 +19,42 @@ class ComponentRegistry;
 
 namespace features {
 
-// The mark of the rune chosen in the rune manager, when no piece is being
-// edited.
-class RuneInventoryOverlay final : public dungeon::IOverlay {
+// A cell's mark of the rune manager's chosen rune (its wgSelect); the two
+// kinds differ in when they apply.
+class ChosenRuneOverlay : public dungeon::IOverlay {
 public:
-    RuneInventoryOverlay(userdata::Rune rune, platform::engine::ObjectHandle wgSelect)
+    ChosenRuneOverlay(userdata::Rune rune, platform::engine::ObjectHandle wgSelect)
         : rune(std::move(rune)), wgSelect(std::move(wgSelect)) {}
     void OnEnable() override;
     void OnDisable() override;
-    bool IsEnable() const override;
     int Priority() const override { return 1; }
 
-private:
+protected:
+    // Whether the cell's stack is the chosen rune, and whether a piece is
+    // being edited.
+    bool IsChosen() const;
+    bool EditsPiece() const;
+
     userdata::Rune rune;
+
+private:
     platform::engine::ObjectHandle wgSelect;
 };
 
-// The mark of the reforge rune chosen for the piece being edited.
-class ReforgeRuneInventoryOverlay final : public dungeon::IOverlay {
+// The chosen rune, when no piece is being edited.
+class RuneInventoryOverlay final : public ChosenRuneOverlay {
 public:
-    ReforgeRuneInventoryOverlay(userdata::Rune rune, platform::engine::ObjectHandle wgSelect)
-        : rune(std::move(rune)), wgSelect(std::move(wgSelect)) {}
-    void OnEnable() override;
-    void OnDisable() override;
-    bool IsEnable() const override;
-    int Priority() const override { return 1; }
+    using ChosenRuneOverlay::ChosenRuneOverlay;
+    bool IsEnable() const override { return IsChosen() && !EditsPiece(); }
+};
 
-private:
-    userdata::Rune rune;
-    platform::engine::ObjectHandle wgSelect;
+// The reforge rune chosen for the piece being edited.
+class ReforgeRuneInventoryOverlay final : public ChosenRuneOverlay {
+public:
+    using ChosenRuneOverlay::ChosenRuneOverlay;
+    bool IsEnable() const override {
+        return IsChosen() && EditsPiece() && userdata::RuneTypeExtends::IsReforgeRune(rune.type);
+    }
 };
 
 // A rune manager cell. A tap offers the rune for the piece being edited, or

@@ -48,7 +48,8 @@ const config::RuneConfig* RuneTableOf(const platform::inject::InjectionBinder* b
     return table.get();
 }
 
-std::shared_ptr<RuneDataManager> Runes() { return core::Service::Get<RuneDataManager>(); }
+// The piece and the rune the rune screens have chosen.
+std::shared_ptr<RuneDataManager> ChosenRunes() { return core::Service::Get<RuneDataManager>(); }
 
 }  // namespace
 
@@ -191,8 +192,6 @@ ui::ShortCutFindItem* RuneManagerPopup::ShortCut() const {
     return parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem);
 }
 
-const config::RuneConfig* RuneManagerPopup::Runes() const { return RuneTableOf(ViewBinder(*this)); }
-
 void RuneManagerPopup::OnPopupAwake() {
     links.Resolve(Owner());
     for (std::size_t i = 0; i < RuneAndOreTabViews.size() && i < kMainTabs.size(); ++i)
@@ -228,7 +227,7 @@ void RuneManagerPopup::OnPopupAwake() {
 }
 
 void RuneManagerPopup::OnPopupDisable() {
-    if (const auto runes = features::Runes()) runes->Reset();
+    if (const auto runes = ChosenRunes()) runes->Reset();
 }
 
 void RuneManagerPopup::MoveInfoTo(const platform::engine::ObjectHandle& anchor) {
@@ -242,7 +241,7 @@ void RuneManagerPopup::ShowForgePanel(bool shown) { parts::SetShown(equipmentFor
 
 void RuneManagerPopup::Show(const userdata::Rune& rune) {
     Owner().SetActive(true);
-    if (const auto runes = features::Runes()) runes->SelectRune(rune);
+    if (const auto runes = ChosenRunes()) runes->SelectRune(rune);
     equipmentCollectData.reset();
     if (RuneManagerPopupEquipmentSelectInfo* panel = PiecePanel()) panel->Hide();
     ShowForgePanel(false);
@@ -352,7 +351,7 @@ void RuneManagerPopup::ShowEquipmentInfo(const userdata::EquipmentCollectData& p
 }
 
 void RuneManagerPopup::SelectRune(const userdata::Rune& rune) {
-    if (const auto runes = features::Runes()) runes->SelectRune(rune);
+    if (const auto runes = ChosenRunes()) runes->SelectRune(rune);
     if (IsOreTab(curMainTab)) {
         // The reforge panel takes the rune once it is built; the mark moves now.
         UpdateInventory();
@@ -366,9 +365,15 @@ void RuneManagerPopup::SelectRune(const userdata::Rune& rune) {
 void RuneManagerPopup::CheckAndUpdateRuneInfo() {
     RuneInfoView* info = Info();
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
-    userdata::InventoryData* inventory = hero ? const_cast<userdata::MainCharacterData*>(hero)->GetInventoryData() : nullptr;
-    const userdata::Rune* stack = info && inventory ? inventory->FindRune(info->rune.type, info->rune.rarity) : nullptr;
-    const auto runes = features::Runes();
+    const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
+    const userdata::Rune* stack = nullptr;
+    if (info != nullptr && inventory != nullptr)
+        for (const userdata::Rune& held : inventory->runes)
+            if (held.type == info->rune.type && held.rarity == info->rune.rarity) {
+                stack = &held;
+                break;
+            }
+    const auto runes = ChosenRunes();
     if (stack != nullptr && stack->count() > 0) {
         info->Show(*stack, viewType);
         ShowInventoryWithMainTab(curMainTab);
@@ -387,7 +392,7 @@ void RuneManagerPopup::RefreshPiecePanel() {
     if (equipmentCollectData && inventory != nullptr)
         if (const userdata::EquipmentCollectData* own = inventory->GetEquipmentCollectData(equipmentCollectData->collectID)) {
             equipmentCollectData = *own;
-            if (const auto runes = features::Runes(); runes && runes->EquipmentCollectData)
+            if (const auto runes = ChosenRunes(); runes && runes->EquipmentCollectData)
                 runes->SelectEquipnment(*own);
         }
     ShowInventoryWithMainTab(curMainTab);
@@ -402,35 +407,25 @@ void RuneManagerPopup::OnReforgeResultConfirmed() { RefreshPiecePanel(); }
 void RuneManagerPopup::OnRegister() { ShowInventoryWithMainTab(curMainTab); }
 
 void RuneManagerPopupMediator::OnRegister() {
-    if (binder == nullptr) return;
+    const platform::inject::InjectionBinder& binder = Binder();
     RuneManagerPopup& popup = GetView();
-    removals.push_back(ListenIgnoringPayload<OnSellRuneSuccessSignal>(*binder, [&popup] { popup.BackPopup(nullptr); }));
-    removals.push_back(ListenIgnoringPayload<OnCombineRuneSuccessSignal>(*binder, [&popup] { popup.OnCombineSuccess(); }));
-    removals.push_back(
-        ListenIgnoringPayload<OnDisassembleRuneSuccessSignal>(*binder, [&popup] { popup.OnDisassembleSuccess(); }));
-    removals.push_back(ListenTo<SelectRuneToEquipSignal>(*binder, [&popup](const userdata::Rune& rune) { popup.SelectRune(rune); }));
-    removals.push_back(ListenIgnoringPayload<OnEquipRuneSuccessSignal>(*binder, [&popup] { popup.OnEquipRuneSuccess(); }));
-    removals.push_back(ListenIgnoringPayload<OnUnEquipRuneSuccessSignal>(*binder, [&popup] { popup.OnUnEquipRuneSuccess(); }));
-    removals.push_back(
-        ListenIgnoringPayload<OnReforgeEquipmentWithRuneSuccessSignal>(*binder, [&popup] { popup.OnReforgeSuccess(); }));
-    removals.push_back(
-        ListenIgnoringPayload<OnReforgeResultConfirmedSignal>(*binder, [&popup] { popup.OnReforgeResultConfirmed(); }));
-    removals.push_back(ListenIgnoringPayload<OnBuyTreasureSuccessSignal>(*binder, [&popup] { popup.UpdateInventory(); }));
+    listeners.Listen(binder.TryGet<OnSellRuneSuccessSignal>(), [&popup] { popup.BackPopup(nullptr); });
+    listeners.Listen(binder.TryGet<OnCombineRuneSuccessSignal>(), [&popup] { popup.OnCombineSuccess(); });
+    listeners.Listen(binder.TryGet<OnDisassembleRuneSuccessSignal>(), [&popup] { popup.OnDisassembleSuccess(); });
+    listeners.Listen(binder.TryGet<SelectRuneToEquipSignal>(),
+                     [&popup](const userdata::Rune& rune) { popup.SelectRune(rune); });
+    listeners.Listen(binder.TryGet<OnEquipRuneSuccessSignal>(), [&popup] { popup.OnEquipRuneSuccess(); });
+    listeners.Listen(binder.TryGet<OnUnEquipRuneSuccessSignal>(), [&popup] { popup.OnUnEquipRuneSuccess(); });
+    listeners.Listen(binder.TryGet<OnReforgeEquipmentWithRuneSuccessSignal>(), [&popup] { popup.OnReforgeSuccess(); });
+    listeners.Listen(binder.TryGet<OnReforgeResultConfirmedSignal>(), [&popup] { popup.OnReforgeResultConfirmed(); });
+    listeners.Listen(binder.TryGet<OnBuyTreasureSuccessSignal>(), [&popup] { popup.UpdateInventory(); });
     popup.OnRegister();
 }
-
-void RuneManagerPopupMediator::OnRemove() {
-    for (const auto& remove : removals)
-        if (remove) remove();
-    removals.clear();
-}
-
-RuneManagerPopupMediator::~RuneManagerPopupMediator() { OnRemove(); }
 
 template <class Shown>
 void ShowRuneManagerCmd<Shown>::Execute(Shown shown) {
     if constexpr (std::is_same_v<Shown, userdata::EquipmentCollectData>)
-        if (const auto runes = Runes()) runes->SelectEquipnment(shown);
+        if (const auto runes = ChosenRunes()) runes->SelectEquipnment(shown);
     this->template GetInstance<RuneManagerPopup>().Show(shown);
 }
 

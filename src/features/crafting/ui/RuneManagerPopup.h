@@ -8,11 +8,11 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneInventoryRules.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/tabs/AbsTabView.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -162,7 +162,6 @@ private:
     void ShowForgePanel(bool shown);
     void MoveInfoTo(const platform::engine::ObjectHandle& anchor);
     void ShowTabsOn(const std::vector<platform::engine::ObjectHandle>& tabs, RuneInventoryTabType type);
-    const config::RuneConfig* Runes() const;
 
     RuneInventoryTabType curMainTab = RuneInventoryTabType::RUNE;
     RuneInventoryTabType curSubTab = RuneInventoryTabType::ALL_EQUIPPABLE_RUNE;
@@ -172,18 +171,9 @@ private:
 };
 
 // Follows the rune commands' results, and the shop's treasure purchases.
-class RuneManagerPopupMediator final : public platform::inject::Mediator<RuneManagerPopup> {
+class RuneManagerPopupMediator final : public dungeon::ListeningMediator<RuneManagerPopup> {
 public:
-    ~RuneManagerPopupMediator() override;
     void OnRegister() override;
-    void OnRemove() override;
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& injected) override { binder = &injected; }
-
-private:
-    const platform::inject::InjectionBinder* binder = nullptr;
-    std::vector<std::function<void()>> removals;
 };
 
 // Opens the rune manager on a rune, or on a piece.
