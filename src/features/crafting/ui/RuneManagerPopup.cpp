@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
