@@ -17,6 +17,7 @@
 #include "dungeon/death/LoseBattleCmd.h"
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
+#include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/ports/RaidBattleSteps.h"
@@ -229,7 +230,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
-        SignalToCommand<OnArenaStartBattleSignal>("OnArenaStartBattleCmd"),
+        SignalToCommand<OnArenaStartBattleSignal, OnArenaStartBattleCmd>(),
         SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),
         SignalToCommand<OnLoseArenaSignal>("OnLoseArenaCmd"),
         SignalToCommand<ShowArenaLosePopupSignal>("ShowArenaLosePopupCmd"),
