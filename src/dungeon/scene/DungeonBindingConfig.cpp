@@ -18,6 +18,7 @@
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
+#include "dungeon/modes/arena/ArenaSetupCmds.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/ports/RaidBattleSteps.h"
@@ -228,7 +229,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
-        SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
+        SignalToCommand<InitArenaInterfaceSignal, InitArenaInterfaceCmd>(),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
         SignalToCommand<OnArenaStartBattleSignal, OnArenaStartBattleCmd>(),
         SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),

@@ -59,7 +59,7 @@ struct ArenaModeServices {
 // answers its ground and stage for any id, spawns no monster, offers no
 // resurrection and fights with the PVP preset. The parameter is shared by
 // the mode's companions and never copied.
-class ArenaModeLogic final : public IBattleModeLogic {
+class ArenaModeLogic : public IBattleModeLogic {
 public:
     static constexpr int32_t kDungeonId = 200001;
     static constexpr int32_t kStageId = 1;

@@ -32,6 +32,7 @@
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/ArenaSignals.h"
 #include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/SceneSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/PreloadPool.h"
 #include "userdata/MainCharacterData.h"
@@ -160,5 +161,14 @@ ArenaModeFinishSetupDungeonCmd::ArenaModeFinishSetupDungeonCmd(const platform::i
     : BaseFinishSetupDungeonCmd(ServicesOf(binder)), stopAllAi(Bound<StopAllAISignal>(binder, "StopAllAISignal")) {}
 
 void ArenaModeFinishSetupDungeonCmd::OnExcute() { stopAllAi->Dispatch(false); }
+
+InitArenaInterfaceCmd::InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder)
+    : battleModeLogic(BattleSceneServices::Of(binder).battleModeLogic),
+      initDungeonInterface(Bound<InitDungeonInterfaceSignal>(binder, "InitDungeonInterfaceSignal")) {}
+
+void InitArenaInterfaceCmd::Execute() {
+    auto* screens = dynamic_cast<IDungeonInterfaceLogic*>(&ArenaModeOf(battleModeLogic).GetDungeonInterfaceLogic());
+    initDungeonInterface->Dispatch(screens);
+}
 
 }  // namespace dungeon

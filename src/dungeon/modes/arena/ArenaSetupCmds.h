@@ -18,6 +18,7 @@ namespace dungeon {
 class ArenaModeLogic;
 class BattleField;
 struct DisableInputAndAISignal;
+struct InitDungeonInterfaceSignal;
 struct OnSpawnLeftArenaCharacterSignal;
 struct OnSpawnRightArenaCharacterSignal;
 struct StopAllAISignal;
@@ -104,6 +105,18 @@ private:
     void PlayBgm() override { PlayMusic(av::MusicScene::ARENA); }
 
     std::shared_ptr<StopAllAISignal> stopAllAi;
+};
+
+// The duel's HUD: for now the standard battle screen over the duel's
+// interface logic (no dungeon name, stage line or start warning).
+class InitArenaInterfaceCmd final : public platform::inject::Command<> {
+public:
+    explicit InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder);
+    void Execute() override;
+
+private:
+    IBattleModeLogic* battleModeLogic;
+    std::shared_ptr<InitDungeonInterfaceSignal> initDungeonInterface;
 };
 
 }  // namespace dungeon
