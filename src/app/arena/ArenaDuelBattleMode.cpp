@@ -84,6 +84,9 @@ private:
         services.recordRandomSeed = [](int32_t seed) {
             if (const auto duel = core::Service::Get<features::DuelArenaStaticData>()) duel->SetRandomSeed(seed);
         };
+        services.recordRunes = [](std::shared_ptr<const dungeon::SelectArenaRuneParameter> runes) {
+            if (const auto duel = core::Service::Get<features::DuelArenaStaticData>()) duel->SetArenaRune(std::move(runes));
+        };
         return services;
     }
 

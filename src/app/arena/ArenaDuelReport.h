@@ -28,11 +28,12 @@ ArenaDuelHealth ArenaDuelHealthOf(const core::BlackBoard& dungeonBlackBoard);
 //   Seed: 7
 //   Hero: 1_1
 //   Opponent: GOLD 3, rank 0
-//   Runes: none
+//   Runes: POWER for the hero, HASTE for the opponent   (or "none")
 //   Result: won
 //   Duel time: 41.2 s
 //   Hero HP: 812/2400
 //   Opponent HP: 0/2100
+// The rune pair is the one the last duel kept for its record.
 std::string DuelSummary(const RunEntry& entry, int32_t seed, const std::string& heroName, const std::string& result,
                         float seconds, const std::optional<ArenaDuelHealth>& health);
 

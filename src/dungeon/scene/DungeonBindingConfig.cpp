@@ -237,7 +237,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowArenaLosePopupSignal>("ShowArenaLosePopupCmd"),
         SignalToCommand<OnWinArenaSignal>("OnWinArenaCmd"),
         SignalToCommand<ShowArenaOpponentInfoPopupSignal>("ShowArenaOpponentInfoPopupCmd"),
-        SignalToCommand<SelectArenaRuneSignal>("SelectArenaRuneCmd"),
+        SignalToCommand<SelectArenaRuneSignal, SelectArenaRuneCmd>(),
         SignalToCommand<UpdateFirstAnniversaryQuestProgressSignal>("UpdateFirstAnniversaryQuestProgressCmd"),
         SignalToCommand<ChangeToArcaneFormSignal, ChangeToArcaneFormCmd>(),
         SignalToCommand<UpdateArcaneFormRemainingDurationSignal, UpdateArcaneFormRemainingDurationCmd>(),
@@ -284,7 +284,7 @@ void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& inject
     if (const auto challengeScreens = injectionBinder.TryGet<DailyChallengeBattleScreens>())
         challengeScreens->MapBindings(injectionBinder, commandBinder);
     if (const auto arenaScreens = injectionBinder.TryGet<ArenaBattleScreens>())
-        arenaScreens->MapBindings(injectionBinder, mediationBinder);
+        arenaScreens->MapBindings(injectionBinder, commandBinder, mediationBinder);
     if (const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>()) raidSteps->MapSceneBindings(injectionBinder, commandBinder);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,19 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
+#include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaHeroRunData.h"
 #include "dungeon/modes/arena/ArenaModeCompanions.h"
 #include "dungeon/modes/arena/ArenaModeLogic.h"
 #include "dungeon/ports/ArenaDuelExitsPort.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/engine/Random.h"
+#include "platform/json/Json.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
+#include "skills/engine/status/Modifier.h"
+#include "support/battle/DamageTestWorld.h"
 #include "support/config/ShippedTableText.h"
 #include "support/dungeon/ModeDoubles.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -63,21 +69,20 @@ protected:
 
     std::unique_ptr<dungeon::ArenaModeLogic> BoundMode(bool replay = false) {
         auto mode = Mode(replay);
-        for (auto* binder : {&scene.Injection()}) {
-            binder->Bind<dungeon::InitArenaInterfaceSignal>().ToSingleton();
-            binder->Bind<dungeon::OnWinArenaSignal>().ToSingleton();
-            binder->Bind<dungeon::OnLoseArenaSignal>().ToSingleton();
-            binder->Bind<dungeon::OnWinArenaInReplayModeSignal>().ToSingleton();
-            binder->Bind<dungeon::OnLoseArenaInReplayModeSignal>().ToSingleton();
-        }
-        mode->MapBindingContext(scene.Injection(), scene.Commands());
+        platform::inject::InjectionBinder& binder = scene->Injection();
+        binder.Bind<dungeon::InitArenaInterfaceSignal>().ToSingleton();
+        binder.Bind<dungeon::OnWinArenaSignal>().ToSingleton();
+        binder.Bind<dungeon::OnLoseArenaSignal>().ToSingleton();
+        binder.Bind<dungeon::OnWinArenaInReplayModeSignal>().ToSingleton();
+        binder.Bind<dungeon::OnLoseArenaInReplayModeSignal>().ToSingleton();
+        mode->MapBindingContext(binder, scene->Commands());
         return mode;
     }
 
     dungeon_test::ModeRig rig;
     std::shared_ptr<RecordingExits> exits = std::make_shared<RecordingExits>();
     std::vector<int32_t> recordedSeeds;
-    platform::inject::Context scene{&core::DLog::LogException};
+    std::unique_ptr<platform::inject::Context> scene = std::make_unique<platform::inject::Context>(&core::DLog::LogException);
 };
 
 TEST_F(ArenaModeLogicTest, TheGeneratedGroundAndStageAnswerForEveryIdAndTheCountdownIsTheWholeBattleTime) {
@@ -105,7 +110,7 @@ TEST_F(ArenaModeLogicTest, TheDuelsOwnAnswers) {
     EXPECT_EQ(mode->KeyRequire(), 3);
     EXPECT_EQ(&mode->MainCharacterData(), mode->Parameter().leftData.get());
     EXPECT_NE(mode->GetDungeonStartLogic(), mode->GetDungeonStartLogic()) << "a new start logic at every call";
-    auto configs = std::make_shared<config::ConfigManager>();
+    auto configs = fighter_test::RegistryOf({});
     EXPECT_THROW(mode->GenerateMonsterData(1, 1, 1, *configs), std::exception) << "a duel spawns no monster";
     auto& screens = dynamic_cast<dungeon::ArenaModeBattleInterfaceLogic&>(mode->GetDungeonInterfaceLogic());
     EXPECT_FALSE(screens.WarningWhenClickExitInPopupPause());
@@ -123,7 +128,7 @@ TEST_F(ArenaModeLogicTest, TheSetUpSequenceBindsItsTwentyOneStepsToTheFinishOfLo
     EXPECT_EQ(steps[16], "InitDungeonSystemCmd");
     EXPECT_EQ(steps[17], "ArenaEnemeyDeathListenerCmd");
     EXPECT_EQ(steps.back(), "ArenaModeFinishSetupDungeonCmd");
-    EXPECT_EQ(scene.Injection().Get<dungeon::FinishLoadDungeonSignal>()->BoundCommands().CommandCount(), steps.size());
+    EXPECT_EQ(scene->Injection().Get<dungeon::FinishLoadDungeonSignal>()->BoundCommands().CommandCount(), steps.size());
 }
 
 TEST_F(ArenaModeLogicTest, EveryLoadCountsABattleAndKeepsTheSeedAReplayFightsWithItsRecordedSeed) {
@@ -145,11 +150,11 @@ TEST_F(ArenaModeLogicTest, TheOutcomeGoesToTheLiveOrTheReplaySignalAndTheExitsTo
     };
     for (const Case& c : {Case{false, "live win", "live loss", "forfeit rival"},
                           Case{true, "replay win", "replay loss", "arena check"}}) {
-        scene = platform::inject::Context{&core::DLog::LogException};
+        scene = std::make_unique<platform::inject::Context>(&core::DLog::LogException);
         exits->taken.clear();
         auto mode = BoundMode(c.replay);
         std::vector<std::string> heard;
-        auto& binder = scene.Injection();
+        auto& binder = scene->Injection();
         binder.Get<dungeon::OnWinArenaSignal>()->AddListener([&heard](const dungeon::ArenaMode&) { heard.push_back("live win"); });
         binder.Get<dungeon::OnLoseArenaSignal>()->AddListener([&heard](const dungeon::ArenaMode&) { heard.push_back("live loss"); });
         binder.Get<dungeon::OnWinArenaInReplayModeSignal>()->AddListener(
@@ -157,9 +162,9 @@ TEST_F(ArenaModeLogicTest, TheOutcomeGoesToTheLiveOrTheReplaySignalAndTheExitsTo
         binder.Get<dungeon::OnLoseArenaInReplayModeSignal>()->AddListener(
             [&heard](const dungeon::ArenaMode&) { heard.push_back("replay loss"); });
         mode->OnDungeonWinLogic().OnExcute();
-        dungeon::Metric* metric = nullptr;
-        auto configs = std::make_shared<config::ConfigManager>();
-        mode->OnDungeonLoseLogic().OnExcute(*metric, *configs, battle::DungeonLoseReason::OutOfTime);
+        auto configs = fighter_test::RegistryOf({});
+        dungeon::Metric metric;
+        mode->OnDungeonLoseLogic().OnExcute(metric, *configs, battle::DungeonLoseReason::OutOfTime);
         EXPECT_EQ(heard, (std::vector<std::string>{c.won, c.lost})) << c.replay;
         mode->GetDungeonInterfaceLogic().DungeonPausePopupExit();
         mode->GetDungeonInterfaceLogic().DungeonLosePopupClickExit();
@@ -183,36 +188,42 @@ TEST(ArenaDuelRulesTest, RunesAreOfferedFromTheRuneTierUpWhenEnabled) {
     }
 }
 
-// The shipped arena table with one tier row changed.
-std::shared_ptr<const config::ArenaConfig> ArenaTable(const std::string& from, const std::string& to) {
-    std::string text = test_support::ShippedTableText("ArenaConfig");
-    if (!from.empty()) {
-        const auto at = text.find(from);
-        if (at == std::string::npos) ADD_FAILURE() << "the shipped table has no " << from;
-        else text.replace(at, from.size(), to);
+// The shipped arena table with the row of one tier given other multipliers,
+// or without that row.
+std::shared_ptr<const config::ArenaConfig> ArenaTable(const std::string& tier, std::optional<platform::json::Json> row) {
+    platform::json::Json table = platform::json::Parse(test_support::ShippedTableText("ArenaConfig"));
+    platform::json::Json& rows = table["scalePowerByTier"];
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if ((*it)["tier"] != tier) continue;
+        if (row) {
+            (*row)["tier"] = tier;
+            *it = *row;
+        } else {
+            rows.erase(it);
+        }
+        break;
     }
-    return fighter_test::RegistryOf({{&config::ArenaConfig::Type(), text}})->GetConfig<config::ArenaConfig>();
+    return fighter_test::RegistryOf({{&config::ArenaConfig::Type(), platform::json::Dump(table)}})
+        ->GetConfig<config::ArenaConfig>();
 }
 
 TEST(ArenaHeroRunDataTest, EachSideIsScaledByItsOwnMultipliersOfTheTierAndByTwentyForATierTheTableLacks) {
-    const std::string gold =
-        R"("tier": "GOLD", "hpMultiplier": 1.0, "attackMultiplier": 1.0, "defMultiplier": 1.0, "opponentHpMultiplier": 1.0, "opponentAttackMultiplier": 1.0, "opponentDefMultiplier": 1.0)";
-    const std::string scaled =
-        R"("tier": "GOLD", "hpMultiplier": 2.0, "attackMultiplier": 3.0, "defMultiplier": 4.0, "opponentHpMultiplier": 5.0, "opponentAttackMultiplier": 6.0, "opponentDefMultiplier": 7.0)";
-    const std::string champion = R"("tier": "CHAMPION")";
+    const platform::json::Json scaled = platform::json::Parse(
+        R"({"hpMultiplier": 2.0, "attackMultiplier": 3.0, "defMultiplier": 4.0, "opponentHpMultiplier": 5.0, "opponentAttackMultiplier": 6.0, "opponentDefMultiplier": 7.0})");
     struct Case {
-        std::string from, to;
+        const char* tableTier;
+        std::optional<platform::json::Json> row;
         battle::ArenaTier tier;
         bool enemy;
         float hp, attack, def;
     };
     const std::vector<Case> cases{
-        {gold, scaled, battle::ArenaTier::GOLD, false, 2.0f, 3.0f, 4.0f},
-        {gold, scaled, battle::ArenaTier::GOLD, true, 5.0f, 6.0f, 7.0f},
-        {champion, R"("tier": "UNDIFINED")", battle::ArenaTier::CHAMPION, true, 20.0f, 20.0f, 20.0f},
+        {"GOLD", scaled, battle::ArenaTier::GOLD, false, 2.0f, 3.0f, 4.0f},
+        {"GOLD", scaled, battle::ArenaTier::GOLD, true, 5.0f, 6.0f, 7.0f},
+        {"CHAMPION", std::nullopt, battle::ArenaTier::CHAMPION, true, 20.0f, 20.0f, 20.0f},
     };
     for (const Case& c : cases) {
-        dungeon::ArenaHeroRunData runData(Duel(false), ArenaTable(c.from, c.to));
+        dungeon::ArenaHeroRunData runData(Duel(false), ArenaTable(c.tableTier, c.row));
         core::EntityWorld world;
         core::Entity& fighter = world.CreateEntity();
         skills::testing::BeatableFighterRows rows;
@@ -229,6 +240,32 @@ TEST(ArenaHeroRunDataTest, EachSideIsScaledByItsOwnMultipliersOfTheTierAndByTwen
         EXPECT_FLOAT_EQ(health->CurHealth(), 100.0f * c.hp) << "full health at the new maximum";
         EXPECT_FLOAT_EQ(health->CurDef(), 10.0f * c.def);
         EXPECT_FLOAT_EQ(attack->CurAttackDamage(), 30.0f * c.attack);
+    }
+}
+
+// Each rune is its own modifier for the rune's time; a rune without a time
+// lasts the whole duel.
+TEST(SelectArenaRuneCmdTest, EachRuneIsItsModifierForItsDuration) {
+    battle::testing::DamageTestWorld world;
+    core::Entity& fighter = world.Fighter("a", 0.0f);
+    struct Case {
+        const char* rune;
+        double duration;
+        skills::ModifierType type;
+        float lasts;
+    };
+    for (const Case& c : {Case{"POWER", 15, skills::ModifierType::ArenaRuneAttack, 15.0f},
+                          Case{"ARCANE", 15, skills::ModifierType::ArenaRuneArcane, 15.0f},
+                          Case{"HASTE", 12, skills::ModifierType::ArenaRuneHaste, 12.0f},
+                          Case{"HEALTH", 0, skills::ModifierType::ArenaRuneHealth, 90.0f}}) {
+        config::ArenaRuneInfo rune;
+        rune.runeType = c.rune;
+        rune.runePower = 0.2;
+        rune.runeDuration = c.duration;
+        const auto modifier = dungeon::SelectArenaRuneCmd::RuneModifier(rune, 90.0f, world.BattleEntityOf(fighter));
+        ASSERT_TRUE(modifier) << c.rune;
+        EXPECT_EQ(modifier->Type(), c.type) << c.rune;
+        EXPECT_FLOAT_EQ(modifier->Duration(), c.lasts) << c.rune;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +15,10 @@
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/CinematicCameraControl.h"
+#include "battle/fighter/FighterWorld.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/HeroRunData.h"
+#include "config/dungeon/arena/ArenaConfig.h"
 #include "config/economy/relics/AncientUtils.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillConfigId.h"
@@ -26,9 +30,11 @@
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/arena/SelectArenaRuneParameter.h"
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
+#include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
@@ -39,10 +45,17 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/modifiers/CooldownModifiers.h"
+#include "skills/engine/modifiers/MaxHealthModifiers.h"
+#include "skills/engine/modifiers/ModifierEntity.h"
+#include "skills/engine/modifiers/MovementSpeedModifiers.h"
+#include "skills/engine/modifiers/StatModifiers.h"
+#include "skills/kinds/ModifierInfos.h"
 
 namespace dungeon {
 
@@ -104,6 +117,19 @@ std::optional<config::SkillConfigId> ParsedSkillId(const std::string& key) {
     }
 }
 
+// One of the arena table's runes, drawn with the engine's generator; none
+// without runes.
+std::optional<config::ArenaRuneInfo> DrawRune(const platform::inject::InjectionBinder& binder) {
+    const auto playState = binder.TryGet<GameStaticData>();
+    const auto configs = playState ? playState->GetConfigManager() : nullptr;
+    const auto table = configs ? configs->GetConfig<config::ArenaConfig>() : nullptr;
+    if (!table) return std::nullopt;
+    const std::vector<const config::ArenaRuneInfo*> runes = table->GetArenaRuneInfos();
+    if (runes.empty()) return std::nullopt;
+    const int32_t drawn = platform::engine::EngineRandom().Range(0, static_cast<int32_t>(runes.size()));
+    return *runes[static_cast<std::size_t>(drawn)];
+}
+
 }  // namespace
 
 ArenaDungeonStartLogic::ArenaDungeonStartLogic(ArenaMode duel, ArenaDuelRules duelRules,
@@ -114,8 +140,9 @@ ArenaDungeonStartLogic::ArenaDungeonStartLogic(ArenaMode duel, ArenaDuelRules du
 
 platform::engine::Routine ArenaDungeonStartLogic::EffectPrepare(platform::inject::InjectionBinder& binder) {
     onArenaStart = binder.TryGet<OnArenaStartBattleSignal>();
-    if (auto versus = binder.TryGet<ShowArenaVersusPopupSignal>()) versus->Dispatch();
+    if (auto versus = binder.TryGet<ShowArenaVersusPopupSignal>()) { core::DLog::Log(fmt::format("DEBUG versus dispatch {0}", versus->BoundCommands().CommandCount())); versus->Dispatch(); }
     co_await platform::engine::WaitSeconds{kVersusSeconds};
+    if (auto screens = binder.TryGet<ArenaBattleScreens>()) screens->DestroyVersusPopup(binder);
 
     auto cameraFinished = std::make_shared<bool>(false);
     co_await platform::engine::WaitSeconds{kCameraDelaySeconds};
@@ -195,7 +222,12 @@ void ArenaDungeonStartLogic::SelectRune(platform::inject::InjectionBinder& binde
         if (auto select = binder.TryGet<SelectArenaRuneSignal>(); select && replayRunes) select->Dispatch(replayRunes);
         return;
     }
-    core::DLog::Log("The duel offers runes, but the game has no rune popup yet: the duel is fought without runes");
+    // The rune popup comes with the duel's screens: the player's rune is its
+    // automatic pick, drawn from the table's runes with the engine's generator.
+    auto select = binder.TryGet<SelectArenaRuneSignal>();
+    auto pair = std::make_shared<SelectArenaRuneParameter>();
+    pair->allianecRune = DrawRune(binder);
+    if (select && pair->allianecRune) select->Dispatch(pair);
 }
 
 OnArenaStartBattleCmd::OnArenaStartBattleCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
@@ -235,6 +267,54 @@ void OnArenaStartBattleCmd::StartCooldowns(core::Entity& fighter, const ArenaDue
         if (config::AncientUtils::IsAncientSkill(id))
             requirement.AdjustRemainingOfTimeCooldownByRawValue(requirement.GetDuration() * rules.cooldownRatio);
     }
+}
+
+SelectArenaRuneCmd::SelectArenaRuneCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
+
+std::shared_ptr<skills::Modifier> SelectArenaRuneCmd::RuneModifier(const config::ArenaRuneInfo& rune, float battleTime,
+                                                                   skills::ModifierEntity& target) {
+    const float power = static_cast<float>(rune.runePower);
+    const float duration = rune.runeDuration > 0.0 ? static_cast<float>(rune.runeDuration) : battleTime;
+    switch (rune.GetRuneType()) {
+        case config::arena::RuneType::POWER:
+            return std::make_shared<skills::ArenaRuneAttackModifier>(
+                std::make_unique<skills::DefaultAttackInfo>(1.0f, duration, power, true), target);
+        case config::arena::RuneType::ARCANE:
+            return std::make_shared<skills::ArenaRuneArcaneModifier>(
+                std::make_unique<skills::DefaultActiveSkillCooldownModifierInfo>(1.0f - power, duration));
+        case config::arena::RuneType::HASTE:
+            return std::make_shared<skills::ArenaRuneHasteModifier>(
+                std::make_unique<skills::DefaultMovementSpeedInfo>(1.0f, duration, power, true, false), target);
+        case config::arena::RuneType::HEALTH:
+            break;
+    }
+    return std::make_shared<skills::ArenaRuneHealthModifier>(std::make_unique<skills::DefaultRuneHealthInfo>(duration, power),
+                                                            target);
+}
+
+void SelectArenaRuneCmd::Execute(std::shared_ptr<const SelectArenaRuneParameter> parameter) {
+    core::NotNullReference::Check(parameter.get(), "SelectArenaRuneParameter");
+    const BattleSceneServices scene = BattleSceneServices::Of(binder);
+    ArenaModeLogic& mode = ArenaModeOf(scene.battleModeLogic);
+    auto pair = std::make_shared<SelectArenaRuneParameter>(*parameter);
+    if (!pair->enemyRune) pair->enemyRune = DrawRune(binder);
+    if (mode.Services().recordRunes) mode.Services().recordRunes(pair);
+    core::EntityWorld& world = Required(scene.board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD), "EntityWorld");
+    battle::FighterWorld& fighters = battle::FighterWorld::Of(*scene.board);
+    const auto battleTime = static_cast<float>(mode.Rules().battleTime);
+    const auto give = [&](std::string_view group, const std::optional<config::ArenaRuneInfo>& rune) {
+        if (!rune) return;
+        const std::vector<core::Entity*> members(world.GroupManager().GetEntities(group).begin(),
+                                                 world.GroupManager().GetEntities(group).end());
+        for (core::Entity* fighter : members) {
+            auto* skills = fighter->GetComponent<skills::SkillComponent>();
+            skills::ModifierEntity* target = fighters.GetEntity(fighter->Id());
+            if (skills == nullptr || target == nullptr) continue;
+            skills->Character().AddModifier(RuneModifier(*rune, battleTime, *target));
+        }
+    };
+    give(battle::BattleUtils::ALLIANCE_GROUP, pair->allianecRune);
+    give(battle::BattleUtils::ENEMY_GROUP, pair->enemyRune);
 }
 
 }  // namespace dungeon

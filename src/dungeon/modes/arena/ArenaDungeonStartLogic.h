@@ -13,6 +13,11 @@ class CinematicCameraControl;
 }
 namespace config {
 class HeroConfig;
+struct ArenaRuneInfo;
+}
+namespace skills {
+class Modifier;
+class ModifierEntity;
 }
 namespace core {
 class Entity;
@@ -72,6 +77,26 @@ public:
 
     // The step for one fighter; one without skills is left alone.
     static void StartCooldowns(core::Entity& fighter, const ArenaDuelRules& rules, const config::HeroConfig& heroes);
+
+private:
+    const platform::inject::InjectionBinder& binder;
+};
+
+// Applies a duel's rune pair: the opponent's rune, when the pair has none,
+// is drawn from the arena table's runes with the engine's generator; the
+// pair is kept for the duel's record; every fighter of the alliance group
+// takes the player's rune and every fighter of the enemy group the
+// opponent's, as a modifier: POWER more attack, ARCANE shorter cooldowns,
+// HASTE more speed, HEALTH more maximum health and a full heal, each for the
+// rune's duration (a duration of 0 lasts the whole duel).
+class SelectArenaRuneCmd final : public platform::inject::Command<std::shared_ptr<const SelectArenaRuneParameter>> {
+public:
+    explicit SelectArenaRuneCmd(const platform::inject::InjectionBinder& binder);
+    void Execute(std::shared_ptr<const SelectArenaRuneParameter> parameter) override;
+
+    // The rune's modifier on the fighter.
+    static std::shared_ptr<skills::Modifier> RuneModifier(const config::ArenaRuneInfo& rune, float battleTime,
+                                                          skills::ModifierEntity& target);
 
 private:
     const platform::inject::InjectionBinder& binder;

@@ -48,8 +48,10 @@ struct ArenaModeServices {
     EquipmentVisualRules* equipmentVisuals = nullptr;
     // Where the player goes when leaving the duel.
     std::shared_ptr<ArenaDuelExits> exits;
-    // Keeps the seed the duel is fought with for its replay record.
+    // Keep the seed the duel is fought with and its rune pair for its
+    // replay record.
     std::function<void(int32_t)> recordRandomSeed;
+    std::function<void(std::shared_ptr<const SelectArenaRuneParameter>)> recordRunes;
 };
 
 // The battle mode of an arena duel: one generated ground (dungeon 200001)
@@ -73,6 +75,7 @@ public:
 
     const battle::ArenaModeParameter& Parameter() const { return *parameter; }
     const ArenaDuelRules& Rules() const { return rules; }
+    const ArenaModeServices& Services() const { return services; }
     const ArenaMode& SharedParameter() const { return parameter; }
     // A replay's recorded rune pair, applied again without the popup; null
     // for a live duel or a replay of a duel without runes.
