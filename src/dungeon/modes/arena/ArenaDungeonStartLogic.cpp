@@ -1,7 +1,5 @@
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,7 +138,7 @@ ArenaDungeonStartLogic::ArenaDungeonStartLogic(ArenaMode duel, ArenaDuelRules du
 
 platform::engine::Routine ArenaDungeonStartLogic::EffectPrepare(platform::inject::InjectionBinder& binder) {
     onArenaStart = binder.TryGet<OnArenaStartBattleSignal>();
-    if (auto versus = binder.TryGet<ShowArenaVersusPopupSignal>()) { core::DLog::Log(fmt::format("DEBUG versus dispatch {0}", versus->BoundCommands().CommandCount())); versus->Dispatch(); }
+    if (auto versus = binder.TryGet<ShowArenaVersusPopupSignal>()) versus->Dispatch();
     co_await platform::engine::WaitSeconds{kVersusSeconds};
     if (auto screens = binder.TryGet<ArenaBattleScreens>()) screens->DestroyVersusPopup(binder);
 

@@ -1,10 +1,12 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 
+#include <memory>
+
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ui/ShowArenaVersusPopupCmd.h"
-#include "platform/inject/CommandBinder.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
 #include "platform/ui/Parts.h"
@@ -44,6 +46,11 @@ void ArenaBattleScreenBindings::MapBindings(platform::inject::InjectionBinder&, 
 
 void ArenaBattleScreenBindings::DestroyVersusPopup(platform::inject::InjectionBinder& battle) {
     ShowArenaVersusPopupCmd::Destroy(battle);
+}
+
+void BindArenaBattleScreens(platform::inject::InjectionBinder& application) {
+    if (!application.HasBinding<dungeon::ArenaBattleScreens>())
+        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
 }
 
 }  // namespace features

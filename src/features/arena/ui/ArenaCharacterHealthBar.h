@@ -55,4 +55,8 @@ public:
     void DestroyVersusPopup(platform::inject::InjectionBinder& battle) override;
 };
 
+// The arena's battle screens (ArenaBattleScreens) for every battle scene in
+// the binder; once.
+void BindArenaBattleScreens(platform::inject::InjectionBinder& application);
+
 }  // namespace features
