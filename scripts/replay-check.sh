@@ -7,6 +7,9 @@
 #   - tower floor 1, entered straight from the title, and the daily
 #     challenge, walked to from the hub by tests/e2e/daily-challenge.jsonl,
 #     each on a copy of the account scripts/challenge-account.sh makes;
+#   - the arena duel of tests/e2e/arena-duel.jsonl, entered straight from
+#     the title by the challenge account's hero against the opponent's file
+#     the script's first line names, from the versus screen to its outcome;
 #   - node 1 again, entered straight from the title by a hero wearing a
 #     cosmetic wing: the challenge account after the gift codes of
 #     tests/fixtures/replay/wear-wing.codes and tests/fixtures/replay/wear-wing.jsonl.
@@ -85,7 +88,7 @@ check_mode() {
   play "$name.second" "$run_seconds" "$@" --record "$work/$name.input"
   play "$name.replay" "$run_seconds" --script "$work/$name.input"
   local entered
-  entered=$(grep -m 1 -E '^(World-map node|Tower floor|Daily challenge): ' "$work/$name.first.out" || true)
+  entered=$(grep -m 1 -E '^(World-map node|Tower floor|Daily challenge|Arena duel): ' "$work/$name.first.out" || true)
   if [ "${entered%%:*}" != "$kind" ]; then
     echo "replay check: the $name run entered '${entered:-no battle}', not a $kind" >&2
     exit 2
@@ -111,9 +114,14 @@ check_mode() {
   local what
   case $kind in
     "World-map node") what=node ;;
+    "Arena duel") what="the arena duel with $(basename "${entered#*: }")" ;;
     *) what=${kind,,} ;;
   esac
-  [ "$differences" -eq "$before" ] && matched+=("$what ${entered#*: } ($steps steps)")
+  if [ "$kind" = "Arena duel" ]; then
+    [ "$differences" -eq "$before" ] && matched+=("$what ($steps steps)")
+  else
+    [ "$differences" -eq "$before" ] && matched+=("$what ${entered#*: } ($steps steps)")
+  fi
   return 0
 }
 
@@ -134,6 +142,8 @@ scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/chal
 ACCOUNT=challenge check_mode tower "Tower floor" "$seconds" --seed "$seed" --floor 1 --script "$script"
 ACCOUNT=challenge check_mode daily "Daily challenge" "$daily_seconds" --seed "$seed" \
   --script "$PWD/tests/e2e/daily-challenge.jsonl"
+ACCOUNT=challenge check_mode arena "Arena duel" "$daily_seconds" --seed "$seed" \
+  --script "$PWD/tests/e2e/arena-duel.jsonl"
 
 # The worn-wing account: the gift codes' cosmetics, the first of which, a
 # wing, the hero puts on from the equipment popup.
@@ -172,9 +182,10 @@ refused() {
 }
 refused tower-as-node "the script is a record of tower floor 1, but --node 1 was given" \
   --script "$work/tower.input" --node 1
+refused arena-as-node "the script is a record of arena duel with " --script "$work/arena.input" --node 1
 daily=$(grep -m 1 '^Daily challenge: ' "$work/daily.first.out")
 refused daily-as-floor "the script is a record of daily challenge ${daily#*: }, but --floor 1 was given" \
   --script "$work/daily.input" --floor 1
 
 echo "replay check: each second run and the replay of its record match the first: ${matched[0]}," \
-     "${matched[1]}, ${matched[2]} and, with a worn wing, ${matched[3]}; a record given another mode's option is refused"
+     "${matched[1]}, ${matched[2]}, ${matched[3]} and, with a worn wing, ${matched[4]}; a record given another mode's option is refused"

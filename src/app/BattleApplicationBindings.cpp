@@ -37,6 +37,7 @@
 #include "dungeon/looks/CosmeticLookLoaders.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
+#include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
@@ -206,6 +207,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
+    features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);

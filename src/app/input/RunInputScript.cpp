@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "helpers/EnumNames.h"
 #include "platform/Error.h"
 #include "platform/json/Json.h"
+#include "userdata/records/ArenaAndRaidRecords.h"
 
 namespace app {
 namespace {
@@ -34,10 +36,16 @@ const ModeNames& NamesOf(RunEntry::Mode mode) {
     return *std::find_if(kModes.begin(), kModes.end(), [mode](const ModeNames& names) { return names.mode == mode; });
 }
 
-constexpr std::array<const char*, 7> kOpeningKeys{RunInputScript::kSeed,      RunInputScript::kMode,
-                                                  RunInputScript::kNode,      RunInputScript::kFloor,
-                                                  RunInputScript::kChallenge, RunInputScript::kRounds,
-                                                  RunInputScript::kFrom};
+constexpr std::array<const char*, 11> kOpeningKeys{
+    RunInputScript::kSeed,  RunInputScript::kMode,   RunInputScript::kNode,     RunInputScript::kFloor,
+    RunInputScript::kChallenge, RunInputScript::kRounds, RunInputScript::kFrom, RunInputScript::kArena,
+    RunInputScript::kTier,  RunInputScript::kDivision, RunInputScript::kRank};
+
+// The keys only an arena duel's opening line has.
+constexpr std::array<const char*, 4> kDuelKeys{RunInputScript::kArena, RunInputScript::kTier, RunInputScript::kDivision,
+                                               RunInputScript::kRank};
+
+
 
 // The whole number in [low, INT32_MAX], or the refusal naming the key.
 int32_t WholeNumber(const Json& value, const char* key, int64_t low) {
@@ -67,6 +75,32 @@ std::vector<int32_t> RoundsOf(const Json& line) {
     std::vector<int32_t> rounds;
     for (const Json& round : *found) rounds.push_back(WholeNumber(round, RunInputScript::kRounds, 1));
     return rounds;
+}
+
+// An arena duel's opening line: its opponent's file and rank.
+RunEntry::Duel DuelOf(const Json& line) {
+    for (const char* key : {RunInputScript::kMode, RunInputScript::kNode, RunInputScript::kFloor,
+                            RunInputScript::kChallenge, RunInputScript::kRounds, RunInputScript::kFrom}) {
+        if (line.contains(key)) throw platform::Error(fmt::format("has '{0}', which an arena duel does not have", key));
+    }
+    RunEntry::Duel duel;
+    const Json& opponent = line.at(RunInputScript::kArena);
+    if (!opponent.is_string() || opponent.get_ref<const std::string&>().empty())
+        throw platform::Error("needs the 'arena' opponent's hero file as a text");
+    duel.opponent = opponent.get<std::string>();
+    if (const auto tier = line.find(RunInputScript::kTier); tier != line.end()) {
+        const auto named = tier->is_string() ? helpers::EnumValueOf<userdata::ArenaTier>(tier->get_ref<const std::string&>())
+                                             : std::nullopt;
+        if (!named || *named == userdata::ArenaTier::UNDIFINED)
+            throw platform::Error("needs a 'tier' of \"BRONZE\", \"SILVER\", \"GOLD\", \"PLATINUM\", \"DIAMOND\" or \"CHAMPION\"");
+        duel.tier = static_cast<int32_t>(*named);
+    }
+    if (const auto division = line.find(RunInputScript::kDivision); division != line.end()) {
+        duel.division = WholeNumber(*division, RunInputScript::kDivision, 1);
+        if (duel.division > 5) throw platform::Error("needs a whole 'division' of 1 to 5");
+    }
+    if (const auto rank = WholeNumberOf(line, RunInputScript::kRank, 0)) duel.rank = *rank;
+    return duel;
 }
 
 // The option that enters the entry from the title, as given: "--floor 2".
@@ -119,6 +153,13 @@ void RunInputScript::ReadOpening(const Json& line) {
             throw platform::Error(fmt::format("has an unknown field '{0}'", key));
     }
     identity_.seed = WholeNumberOf(line, kSeed, INT32_MIN);
+    if (line.contains(kArena)) {
+        identity_.entry = RunEntry{RunEntry::Mode::ArenaDuel, 0, {}, DuelOf(line)};
+        return;
+    }
+    for (const char* key : kDuelKeys) {
+        if (line.contains(key)) throw platform::Error(fmt::format("has '{0}', which only an arena duel's line has", key));
+    }
     const auto mode = line.find(kMode);
     if (mode == line.end()) {
         // The first records named only a node, entered from the title.
@@ -161,7 +202,13 @@ void RunInputScript::ReadOpening(const Json& line) {
 std::string RunInputScript::OpeningLine(const RunIdentity& identity) {
     Json line = Json::object();
     if (identity.seed) line[kSeed] = *identity.seed;
-    if (identity.entry) {
+    if (identity.entry && identity.entry->duel) {
+        const RunEntry::Duel& duel = *identity.entry->duel;
+        line[kArena] = duel.opponent;
+        line[kTier] = helpers::EnumToString(static_cast<userdata::ArenaTier>(duel.tier));
+        line[kDivision] = duel.division;
+        line[kRank] = duel.rank;
+    } else if (identity.entry) {
         const ModeNames& names = NamesOf(identity.entry->mode);
         line[kMode] = names.word;
         line[names.idKey] = identity.entry->id;

@@ -42,6 +42,10 @@ public:
     static constexpr const char* kChallenge = "challenge";
     static constexpr const char* kRounds = "rounds";
     static constexpr const char* kFrom = "from";
+    static constexpr const char* kArena = "arena";
+    static constexpr const char* kTier = "tier";
+    static constexpr const char* kDivision = "division";
+    static constexpr const char* kRank = "rank";
 
     // For the platform's reading of the script, which fills this; this must
     // outlive the reading.
@@ -57,6 +61,11 @@ public:
     //   {"seed": 7, "mode": "node", "node": 3, "from": "title"}
     //   {"seed": 7, "mode": "tower", "floor": 2, "from": "title"}
     //   {"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 25], "from": "hub"}
+    //   {"seed": 7, "arena": "/x/rival.json", "tier": "GOLD", "division": 3, "rank": 0}
+    //        an arena duel, entered from the title, against the opponent
+    //        whose hero snapshot the file holds (a relative file is looked
+    //        for in the current folder, then in the game's folder); the
+    //        tier, division and rank are GOLD, 3 and 0 unless given
     //   {"seed": 7}   a run that entered nothing
     // The first records' {"seed": 7, "node": 3} reads as node 3 entered
     // from the title.

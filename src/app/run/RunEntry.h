@@ -1,16 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-// What a run entered first: a world-map node, a tower floor or a daily
-// challenge (the arena's duels and the raid's rooms join them here once the
-// game has them).
+// What a run entered first: a world-map node, a tower floor, a daily
+// challenge or an arena duel (the raid's rooms join them here once the game
+// has them).
 struct RunEntry {
-    enum class Mode { Node, TowerFloor, DailyChallenge };
+    enum class Mode { Node, TowerFloor, DailyChallenge, ArenaDuel };
+
+    // An arena duel's opponent and the rank it is shown with.
+    struct Duel {
+        // The opponent's hero snapshot (JSON) as a file.
+        std::string opponent;
+        // An ArenaTier value, BRONZE 0 to CHAMPION 5; GOLD unless given.
+        int32_t tier = 2;
+        // 1 (highest) to 5.
+        int32_t division = 3;
+        // The opponent's MMR rank (a champion's), else 0.
+        int32_t rank = 0;
+
+        friend bool operator==(const Duel&, const Duel&) = default;
+    };
 
     Mode mode = Mode::Node;
     // The node's id, the floor's number or the challenge dungeon's id.
@@ -18,8 +33,11 @@ struct RunEntry {
     // A daily challenge's rounds as its entry drew them (their sample ids,
     // in round order); empty for the other modes.
     std::vector<int32_t> rounds;
+    // Only for an arena duel (whose id is 0).
+    std::optional<Duel> duel = std::nullopt;
 
-    // "node 3", "tower floor 2" or "daily challenge 4".
+    // "node 3", "tower floor 2", "daily challenge 4" or "arena duel with
+    // <opponent file>".
     std::string Name() const;
     // The name, and a daily challenge's rounds: "daily challenge 4 of rounds 11, 25, 31".
     std::string Describe() const;

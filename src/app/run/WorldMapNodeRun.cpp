@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/arena/ArenaDuelBattleMode.h"
+#include "app/arena/ArenaDuelFromScript.h"
+#include "app/arena/ArenaDuelReport.h"
 #include "app/hub/MainScenePopup.h"
 #include "app/run/DecliningPlayer.h"
 #include "app/run/SignatureMoveUnlocks.h"
@@ -24,6 +27,7 @@
 #include "core/ListenerHandle.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/modes/arena/ArenaModeLogic.h"
 #include "dungeon/modes/daily/DailyChallengeModeLogic.h"
 #include "dungeon/modes/tower/BloodyTowerModeLogic.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
@@ -34,6 +38,7 @@
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/ArenaSignals.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/signals/SceneSignals.h"
@@ -104,6 +109,8 @@ struct BattleRecord {
     int32_t damageTaken = 0;
     int32_t monstersSpawned = 0;
     int frames = 0;
+    // An arena duel's fighters at its outcome: health and maximum health.
+    std::optional<ArenaDuelHealth> duelHealth;
 };
 
 dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, platform::engine::SceneObject** root) {
@@ -114,8 +121,10 @@ dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, p
 
 std::string ResultText(const BattleRecord& battle) {
     const bool challenge = battle.entry.mode == RunEntry::Mode::DailyChallenge;
+    const bool duel = battle.entry.mode == RunEntry::Mode::ArenaDuel;
     switch (battle.outcome) {
         case BattleRecord::Outcome::Won:
+            if (duel) return "won";
             return challenge ? fmt::format("won in round {0}", battle.round)
                              : fmt::format("won with {0} stars", battle.stars);
         case BattleRecord::Outcome::Lost:
@@ -133,6 +142,7 @@ std::string KindName(const BattleRecord& battle) {
     switch (battle.entry.mode) {
         case RunEntry::Mode::TowerFloor: return "Tower floor";
         case RunEntry::Mode::DailyChallenge: return "Daily challenge";
+        case RunEntry::Mode::ArenaDuel: return "Arena duel";
         case RunEntry::Mode::Node: break;
     }
     return "World-map node";
@@ -283,6 +293,8 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::TowerFloor, tower->Floor().floor, {}}, seed);
                 else if (const auto* challenge = dynamic_cast<const dungeon::DailyChallengeModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::DailyChallenge, challenge->Dungeon().id, challenge->GetRoundIds()}, seed);
+                else if (dynamic_cast<const dungeon::ArenaModeLogic*>(mode.get()))
+                    Watch({RunEntry::Mode::ArenaDuel, 0, {}, settings.duel}, seed);
                 else if (mode)
                     Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
             });
@@ -304,6 +316,28 @@ struct WorldMapNodeRun::Parts {
             }
         } catch (const std::exception& failure) {
             error = fmt::format("The battle of tower floor {0} could not be loaded: {1}", floor, failure.what());
+            core::DLog::LogError(error);
+        }
+    }
+
+    // Loads the duel of the current hero against the settings' opponent;
+    // an opponent that cannot be fought loads nothing and is kept as the
+    // error.
+    void LoadDuel(const RunEntry::Duel& duel) {
+        try {
+            HearLoads();
+            userdata::MainCharacterData* hero = currentHero();
+            if (hero == nullptr) throw std::runtime_error("The account has no hero to duel with");
+            auto parameter = DuelAgainstFile(application.Injection(), *hero, duel);
+            if (!parameter.Ok()) {
+                error = parameter.ErrorMessage();
+                core::DLog::LogError(error);
+                return;
+            }
+            auto mode = MakeArenaDuelMode(application.Injection(), std::move(parameter).Value());
+            application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(mode, NextSeed());
+        } catch (const std::exception& failure) {
+            error = fmt::format("The arena duel could not be loaded: {0}", failure.what());
             core::DLog::LogError(error);
         }
     }
@@ -336,6 +370,26 @@ struct WorldMapNodeRun::Parts {
                 record->reason = parameters.Reason;
             });
         if (record->entry.mode == RunEntry::Mode::DailyChallenge) ListenToTheChallengeEnd(binder, record);
+        if (record->entry.mode == RunEntry::Mode::ArenaDuel) ListenToTheDuelEnd(binder, record);
+    }
+
+    // A duel ends in the arena's own win or loss, with both fighters'
+    // health as they stand.
+    static void ListenToTheDuelEnd(platform::inject::InjectionBinder& binder, const std::shared_ptr<BattleRecord>& record) {
+        binder.Get<dungeon::LoseBattleSignal>()->AddListener(
+            [record](battle::DungeonLoseReason reason) { record->reason = reason; });
+        const auto board = binder.Get<dungeon::DungeonService>();
+        const std::weak_ptr<dungeon::DungeonService> weakBoard = board;
+        const auto ended = [record, weakBoard](BattleRecord::Outcome outcome) {
+            record->outcome = outcome;
+            if (const auto still = weakBoard.lock()) record->duelHealth = ArenaDuelHealthOf(*still);
+        };
+        binder.Get<dungeon::OnWinArenaSignal>()->AddListener([ended](const dungeon::ArenaMode&) { ended(BattleRecord::Outcome::Won); });
+        binder.Get<dungeon::OnLoseArenaSignal>()->AddListener([ended](const dungeon::ArenaMode&) { ended(BattleRecord::Outcome::Lost); });
+        binder.Get<dungeon::OnWinArenaInReplayModeSignal>()->AddListener(
+            [ended](const dungeon::ArenaMode&) { ended(BattleRecord::Outcome::Won); });
+        binder.Get<dungeon::OnLoseArenaInReplayModeSignal>()->AddListener(
+            [ended](const dungeon::ArenaMode&) { ended(BattleRecord::Outcome::Lost); });
     }
 
     // A daily challenge ends in its own result, won or lost in a round.
@@ -449,6 +503,10 @@ WorldMapNodeRun::~WorldMapNodeRun() = default;
 std::string WorldMapNodeRun::Start() {
     userdata::MainCharacterData* hero = parts->currentHero();
     if (hero == nullptr) throw std::runtime_error("The account has no hero to enter the battle with");
+    if (parts->settings.duel) {
+        parts->LoadDuel(*parts->settings.duel);
+        return parts->error;
+    }
     if (parts->settings.floor) {
         const int32_t floor = *parts->settings.floor;
         PrepareHeroForTheTower(*hero, *parts->configs);
@@ -484,7 +542,11 @@ void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
 
 bool WorldMapNodeRun::Settled() const {
     const bool doneWaiting = parts->arrived || parts->framesAway > kLeaveFrameLimit;
-    return parts->battles.empty() || (parts->left && doneWaiting) || !parts->error.empty();
+    // A duel's result screens come with the arena's road: its outcome ends it.
+    const BattleRecord* current = parts->Current();
+    const bool duelOver = current != nullptr && current->entry.mode == RunEntry::Mode::ArenaDuel &&
+                          current->outcome != BattleRecord::Outcome::Playing;
+    return parts->battles.empty() || (parts->left && doneWaiting) || duelOver || !parts->error.empty();
 }
 
 const std::string& WorldMapNodeRun::Error() const { return parts->error; }
@@ -518,6 +580,11 @@ std::string WorldMapNodeRun::Summary() const {
         const HeroTotals after = battle.after                        ? *battle.after
                                  : i + 1 < parts->battles.size() ? parts->battles[i + 1]->before
                                                                   : now;
+        if (battle.entry.mode == RunEntry::Mode::ArenaDuel) {
+            summary += DuelSummary(battle.entry, battle.seed, HeroName(hero), ResultText(battle), battle.seconds,
+                                   battle.duelHealth);
+            continue;
+        }
         summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", KindName(battle), battle.entry.id, battle.seed,
                                HeroName(hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));

@@ -43,6 +43,9 @@ struct NodeRunSettings {
     // A tower floor entered instead of the node, through the tower's check
     // and entry commands.
     std::optional<int32_t> floor = std::nullopt;
+    // An arena duel entered instead of the node, against the opponent of
+    // the duel's file.
+    std::optional<RunEntry::Duel> duel = std::nullopt;
     // A script still playing is the player: the declining player waits
     // until it has ended. None: no script.
     std::function<bool()> scriptPlays = nullptr;

@@ -30,6 +30,8 @@ namespace battle {
 // for a replayed duel, the recorded inputs by frame key ("frame_<n>").
 struct ArenaModeParameter {
     struct ReplayData {
+        // The seed the recorded duel was fought with.
+        int32_t randomSeed = 0;
         // The recorded input log by frame key.
         InputLogDataComponent::InputLog inputs;
     };
@@ -39,6 +41,10 @@ struct ArenaModeParameter {
     // The opponent's rank: tier, and division from 1 (highest) to 5.
     battle::ArenaTier ArenaTier = battle::ArenaTier::UNDIFINED;
     int32_t ArenaDivision = 5;
+    // The opponent's MMR rank for a champion, else 0.
+    int32_t rank = 0;
+    // The opponent's character id, sent with the duel's result.
+    std::string OpponentId;
     std::optional<ReplayData> ArenaReplayData;
 
     bool IsReplay() const { return ArenaReplayData.has_value(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform::inject {
+class CommandBinder;
 class InjectionBinder;
 class MediationBinder;
 }  // namespace platform::inject
@@ -9,13 +10,17 @@ namespace dungeon {
 
 // What the arena's screens bind in every battle scene beside the scene's own
 // table: the mediator of the table's waiting arena health-bar row
-// (ArenaCharacterHealthBarView to ArenaCharacterHealthBarMediatior). The
+// (ArenaCharacterHealthBarView to ArenaCharacterHealthBarMediatior) and the
+// duel's versus popup (ShowArenaVersusPopupSignal to its command). The
 // battle scene calls it once its table is bound, when the application binds
-// one.
+// one; the duel's opening removes the versus popup through it.
 class ArenaBattleScreens {
 public:
     virtual ~ArenaBattleScreens() = default;
-    virtual void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::MediationBinder& views) = 0;
+    virtual void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::CommandBinder& commands,
+                             platform::inject::MediationBinder& views) = 0;
+    // Destroys the versus popup of the battle; nothing when none shows.
+    virtual void DestroyVersusPopup(platform::inject::InjectionBinder& battle) = 0;
 };
 
 }  // namespace dungeon

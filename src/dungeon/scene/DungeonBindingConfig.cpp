@@ -17,6 +17,8 @@
 #include "dungeon/death/LoseBattleCmd.h"
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
+#include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
+#include "dungeon/modes/arena/ArenaSetupCmds.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/ports/RaidBattleSteps.h"
@@ -227,15 +229,15 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
-        SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
+        SignalToCommand<InitArenaInterfaceSignal, InitArenaInterfaceCmd>(),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
-        SignalToCommand<OnArenaStartBattleSignal>("OnArenaStartBattleCmd"),
+        SignalToCommand<OnArenaStartBattleSignal, OnArenaStartBattleCmd>(),
         SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),
         SignalToCommand<OnLoseArenaSignal>("OnLoseArenaCmd"),
         SignalToCommand<ShowArenaLosePopupSignal>("ShowArenaLosePopupCmd"),
         SignalToCommand<OnWinArenaSignal>("OnWinArenaCmd"),
         SignalToCommand<ShowArenaOpponentInfoPopupSignal>("ShowArenaOpponentInfoPopupCmd"),
-        SignalToCommand<SelectArenaRuneSignal>("SelectArenaRuneCmd"),
+        SignalToCommand<SelectArenaRuneSignal, SelectArenaRuneCmd>(),
         SignalToCommand<UpdateFirstAnniversaryQuestProgressSignal>("UpdateFirstAnniversaryQuestProgressCmd"),
         SignalToCommand<ChangeToArcaneFormSignal, ChangeToArcaneFormCmd>(),
         SignalToCommand<UpdateArcaneFormRemainingDurationSignal, UpdateArcaneFormRemainingDurationCmd>(),
@@ -282,7 +284,7 @@ void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& inject
     if (const auto challengeScreens = injectionBinder.TryGet<DailyChallengeBattleScreens>())
         challengeScreens->MapBindings(injectionBinder, commandBinder);
     if (const auto arenaScreens = injectionBinder.TryGet<ArenaBattleScreens>())
-        arenaScreens->MapBindings(injectionBinder, mediationBinder);
+        arenaScreens->MapBindings(injectionBinder, commandBinder, mediationBinder);
     if (const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>()) raidSteps->MapSceneBindings(injectionBinder, commandBinder);
 }
 

@@ -170,6 +170,7 @@ void AbsSpawnCharacterCmd::Run() {
         Required(services.cosmeticWeaponLoading, "CosmeticWeaponPrefabLoadingOperation");
     Required(services.equipmentDresser, "HeroEquipmentDresser");
     Required(services.addWing, "AddWingToCharacterModelAction");
+    BeforeSpawn();
     mainCharacterData = MainCharacterData();
     const userdata::MainCharacterData& hero = Required(mainCharacterData.get(), "MainCharacterData");
     Retain();

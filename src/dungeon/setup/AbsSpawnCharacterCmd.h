@@ -115,6 +115,8 @@ public:
 protected:
     explicit AbsSpawnCharacterCmd(Services services);
 
+    // What a variant does before the spawn starts; nothing by default.
+    virtual void BeforeSpawn() {}
     virtual std::shared_ptr<userdata::MainCharacterData> MainCharacterData() = 0;
     virtual platform::engine::Vector3 PositionSpawn() = 0;
     virtual core::Entity* CreateEntityFromTemplate(const battle::MainCharacterTemplateArgs& args) = 0;

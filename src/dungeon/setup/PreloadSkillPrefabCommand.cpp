@@ -18,26 +18,27 @@
 
 namespace dungeon {
 
+PreloadSkillPrefab::Services PreloadSkillPrefabCommand::PreloadServicesOf(const platform::inject::InjectionBinder& binder) {
+    const auto scene = BattleSceneServices::Of(binder);
+    auto* runData = scene.board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
+    const auto staticData = binder.TryGet<GameStaticData>();
+    return PreloadSkillPrefab::Services{
+        runData ? runData->MainCharacterData() : nullptr,
+        scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
+        binder.TryGet<core::ResourcesLoader>().get(),
+        scene.battleModeLogic,
+        staticData ? staticData->GetConfigManager() : nullptr,
+        scene.battleField->dungeonConfig.get(),
+        scene.board,
+        scene.board->GetEntry<core::RoutineRunner*>(DungeonService::Keys::ROUTINE_RUNNER),
+        runData,
+        binder.TryGet<HeroProgress>().get(),
+        binder.TryGet<CosmeticWeaponPrefabLoadingOperation>().get(),
+        binder.TryGet<DailyChallengePoolCounts>().get()};
+}
+
 PreloadSkillPrefabCommand::PreloadSkillPrefabCommand(const platform::inject::InjectionBinder& binder)
-    : PreloadSkillPrefabCommand([&binder] {
-          const auto scene = BattleSceneServices::Of(binder);
-          auto* runData = scene.board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
-          const auto staticData = binder.TryGet<GameStaticData>();
-          PreloadSkillPrefab::Services preload{
-              runData ? runData->MainCharacterData() : nullptr,
-              scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
-              binder.TryGet<core::ResourcesLoader>().get(),
-              scene.battleModeLogic,
-              staticData ? staticData->GetConfigManager() : nullptr,
-              scene.battleField->dungeonConfig.get(),
-              scene.board,
-              scene.board->GetEntry<core::RoutineRunner*>(DungeonService::Keys::ROUTINE_RUNNER),
-              runData,
-              binder.TryGet<HeroProgress>().get(),
-              binder.TryGet<CosmeticWeaponPrefabLoadingOperation>().get(),
-              binder.TryGet<DailyChallengePoolCounts>().get()};
-          return Services{preload, scene.sceneLoader};
-      }()) {}
+    : PreloadSkillPrefabCommand(Services{PreloadServicesOf(binder), BattleSceneServices::Of(binder).sceneLoader}) {}
 
 void PreloadSkillPrefabCommand::Run() {
     const PreloadSkillPrefab::Services& preload = services.preload;

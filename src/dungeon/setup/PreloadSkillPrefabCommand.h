@@ -28,6 +28,10 @@ public:
     // blackboard); the battle field's dungeon definitions.
     explicit PreloadSkillPrefabCommand(const platform::inject::InjectionBinder& binder);
 
+    // The preload's services in a battle scene, for the hero of the run's
+    // hero queries.
+    static PreloadSkillPrefab::Services PreloadServicesOf(const platform::inject::InjectionBinder& binder);
+
 private:
     void Run() override;
 

@@ -57,8 +57,7 @@ void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     mediationBinder.Bind<StartNewSeasonPopup, StartNewSeasonPopupMediator>();
     mediationBinder.Bind<UserInfoPopup, UserInfoPopupMediator>();
     // The battle scenes' share of the arena screens.
-    if (!injectionBinder.HasBinding<dungeon::ArenaBattleScreens>())
-        injectionBinder.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
+    BindArenaBattleScreens(injectionBinder);
 }
 
 }  // namespace features

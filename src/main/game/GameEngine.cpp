@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/arena/ArenaDuelFromScript.h"
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
 #include "core/DLog.h"
@@ -48,6 +49,17 @@ app::RunIdentity StartInput(const GameOptions& options, GamePlatform& platform, 
     return asked.Value();
 }
 
+// An arena duel's opponent file found where the run starts, so that a
+// record names it wherever it is replayed from.
+std::optional<app::RunEntry> WithOpponentFile(std::optional<app::RunEntry> entry, const std::optional<std::string>& script) {
+    if (entry && entry->duel) {
+        const std::optional<std::filesystem::path> scriptFile =
+            script ? std::optional<std::filesystem::path>(*script) : std::nullopt;
+        entry->duel->opponent = app::ResolveOpponentFile(entry->duel->opponent, scriptFile);
+    }
+    return entry;
+}
+
 // The seed asked for, or one drawn now, before any battle runs.
 int32_t BattleSeed(std::optional<int32_t> asked) {
     if (asked) return *asked;
@@ -83,7 +95,7 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
       loop(platform.device->GetEvents(), platform.device->GetQueue(), time, scene, platform.device->GetWindow(),
            platform.device->GetFastClock()),
       asked_(StartInput(options, platform, loop, scene, keyBindings)),
-      played{BattleSeed(asked_.seed), asked_.entry, asked_.fromHub},
+      played{BattleSeed(asked_.seed), WithOpponentFile(asked_.entry, options.script), asked_.fromHub},
       entersDirectly(played.entry && !played.fromHub),
       art(std::make_unique<platform::render::ArtLibrary>(contentFolder / "art")),
       interfacePass(&platform.device->GetFonts()),

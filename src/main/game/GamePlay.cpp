@@ -174,10 +174,12 @@ void GamePlay::StartRun() {
     platform::engine::ScriptedInput* const road = road_;
     const std::optional<app::RunEntry>& entry = engine_.played.entry;
     const bool floor = entry && entry->mode == app::RunEntry::Mode::TowerFloor;
+    const bool duel = entry && entry->mode == app::RunEntry::Mode::ArenaDuel;
     run.emplace(context, engine_.scene, configs.GetConfigManager(), CurrentHero, &engine_.interfaceEvents,
-                app::NodeRunSettings{entry && !floor ? entry->id : 1, *engine_.played.seed,
+                app::NodeRunSettings{entry && !floor && !duel ? entry->id : 1, *engine_.played.seed,
                                      options_.autoPlay.value_or(headless_), headless_ && untilSettled_,
                                      floor ? std::optional<int32_t>(entry->id) : std::nullopt,
+                                     entry ? entry->duel : std::nullopt,
                                      [road] { return road != nullptr && !road->Finished(); }});
     if (!engine_.entersDirectly) {
         // The player enters what the screens offer; the run watches it.

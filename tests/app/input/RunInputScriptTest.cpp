@@ -82,6 +82,8 @@ TEST(RunInputScript, ABadLineIsRefusedNamingItsNumber) {
 const RunEntry kNode2{RunEntry::Mode::Node, 2, {}};
 const RunEntry kFloor3{RunEntry::Mode::TowerFloor, 3, {}};
 const RunEntry kChallenge1{RunEntry::Mode::DailyChallenge, 1, {11, 25, 31}};
+const RunEntry kGoldDuel{RunEntry::Mode::ArenaDuel, 0, {}, RunEntry::Duel{"rival.json", 2, 3, 0}};
+const RunEntry kChampionDuel{RunEntry::Mode::ArenaDuel, 0, {}, RunEntry::Duel{"/x/champ.json", 5, 1, 12}};
 
 // The opening line may come after blank lines, but before any other. It
 // names the run's mode, what it entered and from where; the first records'
@@ -103,6 +105,24 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         {"a tower floor", R"({"seed": 7, "mode": "tower", "floor": 3, "from": "title"})", "", {7, kFloor3, false}},
         {"a daily challenge", R"({"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 25, 31], "from": "hub"})",
          "", {7, kChallenge1, true}},
+        {"an arena duel of the default rank", R"({"seed": 7, "arena": "rival.json"})", "", {7, kGoldDuel, false}},
+        {"an arena duel against a champion",
+         R"({"seed": 7, "arena": "/x/champ.json", "tier": "CHAMPION", "division": 1, "rank": 12})", "",
+         {7, kChampionDuel, false}},
+        {"a duel's tier that names none", R"({"arena": "rival.json", "tier": "WOOD"})",
+         R"(needs a 'tier' of "BRONZE", "SILVER", "GOLD", "PLATINUM", "DIAMOND" or "CHAMPION")", {}},
+        {"a duel's undefined tier", R"({"arena": "rival.json", "tier": "UNDIFINED"})",
+         R"(needs a 'tier' of "BRONZE", "SILVER", "GOLD", "PLATINUM", "DIAMOND" or "CHAMPION")", {}},
+        {"division 6", R"({"arena": "rival.json", "division": 6})", "needs a whole 'division' of 1 to 5", {}},
+        {"division 0", R"({"arena": "rival.json", "division": 0})", "needs a whole 'division' of 1 to 2147483647", {}},
+        {"a negative rank", R"({"arena": "rival.json", "rank": -1})", "needs a whole 'rank' of 0 to 2147483647", {}},
+        {"no opponent file", R"({"arena": ""})", "needs the 'arena' opponent's hero file as a text", {}},
+        {"an opponent that is no file name", R"({"arena": 3})", "needs the 'arena' opponent's hero file as a text", {}},
+        {"a duel with a node as well", R"({"arena": "rival.json", "node": 1})", "has 'node', which an arena duel does not have",
+         {}},
+        {"a duel walked to", R"({"arena": "rival.json", "from": "hub"})", "has 'from', which an arena duel does not have", {}},
+        {"a duel's rank without the duel", R"({"seed": 7, "node": 2, "tier": "GOLD"})",
+         "has 'tier', which only an arena duel's line has", {}},
         {"node 0", R"({"seed": 7, "node": 0})", "needs a whole 'node' of 1 to 2147483647", {}},
         {"a seed beyond 32 bits", R"({"seed": 4294967296})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
         {"a seed as text", R"({"seed": "7"})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
@@ -144,6 +164,7 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
 TEST(RunInputScript, TheOpeningLineOfARecordReadsBackAsItsRun) {
     const RunIdentity runs[] = {
         {7, kNode2, false}, {7, kNode2, true}, {-3, kFloor3, false}, {7, kChallenge1, true}, {7, std::nullopt, false},
+        {7, kGoldDuel, false}, {7, kChampionDuel, false},
     };
     for (const RunIdentity& run : runs) {
         const std::string line = RunInputScript::OpeningLine(run);
@@ -153,6 +174,8 @@ TEST(RunInputScript, TheOpeningLineOfARecordReadsBackAsItsRun) {
         EXPECT_EQ(script.Identity(), run);
     }
     EXPECT_EQ(RunInputScript::OpeningLine({7, kFloor3, false}), R"({"seed":7,"mode":"tower","floor":3,"from":"title"})");
+    EXPECT_EQ(RunInputScript::OpeningLine({7, kGoldDuel, false}),
+              R"({"seed":7,"arena":"rival.json","tier":"GOLD","division":3,"rank":0})");
 }
 
 TEST(RunInputScript, BattleInputComesInTickOrderAndTheOtherLinesStayThePlatforms) {
@@ -204,6 +227,9 @@ TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndEntry) {
          "the script is a record of tower floor 3, but --node 1 was given", {}},
         {"a node's record with a floor", {std::nullopt, floor1, false}, {7, kNode2, false},
          "the script is a record of node 2, but --floor 1 was given", {}},
+        {"a duel's record with a node", {std::nullopt, node1, false}, {7, kGoldDuel, false},
+         "the script is a record of arena duel with rival.json, but --node 1 was given", {}},
+        {"a duel's record with its seed", {7, std::nullopt, false}, {7, kGoldDuel, false}, "", {7, kGoldDuel, false}},
         {"a daily challenge's record with a node", {std::nullopt, node1, false}, {7, kChallenge1, true},
          "the script is a record of daily challenge 1, but --node 1 was given", {}},
         {"a walk from the hub entered from the title", {std::nullopt, kNode2, false}, {7, kNode2, true},

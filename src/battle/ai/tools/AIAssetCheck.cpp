@@ -93,6 +93,8 @@ public:
         if (monsters != nullptr) wanted = monsters->GetListBehaviour();
         for (int hero = 1; hero <= kHeroTabs; ++hero) {
             wanted.push_back(fmt::format(fmt::runtime(CharacterAIName::MAIN_CHARACTER_FORMAT), hero));
+            // The duel's opponents play the champion tab at every tier.
+            wanted.push_back(fmt::format(fmt::runtime(CharacterAIName::MAIN_CHARACTER_ARENA_FORMAT), "CHAMPION", hero));
         }
         for (const std::string& tab : wanted) {
             if (!tabs.contains(tab)) Add(fmt::format("the AI tag '{0}' has no tab", tab));

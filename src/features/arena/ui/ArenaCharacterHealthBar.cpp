@@ -1,7 +1,12 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 
+#include <memory>
+
 #include "dungeon/signals/ArcaneFormSignals.h"
+#include "dungeon/signals/ArenaSignals.h"
+#include "features/arena/ui/ShowArenaVersusPopupCmd.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
 #include "platform/ui/Parts.h"
@@ -33,8 +38,19 @@ void ArenaCharacterHealthBarMediatior::OnRegister() {
                      [&view](core::Entity* entity, float progress) { view.UpdateArcaneFormHpBar(entity, progress); });
 }
 
-void ArenaBattleScreenBindings::MapBindings(platform::inject::InjectionBinder&, platform::inject::MediationBinder& views) {
+void ArenaBattleScreenBindings::MapBindings(platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands,
+                                           platform::inject::MediationBinder& views) {
     views.Bind<ArenaCharacterHealthBarView, ArenaCharacterHealthBarMediatior>();
+    commands.Bind<dungeon::ShowArenaVersusPopupSignal>().To<ShowArenaVersusPopupCmd>();
+}
+
+void ArenaBattleScreenBindings::DestroyVersusPopup(platform::inject::InjectionBinder& battle) {
+    ShowArenaVersusPopupCmd::Destroy(battle);
+}
+
+void BindArenaBattleScreens(platform::inject::InjectionBinder& application) {
+    if (!application.HasBinding<dungeon::ArenaBattleScreens>())
+        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
 }
 
 }  // namespace features

@@ -46,10 +46,17 @@ public:
     void OnRegister() override;
 };
 
-// Binds the bar's mediator in each battle scene.
+// Binds the bar's mediator and the versus popup's command in each battle
+// scene.
 class ArenaBattleScreenBindings final : public dungeon::ArenaBattleScreens {
 public:
-    void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::MediationBinder& views) override;
+    void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::CommandBinder& commands,
+                     platform::inject::MediationBinder& views) override;
+    void DestroyVersusPopup(platform::inject::InjectionBinder& battle) override;
 };
+
+// The arena's battle screens (ArenaBattleScreens) for every battle scene in
+// the binder; once.
+void BindArenaBattleScreens(platform::inject::InjectionBinder& application);
 
 }  // namespace features

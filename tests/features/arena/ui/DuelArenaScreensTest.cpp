@@ -405,7 +405,7 @@ TEST(ArenaHealthBarTest, OnlyItsOwnFightersArcaneFormLightsTheBar) {
     battle.Injection().Bind<dungeon::ChangeToArcaneFormSignal>().ToSingleton();
     battle.Injection().Bind<dungeon::BackToNormalFormSignal>().ToSingleton();
     battle.Injection().Bind<dungeon::UpdateArcaneFormRemainingDurationSignal>().ToSingleton();
-    screens->MapBindings(battle.Injection(), battle.Mediation());
+    screens->MapBindings(battle.Injection(), battle.Commands(), battle.Mediation());
 
     platform::engine::SceneObject& home = world.Scene().CreateObject("BattleHome");
     home.AddComponent<platform::inject::ContextView>(battle);
