@@ -891,6 +891,10 @@ DRAWERS = [
     (r"^(button_|win_button$|win_offer$|btn_|tab)", panel),
     (r"(_bg|_panel|panel_|_frame|frame_|banner)", panel),
     (r"^(item_frame_|bg_rarity_|tier_badge$|badge_)", panel),
+    (r"^icon_resources_crystal$", gem),
+    (r"^icon_resources_soul$", soul),
+    (r"^icon_videoPoint$", ticket),
+    (r"^icon_event_coin$", medal),
 ]
 
 

@@ -279,8 +279,9 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
         std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads),
                                                      std::move(attribution), std::move(metric)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    // The shop's binding binds both to its commands, which say the screens
-    // are coming: then these stand-ins are not needed.
+    // Where the shop's binding is mapped, it binds both to its commands (the
+    // shop opens; the first-time offer still says it is coming) and these
+    // stand-ins are not needed.
     BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
     BindIfAbsent<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));

@@ -5,6 +5,8 @@
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/ShopResultSignals.h"
+#include "features/shop/ui/ShopPopup.h"
+#include "features/shop/ui/ShopPurchaseConfirmPopup.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"

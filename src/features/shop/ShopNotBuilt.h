@@ -59,13 +59,11 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuyTreasureCmd, BuyTreasureSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopPopupCmd, dungeon::ShowShopPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureChestFxPopupCmd, ShowShopTreasureChestFxPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopVendorPopupCmd, ui::ShowShopVendorPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasurePopupCmd, ui::ShowShopTreasurePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopPurchaseConfirmPopupCmd, ShowShopPurchaseConfirmPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyShopVendorItemCmd, BuyShopVendorItemSignal);
 SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemCmd, BuyShopBlackFridayItemSignal);
 SHOP_NOT_BUILT_COMMAND(SaveShopVendorDataCmd, SaveShopVendorDataSignal);

@@ -4,6 +4,8 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ui/ShopPopup.h"
+#include "features/shop/ui/ShopPurchaseConfirmPopup.h"
 
 namespace test_support {
 
