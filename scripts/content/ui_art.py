@@ -726,6 +726,16 @@ def plus(w, h, c):
     return svg(w, h, plus_shape(w / 2, h / 2, min(w, h) * 0.42, c, f"{max(1.0, min(w, h) / 14):.1f}"))
 
 
+def save_disk(w, h, c):
+    """The autosave's disk: a square body with a cut corner, its label and its shutter."""
+    m = 2.0
+    body = (f'<path d="M {m} {m} H {w * 0.74:.1f} L {w - m} {h * 0.26:.1f} V {h - m} H {m} Z"/>')
+    label_ = f'<rect x="{w * 0.22:.1f}" y="{h * 0.52:.1f}" width="{w * 0.56:.1f}" height="{h * 0.36:.1f}" rx="1.5"/>'
+    shutter = f'<rect x="{w * 0.3:.1f}" y="{m + 1:.1f}" width="{w * 0.36:.1f}" height="{h * 0.26:.1f}"/>'
+    return svg(w, h, outlined(body, c, 2) + "\n" + outlined(label_, "#F9FAFB", 1.5) + "\n" +
+               outlined(shutter, shade(c, -0.35), 1.5))
+
+
 def dot(w, h, c):
     return svg(w, h, outlined(f'<circle cx="{w / 2:g}" cy="{h / 2:g}" r="{min(w, h) / 2 - 1.5:.1f}"/>', c, 1.5))
 
@@ -826,6 +836,7 @@ DRAWERS = [
     (r"^icon_activeSkill_(\d)_", None),
     (r"^skill_charge_pip$", dot),
     (r"^notify_dot$", dot),
+    (r"^icon_autosave$", save_disk),
     (r"^charge_badge$", veil),
     (r"^icon_bloodyTower$", tower),
     (r"^bg_7$", panel),

@@ -10,12 +10,17 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
+#include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/CraftingPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/online/GiftCodePopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
+#include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -28,6 +33,9 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     ui::RegisterShellComponents(registry, atlases);
     ui::RegisterItemInfoComponents(registry);
     features::RegisterEquipmentPopupComponents(registry);
+    features::RegisterChestPopupComponents(registry);
+    features::RegisterRuneQuantityPopupComponents(registry);
+    features::RegisterRuneInfoComponents(registry);
     features::RegisterSkillScreenComponents(registry, atlases);
     ui::RegisterMainSceneComponents(registry);
     ui::RegisterChallengeMapComponents(registry);
@@ -36,9 +44,11 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterDailyChallengeComponents(registry);
     features::RegisterGiftCodeComponents(registry);
     features::RegisterArenaScreenComponents(registry);
+    features::RegisterCraftingComponents(registry);
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
+    features::RegisterRaidBattleComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -45,7 +45,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/configuration/ConfigurationSignals.h"
-#include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"

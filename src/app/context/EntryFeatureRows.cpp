@@ -28,7 +28,7 @@
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/crafting/CraftingBindingConfig.h"
-#include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"

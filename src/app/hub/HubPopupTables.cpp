@@ -54,6 +54,7 @@ void AddHubReturnRoutes(PopupManager& popups, const platform::inject::InjectionB
     popups.AddAutoBack("RaidUserInfoPopup", Dispatching<features::CheckShowRaidPopupSignal>(signals, "CheckShowRaidPopupSignal"));
     popups.AddAutoBack("DailyChallengePopup", challengeMap);
     popups.AddAutoBack("DemonInvasionMainPopup", mainScene);
+    popups.AddAutoBack("CraftingPopup", mainScene);
 
     popups.AddBack("EquipmentPopup", "WorldmapPopup", worldMap);
     popups.AddBack("SkillManagerPopup", "WorldmapPopup", worldMap);
@@ -91,7 +92,7 @@ void AddHubPopupTables(ui::PopupManager& popups, const platform::inject::Injecti
                              "RuneManagerPopup", "ChallengeMapPopup", "BloodyTowerPopup", "CosmeticGalleryPopup",
                              "MasteryPopup", "ArenaPreparationPopup", "UserInfoPopup", "PetListPopup",
                              "PetManagerPopup", "CraftingMaterialManagerPopup", "RaidPreparationPopup",
-                             "RaidUserInfoPopup", "DailyChallengePopup"})
+                             "RaidUserInfoPopup", "DailyChallengePopup", "CraftingPopup"})
         popups.AddFullScreenPopup(name);
     AddHubReturnRoutes(popups, signals);
     popups.AddIgnoreDisable("AchievementUnlockNotifyPopup");

@@ -5,13 +5,23 @@
 #include <utility>
 
 #include "app/arena/ArenaSnapshotServices.h"
+#include "app/raid/RaidBattleMode.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/RaidMetric.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
+#include "dungeon/modes/raid/RaidTeamData.h"
+#include "features/raidboss/RaidEntryCommands.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "services/analytics/BaseData.h"
+#include "services/analytics/Metric.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/api/RaidHttpEndPoints.h"
@@ -23,6 +33,9 @@
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/raidboss/api/RaidCalls.h"
+#include "features/raidboss/battle/RaidBattleSetupCmds.h"
+#include "features/raidboss/battle/RaidDropRewardLogic.h"
+#include "features/equipment/UserDataUtils.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -111,6 +124,46 @@ features::RaidServices MakeRaidServices(platform::inject::InjectionBinder& binde
     return services;
 }
 
+features::RaidEntryServices MakeRaidEntryServices(platform::inject::InjectionBinder& binder,
+                                                 std::function<std::shared_ptr<config::ConfigManager>()> configs,
+                                                 std::function<int32_t(userdata::MainCharacterData&)> heroPower) {
+    features::RaidEntryServices entry;
+    entry.runState = [] { return core::Service::Get<features::RaidDataManager>(); };
+    entry.configs = configs;
+    entry.heroPower = std::move(heroPower);
+    entry.readCompanion = [&binder](const std::string& userId, features::MainCharacterDataStorage::ReadCallback callback) {
+        const auto storage = std::make_shared<features::RaidMainCharacterDataStorage>(
+            ArenaSnapshotServices(&binder, RaidCloudDatabaseSource(binder.TryGet<CloudPlatform>())));
+        // The storage lives until its answer.
+        storage->Read(userId, [storage, callback = std::move(callback)](bool success, const std::string& message,
+                                                                        std::shared_ptr<userdata::MainCharacterData> hero) {
+            callback(success, message, std::move(hero));
+        });
+    };
+    entry.makeMode = [&binder](const config::RaidBossConfig::Room& room, std::shared_ptr<const dungeon::RaidTeamData> team) {
+        return MakeRaidBossMode(binder, room, std::move(team));
+    };
+    entry.battleSeed = [] { return dungeon::BattleSeed{}; };
+    entry.uploadArenaSnapshot = [&binder](const userdata::MainCharacterData& hero) {
+        const auto storage = std::make_shared<features::MainCharacterDataStorage>(ArenaSnapshotServices(
+            &binder, CloudDatabaseSource(binder.TryGet<CloudPlatform>(), platform::cloud::CloudService::kDefaultDatabaseUrl)));
+        features::ArenaUtilities::Save(*storage, hero, [storage] {});
+    };
+    entry.dailyQuests = [&binder] { return binder.TryGet<dungeon::DailyQuestLogic>(); };
+    entry.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    entry.metric = [&binder] { return binder.TryGet<dungeon::Metric>(); };
+    entry.sendAncientEnterRaid = [&binder](const userdata::MainCharacterData& hero, const dungeon::AncientEquipmentMetric& ancient1,
+                                           const dungeon::AncientEquipmentMetric& ancient2) {
+        if (const auto metric = std::dynamic_pointer_cast<services::Metric>(binder.TryGet<dungeon::Metric>()))
+            metric->SendAncientEnterRaid(services::BaseData::OfRunningGame(hero), ancient1, ancient2);
+    };
+    entry.now = [&binder] {
+        const auto clock = binder.TryGet<platform::engine::TimeSource>();
+        return clock ? clock->ScaledSeconds() : 0.0;
+    };
+    return entry;
+}
+
 }  // namespace
 
 void GameRaid::AddCharacterRaidEntry(int32_t value) {
@@ -176,7 +229,7 @@ std::string GameRaidBattle::GetArenaErrorMessage(const dungeon::UpdateBattleResu
 
 bool GameRaidBattle::IsResultReported() {
     const auto table = services.table();
-    return (isOnlineMode && isOnlineMode()) || (table && !table->GetConfigConstants().disableSingleModeReward);
+    return (sources.isOnlineMode && sources.isOnlineMode()) || (table && !table->GetConfigConstants().disableSingleModeReward);
 }
 
 void GameRaidBattle::AddLocalBattleTime(const std::string& difficulty, int32_t seconds) {
@@ -186,19 +239,75 @@ void GameRaidBattle::AddLocalBattleTime(const std::string& difficulty, int32_t s
     hero->GetRaidData().AddLocalBattleTime(season ? season->GetSeasonId() : 0, difficulty, seconds);
 }
 
+void GameRaidBattle::SendBattleEnd(const dungeon::RaidBossModeLogic& mode, bool won, int32_t loseReason, int32_t battleDurationInMinutes) {
+    const auto metric = services.metric ? services.metric() : nullptr;
+    userdata::MainCharacterData* hero = mode.TeamData().MainCharacterData.get();
+    if (!metric || hero == nullptr) return;
+    dungeon::RaidBattleFacts facts;
+    facts.characterPower = sources.heroPower ? sources.heroPower(*hero) : 0;
+    facts.bossPower = RaidUtils::GetBossPower(mode);
+    facts.difficulty = features::RaidTypeExtends::ConvertToRaidDifficulty(mode.Room().GetDifficulty());
+    facts.online = sources.isOnlineMode && sources.isOnlineMode();
+    facts.seasonalCode = services.SeasonalCode();
+    if (won)
+        metric->SendCoreLoopWinRaid(*hero, facts, battleDurationInMinutes);
+    else
+        metric->SendCoreLoopLoseRaid(*hero, facts, loseReason, battleDurationInMinutes);
+}
+
+std::vector<config::RaidBossConfig::BattleReward> GameRaidBattle::DropRewards(
+    config::ScenarioDifficulty roomDifficulty, int32_t rank, const std::vector<const config::RaidBossConfig::BattleReward*>& pool,
+    battle::SeededDraws& draws) {
+    userdata::MainCharacterData* hero = services.hero();
+    const auto table = services.table();
+    if (hero == nullptr || !table) {
+        core::DLog::LogError("The raid battle's drops need the hero and the raid table: none dropped");
+        return {};
+    }
+    const userdata::RaidDifficulty difficulty = features::RaidTypeExtends::ConvertToRaidDifficulty(roomDifficulty);
+    const features::RaidDropRewardLogic logic(*table, sources.heroPower ? sources.heroPower(*hero) : 0, difficulty,
+                                              hero->GetRaidData().GetGlobalKill(difficulty));
+    return logic.DropRewards(rank, pool, draws);
+}
+
+std::optional<userdata::ItemInfo> GameRaidBattle::ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) {
+    return RaidUtils::ConvertBattleRewardToItemInfo(sources.rolls ? sources.rolls() : features::RandomRewardRolls{}, reward);
+}
+
 void BindRaidApplication(platform::inject::InjectionBinder& binder, std::function<std::shared_ptr<config::ConfigManager>()> configs,
                          std::function<userdata::MainCharacterData*()> currentHero) {
-    features::RaidServices services = MakeRaidServices(binder, std::move(configs), std::move(currentHero));
+    features::RaidServices services = MakeRaidServices(binder, configs, std::move(currentHero));
     binder.Bind<features::RaidServices>().ToValue(std::make_shared<features::RaidServices>(services));
     binder.Bind<RaidPort>().ToValue(std::make_shared<GameRaid>(services, [&binder](int32_t value) {
         if (const auto signal = binder.TryGet<features::AddCharacterRaidEntrySignal>()) signal->Dispatch(value);
     }));
-    const auto battle = std::make_shared<GameRaidBattle>(services, [] {
+    GameRaidBattle::Sources sources;
+    sources.isOnlineMode = [] {
         const auto raid = core::Service::Get<features::RaidDataManager>();
         return raid && raid->IsOnlineMode();
-    });
+    };
+    const auto heroPower = [&binder](userdata::MainCharacterData& hero) {
+        const auto progress = binder.TryGet<dungeon::HeroProgress>();
+        if (progress) return UserDataUtils::GetCharacterTotalPower(hero, *progress);
+        core::DLog::LogError("The hero's power needs the heroes' progress: it counts as 0");
+        return 0;
+    };
+    sources.heroPower = heroPower;
+    sources.rolls = [&binder] { return features::RandomRewardRolls::Of(binder); };
+    const auto battle = std::make_shared<GameRaidBattle>(services, std::move(sources));
     binder.Bind<dungeon::RaidBattleResults>().ToValue(battle);
     binder.Bind<dungeon::RaidSession>().ToValue(battle);
+    binder.Bind<dungeon::RaidBattleRewards>().ToValue(battle);
+    features::BindRaidBattle(binder);
+    // A raid battle left for the raid's screens asks for the preparation
+    // screen through the battle's own signal.
+    if (!binder.HasBinding<dungeon::ShowRaidPreparationPopupSignal>()) {
+        binder.Bind<dungeon::ShowRaidPreparationPopupSignal>().ToSingleton().CrossContext();
+        binder.Get<dungeon::ShowRaidPreparationPopupSignal>()->AddListener([&binder] {
+            if (const auto preparation = binder.TryGet<features::ShowRaidPreparationPopupSignal>()) preparation->Dispatch();
+        });
+    }
+    binder.Bind<features::RaidEntryServices>().ToValue(std::make_shared<features::RaidEntryServices>(MakeRaidEntryServices(binder, configs, heroPower)));
 }
 
 }  // namespace app

@@ -5,8 +5,10 @@
 
 #include "app/ports/RaidPort.h"
 #include "dungeon/ports/RaidBattleResultsPort.h"
+#include "dungeon/ports/RaidBattleRewardsPort.h"
 #include "dungeon/ports/RaidSessionPort.h"
 #include "features/raidboss/RaidServices.h"
+#include "features/rewards/RandomRewardRolls.h"
 
 namespace config {
 class ConfigManager;
@@ -36,14 +38,22 @@ private:
     std::function<void(int32_t)> addEntries;
 };
 
-// A raid battle's end: its result reported to the raid's cloud for the
-// current hero, the answered record copied into the hero's progress, and
-// the battle time booked into the hero's raid record.
-class GameRaidBattle final : public dungeon::RaidBattleResults, public dungeon::RaidSession {
+// A raid battle's end: its drops sized to the current hero's power and its
+// recorded global kills, its result reported to the raid's cloud for the
+// hero, the answered record copied into the hero's progress, and the battle
+// time booked into the hero's raid record.
+class GameRaidBattle final : public dungeon::RaidBattleResults, public dungeon::RaidSession, public dungeon::RaidBattleRewards {
 public:
-    // Whether the battle was played with a party.
-    explicit GameRaidBattle(features::RaidServices services, std::function<bool()> isOnlineMode)
-        : services(std::move(services)), isOnlineMode(std::move(isOnlineMode)) {}
+    struct Sources {
+        // Whether the battle was played with a party.
+        std::function<bool()> isOnlineMode;
+        // The power of the hero's total stats with its equipment at its level.
+        std::function<int32_t(userdata::MainCharacterData&)> heroPower;
+        // The rolls of the random kinds of reward.
+        std::function<features::RandomRewardRolls()> rolls;
+    };
+
+    GameRaidBattle(features::RaidServices services, Sources sources) : services(std::move(services)), sources(std::move(sources)) {}
 
     void UpdateBattleResult(config::ScenarioDifficulty roomDifficulty, bool bossDefeated,
                             std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override;
@@ -52,10 +62,19 @@ public:
 
     bool IsResultReported() override;
     void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override;
+    // Of the mode's hero: its power, the boss's, the room's difficulty, the
+    // online flag and the season's code.
+    void SendBattleEnd(const dungeon::RaidBossModeLogic& mode, bool won, int32_t loseReason, int32_t battleDurationInMinutes) override;
+
+    // None without a hero or a raid table (logged).
+    std::vector<config::RaidBossConfig::BattleReward> DropRewards(
+        config::ScenarioDifficulty roomDifficulty, int32_t rank,
+        const std::vector<const config::RaidBossConfig::BattleReward*>& pool, battle::SeededDraws& draws) override;
+    std::optional<userdata::ItemInfo> ConvertBattleRewardToItemInfo(const config::RaidBossConfig::BattleReward& reward) override;
 
 private:
     features::RaidServices services;
-    std::function<bool()> isOnlineMode;
+    Sources sources;
 };
 
 // The raid's services over the application's binder (read when used, so

@@ -46,6 +46,7 @@
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
+#include "features/raidboss/RaidEntryCommands.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapAdventureMode.h"
@@ -271,6 +272,7 @@ struct WorldMapNodeRun::Parts {
             challenge->battleRandom = std::make_shared<battle::SeededDraws>(settings.seed);
         if (const auto challenge = binder.TryGet<features::EnterDailyChallengeCmd::Services>())
             challenge->battleSeed = [this] { return NextSeed(); };
+        if (const auto raid = binder.TryGet<features::RaidEntryServices>()) raid->battleSeed = [this] { return NextSeed(); };
         entries = binder.Get<features::EnterDungeonSignal>();
         entriesHeard = entries->AddListener([this](int32_t nodeId) { enteringNode = nodeId; });
         loads = binder.Get<dungeon::LoadDungeonSignal>();

@@ -14,10 +14,10 @@ class CurrentHeroEquipmentRolls;
 
 namespace app {
 
-// Rolled rewards until the rune crafting lands. A piece is the current
-// hero's roll; a rune takes its kind and rarity from the row's rates,
-// weighed against their total, one to a stack, drawn from the engine's
-// generator.
+// Rolled rewards: a piece is the current hero's roll, a rune the rune
+// rules' roll of the random-rune row (one to a stack), both drawn from the
+// engine's generator as the caller seeded it. A roll that cannot be made
+// is logged and answers none.
 class StandInRandomRewards final : public dungeon::RandomRewards {
 public:
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;

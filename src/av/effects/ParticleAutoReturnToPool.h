@@ -72,6 +72,13 @@ public:
     std::vector<float> initParticleScale;
 
     void OnCreate(std::weak_ptr<EffectPool> pool) { ep_ = std::move(pool); }
+    // Keeps the effect with its holder for good: the life under way ends
+    // without returning it, and later showings start none (for a screen that
+    // shows the same effect again and again).
+    void KeepWithHolder() {
+        NewLife();
+        SetEnabled(false);
+    }
 
     // Nothing once the object is destroyed. Otherwise the particle sizes are
     // put back (DescaleEffect), the effect leaves its parent, and the parent

@@ -8,10 +8,11 @@
 
 namespace battle {
 
-// What an adventure, tower or trial run's hero templates read of the
-// player's hero: the hero itself and the loadout of one preset (the
-// adventure's, PVE, unless a trial tries another). Arena duels and raids
-// have their own run data; here there is neither a duel nor a raid hero.
+// What an adventure, tower, challenge, raid or trial run's hero templates
+// read of the player's hero: the hero itself and the loadout of one preset
+// (the adventure's, PVE, unless a trial tries another); in a raid it is also
+// the raid's hero. Arena duels have their own run data; here there is no
+// duel.
 class AdventureHeroRunData final : public HeroRunData {
 public:
     // The hero outlives the run data.
@@ -22,7 +23,9 @@ public:
     config::BattleMode BattleMode() const override;
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData() const override { return hero; }
     const ArenaModeParameter* ArenaParameter() const override { return nullptr; }
-    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override { return nullptr; }
+    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override {
+        return battleMode == config::BattleMode::RaidBoss ? hero : nullptr;
+    }
     // The game has no boost items to spend before a run yet.
     bool IsUsedBoostItem(userdata::BoostItemType) const override { return false; }
     void ClearDuelLogs() override {}

@@ -26,7 +26,7 @@ class SkillEquippedData;
 
 namespace battle {
 
-// What an arena duel hands its fighters: both heroes, the player's tier and,
+// What an arena duel hands its fighters: both heroes, the opponent's rank and,
 // for a replayed duel, the recorded inputs by frame key ("frame_<n>").
 struct ArenaModeParameter {
     struct ReplayData {
@@ -36,7 +36,9 @@ struct ArenaModeParameter {
 
     std::shared_ptr<userdata::MainCharacterData> leftData;
     std::shared_ptr<userdata::MainCharacterData> rightData;
+    // The opponent's rank: tier, and division from 1 (highest) to 5.
     battle::ArenaTier ArenaTier = battle::ArenaTier::UNDIFINED;
+    int32_t ArenaDivision = 5;
     std::optional<ReplayData> ArenaReplayData;
 
     bool IsReplay() const { return ArenaReplayData.has_value(); }

@@ -24,18 +24,11 @@ std::vector<userdata::EquipmentStat> AsEquipmentStats(const std::vector<userdata
     return converted;
 }
 
-
-// awakenLv / maxAwaken × the pet table's bonus.
-float AwakenBonus(int32_t awakenLv, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig,
-                  double AwakenEquipmentConstant::*bonus) {
-    const auto* equipmentConstant = awakenConfig.GetAwakenEquipmentConstant();
-    const auto* petConstant = petConfig.GetAwakenEquipmentConstant();
-    if (!equipmentConstant || !petConstant || equipmentConstant->awakenMaxLevel <= 0) return 0.0f;
-    const float share = static_cast<float>(awakenLv) / static_cast<float>(equipmentConstant->awakenMaxLevel);
-    return static_cast<float>(static_cast<double>(share) * (petConstant->*bonus));
-}
-
 }  // namespace
+
+std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsRaw(const userdata::PetConfigId& configId) {
+    return AsEquipmentStats(configId.bonusStats);
+}
 
 std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatWithEnhance(
     const userdata::PetConfigId& configId, int32_t enhanceLevel, const PetConfig& petConfig) {
@@ -73,8 +66,7 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(
     const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
     std::vector<userdata::EquipmentStat> stats =
         GetEquipmentMainStatWithEnhance(pet.PetConfigId, pet.enhanceLevel, petConfig);
-    const float bonus = AwakenBonus(PetUtilities::GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
-                                    &AwakenEquipmentConstant::bonusMainStat);
+    const float bonus = GetAwakenMainStatBonus(GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig);
     for (std::size_t i = 0; i < stats.size(); ++i)
         stats[i].value = stats[i].value + bonus * pet.PetConfigId.mainStat[i].value;
     return stats;
@@ -82,9 +74,8 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(
 
 std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsAwaken(
     const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
-    const float factor = 1.0f + AwakenBonus(PetUtilities::GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
-                                            &AwakenEquipmentConstant::bonusSubStat);
-    std::vector<userdata::EquipmentStat> stats = AsEquipmentStats(pet.PetConfigId.bonusStats);
+    const float factor = 1.0f + GetAwakenSubStatBonus(GetAwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig);
+    std::vector<userdata::EquipmentStat> stats = GetEquipmentSubStatsRaw(pet.PetConfigId);
     for (auto& stat : stats) stat.value = stat.value * factor;
     return stats;
 }

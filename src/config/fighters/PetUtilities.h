@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/economy/equipment/ComparerItemResult.h"
 #include "config/stats/EntityAbilities.h"
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -45,6 +46,70 @@ struct PetUtilities {
     // experience, bonus souls, item drop, damage against bosses, or the raw
     // player-versus-player bonus.
     static double GetStatValue(userdata::ShareStatType type, const EntityAbilities& abilities);
+
+    // What the shared item screens ask of a pet (enhancing, awakening,
+    // selling, comparing). Rows the pet table must hold (enhance, sell-price
+    // and stat-to-soul rows) are MissingKeyErrors when absent; a missing
+    // awaken row gives 0.
+
+    // The highest enhance level of the tier and rarity.
+    static int32_t GetEquipmentEnhanceMaxLevel(EquipmentTier tier, Rarity rarity, const PetConfig& petConfig);
+    // Souls for the step up to the level L = min(target, maxEnhance): the sum
+    // over the main stats of trunc(L × priceBase + gain × perStatToSoul).
+    static int32_t GetEnhanceEquipmentPrice(const userdata::PetConfigId& configId, int32_t targetLevelEnhance,
+                                            const PetConfig& petConfig);
+    // The step prices of levels 1 to the target.
+    static int32_t GetEnhanceEquipmentPriceFromLv1ToLevel(const userdata::PetConfigId& configId,
+                                                          int32_t targetLevelEnhance, const PetConfig& petConfig);
+    // The awaken experience per awaken level.
+    static int32_t GetEquipmentAwakenExpLevelRequire(Rarity rarity, EquipmentTier tier, const PetConfig& petConfig);
+    // (awakenLv / maxAwaken) × the pet table's main or sub bonus.
+    static float GetAwakenMainStatBonus(int32_t awakenLv, const PetConfig& petConfig,
+                                        const AwakenEquipmentConfig& awakenConfig);
+    static float GetAwakenSubStatBonus(int32_t awakenLv, const PetConfig& petConfig,
+                                       const AwakenEquipmentConfig& awakenConfig);
+    // The experience a pet gives as awaken material: materialExp +
+    // trunc(its own awaken exp × awakenExpConst).
+    static int32_t GetEquipmentAwakenMaterialExp(int32_t expAwaken, Rarity rarity, EquipmentTier tier,
+                                                 const PetConfig& petConfig);
+    // trunc(awakenPriceConst × priceBase).
+    static int32_t GetEquipmentAwakenSoulPricePerSlot(Rarity rarity, EquipmentTier tier, const PetConfig& petConfig);
+    // The awaken share of the sell price: trunc(soulPerSlot × q /
+    // awakenSellConst), q = awakenLevel × expRequire / materialExp in whole
+    // numbers (0 when materialExp is 0).
+    static int32_t GetEquipmnetAwakenSellPrice(const userdata::PetConfigId& configId, int32_t awakenLevel,
+                                               const PetConfig& petConfig);
+    // The rolled bonus stats, without the awaken bonus.
+    static std::vector<userdata::EquipmentStat> GetEquipmentSubStatsRaw(const userdata::PetConfigId& configId);
+    // Per enhanced main stat trunc(priceBase + value × perStatToSoul), plus
+    // the step prices up to the enhance level, plus the awaken share.
+    static int32_t GetEquipmentSellPriceBeforeDivide(const userdata::PetConfigId& configId, int32_t enhanceLevel,
+                                                     int32_t awakenLevel, const PetConfig& petConfig);
+    // trunc(the price before the division ÷ sellConst).
+    static int32_t GetEquipmentSellPrice(const userdata::PetConfigId& configId, int32_t enhanceLevel,
+                                         int32_t awakenLevel, const PetConfig& petConfig);
+
+    // The awakened bonus stats as lines with difference 0; none for no pet.
+    static std::vector<ShowSubStatParameter> GetnerateShowSubStatParameters(const userdata::PetCollectData* pet,
+                                                                           const PetConfig& petConfig,
+                                                                           const AwakenEquipmentConfig& awakenConfig);
+    // The final main stats as lines with difference 0; none for no pet.
+    static std::vector<ShowSubStatParameter> GenerateMainStatParameter(const userdata::PetCollectData* pet,
+                                                                       const PetConfig& petConfig,
+                                                                       const AwakenEquipmentConfig& awakenConfig);
+    // Each line of compareB whose stat type compareA has gets its value
+    // minus compareA's as its difference; compareA is not changed.
+    static void Comparer(const std::vector<ShowSubStatParameter>& compareA, std::vector<ShowSubStatParameter>& compareB);
+    // a on the left, b on the right, main compared with main and bonus with
+    // bonus, the differences on the right.
+    static ComparerItemResult ComparerTwoEquipment(const userdata::PetCollectData* a, const userdata::PetCollectData* b,
+                                                   const PetConfig& petConfig,
+                                                   const AwakenEquipmentConfig& awakenConfig);
+    // True for no current pet; false for the same pet; otherwise, when
+    // either has no main stat, whether the current one has none, else
+    // whether the target's first final main stat is the higher.
+    static bool IsPetStronger(const userdata::PetCollectData* current, const userdata::PetCollectData* target,
+                              const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig);
 };
 
 }  // namespace config

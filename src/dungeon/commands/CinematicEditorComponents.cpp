@@ -40,12 +40,12 @@ DungeonWinEffectEditor ReadWin(const ComponentFields& fields) {
     return e;
 }
 
-BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
-    BossWarningEffectEditor e;
+// The camera's trip to a target and back with the black mask, which the boss
+// entrance and the duel's opening share.
+template <class Editor>
+void ReadCameraTrip(const ComponentFields& fields, Editor& e) {
     e.MOVE_CAMERA_TO_BOSS_DURATION = fields.Float("MOVE_CAMERA_TO_BOSS_DURATION", e.MOVE_CAMERA_TO_BOSS_DURATION);
     e.HOLD_CAMERA_DURATION = fields.Float("HOLD_CAMERA_DURATION", e.HOLD_CAMERA_DURATION);
-    e.HELlMAG_HOLD_CAMERA_DURATION = fields.Float("HELlMAG_HOLD_CAMERA_DURATION", e.HELlMAG_HOLD_CAMERA_DURATION);
-    e.BOSS_ANIMATION_NAME = fields.String("BOSS_ANIMATION_NAME", e.BOSS_ANIMATION_NAME);
     e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION =
         fields.Float("MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION", e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION);
     e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET = fields.Float(
@@ -54,6 +54,13 @@ BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
         "DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET", e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
     e.SHOW_BLACK_MASK_DURATION = fields.Float("SHOW_BLACK_MASK_DURATION", e.SHOW_BLACK_MASK_DURATION);
     e.HIDE_BLACK_MASK_DURATION = fields.Float("HIDE_BLACK_MASK_DURATION", e.HIDE_BLACK_MASK_DURATION);
+}
+
+BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
+    BossWarningEffectEditor e;
+    ReadCameraTrip(fields, e);
+    e.HELlMAG_HOLD_CAMERA_DURATION = fields.Float("HELlMAG_HOLD_CAMERA_DURATION", e.HELlMAG_HOLD_CAMERA_DURATION);
+    e.BOSS_ANIMATION_NAME = fields.String("BOSS_ANIMATION_NAME", e.BOSS_ANIMATION_NAME);
     return e;
 }
 
@@ -62,6 +69,26 @@ CharacterDeathEffectEditor ReadCharacterDeath(const ComponentFields& fields) {
     e.TWEEN_TEXT_HEIGHT_DURATION = fields.Float("TWEEN_TEXT_HEIGHT_DURATION", e.TWEEN_TEXT_HEIGHT_DURATION);
     e.TWEEN_TEXT_ALPHA_DURATION = fields.Float("TWEEN_TEXT_ALPHA_DURATION", e.TWEEN_TEXT_ALPHA_DURATION);
     return e;
+}
+
+ArenaStartEffectEditor ReadArenaStart(const ComponentFields& fields) {
+    ArenaStartEffectEditor e;
+    ReadCameraTrip(fields, e);
+    return e;
+}
+
+// The values of the editor's template; the initial ones, logged, without it.
+template <class Editor>
+Editor LoadEditor(core::ResourcesLoader& resources, std::string_view type, Editor (*read)(const ComponentFields&),
+                  std::string_view playedBy) {
+    if (const auto tool = resources.Load<platform::engine::SceneTemplate>(Editor::RESOURCE_PATH)) {
+        for (const auto& component : tool->Root().components) {
+            if (component.type == type) return read(ComponentFields(component.Fields()));
+        }
+    }
+    core::DLog::LogError(
+        fmt::format("No {0} at '{1}': {2} plays its initial values", type, Editor::RESOURCE_PATH, playedBy));
+    return {};
 }
 
 template <class Editor>
@@ -79,18 +106,15 @@ void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& regi
     RegisterEditor(registry, "DungeonWinEffectEditor", &ReadWin);
     RegisterEditor(registry, "BossWarningEffectEditor", &ReadBossWarning);
     RegisterEditor(registry, "CharacterDeathEffectEditor", &ReadCharacterDeath);
+    RegisterEditor(registry, "ArenaStartEffectEditor", &ReadArenaStart);
 }
 
 CharacterDeathEffectEditor LoadCharacterDeathEffectEditor(core::ResourcesLoader& resources) {
-    constexpr std::string_view kType = "CharacterDeathEffectEditor";
-    if (const auto tool = resources.Load<platform::engine::SceneTemplate>(CharacterDeathEffectEditor::RESOURCE_PATH)) {
-        for (const auto& component : tool->Root().components) {
-            if (component.type == kType) return ReadCharacterDeath(ComponentFields(component.Fields()));
-        }
-    }
-    core::DLog::LogError(fmt::format("No {0} at '{1}': the death plays its initial values", kType,
-                                     CharacterDeathEffectEditor::RESOURCE_PATH));
-    return {};
+    return LoadEditor(resources, "CharacterDeathEffectEditor", &ReadCharacterDeath, "the death");
+}
+
+ArenaStartEffectEditor LoadArenaStartEffectEditor(core::ResourcesLoader& resources) {
+    return LoadEditor(resources, "ArenaStartEffectEditor", &ReadArenaStart, "the duel's opening");
 }
 
 }  // namespace dungeon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dungeon/commands/ArenaStartEffectEditor.h"
 #include "dungeon/commands/BossWarningEffectEditor.h"
 #include "dungeon/commands/CharacterDeathEffectEditor.h"
 #include "dungeon/commands/DungeonLoseByTimeEffectEditor.h"
@@ -26,12 +27,15 @@ public:
 };
 
 // Registers "DungeonLoseByTimeEffectEditor", "DungeonWinEffectEditor",
-// "BossWarningEffectEditor" and "CharacterDeathEffectEditor".
+// "BossWarningEffectEditor", "CharacterDeathEffectEditor" and
+// "ArenaStartEffectEditor".
 void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& registry);
 
 // The death effect's values from the template at its resource path; the
 // initial values, with the error logged, when the template or its
 // component is missing.
 CharacterDeathEffectEditor LoadCharacterDeathEffectEditor(core::ResourcesLoader& resources);
+// The same for the duel's opening cinematic.
+ArenaStartEffectEditor LoadArenaStartEffectEditor(core::ResourcesLoader& resources);
 
 }  // namespace dungeon

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dungeon/death/LoseBookings.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/LiveEventsPort.h"
 #include "dungeon/ports/Metric.h"
@@ -29,6 +30,8 @@ void OnRaidBossLoseLogic::OnExcute(Metric& metric, config::ConfigManager&, battl
     } else {
         showPopup();
     }
+    if (const auto mode = std::dynamic_pointer_cast<const RaidBossModeLogic>(injectionBinder.TryGet<IBattleModeLogic>()))
+        session->SendBattleEnd(*mode, false, static_cast<int32_t>(reason), bookings.wins.Record().GetTimePlayed() / 60);
     metric.SendPlayerProgressionEndMatch(config::BattleMode::RaidBoss, true, bookings.Now());
     bookings.wins.seasonalEvents->UpdateWarKillQuest(config::BattleMode::RaidBoss, roomInfo.GetDifficulty(), 0);
 }

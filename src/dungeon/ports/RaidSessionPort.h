@@ -5,6 +5,8 @@
 
 namespace dungeon {
 
+class RaidBossModeLogic;
+
 // The raid as the end of a raid battle books into it.
 class RaidSession {
 public:
@@ -15,6 +17,10 @@ public:
     // Adds the seconds to the hero's battle time of this season at the
     // room's difficulty (its text).
     virtual void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) = 0;
+    // The raid's analytics of the battle's end, after that many whole
+    // minutes: won, or lost for the reason (0: the hero died, else the
+    // time ran out).
+    virtual void SendBattleEnd(const RaidBossModeLogic& mode, bool won, int32_t loseReason, int32_t battleDurationInMinutes) = 0;
 };
 
 }  // namespace dungeon

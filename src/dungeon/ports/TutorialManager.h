@@ -74,6 +74,9 @@ public:
     // Whether the current hero has completed the skill-learning group; the
     // skill screen holds its buttons back a moment while it has not.
     virtual bool IsCompleteLearnSkill() const { return true; }
+    // Whether the current hero has completed the equipment-upgrade group;
+    // the item panel holds its close back a moment while it has not.
+    virtual bool IsCompleteUpgradeEquipment() const { return true; }
 };
 
 }  // namespace dungeon

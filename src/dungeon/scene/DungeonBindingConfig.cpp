@@ -17,7 +17,9 @@
 #include "dungeon/death/LoseBattleCmd.h"
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
+#include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
+#include "dungeon/ports/RaidBattleSteps.h"
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
@@ -279,6 +281,9 @@ void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& inject
     for (const auto& entry : binding_table::Table()) entry.apply(binders);
     if (const auto challengeScreens = injectionBinder.TryGet<DailyChallengeBattleScreens>())
         challengeScreens->MapBindings(injectionBinder, commandBinder);
+    if (const auto arenaScreens = injectionBinder.TryGet<ArenaBattleScreens>())
+        arenaScreens->MapBindings(injectionBinder, mediationBinder);
+    if (const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>()) raidSteps->MapSceneBindings(injectionBinder, commandBinder);
 }
 
 std::vector<DungeonBindingRow> DungeonBindingConfig::Rows() {

@@ -41,7 +41,8 @@ struct DungeonBindingRow {
 // runs in sequence or once. Binding a signal to a command makes the signal
 // a singleton of the scene too. The daily challenge's result rows wait in
 // the table: the application's DailyChallengeBattleScreens, when bound,
-// binds their commands after it.
+// binds their commands after it; so does the arena health bar's row, whose
+// mediator the application's ArenaBattleScreens binds.
 class DungeonBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     explicit DungeonBindingConfig(IBattleModeLogic& battleModeLogic) : battleModeLogic_(battleModeLogic) {}

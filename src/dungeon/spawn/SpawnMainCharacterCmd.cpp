@@ -98,6 +98,10 @@ core::Entity* SpawnMainCharacterCmd::CreateEntityFromTemplate(const battle::Main
     }
     if (services_.hasDoubleExpTimeLeft()) record.MarkDoubleExp();
     if (args.abilities) record.AddBonusSoul(args.abilities->BonusSoulGain);
+    return BuildHero(args);
+}
+
+core::Entity* SpawnMainCharacterCmd::BuildHero(const battle::MainCharacterTemplateArgs& args) {
     return services_.templates->CreateMainCharacter(args);
 }
 

@@ -44,8 +44,8 @@ public:
 // Spawns the main character of a dungeon run: the battle mode's hero at the
 // dungeon's hero spawn location, built by the main-character template,
 // recorded in the run and announced. Every service must outlive the
-// command.
-class SpawnMainCharacterCmd final : public AbsSpawnCharacterCmd {
+// command. A mode's variant may place and build the hero its own way.
+class SpawnMainCharacterCmd : public AbsSpawnCharacterCmd {
 public:
     struct Services {
         IBattleModeLogic* battleModeLogic = nullptr;
@@ -78,6 +78,11 @@ public:
     // Publishes the hero as the battle's main character and announces it.
     void CreateEntityFinish(core::Entity& entity) override;
     bool EnableModifyStatTest() const override { return true; }
+
+protected:
+    // The hero's entity from the main-character template.
+    virtual core::Entity* BuildHero(const battle::MainCharacterTemplateArgs& args);
+    const Services& SpawnServices() const { return services_; }
 
 private:
     // What the command is built from in a battle scene; the run record is

@@ -1,6 +1,7 @@
 #include "dungeon/ui/InterfaceComponents.h"
 
 #include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/arena/DuelArenaStartWarningContainer.h"
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "platform/tween/TweenComponents.h"
@@ -13,6 +14,7 @@ void RegisterInterfaceComponents(platform::engine::ComponentRegistry& registry,
     RegisterDungeonUiComponents(registry, atlases);
     RegisterDungeonControlComponents(registry, atlases);
     RegisterDuelArenaWinStarComponents(registry);
+    RegisterDuelArenaStartWarningComponents(registry);
     platform::ui::RegisterUiComponents(registry, atlases);
     platform::tween::RegisterTweenComponents(registry);
 }

@@ -15,16 +15,25 @@ void LinkAll(ControlLinks& links, const platform::engine::ComponentFields& field
     for (const auto& [key, handle] : handles) links.Add(*handle, fields.String(key, ""));
 }
 
+std::vector<std::string> TextListField(const platform::engine::ComponentFields& fields, std::string_view key) {
+    std::vector<std::string> texts;
+    const platform::json::Json* value = fields.Value(key);
+    if (value == nullptr) return texts;
+    const auto fail = [key] { return platform::Error("Field '" + std::string(key) + "' lists paths"); };
+    if (!value->is_array()) throw fail();
+    for (const auto& item : *value) {
+        if (!item.is_string()) throw fail();
+        texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
 void LinkList(ControlLinks& links, const platform::engine::ComponentFields& fields, const char* key,
               std::vector<platform::engine::ObjectHandle>& handles) {
-    const platform::json::Json* paths = fields.Value(key);
-    if (paths == nullptr) return;
-    if (!paths->is_array()) throw platform::Error(std::string("Field '") + key + "' lists paths");
-    handles.resize(paths->size());
-    for (std::size_t i = 0; i < paths->size(); ++i) {
-        if (!(*paths)[i].is_string()) throw platform::Error(std::string("Field '") + key + "' lists paths");
-        links.Add(handles[i], (*paths)[i].get<std::string>());
-    }
+    if (!fields.Has(key)) return;
+    const std::vector<std::string> paths = TextListField(fields, key);
+    handles.resize(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) links.Add(handles[i], paths[i]);
 }
 
 platform::engine::Color ColorField(const platform::engine::ComponentFields& fields, std::string_view key,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ using NamedHandles = std::initializer_list<std::pair<std::string_view, platform:
 
 // Ties each handle to the path its field names ("" or no field: left empty).
 void LinkAll(ControlLinks& links, const platform::engine::ComponentFields& fields, NamedHandles handles);
+// The texts of a list field (paths, names); none without the field. Throws
+// platform::Error for a field that is not a list of texts.
+std::vector<std::string> TextListField(const platform::engine::ComponentFields& fields, std::string_view key);
 // Ties one handle per path of the list field; no field leaves the handles
 // as they are. Throws platform::Error for a field that is not a list of
 // paths.

@@ -15,6 +15,7 @@
 #include "dungeon/ports/RaidBattleRewardsPort.h"
 #include "dungeon/ports/RaidBattleResultsPort.h"
 #include "dungeon/ports/RaidSessionPort.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/raid/RaidBattleData.h"
 #include "dungeon/raid/RaidResultReport.h"
 #include "dungeon/raid/RaidWinParameter.h"
@@ -96,6 +97,8 @@ void OnRaidBossWinLogic::OnExcute() {
     } else {
         displayResult();
     }
+    if (const auto mode = std::dynamic_pointer_cast<const RaidBossModeLogic>(injectionBinder.TryGet<IBattleModeLogic>()))
+        session->SendBattleEnd(*mode, true, 0, parameter->battleTime / 60);
     metric->SendPlayerProgressionEndMatch(config::BattleMode::RaidBoss, false, time->ScaledSeconds());
     bookings.seasonalEvents->UpdateWarKillQuest(config::BattleMode::RaidBoss, difficulty, 0);
     campaign->UpdateMetric(CampaignMetrics::PASS_A_RAID, 1, {roomInfo.difficulty});

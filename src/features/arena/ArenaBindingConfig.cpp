@@ -1,10 +1,13 @@
 #include "features/arena/ArenaBindingConfig.h"
 
+#include <memory>
+
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "platform/inject/CommandBinder.h"
@@ -53,6 +56,9 @@ void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     mediationBinder.Bind<ArenaSeasonTimeLeftView, ArenaSeasonTimeLeftViewMediator>();
     mediationBinder.Bind<StartNewSeasonPopup, StartNewSeasonPopupMediator>();
     mediationBinder.Bind<UserInfoPopup, UserInfoPopupMediator>();
+    // The battle scenes' share of the arena screens.
+    if (!injectionBinder.HasBinding<dungeon::ArenaBattleScreens>())
+        injectionBinder.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
 }
 
 }  // namespace features

@@ -115,9 +115,13 @@ void ArenaUtilities::UpdateDivision(platform::ui::Label& label, ArenaTier arenaT
         return;
     }
     label.text.clear();
+    sprite.spriteName = DivisionBadgeName(division);
+}
+
+std::string ArenaUtilities::DivisionBadgeName(userdata::ArenaDivision division) {
     static constexpr std::array<const char*, 5> kDivisionBadges{"ONE", "TWO", "THREE", "FOUR", "FIVE"};
     const int32_t index = static_cast<int32_t>(division) - 1;
-    sprite.spriteName = index >= 0 && index < 5 ? kDivisionBadges[static_cast<std::size_t>(index)] : std::to_string(index + 1);
+    return index >= 0 && index < 5 ? kDivisionBadges[static_cast<std::size_t>(index)] : std::to_string(index + 1);
 }
 
 std::string ArenaUtilities::ToRoman(int32_t number) {

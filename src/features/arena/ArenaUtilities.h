@@ -65,6 +65,9 @@ public:
     // the division's badge.
     static void UpdateDivision(platform::ui::Label& label, userdata::ArenaTier arenaTier, userdata::ArenaDivision division,
                                int32_t rank, platform::ui::Sprite& sprite);
+    // The division's badge sprite, named after the division ("ONE" to
+    // "FIVE"; the number past them).
+    static std::string DivisionBadgeName(userdata::ArenaDivision division);
 
     // Roman numerals of 1 to 3999; "" for any other number.
     static std::string ToRoman(int32_t number);

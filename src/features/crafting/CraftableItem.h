@@ -15,6 +15,9 @@ struct CraftRecipe;
 
 namespace features {
 
+// A crafted item, with collect id 0: the inventory gives the real one.
+using CraftedItem = std::variant<userdata::Rune, userdata::EquipmentCollectData>;
+
 // One entry of the craft lists: a recipe of the crafting table in one of
 // its looks, with the item it makes shown as a preview.
 struct CraftableItem {

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "config/economy/crafting/CraftConfig.h"
 #include "core/signals/Signal.h"
 #include "features/crafting/CraftableItem.h"
+#include "features/equipment/IItem.h"
 #include "userdata/records/CraftingData.h"
 #include "userdata/records/RuneAndMaterial.h"
 
@@ -23,17 +26,35 @@ struct ReceiveCraftItemParams {
     std::function<void()> callback;
 };
 
+// The item a craft made, and what runs when its success popup closes.
+struct CraftItemSuccessParams {
+    CraftedItem collectData;
+    std::function<void()> callback;
+};
+
+// A piece to pick for salvage (isAdd) or to put back.
+struct SelectItemToSalvageParameter {
+    std::shared_ptr<const IItem> item;
+    bool isAdd = true;
+};
+
+// The pieces to salvage, in the order picked.
+struct ExtractItemToMaterialParameter {
+    std::vector<std::shared_ptr<const IItem>> Items;
+};
+
+// The feature's signal bag: it has no members.
+struct CraftingSignalBags {};
+
 struct ShowCraftingMaterialManagerPopupSignal : core::Signal<userdata::CraftingMaterial> {};
 struct ShowSellMaterialPopupSignal : core::Signal<userdata::CraftingMaterial> {};
 struct ShowCraftingMaterialInfoPopupSignal : core::Signal<userdata::CraftingMaterial> {};
-// Its payload comes with the crafted items' records.
-struct ShowCraftItemSuccessPopupSignal : core::Signal<> {};
+struct ShowCraftItemSuccessPopupSignal : core::Signal<CraftItemSuccessParams> {};
 struct ShowCraftableItemFilterPopupSignal : core::Signal<> {};
 struct OnSelectSalvageItemSignal : core::Signal<> {};
 struct OnUpdateCraftingDataSignal : core::Signal<> {};
-// Their payloads come with the salvage commands.
-struct SelectItemToSalvageSignal : core::Signal<> {};
-struct ExtractItemToMaterialSignal : core::Signal<> {};
+struct SelectItemToSalvageSignal : core::Signal<SelectItemToSalvageParameter> {};
+struct ExtractItemToMaterialSignal : core::Signal<ExtractItemToMaterialParameter> {};
 struct CraftItemSignal : core::Signal<CrafItemParameter> {};
 // The stack and how many of it.
 struct SellMaterialSignal : core::Signal<userdata::CraftingMaterial, int32_t> {};

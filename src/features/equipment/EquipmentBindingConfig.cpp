@@ -3,6 +3,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
+#include "features/companions/soullink/GameSoulLinkAwakenBonus.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
@@ -12,6 +13,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
 #include "features/equipment/commands/EquipCommands.h"
@@ -65,6 +67,8 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // The tables are read when asked: a reload of the tables rebinds them.
     injectionBinder.Bind<ItemLogics>().ToValue(std::make_shared<GameItemLogics>(
         [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
+    injectionBinder.Bind<SoulLinkAwakenBonus>().ToValue(std::make_shared<GameSoulLinkAwakenBonus>(
+        [&injectionBinder] { return injectionBinder.TryGet<config::ConfigManager>(); }));
     // The hub's hero model wears what the hero wears.
     injectionBinder.Bind<dungeon::EquipmentVisualRules>().ToValue(std::make_shared<GameEquipmentVisualRules>());
 
@@ -99,10 +103,9 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     // needs its request bound meanwhile.
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
 
-    // The slot pictures are plain components, and the equipment grid's
-    // cells have no mediator yet.
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();
+    mediationBinder.Bind<EquipmentSlotView, EquipmentSlotMediator>();
     mediationBinder.Bind<CharacterEquipmentView, CharacterEquipmentMediator>();
     mediationBinder.Bind<EquipmentComparerPopup, EquipmentComparerPopupMediator>();
     mediationBinder.Bind<EquipmentInfoLockButton, EquipmentInfoLockButtonMediator>();
@@ -111,6 +114,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     mediationBinder.Bind<InventoryExpandPopup, InventoryExpandPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryView, EquipmentInventoryMediator>();
     mediationBinder.Bind<CharacterStatDetail, CharacterStatDetailMediator>();
+    mediationBinder.Bind<EquipmentInventoryItemView, EquipmentInventoryItemMediator>();
     mediationBinder.Bind<AwakenEquipmentInventoryView, AwakenEquipmentInventoryMediator>();
     mediationBinder.Bind<AwakenMaterialContainer, AwakenMaterialContainerMediator>();
     mediationBinder.Bind<AwakenEquipmentStatContainer, AwakenEquipmentStatContainerMediator>();

@@ -1,14 +1,13 @@
 #include "features/equipment/EquipmentEnhanceLogic.h"
 
 #include <string>
-#include <type_traits>
 
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "config/registry/MissingKeyError.h"
+#include "config/registry/OrLogged.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "features/equipment/EquipmentItem.h"
@@ -23,17 +22,7 @@ namespace features {
 namespace {
 
 using config::EquipmentTools;
-
-// The rule's answer, or `fallback` after logging when the tables lack a row.
-template <class Rule>
-std::invoke_result_t<Rule> OrLogged(Rule rule, std::invoke_result_t<Rule> fallback) {
-    try {
-        return rule();
-    } catch (const config::MissingKeyError& error) {
-        core::DLog::LogError(error.what());
-        return fallback;
-    }
-}
+using config::OrLogged;
 
 // The hero's own record of the piece behind the item, resolved by its
 // collect id now; null when the item is not equipment or no longer owned.
@@ -195,7 +184,7 @@ int32_t EquipmentEnhanceLogic::GetAwakenMaxLevel() {
 IItemLogic* GameItemLogics::GetIItemLogic(app::EnhanceItemType kind) {
     switch (kind) {
         case app::EnhanceItemType::EQUIPMENT: return &equipment;
-        case app::EnhanceItemType::PET: return nullptr;
+        case app::EnhanceItemType::PET: return &pet;
     }
     throw core::InvalidOperationError("unsupport: " + helpers::EnumToString(kind));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/registry/ConfigManager.h"
+#include "features/companions/pets/PetItemLogic.h"
 #include "features/equipment/IItem.h"
 
 namespace features {
@@ -61,16 +62,17 @@ private:
     ConfigSource configs;
 };
 
-// The logics the item screens ask: equipment's; pets have none yet.
+// The logics the item screens ask: equipment's and pets'.
 class GameItemLogics final : public ItemLogics {
 public:
-    explicit GameItemLogics(EquipmentEnhanceLogic::ConfigSource configs) : equipment(std::move(configs)) {}
-    // Null for pets; a value that names no kind throws
-    // core::InvalidOperationError "unsupport: <value>".
+    explicit GameItemLogics(const EquipmentEnhanceLogic::ConfigSource& configs) : equipment(configs), pet(configs) {}
+    // A value that names no kind throws core::InvalidOperationError
+    // "unsupport: <value>".
     IItemLogic* GetIItemLogic(app::EnhanceItemType kind) override;
 
 private:
     EquipmentEnhanceLogic equipment;
+    PetItemLogic pet;
 };
 
 }  // namespace features

@@ -16,6 +16,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/crafting/RuneSignals.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "helpers/FeatureUtils.h"
@@ -233,11 +234,9 @@ bool EquipmentInfoRuneButton::IsValid(const IItem& item) {
     return inventory && inventory->GetEquipmentCollectData(item.collectID()) != nullptr;
 }
 
-void EquipmentInfoRuneButton::OnClickButton(const std::shared_ptr<const IItem>&) {
-    // The rune slots screen comes with the runes.
-    ui::LogNotBuiltOnce("ShowChangeRunePopupCmd");
-    const auto tooltip = SignalOf<dungeon::ShowTooltipPopupSignal>();
-    Dispatch(tooltip, dungeon::ShowTooltipParameter{av::LocalizationText::GetString("COMING_SOON", true), 0.0f});
+void EquipmentInfoRuneButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
+    if (const userdata::EquipmentCollectData* piece = item ? EquipmentOf(*item) : nullptr)
+        Dispatch(SignalOf<ShowChangeRunePopupSignal>(), *piece);
 }
 
 void RegisterEquipmentInfoButtons(platform::engine::ComponentRegistry& registry) {

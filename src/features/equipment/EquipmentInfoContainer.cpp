@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentGenerationConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
@@ -12,10 +15,13 @@
 #include "config/economy/relics/AncientUtils.h"
 #include "config/fighters/EquipmentSkills.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigDataError.h"
 #include "config/registry/ConfigManager.h"
 #include "config/registry/MissingKeyError.h"
 #include "core/DLog.h"
+#include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/equipment/EquipmentDeveloperComponents.h"
 #include "features/equipment/EquipmentInfoButtons.h"
@@ -27,6 +33,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/TouchArea.h"
 #include "ui/items/EquipmentUtils.h"
 #include "ui/items/InventoryTools.h"
 #include "userdata/MainCharacterData.h"
@@ -40,6 +47,15 @@ using platform::ui::parts::SetSprite;
 using platform::ui::parts::SetText;
 
 std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
+
+void SetCloseTouchable(const platform::engine::ObjectHandle& control, bool touchable) {
+    if (auto* area = platform::ui::parts::ComponentOf<platform::ui::TouchArea>(control)) area->SetEnabled(touchable);
+}
+
+core::Routine UnlockCloseAfter(platform::engine::ObjectHandle control, double seconds) {
+    co_await core::WaitSeconds{seconds};
+    SetCloseTouchable(control, true);
+}
 
 }  // namespace
 
@@ -79,6 +95,8 @@ void EquipmentInfoContainer::OnInit() {
         platform::engine::SceneObject* row = MakeRow(EquipmentSkillView::kTemplatePath, tableSkill);
         auto* view = row ? row->GetComponent<EquipmentSkillView>() : nullptr;
         if (view == nullptr) continue;
+        // A name of its own for each row after the first, so a path reaches it.
+        if (i > 0) row->SetName(row->Name() + std::to_string(i));
         equipmentSkillView.push_back(view);
         // A tap opens the skill's tooltip beside the row.
         platform::ui::parts::OnClick(view->btn_click, [this, view] {
@@ -89,6 +107,20 @@ void EquipmentInfoContainer::OnInit() {
                                   view->GroupId());
         });
     }
+    if (platform::engine::SceneObject* slot = MakeRow(EquipmentSlotView::kTemplatePath, baseInfoContainer))
+        equipmentSlotView = slot->GetComponent<EquipmentSlotView>();
+    if (equipmentSlotView != nullptr) equipmentSlotView->DisableRarityTitle();
+    EnableClose();
+}
+
+void EquipmentInfoContainer::EnableClose() {
+    platform::inject::Context* context = RegisteredContext();
+    if (context == nullptr) return;
+    const auto tutorials = context->Injection().TryGet<dungeon::TutorialManager>();
+    const auto routines = context->Injection().TryGet<core::RoutineRunner>();
+    if (!tutorials || !routines || tutorials->IsCompleteUpgradeEquipment()) return;
+    SetCloseTouchable(btn_close, false);
+    routines->StartRoutine(UnlockCloseAfter(btn_close, kTutorialCloseLockSeconds), true);
 }
 
 void EquipmentInfoContainer::OnShow(const IItem& item, const std::vector<ShowSubStatParameter>& main,
@@ -122,9 +154,9 @@ void EquipmentInfoContainer::UpdateMainInfo(const userdata::EquipmentCollectData
     const auto looks = configs ? configs->GetConfig<config::EquipmentVisualConfig>() : nullptr;
     if (looks) Utils::GetEquipmentName(*looks, piece.configId, hero ? hero->groupId : 1, lb_name);
     Utils::GetEquipmentRarityTitle(piece.configId.Rarity, lb_rarityTitle);
-    // The picture of the piece as its slot would show it.
-    InventoryTools::ShowEquipmentInInventory(configs.get(), hero, piece, {}, lb_slotTier, {}, lb_slotEnhance,
-                                             sp_slotRarity, sp_slotIcon, false);
+    // The slot only reads the hero (its locks and looks).
+    if (equipmentSlotView != nullptr)
+        equipmentSlotView->Equip(piece, const_cast<userdata::MainCharacterData*>(hero), configs.get(), false);
 }
 
 void EquipmentInfoContainer::ShowSubStat(const userdata::EquipmentCollectData& piece,
@@ -151,11 +183,24 @@ void EquipmentInfoContainer::ShowSubStat(const userdata::EquipmentCollectData& p
 void EquipmentInfoContainer::ShowSkill(const userdata::EquipmentCollectData& piece,
                                        const userdata::MainCharacterData* hero) {
     const auto configs = Configs();
+    const int32_t groupId = hero ? hero->groupId : 1;
     const auto heroes = configs ? configs->GetConfig<config::HeroConfig>() : nullptr;
-    const std::vector<config::EquipmentSkillInfo> skills = config::EquipmentSkills::GetAllActiveSkillsInfo(piece.configId);
+    // The passive skill's texts are in the hero group's generation table.
+    std::shared_ptr<const config::JsonEquipmentDropConfig> drops;
+    std::vector<config::EquipmentSkillInfo> skills;
+    if (const auto passive = config::EquipmentSkills::GetPassiveSkillInfo(piece.configId)) {
+        skills.push_back(*passive);
+        try {
+            if (configs) drops = config::EquipmentGenerationConfig::GetEquipmentGenerationConfig(*configs, groupId, 1);
+        } catch (const config::ConfigDataError& error) {
+            core::DLog::LogError(error.what());
+        }
+    }
+    for (const config::EquipmentSkillInfo& active : config::EquipmentSkills::GetAllActiveSkillsInfo(piece.configId))
+        skills.push_back(active);
     for (std::size_t i = 0; i < equipmentSkillView.size(); ++i) {
-        if (i < skills.size() && heroes)
-            equipmentSkillView[i]->Show(*heroes, skills[i], hero ? hero->groupId : 1);
+        if (i < skills.size())
+            equipmentSkillView[i]->Show(heroes.get(), drops.get(), skills[i], groupId);
         else
             equipmentSkillView[i]->Hide();
     }
@@ -221,9 +266,7 @@ void RegisterEquipmentInfoComponents(platform::engine::ComponentRegistry& regist
                           {"anchorEndSubStats", &p.anchorEndSubStats}, {"tableSkill", &p.tableSkill},
                           {"wgSkill", &p.wgSkill}, {"widgetAncient", &p.widgetAncient},
                           {"lb_chargeCount", &p.lb_chargeCount}, {"lb_reforgeCount", &p.lb_reforgeCount},
-                          {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds},
-                          {"sp_slotRarity", &p.sp_slotRarity}, {"sp_slotIcon", &p.sp_slotIcon},
-                          {"lb_slotTier", &p.lb_slotTier}, {"lb_slotEnhance", &p.lb_slotEnhance}});
+                          {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds}});
     });
     registry.Register("EquipmentPreviewPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<EquipmentPreviewPopup>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/equipment/EquipmentSkillView.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentSubstatView.h"
 #include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 
@@ -31,13 +32,16 @@ public:
     static constexpr std::size_t kSkillRows = 4;
     // The upgrade effect's index in the effect path table.
     static constexpr int kUpgradeEffectPathIndex = 39;
+    // How long the close button stays untouchable after the panel is made
+    // while the equipment-upgrade tutorial is not done.
+    static constexpr double kTutorialCloseLockSeconds = 0.5;
 
     platform::engine::ObjectHandle lb_name, lb_rarityTitle, lb_mainStatTitle, lb_mainStatValue, mainArrow;
     platform::engine::ObjectHandle table_substat, subStatWidget, anchorEndSubStats;
     platform::engine::ObjectHandle tableSkill, wgSkill, widgetAncient, lb_chargeCount;
     platform::engine::ObjectHandle lb_reforgeCount, lb_craftName, layoutBounds;
-    // The piece's picture: its rarity frame, icon, tier and enhance level.
-    platform::engine::ObjectHandle sp_slotRarity, sp_slotIcon, lb_slotTier, lb_slotEnhance;
+    // The piece's picture, as its worn slot shows it; null before OnInit.
+    EquipmentSlotView* equipmentSlotView = nullptr;
 
     const std::vector<EquipmentSubstatView*>& SubstatRows() const { return substatRows; }
     const std::vector<EquipmentSkillView*>& GetEquipmentSkillViews() const { return equipmentSkillView; }
@@ -61,6 +65,9 @@ private:
     void ShowAncientSkill(const userdata::EquipmentCollectData& piece);
     void ShowReforge(const userdata::EquipmentCollectData& piece);
     void ShowOwnerName(const userdata::EquipmentCollectData& piece);
+    // During the equipment-upgrade tutorial, keeps the close button from
+    // taking the tap that made the panel.
+    void EnableClose();
 
     std::vector<EquipmentSubstatView*> substatRows;
     std::vector<EquipmentSkillView*> equipmentSkillView;

@@ -109,6 +109,10 @@ private:
     const platform::inject::InjectionBinder* Binder() const;
 };
 
+// An equipment cell's mediator. It listens to nothing: the grid redraws its
+// cells after each change of the inventory.
+class EquipmentInventoryItemMediator final : public platform::inject::Mediator<EquipmentInventoryItemView> {};
+
 // Keeps the slot counter right after the inventory grows.
 class EquipmentInventoryMediator final : public platform::inject::Mediator<EquipmentInventoryView> {
 public:

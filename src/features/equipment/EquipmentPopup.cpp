@@ -22,6 +22,7 @@
 #include "features/equipment/ui/EquipmentComparerPopup.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
+#include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -225,6 +226,7 @@ void EquipmentPopupMediator::OnRegister() {
     removals.push_back(ListenIgnoringPayload<OnLockEquipmentSuccessSignal>(*binder, refresh(false)));
     removals.push_back(ListenIgnoringPayload<OnUnlockEquipmentSuccessSignal>(*binder, refresh(false)));
     removals.push_back(ListenIgnoringPayload<OnAwakenEquipmentSuccessSignal>(*binder, refresh(false)));
+    removals.push_back(ListenIgnoringPayload<OnBuyTreasureSuccessSignal>(*binder, [&popup] { popup.UpdateInventory(); }));
     popup.OnRegister();
 }
 

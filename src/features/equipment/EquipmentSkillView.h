@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "dungeon/ui/controls/ControlLinks.h"
@@ -10,7 +11,8 @@
 
 namespace config {
 class HeroConfig;
-}
+class JsonEquipmentDropConfig;
+}  // namespace config
 
 namespace features {
 
@@ -22,9 +24,11 @@ public:
     platform::engine::ObjectHandle sp_icon, lb_lv, lb_name, btn_click;
     dungeon::ControlLinks links;
 
-    // An active skill of the hero's skill table; a skill the table lacks
-    // hides the row.
-    void Show(const config::HeroConfig& heroConfig, const config::EquipmentSkillInfo& info, int32_t groupId);
+    // An active skill of the hero's skill table, or a passive skill of the
+    // hero group's generation table; a skill its table lacks (or a missing
+    // table) hides the row.
+    void Show(const config::HeroConfig* heroConfig, const config::JsonEquipmentDropConfig* drops,
+              const config::EquipmentSkillInfo& info, int32_t groupId);
     void Hide() { Owner().SetActive(false); }
     const std::optional<config::EquipmentSkillInfo>& SkillInfo() const { return skillInfo; }
     int32_t GroupId() const { return groupId; }
@@ -33,6 +37,12 @@ protected:
     void Awake() override { links.Resolve(Owner()); }
 
 private:
+    void ActiveSkillInfo(const config::HeroConfig* heroConfig, const config::EquipmentSkillInfo& info);
+    void PassiveSkillInfo(const config::JsonEquipmentDropConfig* drops, const config::EquipmentSkillInfo& info);
+    void Shown(const config::EquipmentSkillInfo& info, const std::string& level, const std::string& name,
+               const std::string& icon);
+    void Hidden();
+
     std::optional<config::EquipmentSkillInfo> skillInfo;
     int32_t groupId = 0;
 };

@@ -18,7 +18,7 @@ namespace features {
 
 namespace parts = platform::ui::parts;
 
-void EquipmentSlotView::Awake() { EnsureReady(); }
+void EquipmentSlotView::OnViewAwake() { EnsureReady(); }
 
 void EquipmentSlotView::EnsureReady() {
     // A slot made under a hidden group wakes when the group first shows,

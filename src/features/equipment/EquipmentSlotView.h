@@ -7,8 +7,9 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/Mediator.h"
+#include "platform/inject/View.h"
 
 namespace config {
 class ConfigManager;
@@ -31,7 +32,7 @@ namespace features {
 // with tier, rarity and enhance or awaken level, lock, rune and skill
 // icons; empty, the slot type's own icon. Some slots carry a switch that
 // shows or hides the slot's look on the hero.
-class EquipmentSlotView : public platform::engine::Component {
+class EquipmentSlotView : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentSlotView";
     static constexpr const char* kCosmeticTemplatePath = "GUIPrefabs/Equipment/CosmeticSlotView";
@@ -84,7 +85,7 @@ public:
     const platform::engine::ObjectHandle& CurrentBtnChangeVisual() const { return cuurrentBtnChangeVisual; }
 
 protected:
-    void Awake() override;
+    void OnViewAwake() override;
 
     const userdata::EquipmentCollectData* equipmentCollectData = nullptr;
     userdata::MainCharacterData* mainCharacterData = nullptr;
@@ -110,6 +111,10 @@ public:
     void Init(config::EquipmentType slotTypeOfPiece, bool isLeft, config::SlotType slot);
     void UnEquip() override;
 };
+
+// A worn slot's mediator. It listens to nothing: the screens that hold the
+// slots redraw them after each change.
+class EquipmentSlotMediator final : public platform::inject::Mediator<EquipmentSlotView> {};
 
 void RegisterEquipmentSlotComponents(platform::engine::ComponentRegistry& registry);
 

@@ -19,12 +19,6 @@ namespace features {
 namespace parts = platform::ui::parts;
 using platform::engine::ObjectHandle;
 
-namespace {
-
-const PetItem* PetOf(const IItem& item) { return dynamic_cast<const PetItem*>(&item); }
-
-}  // namespace
-
 const std::vector<dungeon::WidgetBinding<EquipmentView>>& EquipmentView::WidgetBindings() {
     using View = EquipmentView;
     static const std::vector<dungeon::WidgetBinding<View>> table = ItemPictureWithSkillsBindings<View>({
@@ -48,11 +42,11 @@ void EquipmentView::Show(std::shared_ptr<const IItem> item, userdata::MainCharac
     iItem = std::move(item);
     Owner().SetActive(true);
     if (!iItem) return;
-    if (const PetItem* pet = PetOf(*iItem)) {
-        InventoryTools::ShowPetInInventory(configs, pet->Data(), lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity,
+    if (const userdata::PetCollectData* pet = PetOf(*iItem)) {
+        InventoryTools::ShowPetInInventory(configs, *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity,
                                            sp_icon);
-        InventoryTools::ShowAwakenLevel(configs, pet->Data(), lb_leftTop, awakenLevelView);
-        parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLockedPet(pet->Data().collectID));
+        InventoryTools::ShowAwakenLevel(configs, *pet, lb_leftTop, awakenLevelView);
+        parts::SetShown(icon_lock, hero != nullptr && hero->GetItemLockData().IsLockedPet(pet->collectID));
         EquipmentInventoryItemView::DisableRune(table_rune);
         EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
         return;

@@ -26,4 +26,10 @@ private:
     userdata::PetCollectData pet;
 };
 
+// The pet behind an item; null for an item that is not a pet.
+inline const userdata::PetCollectData* PetOf(const IItem& item) {
+    const auto* pet = dynamic_cast<const PetItem*>(&item);
+    return pet ? &pet->Data() : nullptr;
+}
+
 }  // namespace features

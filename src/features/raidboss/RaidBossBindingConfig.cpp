@@ -1,6 +1,7 @@
 #include "features/raidboss/RaidBossBindingConfig.h"
 
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"

@@ -12,24 +12,9 @@
 // behaviour and mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-class EnterRaidBossCmd final : public ui::NotBuiltCommand<EnterRaidBossCmd, EnterRaidBossSignal> {
-public:
-    static constexpr std::string_view kClassName = "EnterRaidBossCmd";
-};
-
 class ShowRaidPreparationPopupCmd final : public ui::NotBuiltCommand<ShowRaidPreparationPopupCmd, ShowRaidPreparationPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowRaidPreparationPopupCmd";
-};
-
-class CheckEnterRaidOfflineCmd final : public ui::NotBuiltCommand<CheckEnterRaidOfflineCmd, CheckEnterRaidOfflineSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckEnterRaidOfflineCmd";
-};
-
-class CheckEnterRaidOnlineCmd final : public ui::NotBuiltCommand<CheckEnterRaidOnlineCmd, CheckEnterRaidOnlineSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckEnterRaidOnlineCmd";
 };
 
 class ShowRaidFindPartyPopupCmd final : public ui::NotBuiltCommand<ShowRaidFindPartyPopupCmd, ShowRaidFindPartyPopupSignal> {
@@ -60,11 +45,6 @@ public:
 class ShowRaidGlobalRewardPopupCmd final : public ui::NotBuiltCommand<ShowRaidGlobalRewardPopupCmd, ShowRaidGlobalRewardPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowRaidGlobalRewardPopupCmd";
-};
-
-class FindRaidPartyCmd final : public ui::NotBuiltCommand<FindRaidPartyCmd, FindRaidPartySignal> {
-public:
-    static constexpr std::string_view kClassName = "FindRaidPartyCmd";
 };
 
 class LoadTestRaidSceneCmd final : public ui::NotBuiltCommand<LoadTestRaidSceneCmd, LoadTestRaidSceneSignal> {

@@ -11,9 +11,14 @@
 #include "core/signals/Signal.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 
-namespace features {
-
+namespace dungeon {
 struct RaidTeamData;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace features {
 
 // Stands beside the signals; it carries nothing.
 struct RaidBossSignalBags {};
@@ -64,9 +69,23 @@ struct AddRewardFromClaimRaidGlobalParameter {
     int32_t rewardId = 0;
 };
 
+// A party search for the room; in single mode it only registers a solo
+// battle.
+struct FindPartyParameter {
+    FindPartyParameter(config::RaidBossConfig::Room room, bool isSingleMode) : room(std::move(room)), isSingleMode(isSingleMode) {}
+    config::RaidBossConfig::Room room;
+    bool isSingleMode = false;
+};
+
+// The companion found for the room.
+struct ShowRaidFindPartyPopupParameter {
+    std::shared_ptr<const userdata::MainCharacterData> MainCharacterData;
+    config::RaidBossConfig::Room Room;
+};
+
 // The raid's signals with their payloads.
 struct EnterRaidBossSignal
-    : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const RaidTeamData>> {};
+    : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const dungeon::RaidTeamData>> {};
 struct ShowRaidPreparationPopupSignal : core::Signal<> {};
 struct CheckEnterRaidOfflineSignal : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>> {};
 struct CheckEnterRaidOnlineSignal : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>> {};
@@ -92,9 +111,9 @@ struct OnLoadRaidGlobalProgressSuccessSignal : core::Signal<> {};
 struct OnLoadRaidGlobalRewardStatusSuccessSignal : core::Signal<> {};
 struct OnClaimGlobalRewardSuccessSignal : core::Signal<> {};
 
-// Their payloads come with the party search and the user-info screens.
-struct FindRaidPartySignal : core::Signal<> {};
-struct ShowRaidFindPartyPopupSignal : core::Signal<> {};
+struct FindRaidPartySignal : core::Signal<FindPartyParameter> {};
+struct ShowRaidFindPartyPopupSignal : core::Signal<ShowRaidFindPartyPopupParameter> {};
+// Their payloads come with the user-info screens.
 struct ShowRaidUserInfoSignal : core::Signal<> {};
 struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
 struct ShowRaidStartNewSeasonPopupSignal : core::Signal<ShowRaidStartNewSeasonParameter> {};

@@ -22,18 +22,6 @@ struct RaidStartBattleInfo {
     bool isOnlineMode = false;
 };
 
-// The party handed to a raid battle: the player's hero and its companions.
-struct RaidTeamData {
-    struct Companion {
-        std::shared_ptr<const userdata::MainCharacterData> mainCharacterData;
-        // Its place in the party.
-        int32_t companionIndex = 0;
-    };
-
-    std::shared_ptr<userdata::MainCharacterData> MainCharacterData;
-    std::vector<Companion> Companions;
-};
-
 // What the raid keeps of other players during a run: their heroes fetched
 // so far (the first copy of each stays), the companions found for the next
 // online battle and whether that battle is online. Nothing is saved.

@@ -117,7 +117,7 @@ public:
     // group counts as complete.
     bool CompleteTutorial(int32_t groupID) const;
     bool IsCompleteFirstDungeon() override { return CheckComplete(kFirstDungeonGroupId); }
-    bool IsCompleteUpgradeEquipment() const { return CheckComplete(kUpgradeEquipmentGroupId); }
+    bool IsCompleteUpgradeEquipment() const override { return CheckComplete(kUpgradeEquipmentGroupId); }
     bool IsCompleteLearnSkill() const override { return CheckComplete(kLearnSkillGroupId); }
     bool IsCompleteLearnMastery() const { return CheckComplete(kLearnMasteryGroupId); }
 

@@ -28,9 +28,11 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Quit dialog", "UI_Camera3/ConfirmPopup"},
         {"Tower", "UI_Camera2/BloodyTowerPopup"},
         {"Equipment", "UI_Camera1/EquipmentPopup"},
+        {"Chest", "UI_Camera2/ChestPopup"},
         {"Skills", "UI_Camera2/SkillManagerPopup"},
         {"Arena", "UI_Camera2/ArenaPreparationPopup"},
         {"Gallery", "UI_Camera1/CosmeticGalleryPopup"},
+        {"Crafting", "UI_Camera2/CraftingPopup"},
     };
     return screens;
 }

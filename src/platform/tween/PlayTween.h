@@ -30,6 +30,11 @@ public:
 
     uint64_t AddOnFinished(std::function<void()> callback) { return onFinished_.Add(std::move(callback)); }
     void ClearOnFinished() { onFinished_.Clear(); }
+    // The callback becomes the only one run when the play finishes.
+    void SetOnFinished(std::function<void()> callback) {
+        ClearOnFinished();
+        AddOnFinished(std::move(callback));
+    }
 
     // Plays the group; the number of tweens started (0: the finish callbacks
     // run at once).

@@ -31,6 +31,8 @@ std::optional<Picture> LoadPicture(engine::AssetStore& assets, std::string_view 
 class Texture : public Widget {
 public:
     std::optional<Picture> mainTexture;
+    // Mirrored left to right (a one-colour box draws the same either way).
+    bool flipHorizontally = false;
 
     engine::Vector2 NativeSize() const override;
     void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "av/effects/ParticleAutoReturnToPool.h"
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -60,6 +61,10 @@ platform::engine::SceneObject* InstantiateUIFx(const platform::inject::Injection
     effect.SetLayer(parent.Layer(), true);
     LiftPanels(effect, DepthOfPanelOver(parent) + panelDepthOffset);
     return &effect;
+}
+
+void KeepWithHolder(platform::engine::SceneObject& effect) {
+    if (auto* life = effect.GetComponent<av::ParticleAutoReturnToPool>()) life->KeepWithHolder();
 }
 
 platform::engine::ObjectHandle FirstParticleSystem(platform::engine::SceneObject& effect) {

@@ -21,6 +21,12 @@ platform::engine::SceneObject* InstantiateUIFx(const platform::inject::Injection
                                                platform::engine::SceneObject& parent, int panelDepthOffset,
                                                bool updateRenderqueue);
 
+// Keeps the effect under its parent for good, for a screen that shows its
+// own effect again and again: the effect's automatic return to its pool
+// (which would take it off the screen a second after each showing) is
+// switched off.
+void KeepWithHolder(platform::engine::SceneObject& effect);
+
 // The first particle system in the effect, itself included; empty when it
 // has none.
 platform::engine::ObjectHandle FirstParticleSystem(platform::engine::SceneObject& effect);

@@ -98,9 +98,15 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/ui/ChestPopup.h"
+#include "features/crafting/ui/RuneInfoView.h"
+#include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingPopup.h"
+#include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -116,6 +122,7 @@
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "dungeon/ui/inventory/ShowInventoryCmd.h"
 #include "features/equipment/EquipmentInfoContainer.h"
@@ -167,6 +174,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
@@ -425,6 +433,23 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowRuneManagerPopupSignal), {typeid(features::ShowRuneManagerPopupCmd)}, false},
+        {typeid(features::ShowSellRunePopupSignal), {typeid(features::ShowSellRunePopupCmd)}, false},
+        {typeid(features::SellRuneSignal), {typeid(features::SellRuneCmd)}, false},
+        {typeid(features::ShowCombineRunePopupSignal), {typeid(features::ShowCombineRunePopupCmd)}, false},
+        {typeid(features::CombineRuneSignal), {typeid(features::CombineRuneCmd)}, false},
+        {typeid(features::ShowViewRuneInfoPopupSignal), {typeid(features::ShowViewRuneInfoPopupCmd)}, false},
+        {typeid(features::ShowViewRuneInfoPopupInShopSignal), {typeid(features::ShowViewRuneInfoPopupInShopCmd)}, false},
+        {typeid(features::ShowDisassembleRunePopupSignal), {typeid(features::ShowDisassembleRunePopupCmd)}, false},
+        {typeid(features::DisassembleRuneSignal), {typeid(features::DisassembleRuneCommand)}, false},
+        {typeid(features::ShowChangeRunePopupSignal), {typeid(features::ShowChangeRunePopupCmd)}, false},
+        {typeid(features::EquipRuneToSlotSignal), {typeid(features::EquipRuneToSlotCmd)}, false},
+        {typeid(features::UnequipRuneSignal), {typeid(features::UnEquipRuneCmd)}, false},
+        {typeid(features::ReforgeEquipmentWithRuneSignal), {typeid(features::ReforgeEquipmentWithRuneCmd)}, false},
+        {typeid(features::ShowReforgeResultConfirmPopupSignal), {typeid(features::ShowReforgeResultConfirmPopupCmd)},
+         false},
+        {typeid(features::ReforgeConfirmTakeNewEquipmentSignal), {typeid(features::ReforgeConfirmTakeNewEquipmentCmd)},
+         false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
@@ -446,6 +471,18 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
         {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
         {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
+        {typeid(ui::ShowCraftingPopupSignal), {typeid(features::ShowCraftingPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialManagerPopupSignal), {typeid(features::ShowCraftingMaterialManagerPopupCmd)}, false},
+        {typeid(features::ShowSellMaterialPopupSignal), {typeid(features::ShowSellMaterialPopupCmd)}, false},
+        {typeid(features::ShowCraftingMaterialInfoPopupSignal), {typeid(features::ShowCraftingMaterialInfoPopupCmd)}, false},
+        {typeid(features::ShowCraftItemSuccessPopupSignal), {typeid(features::ShowCraftItemSuccessPopupCmd)}, false},
+        {typeid(features::ShowCraftableItemFilterPopupSignal), {typeid(features::ShowCraftableItemFilterPopupCmd)}, false},
+        {typeid(features::SelectItemToSalvageSignal), {typeid(features::SelectItemToSalvageCmd)}, false},
+        {typeid(features::ExtractItemToMaterialSignal), {typeid(features::ExtractItemToMaterialCmd)}, false},
+        {typeid(features::CraftItemSignal), {typeid(features::CraftItemCmd)}, false},
+        {typeid(features::SellMaterialSignal), {typeid(features::SellMaterialCmd)}, false},
+        {typeid(features::ReceiveCraftItemSignal), {typeid(features::ReceiveCraftItemCmd)}, false},
+        {typeid(features::ClaimCraftInitRewardsSignal), {typeid(features::ClaimCraftInitRewardsCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -521,6 +558,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         // The feature configurations' rows.
         {typeid(features::EquipmentPopup), typeid(features::EquipmentPopupMediator)},
         {typeid(features::EquipmentInventoryTabView), typeid(features::EquipmentInventoryTabMediator)},
+        {typeid(features::EquipmentSlotView), typeid(features::EquipmentSlotMediator)},
         {typeid(features::CharacterEquipmentView), typeid(features::CharacterEquipmentMediator)},
         {typeid(features::EquipmentComparerPopup), typeid(features::EquipmentComparerPopupMediator)},
         {typeid(features::EquipmentInfoLockButton), typeid(features::EquipmentInfoLockButtonMediator)},
@@ -529,6 +567,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::InventoryExpandPopup), typeid(features::InventoryExpandPopupMediator)},
         {typeid(features::EquipmentInventoryView), typeid(features::EquipmentInventoryMediator)},
         {typeid(features::CharacterStatDetail), typeid(features::CharacterStatDetailMediator)},
+        {typeid(features::EquipmentInventoryItemView), typeid(features::EquipmentInventoryItemMediator)},
         {typeid(features::AwakenEquipmentInventoryView), typeid(features::AwakenEquipmentInventoryMediator)},
         {typeid(features::AwakenMaterialContainer), typeid(features::AwakenMaterialContainerMediator)},
         {typeid(features::AwakenEquipmentStatContainer), typeid(features::AwakenEquipmentStatContainerMediator)},
@@ -537,11 +576,22 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(features::RuneManagerPopup), typeid(features::RuneManagerPopupMediator)},
+        {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
+        {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},
+        {typeid(features::DisassembleRunePopup), typeid(features::DisassembleRunePopupMediator)},
         {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
         {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
         {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
         {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
+        {typeid(features::CraftingPopup), typeid(features::CraftingPopupMediator)},
+        {typeid(features::CraftingInventoryView), typeid(features::CraftingEquipmentInventoryMediator)},
+        {typeid(features::CraftingPopupSalvageView), typeid(features::CraftingPopupSalvageMediator)},
+        {typeid(features::CraftingPopupCraftView), typeid(features::CraftingPopupCraftMediator)},
+        {typeid(features::CraftingInventoryItemView), typeid(features::CraftingInventoryItemMediator)},
+        {typeid(features::CraftingMaterialManagerPopup), typeid(features::CraftingMaterialManagerPopupMediator)},
+        {typeid(features::CraftableItemInventoryItemView), typeid(features::CraftableItemInventoryItemMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1137,7 +1187,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
-        NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -1145,20 +1194,15 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DeleteCharacterCmd>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
-        NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::EnterRaidBossCmd>(),
         NameOf<features::ShowRaidPreparationPopupCmd>(),
-        NameOf<features::CheckEnterRaidOfflineCmd>(),
-        NameOf<features::CheckEnterRaidOnlineCmd>(),
         NameOf<features::ShowRaidFindPartyPopupCmd>(),
         NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
         NameOf<features::ShowRaidUserInfoCmd>(),
         NameOf<features::ShowRaidUserInfoPopupCmd>(),
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
-        NameOf<features::FindRaidPartyCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
@@ -1179,8 +1223,34 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
+        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
+        NameOf<features::ShowSellMaterialPopupCmd>(),
+        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
+        NameOf<features::ShowCraftItemSuccessPopupCmd>(),
+        NameOf<features::SelectItemToSalvageCmd>(),
+        NameOf<features::ExtractItemToMaterialCmd>(),
+        NameOf<features::CraftItemCmd>(),
+        NameOf<features::SellMaterialCmd>(),
+        NameOf<features::ReceiveCraftItemCmd>(),
+        NameOf<features::ClaimCraftInitRewardsCmd>(),
+        NameOf<features::CraftingEquipmentInventoryMediator>(),
+        NameOf<features::CraftingPopupSalvageMediator>(),
+        NameOf<features::CraftingInventoryItemMediator>(),
+        NameOf<features::CraftingMaterialManagerPopupMediator>(),
+        NameOf<features::CraftableItemInventoryItemMediator>(),
+        NameOf<features::ShowRuneManagerPopupCmd>(),
+        NameOf<features::SellRuneCmd>(),
+        NameOf<features::CombineRuneCmd>(),
+        NameOf<features::DisassembleRuneCommand>(),
+        NameOf<features::ShowChangeRunePopupCmd>(),
+        NameOf<features::EquipRuneToSlotCmd>(),
+        NameOf<features::UnEquipRuneCmd>(),
+        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
+        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
+        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
+        NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 66u);
+    EXPECT_EQ(notBuilt.size(), 86u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -485,6 +485,7 @@ TEST(AddRewardFromItemInfoTest, ARandomRewardRollsTheSameForTwoCopiesOfAHeroAndD
             for (int32_t n = 0; n < rune.count(); ++n) rolled.push_back({rune.type, rune.rarity});
         const auto& seeds = rig.Hero().GetRandomSeedData().rewardRandomSeedData.randomSeeds;
         EXPECT_TRUE(seeds.Contains("10"));
+        EXPECT_EQ(rolled.size(), 4u) << "each reward gives one rune";
         return rolled;
     };
     const auto first = rollRunes(1700000000);

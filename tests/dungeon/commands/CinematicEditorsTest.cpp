@@ -74,4 +74,17 @@ TEST_F(ShippedEditors, TheHeroDeathShipsItsDefaults) {
     EXPECT_FLOAT_EQ(shipped.TWEEN_TEXT_ALPHA_DURATION, 2.0f);
 }
 
+TEST_F(ShippedEditors, TheDuelOpeningTakesTheResourcesCameraReturn) {
+    // A new component's return is 0; only the resource sets it.
+    EXPECT_FLOAT_EQ(dungeon::ArenaStartEffectEditor{}.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION, 0.0f);
+    const auto shipped = Shipped<dungeon::ArenaStartEffectEditor>();
+    EXPECT_FLOAT_EQ(shipped.MOVE_CAMERA_TO_BOSS_DURATION, 0.7f);
+    EXPECT_FLOAT_EQ(shipped.HOLD_CAMERA_DURATION, 5.0f);
+    EXPECT_FLOAT_EQ(shipped.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION, 0.5f);
+    EXPECT_FLOAT_EQ(shipped.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET, 2.5f);
+    EXPECT_FLOAT_EQ(shipped.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET, 1.5f);
+    EXPECT_FLOAT_EQ(shipped.SHOW_BLACK_MASK_DURATION, 1.0f);
+    EXPECT_FLOAT_EQ(shipped.HIDE_BLACK_MASK_DURATION, 0.3f);
+}
+
 }  // namespace GAME_FILE_LOCAL

@@ -100,7 +100,14 @@ public:
         record->dungeonPlayTime.time = 75.0f;
     }
 
-    dungeon::RaidBattleData battleData{kHero};
+    // A hit of a fighter not recorded yet records it first, as its spawn
+    // would.
+    void Hit(int32_t id, float damage, const std::string& name) {
+        if (battleData.GetContributorRecord(id) == nullptr) battleData.CreatRecord(id, 30, name, id == kHero);
+        battleData.OnEntityDealDamage(id, damage);
+    }
+
+    dungeon::RaidBattleData battleData;
     std::shared_ptr<RecordingRaidRewards> rewardDraws = std::make_shared<RecordingRaidRewards>(calls);
     std::shared_ptr<dungeon::BattleField> field = std::make_shared<dungeon::BattleField>(41);
     std::shared_ptr<dungeon_test::RecordingRaidSession> session =
@@ -133,7 +140,7 @@ TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRa
         SCOPED_TRACE(c.name);
         RaidWinRig rig;
         rig.session->reported = c.reported;
-        rig.battleData.AddDamage(kHero, 30, "Daz", 900);
+        rig.Hit(kHero, 900, "Daz");
 
         dungeon::OnRaidBossWinLogic(rig.room, rig.binder).OnExcute();
 
@@ -161,13 +168,13 @@ TEST(OnRaidBossWinLogicTest, TheHerosPlaceScalesTheDrawAndTheRankingListsEveryCo
          {"1 fighter 2 1200", "2 fighter 1 900", "3 fighter 3 100"}},
         {"tied with who hit first", {{2, 900}, {kHero, 900}}, "draw rank 2 pool 3 5 7 seed 41",
          {"1 fighter 2 900", "2 fighter 1 900"}},
-        {"never hit the boss", {{2, 1200}, {3, 100}}, "draw rank 3 pool 3 5 7 seed 41",
-         {"1 fighter 2 1200", "2 fighter 3 100"}},
+        {"never hit the boss", {{2, 1200}, {3, 100}, {kHero, 0}}, "draw rank 3 pool 3 5 7 seed 41",
+         {"1 fighter 2 1200", "2 fighter 3 100", "3 fighter 1 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaidWinRig rig;
-        for (const auto& [id, damage] : c.hits) rig.battleData.AddDamage(id, 30, "fighter " + std::to_string(id), damage);
+        for (const auto& [id, damage] : c.hits) rig.Hit(id, damage, "fighter " + std::to_string(id));
 
         dungeon::OnRaidBossWinLogic logic(rig.room, rig.binder);
         logic.OnExcute();
@@ -189,7 +196,7 @@ TEST(OnRaidBossWinLogicTest, TheHerosPlaceScalesTheDrawAndTheRankingListsEveryCo
 
 TEST(OnRaidBossWinLogicTest, MaterialsAndRunesAreGrantedAsDrawnAndShownAsThePopupCountsThem) {
     RaidWinRig rig;
-    rig.battleData.AddDamage(kHero, 30, "Daz", 900);
+    rig.Hit(kHero, 900, "Daz");
     dungeon::OnRaidBossWinLogic logic(rig.room, rig.binder);
     logic.OnExcute();
 
@@ -216,7 +223,7 @@ TEST(OnRaidBossWinLogicTest, MaterialsAndRunesAreGrantedAsDrawnAndShownAsThePopu
 TEST(OnRaidBossWinLogicTest, ARewardWhoseRollPaysNothingIsLeftOut) {
     RaidWinRig rig;
     rig.rewardDraws->runeRollFindsARow = false;
-    rig.battleData.AddDamage(kHero, 30, "Daz", 900);
+    rig.Hit(kHero, 900, "Daz");
     dungeon::OnRaidBossWinLogic logic(rig.room, rig.binder);
     logic.OnExcute();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
 #include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
 #include "features/equipment/ui/AwakenMaterialContainer.h"
+#include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
@@ -98,6 +100,7 @@ public:
 class QuarterSoulLink final : public features::SoulLinkAwakenBonus {
 public:
     int32_t GetAwakenBonusExp(int32_t exp, app::EnhanceItemType) override { return exp * 25 / 320; }
+    std::optional<double> AwakenBonusInPercentage() override { return 7.81; }
 };
 
 // Public, so the cases' steps below can drive the world.
@@ -256,6 +259,13 @@ TEST_F(AwakenEquipmentPopupTest, TheGridListsTheCandidatesTheItemTakes) {
     Open(ring);
     EXPECT_EQ(Grid(), (std::vector<int32_t>{3, 2}));
     EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/ShortCut/Box")) << "a grid with candidates hides the shortcut";
+    // A treasure bought in the shop lists its pieces at once.
+    Own(7, EquipmentType::RING, 35.0f);
+    world.Get<features::OnBuyTreasureSuccessSignal>().Dispatch();
+    EXPECT_EQ(Grid(), (std::vector<int32_t>{3, 7, 2}));
+    // Each cell of a row has a name of its own: the second one picks the second piece.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Scroll/Content/Row0/BaseInventoryItem1"));
+    EXPECT_TRUE(selection->IsMaterial(*Item(7)));
     // A weapon never feeds a jewel: its tab is empty and offers the shortcut.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Weapon"));
     EXPECT_EQ(popup->CurrentTab(), InventoryType::WEAPON);
@@ -270,6 +280,7 @@ TEST_F(AwakenEquipmentPopupTest, TheLevelLabelPercentageAndBarsFollowThePicks) {
     EXPECT_EQ(TextOf(materials.lb_lv), "Lv.0");
     EXPECT_EQ(TextOf(materials.lb_percent), "0%");
     EXPECT_EQ(TextOf(materials.lb_materialCount), "0/20");
+    EXPECT_EQ(TextOf(materials.lbDesc), "Soul link: awaken experience +7.81%");
     for (int32_t id = 2; id <= 5; ++id) Pick(id);
     // 320 exp and 25 from the soul links: 3.45 levels, 3.2 without them.
     EXPECT_EQ(TextOf(materials.lb_lv), "Lv.3");

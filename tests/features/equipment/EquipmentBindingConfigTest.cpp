@@ -18,6 +18,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/EquipmentSlotView.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/commands/AwakenCommands.h"
 #include "features/equipment/commands/EnhanceEquipmentCmd.h"
@@ -101,12 +102,11 @@ TEST_F(EquipmentBindings, EveryRequestIsBoundPlainlyToItsCommandInOrder) {
         });
 }
 
-// Not here: the slot pictures, plain components rather than mediated
-// views, and the equipment grid's cells, whose mediator is not built.
 TEST_F(EquipmentBindings, EveryViewGetsItsMediatorInOrder) {
     const std::vector<std::pair<std::type_index, std::type_index>> expected = {
         {typeid(EquipmentPopup), typeid(EquipmentPopupMediator)},
         {typeid(EquipmentInventoryTabView), typeid(EquipmentInventoryTabMediator)},
+        {typeid(EquipmentSlotView), typeid(EquipmentSlotMediator)},
         {typeid(CharacterEquipmentView), typeid(CharacterEquipmentMediator)},
         {typeid(EquipmentComparerPopup), typeid(EquipmentComparerPopupMediator)},
         {typeid(EquipmentInfoLockButton), typeid(EquipmentInfoLockButtonMediator)},
@@ -115,18 +115,14 @@ TEST_F(EquipmentBindings, EveryViewGetsItsMediatorInOrder) {
         {typeid(InventoryExpandPopup), typeid(InventoryExpandPopupMediator)},
         {typeid(EquipmentInventoryView), typeid(EquipmentInventoryMediator)},
         {typeid(CharacterStatDetail), typeid(CharacterStatDetailMediator)},
+        {typeid(EquipmentInventoryItemView), typeid(EquipmentInventoryItemMediator)},
         {typeid(AwakenEquipmentInventoryView), typeid(AwakenEquipmentInventoryMediator)},
         {typeid(AwakenMaterialContainer), typeid(AwakenMaterialContainerMediator)},
         {typeid(AwakenEquipmentStatContainer), typeid(AwakenEquipmentStatContainerMediator)},
         {typeid(AwakenEquipmentPopup), typeid(AwakenEquipmentPopupMediator)},
         {typeid(AwakenEquipmentInventoryItemView), typeid(AwakenEquipmentInventoryItemMediator)},
     };
-    const auto& census = context.Mediation().Census();
-    ASSERT_EQ(census.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(census[i].view, expected[i].first) << "row " << i + 1;
-        EXPECT_EQ(census[i].mediator, expected[i].second) << "row " << i + 1;
-    }
+    test_support::ExpectMediationRows(context.Mediation(), expected);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -10,6 +10,7 @@
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Errors.h"
+#include "features/companions/pets/PetItemLogic.h"
 #include "features/equipment/AwakenEquipmentMaterialData.h"
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentItem.h"
@@ -141,7 +142,7 @@ TEST_F(EquipmentEnhanceLogicTest, ItemLogicsAnswerEachKindAndRefuseAnUnknownOne)
     features::GameItemLogics logics([this] { return configs; });
     EXPECT_NE(dynamic_cast<features::EquipmentEnhanceLogic*>(logics.GetIItemLogic(app::EnhanceItemType::EQUIPMENT)),
               nullptr);
-    EXPECT_EQ(logics.GetIItemLogic(app::EnhanceItemType::PET), nullptr) << "pets have no logic yet";
+    EXPECT_NE(dynamic_cast<features::PetItemLogic*>(logics.GetIItemLogic(app::EnhanceItemType::PET)), nullptr);
     try {
         logics.GetIItemLogic(static_cast<app::EnhanceItemType>(9));
         ADD_FAILURE() << "an unknown kind was answered";
@@ -179,8 +180,8 @@ TEST_F(EquipmentEnhanceLogicTest, AwakenSelectionSumsItsMaterialsByTheMainItemsK
     EXPECT_EQ(selection.GetMaterialsExpWithSoulLink(logics, {}), 80) << "no soul links, no bonus";
 
     selection.SetMainEquipment(std::make_shared<features::PetItem>(userdata::PetCollectData{}));
-    EXPECT_EQ(selection.GetRawMaterialsExp(logics), 0) << "a kind without a logic counts nothing";
-    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterial(logics), 0.0f);
+    EXPECT_EQ(selection.GetRawMaterialsExp(logics), 0) << "a pet takes no equipment as material";
+    EXPECT_FLOAT_EQ(selection.GetAwakenProgressWithMaterial(logics), 0.0f) << "no pet table, no progress";
 }
 
 }  // namespace GAME_FILE_LOCAL

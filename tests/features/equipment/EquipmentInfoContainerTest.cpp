@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TouchArea.h"
+#include "services/state/GameStaticData.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
@@ -190,6 +194,12 @@ TEST_F(EquipmentInfoContainerTest, ThePanelShowsTheLinesItIsGivenOrThePiecesOwn)
     EXPECT_EQ(Text(rows[1]->lb_value), "[B8B1A6FF]30[-]");
     EXPECT_FALSE(rows[2]->Owner().ActiveSelf());
     EXPECT_EQ(Text(panel->lb_rarityTitle), "Rare");
+
+    // The piece's picture is its worn slot's, without the slot's rarity title.
+    ASSERT_NE(panel->equipmentSlotView, nullptr);
+    ASSERT_NE(panel->equipmentSlotView->Shown(), nullptr);
+    EXPECT_EQ(panel->equipmentSlotView->Shown()->collectID, 4);
+    EXPECT_FALSE(panel->equipmentSlotView->lb_rarity.Get()->ActiveSelf());
 }
 
 TEST_F(EquipmentInfoContainerTest, ReforgesCraftersAndSkillsShowOnlyWhereThePieceHasThem) {
@@ -255,6 +265,20 @@ TEST_F(EquipmentInfoContainerTest, TapsSendTheirRequests) {
     panel->equipSlot2Button->Click();
     EXPECT_EQ(sent, (std::vector<std::string>{"equip 9"}));
     EXPECT_EQ(*world.Hero().GetCharacterEquippedEquipmentData()->equippedEquipmentData.Find("ANCIENT-1"), 9);
+
+    // While a pet is chosen a relic cannot go into a relic slot.
+    sent.clear();
+    tooltip.clear();
+    const bool hadPlayState = core::Service::IsSet<app::GameStaticData>();
+    if (!hadPlayState) core::Service::Set(std::make_shared<app::GameStaticData>());
+    const auto playState = core::Service::Get<app::GameStaticData>();
+    playState->SelectPet(std::make_shared<userdata::PetConfigId>());
+    panel->Show(Own(Relic(10, 7006)), true);
+    panel->equipSlot1Button->Click();
+    playState->UnSelectPet();
+    if (!hadPlayState) core::Service::Unset<app::GameStaticData>();
+    EXPECT_EQ(tooltip, "This item cannot go there");
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(EquipmentInfoContainerTest, TheLockButtonFollowsTheLockRecordAfterALockSucceeds) {
@@ -281,6 +305,44 @@ TEST_F(EquipmentInfoContainerTest, IsDrawnWithEveryPartFromItsAtlases) {
         << "the panel's background";
     EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20, test_support::PngPicture::Box{0, 0, 1280, 720}))
         << "a sprite missing from its atlas";
+}
+
+// The hero's tutorial progress as a test sets it.
+class UpgradeTutorial final : public dungeon::TutorialManager {
+public:
+    explicit UpgradeTutorial(bool complete) : complete(complete) {}
+    bool Dispatch(dungeon::TutorialKey) override { return false; }
+    bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
+    bool IsCompleteUpgradeEquipment() const override { return complete; }
+
+private:
+    bool complete;
+};
+
+// Until the equipment-upgrade tutorial is done, a new panel's close takes
+// no tap for half a second, so the tap that opened it cannot close it.
+TEST(EquipmentInfoContainerClose, IsLockedBrieflyOnlyDuringTheUpgradeTutorial) {
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "tutorial done" : "tutorial running");
+        ShellWorld world;
+        world.Binder().Unbind<dungeon::TutorialManager>();
+        world.Binder().Bind<dungeon::TutorialManager>().ToValue(std::make_shared<UpgradeTutorial>(complete));
+        auto& resources = world.Get<core::ResourcesLoader>();
+        platform::engine::SceneObject& camera =
+            dungeon::PopupCameraObject(world.Scene(), resources, helpers::PopupCamera::UI_2);
+        auto made = platform::engine::InstantiateTemplate(resources.Assets(), world.Scene(),
+                                                          EquipmentInfoContainer::kTemplatePath, &camera);
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        const auto* panel = made.Value()->GetComponent<EquipmentInfoContainer>();
+        ASSERT_NE(panel, nullptr);
+        const auto* close = panel->btn_close.Get()->GetComponent<platform::ui::TouchArea>();
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->Enabled(), complete);
+        world.Seconds(0.4f);
+        EXPECT_EQ(close->Enabled(), complete);
+        world.Seconds(0.2f);
+        EXPECT_TRUE(close->Enabled());
+    }
 }
 
 // The preview opens by its signal with the panel read-only (no strip, no

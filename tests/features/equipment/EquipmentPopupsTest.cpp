@@ -20,9 +20,11 @@
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/platform/PngPicture.h"
@@ -128,6 +130,29 @@ TEST_F(SellAllEquipmentPopupTest, EachShowTicksItsCategoryAndTheLowestRarity) {
         for (const auto* box : popup.CategoryBoxes()) ticks += box->isTick;
         EXPECT_EQ(ticks, 1 + static_cast<int>(c.ticked.size())) << "an earlier show's ticks are cleared";
     }
+}
+
+TEST_F(SellAllEquipmentPopupTest, PetsJoinWhilePetsAreTickedLeavingOutTheCompanionAndLockedOnes) {
+    for (const auto& [id, rarity] : {std::pair{11, Rarity::RARE}, std::pair{12, Rarity::RARE},
+                                     std::pair{13, Rarity::RARE}, std::pair{14, Rarity::MAGIC}}) {
+        userdata::PetCollectData pet;
+        pet.collectID = id;
+        pet.PetConfigId.Rarity = rarity;
+        pet.PetConfigId.mainStat = {{40.0f, config::StatType::BONUS_ATK}};
+        world.Hero().GetInventoryData()->petCollectDatas.Set(std::to_string(id), pet);
+    }
+    world.Hero().GetPetEquippedData().EquipPet(12);
+    world.Hero().GetItemLockData().LockPet(13);
+    features::SellAllEquipmentPopup& popup = Open(EquipmentCombinedType::PET);
+    EXPECT_TRUE(popup.List().empty()) << "no damaged pet";
+    Tap(popup.RarityBoxes(), Rarity::RARE);
+    ASSERT_EQ(Ids(popup), std::vector<int32_t>{11});
+    EXPECT_EQ(popup.List().front()->EnhanceItemType(), app::EnhanceItemType::PET);
+    EXPECT_GT(popup.CurrentPrice(), 0) << "priced by the pet table";
+    Tap(popup.CategoryBoxes(), EquipmentCombinedType::WEAPON);
+    EXPECT_EQ(Ids(popup), (std::vector<int32_t>{1, 2, 3, 11})) << "equipment first, then pets";
+    Tap(popup.CategoryBoxes(), EquipmentCombinedType::PET);
+    EXPECT_EQ(Ids(popup), (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(SellAllEquipmentPopupTest, TheBoxesAreTitledInTheirOrder) {
@@ -327,6 +352,42 @@ TEST_F(EquipmentPopupsTest, ASkillRowOpensItsTooltipOnTheScreensOtherHalf) {
         world.Frames();
         EXPECT_FALSE(world.IsShown(kSkillTooltip)) << "a tap anywhere closes it";
     }
+}
+
+// A weapon's passive skill leads its skill rows and its tooltip reads the
+// skill's values at its level from the hero group's generation table.
+TEST_F(EquipmentPopupsTest, APassiveSkillRowAndTooltipShowItsTextsWithItsValues) {
+    userdata::EquipmentCollectData sword = equipment_test::Piece(1, EquipmentType::WEAPON);
+    sword.configId.AddPassiveSkill("Rage", 1);
+    sword.configId.AddActiveSkill("1_1_1001", 3);
+    world.Hero().GetInventoryData()->equipmentCollectDatas.Set("1", sword);
+    world.Hero().groupId = 1;
+    world.Get<features::ShowItemComparerPopupSignal>().Dispatch(
+        {nullptr, std::make_shared<features::EquipmentItem>(sword), config::EquipmentTarget::CHARACTER, false});
+    world.Opened();
+    auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
+    ASSERT_NE(comparer, nullptr);
+    const std::vector<features::EquipmentSkillView*>& rows = comparer->RightPanel()->GetEquipmentSkillViews();
+    ASSERT_TRUE(rows[0]->Owner().ActiveInHierarchy());
+    EXPECT_EQ(TextOf(rows[0]->lb_name), "Rage");
+    EXPECT_EQ(TextOf(rows[0]->lb_lv), "Lv 1");
+    EXPECT_EQ(platform::ui::parts::ComponentOf<platform::ui::Sprite>(rows[0]->sp_icon)->spriteName, "icon_passive_Rage");
+    EXPECT_EQ(TextOf(rows[1]->lb_name), "Rising Slash") << "the active skills follow";
+    EXPECT_FALSE(rows[2]->Owner().ActiveSelf());
+
+    ASSERT_TRUE(world.Driver().Tap(equipment_test::PathOf(*rows[0]->btn_click.Get())));
+    world.Opened();
+    auto* tooltip = PopupAt<features::EquipmentSkillInfoPopup>(world, kSkillTooltip);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(TextOf(tooltip->lb_name), "Rage");
+    EXPECT_EQ(TextOf(tooltip->lb_lv), "Lv 1");
+    EXPECT_EQ(TextOf(tooltip->lb_desc), "Below 30% health, attack rises by 10% for 5 seconds.");
+
+    // A passive skill the hero group's table lacks has no row.
+    world.Hero().groupId = 2;
+    comparer->Reshow();
+    EXPECT_FALSE(rows[0]->Owner().ActiveSelf());
+    EXPECT_EQ(TextOf(rows[1]->lb_name), "Rising Slash");
 }
 
 // The same tooltip given its texts ready to show, as the companion screens

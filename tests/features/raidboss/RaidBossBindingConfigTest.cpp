@@ -8,6 +8,7 @@
 
 #include "core/DLog.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
@@ -132,10 +133,10 @@ TEST_F(RaidBindings, AScreenSignalRunsNoCommandAndACommandNotBuiltSaysSoOnce) {
     timeLeft->Dispatch();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(timeLeft->BoundCommands().Empty());
-    const auto party = context.Injection().Get<features::FindRaidPartySignal>();
-    party->Dispatch();
-    party->Dispatch();
-    EXPECT_EQ(log.Count("FindRaidPartyCmd is not built yet"), 1);
+    const auto testScene = context.Injection().Get<features::LoadTestRaidSceneSignal>();
+    testScene->Dispatch();
+    testScene->Dispatch();
+    EXPECT_EQ(log.Count("LoadTestRaidSceneCmd is not built yet"), 1);
 }
 
 }  // namespace GAME_FILE_LOCAL

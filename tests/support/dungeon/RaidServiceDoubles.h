@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dungeon/ports/RaidBattleResultsPort.h"
 #include "dungeon/ports/RaidSessionPort.h"
@@ -20,7 +21,12 @@ public:
     void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override {
         calls.push_back("local time " + difficulty + " " + std::to_string(seconds));
     }
+    void SendBattleEnd(const dungeon::RaidBossModeLogic&, bool won, int32_t loseReason, int32_t minutes) override {
+        ends.push_back((won ? "won after " : "lost (" + std::to_string(loseReason) + ") after ") + std::to_string(minutes) + " min");
+    }
     CallLog& calls;
+    // "won after <minutes> min", "lost (<reason>) after <minutes> min".
+    std::vector<std::string> ends;
     bool reported = false;
 };
 

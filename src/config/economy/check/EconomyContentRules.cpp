@@ -266,17 +266,37 @@ void CheckRelicEnhancement(const IConfig& table, ConfigManager&, Findings& findi
     }
 }
 
-void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
+void CheckCrafting(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& craft = static_cast<const CraftConfig&>(table);
     const auto needMaterial = [&](const std::string& where, Rarity rarity) {
         if (!craft.GetMaterialInfo(userdata::CraftingMaterialType::POWDER, rarity)) {
             findings.push_back(fmt::format("{0}: no POWDER material of {1}", where, EnumToString(rarity)));
         }
     };
+    // Crafting prices a recipe or a material by the grade-two main stat of
+    // its type and rarity for the hero crafting (runes and materials as
+    // chest armour).
+    std::vector<std::shared_ptr<const EquipmentDropConfig>> heroTables;
+    for (int32_t group = 1; group <= 5; ++group) {
+        try {
+            heroTables.push_back(GenerateEquipmentLogic(configs, group)->GetEquipmentDropConfig());
+        } catch (const std::exception& error) {
+            findings.push_back(fmt::format("crafting cannot be priced for hero group {0}: {1}", group, error.what()));
+        }
+    }
+    const auto needMainStat = [&](const std::string& where, EquipmentType type, Rarity rarity) {
+        for (std::size_t i = 0; i < heroTables.size(); ++i) {
+            StatsConfig row;
+            if (!heroTables[i]->FindMainStatsConfigOf(type, EquipmentTier::TWO, rarity, row)) {
+                findings.push_back(fmt::format("{0}: no grade-two main stat of {1} {2} to price it for hero group {3}",
+                                               where, EnumToString(type), EnumToString(rarity), i + 1));
+            }
+        }
+    };
     for (const auto& [key, material] : craft.materials) {
         Expect(findings, "material " + key, [&, &key = key, &material = material] {
             material.Type();
-            material.Rarity();
+            needMainStat("material " + key, EquipmentType::CHEST_ARMOR, material.Rarity());
             if (key != std::to_string(material.id))
                 findings.push_back(fmt::format("material '{0}': its id is {1}", key, material.id));
         });
@@ -296,8 +316,11 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
             if (kind == userdata::ItemType::Rune) {
                 recipe.RuneType();
                 if (rarity == Rarity::ULTIMATE) findings.push_back(where + ": runes have no ULTIMATE rarity");
+                needMainStat(where, EquipmentType::CHEST_ARMOR, rarity);
             } else if (recipe.EquipmentType() == EquipmentType::ANCIENT_2) {
                 findings.push_back(where + ": ANCIENT_2 has no prices");
+            } else {
+                needMainStat(where, recipe.EquipmentType(), rarity);
             }
             for (const auto& material : recipe.RequiredMaterials()) needMaterial(where, material.Rarity());
         });

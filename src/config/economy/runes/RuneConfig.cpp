@@ -152,16 +152,16 @@ const RuneItemConfig* RuneConfig::FirstRuneItem(userdata::RuneType runeType, use
 }
 
 bool RuneConfig::FindLowerRuneRequirementForCombination(userdata::RuneType runeType, userdata::RuneRarity runeRarity,
-                                                        int32_t amount, int32_t& count) const {
+                                                        int32_t amount, int64_t& count) const {
     const auto* rune = FirstRuneItem(runeType, runeRarity);
-    if (rune) count = amount * rune->lowerRuneCombinationRequirement;
+    if (rune) count = int64_t{amount} * rune->lowerRuneCombinationRequirement;
     return rune != nullptr;
 }
 
 bool RuneConfig::FindDisassemblingResult(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
-                                         int32_t& count) const {
+                                         int64_t& count) const {
     const auto* rune = FirstRuneItem(runeType, runeRarity);
-    if (rune) count = amount * rune->lowerRuneDisassemblingRate;
+    if (rune) count = int64_t{amount} * rune->lowerRuneDisassemblingRate;
     return rune != nullptr;
 }
 

@@ -151,11 +151,12 @@ public:
     // The slot row of the kind and slot, or null.
     const RuneStatsBySlot* FindRuneStatsBySlot(userdata::RuneType runeType, EquipmentType equipmentType) const;
     // amount × the ratio of the first rune row (table order) of the kind and
-    // rarity; false, `count` untouched, when there is none.
+    // rarity, in 64 bits so that no amount wraps; false, `count` untouched,
+    // when there is none.
     bool FindLowerRuneRequirementForCombination(userdata::RuneType runeType, userdata::RuneRarity runeRarity,
-                                                int32_t amount, int32_t& count) const;
+                                                int32_t amount, int64_t& count) const;
     bool FindDisassemblingResult(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
-                                 int32_t& count) const;
+                                 int64_t& count) const;
     // Always true: the sell price of one rune.
     bool FindSellPrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t& price) const;
     // The last rune row of the kind and rarity, or null.

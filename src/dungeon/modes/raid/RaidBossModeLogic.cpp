@@ -15,6 +15,7 @@
 #include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
+#include "dungeon/ports/RaidBattleSteps.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
@@ -38,8 +39,8 @@ namespace dungeon {
 
 namespace {
 
-// The raid's own steps, which come with the raid's feature; its interface
-// step and the developer boss-health view do nothing in the game.
+// The raid's own steps, which come with the raid's feature (RaidBattleSteps);
+// the developer boss-health view does nothing in the game.
 constexpr char kInitRaidBattleSystemCmd[] = "InitRaidBattleSystemCmd";
 constexpr char kInitRaidBossInterfaceCmd[] = "InitRaidBossInterfaceCmd";
 constexpr char kSpawnRaidMainCharacterCmd[] = "SpawnRaidMainCharacterCmd";
@@ -99,25 +100,33 @@ void RaidBossModeLogic::MapBindingContext(platform::inject::InjectionBinder& inj
     configManager = companions.Configs();
     raidBossConfig = configManager->GetConfig<config::RaidBossConfig>();
     core::NotNullReference::Check(raidBossConfig.get(), "RaidBossConfig");
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<InitEntityWorldCmd>()
-        .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
-        .To<SetupPassThrough<kInitRaidBattleSystemCmd>>()
-        .To<InitBattleGizmoDrawCmd>()
+    const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>();
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    sequence.To<InitBattleEnvirnomentCmd>().To<InitEntityWorldCmd>().To<InitEntityTemplateCmd>().To<InitBattleFieldSystemCmd>();
+    if (raidSteps)
+        raidSteps->AppendBattleSystemStep(sequence);
+    else
+        sequence.To<SetupPassThrough<kInitRaidBattleSystemCmd>>();
+    sequence.To<InitBattleGizmoDrawCmd>()
         .To<PreloadSkillPrefabCommand>()
         .To<InitMonsterPoolCommand>()
         .To<InitEffectPoolCommand>()
         .To<InitHUDPrefabConfigCmd>()
         .To<InitBattleInterfaceCmd>()
         .To<InitHUDPoolCmd>()
-        .To<InitBoostItemCmd>()
-        .To<SetupPassThrough<kInitRaidBossInterfaceCmd>>()
-        .To<InitBattleCameraCmd>()
-        .To<SetupPassThrough<kSpawnRaidMainCharacterCmd>>()
-        .To<SetupPassThrough<kInitRaidCompanionsCmd>>()
-        .To<InitPetButtonSkillCmd>()
+        .To<InitBoostItemCmd>();
+    if (raidSteps)
+        raidSteps->AppendBossInterfaceStep(sequence);
+    else
+        sequence.To<SetupPassThrough<kInitRaidBossInterfaceCmd>>();
+    sequence.To<InitBattleCameraCmd>();
+    if (raidSteps) {
+        raidSteps->AppendMainCharacterStep(sequence);
+        raidSteps->AppendCompanionsStep(sequence);
+    } else {
+        sequence.To<SetupPassThrough<kSpawnRaidMainCharacterCmd>>().To<SetupPassThrough<kInitRaidCompanionsCmd>>();
+    }
+    sequence.To<InitPetButtonSkillCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
         .To<SetupPassThrough<kBossPositionTrackingCommand>>()

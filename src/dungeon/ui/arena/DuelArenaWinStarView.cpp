@@ -3,6 +3,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Parts.h"
 
 namespace dungeon {
@@ -16,9 +17,30 @@ bool Shown(const platform::engine::ObjectHandle& part) {
 
 }  // namespace
 
-void DuelArenaWinStarView::ShowLight(bool shown) { platform::ui::parts::SetShown(sp_starLight, shown); }
+void PlayArenaEffect(const platform::engine::ObjectHandle& effect) {
+    platform::engine::SceneObject* object = effect.Get();
+    if (object == nullptr) return;
+    object->SetActive(true);
+    platform::ui::parts::PlayForward(effect);
+    if (auto* particles = object->GetComponent<platform::render::ParticleSystem>()) particles->Play();
+}
 
-void DuelArenaWinStarView::ShowDark(bool shown) { platform::ui::parts::SetShown(sp_starDark, shown); }
+void DuelArenaWinStarView::ActiveStarLight(bool shown) { platform::ui::parts::SetShown(sp_starLight, shown); }
+
+void DuelArenaWinStarView::ActiveStarDark(bool shown) { platform::ui::parts::SetShown(sp_starDark, shown); }
+
+void DuelArenaWinStarView::LightUp() { PlayArenaEffect(lightUpFx); }
+
+void DuelArenaWinStarView::Appear() {
+    ActiveStarLight(true);
+    PlayArenaEffect(appearFx);
+}
+
+void DuelArenaWinStarView::DisAppear() {
+    ActiveStarLight(false);
+    ActiveStarDark(true);
+    PlayArenaEffect(disappearFx);
+}
 
 bool DuelArenaWinStarView::IsLightShown() const { return Shown(sp_starLight); }
 

@@ -1,5 +1,7 @@
 #include "dungeon/ui/inventory/BaseInventoryRowView.h"
 
+#include <string>
+
 #include "core/DLog.h"
 #include "dungeon/ui/inventory/BaseInventoryItemView.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -14,8 +16,14 @@ void BaseInventoryRowView::Create(const TemplateMaker& make) {
         core::DLog::LogError("The inventory row '" + Owner().Name() + "' has no table for its cells");
         return;
     }
-    for (int i = 0; i < table->columns; ++i)
-        if (platform::engine::SceneObject* item = make(GetItemAssetPath(), Owner())) OnInstantiateItem(*item);
+    for (int i = 0; i < table->columns; ++i) {
+        platform::engine::SceneObject* item = make(GetItemAssetPath(), Owner());
+        if (item == nullptr) continue;
+        // Each cell of a row gets a name of its own so a path can reach it:
+        // the first keeps the template's, the others add their column.
+        if (i > 0) item->SetName(item->Name() + std::to_string(i));
+        OnInstantiateItem(*item);
+    }
     OnFinishInstantiateItem();
     itemViews.clear();
     for (int i = 0; i < Owner().ChildCount(); ++i)

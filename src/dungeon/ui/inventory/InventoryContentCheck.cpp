@@ -43,7 +43,7 @@ constexpr std::array<config::ScreenTemplate, 18> kInventoryTemplates{{
     {"GUIPrefabs/Equipment/AwakenInventoryRowView", "AwakenEquipmentInventoryRowView"},
     {"GUIPrefabs/Equipment/AwakenEquipmentSuccessPopup", "AwakenEquipmentSuccessPopup"},
 }};
-constexpr std::array<const char*, 36> kInventoryTexts{
+constexpr std::array<const char*, 37> kInventoryTexts{
     "INVENTORY",           "NO_EQUIPMENT_TO_AUTO_EQUIP", "EQUIPMENT_TAB_WEAPON", "EQUIPMENT_TAB_ARMOR",
     "EQUIPMENT_TAB_ACCESSORY", "EQUIPMENT_TAB_COSMETIC", "EQUIPMENT_TAB_ANCIENT", "EQUIPMENT_HERO_TITLE",
     "BTN_AUTO_EQUIP",      "BTN_SELL_ALL",               "BTN_BUY_SLOT",         "INVENTORY_EXPAND_LEVEL",
@@ -53,7 +53,7 @@ constexpr std::array<const char*, 36> kInventoryTexts{
     "SELL_ALL_CATEGORY_ACCESSORY", "SELL_ALL_CATEGORY_COSMETIC_WEAPON", "SELL_ALL_CATEGORY_COSMETIC_ARMOR",
     "SELL_ALL_CATEGORY_COSMETIC_WING", "SELL_ALL_CATEGORY_PET", "SELL_ALL_CATEGORY_ANCIENT", "AUTO_EQUIP_TITLE",
     "EQUIPMENT_ACTIVE_SKILL_LEVEL", "AWAKEN_REACH_MAX_MATERIAL", "AWAKEN_REACH_MAX_LEVEL", "AWAKEN_SUCCESS",
-    "BTN_AWAKEN"};
+    "BTN_AWAKEN", "AWAKEN_SOUL_LINK_BONUS_DESC"};
 constexpr const char* kEquipmentTemplates = "GUIPrefabs/Equipment";
 constexpr const char* kLookTable = "Config/EquipmentVisualConfig";
 

@@ -33,19 +33,6 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-// A list of texts under the key; none when it is missing.
-std::vector<std::string> Texts(const ComponentFields& fields, std::string_view key) {
-    std::vector<std::string> texts;
-    const platform::json::Json* value = fields.Value(key);
-    if (value == nullptr) return texts;
-    if (!value->is_array()) throw platform::Error(fmt::format("Field '{0}' is a list of paths", key));
-    for (const auto& item : *value) {
-        if (!item.is_string()) throw platform::Error(fmt::format("Field '{0}' is a list of paths", key));
-        texts.push_back(item.get<std::string>());
-    }
-    return texts;
-}
-
 }  // namespace
 
 void RegisterWinComponents(platform::engine::ComponentRegistry& registry) {
@@ -66,9 +53,7 @@ void RegisterWinComponents(platform::engine::ComponentRegistry& registry) {
     });
     registry.Register("DungeonWinStarContainer", [](SceneObject& object, const ComponentFields& fields) {
         auto& stars = object.AddComponent<DungeonWinStarContainer>();
-        const std::vector<std::string> paths = Texts(fields, "stars");
-        stars.stars.resize(paths.size());
-        for (std::size_t i = 0; i < paths.size(); ++i) stars.links.Add(stars.stars[i], paths[i]);
+        LinkList(stars.links, fields, "stars", stars.stars);
         stars.DELAY = fields.Float("DELAY", stars.DELAY);
         LinkAll(stars.links, fields, {{"table_starCondition", &stars.table_starCondition}});
     });

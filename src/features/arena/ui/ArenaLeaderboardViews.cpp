@@ -13,6 +13,7 @@
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/ui/ArenaTexts.h"
 #include "features/equipment/UserDataUtils.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/utils/TextUtils.h"
@@ -34,17 +35,6 @@ namespace {
 namespace parts = platform::ui::parts;
 using userdata::ArenaDivision;
 using userdata::ArenaTier;
-
-std::string Text(const char* key) { return av::LocalizationText::GetString(key, true); }
-
-std::string Formatted(const char* key, int64_t value) {
-    const std::string format = Text(key);
-    try {
-        return fmt::format(fmt::runtime(format), value);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
-}
 
 std::string Power(int64_t power) {
     return helpers::Utils::NumberQuantityFormat(static_cast<int32_t>(std::clamp<int64_t>(power, INT32_MIN, INT32_MAX)));
@@ -81,6 +71,8 @@ void ShowFlag(const platform::engine::ObjectHandle& part, const std::string& cou
     flag->spriteName = known ? name : "icon_global";
 }
 
+}  // namespace
+
 void ShowDivision(const platform::engine::ObjectHandle& label, const platform::engine::ObjectHandle& sprite,
                   ArenaTier tier, ArenaDivision division, int32_t rank) {
     auto* text = parts::ComponentOf<platform::ui::Label>(label);
@@ -90,8 +82,6 @@ void ShowDivision(const platform::engine::ObjectHandle& label, const platform::e
     // The champion's rank stands in the badge's place.
     parts::SetShown(sprite, tier != ArenaTier::CHAMPION);
 }
-
-}  // namespace
 
 void ArenaLeaderboardRowView::OnViewAwake() {
     links.Resolve(Owner());
@@ -161,7 +151,10 @@ void ArenaLeaderboardContainer::OnViewAwake() {
         parts::Relayout(table);
     }
     if (platform::engine::SceneObject* holder = loadingFx.Get(); holder != nullptr && services.binder != nullptr)
-        loadingEffect = ui::InstantiateUIFx(*services.binder, kLoadingFxIndex, *holder, 3, true);
+        if ((loadingEffect = ui::InstantiateUIFx(*services.binder, kLoadingFxIndex, *holder, 3, true))) {
+            ui::KeepWithHolder(*loadingEffect);
+            parts::PlayForward(loadingEffect->Handle());
+        }
     Init();
 }
 
@@ -226,9 +219,9 @@ void ArenaLeaderboardContainer::Click(platform::engine::SceneObject&, const Aren
         return;
     }
     dungeon::ShowConfirmPopupParameter confirm;
-    confirm.content = Text("VIEW_REPLAY_NOTI");
-    confirm.btnLefttext = Text("VIEW_USER_INFO");
-    confirm.btnRightText = Text("VIEW_REPLAY");
+    confirm.content = ArenaText("VIEW_REPLAY_NOTI");
+    confirm.btnLefttext = ArenaText("VIEW_USER_INFO");
+    confirm.btnRightText = ArenaText("VIEW_REPLAY");
     confirm.btnLeftAction = [this, rowData] { ViewUserInfo(rowData); };
     confirm.btnRightAction = [this, rowData] { ClickReplay(Owner(), rowData); };
     confirm.enableClose = true;
@@ -271,9 +264,9 @@ void ArenaPersonalInfoView::Show() {
     ShowAvatar(sp_avatar, hero->groupId, kAvatarHeight);
     const userdata::UserSeasonProgress* season = hero->GetDuelArenaData().GetUserSeasonProgress();
     const userdata::UserSeasonProgress shown = season != nullptr ? *season : userdata::UserSeasonProgress{};
-    parts::SetText(lb_participations, Formatted("ARENA_SEASON_PARTICIPATION_FORMAT", shown.w + shown.l));
-    parts::SetText(lb_winningStreaks, Formatted("ARENA_CURRENT_WINNING_STREAK_FORMAT", shown.ws));
-    parts::SetText(lb_win, Formatted("ARENA_SEASON_WIN_FORMAT", shown.w));
+    parts::SetText(lb_participations, ArenaFormatted("ARENA_SEASON_PARTICIPATION_FORMAT", shown.w + shown.l));
+    parts::SetText(lb_winningStreaks, ArenaFormatted("ARENA_CURRENT_WINNING_STREAK_FORMAT", shown.ws));
+    parts::SetText(lb_win, ArenaFormatted("ARENA_SEASON_WIN_FORMAT", shown.w));
     if (progress) parts::SetText(lb_attackpower, Power(app::UserDataUtils::GetCharacterTotalPower(*hero, *progress)));
     ShowStar(shown);
 }
@@ -292,7 +285,7 @@ void ArenaPersonalInfoView::ShowStar(const userdata::UserSeasonProgress& seasona
     if (tier != nullptr) tier->ResizeToHeight(kTierHeight);
     if (auto* name = parts::ComponentOf<platform::ui::Label>(lb_tierDivision)) {
         std::string text = ArenaUtilities::GetTierName(standing.tier);
-        const std::string league = Text("ARENA_LEAGUE");
+        const std::string league = ArenaText("ARENA_LEAGUE");
         if (!league.empty())
             for (std::size_t at = text.find(league); at != std::string::npos; at = text.find(league)) text.erase(at, league.size());
         if (!champion) text += fmt::format(" {0}", static_cast<int32_t>(standing.division));
@@ -302,8 +295,8 @@ void ArenaPersonalInfoView::ShowStar(const userdata::UserSeasonProgress& seasona
     }
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const bool lit = static_cast<int32_t>(i) < standing.stars;
-        stars[i]->ShowLight(!champion && lit);
-        stars[i]->ShowDark(!champion && !lit);
+        stars[i]->ActiveStarLight(!champion && lit);
+        stars[i]->ActiveStarDark(!champion && !lit);
     }
     if (platform::engine::SceneObject* icon = sp_tier.Get()) {
         const platform::engine::Vector3 at = icon->GetTransform().LocalPosition();

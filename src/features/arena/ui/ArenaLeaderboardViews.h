@@ -21,6 +21,11 @@ class ComponentRegistry;
 
 namespace features {
 
+// The division of a rank on its label and badge: a champion's label shows
+// its ranking number and hides the badge.
+void ShowDivision(const platform::engine::ObjectHandle& label, const platform::engine::ObjectHandle& sprite,
+                  userdata::ArenaTier tier, userdata::ArenaDivision division, int32_t rank);
+
 // One leaderboard or duel-record row: place, level, name, power, tier with
 // division or MMR rank, avatar and flag. A tap on the row and on its replay
 // button each report the row.

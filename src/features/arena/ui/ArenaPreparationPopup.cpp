@@ -16,7 +16,9 @@
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
+#include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/ArenaVersusViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/TimeUtils.h"
@@ -226,6 +228,8 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
+    RegisterDuelArenaResultComponents(registry);
+    RegisterArenaVersusComponents(registry);
 }
 
 }  // namespace features

@@ -7,20 +7,24 @@
 #include <fmt/format.h>
 
 #include "config/check/ScreenTemplateCheck.h"
+#include "dungeon/ui/arena/DuelArenaStartWarningContainer.h"
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/ArenaVersusViews.h"
+#include "features/arena/ui/DuelArenaResultPopups.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
+#include "platform/ui/Texture.h"
 
 namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 7> kArenaTemplates{{
+constexpr std::array<config::ScreenTemplate, 12> kArenaTemplates{{
     {ArenaPreparationPopup::kTemplatePath, "ArenaPreparationPopup"},
     {ArenaLeaderboardRowView::kTemplatePath, "ArenaLeaderboardRowView"},
     {dungeon::DuelArenaWinStarView::kTemplatePath, "DuelArenaWinStarView"},
@@ -28,21 +32,33 @@ constexpr std::array<config::ScreenTemplate, 7> kArenaTemplates{{
     {DailyRewardRowView::kTemplatePath, "DailyRewardRowView"},
     {CurrentSeasonPopup::kTemplatePath, "CurrentSeasonPopup"},
     {ConfirmWithArenaRankRewardsPopup::kTemplatePath, "ConfirmWithArenaRankRewardsPopup"},
+    {DuelArenaLosePopup::kTemplatePath, "DuelArenaLosePopup"},
+    {DuelArenaWinPopup::kTemplatePath, "DuelArenaWinPopup"},
+    {dungeon::DuelArenaStartWarningContainer::kTemplatePath, "DuelArenaStartWarningContainer"},
+    {ArenaVersusPopup::kTemplatePath, "ArenaVersusPopup"},
+    {ArenaFlagContainer::kTemplatePath, "ArenaFlagContainer"},
 }};
-constexpr std::array<const char*, 29> kArenaTexts{
+constexpr std::array<const char*, 37> kArenaTexts{
     "ARENA_POPUP_TITLE", "LEADERBOARD_TAB_LEAGUE", "LEADERBOARD_TAB_LEADER", "LEADERBOARD_TAB_PREVIOUS",
     "LEADERBOARD_TAB_RECORD", "ARENA_SEASON_PARTICIPATION_FORMAT", "ARENA_SEASON_WIN_FORMAT",
     "ARENA_CURRENT_WINNING_STREAK_FORMAT", "ARENA_LEAGUE", "ARENA_LEADERBOARD_NOT_AVAILABLE", "ARENA_REFRESH",
     "ARENA_DUEL_START", "VIEW_REPLAY_NOTI", "VIEW_USER_INFO", "VIEW_REPLAY", "ARENA_TODAY_DUEAL_PARTICIPATION",
     "ARENA_CLAIM", "ARENA_DAILY_REWARD_TITLE", "ARENA_DAILY_ROW_FORMAT_1", "ARENA_DAILY_ROW_FORMAT_2",
-    "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS"};
+    "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS",
+    "ARENA_DUEL_WON", "ARENA_DUEL_LOST", "ARENA_NO_STAR_LOST", "ARENA_WIN_STREAK", "ARENA_PROTECT_TIP", "ARENA_PROTECT",
+    "ARENA_DUEL_BEGINS", "ARENA_DUEL_BEGINS_SUB"};
 // The arena's views: every field they read is the path of one of their parts.
 const std::set<std::string, std::less<>> kArenaViews{
     "ArenaPreparationPopup", "ArenaPreparationTabView", "ArenaLeaderboardContainer", "ArenaLeaderboardRowView",
     "ArenaPersonalInfoView", "DuelArenaWinStarView", "ArenaSeasonTimeLeftView", "ArenaTodayParticipationView",
-    "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup"};
+    "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup",
+    "DuelArenaLosePopup", "DuelArenaWinPopup", "DuelArenaStartWarningContainer", "ArenaVersusContainer",
+    "ArenaPlayerInfoContainer", "ArenaRankBorder", "ArenaCharacterSplashView", "ArenaFlagContainer",
+    "ArenaPromotionRewardNotification"};
+// Fields that list pictures rather than parts: the frame's texture sets.
+const std::set<std::string, std::less<>> kTextureSets{"bronze", "silver", "gold", "platinum", "diamond", "champion"};
 
-void CheckParts(const char* templatePath, const platform::engine::TemplateNode& node,
+void CheckParts(platform::engine::AssetStore& assets, const char* templatePath, const platform::engine::TemplateNode& node,
                 const std::function<void(std::string)>& add) {
     for (const platform::engine::TemplateComponent& component : node.components) {
         if (!kArenaViews.contains(component.type)) continue;
@@ -52,19 +68,24 @@ void CheckParts(const char* templatePath, const platform::engine::TemplateNode& 
             if (value.is_array())
                 for (const auto& entry : value)
                     if (entry.is_string()) paths.push_back(entry.get<std::string>());
-            for (const std::string& path : paths)
-                if (!path.empty() && config::TemplateNodeBelow(node, path) == nullptr)
+            const bool pictures = component.type == "ArenaRankBorder" && kTextureSets.contains(field);
+            for (const std::string& path : paths) {
+                if (pictures && !platform::ui::LoadPicture(assets, path))
+                    add(fmt::format("'{0}': the {1} of '{2}' names the picture '{3}' for {4}, which is not there",
+                                    templatePath, component.type, node.name, path, field));
+                if (!pictures && !path.empty() && config::TemplateNodeBelow(node, path) == nullptr)
                     add(fmt::format("'{0}': the {1} of '{2}' names '{3}' for {4}, which is not there", templatePath,
                                     component.type, node.name, path, field));
+            }
         }
     }
-    for (const platform::engine::TemplateNode& child : node.children) CheckParts(templatePath, child, add);
+    for (const platform::engine::TemplateNode& child : node.children) CheckParts(assets, templatePath, child, add);
 }
 
 void CheckArenaParts(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const config::ScreenTemplate& screen : kArenaTemplates)
         if (const auto made = assets.Load<platform::engine::SceneTemplate>(screen.path))
-            CheckParts(screen.path, made->Root(), add);
+            CheckParts(assets, screen.path, made->Root(), add);
 }
 
 }  // namespace

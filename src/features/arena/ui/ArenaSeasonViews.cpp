@@ -19,6 +19,7 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/ui/ArenaTexts.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -37,18 +38,6 @@ namespace features {
 namespace {
 
 namespace parts = platform::ui::parts;
-
-std::string Text(const char* key) { return av::LocalizationText::GetString(key, true); }
-
-template <class... Args>
-std::string Formatted(const char* key, Args... values) {
-    const std::string format = Text(key);
-    try {
-        return fmt::format(fmt::runtime(format), values...);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
-}
 
 void SetTextIfChanged(const platform::engine::ObjectHandle& part, const std::string& text) {
     if (parts::TextOf(part) != text) parts::SetText(part, text);
@@ -85,8 +74,10 @@ void ArenaSeasonTimeLeftView::OnViewAwake() {
     parts::OnClick(btn_reward, [this] { ClickBtnReward(); });
     parts::OnClick(btn_previousReward, [this] { ClickBtnPreviousReward(); });
     if (platform::engine::SceneObject* button = btn_reward.Get(); button != nullptr && services.binder != nullptr)
-        if ((spark = ui::InstantiateUIFx(*services.binder, kSparkFxIndex, *button, 8, true)))
+        if ((spark = ui::InstantiateUIFx(*services.binder, kSparkFxIndex, *button, 8, true))) {
+            ui::KeepWithHolder(*spark);
             spark->GetTransform().SetLocalPosition({0.0f, 40.0f, -10.0f});
+        }
     // No device is a tester's yet.
     parts::SetShown(btn_previousReward, false);
 }
@@ -133,7 +124,7 @@ void ArenaSeasonTimeLeftView::UpdateSeasonTimeProgress() {
 
 void ArenaSeasonTimeLeftView::ClickBtnReward() {
     services.Dispatch<ShowArenaRankRewardConfirmPopupSignal>(
-        ShowConfirmWithArenaRankRewardsParameter{Text("REWARD_LIST"), Text("REWARD_PROMOTION"), Text("REWARD_SEASONAL")});
+        ShowConfirmWithArenaRankRewardsParameter{ArenaText("REWARD_LIST"), ArenaText("REWARD_PROMOTION"), ArenaText("REWARD_SEASONAL")});
 }
 
 void ArenaSeasonTimeLeftView::ClickBtnPreviousReward() {
@@ -227,7 +218,7 @@ void ArenaTodayParticipationView::UpdateData() {
     if (auto* sprite = parts::ComponentOf<platform::ui::Sprite>(btn_claim)) sprite->grey = done < due || HasClaim();
     SetTextIfChanged(lb_progress, fmt::format("{0}/{1}", done, due));
     SetBar(ProgressBar, due > 0 ? static_cast<float>(done) / static_cast<float>(due) : 1.0f);
-    SetTextIfChanged(lb_text, Formatted("ARENA_TODAY_DUEAL_PARTICIPATION", done));
+    SetTextIfChanged(lb_text, ArenaFormatted("ARENA_TODAY_DUEAL_PARTICIPATION", done));
 }
 
 void ArenaTodayParticipationView::Claim() {
@@ -279,8 +270,8 @@ void DailyRewardRowView::Show(const config::ArenaDailyRewardInfo& info) {
             RewardViews[i]->Hide();
     }
     parts::Relayout(table);
-    SetTextIfChanged(lb_rank, info.participate == 1 ? Text("ARENA_DAILY_ROW_FORMAT_1")
-                                                     : Formatted("ARENA_DAILY_ROW_FORMAT_2", info.participate));
+    SetTextIfChanged(lb_rank, info.participate == 1 ? ArenaText("ARENA_DAILY_ROW_FORMAT_1")
+                                                     : ArenaFormatted("ARENA_DAILY_ROW_FORMAT_2", info.participate));
 }
 
 void DuelArenaDailyRewardPopup::OnPopupAwake() {
@@ -331,7 +322,7 @@ void CurrentSeasonPopup::Show(const userdata::RankData& shown) {
         icon->MakePixelPerfect();
     }
     parts::SetText(lb_division, std::to_string(static_cast<int32_t>(shown.Division)));
-    parts::SetText(lb_content, Formatted("YOU_ACHIEVED_RANK_OF", ArenaUtilities::GetTierName(shown.ArenaTier)));
+    parts::SetText(lb_content, ArenaFormatted("YOU_ACHIEVED_RANK_OF", ArenaUtilities::GetTierName(shown.ArenaTier)));
 }
 
 void CurrentSeasonPopup::Next() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,11 +51,13 @@ public:
 };
 
 // The extra awaken exp the soul links give for that much material exp fed
-// to an item of the kind.
+// to an item of the kind, and the awaken bonus as the awaken screen tells
+// it: a percentage, none while the soul links are switched off.
 class SoulLinkAwakenBonus {
 public:
     virtual ~SoulLinkAwakenBonus() = default;
     virtual int32_t GetAwakenBonusExp(int32_t bonusExp, app::EnhanceItemType kind) = 0;
+    virtual std::optional<double> AwakenBonusInPercentage() { return std::nullopt; }
 };
 
 // What the equipment commands work with, fetched once per command from the

@@ -13,7 +13,13 @@
 #include "features/equipment/gallery/CosmeticGalleryInventoryView.h"
 #include "features/equipment/gallery/CosmeticGalleryTabs.h"
 #include "helpers/views/SimpleWrapContent.h"
+#include "core/DLog.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/shop/ItemViewEvents.h"
+#include "services/analytics/shop/ShopEvents.h"
+#include "ui/items/CurrentHero.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -37,10 +43,7 @@ core::Routine ShowAtEndOfFrame(std::weak_ptr<CosmeticGalleryInventoryView> list,
 
 template <class V>
 void RegisterTabView(platform::engine::ComponentRegistry& registry, const char* name) {
-    registry.Register(name, [](SceneObject& o, const ComponentFields& f) {
-        auto& tab = o.AddComponent<V>();
-        dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
-    });
+    registry.Register(name, [](SceneObject& o, const ComponentFields& f) { V::Link(o.AddComponent<V>(), f); });
 }
 
 }  // namespace
@@ -126,6 +129,24 @@ void CosmeticGalleryPopup::ShowInventory(const config::ICosmeticGalleryValidator
         ShowAtEndOfFrame(list->GetSharedComponent<CosmeticGalleryInventoryView>(), std::move(entries)), true);
 }
 
+namespace {
+
+double EngineTime(const platform::inject::InjectionBinder* binder) {
+    const auto clock = binder ? binder->TryGet<platform::engine::TimeSource>() : nullptr;
+    return clock ? clock->RealtimeSinceStartup() : 0.0;
+}
+
+}  // namespace
+
+void CosmeticGalleryPopup::OnPopupDisable() {
+    // The visit's length goes out when the gallery closes.
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    const auto metric = binder ? binder->TryGet<services::Metric>() : nullptr;
+    if (!metric) return;
+    metric->EndTrackShopAndIapPlayCostumeGallery(EngineTime(binder));
+    metric->SendShopAndIapPlayCostumeGallery();
+}
+
 ShowCosmeticGalleryPopupCmd::ShowCosmeticGalleryPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), binder(binder) {}
 
@@ -133,6 +154,18 @@ void ShowCosmeticGalleryPopupCmd::Execute() {
     GetInstance<CosmeticGalleryPopup>().Show();
     if (const auto background = binder.TryGet<ui::ShowBackgroundPopupSignal>())
         background->Dispatch(EquipmentPopup::kBackground);
+    const auto metric = binder.TryGet<services::Metric>();
+    if (!metric) return;
+    const double now = EngineTime(&binder);
+    if (const userdata::MainCharacterData* hero = CurrentHero())
+        metric->StartTrackShopAndIapPlayCostumeGallery(services::DefaultShopAndIapData::OfRunningGame(*hero), now);
+    try {
+        services::Firebase::ViewItemList(services::ItemCategory::CostumeGallery).Send(metric->GetSender());
+    } catch (const std::exception& failed) {
+        core::DLog::LogError(std::string("The gallery's item list view was not sent: ") + failed.what());
+    }
+    metric->SendGeneralScene(dungeon::SceneLocation::gallery, now);
+    metric->StartTrackGeneralScene(dungeon::SceneLocation::gallery, now);
 }
 
 void RegisterCosmeticGalleryComponents(platform::engine::ComponentRegistry& registry) {

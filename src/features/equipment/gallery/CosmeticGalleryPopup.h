@@ -56,6 +56,7 @@ public:
 
 private:
     void OnPopupAwake() override;
+    void OnPopupDisable() override;
 
     std::unique_ptr<ICosmeticGalleryTabGroup> mainTab;
     std::map<CosmeticGalleryTabType, std::unique_ptr<ICosmeticGalleryTabGroup>> dict;

@@ -6,65 +6,26 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/ui/controls/ControlLinks.h"
+#include "av/localization/LocalizationText.h"
 #include "features/equipment/CosmeticGalleryValidators.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/inject/View.h"
+#include "ui/tabs/AbsTabView.h"
 
 namespace features {
 
-// What every gallery tab button has, whatever it selects: its toggle, the
-// look shown while it is on and the label shown while it is off.
-class CosmeticGalleryTabButton : public platform::inject::View {
+// A tab button over one of the gallery's tab enumerations; its labels read
+// "COSMETIC_GALLERY_TAB_" and the value's name.
+template <class T>
+class ICosmeticGalleryTabView : public ui::AbsTabView<T> {
 public:
     static constexpr const char* kTabKeyPrefix = "COSMETIC_GALLERY_TAB_";
 
-    platform::engine::ObjectHandle toggle, wg_active, lb_tab;
-    dungeon::ControlLinks links;
-
-    bool IsOn() const;
-
-protected:
-    void OnViewAwake() override;
-    // Every label under the button reads the localised text of the key.
-    void SetLabels(const std::string& key);
-    void SetOn(bool on);
-    // A tap on the button.
-    virtual void Select() = 0;
-
-private:
-    void ShowToggleLook();
-};
-
-// A tab button over one of the gallery's tab enumerations: the value it
-// stands for and who hears that it was chosen.
-template <class T>
-class ICosmeticGalleryTabView : public CosmeticGalleryTabButton {
-public:
-    using OnSelect = std::function<void(T)>;
-
-    T tabType{};
-
-    void Init(T type, OnSelect select) {
-        tabType = type;
-        onSelect.push_back(std::move(select));
-        SetLabels(kTabKeyPrefix + helpers::EnumToString(type));
+    std::string GetTabName(T type) override {
+        return av::LocalizationText::GetString(kTabKeyPrefix + helpers::EnumToString(type), true);
     }
-    // On exactly when the value is its own, and then it tells its listeners.
-    void OnChangeTab(T type) {
-        const bool mine = type == tabType;
-        SetOn(mine);
-        if (!mine) return;
-        for (const OnSelect& select : onSelect)
-            if (select) select(type);
-    }
-    void Select() override { OnChangeTab(tabType); }
-
-private:
-    std::vector<OnSelect> onSelect;
 };
 
 class CosmeticGalleryTabView final : public ICosmeticGalleryTabView<CosmeticGalleryTabType> {};

@@ -5,7 +5,9 @@
 
 #include "services/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
+#include "config/economy/pets/PetConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -13,6 +15,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/companions/pets/PetInventoryRules.h"
 #include "features/equipment/AwakenEquipmentInventoryOverlay.h"
 #include "features/equipment/AwakenEquipmentMaterialData.h"
 #include "features/equipment/BinderSignals.h"
@@ -30,6 +33,7 @@
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
 #include "features/equipment/ui/AwakenEquipmentSuccessPopup.h"
 #include "features/equipment/ui/AwakenMaterialContainer.h"
+#include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -89,11 +93,11 @@ void AwakenEquipmentInventoryItemView::OnShow(const userdata::ICollectData& item
     const auto configs = binder ? binder->TryGet<config::ConfigManager>() : nullptr;
     switch (item.collectType()) {
         case userdata::CollectType::PET:
-            if (const userdata::PetCollectData* pet = item.AsPet())
+            if (const userdata::PetCollectData* pet = item.AsPet()) {
                 InventoryTools::ShowPetInInventory(configs.get(), *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop,
                                                    sp_rarity, sp_icon);
-            // A pet's awaken level is read by the companions' rules.
-            if (awakenLevelView) awakenLevelView->Hide();
+                InventoryTools::ShowAwakenLevel(configs.get(), *pet, lb_leftTop, awakenLevelView);
+            }
             EquipmentInventoryItemView::DisableRune(table_rune);
             EquipmentInventoryItemView::DisableSkillIcon(skillIcon);
             return;
@@ -337,8 +341,14 @@ void AwakenEquipmentPopup::UpdateInventory() {
         if (IsEquipmentTab(curTab) && piece != nullptr) {
             rule = MakeGetAwakenEquipmentWithTypeRule(*piece, curTab, RegisteredContext());
             order = MakeEquipmentPowerComparer(RegisteredContext());
+        } else if (userdata::MainCharacterData* hero = CurrentHero(RegisteredContext()); IsPetTab(curTab) && hero) {
+            const auto configs = binder->TryGet<config::ConfigManager>();
+            const int32_t awakenedPet = main && PetOf(*main) ? main->collectID() : -1;
+            rule = std::make_shared<GetAwakenPetWithTypeRule>(curTab, *hero, awakenedPet);
+            order = std::make_shared<PetPowerComparer>(
+                *hero, configs ? configs->GetConfig<config::PetConfig>() : nullptr,
+                configs ? configs->GetConfig<config::AwakenEquipmentConfig>() : nullptr);
         }
-        // The pet tabs' rules come with the companions' pet rules.
         show->Dispatch(std::make_shared<dungeon::ShowInventoryParameter>(grid, curTab, std::move(rule), std::move(order)));
     }
     CheckEnableShortCut();
@@ -387,6 +397,7 @@ void AwakenEquipmentPopupMediator::OnRegister() {
         *binder, [&popup](std::shared_ptr<const IItem> item) { popup.AwakenSuccess(item); }));
     removals.push_back(ListenIgnoringPayload<HideAwakenEquipmentPopupSignal>(*binder, [&popup] { popup.Hide(); }));
     removals.push_back(ListenIgnoringPayload<UpdateAwakenEquipmentPopupSignal>(*binder, [&popup] { popup.UpdateLayout(); }));
+    removals.push_back(ListenIgnoringPayload<OnBuyTreasureSuccessSignal>(*binder, [&popup] { popup.UpdateInventory(); }));
 }
 
 void AwakenEquipmentPopupMediator::OnRemove() {

@@ -1,6 +1,9 @@
 #include "features/equipment/ui/AwakenMaterialContainer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "av/localization/LocalizationText.h"
@@ -12,6 +15,7 @@
 #include "features/equipment/EquipmentView.h"
 #include "features/equipment/TemplateUnder.h"
 #include "features/equipment/commands/AwakenCommands.h"
+#include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/equipment/ui/AwakenEquipmentStatContainer.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -106,8 +110,12 @@ void AwakenMaterialContainer::Show(std::shared_ptr<const IItem> item) {
     if (equipmentView) equipmentView->Show(equipmentCollectData, CurrentHero(context), configs.get());
     Clear();
     UpdateData();
-    // The soul links' awaken bonus is told once the soul links are built.
-    parts::SetText(lbDesc, "");
+    const auto soulLink = context ? context->Injection().TryGet<SoulLinkAwakenBonus>() : nullptr;
+    const std::optional<double> bonus = soulLink ? soulLink->AwakenBonusInPercentage() : std::nullopt;
+    parts::SetText(lbDesc, bonus ? fmt::format(fmt::runtime(av::LocalizationText::GetString(
+                                                   "AWAKEN_SOUL_LINK_BONUS_DESC", true)),
+                                               fmt::format("{:g}", *bonus))
+                                 : std::string());
 }
 
 void AwakenMaterialContainer::Clear() {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "av/localization/LocalizationText.h"
+#include "config/economy/equipment/EquipmentGenerationConfig.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigDataError.h"
 #include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
+#include "ui/items/EquipmentPassiveSkillTexts.h"
 
 namespace features {
 
@@ -25,30 +29,56 @@ void EquipmentSkillInfoPopup::OnPopupAwake() {
 
 void EquipmentSkillInfoPopup::Show(const config::EquipmentSkillInfo& info,
                                    const platform::engine::ObjectHandle& objectClicked,
-                                   platform::engine::Vector2 offset, int32_t /*groupId*/) {
+                                   platform::engine::Vector2 offset, int32_t groupId) {
     Owner().SetActive(true);
-    // Only active skills have rows in the item panel; a passive skill's
-    // texts come with the weapon passives' tables.
-    if (info.SkillType != config::EquipmentSkillType::ActiveSkill) {
-        Hide();
-        return;
-    }
     platform::inject::Context* context = RegisteredContext();
     const auto configs = context ? context->Injection().TryGet<config::ConfigManager>() : nullptr;
+    switch (info.SkillType) {
+        case config::EquipmentSkillType::PassiveSkill:
+            if (!ShowPassiveSkill(configs.get(), info, groupId)) return;
+            break;
+        case config::EquipmentSkillType::ActiveSkill:
+            if (!ShowActiveSkill(configs.get(), info)) return;
+            break;
+        default: return;
+    }
+    UpdatePosition(objectClicked, offset);
+}
+
+bool EquipmentSkillInfoPopup::ShowActiveSkill(config::ConfigManager* configs, const config::EquipmentSkillInfo& info) {
     const auto heroes = configs ? configs->GetConfig<config::HeroConfig>() : nullptr;
     const config::CharacterActiveSkillStat* stat = heroes ? heroes->GetCharacterActiveSkillStat(info.skillId) : nullptr;
     if (stat == nullptr) {
         // The row shows only skills the table has: a table reloaded without
         // it leaves nothing to describe.
         Hide();
-        return;
+        return false;
     }
     parts::SetText(lb_name, av::LocalizationText::GetString(stat->localizeName, true));
     parts::SetText(lb_lv, fmt::format(fmt::runtime(av::LocalizationText::GetString("EQUIPMENT_ACTIVE_SKILL_LEVEL", true)),
                                       info.lv));
     UpdateDesc(stat->localizeDescription.empty() ? std::string()
                                                  : av::LocalizationText::GetString(stat->localizeDescription, true));
-    UpdatePosition(objectClicked, offset);
+    return true;
+}
+
+bool EquipmentSkillInfoPopup::ShowPassiveSkill(config::ConfigManager* configs, const config::EquipmentSkillInfo& info,
+                                               int32_t groupId) {
+    std::shared_ptr<const config::JsonEquipmentDropConfig> drops;
+    try {
+        if (configs) drops = config::EquipmentGenerationConfig::GetEquipmentGenerationConfig(*configs, groupId, 1);
+    } catch (const config::ConfigDataError& error) {
+        core::DLog::LogError(error.what());
+    }
+    const auto stats = drops ? Utils::FindEquipmentPassiveSkillStats(info, groupId, *drops) : std::nullopt;
+    if (!stats) {
+        Hide();
+        return false;
+    }
+    parts::SetText(lb_name, Utils::GetEquipmentPassiveSkillName(info, groupId));
+    parts::SetText(lb_lv, Utils::GetEquipmentPassiveSkillLv(info));
+    UpdateDesc(Utils::GetEquipmentPassiveSkillDesc(info, groupId, *stats));
+    return true;
 }
 
 void EquipmentSkillInfoPopup::Show(const ShowSkillInfoParameter& parameter) {

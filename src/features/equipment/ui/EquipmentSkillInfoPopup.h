@@ -12,6 +12,9 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogCommands.h"
 
+namespace config {
+class ConfigManager;
+}
 namespace platform::engine {
 class ComponentRegistry;
 }
@@ -45,6 +48,9 @@ public:
 
 private:
     void OnPopupAwake() override;
+    // Fill the texts; false (the popup hidden) for a skill its table lacks.
+    bool ShowActiveSkill(config::ConfigManager* configs, const config::EquipmentSkillInfo& info);
+    bool ShowPassiveSkill(config::ConfigManager* configs, const config::EquipmentSkillInfo& info, int32_t groupId);
 };
 
 class ShowEquipmentSkillInfoPopupCmd final

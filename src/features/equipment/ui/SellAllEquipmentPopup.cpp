@@ -8,10 +8,12 @@
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/companions/pets/PetInventoryRules.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "features/equipment/PetItem.h"
 #include "features/equipment/TemplateUnder.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
@@ -201,7 +203,17 @@ void SellAllEquipmentPopup::UpdateListEquipmentCanSell() {
             list.push_back(std::move(item));
         }
     }
-    // Pets join the sale once the companions bring their item logic.
+    IItemLogic* petLogic = logics ? logics->GetIItemLogic(app::EnhanceItemType::PET) : nullptr;
+    if (inventory != nullptr && hero != nullptr) {
+        const GetAllPetCanSellRule petRule(categories, rarities, *hero);
+        for (const userdata::ICollectData& entry : inventory->GetPetList(&petRule, nullptr)) {
+            const userdata::PetCollectData* pet = entry.AsPet();
+            if (pet == nullptr) continue;
+            auto item = std::make_shared<PetItem>(*pet);
+            if (petLogic != nullptr) currentPrice += petLogic->GetSellPrice(*item);
+            list.push_back(std::move(item));
+        }
+    }
     UpdateTextCount(static_cast<int32_t>(list.size()));
     parts::SetText(lb_price, "[b]" + helpers::Utils::NumberQuantityFormat(currentPrice) + "[/b]");
     parts::Relayout(table_price);

@@ -64,10 +64,14 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
     };
     test_support::ContentCopy copy;
     for (const auto& c : cases) copy.EditJson("config/" + std::string(c.table) + ".json", c.edit);
+    // Crafting prices magic powder as grade-two chest armour of hero group 1.
+    copy.EditJson("config/JsonEquipmentDropConfig.json", [](Json& t) { t["chestArmorMainStats"].erase("8"); });
     const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding)) << c.table << ": " << c.finding;
     }
+    EXPECT_TRUE(test_support::HasFinding(report.findings, "CraftConfig",
+                                         "material 3: no grade-two main stat of CHEST_ARMOR MAGIC to price it for hero group 1"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ const char* const kRunes = R"({
 TEST(RuneConfigTest, TheIndexKeepsTheLastRowWhileRatiosReadTheFirst) {
     const auto table = LoadTable<RuneConfig>(kRunes);
     EXPECT_EQ(table->FindRuneItemConfig(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE)->stackCount, 500);
-    int32_t count = -1;
+    int64_t count = -1;
     ASSERT_TRUE(table->FindLowerRuneRequirementForCombination(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE,
                                                               2, count));
     EXPECT_EQ(count, 6);

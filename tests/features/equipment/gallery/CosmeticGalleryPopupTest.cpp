@@ -19,12 +19,15 @@
 #include "features/equipment/gallery/CosmeticGalleryInventoryView.h"
 #include "features/equipment/gallery/CosmeticGalleryTabs.h"
 #include "helpers/views/SimpleWrapContent.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -230,6 +233,21 @@ TEST_F(CosmeticGalleryPopupTest, BuyOpensTheBundlesOfferAndTheTestButtonStartsTh
     trials[0]->EquippedEquipmentVisualInfo().GetWingInfo(world.Hero(), wing);
     EXPECT_TRUE(wing.available);
     EXPECT_EQ(wing.visualId, sets[0]->itemData->EquipmentVisualAvailableInfos().back().visualId);
+}
+
+TEST_F(CosmeticGalleryPopupTest, AVisitIsTimedFromItsOpeningToItsClosing) {
+    const auto events = std::make_shared<platform::cloud::RecordingSink>();
+    world.Get<services::Metric>().GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(events));
+    const auto sent = [&events](const std::string& name) {
+        int count = 0;
+        for (const auto& event : events->Events()) count += event.name == name ? 1 : 0;
+        return count;
+    };
+    CosmeticGalleryPopup& popup = Open();
+    EXPECT_EQ(sent("ShopAndIap.PlayCostumeGallery"), 0);
+    popup.Hide();
+    world.Frames(2);
+    EXPECT_EQ(sent("ShopAndIap.PlayCostumeGallery"), 1) << "sent once the gallery closes";
 }
 
 TEST(CosmeticGalleryInventoryViewTest, CutsTheEntriesIntoRowsOfTwo) {

@@ -4,6 +4,7 @@
 
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/MediationBinder.h"
 
 namespace test_support {
 
@@ -29,6 +30,16 @@ void ExpectPlainCommandRows(const platform::inject::CommandBinder& binder,
         EXPECT_EQ(census[i].commands, std::vector<std::type_index>{rows[i].second});
         EXPECT_FALSE(census[i].inSequence);
         EXPECT_FALSE(census[i].once);
+    }
+}
+
+void ExpectMediationRows(const platform::inject::MediationBinder& binder,
+                         const std::vector<std::pair<std::type_index, std::type_index>>& rows) {
+    const auto& census = binder.Census();
+    ASSERT_EQ(census.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(census[i].view, rows[i].first) << "row " << i + 1;
+        EXPECT_EQ(census[i].mediator, rows[i].second) << "row " << i + 1;
     }
 }
 

@@ -7,6 +7,7 @@
 namespace platform::inject {
 class CommandBinder;
 class InjectionBinder;
+class MediationBinder;
 }  // namespace platform::inject
 
 namespace test_support {
@@ -20,5 +21,9 @@ void ExpectSharedSingletonsFirst(const platform::inject::InjectionBinder& binder
 // sequence, not once) to its one command.
 void ExpectPlainCommandRows(const platform::inject::CommandBinder& binder,
                             const std::vector<std::pair<std::type_index, std::type_index>>& rows);
+
+// The binder binds exactly these views to these mediators, in order.
+void ExpectMediationRows(const platform::inject::MediationBinder& binder,
+                         const std::vector<std::pair<std::type_index, std::type_index>>& rows);
 
 }  // namespace test_support

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/raid/RaidBattleMode.h"
+#include "app/run/SignatureMoveUnlocks.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/movement/CharacterJump.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
+#include "dungeon/modes/raid/RaidTeamData.h"
+#include "dungeon/raid/RaidBattleData.h"
+#include "dungeon/scene/DungeonService.h"
+#include "platform/json/Mapper.h"
+#include "support/app/NodeOneBattle.h"
+#include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using Keys = battle::DungeonBlackBoardName;
+
+// The shipped raid room 601 set up in the game's battle scene for the hero
+// and one companion (a copy of the hero named Bo): the hero is recorded
+// first, the companion once its spawn completes.
+TEST(RaidBattleSetUpTest, TheHeroAndItsCompanionSpawnAndAreRecordedInTurn) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    const auto table = game.Configs().GetConfig<config::RaidBossConfig>();
+    const config::RaidBossConfig::Room* room = nullptr;
+    ASSERT_TRUE(table->FindRoomById(601, room));
+    auto team = std::make_shared<dungeon::RaidTeamData>();
+    team->MainCharacterData = std::shared_ptr<userdata::MainCharacterData>(std::shared_ptr<void>(), &game.Hero());
+    auto companion = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(game.Hero()));
+    companion->SetDisplayName("Bo");
+    team->Companions.push_back({companion, 0});
+    // The hero's own moves, as the game's runs bind them.
+    game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(
+        std::make_shared<app::SignatureMoveUnlocks>(game.Configs().GetConfig<config::HeroConfig>()));
+    game.Start(app::MakeRaidBossMode(game.Application(), *room, team));
+
+    const dungeon::RaidBattleData* records = nullptr;
+    for (int frame = 0; frame < 3000 && game.Errors().empty(); ++frame) {
+        game.Frame();
+        records = game.Board() ? game.Board()->GetEntry<dungeon::RaidBattleData*>(Keys::RAID_BATTLE_DATA) : nullptr;
+        if (records != nullptr && records->GetContributorRecords().size() == 2) break;
+    }
+    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front() << "\n" << log.Text();
+    ASSERT_NE(records, nullptr) << log.Text();
+    ASSERT_EQ(records->GetContributorRecords().size(), 2u) << log.Text();
+    const auto& hero = records->GetContributorRecords()[0];
+    const auto& bo = records->GetContributorRecords()[1];
+    EXPECT_EQ(hero.name, game.Hero().GetDisplayName());
+    EXPECT_EQ(records->MainCharacterId(), hero.id);
+    EXPECT_EQ(bo.name, "Bo");
+    auto* world = game.Board()->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    ASSERT_NE(world, nullptr);
+    const core::Entity* heroEntity = world->GetEntity(hero.id);
+    const core::Entity* boEntity = world->GetEntity(bo.id);
+    ASSERT_NE(heroEntity, nullptr);
+    ASSERT_NE(boEntity, nullptr);
+    EXPECT_EQ(records->GetMainCharacterRank(), 2) << "no damage dealt yet: the hero ranks last";
+}
+
+}  // namespace GAME_FILE_LOCAL

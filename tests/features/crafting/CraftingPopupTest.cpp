@@ -1,0 +1,292 @@
+#include "features/crafting/ui/CraftingPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/economy/crafting/CraftConfig.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "config/registry/ConfigManager.h"
+#include "core/Service.h"
+#include "features/crafting/CraftingDataManager.h"
+#include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/CraftingSignals.h"
+#include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftableItemListView.h"
+#include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/equipment/ShownPieces.h"
+#include "features/equipment/ui/SellAllEquipmentPopup.h"
+#include "helpers/TimeUtils.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
+#include "services/state/PlayState.h"
+#include "support/config/ManualClockScope.h"
+#include "support/ui/ShellWorld.h"
+#include "ui/screens/MainSceneScreenSignals.h"
+#include "userdata/CraftingDataRules.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using config::Rarity;
+using features::CraftableItemListView;
+using features::CraftingPopup;
+using features::CraftingPopupCraftView;
+using platform::ui::parts::TextOf;
+using ui::CraftingTabType;
+
+constexpr const char* kPopup = "UI_Camera2/CraftingPopup";
+constexpr const char* kFilter = "UI_Camera2/CraftableItemFilterPopup";
+const std::string kList = std::string(kPopup) + "/Craft/List/Scroll/Content";
+
+// The shipped popup for the world's hero, with the hero's generator in the
+// play state and the crafting state in the services, as logging in leaves
+// them.
+class CraftingPopupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(core::Service::IsSet<features::CraftingDataManager>());
+        core::Service::Set(std::make_shared<features::CraftingDataManager>());
+        core::Service::Set(world.Binder().Get<features::CraftingSignalManager>());
+        equipment_test::GiveEmptyRecords(world.Hero());
+        app::PlayState()->SetCharacterEquipmentGenerateLogic(
+            config::GenerateEquipmentLogic(*world.Binder().Get<config::ConfigManager>(), 1));
+        world.Get<features::ClaimCraftInitRewardsSignal>().AddListener(
+            [this](config::CraftConfig::Feature feature) { claims.push_back(feature); });
+    }
+    void TearDown() override {
+        app::PlayState()->SetCharacterEquipmentGenerateLogic(nullptr);
+        core::Service::Unset<features::CraftingDataManager>();
+        core::Service::Unset<features::CraftingSignalManager>();
+    }
+
+    CraftingPopup& Open(CraftingTabType tab) {
+        world.Get<ui::ShowCraftingPopupSignal>().Dispatch(tab);
+        world.Opened();
+        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPopup);
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<CraftingPopup>();
+    }
+    CraftingPopupCraftView& Panel(CraftingPopup& popup) { return *popup.CraftView(); }
+    CraftableItemListView& List(CraftingPopup& popup) { return *platform::ui::parts::ComponentOf<CraftableItemListView>(Panel(popup).ListView); }
+    // The shown headers' titles, and the recipe ids under each.
+    std::vector<std::string> Titles(CraftingPopup& popup) {
+        std::vector<std::string> titles;
+        for (auto* header : List(popup).HeaderViews())
+            if (header->Owner().ActiveSelf()) titles.push_back(TextOf(header->lbName));
+        return titles;
+    }
+    std::vector<int32_t> RecipeIds(CraftingPopup& popup) {
+        std::vector<int32_t> ids;
+        for (auto* header : List(popup).HeaderViews()) {
+            if (!header->Owner().ActiveSelf()) continue;
+            for (auto* cell : header->ItemViews())
+                if (cell->Owner().ActiveSelf()) ids.push_back(cell->ItemData().id);
+        }
+        return ids;
+    }
+    void Stock(Rarity rarity, int32_t count) {
+        world.Hero().GetInventoryData()->AddMaterial(userdata::CraftingMaterialType::POWDER, rarity, count,
+                                                     userdata::RewardReason{});
+    }
+    std::shared_ptr<features::CraftingDataManager> Manager() { return core::Service::Get<features::CraftingDataManager>(); }
+
+    ui_test::ShellWorld world;
+    std::vector<config::CraftConfig::Feature> claims;
+};
+
+TEST_F(CraftingPopupTest, EachTabListsItsRecipesUnderTheirHeaders) {
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    EXPECT_TRUE(world.IsShown(kPopup));
+    EXPECT_EQ(popup.CurTab(), CraftingTabType::CraftEquipment);
+    EXPECT_EQ(claims, std::vector<config::CraftConfig::Feature>{config::CraftConfig::Feature::CRAFT});
+    struct Case {
+        const char* tab;
+        std::vector<std::string> titles;
+        std::vector<int32_t> ids;
+    };
+    // Weapons first and titled for the hero's group; within a group the
+    // highest rarity first; ultimate relics never listed.
+    const Case cases[] = {
+        {"Equipment", {"Weapons", "Chest Armour", "Helmets", "Pants"}, {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}},
+        {"Rune", {"Ore Runes"}, {37, 36, 35, 33, 32, 31, 29, 28, 27, 25, 24, 23}},
+        {"Accessory", {"Rings", "Amulets"}, {15, 14, 13, 18, 17, 16}},
+        {"Ancient", {"Ancients"}, {20, 19}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/" + c.tab));
+        world.Frames();
+        EXPECT_EQ(Titles(popup), c.titles);
+        EXPECT_EQ(RecipeIds(popup), c.ids);
+        EXPECT_FALSE(Manager()->GetCraftableItem().has_value()) << "a tab change clears the choice";
+    }
+    EXPECT_EQ(List(popup).HeaderViews().size(), 4u) << "headers are kept for later";
+}
+
+TEST_F(CraftingPopupTest, TheSalvageTabHidesThePanelAndClaimsItsRewards) {
+    CraftingPopup& popup = Open(CraftingTabType::Salvage);
+    EXPECT_EQ(popup.CurTab(), CraftingTabType::Salvage);
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Craft"));
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Salvage"));
+    EXPECT_EQ(claims, std::vector<config::CraftConfig::Feature>{config::CraftConfig::Feature::SALVAGE});
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Equipment"));
+    world.Frames();
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft"));
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Salvage"));
+}
+
+TEST_F(CraftingPopupTest, AChosenRecipeShowsItsMaterialsCostAndTime) {
+    Stock(Rarity::MAGIC, 7);
+    Stock(Rarity::COMMON, 2);
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    CraftingPopupCraftView& panel = Panel(popup);
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Craft/Detail/Craft")) << "nothing chosen yet";
+    // The magic weapon asks for 5 magic and 5 common powder.
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item2"));
+    world.Frames();
+    ASSERT_TRUE(Manager()->GetCraftableItem().has_value());
+    EXPECT_EQ(Manager()->GetCraftableItem()->id, 1);
+    ASSERT_EQ(panel.MaterialViews().size(), 3u);
+    EXPECT_EQ(TextOf(panel.MaterialViews()[0]->lb_quantity), "[FFFFFFFF]7/5[-]");
+    EXPECT_EQ(TextOf(panel.MaterialViews()[1]->lb_quantity), "[A7000CFF]2/5[-]");
+    EXPECT_FALSE(panel.MaterialViews()[2]->Owner().ActiveSelf());
+    EXPECT_EQ(TextOf(panel.lb_time), "(Time: 00:20:00)");
+    EXPECT_NE(TextOf(panel.lbSoulCost), "Free");
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft/Detail/Craft"));
+    // Only the cells whose every material is in stock carry the badge.
+    EXPECT_FALSE(world.IsShown(kList + "/Header0/Grid/Item2/Badge"));
+
+    // A rune recipe costs no souls.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Rune"));
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item10"));
+    world.Frames();
+    EXPECT_EQ(Manager()->GetCraftableItem()->id, 24);
+    EXPECT_EQ(TextOf(panel.lbSoulCost), "Free");
+    Stock(Rarity::RARE, 5);
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Rune"));
+    world.Frames();
+    EXPECT_TRUE(world.IsShown(kList + "/Header0/Grid/Item10/Badge"));
+}
+
+TEST_F(CraftingPopupTest, AnEquipmentRecipePredictsWhatItCanMake) {
+    Open(CraftingTabType::CraftEquipment);
+    const std::string prediction = std::string(kPopup) + "/Craft/Detail/Prediction";
+    // The magic chest armour: tiers one to three, no weapon skills.
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header1/Grid/Item2"));
+    world.Frames();
+    ASSERT_EQ(Manager()->GetCraftableItem()->id, 4);
+    EXPECT_TRUE(world.IsShown(prediction));
+    EXPECT_EQ(world.Driver().Text(prediction + "/Rows/Row0/Value"), "[A2CB27FF][FFED00FF]T1 - [FFED00FF]T3");
+    EXPECT_FALSE(world.IsShown(prediction + "/Rows/Row3"));
+    EXPECT_NE(world.Driver().Text(prediction + "/MainStatValue").find(" - "), std::string::npos);
+    // A rune has nothing to predict.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Rune"));
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item0"));
+    world.Frames();
+    EXPECT_FALSE(world.IsShown(prediction));
+}
+
+TEST_F(CraftingPopupTest, TheFilterNarrowsTheListsUntilThePopupOpensAgain) {
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Craft/Filter"));
+    world.Opened();
+    ASSERT_TRUE(world.IsShown(kFilter));
+    auto* filter = platform::ui::FindByPath(world.Scene(), kFilter)->GetComponent<features::CraftableItemFilterPopup>();
+    EXPECT_EQ(filter->Rarities(), (std::vector<Rarity>{Rarity::ULTIMATE, Rarity::LEGENDARY, Rarity::RARE, Rarity::MAGIC}));
+    for (const char* box : {"ULTIMATE", "RARE", "MAGIC"})
+        ASSERT_TRUE(world.Driver().Tap(std::string(kFilter) + "/Panel/Rarities/" + box + "/HitBox"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kFilter) + "/Panel/Confirm"));
+    world.Frames();
+    EXPECT_FALSE(world.IsShown(kFilter));
+    EXPECT_EQ(RecipeIds(popup), (std::vector<int32_t>{3, 6, 9, 12}));
+
+    // Nothing ticked lists nothing.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Craft/Filter"));
+    world.Opened();
+    ASSERT_TRUE(world.Driver().Tap(std::string(kFilter) + "/Panel/Rarities/LEGENDARY/HitBox"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kFilter) + "/Panel/Confirm"));
+    world.Frames();
+    EXPECT_TRUE(RecipeIds(popup).empty());
+    EXPECT_TRUE(Titles(popup).empty());
+
+    world.PressBack();
+    world.Frames();
+    Open(CraftingTabType::CraftEquipment);
+    EXPECT_EQ(RecipeIds(popup).size(), 12u) << "opening again resets the filter";
+}
+
+TEST_F(CraftingPopupTest, ARedrawnListKeepsTheChoiceInItsPlace) {
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header1/Grid/Item1"));
+    world.Frames();
+    ASSERT_EQ(Manager()->GetCraftableItem()->id, 5);
+    // A crafting-data change redraws the list with new looks; the cell that
+    // chose still holds the same recipe.
+    world.Get<features::OnUpdateCraftingDataSignal>().Dispatch();
+    world.Frames();
+    ASSERT_TRUE(Manager()->GetCraftableItem().has_value());
+    EXPECT_EQ(Manager()->GetCraftableItem()->id, 5);
+    EXPECT_EQ(Manager()->GetCraftableItemView(), List(popup).HeaderViews()[1]->ItemViews()[1]);
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft/Detail/Craft"));
+}
+
+TEST_F(CraftingPopupTest, ACraftUnderWayShowsItsTimer) {
+    test_support::ManualClockScope clock("2026-01-01T00:00:00");
+    const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
+    CraftingPopup& popup = Open(CraftingTabType::CraftEquipment);
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item2"));
+    world.Frames();
+    const features::CraftableItem chosen = *Manager()->GetCraftableItem();
+    // The magic weapon takes 20 minutes; five have passed.
+    userdata::CraftItem(world.Hero().GetCraftingData(), chosen.id, chosen.visualId, now - 300);
+    Panel(popup).UpdateData();
+    auto* timer = platform::ui::parts::ComponentOf<features::CraftItemProgressBar>(Panel(popup).ProgressBar);
+    ASSERT_TRUE(timer->Progress().has_value());
+    EXPECT_EQ(TextOf(timer->lb_progress), "25%");
+    EXPECT_EQ(TextOf(timer->lb_button), "00:15:00");
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft/Timer/Progress"));
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Craft/Timer/Receive"));
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Craft/Detail/Craft"));
+
+    // Finished: a full green bar and the receive button, within a second.
+    clock.Set("2026-01-01T00:15:00");
+    world.Seconds(1.1f);
+    EXPECT_EQ(TextOf(timer->lb_progress), "100%");
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Craft/Timer/Receive"));
+    EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Craft/Timer/Progress"));
+    EXPECT_EQ(platform::ui::parts::WidgetOf(timer->sp_fg)->color, (platform::engine::Color{0, 1, 0, 1}));
+}
+
+TEST_F(CraftingPopupTest, OpeningCollectsEveryCraftUnderWayOneAfterTheOther) {
+    userdata::CraftItem(world.Hero().GetCraftingData(), 1, 5, 100);
+    userdata::CraftItem(world.Hero().GetCraftingData(), 22, 0, 200);
+    // The receive step as the command does it: the craft is taken and the
+    // success popup's close runs the callback.
+    world.Commands().Unbind<features::ReceiveCraftItemSignal>();
+    std::vector<int32_t> received;
+    world.Get<features::ReceiveCraftItemSignal>().AddListener([this, &received](const features::ReceiveCraftItemParams& params) {
+        received.push_back(params.Progress.recipeId);
+        userdata::ReceiveItem(world.Hero().GetCraftingData(), params.Progress.recipeId, params.Progress.visualId);
+        if (params.callback) params.callback();
+    });
+    Open(CraftingTabType::CraftEquipment);
+    EXPECT_EQ(received, (std::vector<int32_t>{1, 22}));
+    EXPECT_TRUE(world.Hero().GetCraftingData().items.empty());
+}
+
+TEST_F(CraftingPopupTest, BackClosesThePopup) {
+    Open(CraftingTabType::CraftEquipment);
+    world.PressBack();
+    world.Frames();
+    EXPECT_FALSE(world.IsShown(kPopup));
+}
+
+}  // namespace GAME_FILE_LOCAL
