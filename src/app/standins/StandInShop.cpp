@@ -20,6 +20,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/online/AdController.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ShopVendor.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
@@ -127,7 +128,9 @@ void StandInShop::SetReceivedUltimateItem(userdata::MainCharacterData& hero) {
     hero.GetFlashSaleOreRuneBoughtData().receivedUltimateItem = true;
 }
 
-void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) { hero.GetShopVendorData().refreshCount = 0; }
+void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) {
+    features::ResetRefreshCount(hero.GetShopVendorData());
+}
 
 std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
     const auto tables = configs ? configs() : nullptr;

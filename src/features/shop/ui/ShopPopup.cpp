@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "av/localization/LocalizationText.h"
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
@@ -15,16 +14,14 @@
 #include "features/shop/ui/ShopPackCardView.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
+#include "features/shop/ui/ShopScreenParts.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/shop/ShopEvents.h"
 #include "ui/notices/PopupNotifyManager.h"
-#include "ui/resources/InstantiateUserResourcesParameter.h"
-#include "ui/resources/UserResourcesView.h"
 
 namespace features {
 
@@ -34,39 +31,12 @@ namespace parts = platform::ui::parts;
 
 constexpr const char* kNoticeScene = "shopResources";
 
-double EngineTime(const platform::inject::InjectionBinder& binder) {
-    const auto clock = binder.TryGet<platform::engine::TimeSource>();
-    return clock ? clock->RealtimeSinceStartup() : 0.0;
-}
-
 template <class Enum>
 Enum EnumField(const platform::engine::ComponentFields& fields, const char* key, Enum fallback) {
     return static_cast<Enum>(fields.Int(key, static_cast<int32_t>(fallback)));
 }
 
 }  // namespace
-
-void ShopTabView::Link(ShopTabView& tab, const platform::engine::ComponentFields& fields) {
-    tab.TabType = EnumField(fields, "TabType", dungeon::ShopTabType::None);
-    dungeon::LinkAll(tab.links, fields, {{"wgActive", &tab.wgActive}});
-}
-
-void ShopTabView::OnViewAwake() {
-    links.Resolve(Owner());
-    parts::OnClick(Owner().Handle(), [this] {
-        if (!isSelect && onClick) onClick(TabType);
-    });
-}
-
-void ShopTabView::Select() {
-    isSelect = true;
-    parts::SetShown(wgActive, true);
-}
-
-void ShopTabView::UnSelect() {
-    isSelect = false;
-    parts::SetShown(wgActive, false);
-}
 
 void ShopGroupView::Link(ShopGroupView& group, const platform::engine::ComponentFields& fields) {
     group.groupType = EnumField(fields, "groupType", ShopGroupType::Package);
@@ -138,14 +108,9 @@ void ShopPopup::Link(ShopPopup& popup, const platform::engine::ComponentFields& 
 void ShopPopup::OnPopupAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    if (services.binder != nullptr) {
-        ui::InstantiateUserResourcesParameter bar(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
-                                                  [this] { BackPopup(nullptr); },
-                                                  av::LocalizationText::GetString(kTitleKey, true));
-        bar.ResourceTypes = {ui::ResourceType::Crystal, ui::ResourceType::Soul, ui::ResourceType::Vod,
-                             ui::ResourceType::Stamina};
-        ui::InstantiateUserResourcesView(*services.binder, bar);
-    }
+    ShowShopResourceBar(*this, services.binder, resourcesContainer, kTitleKey,
+                        {ui::ResourceType::Crystal, ui::ResourceType::Soul, ui::ResourceType::Vod,
+                         ui::ResourceType::Stamina});
     for (const auto& handle : ShopGroupViews)
         if (auto* group = parts::ComponentOf<ShopGroupView>(handle))
             group->onClick = [this](ShopGroupType chosen) { OnSelectGroup(chosen); };
@@ -212,7 +177,7 @@ void ShopPopup::OnSelectGroup(ShopGroupType group) {
 void ShopPopup::OnPopupDisable() {
     const auto metric = services.binder ? services.binder->TryGet<services::Metric>() : nullptr;
     if (!metric) return;
-    metric->EndTrackShopAndIapPlayResourceShop(EngineTime(*services.binder));
+    metric->EndTrackShopAndIapPlayResourceShop(ShopEngineTime(*services.binder));
     metric->SendShopAndIapPlayResourceShop();
 }
 
@@ -227,7 +192,7 @@ void ShowShopPopupCmd::SendOpeningAnalytics() const {
     const userdata::MainCharacterData* hero = WorldMapScreenServices::Of(binder).Hero();
     if (!metric || hero == nullptr) return;
     const services::DefaultShopAndIapData data = services::DefaultShopAndIapData::OfRunningGame(*hero);
-    const double now = EngineTime(binder);
+    const double now = ShopEngineTime(binder);
     metric->StartTrackShopAndIapPlayResourceShop(data, now);
     metric->SendGeneralScene(dungeon::SceneLocation::store, now);
     metric->StartTrackGeneralScene(dungeon::SceneLocation::store, now);

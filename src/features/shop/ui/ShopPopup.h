@@ -11,6 +11,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/shop/ui/AbsShopContainer.h"
+#include "features/shop/ui/ShopSelectableTabView.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
@@ -27,24 +28,12 @@ namespace features {
 
 enum class ShopGroupType : int32_t { Package = 0, Consumable = 1 };
 
-// A tab of the shop's tab row. A tap while it is not selected asks for its
-// tab; a tap on the selected tab does nothing.
-class ShopTabView final : public platform::inject::View {
+// A tab of the shop's tab row.
+class ShopTabView final : public ShopSelectableTabView<dungeon::ShopTabType> {
 public:
-    dungeon::ShopTabType TabType = dungeon::ShopTabType::None;
-    platform::engine::ObjectHandle wgActive;
-    dungeon::ControlLinks links;
-    std::function<void(dungeon::ShopTabType)> onClick;
-    bool isSelect = false;
-
-    void Select();
-    void UnSelect();
-
-    static void Link(ShopTabView& tab, const platform::engine::ComponentFields& fields);
-
-private:
-    void OnViewAwake() override;
-    void OnDisable() override { isSelect = false; }
+    static void Link(ShopTabView& tab, const platform::engine::ComponentFields& fields) {
+        ShopSelectableTabView::Link(tab, fields, dungeon::ShopTabType::None);
+    }
 };
 
 // A group of tabs: selected, it shows its highlight and its tab row.
