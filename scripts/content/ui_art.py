@@ -906,6 +906,14 @@ DRAWERS = [
     (r"^icon_resources_soul$", soul),
     (r"^icon_videoPoint$", ticket),
     (r"^icon_event_coin$", medal),
+    (r"^icon_treasure_weapon$", sword),
+    (r"^icon_treasure_armor$", armour),
+    (r"^icon_treasure_accessory$", ring),
+    (r"^icon_treasure_cosmetic$", helmet),
+    (r"^icon_treasure_rune$", gem),
+    (r"^icon_treasure_pet$", soul),
+    (r"^icon_treasure_ancient$", amulet),
+    (r"^icon_treasure_free_equipment$", medal),
 ]
 
 
