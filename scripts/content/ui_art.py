@@ -903,6 +903,18 @@ DRAWERS = [
     (r"^(button_|win_button$|win_offer$|btn_|tab)", panel),
     (r"(_bg|_panel|panel_|_frame|frame_|banner)", panel),
     (r"^(item_frame_|bg_rarity_|tier_badge$|badge_)", panel),
+    (r"^icon_resources_crystal$", gem),
+    (r"^icon_resources_soul$", soul),
+    (r"^icon_videoPoint$", ticket),
+    (r"^icon_event_coin$", medal),
+    (r"^icon_treasure_weapon$", sword),
+    (r"^icon_treasure_armor$", armour),
+    (r"^icon_treasure_accessory$", ring),
+    (r"^icon_treasure_cosmetic$", helmet),
+    (r"^icon_treasure_rune$", gem),
+    (r"^icon_treasure_pet$", soul),
+    (r"^icon_treasure_ancient$", amulet),
+    (r"^icon_treasure_free_equipment$", medal),
 ]
 
 

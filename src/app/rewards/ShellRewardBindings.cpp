@@ -4,6 +4,7 @@
 
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/rewards/RewardGrantsBySignal.h"
+#include "app/state/HeroShopTreasureSeeds.h"
 #include "core/Service.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/WinPlayState.h"
@@ -18,6 +19,9 @@ void BindRewardsAndLevelUps(platform::inject::InjectionBinder& binder) {
     if (!binder.HasBinding<dungeon::RewardGrants>())
         binder.Bind<dungeon::RewardGrants>().ToValue(
             std::make_shared<RewardGrantsBySignal>(binder.Get<AddRewardFromItemInfoSignal>()));
+    // The card draws roll from the hero's saved seeds.
+    if (!binder.HasBinding<features::ShopTreasureSeeds>())
+        binder.Bind<features::ShopTreasureSeeds>().ToValue(std::make_shared<HeroShopTreasureSeeds>());
     if (binder.HasBinding<CharacterLevelUpCacheData>()) return;
     std::shared_ptr<CharacterLevelUpCacheData> levelUps = core::Service::Get<CharacterLevelUpCacheData>();
     if (!levelUps) levelUps = std::make_shared<CharacterLevelUpCacheData>();

@@ -20,6 +20,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/online/AdController.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ShopVendor.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
@@ -127,7 +128,9 @@ void StandInShop::SetReceivedUltimateItem(userdata::MainCharacterData& hero) {
     hero.GetFlashSaleOreRuneBoughtData().receivedUltimateItem = true;
 }
 
-void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) { hero.GetShopVendorData().refreshCount = 0; }
+void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) {
+    features::ResetRefreshCount(hero.GetShopVendorData());
+}
 
 std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
     const auto tables = configs ? configs() : nullptr;
@@ -279,8 +282,9 @@ void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& b
         std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads),
                                                      std::move(attribution), std::move(metric)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    // The shop's binding binds both to its commands, which say the screens
-    // are coming: then these stand-ins are not needed.
+    // Where the shop's binding is mapped, it binds both to its commands (the
+    // shop opens; the first-time offer still says it is coming) and these
+    // stand-ins are not needed.
     BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
     BindIfAbsent<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));

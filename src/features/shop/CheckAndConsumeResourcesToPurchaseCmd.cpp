@@ -7,6 +7,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
@@ -26,18 +27,24 @@ CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(
     : CheckAndConsumeResourcesToPurchaseCmd(Services{binder.TryGet<dungeon::HeroInventory>().get(),
                                                      binder.Get<app::ConsumeCrystalSignal>().get(),
                                                      binder.Get<app::ConsumeSoulSignal>().get(),
-                                                     binder.Get<dungeon::ShowTooltipPopupSignal>().get()}) {}
+                                                     binder.Get<dungeon::ShowTooltipPopupSignal>().get(),
+                                                     binder.TryGet<dungeon::VideoPointPurchases>().get()}) {}
 
 void CheckAndConsumeResourcesToPurchaseCmd::Execute(config::Currency currency, int32_t price,
                                                     std::function<void()> onPaid, helpers::Reason reason) {
     const std::string reasonName = helpers::EnumToString(reason);
-    if (currency != config::Currency::Crystal && currency != config::Currency::Soul) {
+    const bool inVideos = currency == config::Currency::VideoPoint && services_.videoPoints != nullptr;
+    if (currency != config::Currency::Crystal && currency != config::Currency::Soul && !inVideos) {
         core::DLog::LogError(
             fmt::format("A purchase for {0} in {1} cannot be paid yet", reasonName, helpers::EnumToString(currency)));
         return;
     }
     if (price < 0) {
         core::DLog::LogError(fmt::format("A purchase for {0} has a negative price {1}", reasonName, price));
+        return;
+    }
+    if (inVideos) {
+        services_.videoPoints->PurchaseWithVideoPoints(price, reason, std::move(onPaid));
         return;
     }
     const userdata::MainCharacterData* hero = services_.inventory->GetMainCharacterData();

@@ -15,6 +15,7 @@ struct ConsumeSoulSignal;
 namespace dungeon {
 class HeroInventory;
 struct ShowTooltipPopupSignal;
+class VideoPointPurchases;
 }  // namespace dungeon
 namespace platform::inject {
 class InjectionBinder;
@@ -30,8 +31,10 @@ struct CheckAndConsumeResourcesToPurchaseSignal
 // Pays a purchase with the current hero's crystals or souls: enough of them
 // are consumed under the reason (its name as the source text) and then the
 // purchase runs; too few show the localised "NOT_ENOUGH_CRYSTAL" or
-// "NOT_ENOUGH_SOUL" tooltip and nothing runs. A negative price, another
-// currency or no hero is logged and refused: nothing is taken, nothing runs.
+// "NOT_ENOUGH_SOUL" tooltip and nothing runs. Video points are paid through
+// the video payments, which run the purchase once paid. A negative price,
+// another currency or no hero (no video payments, for video points) is
+// logged and refused: nothing is taken, nothing runs.
 class CheckAndConsumeResourcesToPurchaseCmd final
     : public platform::inject::Command<config::Currency, int32_t, std::function<void()>, helpers::Reason> {
 public:
@@ -40,6 +43,8 @@ public:
         app::ConsumeCrystalSignal* consumeCrystal = nullptr;
         app::ConsumeSoulSignal* consumeSoul = nullptr;
         dungeon::ShowTooltipPopupSignal* showTooltip = nullptr;
+        // Optional: without it video points cannot be paid.
+        dungeon::VideoPointPurchases* videoPoints = nullptr;
     };
 
     // A missing service throws "{0} is null".

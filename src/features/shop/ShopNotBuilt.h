@@ -25,14 +25,8 @@ namespace features {
 using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProductPopupSignal;
 
 struct BuyPackageSignal : core::Signal<> {};
-struct BuyTreasureSignal : core::Signal<> {};
-struct ShowShopTreasureChestFxPopupSignal : core::Signal<> {};
 struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
-struct BuyShopVendorItemSignal : core::Signal<> {};
 struct BuyShopBlackFridayItemSignal : core::Signal<> {};
-struct SaveShopVendorDataSignal : core::Signal<> {};
-struct RefreshShopVendorSignal : core::Signal<> {};
-struct ShowShopVendorRefreshConfirmPopupSignal : core::Signal<> {};
 struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
 struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
@@ -58,19 +52,9 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
     }
 
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
-SHOP_NOT_BUILT_COMMAND(BuyTreasureCmd, BuyTreasureSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopPopupCmd, dungeon::ShowShopPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopTreasureChestFxPopupCmd, ShowShopTreasureChestFxPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopVendorPopupCmd, ui::ShowShopVendorPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopTreasurePopupCmd, ui::ShowShopTreasurePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopPurchaseConfirmPopupCmd, ShowShopPurchaseConfirmPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyShopVendorItemCmd, BuyShopVendorItemSignal);
 SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemCmd, BuyShopBlackFridayItemSignal);
-SHOP_NOT_BUILT_COMMAND(SaveShopVendorDataCmd, SaveShopVendorDataSignal);
-SHOP_NOT_BUILT_COMMAND(RefreshShopVendorCmd, RefreshShopVendorSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopVendorRefreshConfirmPopupCmd, ShowShopVendorRefreshConfirmPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
@@ -116,7 +100,6 @@ SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemS
         static constexpr std::string_view kClassName = #MediatorName;                \
     }
 
-SHOP_NOT_BUILT_POPUP(ShopVendorPopup, ShopVendorPopupMediator);
 SHOP_NOT_BUILT_POPUP(ShopBlackFridaySalePopup, ShopBlackFridaySalePopupMediator);
 SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "config/enums/ShopEnums.h"
 #include "core/signals/Signal.h"
 #include "ui/views/ItemLocationId.h"
 #include "userdata/records/ShopRecords.h"
@@ -19,7 +20,7 @@ struct FirstTimePurchaseProductInfo;
 namespace ui {
 
 // The card shop's kinds.
-enum class ShopTreastureType : int32_t { WEAPON = 1, ARMOR = 2, ACCESSORY = 3, COSMETIC = 4, RUNE = 5, PET = 6, ANCIENT = 7 };
+using ShopTreastureType = config::ShopTreastureType;
 enum class ShopVendorTabType : int32_t { Vendor = 0, Merchant = 1 };
 enum class ShopBlackFridaySaleTabType : int32_t { Items = 0, Packages = 1 };
 enum class CraftingTabType : int32_t {

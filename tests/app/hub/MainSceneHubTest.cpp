@@ -32,6 +32,9 @@
 #include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
+#include "features/shop/ui/ShopPopup.h"
+#include "features/shop/ui/ShopTreasurePopup.h"
+#include "features/shop/ui/ShopVendorPopup.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -628,13 +631,16 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         // The equipment popup, the skill screen, the gallery, the crafting
-        // screen and the chest cover the hub, which they hide; closing them
+        // screen, the chest, the shop, the card shop and the vendor cover the hub, which they hide; closing them
         // here shows the hub again.
         CloseCoveringPopup<features::EquipmentPopup>(world);
         CloseCoveringPopup<features::SkillManagerPopup>(world);
         CloseCoveringPopup<features::CosmeticGalleryPopup>(world);
         CloseCoveringPopup<features::CraftingPopup>(world);
         CloseCoveringPopup<features::ChestPopup>(world);
+        CloseCoveringPopup<features::ShopPopup>(world);
+        CloseCoveringPopup<features::ShopTreasurePopup>(world);
+        CloseCoveringPopup<features::ShopVendorPopup>(world);
     }
 }
 

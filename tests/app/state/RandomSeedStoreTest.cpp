@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/HeroShopTreasureSeeds.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -89,6 +90,21 @@ TEST(RandomSeedStoreTest, HeroesAndKeysRunIndependently) {
     EXPECT_EQ(RandomSeeds(second).GetRandomSeed(rune), kCreated + 2100);
     EXPECT_EQ(RandomSeeds(first).GetRandomSeed(pet), kCreated + 1600);
     EXPECT_EQ(RandomSeeds(first).GetRandomSeed(rune), kCreated + 1101);
+}
+
+// A card draw takes the next seed of its category and card count from the
+// hero's saved store, so the saved state decides the cards.
+TEST(RandomSeedStoreTest, ACardDrawTakesTheHerosNextSeedOfItsKind) {
+    userdata::MainCharacterData hero;
+    app::HeroShopTreasureSeeds seeds;
+    const int32_t first = seeds.NextSeed(hero, config::ShopTreastureType::WEAPON, 10);
+    EXPECT_EQ(seeds.NextSeed(hero, config::ShopTreastureType::WEAPON, 10), first + 1);
+    const int32_t single = seeds.NextSeed(hero, config::ShopTreastureType::WEAPON, 1);
+    EXPECT_EQ(seeds.NextSeed(hero, config::ShopTreastureType::WEAPON, 1), single + 1) << "its own sequence";
+    const userdata::AbsRandomSeedData& store = hero.GetRandomSeedData().shopTreasureRandomSeedData;
+    const std::string key = app::ShopTreasureRandomSeedKey(config::ShopTreastureType::WEAPON, 10).GetKey();
+    ASSERT_NE(store.randomSeeds.Find(key), nullptr);
+    EXPECT_EQ(*store.randomSeeds.Find(key), (Seeds{first + 2, first + 3})) << "the next draws are saved";
 }
 
 TEST(RandomSeedStoreTest, ASavedEmptyQueueAnswersTheClockFallbackAndStaysEmpty) {

@@ -55,6 +55,8 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
         {"ShopConfig", [](Json& t) { t["shopStamina"]["301"]["type"] = "Raid"; }, "shopStamina row '301': "},
         {"ShopConfig", [](Json& t) { t["shopTreasure"]["509"]["baseEquipmentId"] = 9; },
          "shopTreasure row '509': random rune 9 does not exist"},
+        {"ShopConfig", [](Json& t) { t["shopTreasure"]["515"]["price"] = 3; },
+         "shopTreasure row '515': a free draw costs one video, not 3"},
         {"ShopConfig", [](Json& t) { t["bundleCategories"]["2"]["showType"] = "TwoProduct"; },
          "bundleCategories row '2': Requested value 'TwoProduct'"},
         {"CharacterSelectionConfig", [](Json& t) { t["characterInit"]["2_1"]["productIdsFromShopBundle"] = Json::array({1199}); },

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ports/VideoPointPurchasesPort.h"
+#include "helpers/EnumNames.h"
 #include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
@@ -87,6 +92,37 @@ TEST(CheckAndConsumeResourcesToPurchaseCmd, APurchaseRunsOnlyOnceItsPriceIsTaken
         } else {
             EXPECT_TRUE(log.HasError(c.error));
         }
+    }
+}
+
+// Video payments heard; they pay when told to.
+class Videos final : public dungeon::VideoPointPurchases {
+public:
+    int32_t GetCurrentVideoPoint() override { return 0; }
+    void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override {
+        asked.push_back(fmt::format("{0} for {1}", price, helpers::EnumToString(reason)));
+        if (pays) onPurchase();
+    }
+    std::vector<std::string> asked;
+    bool pays = true;
+};
+
+TEST(CheckAndConsumeResourcesToPurchaseCmd, VideoPointsArePaidThroughTheVideoPayments) {
+    userdata::MainCharacterData hero;
+    Wallet wallet;
+    wallet.hero = &hero;
+    app::ConsumeCrystalSignal consume;
+    app::ConsumeSoulSignal consumeSoul;
+    dungeon::ShowTooltipPopupSignal tooltip;
+    Videos videos;
+    for (const bool pays : {true, false}) {
+        videos.pays = pays;
+        videos.asked.clear();
+        bool ran = false;
+        features::CheckAndConsumeResourcesToPurchaseCmd({&wallet, &consume, &consumeSoul, &tooltip, &videos})
+            .Execute(config::Currency::VideoPoint, 1, [&ran] { ran = true; }, helpers::Reason::BuyShopTreasure);
+        EXPECT_EQ(videos.asked, std::vector<std::string>{"1 for BuyShopTreasure"});
+        EXPECT_EQ(ran, pays) << "the purchase runs only once the video paid";
     }
 }
 

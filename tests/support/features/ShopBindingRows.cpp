@@ -4,6 +4,12 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopTreasureDraws.h"
+#include "features/shop/ShopVendor.h"
+#include "features/shop/ui/ShopPopup.h"
+#include "features/shop/ui/ShopPurchaseConfirmPopup.h"
+#include "features/shop/ui/ShopTreasurePopup.h"
+#include "features/shop/ui/ShopVendorPopup.h"
 
 namespace test_support {
 

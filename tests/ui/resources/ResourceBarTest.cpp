@@ -15,6 +15,7 @@
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -218,6 +219,8 @@ TEST_F(ResourceBarTest, TheShortcutOpensThePacksWhileOneIsLeftElseTheShopTab) {
     std::vector<std::shared_ptr<ui::AbsShowPackageThreeProductParameter>> packs;
     world.Get<ui::ShowBundlePackageThreeProductPopupSignal>().AddListener(
         [&](const std::shared_ptr<ui::AbsShowPackageThreeProductParameter>& p) { packs.push_back(p); });
+    // The tabs asked for are heard; the shop itself would cover the bar.
+    world.Commands().Unbind<dungeon::ShowShopPopupSignal>();
     MakeUser();
     EXPECT_TRUE(world.Driver().Tap(At(kTable, "wg_soul/btn_soul")));
     EXPECT_EQ(tabs, (std::vector<dungeon::ShopTabType>{dungeon::ShopTabType::Crystal}));

@@ -77,6 +77,9 @@ void CheckShop(const IConfig& table, ConfigManager& configs, Findings& findings)
         row.GetSubCategory();
         ExpectTreasureRecipe(findings, where, row, row.baseEquipmentId, configs);
         if (row.bonusId > 0) ExpectTreasureRecipe(findings, where, row, row.bonusId, configs);
+        // A free draw is paid with one video, and the card shows that price.
+        if (row.GetCategory() == ShopTreastureType::FREE_EQUIPMENT && row.price != 1)
+            findings.push_back(fmt::format("{0}: a free draw costs one video, not {1}", where, row.price));
     });
     ExpectRows(findings, "bundleCategories", shop.bundleCategories, [](const auto& row) {
         if (!row.showType.empty()) EnumParseUtils::ParseStrict<BundleCategoryType>(row.showType);

@@ -135,4 +135,10 @@ void ShopStaminaContainer::OnAwake() {
 
 void ShopStaminaContainer::OnShow() { ShowRows<ShopStaminaCardView>(CardViews, rows); }
 
+void ShopBoosterContainer::OnAwake() {
+    if (const auto shop = GetShopConfig()) rows = shop->GetListShopSpecialProductInfos();
+}
+
+void ShopBoosterContainer::OnShow() { ShowRows<ShopSpecialCardView>(CardViews, rows); }
+
 }  // namespace features

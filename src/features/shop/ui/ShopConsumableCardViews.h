@@ -115,4 +115,17 @@ private:
     std::vector<const config::ShopStaminaProductInfo*> rows;
 };
 
+// The booster tab: one booster card per row of the shop table.
+class ShopBoosterContainer final : public AbsShopContainer {
+protected:
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override {}
+    std::string CardViewPath() const override { return ShopSpecialCardView::kTemplatePath; }
+    int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(rows.size()); }
+
+private:
+    std::vector<const config::ShopSpecialProductInfo*> rows;
+};
+
 }  // namespace features

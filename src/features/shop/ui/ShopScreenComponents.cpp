@@ -12,6 +12,10 @@
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
+#include "features/shop/ui/ShopPopup.h"
+#include "features/shop/ui/ShopPurchaseConfirmPopup.h"
+#include "features/shop/ui/ShopTreasurePopup.h"
+#include "features/shop/ui/ShopVendorPopup.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -28,33 +32,96 @@ constexpr std::array<const char*, 7> kPackCardFields{"lb_title",     "lb_price",
 
 constexpr std::array<const char*, 5> kConsumableCardFields{"lb_name", "lb_cost", "lb_bonus", "sp_icon", "btn_purchase"};
 
+// Every container of the shop's tabs is named, built or not, so that a tab
+// shows nothing rather than a neighbour's cards.
+constexpr std::array<const char*, 14> kShopPopupFields{
+    "resourcesContainer",     "TabGrid",
+    "ShopLimitedTimeContainer", "ShopBeginnerContainer", "ShopEquipmentContainer", "ShopRuneContainer",
+    "ShopCostumeContainer",   "ShopPetContainer",       "ShopSubscriptionContainer", "ShopGrowthContainer",
+    "ShopCrystalContainer",   "ShopSoulContainer",      "ShopStaminaContainer",   "ShopBoosterContainer"};
+
+constexpr std::array<const char*, 4> kTreasurePopupFields{"resourcesContainer", "CosmeticSubTabs", "RuneSubTabs",
+                                                          "FreeEquipmentSubTabs"};
+
+constexpr std::array<const char*, 9> kTreasureCardFields{"lb_time",      "lb_name", "lb_cost",    "lb_bonus",
+                                                         "lb_rarity",    "lb_guaranteed", "sp_cost", "table_cost",
+                                                         "btn_purchase"};
+
+// The card shop's containers: the category each lists, and whether it
+// filters by its sub-tab.
+struct TreasureContainerKind {
+    const char* name;
+    config::ShopTreastureType category;
+    bool filtersBySubTab;
+};
+constexpr std::array<TreasureContainerKind, 8> kTreasureContainers{{
+    {"ShopTreasureWeaponContainer", config::ShopTreastureType::WEAPON, false},
+    {"ShopTreasureArmorContainer", config::ShopTreastureType::ARMOR, false},
+    {"ShopTreasureAccessoryContainer", config::ShopTreastureType::ACCESSORY, false},
+    {"ShopTreasureCosmeticContainer", config::ShopTreastureType::COSMETIC, true},
+    {"ShopTreasureRuneContainer", config::ShopTreastureType::RUNE, true},
+    {"ShopTreasurePetContainer", config::ShopTreastureType::PET, false},
+    {"ShopTreasureAncientContainer", config::ShopTreastureType::ANCIENT, false},
+    {"ShopTreasureFreeEquipmentContainer", config::ShopTreastureType::FREE_EQUIPMENT, true},
+}};
+
+constexpr std::array<const char*, 3> kVendorPopupFields{"resourcesContainer", "vendorContainer", "flashSaleContainer"};
+constexpr std::array<const char*, 9> kVendorItemFields{"btn_buy",  "lb_price", "sp_currency", "table_price", "go_soldOut",
+                                                       "sp_icon",  "sp_rarity", "lb_name",    "lb_quantity"};
+constexpr std::array<const char*, 4> kVendorRefreshFields{"btn_ok", "btn_cancel", "lb_desc", "lb_price"};
+
+constexpr std::array<const char*, 11> kConfirmFields{"lb_title",    "lb_price",   "lb_desc",    "lb_btnConfirm",
+                                                     "sp_currency", "icon_offset", "picture",   "tablePrice",
+                                                     "tableDesc",   "btn_cancel", "btn_purchase"};
+
+// The package tabs whose cards are the bundle rows of their tab.
+constexpr std::array<dungeon::ShopTabType, 4> kBundleTabs{dungeon::ShopTabType::LimitedTime, dungeon::ShopTabType::Equipment,
+                                                          dungeon::ShopTabType::Rune, dungeon::ShopTabType::Pet};
+
 // A template and the widgets its root's view binds.
 struct BoundTemplate {
     config::ScreenTemplate screen;
     std::span<const char* const> fields;
 };
 
-constexpr std::array<config::ScreenTemplate, 5> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 12> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
     {ShopStaminaCardView::kTemplatePath, "ShopStaminaCardView"},
     {ShopSpecialCardView::kTemplatePath, "ShopSpecialCardView"},
+    {ShopPopup::kTemplatePath, "ShopPopup"},
+    {ShopPurchaseConfirmPopup::kTemplatePath, "ShopPurchaseConfirmPopup"},
+    {ShopTreasurePopup::kTemplatePath, "ShopTreasurePopup"},
+    {ShopTreasureContainer::kCardTemplatePath, "ShopTreasureCardView"},
+    {ShopVendorPopup::kTemplatePath, "ShopVendorPopup"},
+    {ShopVendorItemView::kTemplatePath, "ShopVendorItemView"},
+    {ShopVendorRefreshConfirmPopup::kTemplatePath, "ShopVendorRefreshConfirmPopup"},
 }};
-const std::array<BoundTemplate, 5> kShopTemplates{{
+const std::array<BoundTemplate, 12> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
     {kShopScreens[3], kConsumableCardFields},
     {kShopScreens[4], kConsumableCardFields},
+    {kShopScreens[5], kShopPopupFields},
+    {kShopScreens[6], kConfirmFields},
+    {kShopScreens[7], kTreasurePopupFields},
+    {kShopScreens[8], kTreasureCardFields},
+    {kShopScreens[9], kVendorPopupFields},
+    {kShopScreens[10], kVendorItemFields},
+    {kShopScreens[11], kVendorRefreshFields},
 }};
-constexpr std::array<const char*, 25> kShopTexts{
+constexpr std::array<const char*, 39> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
     "ITEM_TYPE_WAR_TOKEN",   "ITEM_TYPE_ARENA_KEY",    "SHOP_PACK_CARD_TITLE_FORMAT", "DOUBLE_EXP_PACKAGE_TITLE", "SHOP_SOUL_CARD_TITLE_FORMAT",
     "SHOP_STAMINA_CARD_TITLE_FORMAT", "SHOP_SPECIAL_HP_POTION_CARD_TITLE_FORMAT", "SHOP_SPECIAL_EXP_TICKET_CARD_TITLE_FORMAT",
-    "SHOP_SPECIAL_SOUL_TICKET_TITLE_FORMAT", "SHOP_SPECIAL_AUTO_TICKET_TITLE_FORMAT", "SHOP_PURCHASE_CONFIRM_DESC", "BTN_PURCHASE"};
+    "SHOP_SPECIAL_SOUL_TICKET_TITLE_FORMAT", "SHOP_SPECIAL_AUTO_TICKET_TITLE_FORMAT", "SHOP_PURCHASE_CONFIRM_DESC", "BTN_PURCHASE", "SHOP_RESOURCES_TITLE",
+    "SHOP_TREASURE_TITLE", "SHOP_TREASURE_BONUS_1_TIME", "SHOP_PURCHASE_VOD_CONFIRM_DESC", "BTN_WATCH", "UNLOCK_AT_LEVEL",
+    "SHOP_VENDOR_TITLE", "SHOP_VENDOR_TAB_VENDOR", "SHOP_VENDOR_TAB_MERCHANT", "SHOP_VENDOR_TIME_LEFT",
+    "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -99,6 +166,63 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     registry.Register("ShopSpecialCardView", [](SceneObject& o, const ComponentFields& f) {
         ShopConsumableCardView::Link(o.AddComponent<ShopSpecialCardView>(), f);
     });
+    registry.Register("ShopSoulContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopSoulContainer>(), f);
+    });
+    registry.Register("ShopStaminaContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopStaminaContainer>(), f);
+    });
+    registry.Register("ShopBoosterContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopBoosterContainer>(), f);
+    });
+    for (const dungeon::ShopTabType tab : kBundleTabs)
+        registry.Register(ShopPopup::kContainerFields[static_cast<std::size_t>(tab)],
+                          [tab](SceneObject& o, const ComponentFields& f) {
+                              ShopBundleTabContainer::Link(o.AddComponent<ShopBundleTabContainer>(), tab, f);
+                          });
+    registry.Register("ShopTabView", [](SceneObject& o, const ComponentFields& f) {
+        ShopTabView::Link(o.AddComponent<ShopTabView>(), f);
+    });
+    registry.Register("ShopGroupView", [](SceneObject& o, const ComponentFields& f) {
+        ShopGroupView::Link(o.AddComponent<ShopGroupView>(), f);
+    });
+    registry.Register("ShopPopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopPopup::Link(o.AddComponent<ShopPopup>(), f);
+    });
+    registry.Register("ShopPurchaseConfirmPopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopPurchaseConfirmPopup::Link(o.AddComponent<ShopPurchaseConfirmPopup>(), f);
+    });
+    registry.Register("ShopTreasurePopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopTreasurePopup::Link(o.AddComponent<ShopTreasurePopup>(), f);
+    });
+    registry.Register("ShopTreasureTabView", [](SceneObject& o, const ComponentFields& f) {
+        ShopTreasureTabView::Link(o.AddComponent<ShopTreasureTabView>(), f);
+    });
+    registry.Register("ShopTreasureSubTabView", [](SceneObject& o, const ComponentFields& f) {
+        ShopTreasureSubTabView::Link(o.AddComponent<ShopTreasureSubTabView>(), f);
+    });
+    registry.Register("ShopTreasureCardView", [](SceneObject& o, const ComponentFields& f) {
+        ShopTreasureCardView::Link(o.AddComponent<ShopTreasureCardView>(), f);
+    });
+    registry.Register("ShopVendorPopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopVendorPopup::Link(o.AddComponent<ShopVendorPopup>(), f);
+    });
+    registry.Register("ShopVendorTabView", [](SceneObject& o, const ComponentFields& f) {
+        ShopVendorTabView::Link(o.AddComponent<ShopVendorTabView>(), f);
+    });
+    registry.Register("VendorContainer", [](SceneObject& o, const ComponentFields& f) {
+        VendorContainer::Link(o.AddComponent<VendorContainer>(), f);
+    });
+    registry.Register("ShopVendorItemView", [](SceneObject& o, const ComponentFields& f) {
+        ShopVendorItemView::Link(o.AddComponent<ShopVendorItemView>(), f);
+    });
+    registry.Register("ShopVendorRefreshConfirmPopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopVendorRefreshConfirmPopup::Link(o.AddComponent<ShopVendorRefreshConfirmPopup>(), f);
+    });
+    for (const TreasureContainerKind& kind : kTreasureContainers)
+        registry.Register(kind.name, [kind](SceneObject& o, const ComponentFields& f) {
+            ShopTreasureContainer::Link(o.AddComponent<ShopTreasureContainer>(), kind.category, kind.filtersBySubTab, f);
+        });
 }
 
 void AddShopScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {

@@ -287,14 +287,12 @@ TEST_F(ShopCardsAndRowsTest, ABundleRowFillsItsCellsAndBuysUntilItsLimitIsReache
 }
 
 // The consumable cards: amount, price, bonus, and a tap that asks for
-// confirmation, whose confirm buys the row.
+// confirmation; the confirmation's purchase button buys the row.
 TEST_F(ShopCardsAndRowsTest, AConsumableCardShowsItsRowAndBuysItOnceThePlayerConfirms) {
     const auto confirmations = std::make_shared<std::vector<std::string>>();
-    const auto confirm = std::make_shared<std::function<void()>>();
     world.Get<features::ShowShopPurchaseConfirmPopupSignal>().AddListener(
-        [confirmations, confirm](const features::ShowShopPurchaseConfirmPopupParameter& p, std::function<void()> c) {
+        [confirmations](const features::ShowShopPurchaseConfirmPopupParameter& p, const std::function<void()>&) {
             confirmations->push_back(fmt::format("{0} for {1} in {2}", p.title, p.price, static_cast<int>(p.currency)));
-            *confirm = std::move(c);
         });
     const auto bought = std::make_shared<std::vector<int32_t>>();
     world.Get<features::BuySoulSignal>().AddListener(
@@ -372,8 +370,8 @@ TEST_F(ShopCardsAndRowsTest, AConsumableCardShowsItsRowAndBuysItOnceThePlayerCon
         ASSERT_TRUE(world.Driver().Tap(std::string(c.path) + "/Purchase"));
         EXPECT_EQ(*confirmations, std::vector<std::string>{c.confirmation});
         EXPECT_TRUE(bought->empty()) << "nothing is bought before the player confirms";
-        ASSERT_TRUE(*confirm);
-        (*confirm)();
+        world.Frames(1);
+        ASSERT_TRUE(world.Driver().Tap("UI_Camera3/ShopPurchaseConfirmPopup/Panel/Purchase"));
         EXPECT_EQ(*bought, std::vector<int32_t>{c.bought});
         platform::engine::SceneObject::Destroy(card.Owner());
         world.Frames(1);
