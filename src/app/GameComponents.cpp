@@ -14,7 +14,7 @@
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
-#include "features/companions/pets/PetInfoContainer.h"
+#include "features/companions/pets/PetScreenComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -50,7 +50,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
-    features::RegisterPetInfoComponents(registry);
+    features::RegisterPetScreenComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

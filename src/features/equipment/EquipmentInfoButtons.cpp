@@ -14,6 +14,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/companions/pets/SelectedPet.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -50,15 +51,6 @@ bool IsPet(const IItem& item) { return item.EnhanceItemType() == app::EnhanceIte
 bool IsPetSelected() {
     const auto playState = core::Service::Get<app::GameStaticData>();
     return playState && playState->GetCurrentPetSelected() != nullptr;
-}
-
-// The hero's own record of the pet whose manager is open; null when none is
-// open or the hero no longer owns it.
-userdata::PetCollectData* SelectedPet(userdata::MainCharacterData& hero) {
-    const auto playState = core::Service::Get<app::GameStaticData>();
-    const auto selected = playState ? playState->GetCurrentPetSelected() : nullptr;
-    userdata::InventoryData* inventory = hero.GetInventoryData();
-    return selected && inventory ? inventory->GetPetCollectData(selected->collectID) : nullptr;
 }
 
 template <class S, class... Args>

@@ -1216,7 +1216,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
-        NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
