@@ -26,6 +26,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/companions/pets/PetListPopup.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -628,13 +629,14 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         // The equipment popup, the skill screen, the gallery, the crafting
-        // screen and the chest cover the hub, which they hide; closing them
+        // screen, the chest and the pet list cover the hub, which they hide; closing them
         // here shows the hub again.
         CloseCoveringPopup<features::EquipmentPopup>(world);
         CloseCoveringPopup<features::SkillManagerPopup>(world);
         CloseCoveringPopup<features::CosmeticGalleryPopup>(world);
         CloseCoveringPopup<features::CraftingPopup>(world);
         CloseCoveringPopup<features::ChestPopup>(world);
+        CloseCoveringPopup<features::PetListPopup>(world);
     }
 }
 

@@ -34,6 +34,9 @@ void SetFontSize(const platform::engine::ObjectHandle& label, int size) {
 }  // namespace
 
 void PetStatDetailContainer::Init(const platform::inject::InjectionBinder* binder) {
+    // The panel sets the block up while it is made, perhaps before the
+    // block's own wake-up.
+    links.Resolve(Owner());
     for (const StatType type : {StatType::BONUS_ATK, StatType::BONUS_DEF, StatType::BONUS_HP})
         AddStat(binder, table_offense, type);
     for (const StatType type : {StatType::BONUS_DAMAGE_AGAINST_BOSS, StatType::BONUS_DAMAGE_PVP,
