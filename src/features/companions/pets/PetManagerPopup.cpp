@@ -10,7 +10,6 @@
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
@@ -131,12 +130,7 @@ void PetManagerInventoryView::OnViewAwake() {
 }
 
 void PetManagerInventoryView::UpdateSlotCount() {
-    if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
-    const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
-    if (!heroes || heroes->GetMainCharacterData() == nullptr) return;
-    parts::SetText(lb_slotcount, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
-                                     std::to_string(heroes->GetCurrentInventorySlot()));
+    if (Owner().ActiveInHierarchy()) ShowFreeSlotCount(BinderOf(*this), lb_slotcount);
 }
 
 void PetManagerInventoryView::AutoEquip() {

@@ -26,6 +26,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
+#include "ui/dialogs/ShellPopups.h"
 #include "ui/items/EquipmentUtils.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
@@ -42,12 +43,6 @@ constexpr const char* kPreview = "UI_Camera2/EquipmentPreviewPopup";
 constexpr const char* kSkillTooltip = "UI_Camera4/EquipmentSkillInfoPopup";
 constexpr int32_t kPet = 3;
 constexpr int32_t kWeapon = 1;
-
-template <class Popup>
-Popup* PopupAt(ui_test::ShellWorld& world, const std::string& path) {
-    platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), path);
-    return object ? object->GetComponent<Popup>() : nullptr;
-}
 
 std::vector<int> ShownIndexes(const auto& views) {
     std::vector<int> shown;
@@ -82,7 +77,7 @@ protected:
         world.Get<features::ShowItemComparerPopupSignal>().Dispatch(
             {nullptr, PetItem(), config::EquipmentTarget::CHARACTER, false});
         world.Opened();
-        auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
+        auto* comparer = ui::ShellPopup<features::EquipmentComparerPopup>(world.Binder());
         EXPECT_TRUE(world.IsShown(kComparer));
         auto* panel = comparer ? dynamic_cast<PetInfoContainer*>(comparer->RightPanel()) : nullptr;
         EXPECT_NE(panel, nullptr) << "the pet's own panel";
@@ -152,7 +147,7 @@ TEST_F(PetInfoContainerTest, SlotTapsChooseTheManagersTabAndCompareTheWornPiece)
         tabs.clear();
         ASSERT_TRUE(Tap(panel.slotViews[c.slot]->Owner()));
         EXPECT_EQ(tabs, std::vector<InventoryType>{c.tab});
-        auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
+        auto* comparer = ui::ShellPopup<features::EquipmentComparerPopup>(world.Binder());
         const ui::AbsItemInfoContainer* left = comparer->LeftPanel();
         const bool leftShown = left != nullptr && left->isShow && left->collectData;
         EXPECT_EQ(leftShown ? left->collectData->collectID() : 0, c.leftShown);
@@ -177,11 +172,11 @@ TEST_F(PetInfoContainerTest, ShareAndSkillTapsShowTheirTooltips) {
          "Gives the hero 5% of the pet's health: +" + healthGiven + " health."},
         {"the first skill", panel.PetSkillViews[0]->sp_icon, "Claw Swipe", "Slashes the nearest enemy."},
     };
-    auto* tooltip = PopupAt<features::EquipmentSkillInfoPopup>(world, kSkillTooltip);
+    auto* tooltip = ui::ShellPopup<features::EquipmentSkillInfoPopup>(world.Binder());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Tap(*c.icon.Get()));
-        tooltip = PopupAt<features::EquipmentSkillInfoPopup>(world, kSkillTooltip);
+        tooltip = ui::ShellPopup<features::EquipmentSkillInfoPopup>(world.Binder());
         ASSERT_NE(tooltip, nullptr);
         ASSERT_TRUE(world.IsShown(kSkillTooltip));
         EXPECT_EQ(TextOf(tooltip->lb_name), c.title);
@@ -197,7 +192,7 @@ TEST_F(PetInfoContainerTest, InAPreviewASlotPreviewsItsPieceAndClosingItReturnsT
     preview.item = PetItem();
     world.Get<features::ShowEquipmentPreviewPopupSignal>().Dispatch(preview);
     world.Opened();
-    auto* popup = PopupAt<features::EquipmentPreviewPopup>(world, kPreview);
+    auto* popup = ui::ShellPopup<features::EquipmentPreviewPopup>(world.Binder());
     ASSERT_NE(popup, nullptr);
     PetInfoContainer* panel = popup->Panels().Pet();
     ASSERT_NE(panel, nullptr);
@@ -219,7 +214,7 @@ TEST_F(PetInfoContainerTest, InAPreviewASlotPreviewsItsPieceAndClosingItReturnsT
 TEST_F(PetInfoContainerTest, TheAwakenSuccessPopupShowsAnAwakenedPet) {
     world.Get<features::ShowAwakenEquipmentSuccessPopupSignal>().Dispatch({}, PetItem());
     world.Opened();
-    auto* popup = PopupAt<features::AwakenEquipmentSuccessPopup>(world, "UI_Camera2/AwakenEquipmentSuccessPopup");
+    auto* popup = ui::ShellPopup<features::AwakenEquipmentSuccessPopup>(world.Binder());
     ASSERT_NE(popup, nullptr);
     auto* panel = dynamic_cast<PetInfoContainer*>(popup->Panel());
     ASSERT_NE(panel, nullptr);

@@ -24,6 +24,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/state/GameStaticData.h"
 #include "support/ui/ShellWorld.h"
+#include "ui/dialogs/ShellPopups.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
@@ -41,12 +42,6 @@ constexpr const char* kList = "UI_Camera2/PetListPopup";
 constexpr const char* kManager = "UI_Camera2/PetManagerPopup";
 constexpr const char* kComparer = "UI_Camera2/EquipmentComparerPopup";
 constexpr const char* kAutoEquip = "UI_Camera2/AutoEquipEquipmentPopup";
-
-template <class Popup>
-Popup* PopupAt(ui_test::ShellWorld& world, const std::string& path) {
-    platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), path);
-    return object ? object->GetComponent<Popup>() : nullptr;
-}
 
 userdata::PetCollectData Pet(int32_t collectId, float attack, Rarity rarity, int32_t visualId = 1) {
     userdata::PetCollectData pet;
@@ -73,13 +68,13 @@ protected:
         world.Get<features::ShowPetListPopupSignal>().Dispatch();
         world.Opened();
         EXPECT_TRUE(world.IsShown(kList));
-        return *PopupAt<PetListPopup>(world, kList);
+        return *ui::ShellPopup<PetListPopup>(world.Binder());
     }
     PetManagerPopup& OpenManager(int32_t collectId) {
         world.Get<features::ShowPetManagerPopupSignal>().Dispatch(*Inventory().GetPetCollectData(collectId));
         world.Opened();
         EXPECT_TRUE(world.IsShown(kManager));
-        return *PopupAt<PetManagerPopup>(world, kManager);
+        return *ui::ShellPopup<PetManagerPopup>(world.Binder());
     }
     template <class Grid>
     static std::vector<int32_t> Listed(const Grid& grid) {
@@ -88,7 +83,7 @@ protected:
         return ids;
     }
     static bool ShortCutShown(const ui::ShortCutFindItem* shortCut) {
-        return shortCut != nullptr && shortCut->container.Get() != nullptr && shortCut->container.Get()->ActiveInHierarchy();
+        return shortCut != nullptr && shortCut->Owner().ActiveSelf();
     }
     bool Tap(const platform::engine::SceneObject& object) {
         const bool tapped = world.Driver().Tap(equipment_test::PathOf(object));
@@ -184,7 +179,7 @@ TEST_F(PetScreensTest, TheManagerPutsPiecesOnItsPetAndClosesWhenThePetItselfIsEq
         if (cell->Owner().ActiveInHierarchy()) cells.push_back(cell.get());
     ASSERT_EQ(cells.size(), 1u);
     ASSERT_TRUE(Tap(cells[0]->Owner()));
-    auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
+    auto* comparer = ui::ShellPopup<features::EquipmentComparerPopup>(world.Binder());
     ASSERT_TRUE(world.IsShown(kComparer));
     EXPECT_EQ(comparer->Parameter().EquipmentTarget, config::EquipmentTarget::PET);
     comparer->RightPanel()->equipButton->Click();
@@ -213,22 +208,26 @@ TEST_F(PetScreensTest, TheManagerPutsPiecesOnItsPetAndClosesWhenThePetItselfIsEq
     EXPECT_EQ(Selected(), nullptr) << "hiding clears the selected pet";
 }
 
-TEST_F(PetScreensTest, AutoEquipProposesFreePiecesForTheOpenPetOnly) {
+TEST_F(PetScreensTest, AutoEquipProposesForTheOpenPetOnly) {
     Own(equipment_test::Piece(1, EquipmentType::WEAPON, 40.0f));
     Own(Pet(5, 30, Rarity::MAGIC));
     PetManagerPopup& manager = OpenManager(5);
     manager.Inventory()->AutoEquip();
     world.Opened();
     ASSERT_TRUE(world.IsShown(kAutoEquip));
-    PopupAt<features::AutoEquipEquipmentPopup>(world, kAutoEquip)->ClickAccept();
+    ui::ShellPopup<features::AutoEquipEquipmentPopup>(world.Binder())->ClickAccept();
     world.Opened();
     EXPECT_EQ(Inventory().GetPetCollectData(5)->petEquippedEquipmentData.GetEquipppedEquipmentCollectId(EquipmentType::WEAPON), 1);
     EXPECT_EQ(manager.InfoContainer()->slotViews[0]->Shown()->collectID, 1) << "the manager redraws";
 
-    // With nothing left to propose, and with no pet open, nothing opens.
+    // What the pet wears stays proposed when nothing beats it.
     manager.Inventory()->AutoEquip();
     world.Opened();
-    EXPECT_FALSE(world.IsShown(kAutoEquip));
+    ASSERT_TRUE(world.IsShown(kAutoEquip));
+    ui::ShellPopup<features::AutoEquipEquipmentPopup>(world.Binder())->Hide();
+    world.Frames();
+
+    // With no pet open nothing is proposed.
     manager.Hide();
     ASSERT_EQ(Selected(), nullptr);
     Own(equipment_test::Piece(2, EquipmentType::RING, 10.0f));
