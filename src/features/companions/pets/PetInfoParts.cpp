@@ -25,7 +25,7 @@ using config::StatType;
 
 namespace {
 
-std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
+std::string PetText(std::string_view key) { return av::LocalizationText::GetString(key, true); }
 
 void SetFontSize(const platform::engine::ObjectHandle& label, int size) {
     if (auto* text = parts::ComponentOf<platform::ui::Label>(label)) text->fontSize = size;
@@ -98,7 +98,7 @@ void PetShareStatView::ShowInfo() {
 }
 
 std::string PetSkillView::BuffInfo::GetDesc(const std::optional<double>& duration) const {
-    const std::string format = Localized(key.substr(1, key.size() - 2));
+    const std::string format = PetText(key.substr(1, key.size() - 2));
     if (!duration || petSkillStats == nullptr) return format;
     const std::string power = Utils::SubstatValueFormat(StatType::BONUS_ATK_PERCENT, petSkillStats->scalePower * 100.0) + "%";
     // Wild howl fills {0} and {1}, war cry up to {2}, bless up to {3}.
@@ -126,7 +126,7 @@ void PetSkillView::Click() {
 std::optional<ShowSkillInfoParameter> PetSkillView::GetParameter() const {
     if (petSkillStats == nullptr) return std::nullopt;
     try {
-        return ShowSkillInfoParameter(Localized(petSkillStats->skillNameLocalize), "", GetDesc(), sp_icon, offset);
+        return ShowSkillInfoParameter(PetText(petSkillStats->skillNameLocalize), "", GetDesc(), sp_icon, offset);
     } catch (const std::exception& error) {
         core::DLog::LogError(error.what());
         return std::nullopt;
@@ -141,7 +141,7 @@ std::vector<PetSkillView::BuffInfo> PetSkillView::BuffInfos() const {
 
 std::string PetSkillView::GetDesc() const {
     if (petSkillStats == nullptr) return {};
-    const std::string desc = Localized(petSkillStats->skillDescLocalize);
+    const std::string desc = PetText(petSkillStats->skillDescLocalize);
     for (const BuffInfo& buff : BuffInfos()) {
         if (desc.find(buff.key) == std::string::npos) continue;
         return buff.GetDesc(buffDuration ? buffDuration(*petSkillStats) : std::nullopt);

@@ -41,12 +41,12 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
+const platform::inject::InjectionBinder* ListBinderOf(const platform::inject::View& view) {
     platform::inject::Context* context = view.RegisteredContext();
     return context ? &context->Injection() : nullptr;
 }
 
-config::ConfigManager* ConfigsOf(const platform::inject::InjectionBinder* binder) {
+config::ConfigManager* ListConfigsOf(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>().get() : nullptr;
 }
 
@@ -67,8 +67,8 @@ const std::vector<dungeon::WidgetBinding<PetListInventoryItemView>>& PetListInve
 void PetListInventoryItemView::OnShow(const userdata::ICollectData& item) {
     const userdata::PetCollectData* pet = item.AsPet();
     if (pet == nullptr) return;
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
-    config::ConfigManager* configs = ConfigsOf(binder);
+    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
+    config::ConfigManager* configs = ListConfigsOf(binder);
     InventoryTools::ShowPetInInventory(configs, *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity, sp_icon);
     InventoryTools::ShowAwakenLevel(configs, *pet, lb_leftTop, awakenLevelView);
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
@@ -77,12 +77,12 @@ void PetListInventoryItemView::OnShow(const userdata::ICollectData& item) {
 
 void PetListInventoryItemView::ClickItem() {
     const userdata::PetCollectData* pet = collectData ? collectData->AsPet() : nullptr;
-    if (pet != nullptr) DispatchFrom<ShowPetManagerPopupSignal>(BinderOf(*this), *pet);
+    if (pet != nullptr) DispatchFrom<ShowPetManagerPopupSignal>(ListBinderOf(*this), *pet);
 }
 
 void PetListInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<PetListInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(BinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(ListBinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
                                                 dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) item.AddComponent<platform::ui::TouchArea>().ResizeToWidget();
     parts::OnClick(item.Handle(), [&cell] { cell.ClickItem(); });
@@ -92,7 +92,7 @@ void PetListInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& i
 void PetListInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
-    if (!make) make = [binder = BinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
+    if (!make) make = [binder = ListBinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
         return MakeTemplateUnder(binder, path, parent);
     };
 }
@@ -103,7 +103,7 @@ ui::ShortCutFindItem* PetListPopup::ShortCut() const { return parts::ComponentOf
 
 void PetListPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
     if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
@@ -122,7 +122,7 @@ void PetListPopup::OnPopupAwake() {
 
 void PetListPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
     if (const auto state = app::PlayState(); state && state->IsInLoadingScene()) return;
     if (const auto notices = binder ? binder->TryGet<ui::PopupNotifyManager>() : nullptr)
         notices->Check(kNoticeScene, [] {});
@@ -146,12 +146,12 @@ void PetListPopup::ShowInventoryWithTab(PetListTabType tabType) {
 
 void PetListPopup::UpdateInventory() {
     if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
     const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     PetListInventoryView* grid = Inventory();
     if (show && grid && hero) {
-        config::ConfigManager* configs = ConfigsOf(binder);
+        config::ConfigManager* configs = ListConfigsOf(binder);
         show->Dispatch(std::make_shared<dungeon::ShowInventoryParameter>(
             grid, config::InventoryType::PET, std::make_shared<GetPetRule>(curTab),
             std::make_shared<PetPowerComparer>(*hero, configs ? configs->GetConfig<config::PetConfig>() : nullptr,
@@ -171,7 +171,7 @@ void PetListPopup::CheckEnableShortCut() {
 }
 
 void PetListPopup::SellAll() {
-    DispatchFrom<ShowSellAllEquipmentPopupSignal>(BinderOf(*this), config::EquipmentCombinedType::PET);
+    DispatchFrom<ShowSellAllEquipmentPopupSignal>(ListBinderOf(*this), config::EquipmentCombinedType::PET);
 }
 
 void PetListPopupMediator::OnRegister() {

@@ -54,16 +54,16 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
+const platform::inject::InjectionBinder* ManagerBinderOf(const platform::inject::View& view) {
     platform::inject::Context* context = view.RegisteredContext();
     return context ? &context->Injection() : nullptr;
 }
 
-std::shared_ptr<config::ConfigManager> ConfigsOf(const platform::inject::InjectionBinder* binder) {
+std::shared_ptr<config::ConfigManager> ManagerConfigsOf(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>() : nullptr;
 }
 
-bool IsEquipmentTab(InventoryType tab) {
+bool IsManagerTab(InventoryType tab) {
     return tab == InventoryType::WEAPON || tab == InventoryType::ARMOR || tab == InventoryType::ACCESORIES ||
            tab == InventoryType::COSMETIC;
 }
@@ -90,7 +90,7 @@ void PetManagerInventoryItemView::OnShow(const userdata::ICollectData& item) {
     const userdata::EquipmentCollectData* piece = item.AsEquipment();
     if (piece == nullptr) return;
     EquipmentCollectData = *piece;
-    const auto configs = ConfigsOf(BinderOf(*this));
+    const auto configs = ManagerConfigsOf(ManagerBinderOf(*this));
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     InventoryTools::ShowEquipmentInInventory(configs.get(), hero, *piece, lb_name, lb_tier, lb_rightTop, lb_leftTop,
                                              sp_rarity, sp_icon, false);
@@ -105,13 +105,13 @@ void PetManagerInventoryItemView::ClickItem() {
     const userdata::EquipmentCollectData* worn = GetCurrentEquipEquipped();
     std::shared_ptr<const IItem> left = worn ? std::make_shared<EquipmentItem>(*worn) : nullptr;
     DispatchFrom<ShowItemComparerPopupSignal>(
-        BinderOf(*this), GeneratEquipmentComparerParameter(std::move(left), std::make_shared<EquipmentItem>(*EquipmentCollectData),
+        ManagerBinderOf(*this), GeneratEquipmentComparerParameter(std::move(left), std::make_shared<EquipmentItem>(*EquipmentCollectData),
                                                            config::EquipmentTarget::PET, false));
 }
 
 void PetManagerInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<PetManagerInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(BinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(ManagerBinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
                                                 dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) item.AddComponent<platform::ui::TouchArea>().ResizeToWidget();
     parts::OnClick(item.Handle(), [&cell] { cell.ClickItem(); });
@@ -121,23 +121,23 @@ void PetManagerInventoryRowView::OnInstantiateItem(platform::engine::SceneObject
 void PetManagerInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
-    if (!make) make = [binder = BinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
+    if (!make) make = [binder = ManagerBinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
         return MakeTemplateUnder(binder, path, parent);
     };
-    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(BinderOf(*this)); });
+    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(ManagerBinderOf(*this)); });
     parts::OnClick(btn_autoEquip, [this] { AutoEquip(); });
     parts::OnClick(btn_unequip, [this] { Unequip(); });
 }
 
 void PetManagerInventoryView::UpdateSlotCount() {
-    if (Owner().ActiveInHierarchy()) ShowFreeSlotCount(BinderOf(*this), lb_slotcount);
+    if (Owner().ActiveInHierarchy()) ShowFreeSlotCount(ManagerBinderOf(*this), lb_slotcount);
 }
 
 void PetManagerInventoryView::AutoEquip() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::PetCollectData* pet = hero ? SelectedPet(*hero) : nullptr;
-    const auto configs = ConfigsOf(binder);
+    const auto configs = ManagerConfigsOf(binder);
     if (pet == nullptr || !configs) return;
     const auto equipment = configs->GetConfig<config::EquipmentConfig>();
     const auto awaken = configs->GetConfig<config::AwakenEquipmentConfig>();
@@ -160,7 +160,7 @@ void PetManagerInventoryView::Unequip() {
     if (pet == nullptr || config::PetUtilities::GetListEquipmentEquipped(*pet, *hero).empty()) return;
     std::shared_ptr<IUnequipAllEquipmentParameter> parameter =
         std::make_shared<UnequipAllEquipmentOfPetParameter>(*pet, *hero);
-    DispatchFrom<UnequipAllEquipmentSignal>(BinderOf(*this), std::move(parameter));
+    DispatchFrom<UnequipAllEquipmentSignal>(ManagerBinderOf(*this), std::move(parameter));
 }
 
 void PetManagerInventoryMediator::Inject(const platform::inject::InjectionBinder& binder) {
@@ -185,7 +185,7 @@ ui::ShortCutFindItem* PetManagerPopup::ShortCut() const {
 
 void PetManagerPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i) {
         auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]);
         if (tab == nullptr) continue;
@@ -256,13 +256,13 @@ void PetManagerPopup::Reshow() {
 
 void PetManagerPopup::UpdateInventory() {
     if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
     const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
     features::PetManagerInventoryView* grid = Inventory();
     if (show && grid) {
         std::shared_ptr<const userdata::IGetCollectDataRule> rule;
         std::shared_ptr<const userdata::CollectDataComparer> order;
-        if (IsEquipmentTab(curTab)) {
+        if (IsManagerTab(curTab)) {
             rule = MakeGetEquipmentWithTypeRule(curTab, RegisteredContext());
             order = MakeEquipmentPowerComparer(RegisteredContext());
         }
