@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "config/economy/pets/PetGenerationConfig.h"
 #include "config/fighters/PetData.h"
 #include "config/fighters/PetUtilities.h"
 #include "config/registry/ConfigManager.h"
 #include "config/stats/EntityAbilities.h"
+#include "features/companions/PetUtilities.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
@@ -184,6 +186,34 @@ TEST_F(PetInfoContainerTest, ShareAndSkillTapsShowTheirTooltips) {
         EXPECT_EQ(TextOf(tooltip->lb_desc), c.desc);
         tooltip->Hide();
         world.Frames();
+    }
+}
+
+TEST_F(PetInfoContainerTest, ShareTextsGiveTheShareAndWhatItAddsToTheHero) {
+    // The pet's own soul bonus 0.2: a 5 % share adds 1 % to the hero's.
+    Pet().PetConfigId.bonusStats = {{0.2f, config::StatType::BONUS_SOUL_GAIN}};
+    const auto configs = world.Binder().Get<config::ConfigManager>();
+    const auto generation = configs->GetConfig<config::PetGenerationConfig>();
+    const auto data = config::PetUtilities::GeneratePetData(world.Hero(), Pet(), configs);
+    const std::string health = features::Utils::SubstatValueFormat(
+        config::StatType::BONUS_ATK, data->GetTotalStats()->FinalHp() * static_cast<double>(0.05f));
+    struct Case {
+        userdata::ShareStatType type;
+        const config::PetGenerationConfig* table;
+        std::string name, desc;
+    };
+    const Case cases[] = {
+        {userdata::ShareStatType::SHARE_HP, generation.get(), "Shared health",
+         "Gives the hero 5% of the pet's health: +" + health + " health."},
+        {userdata::ShareStatType::SHARE_SOUL_BONUS, generation.get(), "Shared soul bonus",
+         "Gives the hero 5% of the pet's soul bonus: +1% souls."},
+        {userdata::ShareStatType::SHARE_HP, nullptr, "Undifined", "Undifined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto text = features::PetUtilities::GetShareStatInfo({0.05f, c.type}, *data, c.table);
+        EXPECT_EQ(text.name, c.name);
+        EXPECT_EQ(text.desc, c.desc);
     }
 }
 
