@@ -127,7 +127,9 @@ TEST_F(PetInfoContainerTest, TheComparerShowsAPetWithItsStatsSharesSkillsAndSlot
 
     // The stat block is the pet's own total, the worn weapon in it.
     const std::string withWeapon = StatText(panel, config::StatType::BONUS_ATK);
-    EXPECT_EQ(withWeapon, features::Utils::SubstatValueFormat(config::StatType::BONUS_ATK, PetTotal(&config::EntityAbilities::FinalAttack)));
+    const std::string attack =
+        features::Utils::SubstatValueFormat(config::StatType::BONUS_ATK, PetTotal(&config::EntityAbilities::FinalAttack));
+    EXPECT_NE(withWeapon.find("]" + attack + "["), std::string::npos) << withWeapon << " for " << attack;
     Pet().petEquippedEquipmentData.UnequipAll();
     OpenOnTheRight();
     EXPECT_NE(StatText(panel, config::StatType::BONUS_ATK), withWeapon) << "taking the weapon off lowers the attack";

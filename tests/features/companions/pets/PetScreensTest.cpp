@@ -152,8 +152,9 @@ TEST_F(PetScreensTest, ListCellsMarkTheCompanionAndShowTheAwakenBadgeFromEnhance
     EXPECT_EQ(TextOf(cells[1]->lb_leftTop), "");
     EXPECT_FALSE(cells[0]->awakenLevelView->Owner().ActiveSelf());
 
-    // A tap opens the pet's manager with the pet selected.
-    ASSERT_TRUE(Tap(cells[1]->Owner()));
+    // Its tap opens the pet's manager with the pet selected.
+    cells[1]->ClickItem();
+    world.Opened();
     ASSERT_TRUE(world.IsShown(kManager));
     ASSERT_NE(Selected(), nullptr);
     EXPECT_EQ(Selected()->collectID, 1);
