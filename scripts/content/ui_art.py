@@ -869,6 +869,7 @@ DRAWERS = [
     (r"^icon_disable_visual$", lambda w, h, c: eye(w, h, c, crossed=True)),
     (r"^icon_piggy_", piggy),
     (r"^(pet_|icon_item_Pet$|icon_item_RandomPet$)", pet),
+    (r"^icon_stat_share_", mark_on_disc(up_mark)),
     (r"^skill_\d{2,}_\d+_\d+$", None),
     (r"^chat$", bubble),
     (r"^plus$", plus),

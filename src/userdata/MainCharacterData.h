@@ -201,6 +201,7 @@ public:
     MasteryData& GetMasteryData() { return masteryData; }
     DuelArenaData& GetDuelArenaData() { return duelArenaData; }
     PetEquippedData& GetPetEquippedData() { return petEquippedData; }
+    const PetEquippedData& GetPetEquippedData() const { return petEquippedData; }
     FirstAnniversaryQuestData& GetFirstAnniversaryQuestData() { return firstAnniversaryQuestData; }
     FirstAnniversaryLoginData& GetFirstAnniversaryLoginData() { return firstAnniversaryLoginData; }
     RaidData& GetRaidData() { return raidData; }

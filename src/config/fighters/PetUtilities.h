@@ -9,11 +9,17 @@
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
 
+namespace userdata {
+class MainCharacterData;
+}
+
 namespace config {
 
 class AwakenEquipmentConfig;
 class ConfigManager;
+class EquipmentConfig;
 class PetConfig;
+class PetData;
 
 // The pet rules the stat assembly needs. Pets follow the equipment model
 // but read their constants from the pet table, except the highest awaken
@@ -110,6 +116,40 @@ struct PetUtilities {
     // whether the target's first final main stat is the higher.
     static bool IsPetStronger(const userdata::PetCollectData* current, const userdata::PetCollectData* target,
                               const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig);
+    // Starting from the hero's companion, walks the hero's pets in inventory
+    // order, moving to each one stronger than the one held; the pet held at
+    // the end, or null when that is the companion.
+    static const userdata::PetCollectData* GetPetStrongerThanCurrentEquipped(
+        const userdata::MainCharacterData& hero, const PetConfig& petConfig,
+        const AwakenEquipmentConfig& awakenConfig);
+
+    // What pets wear. Slots are walked in the pet slot order.
+
+    // The pet in the hero's pet slot; null when the slot is empty or names
+    // no pet of the inventory.
+    static const userdata::PetCollectData* GetCurrentPetEquipped(const userdata::MainCharacterData& hero);
+    // The piece in the pet's slot of that type; null for an empty slot or a
+    // piece no longer in the inventory.
+    static const userdata::EquipmentCollectData* GetEquipmentEquippedInSlot(const userdata::MainCharacterData& hero,
+                                                                            const userdata::PetCollectData& pet,
+                                                                            EquipmentType type);
+    // The pieces the pet wears, skipping empty slots.
+    static std::vector<userdata::EquipmentCollectData> GetListEquipmentEquipped(const userdata::PetCollectData& pet,
+                                                                               const userdata::MainCharacterData& hero);
+    // Whether any pet of the hero's inventory wears the piece.
+    static bool IsEquippedEquipment(const userdata::MainCharacterData& hero, int32_t equipmentCollectId);
+    // The auto-equip proposal for a pet: per slot, the strongest piece of
+    // the inventory (in its order) worn by nobody against what the pet
+    // wears there; the worn piece when nothing beats it; empty slots left
+    // out.
+    static std::vector<userdata::EquipmentCollectData> GetListequipmentStrongerThanCurrentEquippedEquipment(
+        const userdata::PetCollectData& pet, const userdata::MainCharacterData& hero,
+        const EquipmentConfig& equipmentConfig, const AwakenEquipmentConfig& awakenConfig);
+    // The pet as a fighter: its look's kind (kind 0 for an unknown look) at
+    // level 1, wearing what it wears.
+    static std::unique_ptr<PetData> GeneratePetData(const userdata::MainCharacterData& hero,
+                                                    const userdata::PetCollectData& pet,
+                                                    std::shared_ptr<ConfigManager> configs);
 };
 
 }  // namespace config

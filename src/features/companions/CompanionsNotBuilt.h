@@ -16,11 +16,6 @@ public:
     static constexpr std::string_view kClassName = "MasteryBindingConfig";
 };
 
-class PetBindingConfig final : public ui::NotBuiltBindingConfig<PetBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "PetBindingConfig";
-};
-
 class AncientBindingConfig final : public ui::NotBuiltBindingConfig<AncientBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "AncientBindingConfig";

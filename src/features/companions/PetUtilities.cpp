@@ -1,14 +1,26 @@
 #include "features/companions/PetUtilities.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <string>
 
+#include "av/localization/LocalizationText.h"
 #include "config/economy/pets/PetConfig.h"
+#include "config/economy/pets/PetGenerationConfig.h"
+#include "config/fighters/PetData.h"
+#include "config/fighters/PetUtilities.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Sprite.h"
+#include "ui/items/EquipmentUtils.h"
 #include "ui/models/LoadModelLogic.h"
 #include "ui/models/ModelReview.h"
 #include "userdata/MainCharacterData.h"
@@ -22,7 +34,50 @@ constexpr const char* kIdle = "Idle";
 // A height that counts only for a pet that does not keep to the ground.
 float Height(const config::PetBasicStats& row, float height) { return row.clampPositionToGround ? 0.0f : height; }
 
+// The sprite's name set, and its atlas the one of its library that holds
+// the name; the atlas it has when none does.
+void SetIcon(platform::ui::Sprite& sprite, const std::string& name) {
+    if (sprite.library != nullptr)
+        if (auto holder = sprite.library->FindHolding(name)) sprite.atlas = std::move(holder);
+    sprite.spriteName = name;
+}
+
 }  // namespace
+
+void PetUtilities::GetShareStatSkillIcon(userdata::ShareStatType type, platform::ui::Sprite& sprite) {
+    std::string name = "icon_stat_" + helpers::EnumToString(type);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    SetIcon(sprite, name);
+}
+
+void PetUtilities::GetPetSkillIcon(const config::PetSkillStats& skill, platform::ui::Sprite& sprite) {
+    SetIcon(sprite, skill.icon);
+}
+
+PetUtilities::ShareStatText PetUtilities::GetShareStatInfo(const userdata::PetShareStat& share, config::PetData& pet,
+                                                           const config::PetGenerationConfig* generation) {
+    ShareStatText text;
+    const config::ShareStatInfo* info = generation ? generation->GetShareStatInfo(share.type) : nullptr;
+    if (info == nullptr) return text;
+    using userdata::ShareStatType;
+    const bool flat = share.type == ShareStatType::SHARE_ATK || share.type == ShareStatType::SHARE_DEF ||
+                      share.type == ShareStatType::SHARE_HP;
+    const config::StatType shown = flat ? config::StatType::BONUS_ATK : config::StatType::BONUS_ATK_PERCENT;
+    const Utils::StatVisual visual = Utils::GetStatOnVisual(shown);
+    const double petStat = config::PetUtilities::GetStatValue(share.type, *pet.GetTotalStats());
+    const double shareValue = share.value;
+    const std::string format = av::LocalizationText::GetString(info->descLocalize, true);
+    try {
+        text.desc = fmt::format(fmt::runtime(format),
+                                Utils::SubstatValueFormat(config::StatType::BONUS_ATK_PERCENT, shareValue * 100.0),
+                                Utils::SubstatValueFormat(shown, petStat * shareValue * visual.multiplier) + visual.suffix);
+    } catch (const fmt::format_error& error) {
+        core::DLog::LogError(fmt::format("Share stat text '{0}' is no format: {1}", info->descLocalize, error.what()));
+        text.desc = format;
+    }
+    text.name = av::LocalizationText::GetString(info->nameLocalize, true);
+    return text;
+}
 
 platform::engine::Vector3 PetUtilities::PreviewOffset(const config::PetVisualAvailableInfo& visual,
                                                       const config::PetConfig& pets) {

@@ -3,15 +3,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Vector3.h"
 #include "userdata/records/CompanionRecords.h"
 
 namespace config {
 class ConfigManager;
+class PetData;
+class PetGenerationConfig;
+struct PetSkillStats;
 struct PetVisualAvailableInfo;
 class PetConfig;
 }  // namespace config
+namespace platform::ui {
+class Sprite;
+}
 namespace core {
 class ResourcesLoader;
 }
@@ -60,6 +67,24 @@ struct PetUtilities {
     // for a look whose kind has no basic row.
     static platform::engine::Vector3 PreviewOffset(const config::PetVisualAvailableInfo& visual,
                                                    const config::PetConfig& pets);
+
+    // The share stat's icon, "icon_stat_" and the share kind's name in lower
+    // case, from the icon atlas that holds it.
+    static void GetShareStatSkillIcon(userdata::ShareStatType type, platform::ui::Sprite& sprite);
+    // The pet skill's icon, from the skill icon atlas that holds it.
+    static void GetPetSkillIcon(const config::PetSkillStats& skill, platform::ui::Sprite& sprite);
+
+    // What a share stat gives the hero, as its tooltip says it.
+    struct ShareStatText {
+        std::string desc = "Undifined";
+        std::string name = "Undifined";
+    };
+    // The description formats {0} as the share in percent and {1} as what the
+    // share of the pet's stat adds to the hero's, shown as a flat stat for
+    // attack, defence and health and as a percentage for the others; a
+    // share kind without an info row stays "Undifined".
+    static ShareStatText GetShareStatInfo(const userdata::PetShareStat& share, config::PetData& pet,
+                                          const config::PetGenerationConfig* generation);
 };
 
 }  // namespace features

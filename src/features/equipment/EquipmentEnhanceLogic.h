@@ -1,23 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "config/registry/ConfigManager.h"
 #include "features/companions/pets/PetItemLogic.h"
-#include "features/equipment/IItem.h"
+#include "features/equipment/TableItemLogic.h"
 
 namespace features {
 
 // The rules of equipment items, read from the current tables. An item that
 // is not equipment is neither locked nor worn, costs and sells for nothing,
 // has no stats and no lines; without the tables every number is 0.
-class EquipmentEnhanceLogic final : public IItemLogic {
+class EquipmentEnhanceLogic final : public TableItemLogic {
 public:
-    // The source answers the current tables (null when there are none).
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
-    explicit EquipmentEnhanceLogic(ConfigSource configs) : configs(std::move(configs)) {}
+    using TableItemLogic::TableItemLogic;
 
     // Lock and unlock an owned piece in the hero's equipment lock list.
     void LockItem(userdata::MainCharacterData& hero, const IItem& item) override;
@@ -50,22 +43,12 @@ public:
     ComparerItemResult CompareItem(const IItem* left, const IItem* right) override;
     std::shared_ptr<const IItem> GetItem(userdata::MainCharacterData& hero, int32_t collectId) override;
     int32_t GetAwakenMaxLevel() override;
-
-private:
-    // The current table of that type; null without tables.
-    template <class T>
-    std::shared_ptr<const T> Table() const {
-        const std::shared_ptr<config::ConfigManager> tables = configs ? configs() : nullptr;
-        return tables ? tables->GetConfig<T>() : nullptr;
-    }
-
-    ConfigSource configs;
 };
 
 // The logics the item screens ask: equipment's and pets'.
 class GameItemLogics final : public ItemLogics {
 public:
-    explicit GameItemLogics(const EquipmentEnhanceLogic::ConfigSource& configs) : equipment(configs), pet(configs) {}
+    explicit GameItemLogics(const TableItemLogic::ConfigSource& configs) : equipment(configs), pet(configs) {}
     // A value that names no kind throws core::InvalidOperationError
     // "unsupport: <value>".
     IItemLogic* GetIItemLogic(app::EnhanceItemType kind) override;

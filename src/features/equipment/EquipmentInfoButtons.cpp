@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <string_view>
-
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTools.h"
@@ -16,6 +14,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/companions/pets/SelectedPet.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -24,7 +23,6 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/ui/Parts.h"
 #include "services/state/GameStaticData.h"
-#include "ui/notices/NotBuilt.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -48,18 +46,11 @@ bool IsBasicEquipment(const IItem& item) {
            !EquipmentTypeMethods::IsCosmetic(piece->configId.EquipmentType);
 }
 
+bool IsPet(const IItem& item) { return item.EnhanceItemType() == app::EnhanceItemType::PET; }
+
 bool IsPetSelected() {
     const auto playState = core::Service::Get<app::GameStaticData>();
     return playState && playState->GetCurrentPetSelected() != nullptr;
-}
-
-// A pet put on or taken off, or a piece while a pet is chosen, is the
-// companions' to do: the action that would do it is named as not built.
-bool LeftToTheCompanions(const IItem& item, std::string_view petAction, std::string_view petEquipmentAction) {
-    const bool pet = item.EnhanceItemType() == app::EnhanceItemType::PET;
-    if (!pet && !IsPetSelected()) return false;
-    ui::LogNotBuiltOnce(pet ? petAction : petEquipmentAction);
-    return true;
 }
 
 template <class S, class... Args>
@@ -91,8 +82,16 @@ bool EquipmentInfoEquipButton::IsValid(const IItem& item) { return !IsWorn(item)
 void EquipmentInfoEquipButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) return;
-    if (LeftToTheCompanions(*item, "CharacterEquipPetLogic", "PetEquipEquipmentLogic")) return;
-    Dispatch(SignalOf<EquipEquipmentSignal>(), std::make_shared<CharacterEquipEquipmentLogic>(item, *hero));
+    const auto equip = SignalOf<EquipEquipmentSignal>();
+    // A pet becomes the companion; a piece goes onto the pet whose manager
+    // is open, else onto the hero.
+    if (IsPet(*item)) return Dispatch(equip, std::make_shared<CharacterEquipPetLogic>(item, *hero));
+    if (IsPetSelected()) {
+        if (userdata::PetCollectData* pet = SelectedPet(*hero))
+            Dispatch(equip, std::make_shared<PetEquipEquipmentLogic>(item, *pet));
+        return;
+    }
+    Dispatch(equip, std::make_shared<CharacterEquipEquipmentLogic>(item, *hero));
 }
 
 // Equip into a relic slot.
@@ -131,8 +130,13 @@ bool EquipmentInfoRemoveButton::IsValid(const IItem& item) { return IsWorn(item)
 void EquipmentInfoRemoveButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) return;
-    if (LeftToTheCompanions(*item, "CharacterUnEquipPetLogic", "PetUnEquipEquipmentLogic")) return;
-    Dispatch(SignalOf<UnEquipEquipmentSignal>(), std::make_shared<CharacterUnEquipEquipmentLogic>(item, *hero));
+    const auto unequip = SignalOf<UnEquipEquipmentSignal>();
+    if (IsPet(*item)) return Dispatch(unequip, std::make_shared<CharacterUnEquipPetLogic>(item, *hero));
+    // A piece comes off the open pet when that pet wears it, else off the hero.
+    userdata::PetCollectData* pet = SelectedPet(*hero);
+    if (pet != nullptr && pet->petEquippedEquipmentData.IsEquippedEquipment(item->collectID()))
+        return Dispatch(unequip, std::make_shared<PetUnEquipEquipmentLogic>(item, *pet));
+    Dispatch(unequip, std::make_shared<CharacterUnEquipEquipmentLogic>(item, *hero));
 }
 
 // Enhance.

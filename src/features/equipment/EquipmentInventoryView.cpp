@@ -190,12 +190,14 @@ void EquipmentInventoryView::OnShowInventory(const std::vector<userdata::ICollec
     UpdateSlotCount();
 }
 
-void EquipmentInventoryView::UpdateSlotCount() {
-    const auto heroes = Binder() ? Binder()->TryGet<dungeon::HeroInventory>() : nullptr;
+void ShowFreeSlotCount(const platform::inject::InjectionBinder* binder, const ObjectHandle& label) {
+    const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     if (!heroes || heroes->GetMainCharacterData() == nullptr) return;
-    parts::SetText(lb_slotcount, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
-                                     std::to_string(heroes->GetCurrentInventorySlot()));
+    parts::SetText(label, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
+                              std::to_string(heroes->GetCurrentInventorySlot()));
 }
+
+void EquipmentInventoryView::UpdateSlotCount() { ShowFreeSlotCount(Binder(), lb_slotcount); }
 
 void EquipmentInventoryView::AutoEquip() {
     const platform::inject::InjectionBinder* binder = Binder();

@@ -74,6 +74,11 @@ private:
     std::optional<int32_t> shownEquipment;
 };
 
+// The free-slot counter of an equipment grid: the current hero's pieces
+// worn by nobody (neither the hero nor a pet), "/", the inventory's slots;
+// nothing without a hero.
+void ShowFreeSlotCount(const platform::inject::InjectionBinder* binder, const platform::engine::ObjectHandle& label);
+
 // A row of five equipment cells; drags on the cells scroll the grid.
 class EquipmentInventoryRowView final : public dungeon::BaseInventoryRowView {
 protected:

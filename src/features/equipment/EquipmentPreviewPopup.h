@@ -7,8 +7,13 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/equipment/IItem.h"
+#include "features/equipment/ItemInfoPanels.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogCommands.h"
+
+namespace ui {
+class AbsItemInfoContainer;
+}
 
 namespace features {
 
@@ -27,8 +32,8 @@ struct ShowEquipmentPreviewPopupSignal : core::Signal<ShowEquipmentPreviewParame
 // The same preview asked for by the shop, drawn above the shop's screens.
 struct ShowPreviewPopupInShopSignal : core::Signal<ShowEquipmentPreviewParameter> {};
 
-// A read-only look at one equipment item (a shop's or a reward's): its item
-// panel without action buttons or lock, and an OK button.
+// A read-only look at one item (a shop's or a reward's piece, a pet): its
+// item panel without action buttons or lock, and an OK button.
 class EquipmentPreviewPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentPreviewPopup";
@@ -42,12 +47,14 @@ public:
     // The panel's close: hides the popup, then runs the close callback.
     void Close();
     void ExecuteBack() override { ClickOk(); }
-    EquipmentInfoContainer* Panel() const { return equipmentInfoContainer; }
+    // The equipment panel; Panels() holds the pet one too.
+    EquipmentInfoContainer* Panel() const { return panels.Equipment(); }
+    const ItemInfoPanels& Panels() const { return panels; }
 
 private:
     void OnPopupAwake() override;
 
-    EquipmentInfoContainer* equipmentInfoContainer = nullptr;
+    ItemInfoPanels panels;
     ShowEquipmentPreviewParameter parameter;
 };
 

@@ -28,6 +28,7 @@ class AbstractInventoryView;
 }
 namespace userdata {
 struct EquipmentConfigId;
+struct PetCollectData;
 struct PetConfigId;
 }  // namespace userdata
 
@@ -122,8 +123,10 @@ public:
         loadAssetControlLogic = std::move(logic);
     }
     const std::shared_ptr<AbsLoadAssetControlLogic>& GetLoadAssetControlLogic() const { return loadAssetControlLogic; }
-    void SelectPet(std::shared_ptr<userdata::PetConfigId> pet) { petSelected = std::move(pet); }
-    const std::shared_ptr<userdata::PetConfigId>& GetCurrentPetSelected() const { return petSelected; }
+    // The pet whose manager screen is open, as it was when it opened; the
+    // screens find the owned pet by its collect id.
+    void SelectPet(std::shared_ptr<const userdata::PetCollectData> pet) { petSelected = std::move(pet); }
+    const std::shared_ptr<const userdata::PetCollectData>& GetCurrentPetSelected() const { return petSelected; }
     void UnSelectPet() { petSelected.reset(); }
 
     // Clears the per-run notices, the selected pet, the loss and arena
@@ -212,7 +215,7 @@ private:
     std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
     std::shared_ptr<BuyCharacterParameter> buyCharacterParameter;
     std::shared_ptr<AbsLoadAssetControlLogic> loadAssetControlLogic;
-    std::shared_ptr<userdata::PetConfigId> petSelected;
+    std::shared_ptr<const userdata::PetCollectData> petSelected;
 };
 
 }  // namespace app

@@ -39,16 +39,31 @@ const FieldTable<PetEquippedEquipmentData>& PetEquippedEquipmentData::JsonFields
     return table;
 }
 
+int32_t PetEquippedEquipmentData::GetEquipped(const std::string& key) {
+    if (const int32_t* worn = equippedEquipmentData.Find(key)) return *worn;
+    equippedEquipmentData.Set(key, -1);
+    return -1;
+}
+
+void PetEquippedEquipmentData::Equip(const std::string& key, int32_t collectId) {
+    equippedEquipmentData.Set(key, collectId);
+}
+
 void PetEquippedEquipmentData::EquipEquipment(config::EquipmentType type, int32_t collectId) {
-    using config::EquipmentType;
-    constexpr EquipmentType kPetSlots[] = {EquipmentType::WEAPON, EquipmentType::HELMET, EquipmentType::CHEST_ARMOR,
-                                           EquipmentType::PANT,   EquipmentType::AMULET, EquipmentType::RING};
-    if (std::find(std::begin(kPetSlots), std::end(kPetSlots), type) == std::end(kPetSlots)) return;
-    equippedEquipmentData.Set(helpers::EnumToString(type), collectId);
+    if (std::find(kSlotTypes.begin(), kSlotTypes.end(), type) == kSlotTypes.end()) return;
+    Equip(helpers::EnumToString(type), collectId);
+}
+
+int32_t PetEquippedEquipmentData::GetEquipppedEquipmentCollectId(config::EquipmentType type) {
+    return GetEquipped(helpers::EnumToString(type));
 }
 
 void PetEquippedEquipmentData::UnEquipEquipment(config::EquipmentType type) {
-    equippedEquipmentData.Set(helpers::EnumToString(type), -1);
+    Equip(helpers::EnumToString(type), -1);
+}
+
+void PetEquippedEquipmentData::UnequipAll() {
+    for (const config::EquipmentType type : kSlotTypes) UnEquipEquipment(type);
 }
 
 bool PetEquippedEquipmentData::IsEquippedEquipment(int32_t collectId) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "config/enums/EquipmentEnums.h"
@@ -67,17 +69,30 @@ struct PetConfigId {
 // The equipment one pet wears: collect ids by equipment type name (-1 for an
 // empty slot), and a look map that is never filled but is saved.
 struct PetEquippedEquipmentData {
+    // The six types a pet wears, in the order of its slots on screen and of
+    // every walk over its equipment.
+    static constexpr std::array<config::EquipmentType, 6> kSlotTypes = {
+        config::EquipmentType::WEAPON, config::EquipmentType::HELMET, config::EquipmentType::CHEST_ARMOR,
+        config::EquipmentType::PANT,   config::EquipmentType::AMULET, config::EquipmentType::RING};
+
     platform::json::OrderedMap<int32_t> equippedEquipmentData;
     platform::json::OrderedMap<bool> visualEnableData;
 
+    // The id under the key; a missing key is first added with -1.
+    int32_t GetEquipped(const std::string& key);
+    // Stores the id under the key, adding the key when missing.
+    void Equip(const std::string& key, int32_t collectId);
     // Stores the id under the type's name when the type is one of the six a
-    // pet wears (weapon, helmet, chest armour, pants, amulet, ring); any
-    // other type is ignored.
+    // pet wears; any other type is ignored.
     void EquipEquipment(config::EquipmentType type, int32_t collectId);
-    // Stores -1 under the type's name.
+    // The id in the type's slot; reading creates the slot with -1.
+    int32_t GetEquipppedEquipmentCollectId(config::EquipmentType type);
+    // Stores -1 under the type's name (for any type).
     void UnEquipEquipment(config::EquipmentType type);
     // Whether any slot holds the id.
     bool IsEquippedEquipment(int32_t collectId) const;
+    // Empties the six slots, in slot order.
+    void UnequipAll();
 
     static const platform::json::FieldTable<PetEquippedEquipmentData>& JsonFields();
 };
@@ -99,6 +114,10 @@ struct PetEquippedData {
 
     void EquipPet(int32_t collectId) { petCollectId = collectId; }
     void UnEquipPet() { petCollectId = -1; }
+    int32_t GetPetCollectId() const { return petCollectId; }
+    // Whether the slot holds that pet; -1 never matches, so an empty slot
+    // holds no pet.
+    bool IsEquipped(int32_t collectId) const { return collectId != -1 && collectId == petCollectId; }
 
     static const platform::json::FieldTable<PetEquippedData>& JsonFields();
 };

@@ -95,6 +95,11 @@
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
 #include "features/configuration/ConfigurationSignals.h"
+#include "features/companions/CompanionsSignals.h"
+#include "features/companions/pets/PetBindingConfig.h"
+#include "features/companions/pets/PetInfoContainer.h"
+#include "features/companions/pets/PetListPopup.h"
+#include "features/companions/pets/PetManagerPopup.h"
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
@@ -473,6 +478,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowUserInfoPopupSignal), {typeid(features::ShowUserInfoPopupCmd)}, false},
         {typeid(features::ViewArenaUserInfoSignal), {typeid(features::ViewArenaUserInfoCmd)}, false},
         {typeid(features::ShowUserMasteryInfoPopupSignal), {typeid(features::ShowUserMasteryInfoPopupCmd)}, false},
+        {typeid(features::ShowPetListPopupSignal), {typeid(features::ShowPetListPopupCmd)}, false},
+        {typeid(features::ShowPetManagerPopupSignal), {typeid(features::ShowPetManagerPopupCmd)}, false},
         {typeid(ui::ShowCraftingPopupSignal), {typeid(features::ShowCraftingPopupCmd)}, false},
         {typeid(features::ShowCraftingMaterialManagerPopupSignal), {typeid(features::ShowCraftingMaterialManagerPopupCmd)}, false},
         {typeid(features::ShowSellMaterialPopupSignal), {typeid(features::ShowSellMaterialPopupCmd)}, false},
@@ -587,6 +594,10 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
         {typeid(features::StartNewSeasonPopup), typeid(features::StartNewSeasonPopupMediator)},
         {typeid(features::UserInfoPopup), typeid(features::UserInfoPopupMediator)},
+        {typeid(features::PetManagerInventoryView), typeid(features::PetManagerInventoryMediator)},
+        {typeid(features::PetManagerPopup), typeid(features::PetManagerPopupMediator)},
+        {typeid(features::PetListPopup), typeid(features::PetListPopupMediator)},
+        {typeid(features::PetInfoContainer), typeid(features::PetInfoContainerMediator)},
         {typeid(features::CraftingPopup), typeid(features::CraftingPopupMediator)},
         {typeid(features::CraftingInventoryView), typeid(features::CraftingEquipmentInventoryMediator)},
         {typeid(features::CraftingPopupSalvageView), typeid(features::CraftingPopupSalvageMediator)},
@@ -1218,7 +1229,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
-        NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
@@ -1267,6 +1277,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());

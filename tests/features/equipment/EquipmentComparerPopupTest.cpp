@@ -80,7 +80,7 @@ public:
     bool PopupShown() { return world.IsShown(kPopup); }
     Sides Now() {
         EquipmentComparerPopup* popup = Popup();
-        const auto shownId = [](const EquipmentInfoContainer* panel) {
+        const auto shownId = [](const ui::AbsItemInfoContainer* panel) {
             return panel && panel->isShow && panel->Owner().ActiveSelf() && panel->collectData
                        ? panel->collectData->collectID()
                        : 0;
@@ -120,7 +120,7 @@ TEST_F(EquipmentComparerPopupTest, WhichSidesShowForEachWayOfOpening) {
         c.open(*this);
         EXPECT_EQ(Now(), c.expected);
         if (c.expected.right == 0) continue;
-        const EquipmentInfoContainer& right = *Popup()->RightPanel();
+        const auto& right = dynamic_cast<const EquipmentInfoContainer&>(*Popup()->RightPanel());
         EXPECT_EQ(right.mainArrow.Get()->ActiveSelf(), c.rightArrow) << TextOf(right.lb_mainStatValue);
     }
 }

@@ -273,7 +273,7 @@ TEST_F(EquipmentInfoContainerTest, TapsSendTheirRequests) {
     const bool hadPlayState = core::Service::IsSet<app::GameStaticData>();
     if (!hadPlayState) core::Service::Set(std::make_shared<app::GameStaticData>());
     const auto playState = core::Service::Get<app::GameStaticData>();
-    playState->SelectPet(std::make_shared<userdata::PetConfigId>());
+    playState->SelectPet(std::make_shared<userdata::PetCollectData>());
     panel->Show(Own(Relic(10, 7006)), true);
     panel->equipSlot1Button->Click();
     playState->UnSelectPet();

@@ -335,7 +335,7 @@ TEST_F(EquipmentPopupsTest, ASkillRowOpensItsTooltipOnTheScreensOtherHalf) {
         world.Opened();
         auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
         ASSERT_NE(comparer, nullptr);
-        const features::EquipmentInfoContainer* panel = c.showLeft ? comparer->LeftPanel() : comparer->RightPanel();
+        const auto* panel = dynamic_cast<const features::EquipmentInfoContainer*>(c.showLeft ? comparer->LeftPanel() : comparer->RightPanel());
         ASSERT_NE(panel, nullptr);
         const features::EquipmentSkillView* row = panel->GetEquipmentSkillViews().front();
         ASSERT_TRUE(row->Owner().ActiveInHierarchy());
@@ -367,7 +367,8 @@ TEST_F(EquipmentPopupsTest, APassiveSkillRowAndTooltipShowItsTextsWithItsValues)
     world.Opened();
     auto* comparer = PopupAt<features::EquipmentComparerPopup>(world, kComparer);
     ASSERT_NE(comparer, nullptr);
-    const std::vector<features::EquipmentSkillView*>& rows = comparer->RightPanel()->GetEquipmentSkillViews();
+    const std::vector<features::EquipmentSkillView*>& rows =
+        dynamic_cast<const features::EquipmentInfoContainer&>(*comparer->RightPanel()).GetEquipmentSkillViews();
     ASSERT_TRUE(rows[0]->Owner().ActiveInHierarchy());
     EXPECT_EQ(TextOf(rows[0]->lb_name), "Rage");
     EXPECT_EQ(TextOf(rows[0]->lb_lv), "Lv 1");

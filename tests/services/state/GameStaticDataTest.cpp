@@ -193,7 +193,7 @@ TEST_F(GameStaticDataTest, BoostChoicesLiveUnderTheirPreferenceKeys) {
 TEST_F(GameStaticDataTest, ResetClearsThePerRunFieldsOnly) {
     playState.SetEnableNotiAskForRate(true);
     playState.SetEnableNotiAskForSave(true);
-    playState.SelectPet(std::make_shared<userdata::PetConfigId>());
+    playState.SelectPet(std::make_shared<userdata::PetCollectData>());
     playState.SetHasLoseInDungeon(true);
     playState.isInTutorialArena = true;
     playState.SetBattleCount(3);

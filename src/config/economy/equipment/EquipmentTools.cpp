@@ -278,27 +278,12 @@ int32_t EquipmentTools::GetMaxInventoryExpandLevel(const InventoryExpandConfig& 
     return config.constant.maxExpandLevel;
 }
 
-namespace {
-
-bool IsWornByHeroOrPet(const userdata::MainCharacterData& mainCharacterData, int32_t collectId) {
-    if (const auto* worn = mainCharacterData.GetCharacterEquippedEquipmentData())
-        if (worn->IsEquippedEquipment(collectId)) return true;
-    const auto* inventory = mainCharacterData.GetInventoryData();
-    if (inventory == nullptr) return false;
-    for (const auto& [key, pet] : inventory->petCollectDatas)
-        for (const auto& [slot, wornId] : pet.petEquippedEquipmentData.equippedEquipmentData)
-            if (wornId == collectId) return true;
-    return false;
-}
-
-}  // namespace
-
 int32_t EquipmentTools::GetNumOfEquipmentInInventory(const userdata::MainCharacterData& mainCharacterData) {
     const auto* inventory = mainCharacterData.GetInventoryData();
     if (inventory == nullptr) return 0;
     int32_t unworn = 0;
     for (const auto& [key, piece] : inventory->equipmentCollectDatas)
-        if (!IsWornByHeroOrPet(mainCharacterData, piece.collectID)) ++unworn;
+        if (!IsEquippedEquipment(mainCharacterData, piece.collectID)) ++unworn;
     return unworn;
 }
 

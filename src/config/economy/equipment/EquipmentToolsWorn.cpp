@@ -10,6 +10,7 @@
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/fighters/EquipmentSkills.h"
+#include "config/fighters/PetUtilities.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/registry/MissingKeyError.h"
@@ -43,12 +44,6 @@ const userdata::CharacterEquippedEquipmentData* WornRecord(const userdata::MainC
 const EquipmentCollectData* OwnedPiece(const userdata::MainCharacterData& hero, int32_t collectId) {
     const userdata::InventoryData* inventory = hero.GetInventoryData();
     return inventory ? inventory->GetEquipmentCollectData(collectId) : nullptr;
-}
-
-bool WornByAPet(const userdata::InventoryData& inventory, int32_t collectId) {
-    for (const auto& [key, pet] : inventory.petCollectDatas)
-        if (pet.petEquippedEquipmentData.IsEquippedEquipment(collectId)) return true;
-    return false;
 }
 
 // The worn weapon's active skill that is exactly that row of the hero table
@@ -99,8 +94,7 @@ bool EquipmentTools::IsEquippedEquipment(const userdata::MainCharacterData& main
     if (equipmentCollectId < 0) return false;
     const auto* worn = WornRecord(mainCharacterData);
     if (worn != nullptr && worn->IsEquippedEquipment(equipmentCollectId)) return true;
-    const userdata::InventoryData* inventory = mainCharacterData.GetInventoryData();
-    return inventory != nullptr && WornByAPet(*inventory, equipmentCollectId);
+    return PetUtilities::IsEquippedEquipment(mainCharacterData, equipmentCollectId);
 }
 
 bool EquipmentTools::GetEquipmentVisualInfo(const userdata::MainCharacterData& mainCharacterData,
@@ -149,7 +143,7 @@ std::vector<EquipmentCollectData> EquipmentTools::GetListequipmentStrongerThanCu
         for (const auto& [key, piece] : inventory->equipmentCollectDatas) {
             for (Best& best : bests) {
                 if (best.type != piece.configId.EquipmentType) continue;
-                if (!WornByAPet(*inventory, piece.collectID) &&
+                if (!PetUtilities::IsEquippedEquipment(mainCharacter, piece.collectID) &&
                     IsEquipmentStronger(best.piece, &piece, equipmentConfig, awakenConfig))
                     best.piece = &piece;
                 break;

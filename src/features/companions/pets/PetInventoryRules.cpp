@@ -22,11 +22,25 @@ bool PetRuleHolds(const std::vector<T>& values, T value) {
 
 }  // namespace
 
+bool GetPetRule::IsSuitableConditions(const userdata::ICollectData& collectData) const {
+    const userdata::PetCollectData* pet = collectData.AsPet();
+    if (pet == nullptr) return false;
+    const config::Rarity rarity = pet->PetConfigId.Rarity;
+    switch (_petListTabType) {
+        case PetListTabType::ALL: return true;
+        case PetListTabType::ULTIMATE: return rarity == config::Rarity::ULTIMATE;
+        case PetListTabType::LEGENDARY: return rarity == config::Rarity::LEGENDARY;
+        case PetListTabType::MAGIC: return rarity == config::Rarity::MAGIC;
+        case PetListTabType::RARE: return rarity == config::Rarity::RARE;
+    }
+    return false;
+}
+
 bool GetAwakenPetWithTypeRule::IsSuitableConditions(const userdata::ICollectData& collectData) const {
     const userdata::PetCollectData* pet = collectData.AsPet();
     if (pet == nullptr) return false;
     if (mainCharacterData.GetItemLockData().IsLockedPet(pet->collectID)) return false;
-    if (mainCharacterData.GetPetEquippedData().petCollectId == pet->collectID || pet->collectID == awakenedPetId) return false;
+    if (mainCharacterData.GetPetEquippedData().IsEquipped(pet->collectID) || pet->collectID == awakenedPetId) return false;
     switch (_inventoryType) {
         case config::InventoryType::PET_LEGENDARY: return pet->PetConfigId.Rarity == config::Rarity::LEGENDARY;
         case config::InventoryType::PET_RARE: return pet->PetConfigId.Rarity == config::Rarity::RARE;

@@ -6,6 +6,7 @@
 
 #include "config/economy/equipment/EquipmentCombinedType.h"
 #include "config/enums/EquipmentEnums.h"
+#include "helpers/EnumNames.h"
 #include "userdata/CollectDataRules.h"
 
 namespace config {
@@ -17,6 +18,28 @@ class MainCharacterData;
 }
 
 namespace features {
+
+// The tabs of the pet list and the rarity each keeps.
+enum class PetListTabType : int32_t { ALL = 0, ULTIMATE = 1, LEGENDARY = 2, MAGIC = 3, RARE = 4 };
+
+constexpr auto EnumNames(PetListTabType) {
+    using E = PetListTabType;
+    return helpers::MakeEnumNames<E>("PetListTabType", {
+        {E::ALL, "ALL"}, {E::ULTIMATE, "ULTIMATE"}, {E::LEGENDARY, "LEGENDARY"}, {E::MAGIC, "MAGIC"}, {E::RARE, "RARE"},
+    });
+}
+
+// The pets of a pet list tab: every pet on ALL, the tab's rarity on the
+// others; nothing on a tab number outside the five, and never an item that
+// is not a pet.
+class GetPetRule final : public userdata::IGetCollectDataRule {
+public:
+    explicit GetPetRule(PetListTabType petListTabType) : _petListTabType(petListTabType) {}
+    bool IsSuitableConditions(const userdata::ICollectData& collectData) const override;
+
+private:
+    PetListTabType _petListTabType;
+};
 
 // The pets that can feed a pet's awakening: pets that are neither locked,
 // the hero's companion, nor the pet being awakened; the legendary, rare and

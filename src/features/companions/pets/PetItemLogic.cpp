@@ -28,6 +28,16 @@ userdata::PetCollectData* OwnedPetRecord(userdata::MainCharacterData& hero, cons
     return inventory->GetPetCollectData(item.collectID());
 }
 
+// The rule's answer for the pet behind the item over the pet table; the
+// fallback when the item is not a pet, without the table, or after logging
+// when the table lacks the pet's row.
+template <class Answer, class Rule>
+Answer OverPet(const IItem& item, const std::shared_ptr<const config::PetConfig>& pets, Answer fallback, Rule rule) {
+    const userdata::PetCollectData* pet = PetOf(item);
+    if (pet == nullptr || !pets) return fallback;
+    return OrLogged([&] { return rule(*pet, *pets); }, fallback);
+}
+
 }  // namespace
 
 void PetItemLogic::LockItem(userdata::MainCharacterData& hero, const IItem& item) {
@@ -45,45 +55,37 @@ bool PetItemLogic::IsLocked(userdata::MainCharacterData& hero, const IItem& item
 }
 
 int32_t PetItemLogic::GetMaxEnhanceLevel(const IItem& item) {
-    const auto pets = PetOf(item) ? Table<config::PetConfig>() : nullptr;
-    if (!pets) return 0;
-    return OrLogged([&] { return config::PetUtilities::GetEquipmentEnhanceMaxLevel(item.Tier(), item.Rarity(), *pets); }, 0);
+    return OverPet(item, Table<config::PetConfig>(), 0, [](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+        return config::PetUtilities::GetEquipmentEnhanceMaxLevel(pet.PetConfigId.Tier, pet.PetConfigId.Rarity, pets);
+    });
 }
 
 int32_t PetItemLogic::GetEnhanceEquipmentPrice(const IItem& item, int32_t targetLevel) {
-    const auto* pet = PetOf(item);
-    const auto pets = pet ? Table<config::PetConfig>() : nullptr;
-    if (!pets) return 0;
-    return OrLogged([&] { return config::PetUtilities::GetEnhanceEquipmentPrice(pet->PetConfigId, targetLevel, *pets); }, 0);
+    return OverPet(item, Table<config::PetConfig>(), 0,
+                   [targetLevel](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+                       return config::PetUtilities::GetEnhanceEquipmentPrice(pet.PetConfigId, targetLevel, pets);
+                   });
 }
 
 bool PetItemLogic::IsEquipped(userdata::MainCharacterData& hero, const IItem& item) {
-    return PetOf(item) != nullptr && item.collectID() != -1 &&
-           hero.GetPetEquippedData().petCollectId == item.collectID();
+    return PetOf(item) != nullptr && hero.GetPetEquippedData().IsEquipped(item.collectID());
 }
 
 int32_t PetItemLogic::GetSellPrice(const IItem& item) {
-    const auto* pet = PetOf(item);
-    const auto pets = pet ? Table<config::PetConfig>() : nullptr;
-    const auto awaken = pet ? Table<config::AwakenEquipmentConfig>() : nullptr;
-    if (!pets || !awaken) return 0;
-    const int32_t awakenLevel = config::PetUtilities::GetAwakenLevel(*pet, *pets, *awaken);
-    return OrLogged(
-        [&] { return config::PetUtilities::GetEquipmentSellPrice(pet->PetConfigId, pet->enhanceLevel, awakenLevel, *pets); }, 0);
+    return SellPriceOf(item, &config::PetUtilities::GetEquipmentSellPrice);
 }
 
 int32_t PetItemLogic::GetSellPriceBeforeDivide(const IItem& item) {
-    const auto* pet = PetOf(item);
-    const auto pets = pet ? Table<config::PetConfig>() : nullptr;
-    const auto awaken = pet ? Table<config::AwakenEquipmentConfig>() : nullptr;
-    if (!pets || !awaken) return 0;
-    const int32_t awakenLevel = config::PetUtilities::GetAwakenLevel(*pet, *pets, *awaken);
-    return OrLogged(
-        [&] {
-            return config::PetUtilities::GetEquipmentSellPriceBeforeDivide(pet->PetConfigId, pet->enhanceLevel, awakenLevel,
-                                                                   *pets);
-        },
-        0);
+    return SellPriceOf(item, &config::PetUtilities::GetEquipmentSellPriceBeforeDivide);
+}
+
+int32_t PetItemLogic::SellPriceOf(const IItem& item, SellPriceRule rule) const {
+    const auto awaken = Table<config::AwakenEquipmentConfig>();
+    if (!awaken) return 0;
+    return OverPet(item, Table<config::PetConfig>(), 0, [&](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+        const int32_t awakenLevel = config::PetUtilities::GetAwakenLevel(pet, pets, *awaken);
+        return rule(pet.PetConfigId, pet.enhanceLevel, awakenLevel, pets);
+    });
 }
 
 std::string PetItemLogic::GetName(userdata::MainCharacterData&, const IItem& item) {
@@ -95,8 +97,10 @@ std::string PetItemLogic::GetName(userdata::MainCharacterData&, const IItem& ite
 }
 
 int32_t PetItemLogic::GetEquipmentAwakenMaterialExp(const IItem& item) {
-    const auto pets = PetOf(item) ? Table<config::PetConfig>() : nullptr;
-    return pets ? config::PetUtilities::GetEquipmentAwakenMaterialExp(item.awakenExp(), item.Rarity(), item.Tier(), *pets) : 0;
+    return OverPet(item, Table<config::PetConfig>(), 0, [](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+        return config::PetUtilities::GetEquipmentAwakenMaterialExp(pet.awakenExp, pet.PetConfigId.Rarity,
+                                                                   pet.PetConfigId.Tier, pets);
+    });
 }
 
 float PetItemLogic::GetAwakenLvProgress(int32_t exp, config::Rarity rarity, config::EquipmentTier tier) {
@@ -106,15 +110,17 @@ float PetItemLogic::GetAwakenLvProgress(int32_t exp, config::Rarity rarity, conf
 }
 
 int32_t PetItemLogic::GetEquipmentAwakenSoulPricePerSlot(const IItem& item) {
-    const auto pets = PetOf(item) ? Table<config::PetConfig>() : nullptr;
-    if (!pets) return 0;
-    return OrLogged([&] { return config::PetUtilities::GetEquipmentAwakenSoulPricePerSlot(item.Rarity(), item.Tier(), *pets); },
-                    0);
+    return OverPet(item, Table<config::PetConfig>(), 0, [](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+        return config::PetUtilities::GetEquipmentAwakenSoulPricePerSlot(pet.PetConfigId.Rarity, pet.PetConfigId.Tier,
+                                                                        pets);
+    });
 }
 
 int32_t PetItemLogic::GetEquipmentAwakenExpLevelRequire(const IItem& item) {
-    const auto pets = PetOf(item) ? Table<config::PetConfig>() : nullptr;
-    return pets ? config::PetUtilities::GetEquipmentAwakenExpLevelRequire(item.Rarity(), item.Tier(), *pets) : 0;
+    return OverPet(item, Table<config::PetConfig>(), 0, [](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+        return config::PetUtilities::GetEquipmentAwakenExpLevelRequire(pet.PetConfigId.Rarity, pet.PetConfigId.Tier,
+                                                                       pets);
+    });
 }
 
 float PetItemLogic::GetAwakenMainStatBonus(int32_t awakenLevel) {
@@ -124,11 +130,10 @@ float PetItemLogic::GetAwakenMainStatBonus(int32_t awakenLevel) {
 }
 
 std::vector<userdata::EquipmentStat> PetItemLogic::GetMainStatsWithEnhance(const IItem& item, int32_t enhanceLevel) {
-    const auto* pet = PetOf(item);
-    const auto pets = pet ? Table<config::PetConfig>() : nullptr;
-    if (!pets) return {};
-    return OrLogged([&] { return config::PetUtilities::GetEquipmentMainStatWithEnhance(pet->PetConfigId, enhanceLevel, *pets); },
-                    {});
+    return OverPet(item, Table<config::PetConfig>(), std::vector<userdata::EquipmentStat>{},
+                   [enhanceLevel](const userdata::PetCollectData& pet, const config::PetConfig& pets) {
+                       return config::PetUtilities::GetEquipmentMainStatWithEnhance(pet.PetConfigId, enhanceLevel, pets);
+                   });
 }
 
 std::vector<userdata::EquipmentStat> PetItemLogic::GetEquipmentSubStatsRaw(const IItem& item) {
@@ -139,7 +144,7 @@ std::vector<userdata::EquipmentStat> PetItemLogic::GetEquipmentSubStatsRaw(const
 void PetItemLogic::DeleteItem(userdata::MainCharacterData& hero, const IItem& item) {
     if (OwnedPetRecord(hero, item) == nullptr) return;
     const int32_t collectId = item.collectID();
-    if (hero.GetPetEquippedData().petCollectId == collectId) hero.GetPetEquippedData().UnEquipPet();
+    if (hero.GetPetEquippedData().IsEquipped(collectId)) hero.GetPetEquippedData().UnEquipPet();
     hero.GetItemLockData().UnlockPet(collectId);
     hero.GetInventoryData()->RemovePet(collectId);
 }

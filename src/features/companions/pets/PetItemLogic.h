@@ -1,24 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "config/registry/ConfigManager.h"
-#include "features/equipment/IItem.h"
+#include "features/equipment/TableItemLogic.h"
+
+namespace config {
+class PetConfig;
+}
+namespace userdata {
+struct PetConfigId;
+}
 
 namespace features {
 
 // The rules of pet items, read from the current pet and awaken tables. An
 // item that is not a pet is neither locked nor worn, costs and sells for
 // nothing, has no stats and no lines; without the tables every number is 0.
-class PetItemLogic final : public IItemLogic {
+class PetItemLogic final : public TableItemLogic {
 public:
-    // The source answers the current tables (null when there are none).
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
-    explicit PetItemLogic(ConfigSource configs) : configs(std::move(configs)) {}
+    using TableItemLogic::TableItemLogic;
 
     // Lock and unlock an owned pet in the hero's pet lock list.
     void LockItem(userdata::MainCharacterData& hero, const IItem& item) override;
@@ -52,13 +54,12 @@ public:
     int32_t GetAwakenMaxLevel() override;
 
 private:
-    template <class T>
-    std::shared_ptr<const T> Table() const {
-        const std::shared_ptr<config::ConfigManager> tables = configs ? configs() : nullptr;
-        return tables ? tables->GetConfig<T>() : nullptr;
-    }
-
-    ConfigSource configs;
+    // A sell-price rule of the pet rules: identity, enhance level, awaken
+    // level and the pet table.
+    using SellPriceRule = int32_t (*)(const userdata::PetConfigId&, int32_t, int32_t, const config::PetConfig&);
+    // The rule's price of the pet at its own levels; 0 without the pet or the
+    // tables, or after logging when the tables lack its row.
+    int32_t SellPriceOf(const IItem& item, SellPriceRule rule) const;
 };
 
 }  // namespace features

@@ -7,6 +7,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/equipment/IItem.h"
+#include "features/equipment/ItemInfoPanels.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -14,9 +15,11 @@ namespace platform::engine {
 class ComponentRegistry;
 }
 
-namespace features {
+namespace ui {
+class AbsItemInfoContainer;
+}
 
-class EquipmentInfoContainer;
+namespace features {
 
 // The awakened item's picture on the awaken screen and the item as it now
 // is.
@@ -38,12 +41,15 @@ public:
     void Show(const platform::engine::ObjectHandle& equipmentView, std::shared_ptr<const IItem> item);
     void Close();
     void ExecuteBack() override { Close(); }
-    EquipmentInfoContainer* Panel() const { return equipmentInfoContainer; }
+    // The panel the item is shown in (the equipment or the pet one); null
+    // before the first show.
+    ui::AbsItemInfoContainer* Panel() const { return shownPanel; }
 
 private:
     void OnPopupAwake() override;
 
-    EquipmentInfoContainer* equipmentInfoContainer = nullptr;
+    ItemInfoPanels panels;
+    ui::AbsItemInfoContainer* shownPanel = nullptr;
 };
 
 class ShowAwakenEquipmentSuccessPopupCmd final

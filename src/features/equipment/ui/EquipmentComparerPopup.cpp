@@ -8,11 +8,10 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/equipment/BinderSignals.h"
 #include "ui/items/CurrentHero.h"
-#include "features/equipment/EquipmentInfoContainer.h"
+#include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/PetItem.h"
-#include "features/equipment/TemplateUnder.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -48,18 +47,14 @@ std::shared_ptr<const IItem> Resolve(const userdata::MainCharacterData* hero,
 
 void EquipmentComparerPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    leftEquipmentInfoContainer = MakePanel(leftContainer);
-    rightEquipmentInfoContainer = MakePanel(rightContainer);
-    if (leftEquipmentInfoContainer)
-        leftEquipmentInfoContainer->ListenerOnClose([this] {
-            RemoveLeft();
-            CheckHide();
-        });
-    if (rightEquipmentInfoContainer)
-        rightEquipmentInfoContainer->ListenerOnClose([this] {
-            RemoveRight();
-            CheckHide();
-        });
+    MakePanels(leftPanels, leftContainer, [this] {
+        RemoveLeft();
+        CheckHide();
+    });
+    MakePanels(rightPanels, rightContainer, [this] {
+        RemoveRight();
+        CheckHide();
+    });
 }
 
 void EquipmentComparerPopup::OnPopupEnable() {
@@ -69,20 +64,11 @@ void EquipmentComparerPopup::OnPopupEnable() {
         tutorial->Dispatch(dungeon::TutorialKey::SHOW_EQUIPMENT_INFO_POPUP);
 }
 
-EquipmentInfoContainer* EquipmentComparerPopup::MakePanel(const platform::engine::ObjectHandle& holder) {
+void EquipmentComparerPopup::MakePanels(ItemInfoPanels& panels, const platform::engine::ObjectHandle& holder,
+                                        std::function<void()> close) {
     platform::engine::SceneObject* parent = holder.Get();
-    if (parent == nullptr) return nullptr;
-    platform::engine::SceneObject* made = MakeTemplateUnder(ViewBinder(*this), EquipmentInfoContainer::kTemplatePath, *parent);
-    auto* panel = made ? made->GetComponent<EquipmentInfoContainer>() : nullptr;
-    if (panel) panel->Hide();
-    return panel;
-}
-
-EquipmentInfoContainer* EquipmentComparerPopup::PanelFor(const IItem& item,
-                                                         EquipmentInfoContainer* equipmentPanel) const {
-    // The pet panel belongs to the companions' screens; until they bring
-    // it, a pet's side stays closed.
-    return EquipmentOf(item) != nullptr ? equipmentPanel : nullptr;
+    if (parent == nullptr) return;
+    panels.Make(ViewBinder(*this), *parent, [&close](ui::AbsItemInfoContainer& panel) { panel.ListenerOnClose(close); });
 }
 
 ItemLogics* EquipmentComparerPopup::Logics() const {
@@ -90,7 +76,7 @@ ItemLogics* EquipmentComparerPopup::Logics() const {
     return binder ? binder->TryGet<ItemLogics>().get() : nullptr;
 }
 
-bool EquipmentComparerPopup::Shown(const EquipmentInfoContainer* panel) const {
+bool EquipmentComparerPopup::Shown(const ui::AbsItemInfoContainer* panel) const {
     return panel != nullptr && panel->isShow && panel->Owner().ActiveSelf();
 }
 
@@ -108,16 +94,16 @@ void EquipmentComparerPopup::Show(ShowItemComparerParameter shown) {
         return;
     }
     Owner().SetActive(true);
-    for (EquipmentInfoContainer* panel : {leftEquipmentInfoContainer, rightEquipmentInfoContainer})
-        if (panel) panel->Hide();
+    leftPanels.HideAll();
+    rightPanels.HideAll();
     parameter = std::move(shown);
     const bool showLeftSide = parameter.showLeft || left != nullptr;
     if (parameter.LeftCollectData && parameter.showLeft) left = parameter.LeftCollectData;
     if (parameter.rightCollectData) right = parameter.rightCollectData;
 
     const std::shared_ptr<const IItem> shownLeft = left ? left : parameter.LeftCollectData;
-    leftInfo = shownLeft ? PanelFor(*shownLeft, leftEquipmentInfoContainer) : leftInfo;
-    if (parameter.rightCollectData) rightInfo = PanelFor(*parameter.rightCollectData, rightEquipmentInfoContainer);
+    leftInfo = shownLeft ? leftPanels.For(*shownLeft) : leftInfo;
+    if (parameter.rightCollectData) rightInfo = rightPanels.For(*parameter.rightCollectData);
 
     ComparerItemResult lines;
     if (ItemLogics* logics = Logics()) {
@@ -188,7 +174,7 @@ void EquipmentComparerPopup::OnEquipEquipment() {
     if (!Owner().ActiveSelf()) return;
     RemoveLeft();
     RemoveRight();
-    for (EquipmentInfoContainer* panel : {leftInfo, rightInfo})
+    for (ui::AbsItemInfoContainer* panel : {leftInfo, rightInfo})
         if (panel) panel->Hide();
     CheckHide();
 }

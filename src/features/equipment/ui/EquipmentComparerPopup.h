@@ -7,6 +7,7 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/equipment/ItemInfoPanels.h"
 #include "features/equipment/ShowItemComparerParameter.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
@@ -15,10 +16,12 @@
 namespace platform::engine {
 class ComponentRegistry;
 }
+namespace ui {
+class AbsItemInfoContainer;
+}
 
 namespace features {
 
-class EquipmentInfoContainer;
 class ItemLogics;
 
 // The worn item (left) beside an item of the inventory (right), each in
@@ -46,23 +49,22 @@ public:
     void OnUnequipEquipment();
     void OnSellEquipment();
 
-    EquipmentInfoContainer* LeftPanel() const { return leftInfo; }
-    EquipmentInfoContainer* RightPanel() const { return rightInfo; }
+    // The panel each side shows its item in (the equipment or the pet one).
+    ui::AbsItemInfoContainer* LeftPanel() const { return leftInfo; }
+    ui::AbsItemInfoContainer* RightPanel() const { return rightInfo; }
     const ShowItemComparerParameter& Parameter() const { return parameter; }
 
 private:
     void OnPopupAwake() override;
     void OnPopupEnable() override;
-    EquipmentInfoContainer* MakePanel(const platform::engine::ObjectHandle& holder);
-    // The panel that shows items of that kind on a side; pets have none yet.
-    EquipmentInfoContainer* PanelFor(const IItem& item, EquipmentInfoContainer* equipmentPanel) const;
-    bool Shown(const EquipmentInfoContainer* panel) const;
+    // Makes a side's panels; closing one runs the side's close.
+    void MakePanels(ItemInfoPanels& panels, const platform::engine::ObjectHandle& holder, std::function<void()> close);
+    bool Shown(const ui::AbsItemInfoContainer* panel) const;
     ItemLogics* Logics() const;
 
-    EquipmentInfoContainer* leftEquipmentInfoContainer = nullptr;
-    EquipmentInfoContainer* rightEquipmentInfoContainer = nullptr;
-    EquipmentInfoContainer* leftInfo = nullptr;
-    EquipmentInfoContainer* rightInfo = nullptr;
+    ItemInfoPanels leftPanels, rightPanels;
+    ui::AbsItemInfoContainer* leftInfo = nullptr;
+    ui::AbsItemInfoContainer* rightInfo = nullptr;
     ShowItemComparerParameter parameter;
     std::shared_ptr<const IItem> left, right;
 };

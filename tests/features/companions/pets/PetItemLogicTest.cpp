@@ -169,6 +169,25 @@ TEST_F(PetItemLogicTest, AwakenCandidatesLeaveOutLockedWornAndAwakenedPets) {
     }
 }
 
+TEST_F(PetItemLogicTest, EachListTabKeepsItsRarityStrongestFirstAndAPieceNever) {
+    Own(Pet(1, 30.0f, Rarity::MAGIC));
+    Own(Pet(2, 60.0f, Rarity::RARE));
+    Own(Pet(3, 90.0f, Rarity::LEGENDARY));
+    Own(Pet(4, 50.0f, Rarity::MAGIC));
+    using features::PetListTabType;
+    struct Case {
+        PetListTabType tab;
+        std::vector<int32_t> listed;
+    };
+    const Case cases[] = {{PetListTabType::ALL, {3, 2, 4, 1}}, {PetListTabType::ULTIMATE, {}},
+                          {PetListTabType::LEGENDARY, {3}},    {PetListTabType::MAGIC, {4, 1}},
+                          {PetListTabType::RARE, {2}},         {static_cast<PetListTabType>(5), {}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Listed(features::GetPetRule(c.tab)), c.listed) << static_cast<int>(c.tab);
+    userdata::EquipmentCollectData piece;
+    EXPECT_FALSE(features::GetPetRule(PetListTabType::ALL).IsSuitableConditions(userdata::ICollectData(piece)));
+}
+
 TEST_F(PetItemLogicTest, BulkSellingOffersUnlockedPetsOfATickedRarityOnlyWithPetTicked) {
     Own(Pet(1, 30.0f, Rarity::MAGIC));
     Own(Pet(2, 60.0f, Rarity::RARE));

@@ -46,10 +46,10 @@ using userdata::Preset;
 
 namespace {
 
-std::string Text(const char* key) { return av::LocalizationText::GetString(key, true); }
+std::string PopupText(const char* key) { return av::LocalizationText::GetString(key, true); }
 
 std::string Formatted(const char* key, int32_t value) {
-    const std::string format = Text(key);
+    const std::string format = PopupText(key);
     try {
         return fmt::format(fmt::runtime(format), value);
     } catch (const fmt::format_error&) {
@@ -134,7 +134,7 @@ void SkillManagerPopup::OnPopupAwake() {
         ui::InstantiateUserResourcesView(
             *services.binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back,
                                                                     resourcesContainer, [this] { BackFromBar(); },
-                                                                    Text("SKIL_MANAGER_TITLE")));
+                                                                    PopupText("SKIL_MANAGER_TITLE")));
     parts::OnClick(btn_swapSkill, [this] { SwapSkill(); });
     parts::OnClick(btn_reset, [this] { ResetSkill(); });
     parts::OnClick(btn_purchase, [this] { PurchaseSkill(); });
@@ -310,10 +310,10 @@ void SkillManagerPopup::SaveSkill() {
 void SkillManagerPopup::ResetSkill() {
     if (!allowEdit) return;
     ui::ShowConfirmWithTitlePopupParameter confirm;
-    confirm.title = Text("RESETALL_SKILL_POPUP_TITLE");
-    confirm.content = Text(preset == Preset::PVP ? "RESETALL_SKILL_POPUP_CONTENT_PVP" : "RESETALL_SKILL_POPUP_CONTENT");
-    confirm.btnLeftText = Text("BTN_CANCEL");
-    confirm.btnRightText = Text("BTN_OK");
+    confirm.title = PopupText("RESETALL_SKILL_POPUP_TITLE");
+    confirm.content = PopupText(preset == Preset::PVP ? "RESETALL_SKILL_POPUP_CONTENT_PVP" : "RESETALL_SKILL_POPUP_CONTENT");
+    confirm.btnLeftText = PopupText("BTN_CANCEL");
+    confirm.btnRightText = PopupText("BTN_OK");
     confirm.BtnRightAction = [this](platform::engine::SceneObject*) {
         if (userdata::SkillEquippedData* loadout = Loadout(preset)) loadout->Reset();
         RefeshData();
