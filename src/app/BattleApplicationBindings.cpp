@@ -38,8 +38,10 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
+#include "features/shop/VideoPointPurchaseGate.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
@@ -207,6 +209,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
+    dailyquest::BindDailyQuestMetrics(binder);
+    features::BindInGamePayments(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

@@ -15,6 +15,7 @@
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/online/GiftCodePopup.h"
@@ -49,6 +50,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
+    dailyquest::RegisterDailyQuestComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

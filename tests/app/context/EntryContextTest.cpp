@@ -117,6 +117,8 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/dailyquest/DailyQuestBindingConfig.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
@@ -300,7 +302,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
         {typeid(app::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
+        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(dailyquest::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
         {typeid(app::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
@@ -1166,7 +1168,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
-        NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
@@ -1214,7 +1215,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FacebookBindingConfig>(),
-        NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
@@ -1250,7 +1250,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 86u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1274,6 +1274,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());
