@@ -28,7 +28,7 @@ namespace {
 
 void GrantDailyQuestReward(const ClaimServices& services, const userdata::ItemInfo& reward,
                            userdata::RewardReason reason) {
-    const std::vector<std::shared_ptr<const userdata::ItemInfo>> items{std::make_shared<userdata::ItemInfo>(reward)};
+    const std::vector<std::shared_ptr<const userdata::ItemInfo>> items{std::make_shared<userdata::ItemInfo>(reward.Clone())};
     services.addReward->Dispatch(std::make_shared<app::AddRewardParameter>(
         items, [] {}, true, dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::DailyQuest), reason));
     if (services.updateUi) services.updateUi->Dispatch();

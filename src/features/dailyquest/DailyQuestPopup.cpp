@@ -29,6 +29,7 @@
 #include "services/analytics/Metric.h"
 #include "services/liveevents/EventSignals.h"
 #include "ui/videoads/ButtonWatchAds.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/QuestRecords.h"
 
 namespace dailyquest {
@@ -40,8 +41,8 @@ using platform::ui::parts::SetShown;
 using platform::ui::parts::SetText;
 
 template <class S, class... Args>
-void DispatchFromView(const platform::inject::View& view, Args&&... args) {
-    if (const platform::inject::InjectionBinder* binder = features::ViewBinder(view))
+void DispatchFromScreen(const platform::inject::InjectionBinder* binder, Args&&... args) {
+    if (binder != nullptr)
         if (const auto signal = binder->TryGet<S>()) signal->Dispatch(std::forward<Args>(args)...);
 }
 
@@ -62,7 +63,7 @@ void DailyQuestRowView::OnShow(const std::any& datum, int32_t) {
     ui::AbsQuestRowView::Show();
 }
 
-void DailyQuestRowView::ClickClaim(platform::engine::SceneObject*) { DispatchFromView<ClaimDailyQuestSignal>(*this, questItem); }
+void DailyQuestRowView::ClickClaim(platform::engine::SceneObject*) { DispatchFromScreen<ClaimDailyQuestSignal>(signals, questItem); }
 
 bool DailyQuestRowView::HasClaimed() {
     const auto logic = CurrentDailyQuests();
@@ -96,7 +97,7 @@ void MasterQuestView::Show(const config::MasterQuestItem& masterQuestItem) {
     ui::AbsQuestRowView::Show();
 }
 
-void MasterQuestView::ClickClaim(platform::engine::SceneObject*) { DispatchFromView<ClaimMasterQuestSignal>(*this, questItem); }
+void MasterQuestView::ClickClaim(platform::engine::SceneObject*) { DispatchFromScreen<ClaimMasterQuestSignal>(signals, questItem); }
 
 bool MasterQuestView::HasClaimed() {
     const auto logic = CurrentDailyQuests();
@@ -127,8 +128,8 @@ void DailyQuestPopup::OnPopupAwake() {
     SetText(lb_title, av::LocalizationText::GetString("DAILY_QUEST_POPUP_TITLE", true));
     OnClick(btn_close, [this] { Hide(); });
     OnClick(btn_unavailableReset, [this] {
-        DispatchFromView<dungeon::ShowTooltipPopupSignal>(
-            *this, dungeon::ShowTooltipParameter{av::LocalizationText::GetString("DAILYQUEST_RESET_UNAVAILABLE", true)});
+        DispatchFromScreen<dungeon::ShowTooltipPopupSignal>(
+            features::ViewBinder(*this), dungeon::ShowTooltipParameter{av::LocalizationText::GetString("DAILYQUEST_RESET_UNAVAILABLE", true)});
     });
     const platform::inject::InjectionBinder* binder = features::ViewBinder(*this);
     if (binder == nullptr) return;
@@ -140,7 +141,7 @@ void DailyQuestPopup::OnPopupAwake() {
                                                             [this] { ResetQuests(); });
         if (platform::engine::SceneObject* holder = masterQuestContainer.Get())
             if (platform::engine::SceneObject* made = features::MakeTemplateUnder(binder, MasterQuestView::kTemplatePath, *holder))
-                masterQuestView = made->GetComponent<MasterQuestView>();
+                if ((masterQuestView = made->GetComponent<MasterQuestView>())) masterQuestView->signals = binder;
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The daily quest screen lacks its parts: {0}", failure.what()));
     }
@@ -167,7 +168,11 @@ void DailyQuestPopup::UpdateData() {
         list->Setup(std::move(data), helpers::WraptContentInstantiateChild{
                                          DailyQuestRowView::kTemplatePath, kRowCount,
                                          [binder](const std::string& path, platform::engine::SceneObject& parent) {
-                                             return features::MakeTemplateUnder(binder, path, parent);
+                                             platform::engine::SceneObject* made =
+                                                 features::MakeTemplateUnder(binder, path, parent);
+                                             if (auto* row = made ? made->GetComponent<DailyQuestRowView>() : nullptr)
+                                                 row->signals = binder;
+                                             return made;
                                          }});
     }
     if (masterQuestView != nullptr) {
@@ -226,7 +231,7 @@ ShowDailyQuestPopupCmd::ShowDailyQuestPopupCmd(const platform::inject::Injection
 
 void ShowDailyQuestPopupCmd::Execute(std::function<void()> onClose) {
     GetInstance<DailyQuestPopup>().Show(std::move(onClose));
-    const auto metric = binder.TryGet<services::Metric>();
+    const auto metric = binder.TryGet<::services::Metric>();
     if (!metric) return;
     const auto clock = binder.TryGet<platform::engine::TimeSource>();
     const double now = clock ? clock->RealtimeSinceStartup() : 0.0;

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/DailyQuest/DailyQuestRowView";
 
     config::QuestItem questItem;
+    // Where the claim is sent; set by the screen that makes the row.
+    const platform::inject::InjectionBinder* signals = nullptr;
 
 protected:
     void OnShow(const std::any& datum, int32_t at) override;
@@ -49,6 +51,8 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/DailyQuest/MasterQuestRowView";
 
     config::MasterQuestItem questItem;
+    // Where the claim is sent; set by the screen that makes the row.
+    const platform::inject::InjectionBinder* signals = nullptr;
 
     void Show(const config::MasterQuestItem& masterQuestItem);
 

@@ -20,9 +20,9 @@ bool DailyQuestUtils::CanClaimMasterQuest(const userdata::DailyQuestData& data) 
 
 bool DailyQuestUtils::IsClaimedMasterQuest(const userdata::DailyQuestData& data) { return dailyquest::IsClaimedMasterQuest(data); }
 
-int32_t DailyQuestUtils::GetDailyQuestRequire(const config::QuestItem& quest, const config::DailyQuestConfig& config) {
+int32_t DailyQuestUtils::GetDailyQuestRequire(const config::QuestItem& quest, const config::DailyQuestConfig& table) {
     if (quest.PropertyIds.empty()) return 1;
-    const config::PropertyItem* item = config.properties.Find(std::to_string(quest.PropertyIds.front()));
+    const config::PropertyItem* item = table.properties.Find(std::to_string(quest.PropertyIds.front()));
     return item == nullptr ? 1 : std::max(1, item->activationValue);
 }
 

@@ -21,7 +21,7 @@ struct DailyQuestUtils {
     static bool CanClaimMasterQuest(const userdata::DailyQuestData& data);
     static bool IsClaimedMasterQuest(const userdata::DailyQuestData& data);
     // The goal of the quest's first rule, at least 1 (1 without a rule).
-    static int32_t GetDailyQuestRequire(const config::QuestItem& quest, const config::DailyQuestConfig& config);
+    static int32_t GetDailyQuestRequire(const config::QuestItem& quest, const config::DailyQuestConfig& table);
     // The counter of the quest's first rule; 0 without a rule, a counter or
     // an initial value.
     static int32_t GetDailyQuestProgress(const config::QuestItem& quest, const userdata::DailyQuestData& data);

@@ -11,8 +11,8 @@ namespace dailyquest {
 
 std::optional<config::MasterQuestItem> QuestPool::DrawMasterQuest() {
     std::vector<config::MasterQuestItem> candidates;
-    const std::vector<config::MasterQuestItem> all = config.ListAllMasterQuests();
-    const bool anyValidTimeBased = !config.ListAllValidTimeBasedMasterQuests().empty();
+    const std::vector<config::MasterQuestItem> all = table.ListAllMasterQuests();
+    const bool anyValidTimeBased = !table.ListAllValidTimeBasedMasterQuests().empty();
     for (const config::MasterQuestItem& row : all) {
         const bool candidate = anyValidTimeBased ? row.IsTimeBased() && row.IsTimeValid() : !row.IsTimeBased();
         if (candidate) candidates.push_back(row);
@@ -28,7 +28,7 @@ std::optional<config::MasterQuestItem> QuestPool::DrawMasterQuest() {
 GeneratedQuestData QuestPool::Obtain() {
     GeneratedQuestData generated;
     generated.MasterQuest = DrawMasterQuest();
-    const std::vector<config::QuestItem> rows = config.ListAllQuests();
+    const std::vector<config::QuestItem> rows = table.ListAllQuests();
     std::vector<config::QuestItem> enabled;
     for (const config::QuestItem& row : rows) {
         if (row.notRandom)

@@ -28,15 +28,15 @@ struct GeneratedQuestData {
 // and logs the shortfall. Both must outlive the pool.
 class QuestPool {
 public:
-    QuestPool(const config::DailyQuestConfig& config, platform::engine::Random& random)
-        : config(config), random(random) {}
+    QuestPool(const config::DailyQuestConfig& table, platform::engine::Random& random)
+        : table(table), random(random) {}
 
     GeneratedQuestData Obtain();
 
 private:
     std::optional<config::MasterQuestItem> DrawMasterQuest();
 
-    const config::DailyQuestConfig& config;
+    const config::DailyQuestConfig& table;
     platform::engine::Random& random;
 };
 

@@ -26,24 +26,24 @@ namespace features {
 
 namespace {
 
-using Services = CheckAndConsumeResourcesToPurchaseCmd::Services;
+using PaymentServices = CheckAndConsumeResourcesToPurchaseCmd::Services;
 
 int32_t WholeVideoKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(keys.CurrentKeyNow()); }
 
-void ShowPurchaseTooltip(const Services& services, std::string text) {
-    services.showTooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(text)});
+void ShowPurchaseTooltip(const PaymentServices& gate, std::string text) {
+    gate.showTooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(text)});
 }
 
 // The video-purchase events: a video started, or the purchase rewarded.
-void ReportVideoPurchase(const Services& services, const userdata::MainCharacterData& payer, helpers::Reason reason,
+void ReportVideoPurchase(const PaymentServices& gate, const userdata::MainCharacterData& payer, helpers::Reason reason,
                          bool rewarded) {
-    if (!services.metric) return;
+    if (!gate.metric) return;
     const services::DefaultShopAndIapData data = services::DefaultShopAndIapData::OfRunningGame(payer);
     const std::string source(helpers::EnumToString(reason));
     if (rewarded)
-        services.metric->SendShopAndIapRewardVod(data, source);
+        gate.metric->SendShopAndIapRewardVod(data, source);
     else
-        services.metric->SendShopAndIapWatchVod(data, source);
+        gate.metric->SendShopAndIapWatchVod(data, source);
 }
 
 // Tickets first, the rest from the video points.
@@ -57,25 +57,25 @@ void ConsumeVideoPoint(userdata::MainCharacterData& hero, int32_t price) {
 // A video payment that was watched to its end: paid when the hero (perhaps
 // another one by now) still has the price, then the daily quests count the
 // video.
-void PayAfterVideo(const Services& services, int32_t price, const std::function<void()>& onPaid,
+void PayAfterVideo(const PaymentServices& gate, int32_t price, const std::function<void()>& onPaid,
                    helpers::Reason reason) {
-    userdata::MainCharacterData* hero = services.inventory->GetMainCharacterData();
+    userdata::MainCharacterData* hero = gate.inventory->GetMainCharacterData();
     if (hero == nullptr || CheckAndConsumeResourcesToPurchaseCmd::GetCurrentVideoPoint(*hero) < price) {
-        ShowPurchaseTooltip(services, av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
+        ShowPurchaseTooltip(gate, av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
         return;
     }
     ConsumeVideoPoint(*hero, price);
     core::DLog::Log(fmt::format("Paid {0} video point(s) for {1}", price, helpers::EnumToString(reason)));
-    ReportVideoPurchase(services, *hero, reason, true);
-    if (services.dailyQuests) services.dailyQuests->UpdateMetric(dungeon::DailyQuestMetrics::WATCH_ANY_VIDEO, 1, {});
-    if (services.save) services.save();
+    ReportVideoPurchase(gate, *hero, reason, true);
+    if (gate.dailyQuests) gate.dailyQuests->UpdateMetric(dungeon::DailyQuestMetrics::WATCH_ANY_VIDEO, 1, {});
+    if (gate.save) gate.save();
     if (onPaid) onPaid();
 }
 
 }  // namespace
 
-CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(Services services)
-    : services_(std::move(services)) {
+CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(PaymentServices gate)
+    : services_(std::move(gate)) {
     core::NotNullReference::Check(services_.inventory, "HeroInventory");
     core::NotNullReference::Check(services_.consumeCrystal, "ConsumeCrystalSignal");
     core::NotNullReference::Check(services_.consumeSoul, "ConsumeSoulSignal");
@@ -86,20 +86,20 @@ CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(
     const platform::inject::InjectionBinder& binder)
     : CheckAndConsumeResourcesToPurchaseCmd(ServicesOf(binder)) {}
 
-Services CheckAndConsumeResourcesToPurchaseCmd::ServicesOf(const platform::inject::InjectionBinder& binder) {
-    Services services;
-    services.inventory = binder.TryGet<dungeon::HeroInventory>().get();
-    services.consumeCrystal = binder.Get<app::ConsumeCrystalSignal>().get();
-    services.consumeSoul = binder.Get<app::ConsumeSoulSignal>().get();
-    services.showTooltip = binder.Get<dungeon::ShowTooltipPopupSignal>().get();
-    services.ads = binder.TryGet<AdController>();
-    services.attribution = binder.TryGet<services::AppsFlyerController>();
-    services.metric = binder.TryGet<services::Metric>();
-    services.dailyQuests = binder.TryGet<dungeon::DailyQuestLogic>();
-    services.save = [] {
+PaymentServices CheckAndConsumeResourcesToPurchaseCmd::ServicesOf(const platform::inject::InjectionBinder& binder) {
+    PaymentServices gate;
+    gate.inventory = binder.TryGet<dungeon::HeroInventory>().get();
+    gate.consumeCrystal = binder.Get<app::ConsumeCrystalSignal>().get();
+    gate.consumeSoul = binder.Get<app::ConsumeSoulSignal>().get();
+    gate.showTooltip = binder.Get<dungeon::ShowTooltipPopupSignal>().get();
+    gate.ads = binder.TryGet<AdController>();
+    gate.attribution = binder.TryGet<services::AppsFlyerController>();
+    gate.metric = binder.TryGet<services::Metric>();
+    gate.dailyQuests = binder.TryGet<dungeon::DailyQuestLogic>();
+    gate.save = [] {
         if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
     };
-    return services;
+    return gate;
 }
 
 int32_t CheckAndConsumeResourcesToPurchaseCmd::GetCurrentVideoPoint(userdata::MainCharacterData& hero) {
@@ -201,14 +201,14 @@ void CheckAndConsumeResourcesToPurchaseCmd::PayInVideoPoints(int32_t price, std:
     ReportVideoPurchase(services_, hero, reason, false);
     // The purchase settles when the video reports; the command may be gone
     // by then, so the handler keeps its own copy of what it needs.
-    services_.ads->ShowVideoReward([services = services_, price, onPaid = std::move(onPaid),
+    services_.ads->ShowVideoReward([gate = services_, price, onPaid = std::move(onPaid),
                                     reason](RewardVideoResult result) {
-        if (services.attribution) services.attribution->TrackAds();
+        if (gate.attribution) gate.attribution->TrackAds();
         if (result != RewardVideoResult::Success) {
-            ShowPurchaseTooltip(services, av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+            ShowPurchaseTooltip(gate, av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
             return;
         }
-        PayAfterVideo(services, price, onPaid, reason);
+        PayAfterVideo(gate, price, onPaid, reason);
     });
 }
 

@@ -90,7 +90,9 @@ TEST(DailyQuestLogicTest, ALoginKeepsTheDayUntilTheNextUtcDay) {
         again.clock.Set(c.now);
         again.Login();
         EXPECT_EQ(again.Counter(1), c.newDay ? 0 : 1) << c.now;
-        if (!c.newDay) EXPECT_EQ(again.record.questIds, first) << c.now;
+        if (!c.newDay) {
+            EXPECT_EQ(again.record.questIds, first) << c.now;
+        }
         EXPECT_EQ(again.record.lastRefreshTimeInSeconds != day.record.lastRefreshTimeInSeconds, c.newDay) << c.now;
     }
 }

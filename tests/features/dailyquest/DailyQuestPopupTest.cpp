@@ -9,6 +9,7 @@
 #include "config/liveops/DailyQuestConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
+#include "helpers/utils/ServiceUtils.h"
 #include "features/dailyquest/DailyQuestLogic.h"
 #include "features/dailyquest/DailyQuestRecord.h"
 #include "platform/ads/AdsMediation.h"
@@ -37,7 +38,7 @@ protected:
             [] { return true; }, std::vector<platform::ads::LocalShowOutcome>{platform::ads::LocalShowOutcome::Rewarded}));
         table = world.Binder().Get<config::ConfigManager>()->GetConfig<config::DailyQuestConfig>();
         logic = std::make_shared<dailyquest::DailyQuestLogic>(hero().GetDailyQuestData(), *table, random);
-        core::Service::Set(logic);
+        helpers::Utils::CheckAndSetNewService(logic);
     }
     void TearDown() override { core::Service::Unset<dailyquest::DailyQuestLogic>(); }
 
