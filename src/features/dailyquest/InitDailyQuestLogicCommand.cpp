@@ -61,6 +61,8 @@ void InitDailyQuestLogicCommand::Execute(std::shared_ptr<userdata::UserData> use
         new DailyQuestLogic(hero->GetDailyQuestData(), *table, platform::engine::EngineRandom()),
         [held](DailyQuestLogic* built) { delete built; });
     helpers::Utils::CheckAndSetNewService(logic);
+    core::DLog::Log(fmt::format("Daily quests of the day: {0}, master quest {1}", logic->Data().questIds.size(),
+                                logic->Data().masterQuestId));
 
     logic->ListenToQuestUnlockedEvent([notices = notices, table](int32_t questId) {
         core::DLog::Log(fmt::format("unlocked daily quest id {0}", questId));
@@ -89,7 +91,8 @@ void InitDailyQuestLogicCommand::Execute(std::shared_ptr<userdata::UserData> use
 }
 
 void DailyQuestMetricPort::UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) {
-    const auto logic = core::Service::Get<DailyQuestLogic>();
+    // Qualified: inside the port the plain name is the port's base.
+    const auto logic = core::Service::Get<dailyquest::DailyQuestLogic>();
     if (!logic) {
         core::DLog::Log(fmt::format("Daily quest metric {0} before the quests are built", metricId));
         return;

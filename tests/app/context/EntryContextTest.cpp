@@ -118,6 +118,9 @@
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
+#include "features/dailyquest/DailyQuestCommands.h"
+#include "features/dailyquest/DailyQuestPopup.h"
+#include "features/dailyquest/DailyQuestSignals.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
@@ -435,6 +438,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowDailyQuestPopupSignal), {typeid(dailyquest::ShowDailyQuestPopupCmd)}, false},
+        {typeid(dailyquest::ClaimDailyQuestSignal), {typeid(dailyquest::ClaimDailyQuestCmd)}, false},
+        {typeid(dailyquest::ClaimMasterQuestSignal), {typeid(dailyquest::ClaimMasterQuestCmd)}, false},
+        {typeid(features::ShowNewDailyQuestNotifyPopupSignal), {typeid(dailyquest::ShowDailyQuestNotifyPopupCmd)}, false},
         {typeid(features::ShowRuneManagerPopupSignal), {typeid(features::ShowRuneManagerPopupCmd)}, false},
         {typeid(features::ShowSellRunePopupSignal), {typeid(features::ShowSellRunePopupCmd)}, false},
         {typeid(features::SellRuneSignal), {typeid(features::SellRuneCmd)}, false},
@@ -578,6 +585,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(dailyquest::DailyQuestPopup), typeid(dailyquest::DailyQuestPopupMediator)},
         {typeid(features::RuneManagerPopup), typeid(features::RuneManagerPopupMediator)},
         {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
         {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},

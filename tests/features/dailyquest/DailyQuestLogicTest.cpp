@@ -11,7 +11,10 @@
 #include "features/dailyquest/DailyQuestLogic.h"
 #include "features/dailyquest/DailyQuestRecord.h"
 #include "features/dailyquest/DoravRequestLogic.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/dailyquest/QuestPool.h"
+#include "core/Service.h"
+#include "helpers/utils/ServiceUtils.h"
 #include "platform/engine/Random.h"
 #include "support/config/ManualClockScope.h"
 #include "support/core/LogCapture.h"
@@ -182,6 +185,21 @@ TEST(DailyQuestLogicTest, ClaimsThroughTheLogicNeedAnUnlockedUnclaimedQuest) {
     EXPECT_TRUE(log.HasError("Quest id '1' already claimed"));
     EXPECT_FALSE(logic->ClaimMasterQuest());
     EXPECT_TRUE(log.HasError("Master quest is not unlocked, cannot be claimed"));
+}
+
+TEST(DailyQuestMetricPortTest, TheBattlesUpdatesReachTheLoginsQuestsAndFailuresAreLoggedOnly) {
+    LogicFixture day;
+    const test_support::LogCapture log;
+    DailyQuestMetricPort port;
+    port.UpdateMetric(1, 1, {});
+    EXPECT_TRUE(log.Errors().empty()) << "before a login the update is only noted";
+    const std::shared_ptr<DailyQuestLogic> logic = day.Login();
+    helpers::Utils::CheckAndSetNewService(logic);
+    port.UpdateMetric(1, 2, {});
+    EXPECT_EQ(day.Counter(1), 2);
+    EXPECT_NO_THROW(port.UpdateMetric(77, 1, {}));
+    EXPECT_TRUE(log.HasError("Metric id 77"));
+    core::Service::Unset<DailyQuestLogic>();
 }
 
 struct PoolCase {

@@ -18,6 +18,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/liveevents/EventSignals.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "support/config/ManualClockScope.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -80,12 +81,15 @@ TEST_F(DailyQuestPopupTest, RowsShowTheDaysQuestsByOrderWithTheirProgressAndTheM
 
 TEST_F(DailyQuestPopupTest, AClaimPaysOnceAndThenTheRerollIsRefused) {
     logic->UpdateMetric(1, 3, {});
-    const int32_t crystals = hero().GetCrystal();
+    std::vector<int32_t> granted;
+    world.Get<app::AddRewardFromItemInfoSignal>().AddListener([&granted](std::shared_ptr<app::AddRewardParameter> grant) {
+        for (const auto& item : grant->ItemInfos) granted.push_back(item->value);
+    });
     Open();
     ASSERT_TRUE(world.IsShown(Row(0, "Claim")));
     Tap(Row(0, "Claim"));
     EXPECT_TRUE(dailyquest::IsClaimed(hero().GetDailyQuestData(), 1));
-    EXPECT_EQ(hero().GetCrystal(), crystals + table->GetDailyQuest(1).rewardValue);
+    EXPECT_EQ(granted, std::vector<int32_t>{table->GetDailyQuest(1).rewardValue});
     EXPECT_TRUE(world.IsShown(Row(0, "Claimed")));
     EXPECT_FALSE(world.IsShown(Row(0, "Claim")));
     EXPECT_FALSE(world.IsShown(std::string(kPopup) + "/Reset/ButtonWatchAds"));
