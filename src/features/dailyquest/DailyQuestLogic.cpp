@@ -10,6 +10,7 @@
 #include "features/dailyquest/QuestPool.h"
 #include "features/liveops/engine/QuestEngineBuilder.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/Random.h"
 #include "userdata/records/QuestRecords.h"
 
 namespace dailyquest {
@@ -45,6 +46,9 @@ bool DailyQuestLogic::FitsTable() const {
 }
 
 void DailyQuestLogic::GenerateNewQuestData(int32_t now) {
+    // Seeded from the draw's second, as the menus' other rolls are, so a run
+    // replayed on the same clock draws the same day.
+    random.InitState(now);
     QuestPool pool(dailyQuestConfig, random);
     const GeneratedQuestData generated = pool.Obtain();
     dailyQuestData.lastRefreshTimeInSeconds = now;

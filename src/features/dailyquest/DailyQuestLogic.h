@@ -34,7 +34,8 @@ public:
     using QuestUnlockedListener = std::function<void(int32_t questId)>;
     using MasterQuestUnlockedListener = std::function<void()>;
 
-    // `random` draws the day's quests (the menus' generator in the game).
+    // `random` draws the day's quests (the menus' generator in the game),
+    // seeded with the draw's time in seconds.
     DailyQuestLogic(userdata::DailyQuestData& dailyQuestData, const config::DailyQuestConfig& dailyQuestConfig,
                     platform::engine::Random& random);
 
