@@ -39,8 +39,10 @@
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
+#include "features/shop/VideoPointPurchaseGate.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
@@ -209,6 +211,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
     features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
+    dailyquest::BindDailyQuestMetrics(binder);
+    features::BindInGamePayments(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

@@ -17,6 +17,7 @@
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/online/GiftCodePopup.h"
@@ -53,6 +54,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
+    dailyquest::RegisterDailyQuestComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -52,6 +52,7 @@
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
@@ -120,7 +121,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::ValidateUserDataCmd>()
         .To<app::FinishValidateUserDataCmd>()
         .To<features::InitAchievementLogicCmd>()
-        .To<features::InitDailyQuestLogicCommand>()
+        .To<dailyquest::InitDailyQuestLogicCommand>()
         .To<features::InitSevenDaysCampaignLogicCmd>()
         .To<features::InitIapCommand>()
         .To<services::InitMetricCommand>()

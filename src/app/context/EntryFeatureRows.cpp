@@ -40,6 +40,7 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 #include "features/liveevents/EventShopBindingConfig.h"
 #include "features/liveevents/EventWarBindingConfig.h"
+#include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
@@ -129,7 +130,7 @@ void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platfo
     MapFeature<features::ShopBindingConfig>(injection, commands, mediation);
     MapFeature<features::AchievementBindingConfig>(injection, commands, mediation);
     MapFeature<features::FacebookBindingConfig>(injection, commands, mediation);
-    MapFeature<features::DailyQuestBindingConfig>(injection, commands, mediation);
+    MapFeature<dailyquest::DailyQuestBindingConfig>(injection, commands, mediation);
     MapFeature<features::MemoryShardBindingConfig>(injection, commands, mediation);
     MapFeature<features::RuneBindingConfig>(injection, commands, mediation);
     MapFeature<features::MasteryBindingConfig>(injection, commands, mediation);

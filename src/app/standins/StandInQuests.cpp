@@ -8,7 +8,6 @@ namespace app {
 
 void BindStandInQuests(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources&) {
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
-    BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::CampaignLogic>(binder, bound, std::make_shared<StandInCampaignLogic>("Campaign"));
     BindIfAbsent<ui::QuestsPort>(binder, bound, std::make_shared<StandInQuests>());
 }

@@ -47,7 +47,6 @@ private:
 };
 
 using StandInAchievementLogic = StandInMetricCounters<dungeon::AchievementLogic>;
-using StandInDailyQuestLogic = StandInMetricCounters<dungeon::DailyQuestLogic>;
 using StandInCampaignLogic = StandInMetricCounters<dungeon::CampaignLogic>;
 
 // No achievement can be claimed until the quests land.
@@ -56,8 +55,8 @@ public:
     bool IsAchievementClaimable(userdata::MainCharacterData&) override { return false; }
 };
 
-// Binds the quests' stand-ins: the achievements', daily quests' and
-// campaign's counters, and what the hub reads of the quests.
+// Binds the quests' stand-ins: the achievements' and campaign's counters,
+// and what the hub reads of the quests.
 void BindStandInQuests(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

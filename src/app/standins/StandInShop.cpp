@@ -18,15 +18,11 @@
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/online/AdController.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/ShopVendor.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
-#include "services/analytics/AppsFlyerController.h"
-#include "services/analytics/Metric.h"
-#include "services/analytics/shop/ShopEvents.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "userdata/MainCharacterData.h"
@@ -37,85 +33,6 @@ namespace app {
 int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
     const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
     return config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);
-}
-
-namespace {
-
-int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(keys.CurrentKeyNow()); }
-
-}  // namespace
-
-int32_t StandInVideoPointPurchases::GetCurrentVideoPoint() {
-    userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr) return 0;
-    return WholeKeys(current->GetVideoPointData()) + WholeKeys(current->GetVideoTicketData());
-}
-
-void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers::Reason reason,
-                                                         std::function<void()> onPurchase) {
-    userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr || GetCurrentVideoPoint() < price) {
-        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
-        return;
-    }
-    userdata::BaseKeyData& tickets = current->GetVideoTicketData();
-    if (WholeKeys(tickets) < price) {
-        const auto controller = ads ? ads() : nullptr;
-        if (!controller || !controller->IsVideoRewardAlready()) {
-            showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
-            return;
-        }
-        ReportVideo(*current, reason, false);
-        controller->ShowVideoReward([this, price, reason, onPurchase](features::RewardVideoResult result) {
-            if (const auto tracker = attribution ? attribution() : nullptr) tracker->TrackAds();
-            if (result != features::RewardVideoResult::Success) {
-                showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
-                return;
-            }
-            PayAfterVideo(price, reason, onPurchase);
-        });
-        return;
-    }
-    tickets.ConsumeKey(static_cast<float>(price));
-    core::DLog::Log(fmt::format("Paid {0} video ticket(s) for {1}", price, helpers::EnumToString(reason)));
-    ReportVideo(*current, reason, true);
-    const std::string remaining = av::LocalizationText::GetString("VIDEO_TICKET_REMAINING", true);
-    try {
-        showTooltip(fmt::format(fmt::runtime(remaining), WholeKeys(tickets), tickets.maxKey));
-    } catch (const fmt::format_error&) {
-        showTooltip(remaining);
-    }
-    if (onPurchase) onPurchase();
-}
-
-void StandInVideoPointPurchases::PayAfterVideo(int32_t price, helpers::Reason reason,
-                                               const std::function<void()>& onPurchase) {
-    // The hero may have changed while the video played: the price is checked
-    // again on the one the game has now.
-    userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr || GetCurrentVideoPoint() < price) {
-        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
-        return;
-    }
-    userdata::BaseKeyData& points = current->GetVideoPointData();
-    const int32_t fromPoints = std::min(price, WholeKeys(points));
-    points.ConsumeKey(static_cast<float>(fromPoints));
-    current->GetVideoTicketData().ConsumeKey(static_cast<float>(price - fromPoints));
-    core::DLog::Log(fmt::format("Paid {0} video point(s) for {1} after a video", price, helpers::EnumToString(reason)));
-    ReportVideo(*current, reason, true);
-    if (onPurchase) onPurchase();
-}
-
-void StandInVideoPointPurchases::ReportVideo(const userdata::MainCharacterData& payer, helpers::Reason reason,
-                                             bool rewarded) const {
-    const auto facade = metric ? metric() : nullptr;
-    if (!facade) return;
-    const services::DefaultShopAndIapData data = services::DefaultShopAndIapData::OfRunningGame(payer);
-    const std::string source(helpers::EnumToString(reason));
-    if (rewarded)
-        facade->SendShopAndIapRewardVod(data, source);
-    else
-        facade->SendShopAndIapWatchVod(data, source);
 }
 
 void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool,
@@ -269,18 +186,6 @@ int32_t StandInShop::PiggyBankSavedValue(userdata::MainCharacterData& hero, user
 
 void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
-    // The binder holds the stand-in, so it outlives it.
-    auto showTooltip = [&binder](std::string message) {
-        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
-            tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
-    };
-    auto ads = [&binder] { return binder.TryGet<features::AdController>(); };
-    auto attribution = [&binder] { return binder.TryGet<services::AppsFlyerController>(); };
-    auto metric = [&binder] { return binder.TryGet<services::Metric>(); };
-    BindIfUnbound<dungeon::VideoPointPurchases>(
-        binder, bound,
-        std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads),
-                                                     std::move(attribution), std::move(metric)));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
     // Where the shop's binding is mapped, it binds both to its commands (the
     // shop opens; the first-time offer still says it is coming) and these

@@ -10,16 +10,7 @@
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ports/PiggyBankPorts.h"
-#include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "ui/ports/ShopPort.h"
-
-namespace services {
-class AppsFlyerController;
-class Metric;
-}
-namespace features {
-class AdController;
-}
 
 namespace app {
 
@@ -37,48 +28,6 @@ public:
     std::optional<dungeon::PiggyBankItem> GetPiggyBankItem(userdata::PiggyBankType, int32_t) override {
         return std::nullopt;
     }
-};
-
-// Video-point payments until the shop lands: too few points shows
-// "NOT_ENOUGH_VIDEO_POINT"; enough video tickets pay at once (with
-// "VIDEO_TICKET_REMAINING" and the tickets left); otherwise a rewarded video
-// of the game's ad controller pays, taking the price from the video points
-// (any part they lack from the tickets) once it was watched. No video ready,
-// or one that ends without its reward, shows "VIDEO_REWARD_UNAVAILABLE" and
-// nothing is bought.
-class StandInVideoPointPurchases final : public dungeon::VideoPointPurchases {
-public:
-    using ShowTooltip = std::function<void(std::string)>;
-    // The rewarded-video controller bound now; null without one.
-    using AdsSource = std::function<std::shared_ptr<features::AdController>()>;
-    // The attribution hook told of every video's result; null without one.
-    using AttributionSource = std::function<std::shared_ptr<services::AppsFlyerController>()>;
-    // The analytics facade told of each video started and each purchase
-    // rewarded; null without one.
-    using MetricSource = std::function<std::shared_ptr<services::Metric>()>;
-
-    StandInVideoPointPurchases(CurrentHeroSource hero, ShowTooltip showTooltip, AdsSource ads,
-                               AttributionSource attribution = {}, MetricSource metric = {})
-        : hero(std::move(hero)),
-          showTooltip(std::move(showTooltip)),
-          ads(std::move(ads)),
-          attribution(std::move(attribution)),
-          metric(std::move(metric)) {}
-
-    int32_t GetCurrentVideoPoint() override;
-    void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override;
-
-private:
-    void PayAfterVideo(int32_t price, helpers::Reason reason, const std::function<void()>& onPurchase);
-    // The video-purchase events of the hero: a video started, or the
-    // purchase rewarded.
-    void ReportVideo(const userdata::MainCharacterData& payer, helpers::Reason reason, bool rewarded) const;
-
-    CurrentHeroSource hero;
-    ShowTooltip showTooltip;
-    AdsSource ads;
-    AttributionSource attribution;
-    MetricSource metric;
 };
 
 // The chest effect is not in the game yet: it is logged and ends at once.
@@ -127,7 +76,7 @@ private:
 };
 
 // Binds the shop's stand-ins: the battle's double-experience buff, piggy
-// banks, video-point payments and shop screens, and the game layer's shop.
+// banks and shop screens, and the game layer's shop.
 void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

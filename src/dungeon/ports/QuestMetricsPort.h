@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/liveops/DailyQuestMetricsList.h"
+
 namespace dungeon {
 
 // The achievements' metric ids the battle and the shell feed.
@@ -23,22 +25,9 @@ struct AchievementMetrics {
     static constexpr int32_t OBTAIN_ITEM = 16;
 };
 
-// The daily quests' metric ids the battle and the shell feed.
-struct DailyQuestMetrics {
-    static constexpr int32_t GAIN_GOLD = 0;
-    static constexpr int32_t WIN_ANY_DUNGEON = 1;
-    static constexpr int32_t UPGRADE_ANY_SKILL = 2;
-    static constexpr int32_t ENHANCE_ANY_EQUIPMENT = 3;
-    static constexpr int32_t KILL_ANY_MONSTER = 4;
-    static constexpr int32_t KILL_ANY_BOSS = 6;
-    static constexpr int32_t DIE = 7;
-    static constexpr int32_t OBTAIN_ANY_EQUIPMENT = 8;
-    static constexpr int32_t SPEND_SOUL = 10;
-    static constexpr int32_t SPEND_CRYSTAL = 11;
-    static constexpr int32_t KILL_SPECIFIC_MONSTER = 12;
-    static constexpr int32_t ENHANCE_ANY_PET = 16;
-    static constexpr int32_t MAKE_PURCHASES_WITH_CASH = 19;
-};
+// The daily quests' metric ids the battle and the shell feed: the daily
+// quest table's own.
+using DailyQuestMetrics = config::MetricsList;
 
 // The seven-day campaign's metric ids a battle feeds.
 struct CampaignMetrics {

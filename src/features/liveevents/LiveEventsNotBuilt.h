@@ -22,11 +22,6 @@ public:
     static constexpr std::string_view kClassName = "InitAchievementLogicCmd";
 };
 
-class InitDailyQuestLogicCommand final : public ui::NotBuiltCommand<InitDailyQuestLogicCommand, app::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitDailyQuestLogicCommand";
-};
-
 class InitSevenDaysCampaignLogicCmd final : public ui::NotBuiltCommand<InitSevenDaysCampaignLogicCmd, app::ValidateUserDataSignal> {
 public:
     static constexpr std::string_view kClassName = "InitSevenDaysCampaignLogicCmd";
@@ -45,11 +40,6 @@ public:
 class AchievementBindingConfig final : public ui::NotBuiltBindingConfig<AchievementBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "AchievementBindingConfig";
-};
-
-class DailyQuestBindingConfig final : public ui::NotBuiltBindingConfig<DailyQuestBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "DailyQuestBindingConfig";
 };
 
 class FirstAnniversaryBindingConfig final : public ui::NotBuiltBindingConfig<FirstAnniversaryBindingConfig> {

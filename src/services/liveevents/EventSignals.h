@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "config/liveops/EventShopConfig.h"
 #include "core/signals/Signal.h"
@@ -50,7 +51,10 @@ struct OnClaimRewardSuccessSignal : core::Signal<> {};
 struct UnlockDemonPassSuccessSignal : core::Signal<> {};
 struct AddEventDemonTokenSuccessSignal : core::Signal<> {};
 
-// Opens the daily quests; the scene-entry notice of a new quest set opens it.
-struct ShowDailyQuestPopupSignal : core::Signal<> {};
+// Opens the daily quests; the action runs when the screen closes. The
+// scene-entry notice of a new quest set opens it with the small notice of
+// the new set over it.
+struct ShowDailyQuestPopupSignal : core::Signal<std::function<void()>> {};
+struct ShowNewDailyQuestNotifyPopupSignal : core::Signal<> {};
 
 }  // namespace features

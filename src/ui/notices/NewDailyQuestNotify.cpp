@@ -16,10 +16,11 @@ bool NewDailyQuestNotify::IsNotify(const std::string&) {
 }
 
 void NewDailyQuestNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    // The daily quest popup (closing it hides the new-set notice and goes on)
-    // comes with the daily quests.
-    OpenStandInAndContinue<features::ShowDailyQuestPopupSignal>(sources.signals, "ShowDailyQuestPopupSignal",
-                                                                onContinue);
+    // The daily quests, then the new-set notice over them; closing the daily
+    // quests hides the notice and goes on.
+    OpenNoticePopup<features::ShowDailyQuestPopupSignal>(sources.signals, onContinue, onContinue);
+    if (sources.signals != nullptr)
+        if (const auto notice = sources.signals->TryGet<features::ShowNewDailyQuestNotifyPopupSignal>()) notice->Dispatch();
 }
 
 void NewDailyQuestNotify::OnShow() {

@@ -28,6 +28,9 @@ public:
 
     void Show(QuestUnlockNotifyParameter parameter, std::function<void()> onContinue);
     bool EnableBack() const override { return false; }
+    // Kept off the popup stack, so the screen below stays the topmost and
+    // takes the back key while the notice plays.
+    bool AddToListShow() const override { return false; }
 
 private:
     void OnPopupAwake() override;

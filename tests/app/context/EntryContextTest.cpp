@@ -124,6 +124,11 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/dailyquest/DailyQuestBindingConfig.h"
+#include "features/dailyquest/DailyQuestCommands.h"
+#include "features/dailyquest/DailyQuestPopup.h"
+#include "features/dailyquest/DailyQuestSignals.h"
+#include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
@@ -307,7 +312,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
         {typeid(app::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
+        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(dailyquest::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
         {typeid(app::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
@@ -440,6 +445,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::ShowDailyQuestPopupSignal), {typeid(dailyquest::ShowDailyQuestPopupCmd)}, false},
+        {typeid(dailyquest::ClaimDailyQuestSignal), {typeid(dailyquest::ClaimDailyQuestCmd)}, false},
+        {typeid(dailyquest::ClaimMasterQuestSignal), {typeid(dailyquest::ClaimMasterQuestCmd)}, false},
+        {typeid(features::ShowNewDailyQuestNotifyPopupSignal), {typeid(dailyquest::ShowDailyQuestNotifyPopupCmd)}, false},
         {typeid(features::ShowRuneManagerPopupSignal), {typeid(features::ShowRuneManagerPopupCmd)}, false},
         {typeid(features::ShowSellRunePopupSignal), {typeid(features::ShowSellRunePopupCmd)}, false},
         {typeid(features::SellRuneSignal), {typeid(features::SellRuneCmd)}, false},
@@ -585,6 +594,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(dailyquest::DailyQuestPopup), typeid(dailyquest::DailyQuestPopupMediator)},
         {typeid(features::RuneManagerPopup), typeid(features::RuneManagerPopupMediator)},
         {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
         {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},
@@ -1179,7 +1189,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
-        NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
@@ -1227,7 +1236,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FacebookBindingConfig>(),
-        NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
@@ -1254,7 +1262,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 78u);
+    EXPECT_EQ(notBuilt.size(), 75u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1279,6 +1287,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

@@ -276,7 +276,9 @@ public:
     std::shared_ptr<config::ConfigManager> configs = ShippedTables();
     std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
     std::shared_ptr<app::StandInAchievementLogic> achievements = std::make_shared<app::StandInAchievementLogic>("a");
-    std::shared_ptr<app::StandInDailyQuestLogic> dailyQuests = std::make_shared<app::StandInDailyQuestLogic>("d");
+    // A counting fake of the daily quests: the shell only feeds them.
+    std::shared_ptr<app::StandInMetricCounters<dungeon::DailyQuestLogic>> dailyQuests =
+        std::make_shared<app::StandInMetricCounters<dungeon::DailyQuestLogic>>("d");
     std::shared_ptr<app::StandInWinPlayState> winPlayState = std::make_shared<app::StandInWinPlayState>();
     std::shared_ptr<RecordingShop> shop = std::make_shared<RecordingShop>();
     platform::inject::InjectionBinder binder;

@@ -174,7 +174,7 @@ TEST_F(ChallengeEntry, TheDaysEntriesAreFreeThenPricedThenRefusedAndARefusalChar
             EXPECT_EQ(hero.GetDailyChalllengeData().EntryCount(), a.entriesAfter);
         }
     }
-    EXPECT_EQ(paid.back(), "EnterChallenge 20") << "the spending is booked under the entry's reason";
+    EXPECT_EQ(paid.back(), "Challenge.Enter 20") << "the spending is booked under the source of the entry's reason";
 }
 
 TEST_F(ChallengeEntry, AnEntryCountsAtOnceAndSendsTheRowTheRoundsAndThePresetOn) {

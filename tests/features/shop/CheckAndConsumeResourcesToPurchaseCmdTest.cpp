@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
-#include "dungeon/ports/VideoPointPurchasesPort.h"
-#include "helpers/EnumNames.h"
+#include "dungeon/ports/QuestMetricsPort.h"
+#include "features/online/AdController.h"
+#include "platform/ads/AdsMediation.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/AppsFlyerController.h"
+#include "services/analytics/Metric.h"
 #include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
+
+using config::Currency;
+using platform::ads::LocalShowOutcome;
 
 class Wallet final : public dungeon::HeroInventory {
 public:
@@ -27,103 +32,211 @@ public:
     userdata::MainCharacterData* hero = nullptr;
 };
 
-TEST(CheckAndConsumeResourcesToPurchaseCmd, APurchaseRunsOnlyOnceItsPriceIsTaken) {
-    struct Case {
-        const char* name;
-        config::Currency currency;
-        int32_t price;
-        bool hasHero;
-        bool runs;
-        int32_t crystalsAfter;
-        int32_t soulsAfter;
-        const char* tooltip;
-        const char* error;
-    };
-    const std::vector<Case> cases{
-        {"enough crystals", config::Currency::Crystal, 30, true, true, 20, 70, "", ""},
-        {"exactly enough", config::Currency::Crystal, 50, true, true, 0, 70, "", ""},
-        {"a price of 0", config::Currency::Crystal, 0, true, true, 50, 70, "", ""},
-        {"too few", config::Currency::Crystal, 51, true, false, 50, 70, "NOT_ENOUGH_CRYSTAL", ""},
-        // Souls are a purse of their own: the crystals are never touched.
-        {"enough souls", config::Currency::Soul, 60, true, true, 50, 10, "", ""},
-        {"exactly enough souls", config::Currency::Soul, 70, true, true, 50, 0, "", ""},
-        {"too few souls", config::Currency::Soul, 71, true, false, 50, 70, "NOT_ENOUGH_SOUL", ""},
-        {"a negative price", config::Currency::Crystal, -5, true, false, 50, 70, "",
-         "A purchase for EnterChallenge has a negative price -5"},
-        {"a negative soul price", config::Currency::Soul, -5, true, false, 50, 70, "",
-         "A purchase for EnterChallenge has a negative price -5"},
-        {"another currency", config::Currency::VideoPoint, 1, true, false, 50, 70, "",
-         "A purchase for EnterChallenge in VideoPoint cannot be paid yet"},
-        {"no hero", config::Currency::Crystal, 1, false, false, 50, 70, "", "No hero to pay the purchase for EnterChallenge"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        test_support::LogCapture log;
-        userdata::MainCharacterData hero;
+class VideoQuests final : public dungeon::DailyQuestLogic {
+public:
+    void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>&) override {
+        updates.push_back(metricId * 100 + value);
+    }
+    std::vector<int32_t> updates;
+};
+
+// A hero with 50 crystals, 70 souls, 40 event coins, 3 video points and the
+// tickets asked for; the consume signals take from the hero as the shell's
+// commands do; the rewarded videos play the script given.
+struct Till {
+    explicit Till(int tickets = 0, bool videoReady = true, std::vector<LocalShowOutcome> script = {}) {
         hero.SetCrystal(50, "test");
         hero.AddSoul(70, "test", userdata::RewardReason::Undifined);
-        Wallet wallet;
-        if (c.hasHero) wallet.hero = &hero;
-        app::ConsumeCrystalSignal consume;
-        std::vector<std::string> sources;
-        consume.AddListener([&](int32_t value, std::string source, helpers::Reason reason) {
+        hero.GetDoravRequestEventData().eventCoin = 40;
+        hero.GetVideoPointData().SetupConfig(0, 99999);
+        hero.GetVideoPointData().SetCurrentKey(3.0f);
+        hero.GetVideoTicketData().SetupConfig(0, 5);
+        hero.GetVideoTicketData().SetCurrentKey(static_cast<float>(tickets));
+        wallet.hero = &hero;
+        consume.AddListener([this](int32_t value, std::string source, helpers::Reason reason) {
             hero.ConsumeCrystal(value, source, reason);
             sources.push_back(source);
         });
-        app::ConsumeSoulSignal consumeSoul;
-        consumeSoul.AddListener([&](int32_t value, std::string source, helpers::Reason reason) {
+        consumeSoul.AddListener([this](int32_t value, std::string source, helpers::Reason reason) {
             hero.ConsumeSoul(value, source, reason);
             sources.push_back(source);
         });
-        dungeon::ShowTooltipPopupSignal tooltip;
-        std::vector<std::string> tooltips;
-        tooltip.AddListener([&tooltips](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
-        bool ran = false;
-        features::CheckAndConsumeResourcesToPurchaseCmd({&wallet, &consume, &consumeSoul, &tooltip})
-            .Execute(c.currency, c.price, [&ran] { ran = true; }, helpers::Reason::EnterChallenge);
-        EXPECT_EQ(ran, c.runs);
-        EXPECT_EQ(hero.GetCrystal(), c.crystalsAfter);
-        EXPECT_EQ(hero.GetSoul(), c.soulsAfter);
-        EXPECT_EQ(tooltips, std::string(c.tooltip).empty() ? std::vector<std::string>{}
-                                                           : std::vector<std::string>{c.tooltip});
-        EXPECT_EQ(sources, c.runs ? std::vector<std::string>{"EnterChallenge"} : std::vector<std::string>{});
-        if (std::string(c.error).empty()) {
-            EXPECT_EQ(log.CountErrors(""), 0);
-        } else {
-            EXPECT_TRUE(log.HasError(c.error));
-        }
+        tooltip.AddListener([this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
+        const auto network = std::make_shared<platform::ads::LocalAdsMediation>([videoReady] { return videoReady; }, script);
+        ads = std::make_shared<features::AdController>(std::vector<std::shared_ptr<features::IAdsService>>{
+            std::make_shared<features::IronSourceAdsService>(network, "key")});
+        ads->Start();
     }
-}
 
-// Video payments heard; they pay when told to.
-class Videos final : public dungeon::VideoPointPurchases {
-public:
-    int32_t GetCurrentVideoPoint() override { return 0; }
-    void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override {
-        asked.push_back(fmt::format("{0} for {1}", price, helpers::EnumToString(reason)));
-        if (pays) onPurchase();
+    features::CheckAndConsumeResourcesToPurchaseCmd::Services Services() {
+        return {&wallet, &consume, &consumeSoul, &tooltip, ads, attribution, metric, quests, [this] { ++saves; }};
     }
-    std::vector<std::string> asked;
-    bool pays = true;
-};
+    // Pays for `reason`; answers how many times the purchase ran.
+    int Pay(Currency currency, int32_t price, helpers::Reason reason = helpers::Reason::EnterChallenge) {
+        int ran = 0;
+        features::CheckAndConsumeResourcesToPurchaseCmd(Services()).Execute(currency, price, [&ran] { ++ran; }, reason);
+        return ran;
+    }
+    int32_t VideoPoints() { return static_cast<int32_t>(hero.GetVideoPointData().CurrentKeyNow()); }
+    int32_t Tickets() { return static_cast<int32_t>(hero.GetVideoTicketData().CurrentKeyNow()); }
+    std::vector<std::string> ShopEvents() const {
+        std::vector<std::string> names;
+        for (const auto& event : analytics->Events())
+            if (event.custom) names.push_back(event.name);
+        return names;
+    }
 
-TEST(CheckAndConsumeResourcesToPurchaseCmd, VideoPointsArePaidThroughTheVideoPayments) {
     userdata::MainCharacterData hero;
     Wallet wallet;
-    wallet.hero = &hero;
     app::ConsumeCrystalSignal consume;
     app::ConsumeSoulSignal consumeSoul;
     dungeon::ShowTooltipPopupSignal tooltip;
-    Videos videos;
-    for (const bool pays : {true, false}) {
-        videos.pays = pays;
-        videos.asked.clear();
-        bool ran = false;
-        features::CheckAndConsumeResourcesToPurchaseCmd({&wallet, &consume, &consumeSoul, &tooltip, &videos})
-            .Execute(config::Currency::VideoPoint, 1, [&ran] { ran = true; }, helpers::Reason::BuyShopTreasure);
-        EXPECT_EQ(videos.asked, std::vector<std::string>{"1 for BuyShopTreasure"});
-        EXPECT_EQ(ran, pays) << "the purchase runs only once the video paid";
+    std::shared_ptr<features::AdController> ads;
+    std::shared_ptr<platform::cloud::RecordingSink> attributionSink = std::make_shared<platform::cloud::RecordingSink>();
+    std::shared_ptr<services::AppsFlyerController> attribution =
+        std::make_shared<services::AppsFlyerController>(attributionSink);
+    std::shared_ptr<platform::cloud::RecordingSink> analytics = std::make_shared<platform::cloud::RecordingSink>();
+    std::shared_ptr<services::Metric> metric = std::make_shared<services::Metric>(analytics);
+    std::shared_ptr<VideoQuests> quests = std::make_shared<VideoQuests>();
+    std::vector<std::string> sources;
+    std::vector<std::string> tooltips;
+    int saves = 0;
+};
+
+TEST(CheckAndConsumeResourcesToPurchaseCmd, EachCurrencyPaysAtOrAboveThePriceAndRefusesBelowIt) {
+    struct Case {
+        const char* name;
+        Currency currency;
+        int32_t price;
+        bool runs;
+        int32_t crystals, souls, coins;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {"enough crystals", Currency::Crystal, 30, true, 20, 70, 40, ""},
+        {"exactly the crystals", Currency::Crystal, 50, true, 0, 70, 40, ""},
+        {"a price of 0", Currency::Crystal, 0, true, 50, 70, 40, ""},
+        {"too few crystals", Currency::Crystal, 51, false, 50, 70, 40, "NOT_ENOUGH_CRYSTAL"},
+        // Each purse is its own: paying souls never touches the crystals.
+        {"enough souls", Currency::Soul, 60, true, 50, 10, 40, ""},
+        {"exactly the souls", Currency::Soul, 70, true, 50, 0, 40, ""},
+        {"too few souls", Currency::Soul, 71, false, 50, 70, 40, "NOT_ENOUGH_SOUL"},
+        {"enough event coins", Currency::EventCoin, 25, true, 50, 70, 15, ""},
+        {"exactly the event coins", Currency::EventCoin, 40, true, 50, 70, 0, ""},
+        {"too few event coins", Currency::EventCoin, 41, false, 50, 70, 40, "NOT_ENOUGH_EVENT_COIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Till till;
+        const test_support::LogCapture log;
+        EXPECT_EQ(till.Pay(c.currency, c.price), c.runs ? 1 : 0);
+        EXPECT_EQ(till.hero.GetCrystal(), c.crystals);
+        EXPECT_EQ(till.hero.GetSoul(), c.souls);
+        EXPECT_EQ(till.hero.GetDoravRequestEventData().eventCoin, c.coins);
+        EXPECT_EQ(till.tooltips, *c.tooltip ? std::vector<std::string>{c.tooltip} : std::vector<std::string>{});
+        const bool purse = c.currency != Currency::EventCoin;
+        EXPECT_EQ(till.sources, c.runs && purse ? std::vector<std::string>{"Challenge.Enter"} : std::vector<std::string>{});
+        EXPECT_EQ(till.hero.GetDoravRequestEventData().previousSpendCoins,
+                  c.runs && c.currency == Currency::EventCoin ? c.price : 0);
+        EXPECT_EQ(log.CountErrors(""), 0);
     }
+}
+
+TEST(CheckAndConsumeResourcesToPurchaseCmd, WhatCannotBePaidIsLoggedAndNothingRuns) {
+    struct Case {
+        const char* name;
+        Currency currency;
+        int32_t price;
+        bool hasHero;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"cash", Currency::Cash, 1, true, "Not support currency: Cash"},
+        {"an unknown currency", static_cast<Currency>(9), 1, true, "Not support currency: 9"},
+        {"a negative crystal price", Currency::Crystal, -5, true, "A purchase for EnterChallenge has a negative price -5"},
+        {"a negative video price", Currency::VideoPoint, -1, true, "A purchase for EnterChallenge has a negative price -1"},
+        {"no hero", Currency::Crystal, 1, false, "No hero to pay the purchase for EnterChallenge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Till till;
+        if (!c.hasHero) till.wallet.hero = nullptr;
+        const test_support::LogCapture log;
+        EXPECT_EQ(till.Pay(c.currency, c.price), 0);
+        EXPECT_TRUE(log.HasError(c.error));
+        EXPECT_TRUE(till.tooltips.empty());
+        EXPECT_EQ(till.hero.GetCrystal(), 50);
+        EXPECT_EQ(till.VideoPoints(), 3);
+    }
+}
+
+// Video points: tickets first, and only while a rewarded video is ready; a
+// ticket pays without a video and says how many are left; otherwise the
+// video pays once it was watched to its reward. Every result of a video
+// reaches the attribution hook; the shop's events hear of the video started
+// and of the purchase rewarded (by the video or a ticket), and the daily
+// quests count each paid purchase as a video watched.
+TEST(CheckAndConsumeResourcesToPurchaseCmd, VideoPointsNeedAReadyVideoAndPayByTicketOrByTheVideo) {
+    const char* watch = "ShopAndIap.ShopAndIapWatchVod";
+    struct Case {
+        const char* name;
+        int tickets;
+        bool ready;
+        std::vector<LocalShowOutcome> script;
+        int32_t price;
+        int runs;
+        int32_t pointsAfter, ticketsAfter;
+        std::vector<std::string> tooltips;
+        size_t attributionEvents;
+        std::vector<std::string> shopEvents;
+    };
+    const Case cases[] = {
+        {"a video rewarded", 0, true, {LocalShowOutcome::Rewarded}, 2, 1, 1, 0, {}, 1,
+         {watch, watch, "shop_show_ad", "shop_rewarded_ad"}},
+        {"a video closed early", 0, true, {LocalShowOutcome::ClosedWithoutReward}, 2, 0, 3, 0,
+         {"VIDEO_REWARD_UNAVAILABLE"}, 1, {watch, watch, "shop_show_ad"}},
+        {"a video that failed", 0, true, {LocalShowOutcome::ShowFailed}, 2, 0, 3, 0, {"VIDEO_REWARD_UNAVAILABLE"}, 1,
+         {watch, watch, "shop_show_ad"}},
+        {"a ticket pays without a video", 1, true, {}, 1, 1, 3, 0, {"VIDEO_TICKET_REMAINING"}, 0, {"shop_rewarded_ad"}},
+        {"tickets first, the rest in points", 2, true, {}, 4, 1, 1, 0, {"VIDEO_TICKET_REMAINING"}, 0, {"shop_rewarded_ad"}},
+        {"no video ready, even with tickets", 2, false, {}, 1, 0, 3, 2, {"VIDEO_REWARD_UNAVAILABLE"}, 0, {}},
+        {"too few points and tickets", 1, true, {}, 5, 0, 3, 1, {"NOT_ENOUGH_VIDEO_POINT"}, 0, {}},
+        {"exactly the points and tickets", 1, true, {}, 4, 1, 0, 0, {"VIDEO_TICKET_REMAINING"}, 0, {"shop_rewarded_ad"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Till till(c.tickets, c.ready, c.script);
+        EXPECT_EQ(till.Pay(Currency::VideoPoint, c.price, helpers::Reason::RefreshDailyQuest), c.runs);
+        EXPECT_EQ(till.VideoPoints(), c.pointsAfter);
+        EXPECT_EQ(till.Tickets(), c.ticketsAfter);
+        EXPECT_EQ(till.tooltips, c.tooltips);
+        EXPECT_EQ(till.attributionSink->Events().size(), c.attributionEvents);
+        EXPECT_EQ(till.ShopEvents(), c.shopEvents);
+        EXPECT_EQ(till.quests->updates, c.runs ? std::vector<int32_t>{901} : std::vector<int32_t>{});
+    }
+}
+
+TEST(CheckAndConsumeResourcesToPurchaseCmd, SpendingsAreBookedUnderTheSourceOfTheirReason) {
+    using helpers::Reason;
+    const std::pair<Reason, const char*> cases[] = {
+        {Reason::Vendor, "Shop.Vendor"},
+        {Reason::RefreshShopvendor, "Shop.RefreshShopVendor"},
+        {Reason::ExpandInventory, "Core.ExpandInventory"},
+        {Reason::BuySkillPoint, "Core.BuySkillPoint"},
+        {Reason::AwakenEquipment, "Core.AwakenEquipment"},
+        {Reason::TrainMastery, "Core.TrainMastery"},
+        {Reason::CraftItem, "Craft.CraftItem"},
+        {Reason::ReforgeEquipment, "Core.ReforgeEquipment"},
+        {Reason::EnhanceAncient, "Core.EnhanceAncient"},
+        {Reason::EnterChallenge, "Challenge.Enter"},
+        {Reason::ShopBlackFriday, "Shop.BlackFriday"},
+        {Reason::EnhanceEquipment, "Shop.BuyFromShop"},
+        {Reason::RefreshLeaderboard, "Shop.BuyFromShop"},
+        {Reason::Resurrection, "Shop.BuyFromShop"},
+    };
+    for (const auto& [reason, source] : cases)
+        EXPECT_EQ(features::CheckAndConsumeResourcesToPurchaseCmd::GetSourceFromReason(reason), source)
+            << helpers::EnumToString(reason);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -100,9 +100,10 @@ TEST_F(ViewVideoAdsPopupTest, IsDrawnOverTheScreen) {
     EXPECT_TRUE(picture->Shows(0x1F, 0x29, 0x37, 0, test_support::PngPicture::Box{400, 200, 880, 520}));
 }
 
-// The video button pays its price through the hero's video points: tickets
-// first, else a rewarded video (ready at once in a developer build, never
-// otherwise); the action runs only when the price was taken.
+// The video button pays its price through the hero's video points, only
+// while a rewarded video is ready (at once in a developer build, never
+// otherwise): tickets first, else the video; the action runs only when the
+// price was taken.
 TEST(ButtonWatchAdsTest, TheActionRunsOnlyWhenThePriceWasTaken) {
     struct Case {
         const char* name;
@@ -116,7 +117,9 @@ TEST(ButtonWatchAdsTest, TheActionRunsOnlyWhenThePriceWasTaken) {
     };
     const Case cases[] = {
         {"too few points", 1, 0, true, false, "Not enough video points", 1, 0},
-        {"tickets pay", 0, 3, false, true, "", 0, 1},
+        {"tickets pay", 0, 3, true, true, "", 0, 1},
+        {"tickets wait for a ready video too", 0, 3, false, false, "No video is available right now. Try again later.", 0,
+         3},
         {"no video outside a developer build", 5, 0, false, false,
          "No video is available right now. Try again later.", 5, 0},
         {"a developer build's video pays from the points", 5, 0, true, true, "", 3, 0},

@@ -62,6 +62,7 @@ void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& finding
         const auto where = fmt::format("doravRequestPacks row '{0}'", key);
         ExpectItemExists(findings, where, pack.itemType, pack.itemValue, configs);
         Expect(findings, where, [&pack = pack] { ShopUtils::GetCurrency(pack.currency); });
+        if (pack.price < 0) findings.push_back(fmt::format("{0}: the price is negative", where));
     }
     for (const auto* rewards : {&events.moreThanCrystalRewards, &events.moreThanSoulRewards}) {
         const char* dictionary = rewards == &events.moreThanCrystalRewards ? "moreThanCrystalRewards"

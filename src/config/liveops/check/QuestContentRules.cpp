@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "config/liveops/CampaignConfig.h"
 #include "config/liveops/DailyLoginConfig.h"
 #include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/DailyQuestMetricsList.h"
 #include "config/liveops/JsonAchievementConfig.h"
 #include "config/liveops/check/LiveOpsContentRules.h"
 #include "config/liveops/check/QuestStringRules.h"
@@ -34,7 +36,16 @@ void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& fi
         const auto where = fmt::format("masterQuests row '{0}'", key);
         ExpectItemExists(findings, where, master.rewardType, master.rewardValue, configs);
         ExpectMasterQuestWindow(findings, where, master);
+        // A day draws every fixed quest and then distinct quests up to the
+        // master quest's count.
+        if (static_cast<size_t>(std::max(0, master.questCount)) > daily.quests.Count())
+            findings.push_back(fmt::format("{0}: a day of {1} quests, but the table has {2}", where, master.questCount,
+                                           daily.quests.Count()));
     }
+    if (daily.masterQuests.Empty()) findings.push_back("masterQuests is empty: no day of quests can be drawn");
+    for (const int32_t metric : MetricsList::kFedIds)
+        if (!daily.metrics.Contains(std::to_string(metric)))
+            findings.push_back(fmt::format("metrics has no row '{0}', which the game feeds", metric));
 }
 
 void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings) {
