@@ -155,10 +155,12 @@ TEST_F(CraftUtilsTest, PredictionsComeFromTheHerosTables) {
     EXPECT_FLOAT_EQ(mainStat->Range[1], 21);
 
     // One or two active skills and a passive one: two or three skills.
-    const auto& weapon = std::get<userdata::EquipmentCollectData>(Recipe(1).item);
+    const auto weaponRecipe = Recipe(1);
+    const auto& weapon = std::get<userdata::EquipmentCollectData>(weaponRecipe.item);
     EXPECT_EQ(utils->GetSkillCountRange(weapon), (std::vector<int32_t>{2, 3}));
     test_support::LogCapture log;
-    const auto& armour = std::get<userdata::EquipmentCollectData>(Recipe(2).item);
+    const auto armourRecipe = Recipe(2);
+    const auto& armour = std::get<userdata::EquipmentCollectData>(armourRecipe.item);
     EXPECT_EQ(utils->GetSkillCountRange(armour), (std::vector<int32_t>{0}));
 }
 
