@@ -24,7 +24,6 @@
 #include "main/game/GameEngine.h"
 #include "main/game/GameHost.h"
 #include "main/game/GamePlatform.h"
-#include "platform/engine/MonotonicClock.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/ScriptedInput.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -113,15 +112,14 @@ GamePlay::GamePlay(const GameOptions& options, std::ostream& out, const FrameWat
 void GamePlay::Run() {
     if (const auto loaded = content_.scenes.LoadScene(kBootScene); !loaded.Ok())
         throw std::runtime_error(CannotStartMessage(loaded.ErrorMessage()));
-    // The machine's own clock: the game's may follow the ticks.
-    const platform::engine::SystemMonotonicClock realTime;
     std::unique_ptr<platform::engine::TickPacer> pacer;
-    if (!options_.fast) pacer = std::make_unique<platform::engine::TickPacer>(realTime);
+    if (!options_.fast) pacer = std::make_unique<platform::engine::TickPacer>(realTime_);
     // The frames before the clocks start (the boot scene, the start-up) are
     // not the simulation's: a stop counts from the clocks' start.
     engine_.loop.Run(platform::engine::StopConditions{options_.frames, options_.seconds,
                                                       [this] { return application_.ClockTickCount(); }},
                      pacer.get());
+    battleTime_.Finish();
 }
 
 void GamePlay::AfterFrame() {
@@ -148,6 +146,7 @@ void GamePlay::AfterFrame() {
     }
     if (run) run->AfterFrame();
     screens_.AfterFrame(scene);
+    battleTime_.AfterFrame(screens_.Shows("Battle"));
     platform_.screenFault.AfterFrame(scene);
     platform_.input->AfterFrame(scene, platform_.device->GetInput());
     if (afterFrame_) afterFrame_(engine_.scene);

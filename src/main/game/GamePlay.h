@@ -6,10 +6,12 @@
 
 #include "app/boot/StartUpWatchdog.h"
 #include "app/run/WorldMapNodeRun.h"
+#include "main/game/BattleStopwatch.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "main/game/GameScreenshot.h"
 #include "main/game/ScreenTrail.h"
+#include "platform/engine/MonotonicClock.h"
 #include "platform/ui/TestDriver.h"
 
 namespace platform::engine {
@@ -75,6 +77,9 @@ private:
     // a node is entered directly.
     platform::engine::ScriptedInput* const road_;
     ScreenTrail screens_;
+    // The machine's own clock: the game's may follow the ticks.
+    const platform::engine::SystemMonotonicClock realTime_;
+    BattleStopwatch battleTime_{realTime_};
     // Headless, nobody else taps the title unless a script walks the road:
     // the game does, once the title invites it.
     platform::ui::TestDriver titleTap_;

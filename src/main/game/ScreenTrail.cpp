@@ -54,4 +54,11 @@ void ScreenTrail::AfterFrame(const platform::engine::Scene& scene) {
     }
 }
 
+bool ScreenTrail::Shows(std::string_view name) const {
+    const std::vector<Screen>& screens = Screens();
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        if (screens[i].name == name) return shown_[i];
+    return false;
+}
+
 }  // namespace app_main

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::engine {
@@ -30,6 +31,8 @@ public:
 
     // Once a frame: tells the screens that came up since the last frame.
     void AfterFrame(const platform::engine::Scene& scene);
+    // The screen of that name showed in the last frame.
+    bool Shows(std::string_view name) const;
 
 private:
     std::ostream& out_;

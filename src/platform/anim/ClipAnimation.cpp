@@ -69,8 +69,22 @@ void ClipAnimation::StopState(ClipState& state) {
     state.fadeOutLeft_ = -1.0f;
 }
 
+template <class Retires>
+void ClipAnimation::RetireCopies(Retires retires) {
+    auto kept = states_.begin();
+    for (auto& state : states_) {
+        if (state->IsQueuedCopy() && retires(*state)) {
+            spareCopies_.push_back(std::move(state));
+            continue;
+        }
+        if (&*kept != &state) *kept = std::move(state);
+        ++kept;
+    }
+    states_.erase(kept, states_.end());
+}
+
 void ClipAnimation::DropQueuedCopies() {
-    std::erase_if(states_, [](const auto& s) { return s->IsQueuedCopy(); });
+    RetireCopies([](const ClipState&) { return true; });
 }
 
 bool ClipAnimation::Play(std::string_view name) {
@@ -89,7 +103,7 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
     if (!(fadeLength > 0.0f)) return Play(name);
     ClipState* target = FindClip(name);
     if (!target) return false;
-    std::erase_if(states_, [](const auto& s) { return s->waiting_; });
+    RetireCopies([](const ClipState& s) { return s.waiting_; });
     for (auto& state : states_) {
         if (state.get() == target || !state->playing_) continue;
         if (state->fadeOutLeft_ < 0.0f || state->fadeOutLeft_ > fadeLength) state->fadeOutLeft_ = fadeLength;
@@ -102,8 +116,22 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
 ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     const ClipState* clip = FindClip(name);
     if (!clip) return nullptr;
-    auto copy = std::make_unique<ClipState>(fmt::format("{0}{1}", clip->Name(), kQueuedSuffix), clip->ClipName(),
-                                            clip->Length(), clip->Loop(), clip->speed);
+    std::unique_ptr<ClipState> copy;
+    if (spareCopies_.empty()) {
+        copy = std::make_unique<ClipState>(std::string(), std::string(), 0.0f, false, 1.0f);
+    } else {
+        copy = std::move(spareCopies_.back());
+        spareCopies_.pop_back();
+    }
+    // Assigned in place, a spare's strings keep their memory.
+    copy->name_.assign(clip->Name()).append(kQueuedSuffix);
+    copy->clipName_.assign(clip->ClipName());
+    copy->length_ = clip->Length();
+    copy->loop_ = clip->Loop();
+    copy->speed = clip->speed;
+    copy->time = 0.0f;
+    copy->playing_ = false;
+    copy->fadeOutLeft_ = -1.0f;
     copy->waiting_ = true;
     ClipState& added = *states_.emplace_back(std::move(copy));
     if (!AnyPlaying()) StartWaitingCopy();
@@ -114,7 +142,7 @@ void ClipAnimation::Stop(std::string_view name) {
     ClipState* state = State(name);
     if (!state) return;
     if (state->IsQueuedCopy()) {
-        std::erase_if(states_, [state](const auto& s) { return s.get() == state; });
+        RetireCopies([state](const ClipState& s) { return &s == state; });
         return;
     }
     StopState(*state);
@@ -152,7 +180,7 @@ void ClipAnimation::Advance(float deltaTime) {
         }
     }
     if (copyEnded) {
-        std::erase_if(states_, [](const auto& s) { return s->IsQueuedCopy() && !s->playing_ && !s->waiting_; });
+        RetireCopies([](const ClipState& s) { return !s.playing_ && !s.waiting_; });
     }
     if (!AnyPlaying()) StartWaitingCopy();
 }

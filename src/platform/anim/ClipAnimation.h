@@ -92,10 +92,17 @@ private:
     ClipState* FindClip(std::string_view name);
     void StopState(ClipState& state);
     void DropQueuedCopies();
+    // Moves the queued copies that `retires` picks out of the states, in
+    // order, to the spares.
+    template <class Retires>
+    void RetireCopies(Retires retires);
     void StartWaitingCopy();
     bool AnyPlaying() const;
 
     std::vector<std::unique_ptr<ClipState>> states_;
+    // Queued copies that ended, kept for the next queue so that queueing
+    // allocates only past the most copies ever queued at once.
+    std::vector<std::unique_ptr<ClipState>> spareCopies_;
     bool drivenByOwner_ = false;
 };
 

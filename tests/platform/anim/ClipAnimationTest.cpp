@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/anim/ClipTable.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::anim {
 namespace GAME_FILE_LOCAL {
@@ -106,6 +107,41 @@ TEST_F(ClipAnimationTest, QueuedWithNothingPlayingStartsAtOnceAndAPlayDropsTheQu
     clips.PlayQueued("Idle");
     clips.Play("Run");
     EXPECT_EQ(clips.States().size(), 4u);
+}
+
+// Ended copies are kept for later queues: a later copy is the clip it
+// copies, from its start, and queueing again allocates nothing.
+TEST_F(ClipAnimationTest, AQueueAfterEndedCopiesStartsFreshWithoutAllocating) {
+    const auto queueRound = [this] {
+        clips.Play("Attack1");
+        ClipState* jump = clips.PlayQueued("Idle_Jump");
+        jump->speed = 3.0f;
+        Steps(6);  // the attack ends, the jump copy plays
+        EXPECT_TRUE(jump->IsPlaying());
+        clips.CrossFade("Run", 0.1f);  // the copy fades out
+        Steps(10);
+        clips.PlayQueued("Idle");
+        clips.Play("Idle_Jump");  // drops the waiting copy
+        Steps(25);                // the jump ends; nothing plays
+        return clips.PlayQueued("Attack1");
+    };
+    ClipState* first = queueRound();
+    Steps(10);
+    ASSERT_EQ(clips.States().size(), 4u);
+    const size_t before = testsupport::AllocationCount();
+    ClipState* again = queueRound();
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Name(), first->Name());
+    EXPECT_EQ(again->ClipName(), "Attack1");
+    EXPECT_FLOAT_EQ(again->Length(), 0.09f);
+    EXPECT_FALSE(again->Loop());
+    EXPECT_FLOAT_EQ(again->speed, 1.0f);
+    EXPECT_FLOAT_EQ(again->time, 0.0f);
+    EXPECT_TRUE(again->IsPlaying());
+    EXPECT_EQ(clips.Current(), again);
+    Steps(5);
+    EXPECT_EQ(clips.States().size(), 4u) << "the copy ended like any copy";
 }
 
 TEST_F(ClipAnimationTest, SwitchedOffNothingAdvances) {

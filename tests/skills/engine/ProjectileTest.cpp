@@ -91,6 +91,18 @@ TEST_F(ProjectileTest, AlliesOnlyWhenEnemiesMayNotBeHit) {
     EXPECT_EQ(Reports(), std::vector<std::string>{"skill ally 5 by 0"});
 }
 
+// Every projectile of a step runs its collision pass before any reports its
+// hits: what one touched must not reach the next one's report.
+TEST_F(ProjectileTest, ProjectilesOfOneStepReportOnlyWhatEachTouched) {
+    world.AddFighter(5, "heroes", {1, 0, 0});
+    world.AddFighter(6, "monsters", {2, 0, 0});
+    Melee(ProjectileTargetFilterParams(0, -1, 0, 10, 100, 0.0f, true, false));
+    Melee(ProjectileTargetFilterParams(1, -1, 0, 10, 100, 0.0f, false, false));
+    skill->Update(kStep);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"skill ally 5 by 0", "skill first hit 6 by 0", "skill hit 6 by 0",
+                                                   "skill ally 5 by 1"}));
+}
+
 TEST_F(ProjectileTest, AVanishedEnemyIsNeverReported) {
     auto hidden = world.AddFighter(2, "monsters", {1, 0, 0});
     world.AddFighter(3, "monsters", {2, 0, 0});

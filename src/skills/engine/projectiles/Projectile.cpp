@@ -30,6 +30,21 @@ bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::
     return static_cast<long long>(std::trunc((a.distance - b.distance) * 1000.0f)) < 0;
 }
 
+// The collision pass's scratch. A pass runs to its end before the next
+// projectile's starts (nothing it calls updates another projectile), so one
+// set per thread serves every projectile: projectiles are made by the
+// hundred in a battle, and the set grows only at the battle's busiest.
+struct CollisionPassScratch {
+    std::vector<Character*> touched;
+    std::vector<Character*> additional;
+    std::vector<Projectile::EnemyWithDistanceToCaster> candidates;
+};
+
+CollisionPassScratch& Scratch() {
+    thread_local CollisionPassScratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
@@ -49,20 +64,24 @@ void Projectile::UpdateCollidedTargets(float dt) {
     UpdateTrajectory(dt);
     if (!collider) collider = GetCollider();
 
+    CollisionPassScratch& scratch = Scratch();
+    std::vector<Character*>& touched = scratch.touched;
+    std::vector<Character*>& additional = scratch.additional;
+    std::vector<EnemyWithDistanceToCaster>& candidates = scratch.candidates;
     touched.clear();
     if (elapsed >= delayHandleObjectCollision && enabledCollision) {
         collision.FindCharactersCollideWith(*collider, touched);
     }
     filteredAllies.clear();
     candidates.clear();
-    ClassifyTouched(touched);
+    ClassifyTouched(touched, candidates);
     if (!candidates.empty()) {
         additional.clear();
         FindAdditionalCollidedCharacters(additional);
-        std::erase_if(additional, [&](Character* extra) { return Holds(touched, extra); });
-        ClassifyTouched(additional);
+        std::erase_if(additional, [&touched](Character* extra) { return Holds(touched, extra); });
+        ClassifyTouched(additional, candidates);
     }
-    SortCandidatesByDistanceToCaster();
+    SortByDistanceToCaster(candidates);
 
     filteredEnemies.clear();
     for (const auto& candidate : candidates) {
@@ -70,7 +89,8 @@ void Projectile::UpdateCollidedTargets(float dt) {
     }
 }
 
-void Projectile::ClassifyTouched(std::span<Character* const> characters) {
+void Projectile::ClassifyTouched(std::span<Character* const> characters,
+                                 std::vector<EnemyWithDistanceToCaster>& candidates) {
     for (Character* character : characters) {
         if (character->Id() == caster.Id()) continue;
         const bool ally = character->Group() == caster.Group();
@@ -81,7 +101,7 @@ void Projectile::ClassifyTouched(std::span<Character* const> characters) {
     }
 }
 
-void Projectile::SortCandidatesByDistanceToCaster() {
+void Projectile::SortByDistanceToCaster(std::vector<EnemyWithDistanceToCaster>& candidates) const {
     const Vector3 from = caster.Position();
     for (auto& candidate : candidates) candidate.distance = DistanceBetween(from, candidate.enemy->Position());
     // Insertion sort: stable, allocation-free, and correct with the coarse

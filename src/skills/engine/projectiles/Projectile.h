@@ -113,8 +113,10 @@ protected:
     Collision& GetCollision() const { return collision; }
 
 private:
-    void ClassifyTouched(std::span<Character* const> touched);
-    void SortCandidatesByDistanceToCaster();
+    // Adds the touched allies to filteredAllies, and those the filter lets
+    // be hit to candidates.
+    void ClassifyTouched(std::span<Character* const> touched, std::vector<EnemyWithDistanceToCaster>& candidates);
+    void SortByDistanceToCaster(std::vector<EnemyWithDistanceToCaster>& candidates) const;
 
     skills::Skill& skill;
     Character& caster;
@@ -134,10 +136,8 @@ private:
     std::vector<Character*> hitEnemiesSoFarBeforeThisCollision;
 
     // Buffers of the per-step passes, kept so a step allocates nothing once
-    // they have grown.
-    std::vector<Character*> touched;
-    std::vector<Character*> additional;
-    std::vector<EnemyWithDistanceToCaster> candidates;
+    // they have grown (the collision pass's own scratch is shared by every
+    // projectile, so that new projectiles need none).
     std::vector<Character*> picked;
     std::vector<Obstacle*> obstacles;
 };
