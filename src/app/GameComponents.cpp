@@ -21,6 +21,8 @@
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -49,6 +51,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
+    features::RegisterRaidPreparationComponents(registry);
+    features::RegisterRaidWinComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -40,6 +40,7 @@ public:
     static constexpr const char* kNode = "node";
     static constexpr const char* kFloor = "floor";
     static constexpr const char* kChallenge = "challenge";
+    static constexpr const char* kRaid = "raid";
     static constexpr const char* kRounds = "rounds";
     static constexpr const char* kFrom = "from";
 
@@ -57,6 +58,7 @@ public:
     //   {"seed": 7, "mode": "node", "node": 3, "from": "title"}
     //   {"seed": 7, "mode": "tower", "floor": 2, "from": "title"}
     //   {"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11, 25], "from": "hub"}
+    //   {"seed": 7, "mode": "raid", "raid": 601, "from": "hub"}
     //   {"seed": 7}   a run that entered nothing
     // The first records' {"seed": 7, "node": 3} reads as node 3 entered
     // from the title.

@@ -7,6 +7,7 @@
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

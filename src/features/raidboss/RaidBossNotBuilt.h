@@ -12,11 +12,6 @@
 // behaviour and mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-class ShowRaidPreparationPopupCmd final : public ui::NotBuiltCommand<ShowRaidPreparationPopupCmd, ShowRaidPreparationPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidPreparationPopupCmd";
-};
-
 class ShowRaidFindPartyPopupCmd final : public ui::NotBuiltCommand<ShowRaidFindPartyPopupCmd, ShowRaidFindPartyPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowRaidFindPartyPopupCmd";
@@ -50,12 +45,6 @@ public:
 class LoadTestRaidSceneCmd final : public ui::NotBuiltCommand<LoadTestRaidSceneCmd, LoadTestRaidSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestRaidSceneCmd";
-};
-
-class RaidPreparationPopup final : public platform::inject::View {};
-class RaidPreparationPopupMediator final : public ui::NotBuiltMediator<RaidPreparationPopupMediator, RaidPreparationPopup> {
-public:
-    static constexpr std::string_view kClassName = "RaidPreparationPopupMediator";
 };
 
 class RaidUserInfoPopup final : public platform::inject::View {};
