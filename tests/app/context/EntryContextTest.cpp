@@ -179,6 +179,7 @@
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopBindingConfig.h"
@@ -1196,7 +1197,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::ShowRaidPreparationPopupCmd>(),
         NameOf<features::ShowRaidFindPartyPopupCmd>(),
         NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
         NameOf<features::ShowRaidUserInfoCmd>(),
@@ -1204,7 +1204,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
         NameOf<features::RaidSeasonTimeLeftMediator>(),
         NameOf<features::RaidPersonalInfoMediator>(),
@@ -1250,7 +1249,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 86u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

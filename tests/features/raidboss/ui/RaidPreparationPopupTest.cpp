@@ -1,0 +1,148 @@
+#include "features/raidboss/ui/RaidPreparationPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/TableFixtures.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
+#include "core/Service.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/RaidLeaderboardCacheData.h"
+#include "features/raidboss/RaidServices.h"
+#include "helpers/PlayerPrefsX.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
+#include "support/core/LogCapture.h"
+#include "support/ui/ShellWorld.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using features::RaidPreparationPopup;
+using userdata::RaidDifficulty;
+
+constexpr const char* kPopup = "UI_Camera2/RaidPreparationPopup";
+
+std::string At(const char* part) { return std::string(kPopup) + "/" + part; }
+
+// The shipped preparation screen in the game's application context, opened
+// by its show signal on an empty leaderboard cache; the searches, entries
+// and requests it dispatches are written down.
+class RaidPreparationPopupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The requests, searches and entries are written down instead of
+        // sent to a cloud.
+        auto log = seen;
+        // As the leaderboard command does, a request is booked at once.
+        Record<features::GetRaidLeaderboardDataSignal>([this, log](RaidDifficulty d) {
+            log->push_back(std::string("board ") + userdata::RaidDifficultyName(d));
+            cache->SetHasRequestedLeaderboard(d);
+        });
+        Record<features::LoadSeasonalRewardsStatusSignal>([log](features::LoadSeasonalRewardsStatusParameter p) {
+            for (RaidDifficulty d : p.difficulties) log->push_back(std::string("claim state ") + userdata::RaidDifficultyName(d));
+        });
+        Record<features::LoadRaidRankDataSignal>([log](features::LoadRaidRankDataParameter) { log->push_back("ranks"); });
+        Record<features::FindRaidPartySignal>([log](features::FindPartyParameter p) {
+            log->push_back(std::string(p.isSingleMode ? "search alone " : "search a party ") + std::to_string(p.room.id));
+        });
+        Record<features::CheckEnterRaidOfflineSignal>([log](std::shared_ptr<const config::RaidBossConfig::Room> room) {
+            log->push_back("offline " + std::to_string(room ? room->id : 0));
+        });
+        const auto clock = world.Binder().TryGet<platform::engine::TimeSource>();
+        ASSERT_NE(clock, nullptr);
+        cache = std::make_shared<features::RaidLeaderboardCacheData>(*clock, world.Binder().Get<features::GetRaidLeaderboardDataSignal>());
+        core::Service::Set(cache);
+    }
+    template <class S, class F>
+    void Record(F listener) {
+        world.Binder().Unbind<S>();
+        auto signal = std::make_shared<S>();
+        signal->AddListener(std::move(listener));
+        world.Binder().Bind<S>().ToValue(signal);
+    }
+    void TearDown() override { core::Service::Unset<features::RaidLeaderboardCacheData>(); }
+
+    RaidPreparationPopup& Open() {
+        world.Get<features::ShowRaidPreparationPopupSignal>().Dispatch();
+        world.Frames(2);
+        world.Opened();
+        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPopup);
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<RaidPreparationPopup>();
+    }
+    bool TabOn(const char* tab) { return world.IsShown(At("Tabs/") + tab + "/Active"); }
+
+    ui_test::ShellWorld world;
+    std::shared_ptr<features::RaidLeaderboardCacheData> cache;
+    std::shared_ptr<std::vector<std::string>> seen = std::make_shared<std::vector<std::string>>();
+};
+
+// The shipped raid tops out at Hell: the Insane tab is hidden and never
+// selected. The screen opens on the hero's last difficulty, clears the raid
+// button's badge, asks for that board and the hero's ranks at the end of the
+// opening frame, and shows the room's stamina on both starts.
+TEST_F(RaidPreparationPopupTest, OpensOnTheLastDifficultyWithTheTabsTheTableOpens) {
+    world.Hero().GetRaidData().SetLastDifficulty(RaidDifficulty::Hard);
+    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY, true);
+    RaidPreparationPopup& popup = Open();
+    EXPECT_FALSE(helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY, true));
+    EXPECT_EQ(popup.curDifficulty, RaidDifficulty::Hard);
+    EXPECT_TRUE(TabOn("Hard"));
+    EXPECT_FALSE(TabOn("Normal"));
+    EXPECT_FALSE(world.IsShown(At("Tabs/Insane")));
+    EXPECT_EQ(world.Driver().Text(At("Tabs/Hell/Idle")), "Hell");
+    EXPECT_EQ(*seen, (std::vector<std::string>{"board Hard", "claim state Hard", "ranks"}));
+    ASSERT_TRUE(popup.roomData);
+    EXPECT_EQ(popup.roomData->id, 602);
+    EXPECT_EQ(world.Driver().Text(At("StartOffline/Stamina")), "-10");
+    EXPECT_EQ(world.Driver().Text(At("StartOnline/Stamina")), "-10");
+
+    seen->clear();
+    popup.SelectTab(RaidDifficulty::Insane);
+    EXPECT_EQ(popup.curDifficulty, RaidDifficulty::Hard);
+    for (const char* tab : {"Normal", "Hard", "Hell"}) EXPECT_FALSE(TabOn(tab)) << tab;
+    EXPECT_TRUE(seen->empty());
+}
+
+// A chosen tab is the hero's last difficulty at once; its board is asked
+// for only while it never was, its claim state every time.
+TEST_F(RaidPreparationPopupTest, ATabChoiceIsKeptAndAsksItsBoardOnce) {
+    RaidPreparationPopup& popup = Open();
+    seen->clear();
+    ASSERT_TRUE(world.Driver().Tap(At("Tabs/Hell")));
+    EXPECT_EQ(popup.curDifficulty, RaidDifficulty::Hell);
+    EXPECT_EQ(world.Hero().GetRaidData().GetLastDifficulty(), RaidDifficulty::Hell);
+    ASSERT_TRUE(popup.roomData);
+    EXPECT_EQ(popup.roomData->id, 603);
+    world.Driver().Tap(At("Tabs/Normal"));
+    world.Driver().Tap(At("Tabs/Hell"));
+    // Normal's board was asked for at the opening.
+    EXPECT_EQ(*seen, (std::vector<std::string>{"board Hell", "claim state Hell", "claim state Normal", "claim state Hell"}));
+}
+
+// Alone with rewards is a party search in single mode; with the single
+// play's rewards off it is the offline entry; the party start searches.
+TEST_F(RaidPreparationPopupTest, TheStartsSearchOrEnterTheChosenRoom) {
+    Open();
+    seen->clear();
+    ASSERT_TRUE(world.Driver().Tap(At("StartOffline")));
+    ASSERT_TRUE(world.Driver().Tap(At("StartOnline")));
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/data/config/RaidBossConfig.json");
+    platform::json::Json rows = platform::json::Parse(std::string(std::istreambuf_iterator<char>(shipped), {}));
+    rows["constants"]["0"]["disableSingleModeReward"] = true;
+    const auto table = config_test::LoadTable<config::RaidBossConfig>(platform::json::Dump(rows));
+    world.Binder().Get<features::RaidServices>()->table = [table] { return table; };
+    world.Driver().Tap(At("StartOffline"));
+    EXPECT_EQ(*seen, (std::vector<std::string>{"search alone 601", "search a party 601", "offline 601"}));
+}
+
+}  // namespace GAME_FILE_LOCAL
