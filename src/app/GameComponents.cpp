@@ -22,6 +22,7 @@
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
@@ -52,6 +53,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
+    features::RegisterRaidPreparationViewComponents(registry);
     features::RegisterRaidWinComponents(registry);
 }
 

@@ -53,18 +53,6 @@ public:
     static constexpr std::string_view kClassName = "RaidUserInfoPopupMediator";
 };
 
-class RaidSeasonTimeLeftView final : public platform::inject::View {};
-class RaidSeasonTimeLeftMediator final : public ui::NotBuiltMediator<RaidSeasonTimeLeftMediator, RaidSeasonTimeLeftView> {
-public:
-    static constexpr std::string_view kClassName = "RaidSeasonTimeLeftMediator";
-};
-
-class RaidPersonalInfoView final : public platform::inject::View {};
-class RaidPersonalInfoMediator final : public ui::NotBuiltMediator<RaidPersonalInfoMediator, RaidPersonalInfoView> {
-public:
-    static constexpr std::string_view kClassName = "RaidPersonalInfoMediator";
-};
-
 class RaidGlobalProgressView final : public platform::inject::View {};
 class RaidGlobalProgressMediator final : public ui::NotBuiltMediator<RaidGlobalProgressMediator, RaidGlobalProgressView> {
 public:

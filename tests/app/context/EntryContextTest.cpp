@@ -180,6 +180,7 @@
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopBindingConfig.h"
@@ -1205,8 +1206,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
-        NameOf<features::RaidSeasonTimeLeftMediator>(),
-        NameOf<features::RaidPersonalInfoMediator>(),
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -1249,7 +1248,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 84u);
+    EXPECT_EQ(notBuilt.size(), 82u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

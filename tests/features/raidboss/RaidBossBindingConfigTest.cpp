@@ -12,6 +12,7 @@
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidBossSignals.h"

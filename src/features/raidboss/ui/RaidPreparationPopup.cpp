@@ -15,6 +15,7 @@
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/EnumNames.h"
@@ -128,6 +129,7 @@ void RaidPreparationPopup::Show() {
     // No device is a tester's, so the season's code is never shown.
     parts::SetText(lb_seasonName, RaidUtils::GetCurrentSeasonName(seasonalCode));
     SelectTab(curDifficulty);
+    if (auto* info = parts::ComponentOf<RaidPersonalInfoView>(PersonalInfoView)) info->Show(curDifficulty);
     time = DELAY;
 }
 
@@ -141,6 +143,8 @@ void RaidPreparationPopup::OnChangeTab(RaidDifficulty tabType) {
     if (cache && !cache->HasRequestedLeaderboard(curDifficulty)) Dispatch<GetRaidLeaderboardDataSignal>(curDifficulty);
     ShowLeaderboard(curDifficulty);
     OnChangeDifficulty(RaidTypeExtends::ConvertToScenarioDifficulty(tabType));
+    if (auto* info = parts::ComponentOf<RaidPersonalInfoView>(PersonalInfoView)) info->Show(curDifficulty);
+    if (auto* season = parts::ComponentOf<RaidSeasonTimeLeftView>(SeasonTimeLeftView)) season->Show(curDifficulty);
     Dispatch<LoadSeasonalRewardsStatusSignal>(LoadSeasonalRewardsStatusParameter{{curDifficulty}, nullptr});
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/raidboss/RaidServices.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -143,6 +145,78 @@ TEST_F(RaidPreparationPopupTest, TheStartsSearchOrEnterTheChosenRoom) {
     world.Binder().Get<features::RaidServices>()->table = [table] { return table; };
     world.Driver().Tap(At("StartOffline"));
     EXPECT_EQ(*seen, (std::vector<std::string>{"search alone 601", "search a party 601", "offline 601"}));
+}
+
+// The hero's record in the chosen difficulty: the season's battles, kills
+// and time played (held in milliseconds), the room's suggested power, the
+// rank; the entry count only when entries are limited per difficulty,
+// which the shipped table does not do.
+TEST_F(RaidPreparationPopupTest, ThePersonalInfoShowsTheRecordOfTheChosenDifficulty) {
+    userdata::RaidData& record = world.Hero().GetRaidData();
+    userdata::RaidProgress& hard = record.GetProgress(RaidDifficulty::Hard);
+    hard.BattleCount(7);
+    hard.BossKilled(3);
+    hard.TotalPlayTime((3 * 3600 + 25 * 60) * 1000);
+    hard.Rank(12);
+    Open();
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/Difficulty")), "Normal");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/PowerRecommend")), "1,000");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/BattleCount")), "0");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/Rank/Text")), "Unranked");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/RewardBonus")), "0 %");
+    EXPECT_FALSE(world.IsShown(At("PersonalInfo/EntryContainer")));
+    ASSERT_TRUE(world.Driver().Tap(At("Tabs/Hard")));
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/Difficulty")), "Hard");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/PowerRecommend")), "3,000");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/BattleCount")), "7");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/BossKill")), "3");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/PlayedTime")), "3h 25m");
+    EXPECT_EQ(world.Driver().Text(At("PersonalInfo/Rank/Text")), "12");
+}
+
+// The season's reward button claims only a known unclaimed reward of a
+// previous-season rank of 1 or more; otherwise it opens the reward list.
+TEST_F(RaidPreparationPopupTest, TheSeasonRewardButtonClaimsOnlyAKnownUnclaimedRankedReward) {
+    Record<features::ClaimRaidEndSeasonRewardSignal>(
+        [this](userdata::RaidLeagueRankData rank) { seen->push_back("claim rank " + std::to_string(rank.rank)); });
+    Record<features::ShowRaidSeasonalRewardPopupSignal>([this](int32_t season) { seen->push_back("list of season " + std::to_string(season)); });
+    struct Case {
+        const char* label;
+        std::optional<int32_t> previousRank;  // none: no previous season's ranks
+        std::optional<bool> claimed;          // none: the status was never read
+        const char* tap;
+    };
+    const Case cases[] = {
+        {"no previous season", std::nullopt, false, "list"},
+        {"unranked then", -1, false, "list"},
+        {"ranked, status unknown", 3, std::nullopt, "list"},
+        {"ranked, claimed", 3, true, "list"},
+        {"ranked, unclaimed", 3, false, "claim rank 3"},
+    };
+    Open();
+    platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), At("SeasonTimeLeft").c_str());
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<features::RaidSeasonTimeLeftView>();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        userdata::RaidData fresh;
+        world.Hero().GetRaidData() = fresh;
+        userdata::RaidData& record = world.Hero().GetRaidData();
+        if (c.previousRank) {
+            userdata::RaidSeasonRankData previous;
+            previous.SetRankData({RaidDifficulty::Normal, *c.previousRank});
+            record.SetPreviousSeasonRank(previous);
+        }
+        if (c.claimed) record.SetClaimedEndSeasonReward(RaidDifficulty::Normal, *c.claimed);
+        view->Show(RaidDifficulty::Normal);
+        const bool claims = std::string(c.tap) != "list";
+        EXPECT_EQ(view->IsSparkShown(), claims);
+        seen->clear();
+        ASSERT_TRUE(world.Driver().Tap(At("SeasonTimeLeft/Reward")));
+        ASSERT_EQ(seen->size(), 1u);
+        EXPECT_EQ(seen->front(), claims ? std::string(c.tap) : "list of season 1");
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
