@@ -21,6 +21,7 @@
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
+#include "features/raidboss/ui/RaidLeaderboardViews.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/raidboss/ui/RaidWinPopup.h"
@@ -53,6 +54,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
+    features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);
     features::RegisterRaidWinComponents(registry);
 }

@@ -10,11 +10,13 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
+#include "features/raidboss/ui/RaidLeaderboardViews.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -149,7 +151,14 @@ void RaidPreparationPopup::OnChangeTab(RaidDifficulty tabType) {
 }
 
 void RaidPreparationPopup::ShowLeaderboard(RaidDifficulty difficulty) {
-    (void)difficulty;
+    auto* list = parts::ComponentOf<RaidLeaderboardContainer>(LeaderboardContainer);
+    if (list == nullptr) return;
+    const auto cache = raid && raid->leaderboards ? raid->leaderboards() : nullptr;
+    const std::vector<RaidLeaderboardRowData> rows = cache ? cache->GetRowDatas(difficulty) : std::vector<RaidLeaderboardRowData>{};
+    const bool answered = cache && cache->HasGetLeaderboardDataFromServer(difficulty);
+    list->SetLoading(rows.empty() && !answered);
+    list->SetNotAvailable(rows.empty() && answered);
+    list->Show(rows);
 }
 
 void RaidPreparationPopup::OnChangeDifficulty(config::ScenarioDifficulty scenarioDifficulty) {
@@ -182,7 +191,10 @@ void RaidPreparationPopup::RefreshLeaderBoard() {
     Dispatch<CheckAndConsumeResourcesToPurchaseSignal>(
         config::Currency::VideoPoint, kRefreshPrice,
         [this] {
-            ShowLeaderboard(curDifficulty);
+            if (auto* list = parts::ComponentOf<RaidLeaderboardContainer>(LeaderboardContainer)) {
+                list->Init();
+                list->Show({});
+            }
             Dispatch<GetRaidLeaderboardDataSignal>(curDifficulty);
         },
         helpers::Reason::RefreshLeaderboard);

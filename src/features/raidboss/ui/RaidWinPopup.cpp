@@ -15,6 +15,7 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidServices.h"

@@ -1,5 +1,6 @@
 #include "features/raidboss/ui/RaidPreparationPopup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,7 +16,13 @@
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/raidboss/RaidServices.h"
+#include "features/raidboss/ui/RaidLeaderboardViews.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
+#include "features/arena/ui/ArenaLeaderboardViews.h"
+#include "features/raidboss/RaidCloudRecords.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/Widget.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -217,6 +224,62 @@ TEST_F(RaidPreparationPopupTest, TheSeasonRewardButtonClaimsOnlyAKnownUnclaimedR
         ASSERT_EQ(seen->size(), 1u);
         EXPECT_EQ(seen->front(), claims ? std::string(c.tap) : "list of season 1");
     }
+}
+
+std::vector<features::raid::UserInfo> Board(int count) {
+    std::vector<features::raid::UserInfo> board;
+    for (int i = 0; i < count; ++i)
+        board.push_back({"user" + std::to_string(i), 4, 2 + i, 60000, "Player " + std::to_string(i), 2, 20, 1500 + i, i + 1, "FR"});
+    return board;
+}
+
+// The board of the chosen difficulty: loading until the cloud answers, the
+// not-available text for an answered empty board, else its first fifty
+// players tinted by place; a player without an id is refused with the
+// tooltip of status 110 and opens no profile, another opens its profile
+// with the record its row showed.
+TEST_F(RaidPreparationPopupTest, TheBoardShowsTheFirstFiftyPlayersAndOpensTheirProfiles) {
+    Record<features::ShowRaidUserInfoSignal>([this](features::ShowRaidUserInfoParameter p) {
+        seen->push_back(fmt::format("profile {0}: {1} battles, {2} kills, {3} ms", p.userId, p.battleCount, p.bossKill, p.totalPlayTime));
+    });
+    Record<dungeon::ShowTooltipPopupSignal>([this](dungeon::ShowTooltipParameter p) { seen->push_back("tooltip " + p.message); });
+    Open();
+    auto* list = platform::ui::FindByPath(world.Scene(), At("Leaderboard").c_str())->GetComponent<features::RaidLeaderboardContainer>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->RowViews.size(), 50u);
+    EXPECT_TRUE(world.IsShown(At("Leaderboard/LoadingFx")));
+    EXPECT_EQ(list->ShownRows(), 0);
+
+    cache->UpdateLeaderboard(RaidDifficulty::Normal, {});
+    cache->SetHasGetLeaderboardDataFromServer(RaidDifficulty::Normal, true);
+    world.Get<features::OnUpdateRaidLeaderboardSignal>().Dispatch();
+    EXPECT_FALSE(world.IsShown(At("Leaderboard/LoadingFx")));
+    EXPECT_TRUE(world.IsShown(At("Leaderboard/NotAvailable")));
+
+    std::vector<features::raid::UserInfo> board = Board(60);
+    board[1].userId.clear();
+    cache->UpdateLeaderboard(RaidDifficulty::Normal, board);
+    world.Get<features::OnUpdateRaidLeaderboardSignal>().Dispatch();
+    EXPECT_FALSE(world.IsShown(At("Leaderboard/NotAvailable")));
+    EXPECT_EQ(list->ShownRows(), 50);
+    const std::string row0 = At("Leaderboard/Scroll/Table/Row0/");
+    EXPECT_EQ(world.Driver().Text(row0 + "Index"), "1.");
+    EXPECT_EQ(world.Driver().Text(row0 + "Name"), "Player 0");
+    EXPECT_EQ(world.Driver().Text(row0 + "Power"), "1,500");
+    EXPECT_EQ(world.Driver().Text(row0 + "Kill"), "2 kills");
+    EXPECT_EQ(world.Driver().Text(row0 + "DivisionPoint"), "1");
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(platform::ui::parts::WidgetOf(list->RowViews[static_cast<std::size_t>(i)]->sp_bg)->color,
+                  features::ArenaLeaderboardRowView::BgColor(i));
+    }
+    seen->clear();
+    world.Driver().Tap(At("Leaderboard/Scroll/Table/Row1"));
+    world.Driver().Tap(At("Leaderboard/Scroll/Table/Row0"));
+    ASSERT_EQ(seen->size(), 2u);
+    EXPECT_EQ((*seen)[0].rfind("tooltip ", 0), 0u);
+    EXPECT_NE((*seen)[0].find("(110)"), std::string::npos) << (*seen)[0];
+    EXPECT_EQ((*seen)[1], "profile user0: 4 battles, 2 kills, 60000 ms");
 }
 
 }  // namespace GAME_FILE_LOCAL
