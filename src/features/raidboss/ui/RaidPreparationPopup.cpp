@@ -58,10 +58,6 @@ core::Routine AskAtEndOfFrame(std::shared_ptr<RaidServices> raid, std::shared_pt
 
 std::string RaidPreparationTabView::GetTabName(RaidDifficulty type) { return DifficultyTabName(userdata::RaidDifficultyName(type)); }
 
-std::string RaidPreparationDifficultyButton::GetTabName(config::ScenarioDifficulty type) {
-    return DifficultyTabName(helpers::EnumToString(type));
-}
-
 namespace raid_tabs {
 
 void InitTabs(const std::vector<platform::engine::ObjectHandle>& tabs, const config::RaidBossConfig* table,
@@ -281,9 +277,6 @@ void RegisterRaidPreparationComponents(platform::engine::ComponentRegistry& regi
     });
     registry.Register("RaidPreparationTabView", [](SceneObject& o, const ComponentFields& f) {
         ui::AbsTabView<userdata::RaidDifficulty>::Link(o.AddComponent<RaidPreparationTabView>(), f);
-    });
-    registry.Register("RaidPreparationDifficultyButton", [](SceneObject& o, const ComponentFields& f) {
-        ui::AbsTabView<config::ScenarioDifficulty>::Link(o.AddComponent<RaidPreparationDifficultyButton>(), f);
     });
 }
 

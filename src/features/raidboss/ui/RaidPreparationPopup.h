@@ -35,13 +35,6 @@ public:
     std::string GetTabName(userdata::RaidDifficulty type) override;
 };
 
-// The same tab over the table's difficulty scale; templates may carry it.
-class RaidPreparationDifficultyButton final : public ui::AbsTabView<config::ScenarioDifficulty> {
-public:
-    std::string GetTabName(config::ScenarioDifficulty type) override;
-    void Hide() { Owner().SetActive(false); }
-};
-
 // The raid's difficulty tabs: the four tabs in the order Normal, Hard,
 // Hell, Insane; a tab above the table's highest difficulty is hidden and
 // never matches a selection, the others call `select` when chosen.
