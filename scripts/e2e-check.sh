@@ -387,6 +387,30 @@ PY
   exit 1
 fi
 
+# The raid's battle (raid-battle.jsonl, on the raid account): room 601
+# alone and won, so the cloud counts one battle and one boss killed on
+# Normal, the account one entry less of the day's and of Normal's, and the
+# battle's time played.
+if ! raid_won=$(python3 - "$work/raid-battle.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+                  "$work/raid-battle.data/data/playerInfo2.data" <<'PY'
+import json, sqlite3, sys
+cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
+hero = sys.argv[2] + "_Mina_0"
+(season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'raid'").fetchone()
+normal = cloud.execute("SELECT bc, bk FROM raid_progress WHERE season = ? AND uid = ? AND di = 1", (season, hero)).fetchone()
+if normal != (1, 1): sys.exit("the cloud counts %s battles and bosses killed on Normal, not (1, 1)" % (normal,))
+account = json.loads(json.loads(open(sys.argv[3], encoding="utf-8-sig").read()))
+raid = account["MainCharacterCollectDatas"][0]["raidData"]
+if raid["dailyEntry"]["curKey"] != 4 or raid["entries"]["Normal"]["curKey"] != 4 or raid["totalLocalPlayedTime"] <= 0:
+    sys.exit("the raid record holds %s entries today, %s of Normal and %s s played"
+             % (raid["dailyEntry"]["curKey"], raid["entries"]["Normal"]["curKey"], raid["totalLocalPlayedTime"]))
+print(raid["totalLocalPlayedTime"])
+PY
+); then
+  echo "e2e check: FAILED: the raid's battle left no won battle in the cloud and the account" >&2
+  exit 1
+fi
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.
@@ -473,4 +497,5 @@ fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
      "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \
      "the music switched off stays off; the challenge account's hub counts its $kept pieces;" \
-     "the arena account joined arena season $arena_joined, the raid account raid season $raid_joined"
+     "the arena account joined arena season $arena_joined, the raid account raid season $raid_joined" \
+     "and won room 601 in ${raid_won} s"

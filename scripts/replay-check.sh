@@ -12,7 +12,10 @@
 #     the script's first line names, from the versus screen to its outcome;
 #   - node 1 again, entered straight from the title by a hero wearing a
 #     cosmetic wing: the challenge account after the gift codes of
-#     tests/fixtures/replay/wear-wing.codes and tests/fixtures/replay/wear-wing.jsonl.
+#     tests/fixtures/replay/wear-wing.codes and tests/fixtures/replay/wear-wing.jsonl;
+#   - raid room 601, walked to from the hub by tests/e2e/raid-battle.jsonl
+#     on the raid account scripts/challenge-account.sh makes from the
+#     challenge account (its entry and party search on the local cloud).
 # A difference names the first step and entity that differ. A record of one
 # mode given with another mode's option must be refused, naming both.
 #
@@ -41,6 +44,9 @@ clock=2026-06-01T09:00:00Z
 # title through the hub takes about ten seconds before its battle.
 seconds=20
 daily_seconds=40
+# The raid's walk from the title through the hub, the cloud link and the
+# raid's screen takes about ten seconds, its battle about half a minute.
+raid_seconds=60
 [ "$clock_fault" = 1 ] && seconds=5
 [ -x "$game" ] || { echo "replay check: there is no game at $game (build it first)" >&2; exit 2; }
 
@@ -76,7 +82,8 @@ play() {
 # check_mode NAME KIND SECONDS [OPTIONS...]: the mode's first run, its
 # second run recorded to $work/NAME.input and the replay of that record
 # alone (its seed and entry come from it). The first run's battle must be
-# of KIND ("World-map node", "Tower floor" or "Daily challenge"); `matched`
+# of KIND ("World-map node", "Tower floor", "Daily challenge" or "Raid
+# room"); `matched`
 # gets its name ("tower floor 1 (898 steps)") when the other two write its
 # state hash.
 differences=0
@@ -88,7 +95,7 @@ check_mode() {
   play "$name.second" "$run_seconds" "$@" --record "$work/$name.input"
   play "$name.replay" "$run_seconds" --script "$work/$name.input"
   local entered
-  entered=$(grep -m 1 -E '^(World-map node|Tower floor|Daily challenge|Arena duel): ' "$work/$name.first.out" || true)
+  entered=$(grep -m 1 -E '^(World-map node|Tower floor|Daily challenge|Arena duel|Raid room): ' "$work/$name.first.out" || true)
   if [ "${entered%%:*}" != "$kind" ]; then
     echo "replay check: the $name run entered '${entered:-no battle}', not a $kind" >&2
     exit 2
@@ -163,6 +170,11 @@ WORN
   { echo "replay check: the worn-wing account wears no wing" >&2; exit 2; }
 ACCOUNT=winged check_mode wing "World-map node" "$seconds" --seed "$seed" --node 1 --script "$script"
 
+scripts/challenge-account.sh --arena "$work/challenge.account" "$work/arena.account" "$build_dir" >"$work/arena.out" &&
+  scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" >"$work/raid.out" ||
+  { echo "replay check: the raid account could not be made" >&2; exit 2; }
+ACCOUNT=raid check_mode raid "Raid room" "$raid_seconds" --seed "$seed" --script "$PWD/tests/e2e/raid-battle.jsonl"
+
 if [ "$differences" -gt 0 ]; then
   echo "replay check: FAILED: the same seed and input played different battles" >&2
   exit 1
@@ -186,6 +198,8 @@ refused arena-as-node "the script is a record of arena duel with " --script "$wo
 daily=$(grep -m 1 '^Daily challenge: ' "$work/daily.first.out")
 refused daily-as-floor "the script is a record of daily challenge ${daily#*: }, but --floor 1 was given" \
   --script "$work/daily.input" --floor 1
+refused raid-as-node "the script is a record of raid room 601, but --node 1 was given" --script "$work/raid.input" --node 1
 
 echo "replay check: each second run and the replay of its record match the first: ${matched[0]}," \
-     "${matched[1]}, ${matched[2]}, ${matched[3]} and, with a worn wing, ${matched[4]}; a record given another mode's option is refused"
+     "${matched[1]}, ${matched[2]}, ${matched[3]}, with a worn wing, ${matched[4]}, and ${matched[5]}; a record given" \
+     "another mode's option is refused"

@@ -24,6 +24,10 @@
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
+#include "features/raidboss/ui/RaidLeaderboardViews.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
+#include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
@@ -55,6 +59,10 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
+    features::RegisterRaidPreparationComponents(registry);
+    features::RegisterRaidLeaderboardComponents(registry);
+    features::RegisterRaidPreparationViewComponents(registry);
+    features::RegisterRaidWinComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -26,26 +26,25 @@ struct ModeNames {
     const char* option;
 };
 
-constexpr std::array<ModeNames, 3> kModes{{
+constexpr std::array<ModeNames, 4> kModes{{
     {RunEntry::Mode::Node, "node", RunInputScript::kNode, "--node"},
     {RunEntry::Mode::TowerFloor, "tower", RunInputScript::kFloor, "--floor"},
     {RunEntry::Mode::DailyChallenge, "daily", RunInputScript::kChallenge, nullptr},
+    {RunEntry::Mode::RaidRoom, "raid", RunInputScript::kRaid, nullptr},
 }};
 
 const ModeNames& NamesOf(RunEntry::Mode mode) {
     return *std::find_if(kModes.begin(), kModes.end(), [mode](const ModeNames& names) { return names.mode == mode; });
 }
 
-constexpr std::array<const char*, 11> kOpeningKeys{
-    RunInputScript::kSeed,  RunInputScript::kMode,   RunInputScript::kNode,     RunInputScript::kFloor,
-    RunInputScript::kChallenge, RunInputScript::kRounds, RunInputScript::kFrom, RunInputScript::kArena,
-    RunInputScript::kTier,  RunInputScript::kDivision, RunInputScript::kRank};
+constexpr std::array<const char*, 12> kOpeningKeys{
+    RunInputScript::kSeed,   RunInputScript::kMode,  RunInputScript::kNode, RunInputScript::kFloor,
+    RunInputScript::kChallenge, RunInputScript::kRaid, RunInputScript::kRounds, RunInputScript::kFrom,
+    RunInputScript::kArena,  RunInputScript::kTier,  RunInputScript::kDivision, RunInputScript::kRank};
 
 // The keys only an arena duel's opening line has.
 constexpr std::array<const char*, 4> kDuelKeys{RunInputScript::kArena, RunInputScript::kTier, RunInputScript::kDivision,
                                                RunInputScript::kRank};
-
-
 
 // The whole number in [low, INT32_MAX], or the refusal naming the key.
 int32_t WholeNumber(const Json& value, const char* key, int64_t low) {
@@ -163,7 +162,7 @@ void RunInputScript::ReadOpening(const Json& line) {
     const auto mode = line.find(kMode);
     if (mode == line.end()) {
         // The first records named only a node, entered from the title.
-        for (const char* key : {kFloor, kChallenge, kRounds, kFrom}) {
+        for (const char* key : {kFloor, kChallenge, kRaid, kRounds, kFrom}) {
             if (line.contains(key))
                 throw platform::Error(fmt::format("has '{0}', which only a record that names its '{1}' has", key, kMode));
         }
@@ -173,7 +172,7 @@ void RunInputScript::ReadOpening(const Json& line) {
     const auto names = std::find_if(kModes.begin(), kModes.end(), [&mode](const ModeNames& names) {
         return mode->is_string() && mode->get_ref<const std::string&>() == names.word;
     });
-    if (names == kModes.end()) throw platform::Error("needs a 'mode' of \"node\", \"tower\" or \"daily\"");
+    if (names == kModes.end()) throw platform::Error("needs a 'mode' of \"node\", \"tower\", \"daily\" or \"raid\"");
     RunEntry entry{names->mode, 0, {}};
     for (const ModeNames& other : kModes) {
         if (&other != &*names && line.contains(other.idKey))

@@ -40,6 +40,7 @@ public:
     static constexpr const char* kNode = "node";
     static constexpr const char* kFloor = "floor";
     static constexpr const char* kChallenge = "challenge";
+    static constexpr const char* kRaid = "raid";
     static constexpr const char* kRounds = "rounds";
     static constexpr const char* kFrom = "from";
     static constexpr const char* kArena = "arena";
@@ -66,6 +67,7 @@ public:
     //        whose hero snapshot the file holds (a relative file is looked
     //        for in the current folder, then in the game's folder); the
     //        tier, division and rank are GOLD, 3 and 0 unless given
+    //   {"seed": 7, "mode": "raid", "raid": 601, "from": "hub"}
     //   {"seed": 7}   a run that entered nothing
     // The first records' {"seed": 7, "node": 3} reads as node 3 entered
     // from the title.

@@ -10,6 +10,7 @@ std::string RunEntry::Name() const {
         case Mode::TowerFloor: return fmt::format("tower floor {0}", id);
         case Mode::DailyChallenge: return fmt::format("daily challenge {0}", id);
         case Mode::ArenaDuel: return fmt::format("arena duel with {0}", duel ? duel->opponent : "nobody");
+        case Mode::RaidRoom: return fmt::format("raid room {0}", id);
         case Mode::Node: break;
     }
     return fmt::format("node {0}", id);

@@ -8,10 +8,9 @@
 namespace app {
 
 // What a run entered first: a world-map node, a tower floor, a daily
-// challenge or an arena duel (the raid's rooms join them here once the game
-// has them).
+// challenge, an arena duel or a raid room.
 struct RunEntry {
-    enum class Mode { Node, TowerFloor, DailyChallenge, ArenaDuel };
+    enum class Mode { Node, TowerFloor, DailyChallenge, ArenaDuel, RaidRoom };
 
     // An arena duel's opponent and the rank it is shown with.
     struct Duel {
@@ -28,7 +27,8 @@ struct RunEntry {
     };
 
     Mode mode = Mode::Node;
-    // The node's id, the floor's number or the challenge dungeon's id.
+    // The node's id, the floor's number, the challenge dungeon's id or the
+    // raid room's id.
     int32_t id = 0;
     // A daily challenge's rounds as its entry drew them (their sample ids,
     // in round order); empty for the other modes.
@@ -36,8 +36,8 @@ struct RunEntry {
     // Only for an arena duel (whose id is 0).
     std::optional<Duel> duel = std::nullopt;
 
-    // "node 3", "tower floor 2", "daily challenge 4" or "arena duel with
-    // <opponent file>".
+    // "node 3", "tower floor 2", "daily challenge 4", "arena duel with
+    // <opponent file>" or "raid room 601".
     std::string Name() const;
     // The name, and a daily challenge's rounds: "daily challenge 4 of rounds 11, 25, 31".
     std::string Describe() const;

@@ -29,6 +29,7 @@
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/modes/arena/ArenaModeLogic.h"
 #include "dungeon/modes/daily/DailyChallengeModeLogic.h"
+#include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/modes/tower/BloodyTowerModeLogic.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -52,6 +53,7 @@
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/raidboss/RaidEntryCommands.h"
+#include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapAdventureMode.h"
@@ -125,6 +127,7 @@ std::string ResultText(const BattleRecord& battle) {
     switch (battle.outcome) {
         case BattleRecord::Outcome::Won:
             if (duel) return "won";
+            if (battle.entry.mode == RunEntry::Mode::RaidRoom) return "won: the boss fell";
             return challenge ? fmt::format("won in round {0}", battle.round)
                              : fmt::format("won with {0} stars", battle.stars);
         case BattleRecord::Outcome::Lost:
@@ -137,12 +140,14 @@ std::string ResultText(const BattleRecord& battle) {
     return battle.started ? "not over when the game stopped" : "not started when the game stopped";
 }
 
-// What the battle is: "World-map node", "Tower floor" or "Daily challenge".
+// What the battle is: "World-map node", "Tower floor", "Daily challenge" or
+// "Raid room".
 std::string KindName(const BattleRecord& battle) {
     switch (battle.entry.mode) {
         case RunEntry::Mode::TowerFloor: return "Tower floor";
         case RunEntry::Mode::DailyChallenge: return "Daily challenge";
         case RunEntry::Mode::ArenaDuel: return "Arena duel";
+        case RunEntry::Mode::RaidRoom: return "Raid room";
         case RunEntry::Mode::Node: break;
     }
     return "World-map node";
@@ -295,6 +300,8 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::DailyChallenge, challenge->Dungeon().id, challenge->GetRoundIds()}, seed);
                 else if (dynamic_cast<const dungeon::ArenaModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::ArenaDuel, 0, {}, settings.duel}, seed);
+                else if (const auto* raid = dynamic_cast<const dungeon::RaidBossModeLogic*>(mode.get()))
+                    Watch({RunEntry::Mode::RaidRoom, raid->Room().id, {}}, seed);
                 else if (mode)
                     Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
             });
@@ -371,6 +378,9 @@ struct WorldMapNodeRun::Parts {
             });
         if (record->entry.mode == RunEntry::Mode::DailyChallenge) ListenToTheChallengeEnd(binder, record);
         if (record->entry.mode == RunEntry::Mode::ArenaDuel) ListenToTheDuelEnd(binder, record);
+        if (record->entry.mode == RunEntry::Mode::RaidRoom)
+            binder.Get<dungeon::ShowRaidWinSignal>()->AddListener(
+                [record](std::shared_ptr<dungeon::DungeonWinParameter>, const auto&) { record->outcome = BattleRecord::Outcome::Won; });
     }
 
     // A duel ends in the arena's own win or loss, with both fighters'
@@ -469,7 +479,8 @@ struct WorldMapNodeRun::Parts {
         if (board) ReadRecord(*board, *record);
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
         if (popups != nullptr) {
-            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<dungeon::DungeonLosePopup>(*popups);
+            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(*popups) ||
+                          IsOpen<dungeon::DungeonLosePopup>(*popups);
             const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
             if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
         }

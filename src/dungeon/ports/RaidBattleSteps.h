@@ -11,8 +11,9 @@ namespace dungeon {
 
 // The raid's set-up steps that come with its feature: the battle's damage
 // records and pet rule, the damage panel, the hero's and the companions'
-// spawns; and the companion spawn's command in every battle scene (the
-// table's SpawnRaidCompanionCmd row). The feature binds it; the raid mode
+// spawns; and the companion spawn's and the win screens' commands in every
+// battle scene (the table's SpawnRaidCompanionCmd, ShowRaidWinCmd and
+// ShowRaidWinPopupCmd rows). The feature binds it; the raid mode
 // appends each step at its place in its set-up sequence, and without the
 // port the step lets the sequence go on.
 class RaidBattleSteps {
@@ -29,8 +30,8 @@ public:
     virtual void AppendMainCharacterStep(Sequence& sequence) = 0;
     // InitRaidCompanionsCmd.
     virtual void AppendCompanionsStep(Sequence& sequence) = 0;
-    // SpawnRaidCompanionCmd on SpawnRaidCompanionSignal; the battle scene
-    // calls it once its table is bound.
+    // SpawnRaidCompanionCmd, ShowRaidWinCmd and ShowRaidWinPopupCmd on
+    // their signals; the battle scene calls it once its table is bound.
     virtual void MapSceneBindings(platform::inject::InjectionBinder& battle, platform::inject::CommandBinder& commands) = 0;
 };
 

@@ -7,6 +7,8 @@
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

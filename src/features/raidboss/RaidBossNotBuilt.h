@@ -12,11 +12,6 @@
 // behaviour and mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-class ShowRaidPreparationPopupCmd final : public ui::NotBuiltCommand<ShowRaidPreparationPopupCmd, ShowRaidPreparationPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidPreparationPopupCmd";
-};
-
 class ShowRaidFindPartyPopupCmd final : public ui::NotBuiltCommand<ShowRaidFindPartyPopupCmd, ShowRaidFindPartyPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowRaidFindPartyPopupCmd";
@@ -52,28 +47,10 @@ public:
     static constexpr std::string_view kClassName = "LoadTestRaidSceneCmd";
 };
 
-class RaidPreparationPopup final : public platform::inject::View {};
-class RaidPreparationPopupMediator final : public ui::NotBuiltMediator<RaidPreparationPopupMediator, RaidPreparationPopup> {
-public:
-    static constexpr std::string_view kClassName = "RaidPreparationPopupMediator";
-};
-
 class RaidUserInfoPopup final : public platform::inject::View {};
 class RaidUserInfoPopupMediator final : public ui::NotBuiltMediator<RaidUserInfoPopupMediator, RaidUserInfoPopup> {
 public:
     static constexpr std::string_view kClassName = "RaidUserInfoPopupMediator";
-};
-
-class RaidSeasonTimeLeftView final : public platform::inject::View {};
-class RaidSeasonTimeLeftMediator final : public ui::NotBuiltMediator<RaidSeasonTimeLeftMediator, RaidSeasonTimeLeftView> {
-public:
-    static constexpr std::string_view kClassName = "RaidSeasonTimeLeftMediator";
-};
-
-class RaidPersonalInfoView final : public platform::inject::View {};
-class RaidPersonalInfoMediator final : public ui::NotBuiltMediator<RaidPersonalInfoMediator, RaidPersonalInfoView> {
-public:
-    static constexpr std::string_view kClassName = "RaidPersonalInfoMediator";
 };
 
 class RaidGlobalProgressView final : public platform::inject::View {};

@@ -83,6 +83,15 @@ struct ShowRaidFindPartyPopupParameter {
     config::RaidBossConfig::Room Room;
 };
 
+// A player of a raid leaderboard whose raid profile is asked for, with the
+// record the row showed.
+struct ShowRaidUserInfoParameter {
+    std::string userId;
+    int32_t battleCount = 0;
+    int32_t bossKill = 0;
+    int64_t totalPlayTime = 0;
+};
+
 // The raid's signals with their payloads.
 struct EnterRaidBossSignal
     : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const dungeon::RaidTeamData>> {};
@@ -114,7 +123,7 @@ struct OnClaimGlobalRewardSuccessSignal : core::Signal<> {};
 struct FindRaidPartySignal : core::Signal<FindPartyParameter> {};
 struct ShowRaidFindPartyPopupSignal : core::Signal<ShowRaidFindPartyPopupParameter> {};
 // Their payloads come with the user-info screens.
-struct ShowRaidUserInfoSignal : core::Signal<> {};
+struct ShowRaidUserInfoSignal : core::Signal<ShowRaidUserInfoParameter> {};
 struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
 struct ShowRaidStartNewSeasonPopupSignal : core::Signal<ShowRaidStartNewSeasonParameter> {};
 struct ClaimRaidEndSeasonRewardSignal : core::Signal<userdata::RaidLeagueRankData> {};

@@ -72,7 +72,7 @@ void GuardedRaidEntryStep(const char* what, const std::function<void()>& step) {
 }
 
 std::vector<config::ChargedAncientSkill> RaidEntryRelics(const RaidEntryServices& entry, userdata::MainCharacterData& hero) {
-    return entry.equippedAncients ? RaidEntryRelics(entry, hero) : std::vector<config::ChargedAncientSkill>{};
+    return entry.equippedAncients ? entry.equippedAncients(hero) : std::vector<config::ChargedAncientSkill>{};
 }
 
 // A copy of a companion's snapshot for the one fighter it becomes.

@@ -33,6 +33,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Arena", "UI_Camera2/ArenaPreparationPopup"},
         {"Gallery", "UI_Camera1/CosmeticGalleryPopup"},
         {"Crafting", "UI_Camera2/CraftingPopup"},
+        {"Raid", "UI_Camera2/RaidPreparationPopup"},
     };
     return screens;
 }

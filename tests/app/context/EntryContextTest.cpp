@@ -191,6 +191,8 @@
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopBindingConfig.h"
@@ -1218,7 +1220,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::ShowRaidPreparationPopupCmd>(),
         NameOf<features::ShowRaidFindPartyPopupCmd>(),
         NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
         NameOf<features::ShowRaidUserInfoCmd>(),
@@ -1226,10 +1227,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
         NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::RaidPreparationPopupMediator>(),
         NameOf<features::RaidUserInfoPopupMediator>(),
-        NameOf<features::RaidSeasonTimeLeftMediator>(),
-        NameOf<features::RaidPersonalInfoMediator>(),
         NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -1262,7 +1260,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 75u);
+    EXPECT_EQ(notBuilt.size(), 71u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

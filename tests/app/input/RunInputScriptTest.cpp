@@ -84,6 +84,7 @@ const RunEntry kFloor3{RunEntry::Mode::TowerFloor, 3, {}};
 const RunEntry kChallenge1{RunEntry::Mode::DailyChallenge, 1, {11, 25, 31}};
 const RunEntry kGoldDuel{RunEntry::Mode::ArenaDuel, 0, {}, RunEntry::Duel{"rival.json", 2, 3, 0}};
 const RunEntry kChampionDuel{RunEntry::Mode::ArenaDuel, 0, {}, RunEntry::Duel{"/x/champ.json", 5, 1, 12}};
+const RunEntry kRaid601{RunEntry::Mode::RaidRoom, 601, {}};
 
 // The opening line may come after blank lines, but before any other. It
 // names the run's mode, what it entered and from where; the first records'
@@ -123,6 +124,7 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         {"a duel walked to", R"({"arena": "rival.json", "from": "hub"})", "has 'from', which an arena duel does not have", {}},
         {"a duel's rank without the duel", R"({"seed": 7, "node": 2, "tier": "GOLD"})",
          "has 'tier', which only an arena duel's line has", {}},
+        {"a raid room", R"({"seed": 7, "mode": "raid", "raid": 601, "from": "hub"})", "", {7, kRaid601, true}},
         {"node 0", R"({"seed": 7, "node": 0})", "needs a whole 'node' of 1 to 2147483647", {}},
         {"a seed beyond 32 bits", R"({"seed": 4294967296})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
         {"a seed as text", R"({"seed": "7"})", "needs a whole 'seed' of -2147483648 to 2147483647", {}},
@@ -130,7 +132,11 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         {"a floor without its mode", R"({"seed": 7, "floor": 3})", "has 'floor', which only a record that names its 'mode' has",
          {}},
         {"an unknown mode", R"({"seed": 7, "mode": "arena", "node": 1, "from": "title"})",
-         R"(needs a 'mode' of "node", "tower" or "daily")", {}},
+         R"(needs a 'mode' of "node", "tower", "daily" or "raid")", {}},
+        {"a raid room without its mode", R"({"seed": 7, "raid": 601})",
+         "has 'raid', which only a record that names its 'mode' has", {}},
+        {"a raid room with rounds", R"({"seed": 7, "mode": "raid", "raid": 601, "rounds": [1], "from": "hub"})",
+         "has 'rounds', which only a daily challenge has", {}},
         {"a mode without what it entered", R"({"seed": 7, "mode": "tower", "from": "title"})",
          "needs a whole 'floor' of 1 to 2147483647", {}},
         {"another mode's entry", R"({"seed": 7, "mode": "tower", "floor": 3, "node": 1, "from": "title"})",
@@ -147,6 +153,8 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         {"a daily challenge from the title",
          R"({"seed": 7, "mode": "daily", "challenge": 1, "rounds": [11], "from": "title"})",
          "has a daily challenge 1 entered from the title, which only the hub's screens enter", {}},
+        {"a raid room from the title", R"({"seed": 7, "mode": "raid", "raid": 601, "from": "title"})",
+         "has a raid room 601 entered from the title, which only the hub's screens enter", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -163,8 +171,8 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
 // What a record opens with reads back as the run it was written for.
 TEST(RunInputScript, TheOpeningLineOfARecordReadsBackAsItsRun) {
     const RunIdentity runs[] = {
-        {7, kNode2, false}, {7, kNode2, true}, {-3, kFloor3, false}, {7, kChallenge1, true}, {7, std::nullopt, false},
-        {7, kGoldDuel, false}, {7, kChampionDuel, false},
+        {7, kNode2, false}, {7, kNode2, true}, {-3, kFloor3, false}, {7, kChallenge1, true}, {7, kRaid601, true},
+        {7, std::nullopt, false}, {7, kGoldDuel, false}, {7, kChampionDuel, false},
     };
     for (const RunIdentity& run : runs) {
         const std::string line = RunInputScript::OpeningLine(run);
@@ -176,6 +184,7 @@ TEST(RunInputScript, TheOpeningLineOfARecordReadsBackAsItsRun) {
     EXPECT_EQ(RunInputScript::OpeningLine({7, kFloor3, false}), R"({"seed":7,"mode":"tower","floor":3,"from":"title"})");
     EXPECT_EQ(RunInputScript::OpeningLine({7, kGoldDuel, false}),
               R"({"seed":7,"arena":"rival.json","tier":"GOLD","division":3,"rank":0})");
+    EXPECT_EQ(RunInputScript::OpeningLine({7, kRaid601, true}), R"({"seed":7,"mode":"raid","raid":601,"from":"hub"})");
 }
 
 TEST(RunInputScript, BattleInputComesInTickOrderAndTheOtherLinesStayThePlatforms) {

@@ -17,6 +17,10 @@
 #include "dungeon/modes/raid/RaidTeamData.h"
 #include "dungeon/raid/RaidBattleData.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/json/Mapper.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
@@ -26,12 +30,9 @@ namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
 
-// The shipped raid room 601 set up in the game's battle scene for the hero
-// and one companion (a copy of the hero named Bo): the hero is recorded
-// first, the companion once its spawn completes.
-TEST(RaidBattleSetUpTest, TheHeroAndItsCompanionSpawnAndAreRecordedInTurn) {
-    test_support::LogCapture log;
-    app_test::NodeOneBattle game;
+// Starts the shipped raid room 601 in the game's battle scene for the hero
+// and one companion (a copy of the hero named Bo).
+void StartRoom601WithBo(app_test::NodeOneBattle& game) {
     const auto table = game.Configs().GetConfig<config::RaidBossConfig>();
     const config::RaidBossConfig::Room* room = nullptr;
     ASSERT_TRUE(table->FindRoomById(601, room));
@@ -44,11 +45,21 @@ TEST(RaidBattleSetUpTest, TheHeroAndItsCompanionSpawnAndAreRecordedInTurn) {
     game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(
         std::make_shared<app::SignatureMoveUnlocks>(game.Configs().GetConfig<config::HeroConfig>()));
     game.Start(app::MakeRaidBossMode(game.Application(), *room, team));
+}
 
+const dungeon::RaidBattleData* RecordsOf(app_test::NodeOneBattle& game) {
+    return game.Board() ? game.Board()->GetEntry<dungeon::RaidBattleData*>(Keys::RAID_BATTLE_DATA) : nullptr;
+}
+
+// The hero is recorded first, the companion once its spawn completes.
+TEST(RaidBattleSetUpTest, TheHeroAndItsCompanionSpawnAndAreRecordedInTurn) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game));
     const dungeon::RaidBattleData* records = nullptr;
     for (int frame = 0; frame < 3000 && game.Errors().empty(); ++frame) {
         game.Frame();
-        records = game.Board() ? game.Board()->GetEntry<dungeon::RaidBattleData*>(Keys::RAID_BATTLE_DATA) : nullptr;
+        records = RecordsOf(game);
         if (records != nullptr && records->GetContributorRecords().size() == 2) break;
     }
     ASSERT_TRUE(game.Errors().empty()) << game.Errors().front() << "\n" << log.Text();
@@ -66,6 +77,29 @@ TEST(RaidBattleSetUpTest, TheHeroAndItsCompanionSpawnAndAreRecordedInTurn) {
     ASSERT_NE(heroEntity, nullptr);
     ASSERT_NE(boEntity, nullptr);
     EXPECT_EQ(records->GetMainCharacterRank(), 2) << "no damage dealt yet: the hero ranks last";
+}
+
+// On auto-play from the battle's start, the hero and its companion both
+// fight the boss: each has dealt damage within a minute.
+TEST(RaidBattleSetUpTest, OnAutoPlayTheHeroAndItsCompanionBothHitTheBoss) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game));
+    bool listening = false;
+    for (int frame = 0; frame < 3000 && game.Errors().empty(); ++frame) {
+        game.Frame();
+        dungeon::DungeonContext* context = game.Context();
+        if (context != nullptr && !listening) {
+            listening = true;
+            platform::inject::InjectionBinder& battle = context->Injection();
+            battle.Get<dungeon::OnDungeonStartSignal>()->AddOnce([&battle] { battle.Get<dungeon::SetEnableAISignal>()->Dispatch(true); });
+        }
+    }
+    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
+    const dungeon::RaidBattleData* records = RecordsOf(game);
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(records->GetContributorRecords().size(), 2u);
+    for (const auto& record : records->GetContributorRecords()) EXPECT_GT(record.totalDamage, 0.0f) << record.name;
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -185,6 +185,19 @@ TEST_F(RaidEntry, AFailingUploadStillLoadsThePaidBattle) {
     EXPECT_EQ(log.CountErrors("The raid entry's arena snapshot upload failed: Database not available"), 1);
 }
 
+// The relic event asks the hero's equipped relics once, through the
+// game's source.
+TEST_F(RaidEntry, TheRelicEventReadsTheEquippedRelicsOnce) {
+    int asked = 0;
+    context.Injection().Get<features::RaidEntryServices>()->equippedAncients = [&asked](userdata::MainCharacterData&) {
+        ++asked;
+        return std::vector<config::ChargedAncientSkill>{};
+    };
+    EnterOffline();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(seen.back(), "relics of Ann: -1 -1");
+}
+
 // The stamina's whole part must cover the room; with entries limited, a
 // day or a difficulty without entries left is refused the same way, by
 // each way in. Nothing is paid on a refusal.

@@ -61,8 +61,8 @@ void ShowAvatar(const platform::engine::ObjectHandle& part, int32_t groupId, flo
     if (auto* avatar = parts::ComponentOf<platform::ui::Sprite>(part)) avatar->ResizeToHeight(height);
 }
 
-// The flag of a country code ("icon_" and the code) from the flag atlas, or
-// the globe when the atlas has no such flag.
+}  // namespace
+
 void ShowFlag(const platform::engine::ObjectHandle& part, const std::string& countryCode) {
     auto* flag = parts::ComponentOf<platform::ui::Sprite>(part);
     if (flag == nullptr) return;
@@ -70,8 +70,6 @@ void ShowFlag(const platform::engine::ObjectHandle& part, const std::string& cou
     const bool known = !countryCode.empty() && flag->atlas != nullptr && flag->atlas->Find(name) != nullptr;
     flag->spriteName = known ? name : "icon_global";
 }
-
-}  // namespace
 
 void ShowDivision(const platform::engine::ObjectHandle& label, const platform::engine::ObjectHandle& sprite,
                   ArenaTier tier, ArenaDivision division, int32_t rank) {

@@ -21,6 +21,10 @@ class ComponentRegistry;
 
 namespace features {
 
+// The flag of a country code ("icon_" and the code) from the flag atlas, or
+// the globe when the atlas has no such flag; the raid's boards show it too.
+void ShowFlag(const platform::engine::ObjectHandle& part, const std::string& countryCode);
+
 // The division of a rank on its label and badge: a champion's label shows
 // its ranking number and hides the badge.
 void ShowDivision(const platform::engine::ObjectHandle& label, const platform::engine::ObjectHandle& sprite,

@@ -28,6 +28,7 @@
 #include "dungeon/raid/RaidBattleLogic.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
+#include "features/raidboss/ui/RaidWinPopup.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
@@ -67,6 +68,8 @@ public:
     void AppendCompanionsStep(Sequence& sequence) override { sequence.To<InitRaidCompanionsCmd>(); }
     void MapSceneBindings(platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) override {
         commands.Bind<dungeon::SpawnRaidCompanionSignal>().To<SpawnRaidCompanionCmd>();
+        commands.Bind<dungeon::ShowRaidWinSignal>().To<ShowRaidWinCmd>();
+        commands.Bind<dungeon::ShowRaidWinPopupSignal>().To<ShowRaidWinPopupCmd>();
     }
 };
 

@@ -154,12 +154,12 @@ TEST(RaidMonsterStatsLogic, TheModesBossHasThePowerOfItsSizedStats) {
     EXPECT_EQ(features::RaidUtils::GetBossPower(mode), 0) << "no boss made yet";
     const auto boss = mode.GenerateMonsterData(2000001, 1, 30, *configs);
     ASSERT_EQ(mode.BossData(), boss);
-    // The normal boss row: 13 hits to kill the hero, 75 survived, so
-    // attack 10000 / 13, health 75 x 100 and magic resistance 0.1 x 200 /
-    // 0.9; its power sqrt(769.2 x (7500 + 0.1 x 200)) is 2405.
-    EXPECT_EQ(stats->GetHitcount().toKillHero, 13);
-    EXPECT_EQ(stats->GetHitcount().untilDie, 75);
-    EXPECT_EQ(features::RaidUtils::GetBossPower(mode), 2405);
+    // The normal boss row for a hero of power 1000: 100 hits to kill the
+    // hero, 40 survived, so attack 10000 / 100, health 40 x 100 and defence
+    // 0.05 x 100 / 0.1; its power sqrt(100 x (4000 + 0.1 x 50)) is 632.
+    EXPECT_EQ(stats->GetHitcount().toKillHero, 100);
+    EXPECT_EQ(stats->GetHitcount().untilDie, 40);
+    EXPECT_EQ(features::RaidUtils::GetBossPower(mode), 632);
 }
 
 }  // namespace GAME_FILE_LOCAL
