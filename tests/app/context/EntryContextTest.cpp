@@ -96,6 +96,7 @@
 #include "features/companions/TrainMasteryDataManager.h"
 #include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/CraftingBindingConfig.h"
+#include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
@@ -104,6 +105,8 @@
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/ui/CraftItemSuccessPopup.h"
+#include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
@@ -1226,18 +1229,10 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
         NameOf<features::ShowSellMaterialPopupCmd>(),
         NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
-        NameOf<features::ShowCraftItemSuccessPopupCmd>(),
-        NameOf<features::SelectItemToSalvageCmd>(),
-        NameOf<features::ExtractItemToMaterialCmd>(),
-        NameOf<features::CraftItemCmd>(),
-        NameOf<features::SellMaterialCmd>(),
-        NameOf<features::ReceiveCraftItemCmd>(),
-        NameOf<features::ClaimCraftInitRewardsCmd>(),
         NameOf<features::CraftingEquipmentInventoryMediator>(),
         NameOf<features::CraftingPopupSalvageMediator>(),
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
-        NameOf<features::CraftableItemInventoryItemMediator>(),
         NameOf<features::ShowRuneManagerPopupCmd>(),
         NameOf<features::SellRuneCmd>(),
         NameOf<features::CombineRuneCmd>(),

@@ -7,6 +7,7 @@
 #include "config/heroes/CharacterName.h"
 #include "services/analytics/BaseData.h"
 #include "services/analytics/EventData.h"
+#include "services/analytics/MetricNames.h"
 #include "services/analytics/MetricValues.h"
 #include "services/analytics/Sender.h"
 #include "userdata/MainCharacterData.h"
