@@ -374,7 +374,8 @@ void RegisterCraftPanelComponents(platform::engine::ComponentRegistry& registry)
                           {"lbSoulCost", &panel.lbSoulCost}, {"costTable", &panel.costTable},
                           {"btnCraft", &panel.btnCraft}, {"btnFilter", &panel.btnFilter},
                           {"gridMaterials", &panel.gridMaterials}, {"lb_time", &panel.lb_time},
-                          {"itemContainer", &panel.itemContainer}, {"infoContainer", &panel.infoContainer}});
+                          {"itemContainer", &panel.itemContainer}, {"infoContainer", &panel.infoContainer},
+                          {"InventoryView", &panel.InventoryView}});
     });
     registry.Register("CraftItemProgressBar", [](SceneObject& o, const ComponentFields& f) {
         auto& bar = o.AddComponent<CraftItemProgressBar>();

@@ -118,7 +118,7 @@ public:
     static constexpr std::size_t kMaterialCells = 3;
 
     platform::engine::ObjectHandle ListView, ProgressBar, lbSoulCost, costTable, btnCraft, btnFilter, gridMaterials,
-        lb_time, itemContainer, infoContainer;
+        lb_time, itemContainer, infoContainer, InventoryView;
     dungeon::ControlLinks links;
 
     void Show(ui::CraftingTabType tabType, bool clearData);
