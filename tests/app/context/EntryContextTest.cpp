@@ -1245,7 +1245,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 86u);
+    EXPECT_EQ(notBuilt.size(), 78u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
