@@ -7,7 +7,7 @@
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/RaidPort.h"
 #include "app/rewards/ObtainItemListener.h"
-#include "app/state/RandomSeedStore.h"
+#include "services/state/RandomSeedStore.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"

@@ -1,6 +1,6 @@
 #include "app/state/HeroShopTreasureSeeds.h"
 
-#include "app/state/RandomSeedStore.h"
+#include "services/state/RandomSeedStore.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {

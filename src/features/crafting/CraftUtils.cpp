@@ -68,9 +68,13 @@ std::optional<CraftUtils> CraftUtils::Current(platform::inject::Context* context
     if (context == nullptr) context = platform::inject::Context::Root();
     const auto configs = context ? context->Injection().TryGet<config::ConfigManager>() : nullptr;
     if (!configs) return std::nullopt;
-    auto craft = configs->GetConfig<config::CraftConfig>();
-    auto equipment = configs->GetConfig<config::EquipmentConfig>();
-    auto awaken = configs->GetConfig<config::AwakenEquipmentConfig>();
+    return Of(*configs);
+}
+
+std::optional<CraftUtils> CraftUtils::Of(config::ConfigManager& configs) {
+    auto craft = configs.GetConfig<config::CraftConfig>();
+    auto equipment = configs.GetConfig<config::EquipmentConfig>();
+    auto awaken = configs.GetConfig<config::AwakenEquipmentConfig>();
     auto generator = app::PlayState()->GetCharacterGenerateEquipmentLogic();
     if (!craft || !equipment || !awaken || !generator) return std::nullopt;
     return CraftUtils(std::move(craft), std::move(equipment), std::move(awaken), std::move(generator));

@@ -15,6 +15,7 @@ namespace config {
 class AbsCharacterGenerateEquipmentLogic;
 class AwakenEquipmentConfig;
 class CraftConfig;
+class ConfigManager;
 class EquipmentConfig;
 class IGetCraftRecipeRule;
 struct CraftRecipe;
@@ -48,6 +49,8 @@ public:
     // The rules over the context's tables (the root context's when none is
     // given) and the play state's generator; none while any is missing.
     static std::optional<CraftUtils> Current(platform::inject::Context* context = nullptr);
+    // The same over the given tables.
+    static std::optional<CraftUtils> Of(config::ConfigManager& configs);
 
     const config::CraftConfig& GetConfig() const { return *config; }
     config::AbsCharacterGenerateEquipmentLogic& GetGenerator() const { return *generator; }

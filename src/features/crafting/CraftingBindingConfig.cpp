@@ -1,7 +1,10 @@
 #include "features/crafting/CraftingBindingConfig.h"
 
+#include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/ui/CraftItemSuccessPopup.h"
+#include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"

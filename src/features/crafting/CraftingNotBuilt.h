@@ -46,45 +46,6 @@ public:
     static constexpr std::string_view kClassName = "ShowCraftingMaterialInfoPopupCmd";
 };
 
-class ShowCraftItemSuccessPopupCmd final
-    : public ui::NotBuiltCommand<ShowCraftItemSuccessPopupCmd, features::ShowCraftItemSuccessPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowCraftItemSuccessPopupCmd";
-};
-
-class SelectItemToSalvageCmd final
-    : public ui::NotBuiltCommand<SelectItemToSalvageCmd, features::SelectItemToSalvageSignal> {
-public:
-    static constexpr std::string_view kClassName = "SelectItemToSalvageCmd";
-};
-
-class ExtractItemToMaterialCmd final
-    : public ui::NotBuiltCommand<ExtractItemToMaterialCmd, features::ExtractItemToMaterialSignal> {
-public:
-    static constexpr std::string_view kClassName = "ExtractItemToMaterialCmd";
-};
-
-class CraftItemCmd final : public ui::NotBuiltCommand<CraftItemCmd, features::CraftItemSignal> {
-public:
-    static constexpr std::string_view kClassName = "CraftItemCmd";
-};
-
-class SellMaterialCmd final : public ui::NotBuiltCommand<SellMaterialCmd, features::SellMaterialSignal> {
-public:
-    static constexpr std::string_view kClassName = "SellMaterialCmd";
-};
-
-class ReceiveCraftItemCmd final : public ui::NotBuiltCommand<ReceiveCraftItemCmd, features::ReceiveCraftItemSignal> {
-public:
-    static constexpr std::string_view kClassName = "ReceiveCraftItemCmd";
-};
-
-class ClaimCraftInitRewardsCmd final
-    : public ui::NotBuiltCommand<ClaimCraftInitRewardsCmd, features::ClaimCraftInitRewardsSignal> {
-public:
-    static constexpr std::string_view kClassName = "ClaimCraftInitRewardsCmd";
-};
-
 class CraftingInventoryView final : public platform::inject::View {};
 
 class CraftingEquipmentInventoryMediator final
@@ -115,14 +76,6 @@ class CraftingMaterialManagerPopupMediator final
     : public ui::NotBuiltMediator<CraftingMaterialManagerPopupMediator, CraftingMaterialManagerPopup> {
 public:
     static constexpr std::string_view kClassName = "CraftingMaterialManagerPopupMediator";
-};
-
-class CraftableItemInventoryItemView final : public platform::inject::View {};
-
-class CraftableItemInventoryItemMediator final
-    : public ui::NotBuiltMediator<CraftableItemInventoryItemMediator, CraftableItemInventoryItemView> {
-public:
-    static constexpr std::string_view kClassName = "CraftableItemInventoryItemMediator";
 };
 
 }  // namespace features

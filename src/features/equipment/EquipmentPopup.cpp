@@ -28,7 +28,6 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
-#include "platform/ui/Toggle.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -54,37 +53,20 @@ EquipmentTab EquipmentTabOf(InventoryType type) {
     }
 }
 
-void EquipmentInventoryTabView::OnViewAwake() {
-    links.Resolve(Owner());
-    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->onChange.Add([this] { ShowToggleLook(); });
-    parts::OnClick(Owner().Handle(), [this] { OnChangeTab(tabType); });
-    ShowToggleLook();
-}
-
-void EquipmentInventoryTabView::Init(InventoryType type, OnSelect select) {
-    tabType = type;
-    onSelect.push_back(std::move(select));
-}
-
-bool EquipmentInventoryTabView::IsOn() const {
-    const auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle);
-    return on != nullptr && on->Value();
-}
-
-void EquipmentInventoryTabView::OnChangeTab(InventoryType type) {
-    if (!Owner().ActiveInHierarchy()) return;
-    const bool mine = type == tabType;
-    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->SetValue(mine);
-    ShowToggleLook();
-    if (!mine) return;
-    for (const OnSelect& select : onSelect)
-        if (select) select(type);
-}
-
-void EquipmentInventoryTabView::ShowToggleLook() {
-    const bool on = IsOn();
-    parts::SetShown(wg_active, on);
-    parts::SetShown(lb_tab, !on);
+std::string EquipmentInventoryTabView::GetTabName(InventoryType type) {
+    const char* key = "EQUIPMENT_TAB_WEAPON";
+    switch (type) {
+        case InventoryType::ARMOR: key = "EQUIPMENT_TAB_ARMOR"; break;
+        case InventoryType::ACCESORIES: key = "EQUIPMENT_TAB_ACCESSORY"; break;
+        case InventoryType::COSMETIC: key = "EQUIPMENT_TAB_COSMETIC"; break;
+        case InventoryType::ANCIENT: key = "EQUIPMENT_TAB_ANCIENT"; break;
+        case InventoryType::PET_ALL: key = "AWAKEN_TAB_PET_ALL"; break;
+        case InventoryType::PET_LEGENDARY: key = "AWAKEN_TAB_PET_LEGENDARY"; break;
+        case InventoryType::PET_RARE: key = "AWAKEN_TAB_PET_RARE"; break;
+        case InventoryType::PET_MAGIC: key = "AWAKEN_TAB_PET_MAGIC"; break;
+        default: break;
+    }
+    return av::LocalizationText::GetString(key, true);
 }
 
 const platform::inject::InjectionBinder* EquipmentPopup::Binder() const {
@@ -274,8 +256,7 @@ void RegisterEquipmentPopupComponents(platform::engine::ComponentRegistry& regis
         dungeon::LinkList(popup.links, f, "tabView", popup.tabView);
     });
     registry.Register("EquipmentInventoryTabView", [](SceneObject& o, const ComponentFields& f) {
-        auto& tab = o.AddComponent<EquipmentInventoryTabView>();
-        dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
+        EquipmentInventoryTabView::Link(o.AddComponent<EquipmentInventoryTabView>(), f);
     });
     registry.Register("EquipmentInventoryView", [](SceneObject& o, const ComponentFields& f) {
         auto& grid = o.AddComponent<EquipmentInventoryView>();

@@ -13,6 +13,7 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/tabs/AbsTabView.h"
 
 namespace platform::engine {
 class ComponentRegistry;
@@ -38,29 +39,15 @@ struct EquipmentTab {
 // and badge.
 EquipmentTab EquipmentTabOf(config::InventoryType type);
 
-// One of the popup's five tabs: a toggle showing its lit look while on and
-// its label while off.
-class EquipmentInventoryTabView final : public platform::inject::View {
+// One tab of an inventory popup's row; its labels read the kind's tab key
+// ("EQUIPMENT_TAB_" or, for the pets' tabs, "AWAKEN_TAB_" and the kind). A
+// tab the layout leaves inactive takes no part.
+class EquipmentInventoryTabView final : public ui::AbsTabView<config::InventoryType> {
 public:
-    using OnSelect = std::function<void(config::InventoryType)>;
-
-    platform::engine::ObjectHandle toggle, wg_active, lb_tab;
-    dungeon::ControlLinks links;
-    config::InventoryType tabType = config::InventoryType::WEAPON;
-
-    void Init(config::InventoryType type, OnSelect select);
-    // Only while the tab is active: on exactly for its own kind, and then
-    // it reports itself.
-    void OnChangeTab(config::InventoryType type);
-    bool IsOn() const;
+    std::string GetTabName(config::InventoryType type) override;
 
 protected:
-    void OnViewAwake() override;
-
-private:
-    void ShowToggleLook();
-
-    std::vector<OnSelect> onSelect;
+    bool HearsChanges() const override { return Owner().ActiveInHierarchy(); }
 };
 
 // The hero's full-screen inventory: on the left what the hero wears and its

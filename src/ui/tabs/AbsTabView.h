@@ -7,11 +7,11 @@
 
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/View.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
@@ -28,9 +28,10 @@ namespace ui {
 // through the exclusive group their toggles share in the template.
 //
 // A concrete tab names the text its labels show (GetTabName) and may add a
-// step before a click selects the tab (Select, ending with the base's).
+// step before a click selects the tab (Select, ending with the base's). A
+// tab is a view, so a screen may give its tabs a mediator.
 template <class T>
-class AbsTabView : public platform::engine::Component {
+class AbsTabView : public platform::inject::View {
 public:
     using SelectCallback = std::function<void(T)>;
 
@@ -53,7 +54,9 @@ public:
 
     // The row's value is now `type`: the tab turns on exactly when it is its
     // own, and then calls its callbacks with it, also when it was on already.
+    // A tab that does not hear changes (HearsChanges) ignores the call.
     void OnChangeTab(T type) {
+        if (!HearsChanges()) return;
         platform::ui::Toggle* own = Toggle();
         if (own == nullptr) return;
         own->SetValue(tabType == type);
@@ -63,10 +66,14 @@ public:
         for (const auto& callback : callbacks) callback(type);
     }
 
+    bool IsOn() const {
+        const platform::ui::Toggle* own = Toggle();
+        return own != nullptr && own->Value();
+    }
+
     // The toggle's change: the looks follow its value.
     void onChange() {
-        const platform::ui::Toggle* own = Toggle();
-        const bool on = own != nullptr && own->Value();
+        const bool on = IsOn();
         platform::ui::parts::SetShown(wg_active, on);
         platform::ui::parts::SetShown(lb_tab, !on);
     }
@@ -84,7 +91,11 @@ public:
     }
 
 protected:
-    void Awake() override {
+    // Whether the tab takes part in the row's selection now; a row whose
+    // layout leaves tabs out (inactive) answers with the tab's activity.
+    virtual bool HearsChanges() const { return true; }
+
+    void OnViewAwake() override {
         links.Resolve(Owner());
         if (platform::ui::Toggle* own = Toggle()) own->onChange.Add([this] { onChange(); });
         platform::ui::EventListener::Get(Owner()).onClick.Add([this] { Select(&Owner()); });

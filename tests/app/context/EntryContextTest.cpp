@@ -101,6 +101,7 @@
 #include "features/companions/pets/PetListPopup.h"
 #include "features/companions/pets/PetManagerPopup.h"
 #include "features/crafting/CraftingBindingConfig.h"
+#include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
@@ -111,6 +112,8 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/crafting/RuneCommands.h"
+#include "features/crafting/ui/CraftItemSuccessPopup.h"
+#include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
@@ -1244,23 +1247,15 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
         NameOf<features::ShowSellMaterialPopupCmd>(),
         NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
-        NameOf<features::ShowCraftItemSuccessPopupCmd>(),
-        NameOf<features::SelectItemToSalvageCmd>(),
-        NameOf<features::ExtractItemToMaterialCmd>(),
-        NameOf<features::CraftItemCmd>(),
-        NameOf<features::SellMaterialCmd>(),
-        NameOf<features::ReceiveCraftItemCmd>(),
-        NameOf<features::ClaimCraftInitRewardsCmd>(),
         NameOf<features::CraftingEquipmentInventoryMediator>(),
         NameOf<features::CraftingPopupSalvageMediator>(),
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
-        NameOf<features::CraftableItemInventoryItemMediator>(),
         NameOf<features::ReforgeEquipmentWithRuneCmd>(),
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 71u);
+    EXPECT_EQ(notBuilt.size(), 63u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "app/state/RandomSeedStore.h"
+#include "services/state/RandomSeedStore.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "core/DLog.h"
+#include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/ui/CraftItemSuccessPopup.h"
+#include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"

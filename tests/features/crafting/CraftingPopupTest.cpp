@@ -9,11 +9,14 @@
 #include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftableItemListView.h"
+#include "features/crafting/ui/CraftingInfoContainerView.h"
+#include "features/crafting/ui/RuneSimpleInfoView.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/equipment/ShownPieces.h"
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
@@ -43,6 +46,7 @@ using ui::CraftingTabType;
 constexpr const char* kPopup = "UI_Camera2/CraftingPopup";
 constexpr const char* kFilter = "UI_Camera2/CraftableItemFilterPopup";
 const std::string kList = std::string(kPopup) + "/Craft/List/Scroll/Content";
+const std::string kInfo = std::string(kPopup) + "/Craft/Info/CraftingInfoContainer";
 
 // The shipped popup for the world's hero, with the hero's generator in the
 // play state and the crafting state in the services, as logging in leaves
@@ -54,6 +58,9 @@ protected:
         core::Service::Set(std::make_shared<features::CraftingDataManager>());
         core::Service::Set(world.Binder().Get<features::CraftingSignalManager>());
         equipment_test::GiveEmptyRecords(world.Hero());
+        // The starter rewards were taken: their popup stays out of the way.
+        for (const auto feature : {config::CraftConfig::Feature::CRAFT, config::CraftConfig::Feature::SALVAGE})
+            userdata::ClaimInitRewards(world.Hero().GetCraftingData(), static_cast<int32_t>(feature));
         app::PlayState()->SetCharacterEquipmentGenerateLogic(
             config::GenerateEquipmentLogic(*world.Binder().Get<config::ConfigManager>(), 1));
         world.Get<features::ClaimCraftInitRewardsSignal>().AddListener(
@@ -73,6 +80,8 @@ protected:
         return *object->GetComponent<CraftingPopup>();
     }
     CraftingPopupCraftView& Panel(CraftingPopup& popup) { return *popup.CraftView(); }
+    CraftingPopup& popup() { return *platform::ui::FindByPath(world.Scene(), kPopup)->GetComponent<CraftingPopup>(); }
+    features::CraftingInfoContainerView& Info(CraftingPopup& popup) { return *Panel(popup).InfoContainer(); }
     CraftableItemListView& List(CraftingPopup& popup) { return *platform::ui::parts::ComponentOf<CraftableItemListView>(Panel(popup).ListView); }
     // The shown headers' titles, and the recipe ids under each.
     std::vector<std::string> Titles(CraftingPopup& popup) {
@@ -175,23 +184,105 @@ TEST_F(CraftingPopupTest, AChosenRecipeShowsItsMaterialsCostAndTime) {
     EXPECT_TRUE(world.IsShown(kList + "/Header0/Grid/Item10/Badge"));
 }
 
-TEST_F(CraftingPopupTest, AnEquipmentRecipePredictsWhatItCanMake) {
+TEST_F(CraftingPopupTest, TheDetailShowsWhatARecipeMakes) {
     Open(CraftingTabType::CraftEquipment);
-    const std::string prediction = std::string(kPopup) + "/Craft/Detail/Prediction";
+    const std::string equipment = kInfo + "/Equipment";
+    const std::string rune = kInfo + "/Rune";
+    EXPECT_FALSE(world.IsShown(kInfo)) << "nothing chosen yet";
     // The magic chest armour: tiers one to three, no weapon skills.
     ASSERT_TRUE(world.Driver().Tap(kList + "/Header1/Grid/Item2"));
     world.Frames();
     ASSERT_EQ(Manager()->GetCraftableItem()->id, 4);
-    EXPECT_TRUE(world.IsShown(prediction));
-    EXPECT_EQ(world.Driver().Text(prediction + "/Rows/Row0/Value"), "[A2CB27FF][FFED00FF]T1 - [FFED00FF]T3");
-    EXPECT_FALSE(world.IsShown(prediction + "/Rows/Row3"));
-    EXPECT_NE(world.Driver().Text(prediction + "/MainStatValue").find(" - "), std::string::npos);
-    // A rune has nothing to predict.
+    EXPECT_TRUE(world.IsShown(equipment));
+    EXPECT_FALSE(world.IsShown(rune));
+    EXPECT_EQ(world.Driver().Text(equipment + "/Rows/Row0/Value"), "[A2CB27FF][FFED00FF]T1 - [FFED00FF]T3");
+    EXPECT_FALSE(world.IsShown(equipment + "/Rows/Row3"));
+    EXPECT_NE(world.Driver().Text(equipment + "/MainStatValue").find(" - "), std::string::npos);
+    EXPECT_TRUE(world.IsShown(kInfo + "/Craft"));
+    EXPECT_TRUE(world.IsShown(kInfo + "/Materials/Material0"));
+    // A rune recipe shows its rune: named in its rarity's colours, its
+    // kind's text, no count.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Tabs/Rune"));
     world.Frames();
+    EXPECT_FALSE(world.IsShown(kInfo + "/Craft")) << "a tab change clears the choice";
     ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item0"));
     world.Frames();
-    EXPECT_FALSE(world.IsShown(prediction));
+    EXPECT_FALSE(world.IsShown(equipment));
+    ASSERT_TRUE(world.IsShown(rune));
+    auto* runeView = Info(popup()).runeView.Get()->GetComponent<features::CraftableRuneView>();
+    ASSERT_NE(runeView->Cell(), nullptr);
+    EXPECT_FALSE(runeView->Cell()->lb_quantity.Get()->ActiveSelf());
+    EXPECT_NE(TextOf(runeView->lbName), "");
+    EXPECT_EQ(TextOf(runeView->lbDesc), "A tactic rune: it sharpens a piece's special stats.");
+    // Closed, it stays closed until a recipe is chosen again.
+    ASSERT_TRUE(world.Driver().Tap(kInfo + "/Close"));
+    world.Frames();
+    EXPECT_FALSE(world.IsShown(kInfo));
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item1"));
+    world.Frames();
+    EXPECT_TRUE(world.IsShown(kInfo));
+}
+
+// The detail's Craft button against fake craft and receive steps: the craft
+// step starts the entry when `pays`, the receive step takes it when
+// `delivers`.
+TEST_F(CraftingPopupTest, TheDetailCraftsAndCollectsAtOnce) {
+    bool pays = true;
+    bool delivers = true;
+    std::vector<std::string> steps;
+    world.Commands().Unbind<features::CraftItemSignal>();
+    world.Commands().Unbind<features::ReceiveCraftItemSignal>();
+    world.Get<features::CraftItemSignal>().AddListener([&](const features::CrafItemParameter& parameter) {
+        steps.push_back("craft " + std::to_string(parameter.item.id));
+        if (pays) userdata::CraftItem(world.Hero().GetCraftingData(), parameter.item.id, parameter.item.visualId, 0);
+    });
+    world.Get<features::ReceiveCraftItemSignal>().AddListener([&](const features::ReceiveCraftItemParams& params) {
+        steps.push_back("receive " + std::to_string(params.Progress.recipeId));
+        EXPECT_FALSE(params.callback) << "the detail asks for no follow-up";
+        if (delivers)
+            userdata::ReceiveItem(world.Hero().GetCraftingData(), params.Progress.recipeId, params.Progress.visualId);
+    });
+    std::vector<std::string> tooltips;
+    world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+        [&](const dungeon::ShowTooltipParameter& tooltip) { tooltips.push_back(tooltip.message); });
+    CraftingPopup& shown = Open(CraftingTabType::CraftEquipment);
+    std::vector<bool> reports;
+    Info(shown).ListenOnSuccessCraft([&](bool success) { reports.push_back(success); });
+    // The magic weapon asks for 5 magic and 5 common powder.
+    ASSERT_TRUE(world.Driver().Tap(kList + "/Header0/Grid/Item2"));
+    world.Frames();
+
+    ASSERT_TRUE(world.Driver().Tap(kInfo + "/Craft"));
+    EXPECT_TRUE(steps.empty()) << "short of materials nothing is asked for";
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_EQ(tooltips, std::vector<std::string>{"Not enough crafting materials"});
+
+    Stock(Rarity::MAGIC, 5);
+    Stock(Rarity::COMMON, 5);
+    struct Case {
+        const char* name;
+        bool pays, delivers;
+        std::vector<std::string> steps;
+        std::vector<bool> reports;
+    };
+    const Case cases[] = {
+        {"made and collected", true, true, {"craft 1", "receive 1"}, {true}},
+        {"not paid: nothing to collect", false, true, {"craft 1"}, {}},
+        {"the receive kept the entry", true, false, {"craft 1", "receive 1"}, {}},
+        {"already under way: its timer stands", true, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pays = c.pays;
+        delivers = c.delivers;
+        steps.clear();
+        reports.clear();
+        ASSERT_TRUE(world.Driver().Tap(kInfo + "/Craft"));
+        world.Frames();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(reports, c.reports);
+    }
+    EXPECT_EQ(world.Hero().GetCraftingData().items.size(), 1u) << "the kept entry is still there";
 }
 
 TEST_F(CraftingPopupTest, TheFilterNarrowsTheListsUntilThePopupOpensAgain) {

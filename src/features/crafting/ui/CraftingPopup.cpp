@@ -10,13 +10,15 @@
 #include "features/crafting/ui/CraftableEquipmentView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
 #include "features/crafting/ui/CraftableItemListView.h"
+#include "features/crafting/ui/CraftItemSuccessPopup.h"
+#include "features/crafting/ui/CraftableItemInventoryView.h"
+#include "features/crafting/ui/CraftingInfoContainerView.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/equipment/BinderSignals.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
-#include "platform/ui/Toggle.h"
 #include "ui/resources/UserResourcesView.h"
 
 namespace features {
@@ -24,37 +26,18 @@ namespace features {
 namespace parts = platform::ui::parts;
 using ui::CraftingTabType;
 
-void CraftingPopupTabView::OnViewAwake() {
-    links.Resolve(Owner());
-    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->onChange.Add([this] { ShowToggleLook(); });
-    parts::OnClick(Owner().Handle(), [this] { OnChangeTab(tabType); });
-    ShowToggleLook();
-}
-
-void CraftingPopupTabView::Init(CraftingTabType type, OnSelect select) {
-    tabType = type;
-    onSelect.push_back(std::move(select));
-}
-
-bool CraftingPopupTabView::IsOn() const {
-    const auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle);
-    return on != nullptr && on->Value();
-}
-
-void CraftingPopupTabView::OnChangeTab(CraftingTabType type) {
-    if (!Owner().ActiveInHierarchy()) return;
-    const bool mine = type == tabType;
-    if (auto* on = parts::ComponentOf<platform::ui::Toggle>(toggle)) on->SetValue(mine);
-    ShowToggleLook();
-    if (!mine) return;
-    for (const OnSelect& select : onSelect)
-        if (select) select(type);
-}
-
-void CraftingPopupTabView::ShowToggleLook() {
-    const bool on = IsOn();
-    parts::SetShown(wg_active, on);
-    parts::SetShown(lb_tab, !on);
+std::string CraftingPopupTabView::GetTabName(CraftingTabType type) {
+    const char* name = "EQUIPMENT";
+    switch (type) {
+        case CraftingTabType::CraftWeapon: name = "WEAPON"; break;
+        case CraftingTabType::CraftArmor: name = "ARMOR"; break;
+        case CraftingTabType::CraftEquipment: name = "EQUIPMENT"; break;
+        case CraftingTabType::CraftReforgeRune: name = "RUNE"; break;
+        case CraftingTabType::CraftAccessory: name = "ACCESSORY"; break;
+        case CraftingTabType::CraftAncient: name = "ANCIENT"; break;
+        case CraftingTabType::Salvage: name = "SALVAGE"; break;
+    }
+    return av::LocalizationText::GetString(std::string(kTabKeyPrefix) + name, true);
 }
 
 CraftingPopupCraftView* CraftingPopup::CraftView() const { return parts::ComponentOf<CraftingPopupCraftView>(craftView); }
@@ -129,20 +112,10 @@ void CraftingPopup::OnSalvageItemSuccess() {
 }
 
 void CraftingPopupMediator::OnRegister() {
-    if (binder == nullptr) return;
     CraftingPopup& popup = GetView();
-    removals.push_back(ListenIgnoringPayload<OnCraftItemSuccessSignal>(*binder, [&popup] { popup.OnCraftItemSuccess(); }));
-    removals.push_back(
-        ListenIgnoringPayload<OnSalvageItemSuccessSignal>(*binder, [&popup] { popup.OnSalvageItemSuccess(); }));
+    listeners.Listen(Binder().TryGet<OnCraftItemSuccessSignal>(), [&popup] { popup.OnCraftItemSuccess(); });
+    listeners.Listen(Binder().TryGet<OnSalvageItemSuccessSignal>(), [&popup] { popup.OnSalvageItemSuccess(); });
 }
-
-void CraftingPopupMediator::OnRemove() {
-    for (const auto& removal : removals)
-        if (removal) removal();
-    removals.clear();
-}
-
-CraftingPopupMediator::~CraftingPopupMediator() { OnRemove(); }
 
 void ShowCraftingPopupCmd::Execute(CraftingTabType tabType) {
     GetInstance<CraftingPopup>().Show(tabType);
@@ -165,10 +138,12 @@ void RegisterCraftingComponents(platform::engine::ComponentRegistry& registry) {
         dungeon::LinkList(popup.links, f, "tabViews", popup.tabViews);
     });
     registry.Register("CraftingPopupTabView", [](SceneObject& o, const ComponentFields& f) {
-        auto& tab = o.AddComponent<CraftingPopupTabView>();
-        dungeon::LinkAll(tab.links, f, {{"toggle", &tab.toggle}, {"wg_active", &tab.wg_active}, {"lb_tab", &tab.lb_tab}});
+        CraftingPopupTabView::Link(o.AddComponent<CraftingPopupTabView>(), f);
     });
     RegisterCraftPanelComponents(registry);
+    RegisterCraftingInfoComponents(registry);
+    RegisterCraftableItemInventoryComponents(registry);
+    RegisterCraftItemSuccessComponents(registry);
     RegisterCraftableEquipmentComponents(registry);
     RegisterCraftableItemListComponents(registry);
     RegisterCraftableItemFilterComponents(registry);

@@ -7,11 +7,13 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/screens/MainSceneScreenSignals.h"
+#include "ui/tabs/AbsTabView.h"
 
 namespace platform::engine {
 class ComponentRegistry;
@@ -21,28 +23,16 @@ namespace features {
 
 class CraftingPopupCraftView;
 
-// One function tab of the crafting popup: on for its own tab only, and then
-// it reports itself.
-class CraftingPopupTabView final : public platform::inject::View {
+// One function tab of the crafting popup; its labels read "CRAFT_TAB_" and
+// the tab's name. A tab the layout leaves inactive takes no part.
+class CraftingPopupTabView final : public ui::AbsTabView<ui::CraftingTabType> {
 public:
-    using OnSelect = std::function<void(ui::CraftingTabType)>;
+    static constexpr const char* kTabKeyPrefix = "CRAFT_TAB_";
 
-    platform::engine::ObjectHandle toggle, wg_active, lb_tab;
-    dungeon::ControlLinks links;
-    ui::CraftingTabType tabType = ui::CraftingTabType::CraftEquipment;
-
-    void Init(ui::CraftingTabType type, OnSelect select);
-    // Ignored while the tab's object is inactive.
-    void OnChangeTab(ui::CraftingTabType type);
-    bool IsOn() const;
+    std::string GetTabName(ui::CraftingTabType type) override;
 
 protected:
-    void OnViewAwake() override;
-
-private:
-    void ShowToggleLook();
-
-    std::vector<OnSelect> onSelect;
+    bool HearsChanges() const override { return Owner().ActiveInHierarchy(); }
 };
 
 // The crafting screen: function tabs over the craft panel (the four craft
@@ -83,18 +73,9 @@ private:
 };
 
 // Redraws the popup after a craft or a salvage.
-class CraftingPopupMediator final : public platform::inject::Mediator<CraftingPopup> {
+class CraftingPopupMediator final : public dungeon::ListeningMediator<CraftingPopup> {
 public:
-    ~CraftingPopupMediator() override;
     void OnRegister() override;
-    void OnRemove() override;
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& injected) override { binder = &injected; }
-
-private:
-    const platform::inject::InjectionBinder* binder = nullptr;
-    std::vector<std::function<void()>> removals;
 };
 
 // Opens the crafting popup on a tab and reports the screen to analytics.

@@ -12,7 +12,7 @@
 #include "features/crafting/CraftUtils.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingSignalManager.h"
-#include "features/crafting/ui/CraftableEquipmentView.h"
+#include "features/crafting/ui/CraftingInfoContainerView.h"
 #include "features/crafting/ui/CraftableItemListView.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/ItemPictureBindings.h"
@@ -41,17 +41,58 @@ namespace {
 
 std::shared_ptr<CraftingSignalManager> Signals() { return core::Service::Get<CraftingSignalManager>(); }
 
-void ShowTooltip(const platform::inject::InjectionBinder* binder, const std::string& key) {
-    DispatchFrom<dungeon::ShowTooltipPopupSignal>(
-        binder, dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true)});
-}
-
 const userdata::InventoryData* HeroInventory(platform::inject::Context* context) {
     const userdata::MainCharacterData* hero = CurrentHero(context);
     return hero ? hero->GetInventoryData() : nullptr;
 }
 
 }  // namespace
+
+void ShowCraftingTooltip(const platform::inject::InjectionBinder* binder, const std::string& key) {
+    DispatchFrom<dungeon::ShowTooltipPopupSignal>(
+        binder, dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true)});
+}
+
+std::vector<CraftingMaterialView*> MakeMaterialCells(const platform::inject::InjectionBinder* binder,
+                                                     const platform::engine::ObjectHandle& grid, std::size_t count) {
+    std::vector<CraftingMaterialView*> cells;
+    platform::engine::SceneObject* parent = grid.Get();
+    for (std::size_t i = 0; parent != nullptr && i < count; ++i) {
+        CraftingMaterialView* cell = CraftingMaterialView::MakeUnder(binder, *parent);
+        if (cell == nullptr) continue;
+        cell->Owner().SetName("Material" + std::to_string(cells.size()));
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+void ShowRequiredMaterials(const std::vector<CraftingMaterialView*>& cells, const ItemCraftingLogic* logic,
+                           platform::inject::Context* context, const platform::engine::ObjectHandle& grid) {
+    const std::vector<userdata::CraftingMaterial> required =
+        logic ? logic->GetRequiredMaterials() : std::vector<userdata::CraftingMaterial>{};
+    const userdata::InventoryData* inventory = HeroInventory(context);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i >= required.size()) {
+            cells[i]->Hide();
+            continue;
+        }
+        userdata::CraftingMaterial stock;
+        stock.rarity = required[i].rarity;
+        stock.type = userdata::CraftingMaterialType::POWDER;
+        stock.SetQuantity(inventory ? inventory->GetMaterialCount(required[i].rarity) : 0);
+        cells[i]->Show(stock, required[i].quantity());
+    }
+    parts::Relayout(grid);
+}
+
+void ShowSoulCost(const ItemCraftingLogic* logic, const platform::engine::ObjectHandle& label,
+                  const platform::engine::ObjectHandle& table) {
+    const int32_t cost = logic ? logic->GetSoulCost() : 0;
+    parts::SetText(label, cost < 1 ? av::LocalizationText::GetString("FREE_PRICE", true)
+                                   : helpers::Utils::NumberQuantityFormat(cost));
+    parts::SetShown(table, true);
+    parts::Relayout(table);
+}
 
 const std::vector<dungeon::WidgetBinding<CraftingMaterialView>>& CraftingMaterialView::WidgetBindings() {
     using View = CraftingMaterialView;
@@ -165,14 +206,14 @@ void CraftingPopupCraftView::OnViewAwake() {
     const platform::inject::InjectionBinder* binder = Binder();
     if (platform::engine::SceneObject* container = itemContainer.Get())
         previewItemView = CraftingPreviewItemView::MakeUnder(binder, *container);
-    if (platform::engine::SceneObject* grid = gridMaterials.Get()) {
-        for (std::size_t i = 0; i < kMaterialCells; ++i) {
-            CraftingMaterialView* cell = CraftingMaterialView::MakeUnder(binder, *grid);
-            if (cell == nullptr) continue;
-            cell->Owner().SetName("Material" + std::to_string(materialViews.size()));
-            materialViews.push_back(cell);
+    materialViews = MakeMaterialCells(binder, gridMaterials, kMaterialCells);
+    if (platform::engine::SceneObject* holder = infoContainer.Get())
+        if (platform::engine::SceneObject* made = MakeTemplateUnder(binder, CraftingInfoContainerView::kTemplatePath, *holder)) {
+            craftingInfoContainerView = made->GetComponent<CraftingInfoContainerView>();
+            made->SetActive(false);
         }
-    }
+    if (craftingInfoContainerView != nullptr)
+        craftingInfoContainerView->ListenOnSuccessCraft([this](bool success) { OnSuccessCraft(success); });
     parts::OnClick(btnCraft, [this] { Craft(); });
     parts::OnClick(btnFilter, [this] { Filter(); });
     if (const auto manager = core::Service::Get<CraftingDataManager>())
@@ -251,13 +292,12 @@ void CraftingPopupCraftView::UpdateData() {
     const auto manager = core::Service::Get<CraftingDataManager>();
     const auto utils = CraftUtils::Current(RegisteredContext());
     auto* progressBar = parts::ComponentOf<CraftItemProgressBar>(ProgressBar);
-    auto* predictionView = parts::ComponentOf<CraftableEquipmentView>(prediction);
     const std::optional<CraftableItem> selected = manager ? manager->GetCraftableItem() : std::nullopt;
     if (!selected || !utils) {
         craftingLogic.reset();
         if (previewItemView != nullptr) previewItemView->Hide();
         if (progressBar != nullptr) progressBar->Hide();
-        if (predictionView != nullptr) predictionView->Hide();
+        if (craftingInfoContainerView != nullptr) craftingInfoContainerView->Clear();
         parts::SetShown(lb_time, false);
         parts::SetShown(btnCraft, false);
         parts::SetShown(costTable, false);
@@ -265,15 +305,9 @@ void CraftingPopupCraftView::UpdateData() {
         return;
     }
     craftingLogic = utils->GetCraftingLogic(*selected);
+    if (craftingInfoContainerView != nullptr) craftingInfoContainerView->Show(*selected);
     if (previewItemView != nullptr) previewItemView->Show(*selected, RegisteredContext());
-    if (predictionView != nullptr) {
-        if (const auto* piece = std::get_if<userdata::EquipmentCollectData>(&selected->item)) {
-            predictionView->Show(*piece, *utils);
-        } else {
-            predictionView->Hide();
-        }
-    }
-    ShowMaterials();
+    ShowRequiredMaterials(materialViews, craftingLogic.get(), RegisteredContext(), gridMaterials);
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const auto progress =
         hero ? userdata::GetCraftItemProgress(hero->GetCraftingData(), selected->id, selected->visualId) : std::nullopt;
@@ -284,7 +318,7 @@ void CraftingPopupCraftView::UpdateData() {
         parts::SetShown(costTable, false);
         return;
     }
-    ShowSoulCost();
+    ShowSoulCost(craftingLogic.get(), lbSoulCost, costTable);
     if (progressBar != nullptr) progressBar->Hide();
     const int32_t craftTime = utils->GetRecipe(*selected).craftTime;
     parts::SetText(lb_time, "(" + av::LocalizationText::GetString("TIME", true) + ": " +
@@ -293,49 +327,27 @@ void CraftingPopupCraftView::UpdateData() {
     parts::SetShown(btnCraft, true);
 }
 
-void CraftingPopupCraftView::ShowMaterials() {
-    const std::vector<userdata::CraftingMaterial> required =
-        craftingLogic ? craftingLogic->GetRequiredMaterials() : std::vector<userdata::CraftingMaterial>{};
-    const userdata::InventoryData* inventory = HeroInventory(RegisteredContext());
-    for (std::size_t i = 0; i < materialViews.size(); ++i) {
-        if (i >= required.size()) {
-            materialViews[i]->Hide();
-            continue;
-        }
-        userdata::CraftingMaterial stock;
-        stock.rarity = required[i].rarity;
-        stock.type = userdata::CraftingMaterialType::POWDER;
-        stock.SetQuantity(inventory ? inventory->GetMaterialCount(required[i].rarity) : 0);
-        materialViews[i]->Show(stock, required[i].quantity());
-    }
-    parts::Relayout(gridMaterials);
-}
-
-void CraftingPopupCraftView::ShowSoulCost() {
-    const int32_t cost = craftingLogic ? craftingLogic->GetSoulCost() : 0;
-    parts::SetText(lbSoulCost, cost < 1 ? av::LocalizationText::GetString("FREE_PRICE", true)
-                                        : helpers::Utils::NumberQuantityFormat(cost));
-    parts::SetShown(costTable, true);
-    parts::Relayout(costTable);
-}
-
 void CraftingPopupCraftView::Craft() {
     const auto manager = core::Service::Get<CraftingDataManager>();
-    if (!manager || !manager->GetCraftableItem() || !craftingLogic) return;
+    const std::optional<CraftableItem> selected = manager ? manager->GetCraftableItem() : std::nullopt;
+    const auto utils = CraftUtils::Current(RegisteredContext());
+    if (!selected || !utils) return;
     const userdata::InventoryData* inventory = HeroInventory(RegisteredContext());
-    for (const userdata::CraftingMaterial& required : craftingLogic->GetRequiredMaterials()) {
-        if (inventory == nullptr || inventory->GetMaterialCount(required.rarity) < required.quantity()) {
-            ShowTooltip(Binder(), "NOT_ENOUGH_CRAFTING_MATERIALS");
-            return;
-        }
+    if (inventory == nullptr || !utils->IsEnoughMaterials(*selected, *inventory)) {
+        ShowCraftingTooltip(Binder(), "NOT_ENOUGH_CRAFTING_MATERIALS");
+        return;
     }
     const auto signals = Signals();
-    if (signals && signals->CraftItemSignal) signals->CraftItemSignal->Dispatch(CrafItemParameter{*manager->GetCraftableItem()});
+    if (signals && signals->CraftItemSignal) signals->CraftItemSignal->Dispatch(CrafItemParameter{*selected});
 }
 
 void CraftingPopupCraftView::Filter() {
     const auto signals = Signals();
     if (signals && signals->ShowCraftableItemFilterPopupSignal) signals->ShowCraftableItemFilterPopupSignal->Dispatch();
+}
+
+void CraftingPopupCraftView::OnSuccessCraft(bool success) {
+    if (success) Show(tabType, false);
 }
 
 void CraftingPopupCraftView::OnCraftSuccess() {
@@ -344,22 +356,13 @@ void CraftingPopupCraftView::OnCraftSuccess() {
 }
 
 void CraftingPopupCraftMediator::OnRegister() {
-    if (binder == nullptr) return;
     CraftingPopupCraftView& view = GetView();
-    removals.push_back(ListenIgnoringPayload<OnCraftItemSuccessSignal>(*binder, [&view] { view.OnCraftSuccess(); }));
-    removals.push_back(ListenIgnoringPayload<OnUpdateCraftingDataSignal>(*binder, [&view] {
+    listeners.Listen(Binder().TryGet<OnCraftItemSuccessSignal>(), [&view] { view.OnCraftSuccess(); });
+    listeners.Listen(Binder().TryGet<OnUpdateCraftingDataSignal>(), [&view] {
         // A new filter redraws the list; the selection stays where it was.
         view.Show(view.TabType(), false);
-    }));
+    });
 }
-
-void CraftingPopupCraftMediator::OnRemove() {
-    for (const auto& removal : removals)
-        if (removal) removal();
-    removals.clear();
-}
-
-CraftingPopupCraftMediator::~CraftingPopupCraftMediator() { OnRemove(); }
 
 void RegisterCraftPanelComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;
@@ -371,7 +374,8 @@ void RegisterCraftPanelComponents(platform::engine::ComponentRegistry& registry)
                           {"lbSoulCost", &panel.lbSoulCost}, {"costTable", &panel.costTable},
                           {"btnCraft", &panel.btnCraft}, {"btnFilter", &panel.btnFilter},
                           {"gridMaterials", &panel.gridMaterials}, {"lb_time", &panel.lb_time},
-                          {"itemContainer", &panel.itemContainer}, {"prediction", &panel.prediction}});
+                          {"itemContainer", &panel.itemContainer}, {"infoContainer", &panel.infoContainer},
+                          {"InventoryView", &panel.InventoryView}});
     });
     registry.Register("CraftItemProgressBar", [](SceneObject& o, const ComponentFields& f) {
         auto& bar = o.AddComponent<CraftItemProgressBar>();

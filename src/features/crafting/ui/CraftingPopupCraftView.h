@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "features/crafting/CraftableItem.h"
 #include "features/crafting/ItemCraftingLogic.h"
@@ -23,11 +25,13 @@ class ComponentRegistry;
 class Random;
 }
 namespace platform::inject {
+class Context;
 class InjectionBinder;
 }
 
 namespace features {
 
+class CraftingInfoContainerView;
 class CraftingPreviewItemView;
 
 // A material cell made from the generic item template: the stack's name,
@@ -57,6 +61,20 @@ public:
 private:
     userdata::CraftingMaterial material;
 };
+
+// `count` material cells made under the grid (Material0, Material1, ...),
+// hidden.
+std::vector<CraftingMaterialView*> MakeMaterialCells(const platform::inject::InjectionBinder* binder,
+                                                     const platform::engine::ObjectHandle& grid, std::size_t count);
+// Cell i shows the logic's required material i against the hero's stock of
+// powder of its rarity; cells past the list (or all, without a logic) hide.
+void ShowRequiredMaterials(const std::vector<CraftingMaterialView*>& cells, const ItemCraftingLogic* logic,
+                           platform::inject::Context* context, const platform::engine::ObjectHandle& grid);
+// The logic's soul cost in the label, or the free text below 1.
+void ShowSoulCost(const ItemCraftingLogic* logic, const platform::engine::ObjectHandle& label,
+                  const platform::engine::ObjectHandle& table);
+// A tooltip with the text of a key.
+void ShowCraftingTooltip(const platform::inject::InjectionBinder* binder, const std::string& key);
 
 // The timer of a craft under way: the share of its craft time gone, the
 // time left on the button, and the receive button once it is done. It
@@ -100,13 +118,15 @@ public:
     static constexpr std::size_t kMaterialCells = 3;
 
     platform::engine::ObjectHandle ListView, ProgressBar, lbSoulCost, costTable, btnCraft, btnFilter, gridMaterials,
-        lb_time, itemContainer, prediction;
+        lb_time, itemContainer, infoContainer, InventoryView;
     dungeon::ControlLinks links;
 
     void Show(ui::CraftingTabType tabType, bool clearData);
     void Hide();
     void UpdateData();
     void OnCraftSuccess();
+    // The detail container's answer: a made item redraws the tab.
+    void OnSuccessCraft(bool success);
     void Craft();
     void Filter();
     // The tab's recipes in the rule's order, each in a look drawn from the
@@ -117,6 +137,7 @@ public:
 
     ui::CraftingTabType TabType() const { return tabType; }
     const std::vector<CraftingMaterialView*>& MaterialViews() const { return materialViews; }
+    CraftingInfoContainerView* InfoContainer() const { return craftingInfoContainerView; }
 
 protected:
     void OnViewAwake() override;
@@ -126,30 +147,20 @@ protected:
 private:
     const platform::inject::InjectionBinder* Binder() const;
     void ShowList();
-    void ShowMaterials();
-    void ShowSoulCost();
 
     ui::CraftingTabType tabType = ui::CraftingTabType::CraftEquipment;
     std::unique_ptr<ItemCraftingLogic> craftingLogic;
     std::vector<CraftingMaterialView*> materialViews;
     CraftingPreviewItemView* previewItemView = nullptr;
+    CraftingInfoContainerView* craftingInfoContainerView = nullptr;
     core::ListenerHandle onChangeCraftable;
 };
 
 // Redraws the panel after every received craft and every crafting-data
 // change.
-class CraftingPopupCraftMediator final : public platform::inject::Mediator<CraftingPopupCraftView> {
+class CraftingPopupCraftMediator final : public dungeon::ListeningMediator<CraftingPopupCraftView> {
 public:
-    ~CraftingPopupCraftMediator() override;
     void OnRegister() override;
-    void OnRemove() override;
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& injected) override { binder = &injected; }
-
-private:
-    const platform::inject::InjectionBinder* binder = nullptr;
-    std::vector<std::function<void()>> removals;
 };
 
 void RegisterCraftPanelComponents(platform::engine::ComponentRegistry& registry);

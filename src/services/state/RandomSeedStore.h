@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/state/RandomSeedKeys.h"
+#include "services/state/RandomSeedKeys.h"
 #include "userdata/records/ShellRecords.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/state/RandomSeedKeys.h"
+#include "services/state/RandomSeedKeys.h"
 
 #include "helpers/EnumNames.h"
 
