@@ -171,7 +171,8 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
-#include "features/online/OnlineNotBuilt.h"
+#include "features/online/crosspromotion/CrossPromotionCommands.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
@@ -381,6 +382,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(app::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
+        {typeid(ui::ShowCrossPromotionSignal), {typeid(features::ShowCrossPromotionCmd)}, false},
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
         {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
@@ -1163,7 +1165,6 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
@@ -1192,7 +1193,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
         NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
@@ -1213,7 +1213,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
-        NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
@@ -1250,7 +1249,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
         NameOf<features::RuneManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 86u);
+    EXPECT_EQ(notBuilt.size(), 83u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

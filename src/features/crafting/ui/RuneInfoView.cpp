@@ -49,7 +49,7 @@ bool PieceChosen() {
     return runes && runes->EquipmentCollectData.has_value();
 }
 
-void ShowTooltip(const platform::inject::InjectionBinder* binder, std::string text) {
+void ShowRuneTooltip(const platform::inject::InjectionBinder* binder, std::string text) {
     DispatchFrom<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{std::move(text)});
 }
 
@@ -142,7 +142,7 @@ void RuneInfoView::Combine() {
     if (held >= next->lowerRuneCombinationRequirement) {
         DispatchFrom<ShowCombineRunePopupSignal>(Binder(), rune);
     } else {
-        ShowTooltip(Binder(), av::LocalizedFormat("COMBINE_REQUIRE_RUNE_AMOUNT", next->lowerRuneCombinationRequirement));
+        ShowRuneTooltip(Binder(), av::LocalizedFormat("COMBINE_REQUIRE_RUNE_AMOUNT", next->lowerRuneCombinationRequirement));
     }
 }
 
@@ -154,7 +154,7 @@ void RuneInfoView::Equip() {
     DispatchFrom<EquipRuneToSlotSignal>(Binder(), *runes->EquipmentCollectData, rune);
 }
 
-void RuneInfoView::Craft() { ShowTooltip(Binder(), av::LocalizationText::GetString("COMING_SOON", true)); }
+void RuneInfoView::Craft() { ShowRuneTooltip(Binder(), av::LocalizationText::GetString("COMING_SOON", true)); }
 
 void ViewRuneInfoPopup::OnPopupAwake() {
     links.Resolve(Owner());
