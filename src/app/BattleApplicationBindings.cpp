@@ -25,6 +25,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "helpers/SplitText.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -160,7 +161,9 @@ void BindApplicationParts(platform::inject::Context& context, const BattleApplic
         // Outside links open only when the player's settings allow them.
         const auto settings = core::Service::Get<platform::Settings>();
         const bool allowLinks = settings && settings->Switch(platform::engine::Application::kAllowExternalLinksSetting).value_or(false);
-        binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(*parts.device, allowLinks));
+        const auto packages = settings ? settings->Text(platform::engine::Application::kInstalledPackagesSetting) : std::nullopt;
+        binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(
+            *parts.device, allowLinks, packages && !packages->empty() ? helpers::SplitText(*packages, ',') : std::vector<std::string>{}));
     }
     SharedRemoteConfig(binder);
     BindAds(binder, core::Service::Get<platform::Settings>().get());

@@ -21,6 +21,8 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
 #include "features/online/GiftCodePopup.h"
+#include "features/online/social/FacebookCommunityPopup.h"
+#include "features/online/social/RatingPopUpView.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
@@ -51,6 +53,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterTowerComponents(registry);
     features::RegisterDailyChallengeComponents(registry);
     features::RegisterGiftCodeComponents(registry);
+    features::RegisterFacebookCommunityComponents(registry);
+    features::RegisterRatingPopUpViewComponent(registry);
     features::RegisterArenaScreenComponents(registry);
     features::RegisterCraftingComponents(registry);
     RegisterTitleProgressBarComponent(registry);

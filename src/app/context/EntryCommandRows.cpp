@@ -57,7 +57,8 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
-#include "features/online/OnlineNotBuilt.h"
+#include "features/online/crosspromotion/CrossPromotionCommands.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 #include "features/shop/purchase/InitIapCommand.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
@@ -287,6 +288,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::AdjustAdsControllerConfigCommand>();
     commands.Bind<features::CrossPromotionMetricSignal>()
         .To<features::CrossPromotionMetricCmd>();
+    commands.Bind<ui::ShowCrossPromotionSignal>()
+        .To<features::ShowCrossPromotionCmd>();
     commands.Bind<LoginGameSignal>()
         .To<LoginGameCmd>();
     commands.Bind<ui::ShowAutoSaveNotifyPopupSignal>()

@@ -43,7 +43,7 @@
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
-#include "features/online/OnlineNotBuilt.h"
+#include "features/online/social/FacebookBindingConfig.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/shop/ShopBindingConfig.h"
 #include "features/tutorial/TutorialNotBuilt.h"

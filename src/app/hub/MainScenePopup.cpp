@@ -254,7 +254,10 @@ void MainScenePopup::ApplyVisibilityRules() {
     CheckHeroRule<HotDealCondition>(btn_hotdeal, FeatureName::HotDeal);
     CheckHeroRule<LevelUpCondition>(btn_levelUpPackage, FeatureName::LevelUpPackage);
     CheckHeroRule<SubscribeCondition>(btn_subscribePackage, FeatureName::SubscribePackage);
-    CheckUnlockFeature(btn_crossPromotion, FeatureName::CrossPromotion, always);
+    // The promotion ships locked; a deployment that names its page's address
+    // shows it.
+    SetVisible(btn_crossPromotion, services.unlocks->IsUnlockFeature(FeatureName::CrossPromotion) ||
+                                       !services.unlocks->CrossPromotionUrl().empty());
     CheckUnlockFeature(btn_mastery, FeatureName::Mastery, always);
     CheckHeroRule<PetCondition>(btn_petPack, FeatureName::PetPackages);
     CheckHeroRule<RuneCondition>(btn_runePack, FeatureName::RunePackages);
@@ -434,7 +437,8 @@ void MainScenePopup::AttachClickHandlers() {
     OnClick(btn_cosmeticGallery, [this] { OpenScreen<dungeon::ShowCosmeticGalleryPopupSignal>(services.signals); });
     OnClick(btn_switch, [this] { ClickSwitch(); });
     OnClick(btn_crossPromotion, [this] {
-        OpenScreen<ShowCrossPromotionSignal>(services.signals, services.HasPorts() ? services.unlocks->CrossPromotionUrl() : std::string());
+        OpenScreen<ShowCrossPromotionSignal>(services.signals,
+                                             services.HasPorts() ? services.unlocks->CrossPromotionUrl() : std::string());
     });
     OnClick(btn_mastery, [this] { OpenScreen<dungeon::ShowMasteryPopupSignal>(services.signals); });
     OnClick(btn_piggyBank, [this] {

@@ -7,6 +7,7 @@
 #include "app/LocalCloud.h"
 #include "app/login/CloudPlatform.h"
 #include "core/Service.h"
+#include "helpers/SplitText.h"
 #include "helpers/utils/NetworkUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
@@ -69,7 +70,13 @@ std::shared_ptr<CloudPlatform> OpenLocalCloudPlatform(platform::engine::Platform
     cloud->remoteConfigServer = std::make_shared<platform::cloud::LocalRemoteConfigServer>(platform.GetFolder().Root());
     if (cloud->service) {
         auto& tokens = cloud->service->Tokens();
-        cloud->socialSdk = std::make_shared<platform::cloud::LocalSocialSdk>(platform.GetQueue(), tokens, platform.GetCredentials());
+        auto socialSdk = std::make_shared<platform::cloud::LocalSocialSdk>(platform.GetQueue(), tokens, platform.GetCredentials());
+        // How the machine's social network answers, for a tester.
+        socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::OutcomeNamed(
+            settings.Text(platform::cloud::LocalSocialSdk::kOutcomeSetting).value_or("")));
+        if (const auto friends = settings.Text(platform::cloud::LocalSocialSdk::kFriendsSetting); friends && !friends->empty())
+            socialSdk->SetInvitedFriends(helpers::SplitText(*friends, ','));
+        cloud->socialSdk = socialSdk;
         cloud->games = std::make_shared<platform::cloud::LocalGamesSignIn>(platform.GetQueue(), tokens,
                                                                           GamesPlayerId(platform.GetCredentials()));
         cloud->social = std::make_shared<userdata::cloud::FacebookSocial>(*cloud->socialSdk, platform.GetCredentials());

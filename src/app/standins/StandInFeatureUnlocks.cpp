@@ -1,13 +1,16 @@
 #include "app/standins/StandInFeatureUnlocks.h"
 
 #include "app/standins/StandInBinding.h"
+#include "config/constants/GameConfigConstant.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "core/Service.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/tower/TowerPort.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/settings/Settings.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 
@@ -31,6 +34,15 @@ int32_t StandInAccountFeatures::HighestLevelRequire(helpers::FeatureName feature
     const auto table = tables ? tables->GetConfig<config::FeatureUnlockConfig>() : nullptr;
     const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
     return row ? row->highestLevelRequire : helpers::FeatureUtils::kLevelWhenLocked;
+}
+
+std::string StandInAccountFeatures::CrossPromotionUrl() {
+    const auto settings = core::Service::Get<platform::Settings>();
+    if (auto address = settings ? settings->Text(ui::kCrossPromotionAddressSetting) : std::nullopt; address && !address->empty())
+        return *address;
+    const auto tables = configs ? configs() : nullptr;
+    const auto constants = tables ? tables->GetConfig<config::GameConfigConstant>() : nullptr;
+    return constants && constants->config ? constants->config->crossPromotionUrl : std::string();
 }
 
 int32_t StandInAccountFeatures::HeroLevel(const userdata::MainCharacterData& hero) {

@@ -39,7 +39,8 @@ private:
 // feature-unlock rules (FeatureUtils; all locked, at the locked level and
 // with no node to clear, before their context is installed), the feature
 // table's highest-level requirement and the hero's level by its progress (0
-// without it); no cross-promotion page.
+// without it); the cross-promotion page's address of the setting
+// "crossPromotion.address", else of the game configuration.
 class StandInAccountFeatures final : public ui::FeatureUnlocksPort {
 public:
     StandInAccountFeatures(ConfigSource configs, std::shared_ptr<dungeon::HeroProgress> progress)
@@ -50,7 +51,7 @@ public:
     std::string GetMapUnlockName(helpers::FeatureName feature) override;
     int32_t HighestLevelRequire(helpers::FeatureName feature) override;
     int32_t HeroLevel(const userdata::MainCharacterData& hero) override;
-    std::string CrossPromotionUrl() override { return {}; }
+    std::string CrossPromotionUrl() override;
 
 private:
     ConfigSource configs;

@@ -10,7 +10,9 @@
 #include "app/currency/CurrentAccount.h"
 #include "app/daily/PlayTimeManager.h"
 #include "app/levelup/CharacterLevelUpCacheData.h"
+#include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
+#include "app/login/SocialSurroundings.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -196,7 +198,12 @@ void InitDataManagerCmd::Execute() {
     Register(eventLoginSignals_);
     Register(eventShopSignals_);
     Register(demonInvasionSignals_);
-    // The social network's wrapper, on the texts of the current language.
+    // The social network's service of the cloud's sign-in, on the texts of
+    // the current language.
+    if (sources_->cloud && sources_->cloud->social) {
+        sources_->cloud->social->UseSurroundings(SocialSurroundings(binder));
+        PlayState()->UseSocial(sources_->cloud->social);
+    }
     PlayState()->InitSocial();
     const auto newDay = Register(std::make_shared<userdata::CheckNewDayManager>(*onThroughNewDaySignal_));
     const auto logins = Register(std::make_shared<userdata::cloud::LoginDataManager>());

@@ -9,6 +9,7 @@
 #include "app/context/StartCommand.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/LocalCloudPlatform.h"
+#include "app/online/CrossPromotionSetUp.h"
 #include "app/store/LocalStorePlatform.h"
 #include "app/time/TimeLookupSettings.h"
 #include "app/time/WebApiClient.h"
@@ -26,7 +27,11 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/settings/Settings.h"
+#include "platform/webview/WebView.h"
+#include "services/online/crosspromotion/Coroutiner.h"
+#include "services/online/crosspromotion/CrossPromotion.h"
 #include "ui/ads/LocalAdCard.h"
+#include "ui/webview/LocalWebViewPanel.h"
 
 namespace app_main {
 namespace {
@@ -93,6 +98,13 @@ GameHost::GameHost(const GameOptions& options, const std::filesystem::path& cont
         app::LocalCloudFunctionsPlace{sources->cloud ? sources->cloud->service : nullptr, device.GetFolder().Root(),
                                       contentFolder / "cloud" / "seed.json", &device.GetWallClock()});
     engine.loop.AddUpdate([this] { arenaCloud_->Poll(); });
+    // The cross-promotion runs its routines on a runner of its own; its page
+    // shows as this machine's panel.
+    crosspromotion::Coroutiner::AttachTo(engine.loop, engine.time);
+    crossPromotionClient_ = app::MakeCrossPromotionClient(settings, contentFolder);
+    engine.loop.AddUpdate([this] { crossPromotionClient_->Poll(); });
+    app::UseCrossPromotion(*crossPromotionClient_, device.GetFolder());
+    platform::webview::WebView::SetPresenter(&ui::LocalWebViewPanel::Present);
 }
 
 GameHost::~GameHost() = default;
@@ -105,6 +117,9 @@ platform::engine::SceneObject& GameHost::MakeGameInit(platform::engine::SceneMan
 
 void GameHost::EndApplication() {
     if (gameInit_ != nullptr) platform::engine::SceneObject::Destroy(*std::exchange(gameInit_, nullptr));
+    crosspromotion::CrossPromotion::Reset();
+    crosspromotion::Coroutiner::DestroyHost();
+    platform::webview::WebView::SetPresenter(nullptr);
     engine_.scene.FlushDestroyed();
 }
 

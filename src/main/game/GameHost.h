@@ -53,6 +53,8 @@ private:
     GameEngine& engine_;
     std::unique_ptr<platform::http::RoutingHttpClient> webClient_;
     std::unique_ptr<platform::http::RoutingHttpClient> probe_;
+    // The cross-promotion's page and configuration.
+    std::unique_ptr<platform::http::RoutingHttpClient> crossPromotionClient_;
     std::unique_ptr<app::ArenaCloudFunctions> arenaCloud_;
     platform::engine::SceneObject* gameInit_ = nullptr;
 };

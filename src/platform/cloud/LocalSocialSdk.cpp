@@ -27,23 +27,67 @@ std::string LocalSocialSdk::UserId() {
     return made;
 }
 
-void LocalSocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, std::function<void(SocialResult)> done) {
-    asked_ = std::move(permissions);
+LocalSocialSdk::Outcome LocalSocialSdk::OutcomeNamed(std::string_view name) {
+    if (name == "error") return Outcome::Error;
+    if (name == "cancelled") return Outcome::Cancelled;
+    if (name == "empty") return Outcome::EmptyResult;
+    if (name == "initFails") return Outcome::InitFails;
+    return Outcome::Success;
+}
+
+SocialResult LocalSocialSdk::Failure() const {
     SocialResult result;
     switch (outcome_) {
         case Outcome::Error:
         case Outcome::InitFails: result.error = kErrorText; break;
         case Outcome::Cancelled: result.cancelled = true; break;
-        case Outcome::EmptyResult: break;
-        case Outcome::Success: {
-            result.userId = UserId();
-            result.accessToken = tokens_.Issue(TokenRegistry::Issuer::Social, result.userId);
-            result.rawResult = json::Dump({{"user_id", result.userId}, {"access_token", result.accessToken}});
-            loggedIn_ = true;
-            break;
-        }
+        case Outcome::EmptyResult:
+        case Outcome::Success: break;
     }
+    return result;
+}
+
+void LocalSocialSdk::Answer(std::function<void(SocialResult)> done, SocialResult result) {
     if (done) queue_.Post([done = std::move(done), result = std::move(result)] { done(result); });
+}
+
+void LocalSocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, std::function<void(SocialResult)> done) {
+    asked_ = std::move(permissions);
+    SocialResult result = Failure();
+    if (outcome_ == Outcome::Success) {
+        result.userId = UserId();
+        result.accessToken = tokens_.Issue(TokenRegistry::Issuer::Social, result.userId);
+        result.rawResult = json::Dump({{"user_id", result.userId}, {"access_token", result.accessToken}});
+        loggedIn_ = true;
+    }
+    Answer(std::move(done), std::move(result));
+}
+
+void LocalSocialSdk::ShareLink(std::string url, std::function<void(SocialResult)> done) {
+    SocialResult result = Failure();
+    if (outcome_ == Outcome::Success) {
+        result.rawResult = json::Dump({{"postId", RandomHexText(8)}});
+        shared_.push_back(std::move(url));
+    }
+    Answer(std::move(done), std::move(result));
+}
+
+void LocalSocialSdk::AppRequest(AppRequestArgs args, std::function<void(SocialResult)> done) {
+    SocialResult result = Failure();
+    if (outcome_ == Outcome::Success) {
+        std::string to;
+        for (const std::string& id : friends_) to += (to.empty() ? "" : ",") + id;
+        json::Json answer{{"request", RandomHexText(8)}};
+        // An invitation that reached nobody answers without "to".
+        if (!to.empty()) answer["to"] = to;
+        result.rawResult = json::Dump(answer);
+        requests_.push_back(std::move(args));
+    }
+    Answer(std::move(done), std::move(result));
+}
+
+void LocalSocialSdk::LogPurchase(float amount, std::string_view currency, const ParamDictionary& parameters) {
+    purchases_.push_back(Purchase{amount, std::string(currency), parameters});
 }
 
 }  // namespace platform::cloud

@@ -37,6 +37,12 @@ bool Application::OpenUrl(std::string_view url) {
     return device_.Shell().OpenUrl(url);
 }
 
+bool Application::IsPackageInstalled(std::string_view package) const {
+    for (const std::string& installed : installedPackages_)
+        if (installed == package) return true;
+    return false;
+}
+
 void Application::Quit() {
     if (!InstalledQuit()) {
         Log().Write(LogSink::Level::Error, "The application cannot quit: no main loop is running");

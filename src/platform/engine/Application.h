@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::engine {
 
@@ -16,13 +17,18 @@ class Device;
 class Application {
 public:
     static constexpr std::string_view kAllowExternalLinksSetting = "allowExternalLinks";
+    // The app packages a test says are installed, joined by ",".
+    static constexpr std::string_view kInstalledPackagesSetting = "device.installedPackages";
     using QuitHandler = std::function<void()>;
 
-    // The device must outlive the application.
-    Application(Device& device, bool allowExternalLinks) : device_(device), allowExternalLinks_(allowExternalLinks) {}
+    // The device must outlive the application. A desktop has no app
+    // packages: only those given count as installed.
+    Application(Device& device, bool allowExternalLinks, std::vector<std::string> installedPackages = {})
+        : device_(device), allowExternalLinks_(allowExternalLinks), installedPackages_(std::move(installedPackages)) {}
 
     // Whether the address went to the system's browser.
     bool OpenUrl(std::string_view url);
+    bool IsPackageInstalled(std::string_view package) const;
 
     // The host of an address ("https://a.b/c?d" gives "a.b"); empty when it
     // has no scheme.
@@ -40,6 +46,7 @@ public:
 private:
     Device& device_;
     bool allowExternalLinks_;
+    std::vector<std::string> installedPackages_;
 };
 
 }  // namespace platform::engine

@@ -9,7 +9,7 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "helpers/PlayerPrefsX.h"
 #include "services/state/BundlePackageRewardVisualInfo.h"
-#include "services/state/FacebookSocial.h"
+#include "userdata/cloud/FacebookSocial.h"
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
 
@@ -137,12 +137,18 @@ bool GameStaticData::HasObtainNewRune(RuneType type) const {
 
 void GameStaticData::SetHasSeenRuneWithType(RuneType type) { dictCategoryRuneObtained[type] = false; }
 
-std::shared_ptr<FacebookSocial> GameStaticData::InitSocial() {
-    if (!facebookSocial) {
+void GameStaticData::UseSocial(std::shared_ptr<userdata::cloud::FacebookSocial> social) {
+    facebookSocial = std::move(social);
+    socialHasTexts = false;
+}
+
+std::shared_ptr<userdata::cloud::FacebookSocial> GameStaticData::InitSocial() {
+    if (facebookSocial && !socialHasTexts) {
         const auto text = [](std::string_view key) { return av::LocalizationText::GetString(key, true); };
-        facebookSocial = std::make_shared<FacebookSocial>(FacebookSocial::Texts{
+        facebookSocial->UseTexts(userdata::cloud::FacebookSocial::Texts{
             text("FB_LIKE_URL_PROTOCOL"), text("FB_LIKE_URL"), text("FB_GROUP_APP_URL"), text("FB_GROUP_WEB_URL"),
             text("FB_INVITE_MESSAGE"), text("FB_SHARE_URL")});
+        socialHasTexts = true;
     }
     return facebookSocial;
 }

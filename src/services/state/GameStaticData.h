@@ -31,10 +31,12 @@ struct EquipmentConfigId;
 struct PetCollectData;
 struct PetConfigId;
 }  // namespace userdata
+namespace userdata::cloud {
+class FacebookSocial;
+}
 
 namespace app {
 
-class FacebookSocial;
 // Menu objects the play state only holds for the screens that share them.
 class BuyCharacterParameter;
 class AbsLoadAssetControlLogic;
@@ -158,9 +160,12 @@ public:
     // (ANCIENT_2 among them) is UNDIFINED.
     static config::EquipmentCategory CategoryOf(config::EquipmentType type);
 
-    // The social network's service, made from the localised texts on the
-    // first call; later calls answer the same one.
-    std::shared_ptr<FacebookSocial> InitSocial();
+    // The social network's service: the one the cloud's sign-in made, given
+    // here by the start-up. The first call hands it the six localised texts
+    // of its links and messages; every call answers the same one, or none
+    // when no cloud is open.
+    void UseSocial(std::shared_ptr<userdata::cloud::FacebookSocial> social);
+    std::shared_ptr<userdata::cloud::FacebookSocial> InitSocial();
 
     // The preference key of a boost item's choice; empty for a value outside
     // the four boost items.
@@ -195,7 +200,8 @@ private:
     bool isInTutorial = false;
     bool isFirstTimeLogin = false;
     int32_t battleCount = 0;
-    std::shared_ptr<FacebookSocial> facebookSocial;
+    std::shared_ptr<userdata::cloud::FacebookSocial> facebookSocial;
+    bool socialHasTexts = false;
     std::shared_ptr<dungeon::IBattleModeLogic> _battleModeLogic;
     int32_t lastAdventureDungeonId = -1;
     int32_t lastBloodyDungeonId = -1;

@@ -11,6 +11,9 @@ class MainCharacterData;
 
 namespace ui {
 
+// The setting that names the cross-promotion page's address.
+inline constexpr const char* kCrossPromotionAddressSetting = "crossPromotion.address";
+
 // What the game layer reads of the feature unlocks: the feature table, the
 // remote overrides and the account's progress decide them.
 class FeatureUnlocksPort {
@@ -26,7 +29,8 @@ public:
     virtual int32_t HighestLevelRequire(helpers::FeatureName feature) = 0;
     // The hero's level the requirements are measured against.
     virtual int32_t HeroLevel(const userdata::MainCharacterData& hero) = 0;
-    // The address of the cross-promotion page in the game's constants.
+    // The address of the cross-promotion page: a deployment's setting, else
+    // the game's constants; empty when none names one.
     virtual std::string CrossPromotionUrl() = 0;
 };
 

@@ -43,7 +43,8 @@ void RegisterPromptComponents(platform::engine::ComponentRegistry& registry) {
     });
     Register<CommunityPopup>(registry, "CommunityPopup", false, [](CommunityPopup& p, const ComponentFields& f) {
         dungeon::LinkAll(p.links, f, {{"btn_fanPage", &p.btn_fanPage}, {"btn_group", &p.btn_group},
-                                      {"btn_discord", &p.btn_discord}, {"btn_exit", &p.btn_exit}});
+                                      {"btn_discord", &p.btn_discord}, {"btn_exit", &p.btn_exit},
+                                      {"btn_rewards", &p.btn_rewards}});
     });
 }
 

@@ -227,6 +227,7 @@ void CommunityPopup::OnPopupAwake() {
     OnClick(btn_fanPage, [binder] { OpenOutsideLink(binder, OutsideLinks::kFanPage); });
     OnClick(btn_group, [binder] { OpenOutsideLink(binder, OutsideLinks::kGroup); });
     OnClick(btn_discord, [binder] { OpenOutsideLink(binder, OutsideLinks::kDiscord); });
+    OnClick(btn_rewards, [binder] { DispatchIfBound<ShowFacebookCommunityPopupSignal>(binder); });
 }
 
 void CommunityPopup::Show() { Owner().SetActive(true); }

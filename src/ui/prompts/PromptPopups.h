@@ -132,6 +132,8 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabsLocal/Popups/CommunityPopup";
 
     platform::engine::ObjectHandle btn_fanPage, btn_group, btn_discord, btn_exit;
+    // Opens the social network's rewards.
+    platform::engine::ObjectHandle btn_rewards;
     dungeon::ControlLinks links;
 
     void Show();

@@ -25,5 +25,7 @@ struct ShowAskForSavePopupSignal : core::Signal<std::function<void()>> {};
 struct ShowChangeDisplayNamePopupSignal : core::Signal<ShowChangeDisplayNameParameter> {};
 struct ShowContactUsPopupSignal : core::Signal<> {};
 struct ShowCommunityPopupSignal : core::Signal<> {};
+// The community popup's row of social-network rewards.
+struct ShowFacebookCommunityPopupSignal : core::Signal<> {};
 
 }  // namespace ui

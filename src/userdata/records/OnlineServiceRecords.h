@@ -10,7 +10,9 @@
 // services.
 namespace userdata {
 
-// One hero's social-network rewards.
+// One hero's social-network rewards. The friends invited are kept as
+// salted hashes of their ids, never the ids themselves: counting them is
+// all the rewards need.
 struct FacebookRewardData {
     bool hasLike = false;
     std::vector<std::string> facebookIdInvited;
@@ -20,6 +22,24 @@ struct FacebookRewardData {
     bool hasLoginFacebook = false;
 
     static const platform::json::FieldTable<FacebookRewardData>& JsonFields();
+
+    bool HasLike() const { return hasLike; }
+    bool HasJoin() const { return hasJoinGroup; }
+    bool HasLoginFacebook() const { return hasLoginFacebook; }
+    void SetLiked() { hasLike = true; }
+    void SetJoinGroup() { hasJoinGroup = true; }
+    void SetLoginFacebook() { hasLoginFacebook = true; }
+    int32_t GetNumOfUserInvited() const { return static_cast<int32_t>(facebookIdInvited.size()); }
+    // Appends every id given, repeats kept, each as the hash of `salt` and
+    // the id.
+    void AddUserInvited(const std::vector<std::string>& faebookId, const std::string& salt);
+    void ShareSuccess(int32_t timeInSecond) {
+        lastTimeShare = timeInSecond;
+        ++todayShareCount;
+    }
+    int32_t GetToDayShareCount() const { return todayShareCount; }
+    int32_t GetLastTimeShare() const { return lastTimeShare; }
+    void ResetTodayShareCount() { todayShareCount = 0; }
 };
 
 // The account's country as detected for interstitial advertising.

@@ -186,7 +186,12 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"
-#include "features/online/OnlineNotBuilt.h"
+#include "features/online/crosspromotion/CrossPromotionCommands.h"
+#include "features/online/social/FacebookBindingConfig.h"
+#include "features/online/social/FacebookCommunityPopup.h"
+#include "features/online/social/FacebookRewardCommands.h"
+#include "features/online/social/FacebookSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
@@ -398,6 +403,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(app::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
+        {typeid(ui::ShowCrossPromotionSignal), {typeid(features::ShowCrossPromotionCmd)}, false},
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
         {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
@@ -450,6 +456,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(features::SendLikeFacebookSignal), {typeid(features::SendLikeFacebookCmd)}, false},
+        {typeid(features::SendInvitedFacebookSignal), {typeid(features::SendInviteFacebookCmd)}, false},
+        {typeid(features::SendJoinFacebookSignal), {typeid(features::SendJoinFacebookCmd)}, false},
+        {typeid(features::ShareFacebookSuccessSIgnal), {typeid(features::ShareFacebookSuccessCmd)}, false},
+        {typeid(ui::ShowFacebookCommunityPopupSignal), {typeid(features::ShowFacebookCommunityPopupCmd)}, false},
         {typeid(features::ShowDailyQuestPopupSignal), {typeid(dailyquest::ShowDailyQuestPopupCmd)}, false},
         {typeid(dailyquest::ClaimDailyQuestSignal), {typeid(dailyquest::ClaimDailyQuestCmd)}, false},
         {typeid(dailyquest::ClaimMasterQuestSignal), {typeid(dailyquest::ClaimMasterQuestCmd)}, false},
@@ -599,6 +610,10 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(features::FacebookLikeContainer), typeid(features::FacebookLikeContainerMediator)},
+        {typeid(features::FacebookInviteContainer), typeid(features::FacebookInviteContainerMediator)},
+        {typeid(features::FacebookLoginContainer), typeid(features::FacebookLoginContainerMediator)},
+        {typeid(features::FacebookShareContainer), typeid(features::FacebookShareContainerMediator)},
         {typeid(dailyquest::DailyQuestPopup), typeid(dailyquest::DailyQuestPopupMediator)},
         {typeid(features::RuneManagerPopup), typeid(features::RuneManagerPopupMediator)},
         {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
@@ -1191,7 +1206,6 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
@@ -1219,7 +1233,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
         NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
@@ -1236,7 +1249,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
-        NameOf<features::FacebookBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
@@ -1255,7 +1267,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 63u);
+    EXPECT_EQ(notBuilt.size(), 60u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1280,6 +1292,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());

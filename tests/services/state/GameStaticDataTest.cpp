@@ -12,11 +12,15 @@
 #include "core/Errors.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/cloud/Auth.h"
+#include "platform/cloud/SocialSdk.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "services/state/BundlePackageRewardVisualInfo.h"
-#include "services/state/FacebookSocial.h"
 #include "services/state/PlayState.h"
 #include "support/dungeon/UnusedBattleMode.h"
 #include "support/platform/MemoryPreferenceStore.h"
+#include "support/platform/MemorySecureStore.h"
+#include "userdata/cloud/FacebookSocial.h"
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
 
@@ -214,18 +218,25 @@ TEST_F(GameStaticDataTest, ResetClearsThePerRunFieldsOnly) {
     EXPECT_TRUE(playState.IsEnableCheckLevelUpPackage());
 }
 
-TEST_F(GameStaticDataTest, TheSocialServiceIsMadeOnceFromItsSixTexts) {
-    const auto social = playState.InitSocial();
-    ASSERT_NE(social, nullptr);
-    EXPECT_EQ(playState.InitSocial(), social);
+TEST_F(GameStaticDataTest, TheSocialServiceGetsItsSixTextsOnce) {
+    EXPECT_EQ(playState.InitSocial(), nullptr) << "no cloud, no social network";
+    platform::engine::MainThreadQueue queue;
+    platform::cloud::TokenRegistry tokens;
+    test_support::MemorySecureStore credentials;
+    platform::cloud::LocalSocialSdk sdk(queue, tokens, credentials);
+    const auto given = std::make_shared<userdata::cloud::FacebookSocial>(sdk, credentials);
+    playState.UseSocial(given);
+    EXPECT_EQ(playState.InitSocial(), given);
     // No language table is registered: each text answers its key.
-    const app::FacebookSocial::Texts& texts = social->GetTexts();
+    const userdata::cloud::FacebookSocial::Texts& texts = given->GetTexts();
     EXPECT_EQ(texts.likeUrlProtocol, "FB_LIKE_URL_PROTOCOL");
     EXPECT_EQ(texts.likeUrl, "FB_LIKE_URL");
     EXPECT_EQ(texts.groupAppUrl, "FB_GROUP_APP_URL");
     EXPECT_EQ(texts.groupWebUrl, "FB_GROUP_WEB_URL");
     EXPECT_EQ(texts.inviteMessage, "FB_INVITE_MESSAGE");
     EXPECT_EQ(texts.shareUrl, "FB_SHARE_URL");
+    given->UseTexts({});
+    EXPECT_EQ(playState.InitSocial()->GetTexts().likeUrl, "") << "later calls leave the texts as they are";
 }
 
 // One play state per process: later asks answer the one registered first.

@@ -214,7 +214,7 @@ TEST_F(LinkAccountTest, SignInFailuresAndAnEmptyCloudAreTooltips) {
     socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Error);
     Flow(false);
     ASSERT_EQ(tooltips.size(), 1u);
-    EXPECT_NE(tooltips[0].find("refused"), std::string::npos) << tooltips[0];
+    EXPECT_EQ(tooltips[0], userdata::cloud::FacebookSocial::kLoginError) << "the network's own text is not shown";
     EXPECT_TRUE(world.IsShown(kLink));
     socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Success);
     tooltips.clear();

@@ -392,7 +392,7 @@ TEST_F(SignIn, LinkingAGuestToTheSocialNetworkLetsTheSocialLoginFindIt) {
         return *answer;
     };
     socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Cancelled);
-    EXPECT_EQ(link(), std::make_pair(false, std::string(FacebookSocial::kCancelled)));
+    EXPECT_EQ(link(), std::make_pair(false, std::string(FacebookSocial::kCancel)));
     EXPECT_FALSE(controller->HasLoginCirrus()) << "no flow ran";
 
     socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Success);
