@@ -191,6 +191,7 @@
 #include "features/online/social/FacebookCommunityPopup.h"
 #include "features/online/social/FacebookRewardCommands.h"
 #include "features/online/social/FacebookSignals.h"
+#include "ui/prompts/PromptSignals.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
