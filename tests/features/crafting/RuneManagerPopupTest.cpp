@@ -13,6 +13,7 @@
 #include "features/equipment/iteminfo/ShortCutFindItem.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"

@@ -11,6 +11,7 @@
 #include "dungeon/ui/inventory/BaseInventoryItemView.h"
 #include "dungeon/ui/inventory/BaseInventoryRowView.h"
 #include "dungeon/ui/inventory/IOverlay.h"
+#include "dungeon/ui/win/InventoryTools.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "userdata/records/RuneAndMaterial.h"
 

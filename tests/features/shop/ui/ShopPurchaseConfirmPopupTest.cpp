@@ -6,6 +6,7 @@
 #include "config/enums/ShopEnums.h"
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
