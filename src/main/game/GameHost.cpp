@@ -118,6 +118,7 @@ platform::engine::SceneObject& GameHost::MakeGameInit(platform::engine::SceneMan
 void GameHost::EndApplication() {
     if (gameInit_ != nullptr) platform::engine::SceneObject::Destroy(*std::exchange(gameInit_, nullptr));
     crosspromotion::CrossPromotion::Reset();
+    crosspromotion::CrossPromotion::Use({});
     crosspromotion::Coroutiner::DestroyHost();
     platform::webview::WebView::SetPresenter(nullptr);
     engine_.scene.FlushDestroyed();

@@ -33,10 +33,13 @@ TEST(RuneBadgesTest, EachMarkReadsTheFlagsOfItsKinds) {
     EXPECT_TRUE(defenseTab.IsNotify());
     EXPECT_TRUE(managerTab.IsNotify());
     EXPECT_FALSE(forgeTab.IsNotify());
-    // A reforge rune lights its own kind's flag, which the hub does not read.
+    // A reforge rune lights its own kind's flag, which the hub does not
+    // read, and the ore tab's.
     app::PlayState()->SetHasSeenRuneWithType(RuneType::DEFENSE);
     app::PlayState()->ObtainNewRune(userdata::Rune::WithInitialCount(0, 1, RuneType::REFORGE_TIER, RuneRarity::RARE));
     EXPECT_FALSE(hub.IsNotify());
+    EXPECT_TRUE(forgeTab.IsNotify());
+    app::PlayState()->SetHasSeenRuneWithType(RuneType::FORGE);
     EXPECT_FALSE(forgeTab.IsNotify());
     app::PlayState()->ObtainNewRune(userdata::Rune::WithInitialCount(0, 1, RuneType::FORGE, RuneRarity::RARE));
     EXPECT_TRUE(forgeTab.IsNotify());

@@ -50,9 +50,11 @@ public:
     // The state file's mark when it cannot be read and is kept aside.
     static constexpr const char* kUnreadableMark = "unreadable";
 
+    // What it works with; empty parts (Use({})) let go of the last ones.
     static void Use(CrossPromotionPlatform platform);
     // Forgets the listeners, the configuration, the state and any page, as
-    // at the start of a run (tests, and the next run of the start-up).
+    // at the start of a run (the next run of the start-up); what it works
+    // with stays.
     static void Reset();
 
     static void ListenError(std::function<void(Error, std::string)> action);

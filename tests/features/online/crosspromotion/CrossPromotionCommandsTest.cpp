@@ -61,6 +61,7 @@ TEST(CrossPromotionHooks, OpeningAndClosingThePageAreCountedOnce) {
     EXPECT_EQ(actions, (std::vector<CrossPromotionAction>{CrossPromotionAction::Open, CrossPromotionAction::Close}))
         << "a second start-up hooks the game again, not twice";
     CrossPromotion::Reset();
+    CrossPromotion::Use({});
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -109,6 +109,7 @@ protected:
     }
     void TearDown() override {
         CrossPromotion::Reset();
+        CrossPromotion::Use({});
         crosspromotion::Coroutiner::DestroyHost();
         core::KRELCoroutiner::DestroyHost();
     }
