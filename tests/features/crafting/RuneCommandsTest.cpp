@@ -45,7 +45,7 @@ protected:
             [this](userdata::Rune rune) { shownMade.push_back({rune.type, rune.rarity, rune.count()}); });
         world.Get<ui::ShowBlockInputPopupSignal>().AddListener([this] { ++blocked; });
         world.Get<ui::HideBlockInputPopupSignal>().AddListener([this] { ++released; });
-        const auto count = [this](int& n) { return [&n] { ++n; }; };
+        const auto count = [](int& n) { return [&n] { ++n; }; };
         world.Get<features::OnCombineRuneSuccessSignal>().AddListener(count(combined));
         world.Get<features::OnDisassembleRuneSuccessSignal>().AddListener(count(disassembled));
         world.Get<features::OnSellRuneSuccessSignal>().AddListener(count(sold));
