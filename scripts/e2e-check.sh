@@ -46,7 +46,13 @@ trap 'rm -rf "$work"' EXIT
 e2e=$PWD/tests/e2e
 wait_scale=${E2E_WAIT_SCALE:-1}
 if [ "$wait_scale" != 1 ]; then
-  e2e=$work/e2e
+  # The copy sits where the scripts do, beside the other test folders (a
+  # script names the files it reads by paths relative to itself).
+  e2e=$work/tests/e2e
+  mkdir -p "$work/tests"
+  for sibling in tests/*; do
+    [ "$sibling" = tests/e2e ] || ln -s "$PWD/$sibling" "$work/$sibling"
+  done
   scripts/scale-waits "$wait_scale" tests/e2e "$e2e" || exit 2
 fi
 
