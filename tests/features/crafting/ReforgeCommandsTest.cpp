@@ -12,13 +12,17 @@
 #include "config/economy/runes/RuneUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "features/crafting/ReforgeDeveloperComponents.h"
 #include "features/crafting/ReforgeUtils.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/json/Mapper.h"
+#include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/GameNoticeWorld.h"
@@ -250,3 +254,27 @@ TEST_F(ReforgeCommandsTest, ASocketTakeWhoseRunesHaveNoRoomIsRefused) {
 }
 
 }  // namespace GAME_FILE_LOCAL
+
+#ifdef GAME_DEVELOPER_TOOLS
+namespace GAME_FILE_LOCAL {
+
+// The developer's forge component: legendary ore runes of one kind, or of
+// each of the six, each kind marked newly obtained.
+TEST_F(ReforgeCommandsTest, TheDevelopersForgeTestFillsTheOreStacks) {
+    auto& forge = world.Scene().CreateObject("Forge").AddComponent<features::ForgeTest>();
+    forge.runeAmount = 2;
+    forge.AddTestRunes(Inventory(), app::PlayState().get());
+    for (const RuneType type : config::RuneUtils::ForgeRuneTypes) {
+        SCOPED_TRACE(helpers::EnumToString(type));
+        EXPECT_EQ(Inventory().GetRuneCount(type, RuneRarity::LEGENDARY), 2);
+        EXPECT_TRUE(app::PlayState()->HasObtainNewRune(type));
+    }
+    forge.runeType = RuneType::REFORGE_TIER;
+    forge.runeAmount = 1;
+    forge.AddTestRunes(Inventory(), nullptr);
+    EXPECT_EQ(Inventory().GetRuneCount(RuneType::REFORGE_TIER, RuneRarity::LEGENDARY), 3);
+    EXPECT_EQ(Inventory().GetRuneCount(RuneType::REFORGE_SOCKET, RuneRarity::LEGENDARY), 2);
+}
+
+}  // namespace GAME_FILE_LOCAL
+#endif

@@ -14,6 +14,7 @@
 #include "core/Service.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/crafting/ReforgeDeveloperComponents.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/crafting/ui/EquipmentRuneSlotView.h"
@@ -472,6 +473,9 @@ void RegisterRuneManagerComponents(platform::engine::ComponentRegistry& registry
     RegisterReforgeTabComponents(registry);
     RegisterReforgeResultComponents(registry);
     RegisterParticleRunAroundFx(registry);
+#ifdef GAME_DEVELOPER_TOOLS
+    RegisterReforgeDeveloperComponents(registry);
+#endif
     registry.Register("RuneManagerPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<RuneManagerPopup>();
         dungeon::LinkAll(popup.links, f,
