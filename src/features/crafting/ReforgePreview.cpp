@@ -22,13 +22,13 @@ namespace {
 
 using Row = ReforgePreviewRow;
 
-std::string Localized(const char* key) { return av::LocalizationText::GetString(key, true); }
+std::string PreviewText(const char* key) { return av::LocalizationText::GetString(key, true); }
 
-std::string LevelText(int32_t level) {
-    return fmt::format(fmt::runtime(Localized("EQUIPMENT_ACTIVE_SKILL_LEVEL")), level);
+std::string SkillLevelText(int32_t level) {
+    return fmt::format(fmt::runtime(PreviewText("EQUIPMENT_ACTIVE_SKILL_LEVEL")), level);
 }
 
-Row StatRow(config::StatType type, std::vector<float> values, bool isOriginalValue, bool isMain) {
+Row PreviewStatRow(config::StatType type, std::vector<float> values, bool isOriginalValue, bool isMain) {
     Row row;
     row.form = Row::Form::Stat;
     row.statType = type;
@@ -38,7 +38,7 @@ Row StatRow(config::StatType type, std::vector<float> values, bool isOriginalVal
     return row;
 }
 
-Row TextRow(std::string text, std::vector<std::string> values) {
+Row PreviewTextRow(std::string text, std::vector<std::string> values) {
     Row row;
     row.form = Row::Form::Text;
     row.text = std::move(text);
@@ -46,7 +46,7 @@ Row TextRow(std::string text, std::vector<std::string> values) {
     return row;
 }
 
-Row TitleRow(std::string text) {
+Row PreviewTitleRow(std::string text) {
     Row row;
     row.text = std::move(text);
     return row;
@@ -118,32 +118,32 @@ std::vector<Row> ReforgePreview::DipslayCurrentStats(const userdata::EquipmentCo
     std::vector<Row> rows;
     for (const config::ShowSubStatParameter& line :
          config::EquipmentTools::GetnerateShowSubStatParameters(&piece, utils.GetAwakenConfig()))
-        rows.push_back(StatRow(line.type, {line.value}, true, false));
+        rows.push_back(PreviewStatRow(line.type, {line.value}, true, false));
     return rows;
 }
 
 std::vector<Row> ReforgePreview::DisplayCurrentSocket(const userdata::EquipmentCollectData& piece) const {
-    return {TextRow(Localized("SOCKETS"), {std::to_string(piece.configId.runeSlotCount)})};
+    return {PreviewTextRow(PreviewText("SOCKETS"), {std::to_string(piece.configId.runeSlotCount)})};
 }
 
 std::vector<Row> ReforgePreview::DisplayCurrentTier(const userdata::EquipmentCollectData& piece) const {
     const auto main =
         config::EquipmentTools::GenerateMainStatParameter(&piece, utils.GetEquipmentConfig(), utils.GetAwakenConfig());
     if (!main) return {};
-    return {StatRow(main->type, {main->value}, true, true)};
+    return {PreviewStatRow(main->type, {main->value}, true, true)};
 }
 
 std::vector<Row> ReforgePreview::DipslayCurrentSkill(const userdata::EquipmentCollectData& piece) const {
     std::vector<Row> rows;
     for (const config::EquipmentSkillInfo& skill : config::EquipmentSkills::GetAllActiveSkillsInfo(piece.configId))
-        rows.push_back(TextRow(SkillName(skill.skillId), {LevelText(skill.lv)}));
+        rows.push_back(PreviewTextRow(SkillName(skill.skillId), {SkillLevelText(skill.lv)}));
     return rows;
 }
 
 std::vector<Row> ReforgePreview::DisplaySocketPredition(const userdata::EquipmentCollectData& piece) const {
     const int32_t most = utils.GetGenerator().GetEquipmentDropConfig()->GetMaxRuneSlotCount(
         piece.configId.EquipmentType, piece.configId.Rarity);
-    return {TextRow(Localized("SOCKETS"), {"0", std::to_string(most)})};
+    return {PreviewTextRow(PreviewText("SOCKETS"), {"0", std::to_string(most)})};
 }
 
 std::vector<Row> ReforgePreview::DisplayTierPredition(const userdata::EquipmentCollectData& piece) const {
@@ -163,7 +163,7 @@ std::vector<Row> ReforgePreview::DisplayTierPredition(const userdata::EquipmentC
     const auto lowest = finalMain(config::EquipmentTier::ONE, false);
     const auto highest = finalMain(config::EquipmentTier::THREE, true);
     if (!lowest || !highest) return {};
-    return {StatRow(piece.configId.MainStat.type, {*lowest, *highest}, false, true)};
+    return {PreviewStatRow(piece.configId.MainStat.type, {*lowest, *highest}, false, true)};
 }
 
 std::vector<Row> ReforgePreview::DipslayStatsPredition(const userdata::EquipmentCollectData& piece) const {
@@ -171,7 +171,7 @@ std::vector<Row> ReforgePreview::DipslayStatsPredition(const userdata::Equipment
     if (!utils.GetGenerator().GetEquipmentDropConfig()->FindBonusStatsCount(piece.configId.EquipmentType,
                                                                              piece.configId.Rarity, count))
         return {};
-    return std::vector<Row>(static_cast<size_t>(std::max(count[1], 0)), TitleRow(Localized("NEW_STAT")));
+    return std::vector<Row>(static_cast<size_t>(std::max(count[1], 0)), PreviewTitleRow(PreviewText("NEW_STAT")));
 }
 
 std::vector<Row> ReforgePreview::DipslayStatValuesPredition(const userdata::EquipmentCollectData& piece) const {
@@ -183,9 +183,9 @@ std::vector<Row> ReforgePreview::DipslayStatValuesPredition(const userdata::Equi
     for (const userdata::EquipmentStat& stat : piece.configId.Stats) {
         config::StatsConfig range;
         if (drops->FindStatsConfigOfBonusStats(piece.configId.EquipmentType, stat.type, piece.configId.Rarity, range))
-            rows.push_back(StatRow(stat.type, {bonus * range.Range[0], bonus * range.Range[1]}, false, false));
+            rows.push_back(PreviewStatRow(stat.type, {bonus * range.Range[0], bonus * range.Range[1]}, false, false));
         else
-            rows.push_back(StatRow(stat.type, {stat.value, stat.value}, false, false));
+            rows.push_back(PreviewStatRow(stat.type, {stat.value, stat.value}, false, false));
     }
     return rows;
 }
@@ -195,16 +195,16 @@ std::vector<Row> ReforgePreview::DipslaySkillPredition(const userdata::Equipment
     if (!skills) return {};
     int32_t most = 0;
     for (const config::SkillCountConfig& option : skills->SkillCountConfigs) most = std::max(most, option.Count);
-    return std::vector<Row>(static_cast<size_t>(most), TitleRow(Localized("NEW_SKILL")));
+    return std::vector<Row>(static_cast<size_t>(most), PreviewTitleRow(PreviewText("NEW_SKILL")));
 }
 
 std::vector<Row> ReforgePreview::DipslaySkillLevelPredition(const userdata::EquipmentCollectData& piece) const {
     std::vector<Row> rows;
     for (const config::EquipmentSkillInfo& skill : config::EquipmentSkills::GetAllActiveSkillsInfo(piece.configId)) {
         if (utils.IsActiveSkillMaxLevel(skill))
-            rows.push_back(TextRow(SkillName(skill.skillId), {LevelText(skill.lv)}));
+            rows.push_back(PreviewTextRow(SkillName(skill.skillId), {SkillLevelText(skill.lv)}));
         else
-            rows.push_back(TextRow(SkillName(skill.skillId), {LevelText(skill.lv), LevelText(skill.lv + 1)}));
+            rows.push_back(PreviewTextRow(SkillName(skill.skillId), {SkillLevelText(skill.lv), SkillLevelText(skill.lv + 1)}));
     }
     return rows;
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -20,6 +18,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/HexColor.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "services/analytics/Metric.h"
@@ -32,32 +31,26 @@ namespace parts = platform::ui::parts;
 
 namespace {
 
-constexpr const char* kGain = "63893BFF";
-constexpr const char* kLoss = "A7000CFF";
-constexpr platform::engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr const char* kReforgeGain = "63893BFF";
+constexpr const char* kReforgeLoss = "A7000CFF";
+constexpr platform::engine::Color kReforgeWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-// A colour's red, green and blue as six hexadecimal digits.
-std::string HexOf(const platform::engine::Color& color) {
-    const auto digit = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
-    return fmt::format("{0:02X}{1:02X}{2:02X}", digit(color.r), digit(color.g), digit(color.b));
-}
-
-platform::engine::Color ColorOf(const platform::engine::ObjectHandle& label) {
+platform::engine::Color LabelColourOf(const platform::engine::ObjectHandle& label) {
     const platform::ui::Widget* widget = parts::WidgetOf(label);
-    return widget ? widget->color : kWhite;
+    return widget ? widget->color : kReforgeWhite;
 }
 
 }  // namespace
 
 void ReforgeSkillDiffView::Init(const platform::engine::ObjectHandle& label) {
     lb_target = label;
-    colorLb = ColorOf(label);
-    hexColor = HexOf(colorLb);
+    colorLb = LabelColourOf(label);
+    hexColor = platform::render::HexColorText(colorLb);
 }
 
 ReforgeSkillDiffView::ComparerResult ReforgeSkillDiffView::GetComparerResult(float difference) {
-    if (difference > 0) return {"arrow_green", kGain};
-    return {"arrow_red", kLoss};
+    if (difference > 0) return {"arrow_green", kReforgeGain};
+    return {"arrow_red", kReforgeLoss};
 }
 
 void ReforgeSkillDiffView::Show(const ShowDiffSkillParameter& line) {
@@ -68,7 +61,7 @@ void ReforgeSkillDiffView::Show(const ShowDiffSkillParameter& line) {
     Owner().SetActive(true);
     const ComparerResult result = GetComparerResult(line.comparerDiff);
     const std::string level = parts::TextOf(lb_target);
-    parts::SetTextColor(lb_target, kWhite);
+    parts::SetTextColor(lb_target, kReforgeWhite);
     parts::SetText(lb_target, fmt::format("[{0}]{1}[-] [{2}]({3}{4})[-]", hexColor, level, result.color,
                                           line.comparerDiff > 0 ? "+" : "", line.comparerDiff));
     parts::SetSprite(sp_arrow, result.arrowName);
@@ -141,9 +134,9 @@ void ReforgeComparerView::Show(const userdata::EquipmentCollectData& piece,
         return;
     }
     const platform::engine::ObjectHandle& name = equipmentInfoContainer->lb_name;
-    const std::string colour = HexOf(ColorOf(name));
+    const std::string colour = platform::render::HexColorText(LabelColourOf(name));
     const std::string former = parts::TextOf(name);
-    parts::SetTextColor(name, kWhite);
+    parts::SetTextColor(name, kReforgeWhite);
     parts::SetText(name, fmt::format(fmt::runtime(av::LocalizationText::GetString("REFORGE_NEW_EQUIPMENT_NAME", true)),
                                      fmt::format("[{0}]{1}[-]", colour, former)));
     Highlight(boundIndex);

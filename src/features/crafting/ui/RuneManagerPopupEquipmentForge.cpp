@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kForgeCardTemplate = "GUIPrefabs/Equipment/BaseInventoryItem";
 
-std::shared_ptr<config::ConfigManager> TablesOf(const platform::inject::InjectionBinder* binder) {
+std::shared_ptr<config::ConfigManager> ForgeTablesOf(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>() : nullptr;
 }
 
@@ -80,7 +80,7 @@ void ReforgeChangePreview::Show(const userdata::EquipmentCollectData& piece, con
         return;
     }
     Owner().SetActive(true);
-    const auto tables = TablesOf(ViewBinder(*this));
+    const auto tables = ForgeTablesOf(ViewBinder(*this));
     const std::optional<ReforgeUtils> utils = tables ? ReforgeUtils::Of(*tables) : std::nullopt;
     ReforgePreviewRows rows;
     if (utils) {
@@ -133,7 +133,7 @@ ReforgeChangePreview* RuneManagerPopupEquipmentForge::Preview() const {
 }
 
 std::optional<ReforgeUtils> RuneManagerPopupEquipmentForge::Rules() const {
-    const auto tables = TablesOf(ViewBinder(*this));
+    const auto tables = ForgeTablesOf(ViewBinder(*this));
     return tables ? ReforgeUtils::Of(*tables) : std::nullopt;
 }
 
@@ -147,7 +147,7 @@ void RuneManagerPopupEquipmentForge::Show(const userdata::EquipmentCollectData& 
     helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
     equipmentCollectData = piece;
     if (equipmentCard != nullptr)
-        equipmentCard->Show(piece, CurrentHero(RegisteredContext()), TablesOf(ViewBinder(*this)).get());
+        equipmentCard->Show(piece, CurrentHero(RegisteredContext()), ForgeTablesOf(ViewBinder(*this)).get());
     ShowReforgeTimes();
     SetRune(std::nullopt);
 }
@@ -156,7 +156,7 @@ void RuneManagerPopupEquipmentForge::Refresh(const userdata::EquipmentCollectDat
     Owner().SetActive(true);
     equipmentCollectData = piece;
     if (equipmentCard != nullptr)
-        equipmentCard->Show(piece, CurrentHero(RegisteredContext()), TablesOf(ViewBinder(*this)).get());
+        equipmentCard->Show(piece, CurrentHero(RegisteredContext()), ForgeTablesOf(ViewBinder(*this)).get());
     ShowReforgeTimes();
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
