@@ -142,22 +142,22 @@ void RuneManagerPopupEquipmentForge::Tell(const char* key) const {
                                                   dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true)});
 }
 
-void RuneManagerPopupEquipmentForge::Show(const userdata::EquipmentCollectData& piece) {
+void RuneManagerPopupEquipmentForge::ShowPiece(const userdata::EquipmentCollectData& piece) {
     Owner().SetActive(true);
-    helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
     equipmentCollectData = piece;
     if (equipmentCard != nullptr)
         equipmentCard->Show(piece, CurrentHero(RegisteredContext()), ForgeTablesOf(ViewBinder(*this)).get());
     ShowReforgeTimes();
+}
+
+void RuneManagerPopupEquipmentForge::Show(const userdata::EquipmentCollectData& piece) {
+    helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
+    ShowPiece(piece);
     SetRune(std::nullopt);
 }
 
 void RuneManagerPopupEquipmentForge::Refresh(const userdata::EquipmentCollectData& piece) {
-    Owner().SetActive(true);
-    equipmentCollectData = piece;
-    if (equipmentCard != nullptr)
-        equipmentCard->Show(piece, CurrentHero(RegisteredContext()), ForgeTablesOf(ViewBinder(*this)).get());
-    ShowReforgeTimes();
+    ShowPiece(piece);
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
     if (runeData && inventory != nullptr && inventory->GetRuneCount(runeData->type, runeData->rarity) >= 1 &&

@@ -93,6 +93,8 @@ protected:
 
 private:
     std::optional<ReforgeUtils> Rules() const;
+    // The piece in its cell and its reforges against the limit.
+    void ShowPiece(const userdata::EquipmentCollectData& piece);
     void ShowReforgeTimes();
     void ShowRune();
     void ShowForgePrediction();
