@@ -377,9 +377,14 @@ void RuneManagerPopup::ShowEquipmentInfo(const userdata::EquipmentCollectData& p
 }
 
 void RuneManagerPopup::SelectRune(const userdata::Rune& rune) {
-    if (const auto runes = ChosenRunes()) runes->SelectRune(rune);
+    RuneManagerPopupEquipmentForge* forge = ForgePanel();
+    const bool reforging = IsOreTab(curMainTab) && forge != nullptr && equipmentCollectData;
+    // The reforge tab marks the rune it takes, and none it refuses.
+    if (reforging)
+        forge->SetRune(rune);
+    else if (const auto runes = ChosenRunes())
+        runes->SelectRune(rune);
     if (IsOreTab(curMainTab)) {
-        if (RuneManagerPopupEquipmentForge* forge = ForgePanel(); forge && equipmentCollectData) forge->SetRune(rune);
         UpdateInventory();
         return;
     }
