@@ -86,6 +86,7 @@ public:
         id.AddActiveSkill("1_1_1002", 3);
         id.runeSlotCount = 2;
         id.visualId = 12;
+        id.collectId = kPiece;
         return id;
     }
     userdata::InventoryData& Inventory() { return *world.Hero().GetInventoryData(); }

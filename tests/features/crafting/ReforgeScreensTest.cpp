@@ -20,11 +20,10 @@
 #include "features/crafting/RuneSignals.h"
 #include "features/crafting/ui/ParticleRunAroundFx.h"
 #include "features/crafting/ui/ReforgeResultConfirmPopup.h"
-#include "features/crafting/ui/RuneInventoryView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/ShownPieces.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "helpers/utils/TextUtils.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/items/EquipmentUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -32,7 +31,6 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "services/state/PlayState.h"
-#include "support/core/LogCapture.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
@@ -152,7 +150,7 @@ TEST_F(ReforgeScreensTest, TheTabChoosesARuneTheRulesAllowAndShowsItsPriceAndPre
     ASSERT_GT(price, 0);
     EXPECT_TRUE(Shown(forge.btnReforgePrice));
     EXPECT_FALSE(Shown(forge.btnReforgeFree));
-    EXPECT_EQ(Text(forge.lbReforePrice), std::to_string(price));
+    EXPECT_EQ(Text(forge.lbReforePrice), helpers::Utils::NumberQuantityFormat(price));
     ASSERT_TRUE(Shown(forge.Preview()->Owner().Handle()));
     EXPECT_TRUE(Shown(forge.Preview()->leftStatRowViews[0]->Owner().Handle()));
     EXPECT_FALSE(Shown(forge.Preview()->leftStatRowViews[1]->Owner().Handle()));
