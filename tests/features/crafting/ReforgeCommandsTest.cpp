@@ -154,6 +154,7 @@ TEST_F(ReforgeCommandsTest, TheSameSavedAccountGivesTheSameCandidateAfterAReload
     // Back to the saved seeds: the same two candidates in order.
     world.Hero().GetRandomSeedData() = platform::json::Read<userdata::RandomSeedData>(saved).Value();
     Own().reforgeCount = 0;
+    Inventory().AddRune(RuneType::REFORGE_TIER, RuneRarity::COMMON, 2, userdata::RewardReason::GiftCode);
     Reforge(RuneType::REFORGE_TIER);
     Reforge(RuneType::REFORGE_TIER);
     ASSERT_EQ(results.size(), 4u);
@@ -174,14 +175,14 @@ TEST_F(ReforgeCommandsTest, ARefusedReforgeTakesNoSoulsAndDrawsNoSeed) {
          [](ReforgeCommandsTest& t) {
              t.Inventory().RemoveRune(RuneType::REFORGE_TIER, RuneRarity::COMMON, 3, userdata::ConsumeRuneReason::Dev);
          },
-         RuneType::REFORGE_TIER, {"RUNE_NOT_FOUND"}},
+         RuneType::REFORGE_TIER, {"Rune not found"}},
         {"the reforge limit", [](ReforgeCommandsTest& t) { t.Own().reforgeCount = 4; }, RuneType::REFORGE_TIER,
-         {"ALREADY_MAX_REFORGE"}},
+         {"This piece cannot be reforged any more"}},
         {"every skill at its maximum", [](ReforgeCommandsTest& t) { t.Own().configId.AdjustActiveSkillLevel(0, 3); },
-         RuneType::REFORGE_SKILL_LEVEL, {"ALREADY_MAX_SKILL"}},
+         RuneType::REFORGE_SKILL_LEVEL, {"Every skill of this weapon is at its highest level"}},
         {"a skill rune on armour",
          [](ReforgeCommandsTest& t) { t.Own().configId.EquipmentType = config::EquipmentType::CHEST_ARMOR; },
-         RuneType::REFORGE_SKILL_LEVEL, {"RUNE_ONLY_FOR_WEAPON"}},
+         RuneType::REFORGE_SKILL_LEVEL, {"This ore rune works on weapons only"}},
     };
     test_support::LogCapture log;
     for (const Case& c : cases) {
@@ -249,7 +250,7 @@ TEST_F(ReforgeCommandsTest, ASocketTakeWhoseRunesHaveNoRoomIsRefused) {
     world.Get<features::ReforgeConfirmTakeNewEquipmentSignal>().Dispatch(
         {result.originalEquipment, result.reforgedEquipment, result.reforgeType});
     EXPECT_EQ(confirmed, 0);
-    EXPECT_EQ(tooltips, std::vector<std::string>{"RUNE_STORAGE_FULL"});
+    EXPECT_EQ(tooltips, std::vector<std::string>{"A rune stack is full: make room before taking the new piece"});
     EXPECT_FALSE(Own().runeSlots[0].IsEmpty());
     EXPECT_EQ(Text(Own().configId), Text(Weapon()));
 }

@@ -41,6 +41,7 @@ protected:
                                   "EquipmentConfig", "AwakenEquipmentConfig"}) {
             configs->MapConfig(*config::GameTableTypes().Find(table), test_support::ShippedTableText(table));
         }
+        generator = config::GenerateEquipmentLogic(*configs, 1);
         MapRunes(test_support::ShippedTableText("RuneConfig"));
     }
     void MapRunes(const std::string& text) {
@@ -81,7 +82,8 @@ protected:
 
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
-    std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> generator = config::GenerateEquipmentLogic(*configs, 1);
+    // Made once the tables are in.
+    std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> generator;
     std::optional<ReforgeUtils> utils;
 };
 
