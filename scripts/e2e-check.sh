@@ -445,16 +445,22 @@ fi
 # The rune commands of rune-commands.jsonl saved each change: 6 of the 7
 # common survival runes combined into 2 magic ones (620 souls), the last
 # one sold (155 souls), a magic offense rune slotted into the first weapon
-# and taken out again (135 souls) back onto its stack of 3.
+# and taken out again (135 souls) back onto its stack of 3; then the
+# weapon reforged with the one common socket ore rune (8 souls) and the
+# new piece taken: one piece reforged once, the socket stack empty.
 rune_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
 runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
-filled = sum(1 for p in hero["inventoryData"]["equipmentCollectDatas"].values() for s in p.get("runeSlots", []) if not s["isEmpty"])
-print(hero["soul"], runes.get((30, 20)), runes.get((30, 30)), runes.get((10, 30)), filled)' "$work/rune-commands.data/data/playerInfo2.data") ||
+pieces = hero["inventoryData"]["equipmentCollectDatas"].values()
+filled = sum(1 for p in pieces for s in p.get("runeSlots", []) if not s["isEmpty"])
+reforged = sorted(p.get("reforgeCount", 0) for p in pieces if p.get("reforgeCount", 0))
+print(hero["soul"], runes.get((30, 20)), runes.get((30, 30)), runes.get((10, 30)), filled, runes.get((51, 20)), reforged)' \
+  "$work/rune-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the rune commands' account cannot be read" >&2; exit 1; }
-if [ "$rune_changes" != "216650 0 2 3 0" ]; then
+if [ "$rune_changes" != "216642 0 2 3 0 0 [1]" ]; then
   echo "e2e check: FAILED: after the rune commands the account holds souls, common and magic survival runes," \
-       "magic offense runes and filled slots $rune_changes, not 216650 0 2 3 0" >&2
+       "magic offense runes, filled slots, common socket ore runes and reforge counts $rune_changes," \
+       "not 216642 0 2 3 0 0 [1]" >&2
   exit 1
 fi
 

@@ -112,6 +112,8 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/crafting/RuneCommands.h"
+#include "features/crafting/ReforgeCommands.h"
+#include "features/crafting/ui/ReforgeResultConfirmPopup.h"
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
@@ -1264,11 +1266,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CraftingPopupSalvageMediator>(),
         NameOf<features::CraftingInventoryItemMediator>(),
         NameOf<features::CraftingMaterialManagerPopupMediator>(),
-        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
-        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
-        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 60u);
+    EXPECT_EQ(notBuilt.size(), 57u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
