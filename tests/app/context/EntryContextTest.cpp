@@ -115,8 +115,12 @@
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
+#include "features/crafting/ui/CraftingMaterialInfoPopups.h"
+#include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -1257,18 +1261,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
-        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
-        NameOf<features::ShowSellMaterialPopupCmd>(),
-        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
-        NameOf<features::CraftingEquipmentInventoryMediator>(),
-        NameOf<features::CraftingPopupSalvageMediator>(),
-        NameOf<features::CraftingInventoryItemMediator>(),
-        NameOf<features::CraftingMaterialManagerPopupMediator>(),
         NameOf<features::ReforgeEquipmentWithRuneCmd>(),
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 60u);
+    EXPECT_EQ(notBuilt.size(), 53u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
