@@ -76,7 +76,7 @@ protected:
     }
     std::string Listed(std::size_t cell) {
         const std::string path = std::string(kManager) + "/Inventory/Scroll/Content/Row0/BaseInventoryItem" +
-                                 std::to_string(cell);
+                                 (cell == 0 ? "" : std::to_string(cell));
         return world.IsShown(path + "/Select") ? "marked" : (world.IsShown(path) ? "shown" : "hidden");
     }
 

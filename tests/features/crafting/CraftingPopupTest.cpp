@@ -391,7 +391,11 @@ TEST_F(CraftingPopupTest, BackClosesThePopup) {
 class CraftingSalvageTest : public CraftingPopupTest {
 protected:
     const std::string kSalvage = std::string(kPopup) + "/Salvage";
-    const std::string kCells = std::string(kPopup) + "/Inventory/Grid/Scroll/Content/Row0/BaseInventoryItem";
+    // The first cell of a row has the template's name, the others a number after it.
+    std::string Cell(int index) const {
+        return std::string(kPopup) + "/Inventory/Grid/Scroll/Content/Row0/BaseInventoryItem" +
+               (index == 0 ? "" : std::to_string(index));
+    }
 
     int32_t NewWeapon(Rarity rarity) {
         userdata::EquipmentConfigId identity;
@@ -414,7 +418,7 @@ protected:
         return rarities;
     }
     bool Marked(int cell) {
-        return world.IsShown(kCells + std::to_string(cell) + "/Select");
+        return world.IsShown(Cell(cell) + "/Select");
     }
 };
 
@@ -430,7 +434,7 @@ TEST_F(CraftingSalvageTest, TapsPickPiecesShownAboveEachOtherWithThePowderTheyCa
     EXPECT_TRUE(PickCells(popup).empty());
     EXPECT_TRUE(PossibleMaterials(popup).empty());
 
-    ASSERT_TRUE(world.Driver().Tap(kCells + "0"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
     world.Frames();
     EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "1/20");
     EXPECT_FALSE(world.IsShown(kSalvage + "/Empty"));
@@ -438,7 +442,7 @@ TEST_F(CraftingSalvageTest, TapsPickPiecesShownAboveEachOtherWithThePowderTheyCa
     EXPECT_TRUE(Marked(0));
     EXPECT_FALSE(Marked(1));
 
-    ASSERT_TRUE(world.Driver().Tap(kCells + "1"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
     world.Frames();
     EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "2/20");
     EXPECT_EQ(PickCells(popup), (std::vector<bool>{false, true})) << "only the last pick in full";
@@ -449,7 +453,7 @@ TEST_F(CraftingSalvageTest, TapsPickPiecesShownAboveEachOtherWithThePowderTheyCa
     EXPECT_EQ(TextOf(Salvage(popup).MaterialViews()[0]->lb_quantity), "");
 
     // A second tap unpicks; the earlier pick is the last again, in full.
-    ASSERT_TRUE(world.Driver().Tap(kCells + "1"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
     world.Frames();
     EXPECT_EQ(PickCells(popup), std::vector<bool>{true});
     EXPECT_FALSE(Marked(1));
@@ -464,10 +468,10 @@ TEST_F(CraftingSalvageTest, SalvageTurnsThePicksIntoPowderAndRedrawsTheScreen) {
     const int32_t rare = NewWeapon(Rarity::RARE);
     const int32_t magic = NewWeapon(Rarity::MAGIC);
     CraftingPopup& popup = Open(CraftingTabType::Salvage);
-    ASSERT_TRUE(world.Driver().Tap(kCells + "0"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
     world.Frames();
     // A pick whose piece is gone drops out at the next redraw.
-    ASSERT_TRUE(world.Driver().Tap(kCells + "1"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
     world.Frames();
     ASSERT_EQ(Manager()->GetSalvageItemCount(), 2u);
     userdata::InventoryData& inventory = *world.Hero().GetInventoryData();
@@ -536,7 +540,7 @@ TEST_F(CraftingSalvageTest, ATapOnACellOpensWhatTheTabAndTheKindCallFor) {
     world.Get<features::ShowCraftingMaterialInfoPopupSignal>().AddListener(
         [&infos](userdata::CraftingMaterial material) { infos.push_back(material); });
     Open(CraftingTabType::Salvage);
-    auto* cell = platform::ui::FindByPath(world.Scene(), kCells + "0")->GetComponent<features::CraftingInventoryItemView>();
+    auto* cell = platform::ui::FindByPath(world.Scene(), Cell(0))->GetComponent<features::CraftingInventoryItemView>();
     ASSERT_NE(cell, nullptr);
     // On a craft tab a piece opens its preview and is not picked.
     Manager()->SetTabType(CraftingTabType::CraftEquipment);
@@ -550,7 +554,7 @@ TEST_F(CraftingSalvageTest, ATapOnACellOpensWhatTheTabAndTheKindCallFor) {
     // A material opens its information.
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Tabs/Materials"));
     world.Frames();
-    ASSERT_TRUE(world.Driver().Tap(kCells + "0"));
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].rarity, Rarity::RARE);
 }
