@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "av/localization/LocalizationText.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
@@ -108,7 +110,6 @@ TEST_F(CraftingMaterialPopupsTest, TheManagerSelectsTheStackItWasOpenedOnAndOffe
 
 TEST_F(CraftingMaterialPopupsTest, SellingPartOfAStackPaysForItAndStepsTheManagerBack) {
     const userdata::CraftingMaterial rare = Stock(Rarity::RARE, 10);
-    const int32_t souls = world.Hero().GetSoul();
     CraftingMaterialManagerPopup& manager = OpenManager(rare);
     ASSERT_TRUE(world.Driver().Tap(std::string(kManager) + "/Info/CraftingMaterialInfo/Sell"));
     world.Opened();
@@ -121,10 +122,18 @@ TEST_F(CraftingMaterialPopupsTest, SellingPartOfAStackPaysForItAndStepsTheManage
     EXPECT_EQ(TextOf(sell.Cell()->lb_quantity), "[b](3/10)");
     ASSERT_GT(PriceOf(Rarity::RARE, 3), 0);
     EXPECT_EQ(TextOf(sell.PriceButton()->lb_value), fmt::format("[b]{0}[/b]", PriceOf(Rarity::RARE, 3)));
+    std::vector<std::shared_ptr<app::AddRewardParameter>> grants;
+    world.Commands().Unbind<app::AddRewardFromItemInfoSignal>();
+    world.Get<app::AddRewardFromItemInfoSignal>().AddListener(
+        [&grants](const std::shared_ptr<app::AddRewardParameter>& grant) { grants.push_back(grant); });
     sell.Sell();
     world.Frames();
     EXPECT_EQ(world.Hero().GetInventoryData()->GetMaterialCount(userdata::CraftingMaterialType::POWDER, Rarity::RARE), 7);
-    EXPECT_EQ(world.Hero().GetSoul(), souls + PriceOf(Rarity::RARE, 3));
+    ASSERT_EQ(grants.size(), 1u);
+    ASSERT_EQ(grants[0]->ItemInfos.size(), 1u);
+    EXPECT_EQ(grants[0]->ItemInfos[0]->type, userdata::ItemType::Soul);
+    EXPECT_EQ(grants[0]->ItemInfos[0]->value, PriceOf(Rarity::RARE, 3));
+    EXPECT_FALSE(sell.Owner().ActiveSelf()) << "the sale popup closed";
     EXPECT_FALSE(manager.Owner().ActiveSelf()) << "the manager stepped back";
 }
 

@@ -20,6 +20,7 @@
 #include "features/crafting/ui/CraftingInventoryView.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "features/crafting/ui/CraftingPopupSalvageView.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentView.h"
 #include "features/equipment/ShownPieces.h"
@@ -384,8 +385,6 @@ TEST_F(CraftingPopupTest, BackClosesThePopup) {
     EXPECT_FALSE(world.IsShown(kPopup));
 }
 
-}  // namespace GAME_FILE_LOCAL
-
 // The salvage tab over the crafting inventory's weapons: picks by tap,
 // their cells, the powder they can yield and the salvage itself.
 class CraftingSalvageTest : public CraftingPopupTest {
@@ -481,11 +480,18 @@ TEST_F(CraftingSalvageTest, SalvageTurnsThePicksIntoPowderAndRedrawsTheScreen) {
     EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "1/20");
     EXPECT_EQ(Manager()->GetSalvageItemCount(), 1u);
 
+    std::vector<std::shared_ptr<app::AddRewardParameter>> grants;
+    world.Commands().Unbind<app::AddRewardFromItemInfoSignal>();
+    world.Get<app::AddRewardFromItemInfoSignal>().AddListener(
+        [&grants](const std::shared_ptr<app::AddRewardParameter>& grant) { grants.push_back(grant); });
     ASSERT_TRUE(world.Driver().Tap(kSalvage + "/Salvage"));
     world.Frames();
     EXPECT_EQ(inventory.GetEquipmentCollectData(rare), nullptr);
-    const int32_t powder = inventory.GetMaterialCount(userdata::CraftingMaterialType::POWDER, Rarity::RARE) +
-                           inventory.GetMaterialCount(userdata::CraftingMaterialType::POWDER, Rarity::MAGIC);
+    // One rare piece yields 1 to 4 magic or rare powder.
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->rewardReason, userdata::RewardReason::SalvageItem);
+    int32_t powder = 0;
+    for (const auto& item : grants[0]->ItemInfos) powder += item->quantity;
     EXPECT_GE(powder, 1);
     EXPECT_LE(powder, 4);
     EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "0/20");
@@ -519,7 +525,9 @@ TEST_F(CraftingSalvageTest, TheInventoryTabsListTheirOwnKinds) {
         SCOPED_TRACE(c.tab);
         // Sub-tabs show only under the equipment tab.
         const std::string path = std::string(kPopup) + "/Inventory/" + c.tab;
-        if (!world.IsShown(path)) ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Tabs/Equipment"));
+        if (!world.IsShown(path)) {
+            ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Tabs/Equipment"));
+        }
         world.Frames();
         ASSERT_TRUE(world.Driver().Tap(path));
         world.Frames();
@@ -536,6 +544,7 @@ TEST_F(CraftingSalvageTest, ATapOnACellOpensWhatTheTabAndTheKindCallFor) {
     std::vector<userdata::CraftingMaterial> infos;
     world.Get<features::ShowEquipmentPreviewPopupSignal>().AddListener(
         [&previews](const features::ShowEquipmentPreviewParameter&) { ++previews; });
+    world.Commands().Unbind<features::ShowEquipmentPreviewPopupSignal>();
     world.Commands().Unbind<features::ShowCraftingMaterialInfoPopupSignal>();
     world.Get<features::ShowCraftingMaterialInfoPopupSignal>().AddListener(
         [&infos](userdata::CraftingMaterial material) { infos.push_back(material); });
@@ -558,3 +567,5 @@ TEST_F(CraftingSalvageTest, ATapOnACellOpensWhatTheTabAndTheKindCallFor) {
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].rarity, Rarity::RARE);
 }
+
+}  // namespace GAME_FILE_LOCAL

@@ -46,7 +46,7 @@ bool IsOfInventoryTab(EquipmentType type, InventoryType tab) {
     }
 }
 
-std::shared_ptr<CraftingDataManager> SalvagePicks() { return core::Service::Get<CraftingDataManager>(); }
+std::shared_ptr<CraftingDataManager> CraftingSalvagePicks() { return core::Service::Get<CraftingDataManager>(); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void CraftingInventoryItemView::OnShow(const userdata::ICollectData& item) {
 }
 
 std::vector<std::shared_ptr<dungeon::IOverlay>> CraftingInventoryItemView::Overlay() {
-    const auto manager = SalvagePicks();
+    const auto manager = CraftingSalvagePicks();
     if (!manager) return {};
     const userdata::EquipmentCollectData* piece = collectData ? collectData->AsEquipment() : nullptr;
     std::shared_ptr<const IItem> item = piece ? std::make_shared<EquipmentItem>(*piece) : nullptr;
@@ -135,7 +135,7 @@ void CraftingInventoryItemView::ClickItem() {
         DispatchFrom<ShowViewRuneInfoPopupSignal>(binder, *rune);
     } else if (const userdata::EquipmentCollectData* piece = collectData->AsEquipment()) {
         auto item = std::make_shared<EquipmentItem>(*piece);
-        const auto manager = SalvagePicks();
+        const auto manager = CraftingSalvagePicks();
         if (manager && manager->GetTabType() == ui::CraftingTabType::Salvage) {
             const bool isAdd = !manager->IsSelectedSalvage(*item);
             DispatchFrom<SelectItemToSalvageSignal>(binder, SelectItemToSalvageParameter{std::move(item), isAdd});

@@ -121,7 +121,11 @@ void SellMaterialPopup::OnChangeValue(int32_t value) {
         parts::SetText(materialView->lb_quantity, fmt::format("[b]({0}/{1})", value, material.quantity()));
 }
 
-void SellMaterialPopup::Sell() { DispatchFrom<SellMaterialSignal>(ViewBinder(*this), material, currentValue); }
+// The sale popup closes once it has asked; the command checks the amount.
+void SellMaterialPopup::Sell() {
+    DispatchFrom<SellMaterialSignal>(ViewBinder(*this), material, currentValue);
+    Hide();
+}
 
 void RegisterCraftingMaterialInfoComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;

@@ -128,7 +128,9 @@ void CraftingMaterialManagerPopup::ShowMaterialInfo(const userdata::CraftingMate
 
 void CraftingMaterialManagerPopupMediator::OnRegister() {
     CraftingMaterialManagerPopup& popup = GetView();
-    listeners.Listen(Binder().TryGet<OnSellMaterialSuccessSignal>(), [&popup] { popup.Back(); });
+    listeners.Listen(Binder().TryGet<OnSellMaterialSuccessSignal>(), [&popup] {
+        if (popup.Owner().ActiveSelf()) popup.Back();
+    });
 }
 
 void RegisterCraftingMaterialManagerComponents(platform::engine::ComponentRegistry& registry) {

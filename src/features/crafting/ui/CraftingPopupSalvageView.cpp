@@ -37,9 +37,9 @@ namespace {
 
 constexpr const char* kSalvageCellTemplate = "GUIPrefabs/Equipment/BaseInventoryItem";
 
-std::shared_ptr<CraftingDataManager> Picks() { return core::Service::Get<CraftingDataManager>(); }
+std::shared_ptr<CraftingDataManager> SalvagePickList() { return core::Service::Get<CraftingDataManager>(); }
 
-std::shared_ptr<config::ConfigManager> ConfigsOf(const platform::inject::InjectionBinder* binder) {
+std::shared_ptr<config::ConfigManager> SalvageTables(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>() : nullptr;
 }
 
@@ -49,12 +49,12 @@ void SalvageEquipmentView::ShowSimple(std::shared_ptr<const IItem> equipmentColl
     if (material == nullptr || picture == nullptr) return;
     platform::inject::Context* context = strip ? strip->RegisteredContext() : nullptr;
     const platform::inject::InjectionBinder* binder = strip ? ViewBinder(*strip) : nullptr;
-    material->Show(std::move(equipmentCollectData), index, CurrentHero(context), ConfigsOf(binder).get());
-    // Drawing the piece shows all its parts; a simple cell keeps only its
-    // frame and its first skill icon.
+    material->Show(std::move(equipmentCollectData), index, CurrentHero(context), SalvageTables(binder).get());
+    // A simple cell keeps only its frame and its first skill icon; the last
+    // pick shows them all again.
     for (const platform::engine::ObjectHandle* part :
          {&picture->table_rune, &picture->wg_tier, &picture->lb_name, &picture->lb_rightTop, &picture->sp_icon})
-        if (isSimple) parts::SetShown(*part, false);
+        parts::SetShown(*part, !isSimple);
     if (isSimple)
         for (std::size_t i = 1; i < picture->skillIcon.size(); ++i) parts::SetShown(picture->skillIcon[i], false);
 }
@@ -99,13 +99,13 @@ void CraftingPopupSalvageView::OnViewAwake() {
 
 void CraftingPopupSalvageView::Show() {
     Owner().SetActive(true);
-    if (const auto manager = Picks()) manager->ClearSalvage();
+    if (const auto manager = SalvagePickList()) manager->ClearSalvage();
     UpdateData();
     ShowSoulLinkDesc();
 }
 
 void CraftingPopupSalvageView::ShowSoulLinkDesc() {
-    const auto configs = ConfigsOf(ViewBinder(*this));
+    const auto configs = SalvageTables(ViewBinder(*this));
     const auto soulLinks = configs ? configs->GetConfig<config::SoulLinkConfig>() : nullptr;
     const auto records = core::Service::Get<SoulLinkDataManager>();
     if (!soulLinks || !records || !SoulLinkUtils::IsFeatureEnabled(*soulLinks)) {
@@ -119,14 +119,14 @@ void CraftingPopupSalvageView::ShowSoulLinkDesc() {
 }
 
 void CraftingPopupSalvageView::Hide() {
-    if (const auto manager = Picks()) manager->ClearSalvage();
+    if (const auto manager = SalvagePickList()) manager->ClearSalvage();
     DispatchFrom<OnSelectSalvageItemSignal>(ViewBinder(*this));
     Owner().SetActive(false);
 }
 
 std::vector<std::shared_ptr<const IItem>> CraftingPopupSalvageView::OwnedPicks() const {
     std::vector<std::shared_ptr<const IItem>> owned;
-    const auto manager = Picks();
+    const auto manager = SalvagePickList();
     if (!manager) return owned;
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
@@ -165,7 +165,7 @@ void CraftingPopupSalvageView::ShowPicks(const std::vector<std::shared_ptr<const
 std::vector<userdata::CraftingMaterial> CraftingPopupSalvageView::PossibleMaterials(
     const std::vector<std::shared_ptr<const IItem>>& picks) const {
     std::vector<userdata::CraftingMaterial> materials;
-    const auto configs = ConfigsOf(ViewBinder(*this));
+    const auto configs = SalvageTables(ViewBinder(*this));
     const auto craft = configs ? configs->GetConfig<config::CraftConfig>() : nullptr;
     if (!craft) return materials;
     for (const std::shared_ptr<const IItem>& pick : picks) {
@@ -200,7 +200,7 @@ void CraftingPopupSalvageView::ShowMaterials(const std::vector<std::shared_ptr<c
 }
 
 void CraftingPopupSalvageView::Salvage() {
-    const auto manager = Picks();
+    const auto manager = SalvagePickList();
     ExtractItemToMaterialParameter parameter;
     if (manager) parameter.Items = manager->GetSalvageItems();
     DispatchFrom<ExtractItemToMaterialSignal>(ViewBinder(*this), std::move(parameter));
