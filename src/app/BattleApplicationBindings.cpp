@@ -41,6 +41,7 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 #include "features/shop/VideoPointPurchaseGate.h"
@@ -204,6 +205,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+    features::BindCraftingRewardLookups(binder, sources.configManager);
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     features::BindGameEquipmentInventory(binder, sources.configManager);

@@ -6,10 +6,13 @@
 #include "app/standins/StandInSoulLinkDropRates.h"
 #include "app/standins/StandInDraws.h"
 #include "config/economy/pets/RandomPetConfig.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/fighters/MasteryUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
 
 namespace app {
 
@@ -26,6 +29,16 @@ std::optional<userdata::PetConfigId> StandInCompanions::GeneratePet(int32_t rand
     pet.Rarity = DrawDropKey(row->GetRarityDropPercentages(), &config::RarityDropPercentage::Rarity);
     pet.visualId = visualIdPrefer;
     return pet;
+}
+
+void StandInCompanions::ValidateMasteryData(userdata::MainCharacterData& hero) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto masteries = tables ? tables->GetConfig<config::MasteryConfig>() : nullptr;
+    if (!masteries) {
+        core::DLog::LogError("No mastery table to repair the hero's masteries with");
+        return;
+    }
+    config::MasteryUtils::ValidateMasteryData(hero.GetMasteryData(), *masteries);
 }
 
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {

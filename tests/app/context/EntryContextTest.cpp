@@ -103,7 +103,6 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingDataManager.h"
-#include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
@@ -117,8 +116,12 @@
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
+#include "features/crafting/ui/CraftingMaterialInfoPopups.h"
+#include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -1259,15 +1262,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
-        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
-        NameOf<features::ShowSellMaterialPopupCmd>(),
-        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
-        NameOf<features::CraftingEquipmentInventoryMediator>(),
-        NameOf<features::CraftingPopupSalvageMediator>(),
-        NameOf<features::CraftingInventoryItemMediator>(),
-        NameOf<features::CraftingMaterialManagerPopupMediator>(),
     };
-    EXPECT_EQ(notBuilt.size(), 57u);
+    EXPECT_EQ(notBuilt.size(), 50u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
