@@ -132,16 +132,16 @@ play_script() {
 }
 
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
-# of the challenge, the arena or the raid account that scripts/challenge-account.sh
+# of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
 # made, each once per check), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge | arena | raid) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran)" >&2
       return 1
       ;;
   esac
@@ -154,8 +154,9 @@ make_challenge_account() {
 }
 
 # The arena account goes on from the challenge account, the raid account
-# from the arena account; their scripts run one after another once both
-# are made, beside the challenge account's.
+# from the arena account, the veteran account from the raid account; their
+# scripts run one after another once all are made, beside the challenge
+# account's.
 scripts_of() {
   local script
   for script in tests/e2e/*.jsonl; do
@@ -169,8 +170,10 @@ make_arena_and_raid_accounts_and_play() {
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
     >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
+  scripts/challenge-account.sh --veteran "$work/raid.account" "$work/veteran.account" "$build_dir" \
+    >"$work/veteran.account.out" || { echo "e2e check: the veteran account could not be made" >&2; return 1; }
   local name
-  for name in $(scripts_of arena) $(scripts_of raid); do play_from_account "$name" || return 1; done
+  for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of veteran); do play_from_account "$name" || return 1; done
 }
 
 # First the runs from fresh folders, the two roads and the windowed road,
@@ -192,11 +195,11 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
-  if [ -n "$(scripts_of arena)$(scripts_of raid)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
+  if [ -n "$(scripts_of arena)$(scripts_of raid)$(scripts_of veteran)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena | raid) ;;
+      '' | arena | raid | veteran) ;;
       *) in_background play_from_account "$name" ;;
     esac
   done

@@ -13,6 +13,7 @@ namespace config {
 
 class PetGenerationConfig;
 class PetVisualConfig;
+struct ShareStatValue;
 
 // Rolls new pets from the generation and look tables. Every draw comes from
 // the generator it is given (the menus' shared one by default) and the roll

@@ -163,7 +163,9 @@ TEST_F(GeneratePetLogicTest, AlwaysHadShareKindsComeFirstInKindOrder) {
                   std::set<ShareStatType>({ShareStatType::SHARE_HP, ShareStatType::SHARE_ATK}));
         EXPECT_LT(legendary[0].type, legendary[1].type);
         thirds.insert(legendary[2].type);
-        if (legendary[2].type == ShareStatType::SHARE_PVP_DMG) EXPECT_EQ(legendary[2].value, 0.05f);
+        if (legendary[2].type == ShareStatType::SHARE_PVP_DMG) {
+            EXPECT_EQ(legendary[2].value, 0.05f);
+        }
     }
     EXPECT_EQ(thirds, std::set<ShareStatType>({ShareStatType::SHARE_PVP_DMG, ShareStatType::SHARE_DEF}));
 }
@@ -194,6 +196,7 @@ TEST_F(GeneratePetLogicTest, CategoriesOfARarityAreDistinctInFirstAppearanceOrde
     EXPECT_EQ(logic.GetVisualCategoryWithRarity(Rarity::RARE), (std::vector<std::string>{"pet_basic", "pet_event"}));
     EXPECT_EQ(logic.GetVisualCategoryWithRarity(Rarity::LEGENDARY), (std::vector<std::string>{"pet_event"}));
     // Without a category the look comes from one of the rarity's.
+    LogCapture log;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(logic.Generate(Only(Rarity::LEGENDARY), Tier(EquipmentTier::ONE), -1).visualId, 5);
 }
