@@ -414,6 +414,28 @@ PY
   exit 1
 fi
 
+# The pet screens (pets.jsonl headless, pet-screens.jsonl in a window) made
+# the veteran's pet the hero's companion and put auto-equip's proposal on it:
+# the saved account's pet slot names a pet wearing pieces of the inventory.
+for run in pets pet-screens; do
+  if ! worn=$(python3 - "$work/$run.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+hero = account["MainCharacterCollectDatas"][0]
+inventory = hero["inventoryData"]
+pet = inventory["petCollectDatas"].get(str(hero["petEquippedData"]["petCollectId"]))
+if pet is None: sys.exit("the hero's pet slot names no pet of the inventory")
+worn = [i for i in pet["petEquippedEquipmentData"]["equippedEquipmentData"].values() if i != -1]
+missing = [i for i in worn if str(i) not in inventory["equipmentCollectDatas"]]
+if not worn or missing: sys.exit("the pet wears %s, of which %s are not in the inventory" % (worn, missing))
+print(len(worn))
+PY
+); then
+    echo "e2e check: FAILED: after $run the hero has no companion wearing equipment" >&2
+    exit 1
+  fi
+done
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.
