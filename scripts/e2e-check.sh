@@ -138,16 +138,16 @@ play_script() {
 }
 
 # play_from_account NAME [RUN]: plays script NAME from its account (a copy
-# of the challenge, the arena or the raid account that scripts/challenge-account.sh
+# of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
 # made, each once per check), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   case $(account_of "$name") in
-    challenge | arena | raid) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran)" >&2
       return 1
       ;;
   esac
@@ -160,8 +160,9 @@ make_challenge_account() {
 }
 
 # The arena account goes on from the challenge account, the raid account
-# from the arena account; their scripts run one after another once both
-# are made, beside the challenge account's.
+# from the arena account, the veteran account from the raid account; their
+# scripts run one after another once all are made, beside the challenge
+# account's.
 scripts_of() {
   local script
   for script in tests/e2e/*.jsonl; do
@@ -175,8 +176,10 @@ make_arena_and_raid_accounts_and_play() {
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
     >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
+  scripts/challenge-account.sh --veteran "$work/raid.account" "$work/veteran.account" "$build_dir" \
+    >"$work/veteran.account.out" || { echo "e2e check: the veteran account could not be made" >&2; return 1; }
   local name
-  for name in $(scripts_of arena) $(scripts_of raid); do play_from_account "$name" || return 1; done
+  for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of veteran); do play_from_account "$name" || return 1; done
 }
 
 # First the runs from fresh folders, the two roads and the windowed road,
@@ -198,11 +201,11 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
-  if [ -n "$(scripts_of arena)$(scripts_of raid)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
+  if [ -n "$(scripts_of arena)$(scripts_of raid)$(scripts_of veteran)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena | raid) ;;
+      '' | arena | raid | veteran) ;;
       *) in_background play_from_account "$name" ;;
     esac
   done
@@ -416,6 +419,28 @@ PY
   echo "e2e check: FAILED: the raid's battle left no won battle in the cloud and the account" >&2
   exit 1
 fi
+
+# The pet screens (pets.jsonl headless, pet-screens.jsonl in a window) made
+# the veteran's pet the hero's companion and put auto-equip's proposal on it:
+# the saved account's pet slot names a pet wearing pieces of the inventory.
+for run in pets pet-screens; do
+  if ! worn=$(python3 - "$work/$run.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+hero = account["MainCharacterCollectDatas"][0]
+inventory = hero["inventoryData"]
+pet = inventory["petCollectDatas"].get(str(hero["petEquippedData"]["petCollectId"]))
+if pet is None: sys.exit("the hero's pet slot names no pet of the inventory")
+worn = [i for i in pet["petEquippedEquipmentData"]["equippedEquipmentData"].values() if i != -1]
+missing = [i for i in worn if str(i) not in inventory["equipmentCollectDatas"]]
+if not worn or missing: sys.exit("the pet wears %s, of which %s are not in the inventory" % (worn, missing))
+print(len(worn))
+PY
+); then
+    echo "e2e check: FAILED: after $run the hero has no companion wearing equipment" >&2
+    exit 1
+  fi
+done
 
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,

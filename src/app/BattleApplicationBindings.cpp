@@ -39,6 +39,7 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
+#include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/crafting/CraftingRewardLookups.h"
@@ -218,6 +219,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);
     features::BindInGamePayments(binder);
+    features::BindPetGenerator(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);
