@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "dungeon/signals/DungeonSignalParameters.h"
 #include "features/arena/api/ArenaCloudRecords.h"
 
 namespace dungeon {
@@ -39,6 +41,10 @@ public:
     void SetArenaRune(std::shared_ptr<const dungeon::SelectArenaRuneParameter> parameter) {
         selectArenaRuneParameter = std::move(parameter);
     }
+    // The recorded result of the replay about to play or playing; none for
+    // a live duel.
+    void SetReplayResult(std::optional<dungeon::ArenaResultData> result) { replayResult = std::move(result); }
+    const std::optional<dungeon::ArenaResultData>& GetReplayResult() const { return replayResult; }
     // Null until runes are chosen for the current opponent.
     const std::shared_ptr<const dungeon::SelectArenaRuneParameter>& GetRuneParameter() const {
         return selectArenaRuneParameter;
@@ -48,6 +54,7 @@ private:
     int32_t battleRandomSeed = 0;
     ArenaOpponentInfo opponentInfo;
     std::shared_ptr<const dungeon::SelectArenaRuneParameter> selectArenaRuneParameter;
+    std::optional<dungeon::ArenaResultData> replayResult;
 };
 
 }  // namespace features
