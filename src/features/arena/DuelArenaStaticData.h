@@ -41,6 +41,9 @@ public:
     void SetArenaRune(std::shared_ptr<const dungeon::SelectArenaRuneParameter> parameter) {
         selectArenaRuneParameter = std::move(parameter);
     }
+    // The player's hero as it entered the duel, for the duel's replay.
+    void SetEnteredHero(std::shared_ptr<const userdata::MainCharacterData> hero) { enteredHero = std::move(hero); }
+    const std::shared_ptr<const userdata::MainCharacterData>& GetEnteredHero() const { return enteredHero; }
     // The recorded result of the replay about to play or playing; none for
     // a live duel.
     void SetReplayResult(std::optional<dungeon::ArenaResultData> result) { replayResult = std::move(result); }
@@ -55,6 +58,7 @@ private:
     ArenaOpponentInfo opponentInfo;
     std::shared_ptr<const dungeon::SelectArenaRuneParameter> selectArenaRuneParameter;
     std::optional<dungeon::ArenaResultData> replayResult;
+    std::shared_ptr<const userdata::MainCharacterData> enteredHero;
 };
 
 }  // namespace features

@@ -165,7 +165,9 @@ void CheckEnterDuelArenaCmd::WithRank(const FindOpponentResult& found, std::shar
 
     ArenaOpponentInfo info;
     info.opponentId = found.userId;
-    info.MainCharacterData = opponent;
+    // The record keeps the snapshot as it enters the duel: the battle works
+    // on its own.
+    info.MainCharacterData = std::make_shared<const userdata::MainCharacterData>(platform::json::DeepClone(*opponent));
     info.UserSeasonProgress = found;
     info.rank = rank;
     // The duel id the search remembered goes with the opponent: a killed
@@ -213,7 +215,10 @@ void EnterDuelArenaCmd::Execute(std::shared_ptr<const EnterDuelArenaParameter> p
     duel->rank = parameter->rank;
     duel->OpponentId = parameter->OpponentId;
     if (!services_->loadDuel) throw std::invalid_argument("loadDuel is null");
-    if (DuelArenaStaticData* running = services_->duel ? services_->duel() : nullptr) running->SetReplayResult(std::nullopt);
+    if (DuelArenaStaticData* running = services_->duel ? services_->duel() : nullptr) {
+        running->SetReplayResult(std::nullopt);
+        running->SetEnteredHero(std::make_shared<const userdata::MainCharacterData>(platform::json::DeepClone(*hero)));
+    }
     services_->loadDuel(std::move(duel), nullptr);
     GuardedDuelStep("daily quest", [&] { CallIfSet(services_->countDailyQuest); });
 }

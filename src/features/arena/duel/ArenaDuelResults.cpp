@@ -27,7 +27,6 @@
 #include "features/arena/duel/ArenaDuelEntry.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/json/Mapper.h"
 #include "services/analytics/MetricNames.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ArenaRankRules.h"
@@ -186,14 +185,13 @@ void ArenaDuelResultReport::Report(const battle::ArenaModeParameter& duel, DuelR
         });
 }
 
-void ArenaDuelResultReport::Record(bool isWin, const std::shared_ptr<const userdata::MainCharacterData>& heroAtEnd,
-                                   const dungeon::ArenaResultData& data) const {
+void ArenaDuelResultReport::Record(bool isWin, const dungeon::ArenaResultData& data) const {
     ArenaLeaderBoardCacheData* cache = services_->online->cache ? services_->online->cache() : nullptr;
     DuelArenaStaticData* duel = services_->duel ? services_->duel() : nullptr;
     if (cache == nullptr || duel == nullptr) return;
     ArenaReplayData replay;
     for (const auto& [frame, inputs] : battle_->PlayerInputs()) replay.inputs[frame] = inputs;
-    replay.mainCharacterData = heroAtEnd;
+    replay.mainCharacterData = duel->GetEnteredHero();
     replay.opponentData = duel->GetArenaOpponentInfo().MainCharacterData;
     replay.arenaResultData = data;
     replay.SelectArenaRuneParameter = duel->GetRuneParameter();
@@ -238,20 +236,18 @@ void ArenaDuelResultReport::SendResultMetrics(userdata::MainCharacterData& hero,
 
 void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
     const auto hero = DuelHero(*services_);
-    // The hero as it ends the duel, for the replay.
-    const auto atEnd = std::make_shared<const userdata::MainCharacterData>(platform::json::DeepClone(*hero));
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
     const auto mode = std::make_shared<battle::ArenaModeParameter>(duel);
-    battle_->PlayWinEffect([self = *this, mode, hero, atEnd, played] {
-        self.Report(*mode, DuelResult::Win, [self, mode, hero, atEnd, played](const UpdateDuelResultData& returned) {
+    battle_->PlayWinEffect([self = *this, mode, hero, played] {
+        self.Report(*mode, DuelResult::Win, [self, mode, hero, played](const UpdateDuelResultData& returned) {
             userdata::DuelArenaData& arena = hero->GetDuelArenaData();
             const userdata::UserSeasonProgress before = arena.GetUserSeasonProgress() ? *arena.GetUserSeasonProgress()
                                                                                       : userdata::UserSeasonProgress{};
             const dungeon::ArenaResultData data = ArenaResultDataOf(before, returned, true, played);
             arena.UpdateUserSeasonProgress(returned, returned.rank);
             arena.GetTodayData().Participate();
-            self.Record(true, atEnd, data);
+            self.Record(true, data);
             self.SendResultMetrics(*hero, *mode, true);
             const float victory = self.battle_->PlayVictory();
             self.battle_->After(victory, [battle = self.battle_, data] {
@@ -266,11 +262,10 @@ void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
 
 void ArenaDuelResultReport::Lose(const battle::ArenaModeParameter& duel) {
     const auto hero = DuelHero(*services_);
-    const auto atEnd = std::make_shared<const userdata::MainCharacterData>(platform::json::DeepClone(*hero));
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
     const auto mode = std::make_shared<battle::ArenaModeParameter>(duel);
-    Report(*mode, DuelResult::Lose, [self = *this, mode, hero, atEnd, played](const UpdateDuelResultData& returned) {
+    Report(*mode, DuelResult::Lose, [self = *this, mode, hero, played](const UpdateDuelResultData& returned) {
         userdata::DuelArenaData& arena = hero->GetDuelArenaData();
         const userdata::UserSeasonProgress before = arena.GetUserSeasonProgress() ? *arena.GetUserSeasonProgress()
                                                                                   : userdata::UserSeasonProgress{};
@@ -279,7 +274,7 @@ void ArenaDuelResultReport::Lose(const battle::ArenaModeParameter& duel) {
         arena.GetTodayData().Participate();
         self.battle_->StopMusic();
         self.battle_->ShowLosePopup(data);
-        self.Record(false, atEnd, data);
+        self.Record(false, data);
         self.SendResultMetrics(*hero, *mode, false);
         CallIfGiven(self.services_->requestSave);
     });

@@ -76,8 +76,9 @@ public:
 private:
     void Report(const battle::ArenaModeParameter& duel, DuelResult result,
                 std::function<void(const UpdateDuelResultData&)> onSuccess) const;
-    void Record(bool isWin, const std::shared_ptr<const userdata::MainCharacterData>& heroAtEnd,
-                const dungeon::ArenaResultData& data) const;
+    // The duel in front of the records, with its replay: the heroes as they
+    // entered it, the seed, the player's inputs, the runes and the result.
+    void Record(bool isWin, const dungeon::ArenaResultData& data) const;
     void Promote(userdata::MainCharacterData& hero, const UpdateDuelResultData& returned) const;
     void SendResultMetrics(userdata::MainCharacterData& hero, const battle::ArenaModeParameter& duel, bool isWin) const;
 

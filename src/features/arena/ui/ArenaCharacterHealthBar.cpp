@@ -57,8 +57,9 @@ void ArenaBattleScreenBindings::DestroyVersusPopup(platform::inject::InjectionBi
 }
 
 void BindArenaBattleScreens(platform::inject::InjectionBinder& application) {
+    // Every battle scene is a child context: it sees cross-context bindings only.
     if (!application.HasBinding<dungeon::ArenaBattleScreens>())
-        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
+        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>()).CrossContext();
 }
 
 }  // namespace features
