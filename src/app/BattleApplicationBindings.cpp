@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/ads/LocalAds.h"
+#include "app/arena/ArenaDuelBindings.h"
 #include "app/context/AccountFeatureUnlocks.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/hub/GameNotices.h"
@@ -215,6 +216,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
+    BindArenaDuel(binder, sources.configManager);
     features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);

@@ -85,6 +85,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
@@ -1220,8 +1221,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::CheckEnterDuelArenaCmd>(),
-        NameOf<features::EnterDuelArenaCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::UpdateSeasonEndTimeCmd>(),
