@@ -30,9 +30,11 @@ protected:
     }
     void TearDown() override { core::Service::Unset<features::RaidLeaderboardCacheData>(); }
 
-    // Binds a fresh signal that only calls the listener.
+    // Binds a fresh signal that only calls the listener: no command of the
+    // game runs on it.
     template <class S, class F>
     void Record(F listener) {
+        world.Commands().Unbind<S>();
         world.Binder().Unbind<S>();
         auto signal = std::make_shared<S>();
         signal->AddListener(std::move(listener));

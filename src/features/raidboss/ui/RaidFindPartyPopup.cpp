@@ -131,7 +131,7 @@ void RaidFindPartyPopup::OnPopupAwake() {
     if (platform::engine::SceneObject* holder = loadingFx.Get(); holder != nullptr && binder != nullptr)
         if ((loading = ui::InstantiateUIFx(*binder, kLoadingFxIndex, *holder, 3, true))) ui::KeepWithHolder(*loading);
     parts::OnClick(btnClose, [this] { Hide(); });
-    parts::OnClick(btnStart, [this] { Start(); });
+    parts::OnClick(btnStart, [this] { StartWithCompanion(); });
     parts::OnClick(btnRefind, [this] { FindAgain(); });
     parts::SetText(lbTitle, av::LocalizationText::GetString("RAID_FIND_PARTY_TITLE", true));
 }
@@ -139,6 +139,8 @@ void RaidFindPartyPopup::OnPopupAwake() {
 void RaidFindPartyPopup::Show(const ShowRaidFindPartyPopupParameter& shown) {
     parameter = shown;
     if (parameter.isSingleMode) {
+        // Made for this show, the popup stays shut.
+        Owner().SetActive(false);
         core::KRELCoroutiner::StartCoroutine(
             EnterAloneAtEndOfFrame(binder ? binder->TryGet<CheckEnterRaidOfflineSignal>() : nullptr,
                                    std::make_shared<const config::RaidBossConfig::Room>(parameter.Room)),
@@ -157,7 +159,7 @@ void RaidFindPartyPopup::OnLoadedData(const userdata::MainCharacterData& charact
     if (auto* preview = parts::ComponentOf<RaidPreviewCompanionView>(previewCompanionView)) preview->Show(characterData);
 }
 
-void RaidFindPartyPopup::Start() {
+void RaidFindPartyPopup::StartWithCompanion() {
     Dispatch<CheckEnterRaidOnlineSignal>(std::make_shared<const config::RaidBossConfig::Room>(parameter.Room));
 }
 

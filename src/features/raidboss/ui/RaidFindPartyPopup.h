@@ -87,7 +87,7 @@ public:
     void ExecuteBack() override { Hide(); }
     void Show(const ShowRaidFindPartyPopupParameter& shown);
     void OnLoadedData(const userdata::MainCharacterData& characterData);
-    void Start();
+    void StartWithCompanion();
     void FindAgain();
 
 private:

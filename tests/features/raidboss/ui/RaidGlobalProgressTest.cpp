@@ -69,7 +69,6 @@ protected:
         Record<features::LoadRaidGlobalRewardStatusSignal>([this](features::LoadRaidGlobalRewardStatusParameter p) {
             seen->push_back(std::string("claims ") + userdata::RaidDifficultyName(p.difficulty));
         });
-        Record<features::ShowRaidGlobalRewardPopupSignal>([this](int32_t season) { seen->push_back("rewards of season " + std::to_string(season)); });
         Record<services::ShowErrorPopupSignal>([this](services::ShowErrorPopupParameter p) { seen->push_back("error " + p.content); });
     }
     void TearDown() override {
@@ -110,9 +109,9 @@ TEST_F(RaidGlobalProgressTest, ShowsTheCountMarkersBarAndHint) {
     EXPECT_EQ(Marker(0), "1.5K");
     EXPECT_EQ(Marker(1), "5.5K");
     for (int i = 2; i < 5; ++i) EXPECT_FALSE(MarkerShown(i)) << i;
-    // Past 1000 (0.2) toward 5000 (0.4): 700 of 4000 kills.
+    // Past 1000 (0.2) toward 5000 (0.4), base kills on both: 200 of 4000.
     auto* bar = platform::ui::FindByPath(world.Scene(), (std::string(kPanel) + "/Bar").c_str())->GetComponent<platform::ui::ProgressBar>();
-    EXPECT_NEAR(bar->Value(), 0.2f + 0.2f * 700.0f / 4000.0f, 1e-5f);
+    EXPECT_NEAR(bar->Value(), 0.2f + 0.2f * 200.0f / 4000.0f, 1e-5f);
     EXPECT_FALSE(panel.IsHintShown()) << "two own kills of the three asked for";
     EXPECT_EQ(*seen, (std::vector<std::string>{"count Normal", "claims Normal"}));
 
@@ -141,6 +140,7 @@ TEST_F(RaidGlobalProgressTest, ReloadsTheCountEachPeriod) {
 // while the season is under transition: then the error sends the player
 // back to the challenge map.
 TEST_F(RaidGlobalProgressTest, TheRewardButtonOpensTheMilestonesOutsideATransition) {
+        Record<features::ShowRaidGlobalRewardPopupSignal>([this](int32_t season) { seen->push_back("rewards of season " + std::to_string(season)); });
     OpenPanel();
     seen->clear();
     ASSERT_TRUE(world.Driver().Tap(std::string(kPanel) + "/Reward"));
@@ -157,6 +157,7 @@ TEST_F(RaidGlobalProgressTest, TheRewardButtonOpensTheMilestonesOutsideATransiti
 TEST_F(RaidGlobalProgressTest, ThePopupListsTheFiveHighestAndAClaimRefreshesItsRow) {
     std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/data/config/RaidBossConfig.json");
     platform::json::Json rows = platform::json::Parse(std::string(std::istreambuf_iterator<char>(shipped), {}));
+    for (const char* shippedHell : {"7", "8", "9"}) rows["globalKillRewards"].erase(shippedHell);
     for (int i = 0; i < 7; ++i)
         rows["globalKillRewards"][std::to_string(100 + i)] = {{"rewardId", 100 + i}, {"difficulty", "HELL"}, {"killThreshold", 1000 * (i + 1)},
                                                            {"minRequireKill", 2}, {"rewardScale", 1.0}, {"checkpointRewardScale", 1.0},
