@@ -396,12 +396,13 @@ PY
   exit 1
 fi
 
-# The raid's battle (raid-battle.jsonl, on the raid account): room 601
-# alone and won, so the cloud counts one battle and one boss killed on
-# Normal, the account one entry less of the day's and of Normal's, and the
-# battle's time played.
-if ! raid_won=$(python3 - "$work/raid-battle.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
-                  "$work/raid-battle.data/data/playerInfo2.data" <<'PY'
+# The raid's battle (raid-battle.jsonl, and raid.jsonl after its screens,
+# on the raid account): room 601 alone and won, so the cloud counts one
+# battle and one boss killed on Normal, the account one entry less of the
+# day's and of Normal's, and the battle's time played.
+for raid_run in raid-battle raid; do
+if ! raid_won=$(python3 - "$work/$raid_run.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+                  "$work/$raid_run.data/data/playerInfo2.data" <<'PY'
 import json, sqlite3, sys
 cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
 hero = sys.argv[2] + "_Mina_0"
@@ -416,9 +417,10 @@ if raid["dailyEntry"]["curKey"] != 4 or raid["entries"]["Normal"]["curKey"] != 4
 print(raid["totalLocalPlayedTime"])
 PY
 ); then
-  echo "e2e check: FAILED: the raid's battle left no won battle in the cloud and the account" >&2
+  echo "e2e check: FAILED: the raid's battle of $raid_run.jsonl left no won battle in the cloud and the account" >&2
   exit 1
 fi
+done
 
 # The pet screens (pets.jsonl headless, pet-screens.jsonl in a window) made
 # the veteran's pet the hero's companion and put auto-equip's proposal on it:

@@ -206,7 +206,11 @@
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidFindPartyPopup.h"
+#include "features/raidboss/ui/RaidGlobalProgressViews.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidSeasonPopups.h"
+#include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
@@ -1241,15 +1245,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::ShowRaidFindPartyPopupCmd>(),
-        NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
-        NameOf<features::ShowRaidUserInfoCmd>(),
-        NameOf<features::ShowRaidUserInfoPopupCmd>(),
-        NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
-        NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::RaidUserInfoPopupMediator>(),
-        NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
