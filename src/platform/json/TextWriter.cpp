@@ -181,13 +181,12 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii) {
             const auto plainBytes = static_cast<std::size_t>(std::countr_zero(special) / 8);
             at += plainBytes;
             i += plainBytes;
-        }
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (plain[c]) {
-            *at++ = static_cast<char>(c);
-            ++i;
+        } else if (plain[static_cast<unsigned char>(text[i])]) {
+            *at++ = text[i++];
             continue;
         }
+        // The byte at i needs more than a copy.
+        const auto c = static_cast<unsigned char>(text[i]);
         sink.Commit(at);
         at = sink.Room(text.size() - i + kLongestEscape);
         if (c < 0x80) {
