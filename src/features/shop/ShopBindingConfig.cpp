@@ -7,6 +7,8 @@
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
+#include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"

@@ -4,6 +4,8 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/ui/ShopPopup.h"
