@@ -8,6 +8,7 @@
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/bundles/ShowAllPackages.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"

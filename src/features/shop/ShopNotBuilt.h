@@ -68,14 +68,11 @@ SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribe
 SHOP_NOT_BUILT_COMMAND(BuyPiggyBankCmd, BuyPiggyBankSignal);
 SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowAllRunePackageCmd, ui::ShowAllRunePackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllPetCmd, ui::ShowAllPetSignal);
 SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyDoubleExpPackageCmd, BuyDoubleExpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
 SHOP_NOT_BUILT_COMMAND(ShowAncientEquipmentPackagePopupCmd, ShowAncientEquipmentPackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllAncientPackageCmd, ui::ShowAllAncientPackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllAccessoryPackageCmd, ui::ShowAllAccessoryPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFreeSubscriptionPackageCmd, BuyFreeSubscriptionPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharactersPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);

@@ -5,6 +5,7 @@
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/bundles/ShowAllPackages.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"

@@ -21,8 +21,10 @@
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/bundles/BundlePackageOffer.h"
+#include "features/shop/bundles/ShowAllPackages.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/DateTime.h"
+#include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -190,6 +192,9 @@ void ShowBundlePackageOneProductPopupCmd::Execute(ShowBundlePackageInfoParameter
     for (const char* variant : {BundlePackageOffer::ANCIENT, "plus"})
         if (sku.find(variant) != std::string::npos)
             core::DLog::Log(fmt::format("The {0} offer '{1}' shows in the plain popup", variant, sku));
+    // Shown, the ancient packages' offer clears their button's badge.
+    if (sku.find(BundlePackageOffer::ANCIENT) != std::string::npos)
+        MarkPackageListSeen(helpers::PlayerPrefsX::CLICK_ANCIENT_PACK);
     if (const auto tried = core::Service::Get<PackagePlayTestData>())
         tried->SetPackageInfo(std::make_shared<const ShowBundlePackageInfoParameter>(offer->Request()));
     GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
