@@ -192,6 +192,7 @@ std::span<const PendingKind> PendingKinds() {
         {"screen component", "CustomFontSize", kLanguageSizes},
         {"screen component", "EquipmentTest", kDeveloperScreens},
         {"screen component", "RuneSlotTest", kDeveloperScreens},
+        {"screen component", "ForgeTest", kDeveloperScreens},
         {"screen component", "EventListener", kAddedInCode},
         {"screen component", "CameraCacheComponent", kNoScreenNeedsIt},
         {"screen component", "SetObjectActive", kNoScreenNeedsIt},
