@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "av/localization/LocalizationText.h"
@@ -88,6 +89,12 @@ std::string RaidUtils::GetRaidBossRoomName(const Table::Room& room) {
 int32_t RaidUtils::SeasonNameSet(int32_t seasonCount) { return ((seasonCount - 1) / 4) % CYCLE + 1; }
 
 int32_t RaidUtils::SeasonPlace(int32_t seasonCount) { return ArenaUtilities::SeasonStep(seasonCount); }
+
+std::string RaidUtils::DifficultyName(userdata::RaidDifficulty difficulty) {
+    std::string name = userdata::RaidDifficultyName(difficulty);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return av::LocalizationText::GetString("DIFFICULTY_" + name, true);
+}
 
 std::string RaidUtils::GetCurrentSeasonName(int32_t seasonCount) {
     return av::LocalizationText::GetString(fmt::format("RAID_SEASON_{0}_NAME", SeasonNameSet(seasonCount)), true) + " " +

@@ -68,6 +68,8 @@ public:
     // the battle has made its boss.
     static int32_t GetBossPower(const dungeon::RaidBossModeLogic& mode);
 
+    // The localised "DIFFICULTY_" and the difficulty's name in upper case.
+    static std::string DifficultyName(userdata::RaidDifficulty difficulty);
     // The localised "RAID_ROOM_{mapId}_{difficulty}".
     static std::string GetRaidBossRoomName(const Table::Room& room);
     // Name set of a season count (always 1 while CYCLE is 1) and its place

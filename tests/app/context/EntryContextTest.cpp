@@ -1258,7 +1258,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 50u);
+    EXPECT_EQ(notBuilt.size(), 40u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

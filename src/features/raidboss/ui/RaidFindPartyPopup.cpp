@@ -129,7 +129,8 @@ void RaidFindPartyPopup::OnPopupAwake() {
     links.Resolve(Owner());
     binder = FindPartyBinderOf(*this);
     if (platform::engine::SceneObject* holder = loadingFx.Get(); holder != nullptr && binder != nullptr)
-        if ((loading = ui::InstantiateUIFx(*binder, kLoadingFxIndex, *holder, 3, true))) ui::KeepWithHolder(*loading);
+        if (platform::engine::SceneObject* loading = ui::InstantiateUIFx(*binder, kLoadingFxIndex, *holder, 3, true))
+            ui::KeepWithHolder(*loading);
     parts::OnClick(btnClose, [this] { Hide(); });
     parts::OnClick(btnStart, [this] { StartWithCompanion(); });
     parts::OnClick(btnRefind, [this] { FindAgain(); });

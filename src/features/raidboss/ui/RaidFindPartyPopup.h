@@ -96,7 +96,6 @@ private:
     void Dispatch(Args&&... args) const;
 
     const platform::inject::InjectionBinder* binder = nullptr;
-    platform::engine::SceneObject* loading = nullptr;
 };
 
 class ShowRaidFindPartyPopupCmd final : public ui::ShellShowPopupCmd<ShowRaidFindPartyPopupParameter> {

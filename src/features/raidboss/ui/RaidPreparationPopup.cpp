@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -41,11 +38,6 @@ namespace {
 namespace parts = platform::ui::parts;
 using userdata::RaidDifficulty;
 
-std::string DifficultyTabName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return av::LocalizationText::GetString(fmt::format("DIFFICULTY_{0}", name), true);
-}
-
 core::Routine AskAtEndOfFrame(std::shared_ptr<RaidServices> raid, std::shared_ptr<GetRaidLeaderboardDataSignal> getBoard,
                               std::shared_ptr<LoadRaidRankDataSignal> loadRanks, RaidDifficulty difficulty) {
     co_await core::WaitEndOfFrame{};
@@ -57,7 +49,7 @@ core::Routine AskAtEndOfFrame(std::shared_ptr<RaidServices> raid, std::shared_pt
 
 }  // namespace
 
-std::string RaidPreparationTabView::GetTabName(RaidDifficulty type) { return DifficultyTabName(userdata::RaidDifficultyName(type)); }
+std::string RaidPreparationTabView::GetTabName(RaidDifficulty type) { return RaidUtils::DifficultyName(type); }
 
 namespace raid_tabs {
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "av/localization/LocalizationText.h"
@@ -56,12 +55,6 @@ void Listen(const std::shared_ptr<S>& signal, F listener, std::vector<std::funct
     removals.push_back([signal, handle] { signal->RemoveListener(handle); });
 }
 
-std::string DifficultyText(RaidDifficulty difficulty) {
-    std::string name = userdata::RaidDifficultyName(difficulty);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return av::LocalizationText::GetString("DIFFICULTY_" + name, true);
-}
-
 std::shared_ptr<RaidCurrentSeasonDataManager> Season(const std::shared_ptr<RaidServices>& raid) {
     return raid && raid->season ? raid->season() : nullptr;
 }
@@ -93,7 +86,7 @@ void RaidPersonalInfoView::Show(RaidDifficulty difficulty) {
     parts::SetSprite(sp_avatar, dungeon::CharacterAvatarSprite(hero->groupId));
     if (auto* avatar = parts::ComponentOf<platform::ui::Sprite>(sp_avatar)) avatar->ResizeToHeight(kAvatarHeight);
     parts::SetText(lb_attackpower, helpers::Utils::NumberQuantityFormat(entry && entry->heroPower ? entry->heroPower(*hero) : 0));
-    parts::SetText(lb_difficulty, DifficultyText(difficulty));
+    parts::SetText(lb_difficulty, RaidUtils::DifficultyName(difficulty));
     parts::SetText(lb_powerRecommend, helpers::Utils::NumberQuantityFormat(RaidUtils::GetPowerRecommend(*raidTable, difficulty)));
     userdata::RaidData& record = hero->GetRaidData();
     const userdata::RaidProgress& progress = record.GetProgress(difficulty);

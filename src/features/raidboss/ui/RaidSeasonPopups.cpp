@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "av/localization/LocalizedFormat.h"
@@ -38,12 +37,6 @@ using userdata::RaidDifficulty;
 const platform::inject::InjectionBinder* SeasonPopupBinderOf(const platform::inject::View& view) {
     platform::inject::Context* context = view.RegisteredContext();
     return context ? &context->Injection() : nullptr;
-}
-
-std::string SeasonPopupDifficultyText(RaidDifficulty difficulty) {
-    std::string name = userdata::RaidDifficultyName(difficulty);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return av::LocalizationText::GetString("DIFFICULTY_" + name, true);
 }
 
 platform::engine::Color Rgba(int r, int g, int b, int a) {
@@ -138,7 +131,7 @@ void RaidStartNewSeasonPopup::ShowSeason(int32_t seasonCode, const std::string& 
 void RaidStartNewSeasonPopup::ShowRank(const userdata::RaidLeagueRankData& rank) {
     parts::SetShown(wgSeason, false);
     parts::SetShown(wgTier, true);
-    parts::SetText(lb_end, SeasonPopupDifficultyText(rank.difficulty));
+    parts::SetText(lb_end, RaidUtils::DifficultyName(rank.difficulty));
     const auto table = raid && raid->table ? raid->table() : nullptr;
     if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(sp_icon); icon != nullptr && table)
         RaidUtils::GetRaidRankIcon(*table, raid->SeasonalCode(), rank.rank, *icon);

@@ -27,8 +27,8 @@ namespace GAME_FILE_LOCAL {
 using features::RaidGlobalProgressView;
 using userdata::RaidDifficulty;
 
-constexpr const char* kPanel = "UI_Camera2/RaidPreparationPopup/GlobalProgress";
-constexpr const char* kRewards = "UI_Camera2/RaidGlobalRewardPopup";
+constexpr const char* kGlobalPanel = "UI_Camera2/RaidPreparationPopup/GlobalProgress";
+constexpr const char* kMilestonePopup = "UI_Camera2/RaidGlobalRewardPopup";
 
 // The bar walks the milestones below the count: from the last one passed
 // toward the first one not passed; a count equal to a threshold does not
@@ -79,12 +79,12 @@ protected:
     RaidGlobalProgressView& OpenPanel() {
         world.Get<features::ShowRaidPreparationPopupSignal>().Dispatch();
         Shown<features::RaidPreparationPopup>("UI_Camera2/RaidPreparationPopup");
-        auto* object = platform::ui::FindByPath(world.Scene(), kPanel);
+        auto* object = platform::ui::FindByPath(world.Scene(), kGlobalPanel);
         EXPECT_NE(object, nullptr);
         return *object->GetComponent<RaidGlobalProgressView>();
     }
-    std::string Marker(int i) { return world.Driver().Text(std::string(kPanel) + "/Bar/Milestone" + std::to_string(i) + "/RaidGlobalMilestoneView/Threshold"); }
-    bool MarkerShown(int i) { return world.IsShown(std::string(kPanel) + "/Bar/Milestone" + std::to_string(i) + "/RaidGlobalMilestoneView"); }
+    std::string Marker(int i) { return world.Driver().Text(std::string(kGlobalPanel) + "/Bar/Milestone" + std::to_string(i) + "/RaidGlobalMilestoneView/Threshold"); }
+    bool MarkerShown(int i) { return world.IsShown(std::string(kGlobalPanel) + "/Bar/Milestone" + std::to_string(i) + "/RaidGlobalMilestoneView"); }
     // A season that starts an hour from the server's now.
     void SeasonNotStarted() {
         auto season = std::make_shared<features::RaidCurrentSeasonDataManager>(*world.Binder().Get<platform::engine::TimeSource>());
@@ -105,12 +105,12 @@ TEST_F(RaidGlobalProgressTest, ShowsTheCountMarkersBarAndHint) {
     record.SetGlobalKill(RaidDifficulty::Normal, 1200);
     record.GetProgress(RaidDifficulty::Normal).BossKilled(2);
     RaidGlobalProgressView& panel = OpenPanel();
-    EXPECT_EQ(world.Driver().Text(std::string(kPanel) + "/GlobalKill"), "1700 bosses defeated by all players");
+    EXPECT_EQ(world.Driver().Text(std::string(kGlobalPanel) + "/GlobalKill"), "1700 bosses defeated by all players");
     EXPECT_EQ(Marker(0), "1.5K");
     EXPECT_EQ(Marker(1), "5.5K");
     for (int i = 2; i < 5; ++i) EXPECT_FALSE(MarkerShown(i)) << i;
     // Past 1000 (0.2) toward 5000 (0.4), base kills on both: 200 of 4000.
-    auto* bar = platform::ui::FindByPath(world.Scene(), (std::string(kPanel) + "/Bar").c_str())->GetComponent<platform::ui::ProgressBar>();
+    auto* bar = platform::ui::FindByPath(world.Scene(), (std::string(kGlobalPanel) + "/Bar").c_str())->GetComponent<platform::ui::ProgressBar>();
     EXPECT_NEAR(bar->Value(), 0.2f + 0.2f * 200.0f / 4000.0f, 1e-5f);
     EXPECT_FALSE(panel.IsHintShown()) << "two own kills of the three asked for";
     EXPECT_EQ(*seen, (std::vector<std::string>{"count Normal", "claims Normal"}));
@@ -143,9 +143,9 @@ TEST_F(RaidGlobalProgressTest, TheRewardButtonOpensTheMilestonesOutsideATransiti
         Record<features::ShowRaidGlobalRewardPopupSignal>([this](int32_t season) { seen->push_back("rewards of season " + std::to_string(season)); });
     OpenPanel();
     seen->clear();
-    ASSERT_TRUE(world.Driver().Tap(std::string(kPanel) + "/Reward"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kGlobalPanel) + "/Reward"));
     SeasonNotStarted();
-    ASSERT_TRUE(world.Driver().Tap(std::string(kPanel) + "/Reward"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kGlobalPanel) + "/Reward"));
     ASSERT_EQ(seen->size(), 2u);
     EXPECT_EQ((*seen)[0], "rewards of season 1");
     EXPECT_EQ((*seen)[1].rfind("error ", 0), 0u);
@@ -175,16 +175,16 @@ TEST_F(RaidGlobalProgressTest, ThePopupListsTheFiveHighestAndAClaimRefreshesItsR
     });
 
     world.Get<features::ShowRaidGlobalRewardPopupSignal>().Dispatch(3);
-    auto& popup = Shown<features::RaidGlobalRewardPopup>(kRewards);
+    auto& popup = Shown<features::RaidGlobalRewardPopup>(kMilestonePopup);
     EXPECT_EQ(popup.seasonCode, 3);
-    EXPECT_TRUE(world.IsShown(std::string(kRewards) + "/Tabs/Hell/Active"));
+    EXPECT_TRUE(world.IsShown(std::string(kMilestonePopup) + "/Tabs/Hell/Active"));
     ASSERT_EQ(popup.RewardRowViews.size(), 5u);
     const std::vector<int32_t> expected{106, 105, 104, 103, 102};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(popup.RewardRowViews[i]->rewardId, expected[i]) << i;
     features::RaidGlobalRewardRowView& sixK = *popup.RewardRowViews[1];
-    EXPECT_EQ(world.Driver().Text(std::string(kRewards) + "/Scroll/Grid/Row1/Header"), "6.5K kills by all players, 2 of your own");
-    const std::string row = std::string(kRewards) + "/Scroll/Grid/Row1";
-    EXPECT_FALSE(world.IsShown(std::string(kRewards) + "/Scroll/Grid/Row0/Claim")) << "7000 not reached";
+    EXPECT_EQ(world.Driver().Text(std::string(kMilestonePopup) + "/Scroll/Grid/Row1/Header"), "6.5K kills by all players, 2 of your own");
+    const std::string row = std::string(kMilestonePopup) + "/Scroll/Grid/Row1";
+    EXPECT_FALSE(world.IsShown(std::string(kMilestonePopup) + "/Scroll/Grid/Row0/Claim")) << "7000 not reached";
     EXPECT_TRUE(world.IsShown(row + "/Claim"));
     ASSERT_TRUE(world.Driver().Tap(row + "/Claim"));
     EXPECT_EQ(*seen, (std::vector<std::string>{"claim 105"}));

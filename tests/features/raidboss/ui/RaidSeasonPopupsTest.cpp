@@ -23,9 +23,9 @@ using features::RaidStartNewSeasonPopup;
 using userdata::RaidDifficulty;
 
 constexpr const char* kGreeting = "UI_Camera2/RaidStartNewSeasonPopup";
-constexpr const char* kRewards = "UI_Camera2/RaidSeasonalRewardPopup";
+constexpr const char* kSeasonRewardPopup = "UI_Camera2/RaidSeasonalRewardPopup";
 
-userdata::RaidSeasonRankData Ranks(std::vector<userdata::RaidLeagueRankData> ranks) {
+userdata::RaidSeasonRankData SeasonRanks(std::vector<userdata::RaidLeagueRankData> ranks) {
     userdata::RaidSeasonRankData season;
     for (const auto& rank : ranks) season.SetRankData(rank);
     return season;
@@ -46,7 +46,7 @@ protected:
 // shows the unranked text on Normal. The back key turns the page; after the
 // last page the popup hides.
 TEST_F(RaidSeasonPopupsTest, ANewSeasonWithoutPreviousRanksShowsTwoPages) {
-    RaidStartNewSeasonPopup& popup = Greet({Ranks({}), std::nullopt});
+    RaidStartNewSeasonPopup& popup = Greet({SeasonRanks({}), std::nullopt});
     EXPECT_EQ(popup.actionList, (std::vector<RaidStartNewSeasonPopup::Page>{RaidStartNewSeasonPopup::Page::NewSeason,
                                                                              RaidStartNewSeasonPopup::Page::NewRank}));
     EXPECT_TRUE(SeasonPage());
@@ -67,8 +67,8 @@ TEST_F(RaidSeasonPopupsTest, ANewSeasonWithoutPreviousRanksShowsTwoPages) {
 // best rank, the effect on each page after the first. The best rank is the
 // smallest of at least 1, the first difficulty winning a tie.
 TEST_F(RaidSeasonPopupsTest, PreviousRanksAddTheOldSeasonAndItsBestRank) {
-    const auto current = Ranks({{RaidDifficulty::Normal, 9}, {RaidDifficulty::Hard, 4}, {RaidDifficulty::Hell, 4}});
-    const auto previous = Ranks({{RaidDifficulty::Normal, -1}, {RaidDifficulty::Hell, 2}});
+    const auto current = SeasonRanks({{RaidDifficulty::Normal, 9}, {RaidDifficulty::Hard, 4}, {RaidDifficulty::Hell, 4}});
+    const auto previous = SeasonRanks({{RaidDifficulty::Normal, -1}, {RaidDifficulty::Hell, 2}});
     RaidStartNewSeasonPopup& popup = Greet({current, previous});
     ASSERT_EQ(popup.actionList.size(), 4u);
     EXPECT_TRUE(SeasonPage());
@@ -100,10 +100,10 @@ TEST_F(RaidSeasonPopupsTest, TheRewardListShowsTenBracketsTintedByPlace) {
     world.Hero().GetRaidData().SetLastDifficulty(RaidDifficulty::Hard);
 
     world.Get<features::ShowRaidSeasonalRewardPopupSignal>().Dispatch(1);
-    auto& popup = Shown<features::RaidSeasonalRewardPopup>(kRewards);
+    auto& popup = Shown<features::RaidSeasonalRewardPopup>(kSeasonRewardPopup);
     ASSERT_EQ(popup.RewardRowViews.size(), 10u);
     for (const auto* row : popup.RewardRowViews) EXPECT_TRUE(row->Owner().ActiveSelf());
-    const std::string grid = std::string(kRewards) + "/Scroll/Grid/";
+    const std::string grid = std::string(kSeasonRewardPopup) + "/Scroll/Grid/";
     EXPECT_EQ(world.Driver().Text(grid + "Row0/Rank"), "Top 1");
     EXPECT_EQ(world.Driver().Text(grid + "Row9/Rank"), "Top 80");
     const auto tint = [&](int i) {
@@ -117,7 +117,7 @@ TEST_F(RaidSeasonPopupsTest, TheRewardListShowsTenBracketsTintedByPlace) {
     EXPECT_FLOAT_EQ(tint(2).b, 212.0f / 255.0f);
     EXPECT_FLOAT_EQ(tint(5).b, 1.0f);
 
-    ASSERT_TRUE(world.Driver().Tap(std::string(kRewards) + "/Tabs/Normal"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kSeasonRewardPopup) + "/Tabs/Normal"));
     EXPECT_EQ(world.Driver().Text(grid + "Row3/Rank"), "Every other ranked player");
     EXPECT_FALSE(popup.RewardRowViews[4]->Owner().ActiveSelf());
 }
