@@ -7,6 +7,7 @@
 #include "features/shop/bundles/BundlePurchase.h"
 #include "features/shop/bundles/ShowAllPackages.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
+#include "features/shop/ui/BundlePackagePopup.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/ui/ShopPopup.h"

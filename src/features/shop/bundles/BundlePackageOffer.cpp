@@ -24,14 +24,14 @@ namespace features {
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool SkuHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 std::string KeyOf(std::string_view pattern, const std::string& category) {
     return fmt::format(fmt::runtime(pattern), category);
 }
 
 template <class S, class... Args>
-void DispatchTo(const platform::inject::InjectionBinder* binder, Args&&... args) {
+void DispatchOfferSignal(const platform::inject::InjectionBinder* binder, Args&&... args) {
     if (binder == nullptr) return;
     if (const auto signal = binder->TryGet<S>()) signal->Dispatch(std::forward<Args>(args)...);
 }
@@ -51,8 +51,8 @@ BundlePackageOffer::BundlePackageOffer(ShowBundlePackageInfoParameter request,
 std::vector<const config::BundlePackageProductInfo*> BundlePackageOffer::BrowseList(
     const config::ShopConfig& shop, const config::BundlePackageProductInfo& product, dungeon::ShopTabType tab) {
     using T = dungeon::ShopTabType;
-    if (Contains(product.sku, ANCIENT)) return shop.GetAncientPackageProductInfos();
-    if (Contains(product.sku, SHOP_BLACK_FRIDAY)) return shop.GetShopBlackFridayPackageProductInfos();
+    if (SkuHas(product.sku, ANCIENT)) return shop.GetAncientPackageProductInfos();
+    if (SkuHas(product.sku, SHOP_BLACK_FRIDAY)) return shop.GetShopBlackFridayPackageProductInfos();
     switch (tab) {
         case T::LimitedTime: return shop.ShopLimitedTime();
         case T::Beginner: return shop.ShopBeginner();
@@ -108,11 +108,11 @@ std::string BundlePackageOffer::TextAvailable() const {
 
 void BundlePackageOffer::ClickBuy() {
     if (IsReachedLimit()) {
-        DispatchTo<dungeon::ShowTooltipPopupSignal>(
+        DispatchOfferSignal<dungeon::ShowTooltipPopupSignal>(
             services.signals, dungeon::ShowTooltipParameter{av::LocalizationText::GetString("PURCHASE_LIMITED", true)});
         return;
     }
-    DispatchTo<BuyBundlePackageSignal>(services.signals, request.product);
+    DispatchOfferSignal<BuyBundlePackageSignal>(services.signals, request.product);
 }
 
 std::string BundlePackageOffer::Title() const { return av::LocalizationText::GetString(request.product->name, true); }
@@ -143,7 +143,7 @@ void BundlePackageOffer::ChangeInfo(int32_t newIndex) {
                                          request.onBreakQueue,
                                          request.shopTabType,
                                          request.allPack};
-    DispatchTo<ShowBundlePackageOneProductPopupSignal>(services.signals, std::move(shown));
+    DispatchOfferSignal<ShowBundlePackageOneProductPopupSignal>(services.signals, std::move(shown));
 }
 
 }  // namespace features

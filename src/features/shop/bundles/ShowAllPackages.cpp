@@ -10,6 +10,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/shop/ShopPopupSignals.h"
+#include "ui/resources/ResourceBarSignals.h"
 #include "ui/views/ItemLocationIdMethods.h"
 
 namespace features {
@@ -62,6 +63,51 @@ void AbsShowAllPackageCmd::Execute() {
         }
     }
     OnExcute();
+}
+
+RuneThreeProductParameter::RuneThreeProductParameter(const config::ShopConfig& shop,
+                                                     const platform::inject::InjectionBinder* signals)
+    : infos(GroupByCategory(shop, shop.GetRunePackageProductInfos())), signals(signals) {
+    for (BundleGroup& group : infos)
+        std::stable_sort(group.ProductInfos.begin(), group.ProductInfos.end(),
+                         [](const auto* a, const auto* b) { return a->productId < b->productId; });
+    std::stable_sort(infos.begin(), infos.end(), [&shop](const BundleGroup& a, const BundleGroup& b) {
+        return shop.GetCategoryId(a.Category) < shop.GetCategoryId(b.Category);
+    });
+    curIndex = static_cast<int32_t>(infos.size()) - 1;
+}
+
+const std::vector<const config::BundlePackageProductInfo*>& RuneThreeProductParameter::BundlePackageProductInfos() const {
+    static const std::vector<const config::BundlePackageProductInfo*> kNone;
+    return infos.empty() ? kNone : infos[static_cast<std::size_t>(curIndex)].ProductInfos;
+}
+
+const std::string& RuneThreeProductParameter::Category() const {
+    static const std::string kNone;
+    return infos.empty() ? kNone : infos[static_cast<std::size_t>(curIndex)].Category;
+}
+
+int32_t RuneThreeProductParameter::ShownFrom() const { return static_cast<int32_t>(ui::ItemLocationId::MainScene); }
+
+void RuneThreeProductParameter::Move(int32_t step) {
+    if (infos.empty()) return;
+    const auto count = static_cast<int32_t>(infos.size());
+    curIndex = ((curIndex + step) % count + count) % count;
+    if (signals == nullptr) return;
+    if (const auto show = signals->TryGet<ui::ShowBundlePackageThreeProductPopupSignal>()) show->Dispatch(shared_from_this());
+}
+
+void ShowAllRunePackageCmd::Execute() {
+    MarkPackageListSeen(helpers::PlayerPrefsX::CLICK_RUNE_PACK);
+    const auto configs = binder.TryGet<config::ConfigManager>();
+    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop) return;
+    auto parameter = std::make_shared<RuneThreeProductParameter>(*shop, &binder);
+    if (parameter->Empty()) {
+        core::DLog::Log("The rune package list has no bundle of a known category");
+        return;
+    }
+    if (const auto show = binder.TryGet<ui::ShowBundlePackageThreeProductPopupSignal>()) show->Dispatch(parameter);
 }
 
 void MarkPackageListSeen(std::string_view key) {

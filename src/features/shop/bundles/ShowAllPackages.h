@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/inject/Command.h"
+#include "ui/resources/ShowPackageThreeProductParameter.h"
 
 namespace config {
 class ShopConfig;
@@ -84,6 +85,46 @@ public:
 protected:
     std::vector<const config::BundlePackageProductInfo*> GetProductInfos(const config::ShopConfig& shop) const override;
     void OnExcute() override {}
+};
+
+// The rune packages by category, in the three-product offer: the groups by
+// category order and each one's products by id, lowest first; it opens on
+// the last group, and its browse buttons page through the groups with wrap,
+// opening the offer again.
+class RuneThreeProductParameter final : public ui::AbsShowPackageThreeProductParameter,
+                                        public std::enable_shared_from_this<RuneThreeProductParameter> {
+public:
+    RuneThreeProductParameter(const config::ShopConfig& shop, const platform::inject::InjectionBinder* signals);
+
+    void Close() override {}
+    const std::vector<const config::BundlePackageProductInfo*>& BundlePackageProductInfos() const override;
+    const std::string& Category() const override;
+    int32_t ShownFrom() const override;
+    bool EnableNext() const override { return infos.size() > 1; }
+    void Next() override { Move(1); }
+    void Previous() override { Move(-1); }
+
+    bool Empty() const { return infos.empty(); }
+    int32_t CurIndex() const { return curIndex; }
+
+private:
+    void Move(int32_t step);
+
+    std::vector<BundleGroup> infos;
+    int32_t curIndex = 0;
+    const platform::inject::InjectionBinder* signals = nullptr;
+};
+
+// The rune packages in the three-product offer; the rune pack button's
+// badge goes. With no rune package of a known category nothing opens
+// (logged).
+class ShowAllRunePackageCmd final : public platform::inject::Command<> {
+public:
+    explicit ShowAllRunePackageCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
+    void Execute() override;
+
+private:
+    const platform::inject::InjectionBinder& binder;
 };
 
 // Stores the badge key as seen (true), when the device preferences are open.

@@ -18,7 +18,6 @@
 #include "features/shop/AbsCardViewParameter.h"
 #include "features/shop/DoublePackageValueEventUtilities.h"
 #include "features/shop/PackagePlayTestData.h"
-#include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/bundles/BundlePackageOffer.h"
 #include "features/shop/bundles/ShowAllPackages.h"
@@ -159,20 +158,6 @@ void BundlePackageOneProductPopup::Close() {
     app::PlayState()->isShopBlackFriday = false;
     Hide();
     if (parameter) parameter->onContinueQueue();
-}
-
-void BundlePackageOneProductPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    bought = binder.TryGet<OnBuyBundlePackageSuccessSignal>();
-}
-
-void BundlePackageOneProductPopupMediator::OnRegister() {
-    BundlePackageOneProductPopup* view = &GetView();
-    if (bought) boughtHeard = bought->AddListener([view](const auto&) { view->BoughtProduct(); });
-}
-
-void BundlePackageOneProductPopupMediator::OnRemove() {
-    if (bought && boughtHeard) bought->RemoveListener(boughtHeard);
-    boughtHeard = {};
 }
 
 void ShowBundlePackageOneProductPopupCmd::Execute(ShowBundlePackageInfoParameter request) {

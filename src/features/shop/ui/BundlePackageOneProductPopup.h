@@ -5,12 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/signals/Signal.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/shop/ui/BundleBoughtMediator.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -24,7 +23,6 @@ class SimpleRewardView;
 namespace features {
 
 class AbsShowPackageInfoParameter;
-struct OnBuyBundlePackageSuccessSignal;
 
 // A one-product offer: its title and name picture, its rewards, its price
 // with the struck base price and the sale, the purchase count, the end of
@@ -63,19 +61,7 @@ private:
     std::vector<ui::SimpleRewardView*> rewardViews;
 };
 
-// Redraws the offer after each bundle purchase.
-class BundlePackageOneProductPopupMediator final : public platform::inject::Mediator<BundlePackageOneProductPopup> {
-public:
-    ~BundlePackageOneProductPopupMediator() override { OnRemove(); }
-    void OnRegister() override;
-    void OnRemove() override;
-
-private:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    std::shared_ptr<OnBuyBundlePackageSuccessSignal> bought;
-    core::ListenerHandle boughtHeard{};
-};
+using BundlePackageOneProductPopupMediator = BundleBoughtMediator<BundlePackageOneProductPopup>;
 
 // Opens a bundle's one-product offer over the second popup camera: the
 // previewed looks are cleared and the offer marks its category shown. The

@@ -11,6 +11,7 @@
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
+#include "features/shop/ui/BundlePackagePopup.h"
 #include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
 #include "features/shop/ui/ShopPopup.h"
@@ -75,6 +76,9 @@ constexpr std::array<const char*, 15> kOneProductFields{
     "btn_close", "btn_purchase", "btn_next", "btn_previous", "lb_btnPurchase", "lb_title",       "lb_price",   "lb_priceBase",
     "lb_available", "lb_sale",   "go_sale",  "lb_endTime",   "sp_name",        "go_doubleValue", "rewardTable"};
 
+constexpr std::array<const char*, 7> kThreeProductFields{"btn_close", "btn_skip", "btn_next", "btn_previous",
+                                                         "lb_title",  "table",    "go_skipMark"};
+
 constexpr std::array<const char*, 11> kConfirmFields{"lb_title",    "lb_price",   "lb_desc",    "lb_btnConfirm",
                                                      "sp_currency", "icon_offset", "picture",   "tablePrice",
                                                      "tableDesc",   "btn_cancel", "btn_purchase"};
@@ -91,7 +95,7 @@ struct BoundTemplate {
     std::span<const char* const> fields;
 };
 
-constexpr std::array<config::ScreenTemplate, 14> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 15> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
@@ -106,8 +110,9 @@ constexpr std::array<config::ScreenTemplate, 14> kShopScreens{{
     {ShopVendorRefreshConfirmPopup::kTemplatePath, "ShopVendorRefreshConfirmPopup"},
     {ShopCrystalCardView::kTemplatePath, "ShopCrystalCardView"},
     {BundlePackageOneProductPopup::kTemplatePath, "BundlePackageOneProductPopup"},
+    {BundlePackagePopup::kTemplatePath, "BundlePackagePopup"},
 }};
-const std::array<BoundTemplate, 14> kShopTemplates{{
+const std::array<BoundTemplate, 15> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
@@ -122,8 +127,9 @@ const std::array<BoundTemplate, 14> kShopTemplates{{
     {kShopScreens[11], kVendorRefreshFields},
     {kShopScreens[12], kConsumableCardFields},
     {kShopScreens[13], kOneProductFields},
+    {kShopScreens[14], kThreeProductFields},
 }};
-constexpr std::array<const char*, 43> kShopTexts{
+constexpr std::array<const char*, 44> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -133,7 +139,8 @@ constexpr std::array<const char*, 43> kShopTexts{
     "SHOP_TREASURE_TITLE", "SHOP_TREASURE_BONUS_1_TIME", "SHOP_PURCHASE_VOD_CONFIRM_DESC", "BTN_WATCH", "UNLOCK_AT_LEVEL",
     "SHOP_VENDOR_TITLE", "SHOP_VENDOR_TAB_VENDOR", "SHOP_VENDOR_TAB_MERCHANT", "SHOP_VENDOR_TIME_LEFT",
     "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH",
-    "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM"};
+    "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM",
+    "BUNDLE_SKIP_FOR_TODAY"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -209,6 +216,9 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("BundlePackageOneProductPopup", [](SceneObject& o, const ComponentFields& f) {
         BundlePackageOneProductPopup::Link(o.AddComponent<BundlePackageOneProductPopup>(), f);
+    });
+    registry.Register("BundlePackagePopup", [](SceneObject& o, const ComponentFields& f) {
+        BundlePackagePopup::Link(o.AddComponent<BundlePackagePopup>(), f);
     });
     registry.Register("ShopPurchaseConfirmPopup", [](SceneObject& o, const ComponentFields& f) {
         ShopPurchaseConfirmPopup::Link(o.AddComponent<ShopPurchaseConfirmPopup>(), f);

@@ -12,7 +12,8 @@
 namespace GAME_FILE_LOCAL {
 
 // Pet bundles in the pet category (order id 5), one also in MAIN (order id
-// 1), one in a category the table does not hold, and one in none.
+// 1), one in a category the table does not hold, and one in none; two rune
+// bundles.
 const char* const kShop = R"({
   "bundleCategories": {"1": {"category": "MAIN"}, "5": {"category": "pet"}},
   "shopBundles": {
@@ -20,7 +21,9 @@ const char* const kShop = R"({
     "b": {"productId": 1150, "enable": true, "goodName": "PetPackBig", "category": ["MAIN", "pet"]},
     "c": {"productId": 1151, "enable": true, "goodName": "PetPackOld", "category": ["nowhere"]},
     "d": {"productId": 1152, "enable": true, "goodName": "PetPackNone"},
-    "e": {"productId": 1153, "enable": true, "goodName": "PetPackMain", "category": ["MAIN"]}}
+    "e": {"productId": 1153, "enable": true, "goodName": "PetPackMain", "category": ["MAIN"]},
+    "f": {"productId": 1161, "enable": true, "goodName": "RunePackB", "category": ["pet", "MAIN"]},
+    "g": {"productId": 1160, "enable": true, "goodName": "RunePackA", "category": ["MAIN"]}}
 })";
 
 std::vector<int32_t> Ids(const std::vector<const config::BundlePackageProductInfo*>& rows) {
@@ -45,6 +48,28 @@ TEST(ShowAllPackages, TheListGoesByCategoryOrderThenProductIdHighestFirstEachPro
     const auto none = features::BuildShowAllList(*shop, {shop->GetBundlePackageProductInfo(1151)});
     EXPECT_TRUE(none.products.empty());
     EXPECT_EQ(none.category, "");
+}
+
+TEST(ShowAllPackages, TheRuneListOpensOnTheHighestCategoryAndPagesThroughTheCategoriesWithWrap) {
+    const auto shop = config_test::LoadTable<config::ShopConfig>(kShop);
+    features::RuneThreeProductParameter runes(*shop, nullptr);
+    EXPECT_TRUE(runes.EnableNext());
+    const auto now = [&runes] {
+        return runes.Category() + " " + std::to_string(runes.BundlePackageProductInfos().size());
+    };
+    EXPECT_EQ(now(), "pet 1");
+    runes.Next();
+    EXPECT_EQ(now(), "MAIN 2") << "past the last, the first";
+    EXPECT_EQ(Ids(runes.BundlePackageProductInfos()), (std::vector<int32_t>{1160, 1161})) << "lowest id first";
+    runes.Previous();
+    EXPECT_EQ(now(), "pet 1") << "before the first, the last";
+
+    const auto empty = config_test::LoadTable<config::ShopConfig>("{}");
+    features::RuneThreeProductParameter none(*empty, nullptr);
+    EXPECT_TRUE(none.Empty());
+    EXPECT_FALSE(none.EnableNext());
+    EXPECT_TRUE(none.BundlePackageProductInfos().empty());
+    none.Next();
 }
 
 }  // namespace GAME_FILE_LOCAL

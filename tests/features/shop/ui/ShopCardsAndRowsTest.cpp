@@ -185,8 +185,9 @@ TEST_F(ShopCardsAndRowsTest, ATabMakesItsCardsOnceLocksScrollingBelowFourCardsAn
 // on the card opens.
 TEST_F(ShopCardsAndRowsTest, APackageCardShowsItsParametersTitleAndIconAndATapDoesWhatTheParameterSays) {
     const auto opened = std::make_shared<std::vector<std::string>>();
-    // Heard only: the offer's popup would cover the card.
+    // Heard only: the offers' popups would cover the card.
     world.Commands().Unbind<features::ShowBundlePackageOneProductPopupSignal>();
+    world.Commands().Unbind<ui::ShowBundlePackageThreeProductPopupSignal>();
     world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
         [opened](const features::ShowBundlePackageInfoParameter& p) {
             opened->push_back(fmt::format("one {0} in {1} from {2}", p.product->productId, p.category, p.shownFrom));
