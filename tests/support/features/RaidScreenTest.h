@@ -12,6 +12,7 @@
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/TestDriver.h"
 #include "support/ui/ShellWorld.h"
 

@@ -121,7 +121,9 @@ TEST_F(EquipmentGeneratorTest, OnlyWeaponsOfARarityWithAPassiveChanceLookForPass
         const auto passive = hero->GetWeaponPassiveSkillConfig(userdata::EquipmentCollectData(piece, 1));
         const std::string name = helpers::EnumToString(c.type) + " " + helpers::EnumToString(c.rarity);
         ASSERT_EQ(passive.has_value(), c.found) << name;
-        if (passive) EXPECT_EQ(passive->SkillNameConfigs.at(0).Name, "Rage") << name;
+        if (passive) {
+            EXPECT_EQ(passive->SkillNameConfigs.at(0).Name, "Rage") << name;
+        }
         EXPECT_EQ(log.Count("Cannot find weapon passive skill"), 0) << name << ": nothing is missing";
     }
 }
