@@ -213,6 +213,28 @@ void CheckDungeons(const IConfig& table, ConfigManager& configs, Findings& findi
     }
 }
 
+// A weapon rarity with a passive chance rolls its passive from the row of
+// the weapon's grade: every grade a weapon of that rarity drops at needs one.
+void CheckPassiveSkillCoverage(const JsonEquipmentDropConfig& generation, Findings& findings) {
+    using T = JsonEquipmentDropConfig;
+    ExpectRows(findings, "weaponPassivSkillAvailability", generation.weaponPassivSkillAvailability,
+               [&](const std::string& where, const T::WeaponPassiveSkillAvailability& chance) {
+                   const Rarity rarity = chance.RarityValue();
+                   if (chance.rate <= 0) return;
+                   for (const auto& [key, main] : generation.weaponMainStats) {
+                       if (main.Rarity() != rarity) continue;
+                       const auto* passive =
+                           FindFirst(generation.weaponPassiveSkills, [&](const T::WeaponPassiveSkill& row) {
+                               return row.grade == main.grade && row.RarityValue() == rarity;
+                           });
+                       if (passive == nullptr) {
+                           findings.push_back(fmt::format("{0}: no weaponPassiveSkills row for grade {1} rarity {2}",
+                                                          where, main.grade, chance.rarity));
+                       }
+                   }
+               });
+}
+
 void CheckEquipmentGeneration(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& generation = static_cast<const JsonEquipmentDropConfig&>(table);
     using T = JsonEquipmentDropConfig;
@@ -243,6 +265,7 @@ void CheckEquipmentGeneration(const IConfig& table, ConfigManager&, Findings& fi
                    row.EquipmentTypeValue();
                    row.RarityValue();
                });
+    CheckPassiveSkillCoverage(generation, findings);
 }
 
 }  // namespace config

@@ -57,6 +57,13 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
              });
          },
          "JsonEquipmentDropConfig", {"weaponPassiveSkills row '2'", "Invalid skill id rate: 'Rage==20'"}},
+        {"a rarity with a passive chance but a grade without its passive row",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/EquipmentGenerationConfigChar2.json",
+                           [](Json& table) { table["weaponPassiveSkills"].erase("5"); });
+         },
+         "EquipmentGenerationConfigChar2",
+         {"weaponPassivSkillAvailability row '2'", "no weaponPassiveSkills row for grade 2 rarity LEGENDARY"}},
         {"a table that is not JSON",
          [](ContentCopy& copy) { copy.Write("config/CorpseConfig.json", R"({"info": {"1": {"prayDuration": 30,}})"); },
          "CorpseConfig", {"Config: Scripts.Config.CorpseConfig", "Invalid JSON text"}},

@@ -46,6 +46,7 @@ const char* const kHeroTable = R"({
       "skillCounts": ["1=50", "2=50"], "skillIds": ["7=100"], "skillLevels": ["2=100"]}},
   "weaponPassiveSkills": {"1": {"id": 1, "characterId": "1_1", "grade": 2, "rarity": "RARE",
       "skillNames": ["Rage=100"], "skillLevelsBySkillNames": ["Rage:1=100"]}},
+  "weaponPassivSkillAvailability": {"1": {"id": 1, "rarity": "RARE", "rate": 10}},
   "runeSlotAvailability": {"1": {"equipmentType": "WEAPON", "rarity": "RARE", "rateEachTryTime": 0.5, "tryCount": 2}}
 })";
 

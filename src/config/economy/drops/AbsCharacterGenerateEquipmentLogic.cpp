@@ -138,6 +138,10 @@ std::optional<WeaponActiveSkillConfig> AbsCharacterGenerateEquipmentLogic::GetWe
 std::optional<WeaponPassiveSkillConfig> AbsCharacterGenerateEquipmentLogic::GetWeaponPassiveSkillConfig(
     const userdata::EquipmentCollectData& equipmentCollectData) const {
     const auto& id = equipmentCollectData.GetEquipmentConfigId();
+    // Only a weapon rolls a passive skill, and only at a rarity with a chance
+    // of one: the other rarities have no passive rows to look for.
+    if (id.EquipmentType != EquipmentType::WEAPON) return std::nullopt;
+    if (!equipmentDropConfig->CanWeaponOfRarityHavePassiveSkill(id.Rarity)) return std::nullopt;
     WeaponPassiveSkillConfig found;
     if (!GetEquipmentDropConfig()->FindWeaponPassiveSkill(CharacterGroupId(), CharacterSubId(), id.EquipmentType,
                                                           id.Tier, id.Rarity, found)) {

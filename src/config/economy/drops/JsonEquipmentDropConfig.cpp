@@ -137,12 +137,22 @@ bool JsonEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId, i
     return false;
 }
 
+const JsonEquipmentDropConfig::WeaponPassiveSkillAvailability* JsonEquipmentDropConfig::FindPassiveSkillAvailability(
+    Rarity rarity) const {
+    return FindFirst(weaponPassivSkillAvailability,
+                     [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
+}
+
 bool JsonEquipmentDropConfig::IsPassiveSkillAvailableForWeaponOf(Rarity rarity,
                                                                  platform::engine::Random& generator) const {
-    const auto* row = FindFirst(weaponPassivSkillAvailability,
-                                [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
+    const auto* row = FindPassiveSkillAvailability(rarity);
     if (!row) return false;
     return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f, generator);
+}
+
+bool JsonEquipmentDropConfig::CanWeaponOfRarityHavePassiveSkill(Rarity rarity) const {
+    const auto* row = FindPassiveSkillAvailability(rarity);
+    return row != nullptr && row->rate > 0;
 }
 
 bool JsonEquipmentDropConfig::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count,

@@ -236,6 +236,9 @@ public:
     // A chance draw by the rarity's row; false without drawing when the
     // rarity has no row.
     bool IsPassiveSkillAvailableForWeaponOf(Rarity rarity, platform::engine::Random& generator) const;
+    // Whether a weapon of the rarity can roll a passive skill at all: its
+    // row gives a chance above zero. Draws nothing.
+    bool CanWeaponOfRarityHavePassiveSkill(Rarity rarity) const;
     // The number of hits of the row's tries; false without drawing when no
     // row matches.
     bool FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count,
@@ -258,6 +261,8 @@ public:
     static std::string CharacterKey(int32_t characterGroupId, int32_t characterSubId);
 
 private:
+    const WeaponPassiveSkillAvailability* FindPassiveSkillAvailability(Rarity rarity) const;
+
     OrderedMap<const WeaponActiveSkillStats*> m_weaponActiveSkillStats;
     OrderedMap<const WeaponActiveSkillStats*> _maxLevelWeaponActiveSkillStats;
 };

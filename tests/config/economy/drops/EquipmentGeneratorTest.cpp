@@ -10,10 +10,12 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/ConfigManager.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/Random.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace config {
@@ -29,6 +31,14 @@ constexpr const char* kHeroTable = R"({
     "bonusStatsValues": {
         "1": {"id": 1, "rarity": "RARE", "statsType": "BONUS_HP", "value": [100, 200], "oldValue": [10, 20]},
         "2": {"id": 2, "rarity": "RARE", "statsType": "BONUS_ATK", "value": [5, 6], "oldValue": [3, 3]}}})";
+
+// Passive skills for RARE weapons only: MAGIC's chance is zero and COMMON
+// has no chance row; neither has passive rows, as in the shipped tables.
+constexpr const char* kPassiveHeroTable = R"({
+    "weaponPassiveSkills": {"1": {"id": 1, "characterId": "1_1", "grade": 2, "rarity": "RARE",
+        "skillNames": ["Rage=100"], "skillLevelsBySkillNames": ["Rage:1=100"]}},
+    "weaponPassivSkillAvailability": {"1": {"id": 1, "rarity": "RARE", "rate": 10},
+                                      "2": {"id": 2, "rarity": "MAGIC", "rate": 0}}})";
 
 class EquipmentGeneratorTest : public ::testing::Test {
 protected:
@@ -89,6 +99,33 @@ TEST_F(EquipmentGeneratorTest, GroupsOutsideOneToFiveHaveNoGenerator) {
     platform::engine::Random looks(1);
     EXPECT_THROW(hero->Generate(424242, nullptr, nullptr, generator, looks), ConfigDataError)
         << "an unknown random-equipment id";
+}
+
+TEST_F(EquipmentGeneratorTest, OnlyWeaponsOfARarityWithAPassiveChanceLookForPassiveRows) {
+    configs.MapConfig<JsonEquipmentDropConfig>(kPassiveHeroTable);
+    const auto hero = GenerateEquipmentLogic(configs, 1);
+    struct Case {
+        EquipmentType type;
+        Rarity rarity;
+        bool found;
+    };
+    for (const Case& c : {Case{EquipmentType::WEAPON, Rarity::RARE, true},
+                          Case{EquipmentType::WEAPON, Rarity::MAGIC, false},
+                          Case{EquipmentType::WEAPON, Rarity::COMMON, false},
+                          Case{EquipmentType::HELMET, Rarity::RARE, false}}) {
+        test_support::LogCapture log;
+        userdata::EquipmentConfigId piece;
+        piece.EquipmentType = c.type;
+        piece.Tier = EquipmentTier::TWO;
+        piece.Rarity = c.rarity;
+        const auto passive = hero->GetWeaponPassiveSkillConfig(userdata::EquipmentCollectData(piece, 1));
+        const std::string name = helpers::EnumToString(c.type) + " " + helpers::EnumToString(c.rarity);
+        ASSERT_EQ(passive.has_value(), c.found) << name;
+        if (passive) {
+            EXPECT_EQ(passive->SkillNameConfigs.at(0).Name, "Rage") << name;
+        }
+        EXPECT_EQ(log.Count("Cannot find weapon passive skill"), 0) << name << ": nothing is missing";
+    }
 }
 
 TEST_F(EquipmentGeneratorTest, TheRebalanceMovesStatsIntoTheCurrentRange) {
