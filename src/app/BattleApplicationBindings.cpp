@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/ads/LocalAds.h"
+#include "app/arena/ArenaDuelBindings.h"
 #include "app/context/AccountFeatureUnlocks.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/hub/GameNotices.h"
@@ -39,6 +40,7 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
+#include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/crafting/CraftingRewardLookups.h"
@@ -214,10 +216,12 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
+    BindArenaDuel(binder, sources.configManager);
     features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);
     features::BindInGamePayments(binder);
+    features::BindPetGenerator(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

@@ -85,6 +85,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
@@ -103,7 +104,6 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingDataManager.h"
-#include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
@@ -112,6 +112,8 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/crafting/RuneCommands.h"
+#include "features/crafting/ReforgeCommands.h"
+#include "features/crafting/ui/ReforgeResultConfirmPopup.h"
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
@@ -204,7 +206,11 @@
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidFindPartyPopup.h"
+#include "features/raidboss/ui/RaidGlobalProgressViews.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidSeasonPopups.h"
+#include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
@@ -1219,8 +1225,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::CheckEnterDuelArenaCmd>(),
-        NameOf<features::EnterDuelArenaCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::UpdateSeasonEndTimeCmd>(),
@@ -1241,15 +1245,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::ShowRaidFindPartyPopupCmd>(),
-        NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
-        NameOf<features::ShowRaidUserInfoCmd>(),
-        NameOf<features::ShowRaidUserInfoPopupCmd>(),
-        NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
-        NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::RaidUserInfoPopupMediator>(),
-        NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
@@ -1261,11 +1257,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
-        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
-        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
-        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 53u);
+    EXPECT_EQ(notBuilt.size(), 50u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -69,7 +69,6 @@ public:
 // Companions whose mastery repair fails for one hero.
 class FailingMastery final : public features::CompanionsPort {
 public:
-    std::optional<userdata::PetConfigId> GeneratePet(int32_t, int32_t) override { return std::nullopt; }
     void ValidateMasteryData(userdata::MainCharacterData& hero) override {
         if (hero.id == failingHero) throw std::runtime_error("mastery record broken");
     }

@@ -47,6 +47,7 @@
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/HeroArenaRecordPort.h"
+#include "features/companions/pets/PetGenerator.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
@@ -220,6 +221,7 @@ public:
         features::BindGameEquipmentInventory(binder, sources.configManager);
         binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<features::HeroArenaRecordPort>());
         app::BindRaidApplication(binder, sources.configManager, sources.currentHero);
+        features::BindPetGenerator(binder, sources.configManager);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
