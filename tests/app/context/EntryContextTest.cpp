@@ -92,6 +92,7 @@
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
+#include "features/companions/mastery/MasteryBindingConfig.h"
 #include "features/companions/MemoryShardSignalManager.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
@@ -1250,7 +1251,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
-        NameOf<features::MasteryBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
@@ -1258,7 +1258,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 50u);
+    EXPECT_EQ(notBuilt.size(), 49u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1282,6 +1282,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
