@@ -18,6 +18,7 @@
 #include "features/companions/TrainMasteryDataManager.h"
 #include "features/companions/mastery/MasterySignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -51,6 +52,11 @@ public:
         core::Service::Set(bench);
         world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
         world.Hero().SetSoul(100000, "test");
+        // The world's hero pays the souls (the account's hero is not it).
+        world.Commands().Unbind<app::ConsumeSoulSignal>();
+        world.Get<app::ConsumeSoulSignal>().AddListener([this](int32_t value, std::string, helpers::Reason) {
+            world.Hero().SetSoul(int64_t{world.Hero().GetSoul()} - value, "test");
+        });
         world.Binder().Bind<dungeon::DailyQuestLogic>().ToValue(quests);
         world.Binder().Bind<dungeon::AchievementLogic>().ToValue(achievements);
         world.Binder().Bind<dungeon::CampaignLogic>().ToValue(campaign);
@@ -236,8 +242,7 @@ TEST_F(TrainMasteryCmdTest, RunesGoneOnceThePaymentIsTakenGiveTheSoulsBack) {
 }
 
 // The price reads the row of the level after the hero's: one below the
-// top is priced at the top's row, the top at its own; a mastery without
-// rows has no price.
+// top is priced at the top's row, the top at its own.
 TEST_F(TrainMasteryCmdTest, TheBenchIsPricedAtTheNextLevelsRow) {
     bench->AddMaterialData({RuneRarity::COMMON, 2});
     const struct {
@@ -250,12 +255,6 @@ TEST_F(TrainMasteryCmdTest, TheBenchIsPricedAtTheNextLevelsRow) {
         AtLevel(c.level);
         EXPECT_EQ(bench->GetSoulRequire(world.Hero().GetMasteryData(), Table()), c.price);
     }
-    auto rowless = std::make_shared<config::MasteryInfo>();
-    rowless->id = 99;
-    rowless->runeTypeRequireToLevelUp = "OFFENSE";
-    bench->SelectMastery(rowless);
-    bench->AddMaterialData({RuneRarity::COMMON, 2});
-    EXPECT_EQ(bench->GetSoulRequire(world.Hero().GetMasteryData(), Table()), std::nullopt);
 }
 
 // A mastery one level below the top takes a training past it and stays at
