@@ -93,6 +93,8 @@
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"
+#include "features/companions/mastery/MasteryCommands.h"
+#include "features/companions/mastery/MasterySignals.h"
 #include "features/companions/MemoryShardSignalManager.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
@@ -494,6 +496,10 @@ const std::vector<CommandRow>& CommandRows() {
          false},
         {typeid(features::ReforgeConfirmTakeNewEquipmentSignal), {typeid(features::ReforgeConfirmTakeNewEquipmentCmd)},
          false},
+        {typeid(features::TrainMasterySignal), {typeid(features::TrainMasteryCmd)}, false},
+        {typeid(features::TrainAllMasterySignal), {typeid(features::TrainAllMasteryCmd)}, false},
+        {typeid(features::AddMaterialToTrainMasterySignal), {typeid(features::AddMaterialToTrainMasteryCmd)}, false},
+        {typeid(features::RemoveMaterialToTrainMasterySignal), {typeid(features::RemoveMaterialToTrainMasteryCmd)}, false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
