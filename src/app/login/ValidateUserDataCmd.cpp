@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "app/currency/CurrentAccount.h"
@@ -11,6 +12,8 @@
 #include "app/ports/RaidPort.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/fighters/MasteryUtils.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/liveops/DailyLoginConfig.h"
@@ -143,7 +146,11 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         if (device) hero.SetDeviceId(device->UniqueId());
     });
     ForEveryHero("user id", user, [&user](userdata::MainCharacterData& hero) { hero.cirrusUID = user.cirrusUserId; });
-    ForEveryHero("mastery", user, [this](userdata::MainCharacterData& hero) { companions->ValidateMasteryData(hero); });
+    ForEveryHero("mastery", user, [this](userdata::MainCharacterData& hero) {
+        const auto masteries = configs->GetConfig<config::MasteryConfig>();
+        if (!masteries) throw std::runtime_error("there is no mastery table");
+        config::MasteryUtils::ValidateMasteryData(hero.GetMasteryData(), *masteries);
+    });
     onCurrent("anniversary login", [this](userdata::MainCharacterData& hero) {
         const auto& record = hero.GetFirstAnniversaryLoginData();
         if (record.timeGenerate != 0 && record.activatedLv >= 0) return;

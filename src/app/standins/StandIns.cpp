@@ -30,7 +30,7 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInHeroRoster(binder, bound, sources);
     BindStandInFeatureUnlocks(binder, bound, sources);
     BindStandInEquipment(binder, bound, sources);
-    BindStandInCompanions(binder, bound, sources);
+    BindStandInCompanions(binder, bound);
     BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);
     BindStandInShop(binder, bound, sources);

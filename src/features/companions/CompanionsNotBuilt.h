@@ -11,11 +11,6 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-class MasteryBindingConfig final : public ui::NotBuiltBindingConfig<MasteryBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "MasteryBindingConfig";
-};
-
 class AncientBindingConfig final : public ui::NotBuiltBindingConfig<AncientBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "AncientBindingConfig";

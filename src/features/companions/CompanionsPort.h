@@ -10,8 +10,6 @@ namespace features {
 class CompanionsPort {
 public:
     virtual ~CompanionsPort() = default;
-    // Mastery levels still held are turned into experience.
-    virtual void ValidateMasteryData(userdata::MainCharacterData& hero) = 0;
     // Level and power by hero group, when soul links are enabled.
     virtual void UpdateSoulLinkStatus(userdata::MainCharacterData& hero) = 0;
 };

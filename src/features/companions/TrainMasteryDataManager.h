@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "config/economy/progression/MasteryConfig.h"
+#include "userdata/records/CompanionRecords.h"
 #include "userdata/records/RuneAndMaterial.h"
+
+namespace userdata {
+struct InventoryData;
+}
 
 namespace features {
 
@@ -20,6 +25,8 @@ public:
     struct MaterialData {
         userdata::RuneRarity runeRarity = userdata::RuneRarity::DAMAGED;
         int32_t count = 0;
+
+        bool operator==(const MaterialData&) const = default;
     };
 
     // Choosing a mastery empties the bench.
@@ -40,6 +47,24 @@ public:
     int32_t MaterialCountOfRarity(userdata::RuneType runeType, userdata::RuneRarity runeRarity) const;
     // Copies of the entries holding runes, in bench order.
     std::vector<MaterialData> GetMaterialDatas() const;
+    // Brings every entry down to what the inventory holds now (it may have
+    // changed since the runes were put on).
+    void ClampToOwned(const userdata::InventoryData& inventory);
+
+    // The experience of the runes on the bench, saturating at 32 bits.
+    int32_t GetRawMaterialsExp() const;
+    // The raw experience plus the soul links' share of it (a fraction,
+    // multiplied in single precision and truncated).
+    int32_t GetMaterialsExpWithSoulLink(float soulLinkBonus) const;
+    // The souls the bench costs: every rune at the rate of the level after
+    // the one the records hold (that level itself at the top), saturating at
+    // 32 bits. None without a mastery chosen or a row for that level.
+    std::optional<int32_t> GetSoulRequire(const userdata::MasteryData& records,
+                                          const config::MasteryConfig& masteryConfig) const;
+
+    // The runes of the kind and rarity in the inventory, every stack counted.
+    static int32_t OwnedRunes(const userdata::InventoryData& inventory, userdata::RuneType runeType,
+                              userdata::RuneRarity runeRarity);
 
 private:
     bool IsSelectedRuneType(userdata::RuneType runeType) const;

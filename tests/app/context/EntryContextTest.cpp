@@ -92,6 +92,9 @@
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
+#include "features/companions/mastery/MasteryBindingConfig.h"
+#include "features/companions/mastery/MasteryCommands.h"
+#include "features/companions/mastery/MasterySignals.h"
 #include "features/companions/MemoryShardSignalManager.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
@@ -493,6 +496,10 @@ const std::vector<CommandRow>& CommandRows() {
          false},
         {typeid(features::ReforgeConfirmTakeNewEquipmentSignal), {typeid(features::ReforgeConfirmTakeNewEquipmentCmd)},
          false},
+        {typeid(features::TrainMasterySignal), {typeid(features::TrainMasteryCmd)}, false},
+        {typeid(features::TrainAllMasterySignal), {typeid(features::TrainAllMasteryCmd)}, false},
+        {typeid(features::AddMaterialToTrainMasterySignal), {typeid(features::AddMaterialToTrainMasteryCmd)}, false},
+        {typeid(features::RemoveMaterialToTrainMasterySignal), {typeid(features::RemoveMaterialToTrainMasteryCmd)}, false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
@@ -1250,7 +1257,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::AchievementBindingConfig>(),
-        NameOf<features::MasteryBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
@@ -1258,7 +1264,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 40u);
+    EXPECT_EQ(notBuilt.size(), 39u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1282,6 +1288,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

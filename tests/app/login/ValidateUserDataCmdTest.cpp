@@ -41,6 +41,7 @@
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/records/CharacterSkillData.h"
+#include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EventRecords.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -66,13 +67,12 @@ public:
     std::vector<std::pair<int32_t, int32_t>> clears;
 };
 
-// Companions whose mastery repair fails for one hero.
-class FailingMastery final : public features::CompanionsPort {
+// Companions whose soul-link repair fails for one hero.
+class FailingSoulLink final : public features::CompanionsPort {
 public:
-    void ValidateMasteryData(userdata::MainCharacterData& hero) override {
-        if (hero.id == failingHero) throw std::runtime_error("mastery record broken");
+    void UpdateSoulLinkStatus(userdata::MainCharacterData& hero) override {
+        if (hero.id == failingHero) throw std::runtime_error("soul link record broken");
     }
-    void UpdateSoulLinkStatus(userdata::MainCharacterData&) override {}
     int32_t failingHero = -1;
 };
 
@@ -104,7 +104,7 @@ public:
         for (const char* name :
              {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig",
               "JsonRandomEquipmentConfig", "JsonEquipmentDropConfig", "EquipmentGenerationConfigChar2",
-              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig", "RaidBossConfig"})
+              "JsonCosmeticEquipmentDropConfig", "AncientEquipmentConfig", "EquipmentVisualConfig", "RaidBossConfig", "MasteryConfig"})
             configs->Map(name, ShippedTableText(name));
         user->MainCharacterCollectDatas.push_back(NewHero(1));
         user->MainCharacterCollectDatas.push_back(NewHero(2));
@@ -144,7 +144,7 @@ public:
     std::shared_ptr<config::ConfigManager> configs = Registry();
     std::shared_ptr<userdata::UserData> user = std::make_shared<userdata::UserData>();
     std::shared_ptr<RecordedClears> clears = std::make_shared<RecordedClears>();
-    std::shared_ptr<FailingMastery> companions = std::make_shared<FailingMastery>();
+    std::shared_ptr<FailingSoulLink> companions = std::make_shared<FailingSoulLink>();
     std::shared_ptr<RunningEvents> events = std::make_shared<RunningEvents>();
     platform::inject::InjectionBinder binder;
 };
@@ -341,7 +341,7 @@ TEST(ValidateUserData, AFailingHeroDoesNotStopTheOthers) {
     rig.companions->failingHero = 1;
     rig.user->cirrusUserId = "user-7";
     rig.Run();
-    EXPECT_EQ(rig.log.CountErrors("ValidateUserDataCmd: the mastery repair of hero 1_1 failed: mastery record broken"), 1);
+    EXPECT_EQ(rig.log.CountErrors("ValidateUserDataCmd: the soul link repair of hero 1_1 failed: soul link record broken"), 1);
     for (const int32_t id : {1, 2}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(rig.Hero(id).cirrusUID, "user-7");
@@ -349,6 +349,24 @@ TEST(ValidateUserData, AFailingHeroDoesNotStopTheOthers) {
         // The shipped raid table gives 5 entries a day.
         EXPECT_EQ(rig.Hero(id).GetRaidData().DailyEntryRemaining(), 5) << "a fresh hero's raid counter is validated full";
     }
+}
+
+// Every hero's mastery records of the older, level-based form become
+// experience. In the shipped table mastery 1's first two levels need 3 and
+// 4 common runes of 500 each.
+TEST(ValidateUserData, EveryHerosMasteryLevelsBecomeExperience) {
+    LoginRig rig;
+    for (const int32_t id : {1, 2}) rig.Hero(id).GetMasteryData().masteryLevelDatas = {{1, 100, 2}};
+    rig.Run();
+    for (const int32_t id : {1, 2}) {
+        SCOPED_TRACE(id);
+        const auto& masteries = rig.Hero(id).GetMasteryData().masteryLevelDatas;
+        ASSERT_EQ(masteries.size(), 4u) << "an entry for every mastery of the table";
+        EXPECT_EQ(masteries.front().masteryId, 1);
+        EXPECT_EQ(masteries.front().exp, 100 + 3500);
+        EXPECT_EQ(masteries.front().level, 0);
+    }
+    EXPECT_TRUE(rig.log.Errors().empty()) << rig.log.Errors().front();
 }
 
 // The registered tutorial manager loads the current hero's progress and

@@ -19,6 +19,7 @@
 #include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 
 namespace raid_test {

@@ -5,6 +5,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "dungeon/ui/inventory/ShowInventoryParameter.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/ui/CraftableEquipmentView.h"
