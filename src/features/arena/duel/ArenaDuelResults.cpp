@@ -111,6 +111,16 @@ int32_t DuelSeasonalCode(const ArenaOnlineServices& online) {
     return season ? season->GetSeasonalCode() : 1;
 }
 
+// Whether the duel is the one the opponent search entered: a duel from a
+// script (a hero file as the opponent) has no duel on the server to report.
+bool DuelToReport(const ArenaDuelServices& services, const battle::ArenaModeParameter& duel) {
+    const DuelArenaStaticData* entered = services.duel ? services.duel() : nullptr;
+    if (entered != nullptr && entered->GetArenaOpponentInfo().opponentId == duel.OpponentId) return true;
+    core::DLog::Log(fmt::format("The duel against {0} was not entered through the opponent search: nothing is reported",
+                                duel.OpponentId));
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<ArenaDuelBattle> ArenaDuelBattle::Of(const platform::inject::InjectionBinder& battle) {
@@ -235,6 +245,7 @@ void ArenaDuelResultReport::SendResultMetrics(userdata::MainCharacterData& hero,
 }
 
 void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
+    if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
@@ -261,6 +272,7 @@ void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
 }
 
 void ArenaDuelResultReport::Lose(const battle::ArenaModeParameter& duel) {
+    if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
