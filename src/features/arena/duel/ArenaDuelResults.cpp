@@ -50,7 +50,8 @@ void GuardedResultStep(const char* what, const std::function<void()>& step) {
     }
 }
 
-core::Routine AfterSeconds(float seconds, std::weak_ptr<const dungeon::BattleField> field, bool bound, std::function<void()> then) {
+core::Routine DuelResultAfterSeconds(float seconds, std::weak_ptr<const dungeon::BattleField> field, bool bound,
+                                     std::function<void()> then) {
     co_await core::WaitSeconds{seconds};
     if (bound && field.expired()) co_return;
     then();
@@ -83,7 +84,7 @@ public:
         if (sounds) sounds->stopMusic();
     }
     void After(float seconds, std::function<void()> then) override {
-        routines->StartCoroutine(AfterSeconds(seconds, field, bound, std::move(then)), true);
+        routines->StartCoroutine(DuelResultAfterSeconds(seconds, field, bound, std::move(then)), true);
     }
     void PlayWinEffect(std::function<void()> onFinish) override { winEffect->Dispatch(std::move(onFinish)); }
     void ShowWinPopup(const dungeon::ArenaResultData& data) override { winPopup->Dispatch(data); }
