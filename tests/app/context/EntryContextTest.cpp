@@ -1267,7 +1267,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 60u);
+    EXPECT_EQ(notBuilt.size(), 58u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
