@@ -89,6 +89,7 @@
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -1218,7 +1219,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
-        NameOf<features::UpdateSeasonEndTimeCmd>(),
         NameOf<features::ShowUserInfoPopupCmd>(),
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
@@ -1267,7 +1267,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
         NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 58u);
+    EXPECT_EQ(notBuilt.size(), 57u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
