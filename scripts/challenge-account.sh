@@ -16,19 +16,25 @@
 # the arena account's inventory is full, and a full inventory refuses every
 # node), then wins nodes 1 to 5 of map 2 (11 to 15) and node 15 again until
 # level 18 (the raid asks for level 18 and node 2_5 cleared).
+# With --veteran FROM it makes the veteran account: FOLDER starts as a copy
+# of FROM, a raid account this script made, whose hero then redeems the gift
+# code of tests/e2e/accounts/veteran.codes at the settings' gift-code popup
+# (tests/e2e/accounts/veteran-stock.jsonl): a pet, runes and a relic. No
+# battle is fought.
 #
 # Every run is headless and unthrottled with one seed; the clock of the k-th
 # run starts k hours after 2026-05-01T00:00:00Z (the arena's runs: after
 # 2026-05-03T00:00:00Z, when the challenge account's at most 40 runs are
-# over; the raid's after 2026-05-05T00:00:00Z, after the arena's); the stamina refills between runs as it would for a player coming
+# over; the raid's after 2026-05-05T00:00:00Z, after the arena's; the
+# veteran's after 2026-05-07T00:00:00Z); the stamina refills between runs as it would for a player coming
 # back, a month before the end-to-end check's own clock, so the check's runs
 # on the folder come after them. The same build and content always make the
 # same account file.
 #
-# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM] FOLDER [build-dir]
+# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]
 #   FOLDER must not exist yet, or be empty. On success the script prints one
 #   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
-#   "Raid account: ..."),
+#   "Raid account: ...", "Veteran account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
 #   with 1 and its output.
 #   FOLDER and FROM are taken from where the script is called; build-dir, from
@@ -37,12 +43,12 @@
 set -euo pipefail
 
 usage() {
-  echo "Usage: $0 [--arena FROM | --raid FROM] FOLDER [build-dir]" >&2
+  echo "Usage: $0 [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]" >&2
   exit 2
 }
 from=
 made=challenge
-if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ]; then
+if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ] || [ "${1:-}" = "--veteran" ]; then
   [ $# -ge 3 ] && [ -n "$2" ] || usage
   made=${1#--}
   from=$(realpath -m -- "$2")
@@ -67,8 +73,10 @@ if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
 fi
 mkdir -p "$folder"
 seed=20261228
-# A script played on the account before its nodes, when it has one.
+# A script played on the account before its nodes, when it has one, and the
+# gift codes imported for it.
 first_script=
+first_codes=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
   account=Arena
@@ -84,6 +92,16 @@ elif [ "$made" = raid ]; then
   first_node=11
   last_node=15
   level_wanted=18
+elif [ "$made" = veteran ]; then
+  cp -r "$from/." "$folder"
+  account=Veteran
+  first_clock=2026-05-07T00:00:00Z
+  first_script=accounts/veteran-stock.jsonl
+  first_codes=tests/e2e/accounts/veteran.codes
+  # No nodes: the stock is all it adds.
+  first_node=1
+  last_node=0
+  level_wanted=0
 else
   # One install: its device id is fixed too, as the account file keeps it.
   echo "c4a11e9ec4a11e9ec4a11e9ec4a11e90" >"$folder/device_id"
@@ -120,7 +138,15 @@ play_run() {
 
 level=0
 runs=0
-if [ -n "$first_script" ]; then play_run "$first_script" --script "$road/$first_script"; fi
+if [ -n "$first_codes" ]; then
+  "$game" --import-gift-codes "$first_codes" --data-dir "$folder" >"$output" 2>&1 ||
+    { echo "challenge account: the gift codes of $first_codes could not be imported:" >&2; cat "$output" >&2; exit 1; }
+fi
+hub=
+if [ -n "$first_script" ]; then
+  play_run "$first_script" --script "$road/$first_script"
+  hub=$(grep '^Hub: ' "$output" | tail -n 1)
+fi
 node=$first_node
 while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   if [ "$runs" -ge "$most_runs" ]; then

@@ -40,8 +40,10 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
+#include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 #include "features/shop/VideoPointPurchaseGate.h"
@@ -205,6 +207,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+    features::BindCraftingRewardLookups(binder, sources.configManager);
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     features::BindGameEquipmentInventory(binder, sources.configManager);
@@ -218,6 +221,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);
     features::BindInGamePayments(binder);
+    features::BindPetGenerator(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

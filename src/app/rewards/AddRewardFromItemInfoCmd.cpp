@@ -12,7 +12,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "features/companions/CompanionsPort.h"
+#include "features/companions/PetGenerationPort.h"
 #include "features/crafting/CraftingPort.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -53,7 +53,7 @@ AddRewardFromItemInfoCmd::AddRewardFromItemInfoCmd(const platform::inject::Injec
       raid(binder.Get<RaidPort>()),
       events(binder.Get<ui::LiveEventsPort>()),
       crafting(binder.Get<features::CraftingPort>()),
-      companions(binder.Get<features::CompanionsPort>()),
+      pets(binder.Get<features::PetGenerationPort>()),
       playState(PlayState()),
       dql(binder.TryGet<dungeon::DailyQuestLogic>()),
       achievementLogic(binder.TryGet<dungeon::AchievementLogic>()),
@@ -230,7 +230,7 @@ std::shared_ptr<userdata::ItemInfo> AddRewardFromItemInfoCmd::GrantRandomPet(use
                                                                              const userdata::ItemInfo& item) {
     auto applied = std::make_shared<userdata::ItemInfo>(userdata::ItemType::RandomPet, item.value, 0);
     applied->petVisualIdPrefer = item.petVisualIdPrefer;
-    const auto pet = Rolled(hero, item.type, [&] { return companions->GeneratePet(item.value, item.petVisualIdPrefer); });
+    const auto pet = Rolled(hero, item.type, [&] { return pets->GeneratePet(item.value, item.petVisualIdPrefer); });
     if (!pet) return applied;
     equipment->AddNewPet(hero, *pet);
     playState->ObtainNewPet(*pet);

@@ -27,7 +27,7 @@ namespace userdata {
 class MainCharacterData;
 }
 namespace features {
-class CompanionsPort;
+class PetGenerationPort;
 class CraftingPort;
 class EquipmentInventoryPort;
 struct AddCharacterSkillPointSignal;
@@ -99,7 +99,7 @@ private:
     std::shared_ptr<RaidPort> raid;
     std::shared_ptr<ui::LiveEventsPort> events;
     std::shared_ptr<features::CraftingPort> crafting;
-    std::shared_ptr<features::CompanionsPort> companions;
+    std::shared_ptr<features::PetGenerationPort> pets;
     std::shared_ptr<GameStaticData> playState;
     std::shared_ptr<dungeon::DailyQuestLogic> dql;
     std::shared_ptr<dungeon::AchievementLogic> achievementLogic;

@@ -1,31 +1,25 @@
 #include "app/standins/StandInCompanions.h"
 
-#include <fmt/format.h>
-
 #include "app/standins/StandInBinding.h"
 #include "app/standins/StandInSoulLinkDropRates.h"
-#include "app/standins/StandInDraws.h"
-#include "config/economy/pets/RandomPetConfig.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/fighters/MasteryUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
 
 namespace app {
 
-std::optional<userdata::PetConfigId> StandInCompanions::GeneratePet(int32_t randomPetId, int32_t visualIdPrefer) {
+void StandInCompanions::ValidateMasteryData(userdata::MainCharacterData& hero) {
     const auto tables = configs ? configs() : nullptr;
-    const auto pets = tables ? tables->GetConfig<config::RandomPetConfig>() : nullptr;
-    const config::RandomPet* row = pets ? pets->GetRandomPet(randomPetId) : nullptr;
-    if (row == nullptr || row->rarities.empty() || row->grades.empty()) {
-        core::DLog::LogError(fmt::format("No random pet {0} to roll", randomPetId));
-        return std::nullopt;
+    const auto masteries = tables ? tables->GetConfig<config::MasteryConfig>() : nullptr;
+    if (!masteries) {
+        core::DLog::LogError("No mastery table to repair the hero's masteries with");
+        return;
     }
-    userdata::PetConfigId pet;
-    pet.Tier = DrawDropKey(row->GetTierDropPercentages(), &config::GradeDropPercentage::Grade);
-    pet.Rarity = DrawDropKey(row->GetRarityDropPercentages(), &config::RarityDropPercentage::Rarity);
-    pet.visualId = visualIdPrefer;
-    return pet;
+    config::MasteryUtils::ValidateMasteryData(hero.GetMasteryData(), *masteries);
 }
 
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {

@@ -83,6 +83,7 @@ void SummonPet::OnTemplateLoaded(const platform::engine::SceneTemplate& petTempl
     if (auto* skeleton = model.GetComponent<platform::anim::SkeletonAnimation>()) skeleton->flipX = true;
 
     auto pet = std::make_shared<config::PetData>(petInfo.groupId, petInfo.subId, 1, *petData, configManager);
+    pet->SetEquipment(equipment);
     std::shared_ptr<const config::EntityAbilities> abilities = pet->GetTotalStats();
     BaseHeroTemplateArgs arguments(pet, abilities, Pos(*pet), model, HpBarType::NONE);
     arguments.groupOverride = owner->Group();

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/economy/pets/PetVisualConfig.h"
 #include "platform/engine/Vector3.h"
 #include "userdata/records/CompanionRecords.h"
+#include "userdata/records/EquipmentCollectData.h"
 
 namespace config {
 class AbsHeroData;
@@ -50,6 +52,8 @@ public:
 
     // Told the owner once its pet is built and listed with it.
     std::function<void(core::Entity& owner)> onPetSpawned;
+    // What the pet wears: its stats in the battle include them.
+    std::vector<userdata::EquipmentCollectData> equipment;
     // The visual row of the pet; none without a pet, or when the row has no
     // model path.
     std::optional<config::PetVisualAvailableInfo> GetPetInfo() const;

@@ -13,6 +13,7 @@
 #include "config/economy/equipment/WeaponPassiveSkillEnums.h"
 #include "config/enums/SkillEnums.h"
 #include "config/fighters/HeroData.h"
+#include "config/fighters/PetUtilities.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/stats/EntityAbilities.h"
@@ -364,6 +365,7 @@ void AbsSpawnCharacterCmd::SummonPet(core::Entity& entity) {
     services.battleModeLogic->EquippedEquipmentVisualInfo().GetPetCollectData(*mainCharacterData, petData);
     battle::SummonPet summon(petData.pet, entity.Group(), *services.resourcesLoader, services.configManager, entity,
                              *services.board, *services.scene);
+    if (petData.pet) summon.equipment = config::PetUtilities::GetListEquipmentEquipped(*petData.pet, *mainCharacterData);
     // The interface shows the pet once it is out.
     summon.onPetSpawned = [board = services.board](core::Entity& owner) {
         auto* signals = board->GetEntry<DungeonSignalManager*>(DungeonService::Keys::DUNGEON_SIGNAL_MANAGER);

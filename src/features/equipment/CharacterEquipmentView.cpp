@@ -17,7 +17,10 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "dungeon/ui/win/ExpProgress.h"
+#include "config/fighters/PetUtilities.h"
+#include "features/companions/CompanionsSignals.h"
 #include "features/companions/PetUtilities.h"
+#include "features/companions/pets/PetSlotView.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -149,6 +152,12 @@ void CharacterEquipmentView::BuildSlots() {
         view->EnableChangeVisual();
         cosmeticSlotViews.push_back(view);
     }
+    petSlotView = MakeSlot<PetSlotView>(binder, PetSlotView::kPetTemplatePath, petSlot);
+    if (petSlotView != nullptr) {
+        petSlotView->Init();
+        petSlotView->DisableRarityTitle();
+        petSlotView->ListenOnClickPet([this](const std::optional<userdata::PetCollectData>& pet) { OnClickPetSlot(pet); });
+    }
     if (!config::AncientUtils::IsFeatureEnabled()) return;
     const auto slotTypes = config::AncientUtils::AncientSlotTypes();
     for (std::size_t i = 0; i < ancientSlots.size() && i < slotTypes.size(); ++i) {
@@ -184,6 +193,11 @@ void CharacterEquipmentView::UpdateData(userdata::MainCharacterData& hero) {
         fill(*view, config::EquipmentTools::GetEquipmentEquippedInSlot(hero, view->type, config::SlotType::DEFAULT));
     for (AncientSlotView* view : ancientSlotViews)
         fill(*view, config::EquipmentTools::GetEquipmentEquippedInSlot(hero, EquipmentType::ANCIENT, view->slotType));
+    if (petSlotView == nullptr) return;
+    if (const userdata::PetCollectData* pet = config::PetUtilities::GetCurrentPetEquipped(hero))
+        petSlotView->Equip(*pet, &hero, configs.get());
+    else
+        petSlotView->UnEquip();
 }
 
 void CharacterEquipmentView::ChangeTab(InventoryType inventoryType) {
@@ -217,6 +231,13 @@ void CharacterEquipmentView::OnClickCosmeticSlot(const userdata::EquipmentCollec
     DispatchFrom<ShowItemComparerPopupSignal>(
         Binder(), GeneratEquipmentComparerParameter(std::make_shared<EquipmentItem>(*piece), nullptr,
                                                     config::EquipmentTarget::CHARACTER, true));
+}
+
+void CharacterEquipmentView::OnClickPetSlot(const std::optional<userdata::PetCollectData>& pet) {
+    if (pet)
+        DispatchFrom<ShowPetManagerPopupSignal>(Binder(), *pet);
+    else
+        DispatchFrom<ShowPetListPopupSignal>(Binder());
 }
 
 void CharacterEquipmentView::OnClickBtnEnableVisual(EquipmentType type) {
@@ -307,7 +328,7 @@ void RegisterCharacterEquipmentComponents(platform::engine::ComponentRegistry& r
                          {{"characterSimpleStatView", &view.characterSimpleStatView}, {"modelRoot", &view.modelRoot},
                           {"btn_detail", &view.btn_detail}, {"btn_pet", &view.btn_pet},
                           {"wgEquipmentEquipped", &view.wgEquipmentEquipped},
-                          {"wgCosmeticEquipped", &view.wgCosmeticEquipped}});
+                          {"wgCosmeticEquipped", &view.wgCosmeticEquipped}, {"petSlot", &view.petSlot}});
         dungeon::LinkList(view.links, f, "slot", view.slot);
         dungeon::LinkList(view.links, f, "cosmeticSlot", view.cosmeticSlot);
         dungeon::LinkList(view.links, f, "ancientSlots", view.ancientSlots);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@ class LoadModelLogic;
 namespace userdata {
 struct EquipmentCollectData;
 class MainCharacterData;
+struct PetCollectData;
 }  // namespace userdata
 
 namespace features {
 
 class AncientSlotView;
 class EquipmentSlotView;
+class PetSlotView;
 
 // The hero's level as the stat block writes it: the whole level, the share
 // of the way to the next one (1 at the maximum level) and its text, the
@@ -60,9 +63,11 @@ protected:
 
 // The equipment popup's left half: the hero's model, its stat block, the
 // button to the stat detail, and the slots of what it wears, its six
-// equipment slots or its cosmetic ones, and its two relic slots. A tap on a
-// slot turns the grid to the slot's tab and opens the comparer on the worn
-// piece; a cosmetic slot's switch shows or hides its look on the hero.
+// equipment slots or its cosmetic ones, its two relic slots and its pet
+// slot. A tap on a slot turns the grid to the slot's tab and opens the
+// comparer on the worn piece; a cosmetic slot's switch shows or hides its
+// look on the hero; the pet slot opens the pet's manager, or the pet list
+// when empty.
 class CharacterEquipmentView final : public platform::inject::View {
 public:
     static constexpr std::array<config::EquipmentType, 6> kEquipmentSlots{
@@ -74,12 +79,13 @@ public:
         config::EquipmentType::UNDIFINED, config::EquipmentType::UNDIFINED};
 
     platform::engine::ObjectHandle characterSimpleStatView, modelRoot, btn_detail, btn_pet, wgEquipmentEquipped,
-        wgCosmeticEquipped;
+        wgCosmeticEquipped, petSlot;
     std::vector<platform::engine::ObjectHandle> slot, cosmeticSlot, ancientSlots;
     dungeon::ControlLinks links;
 
     std::vector<EquipmentSlotView*> slotViews, cosmeticSlotViews;
     std::vector<AncientSlotView*> ancientSlotViews;
+    PetSlotView* petSlotView = nullptr;
 
     void Show(userdata::MainCharacterData* hero, bool updateModel);
     void UpdateData(userdata::MainCharacterData& hero);
@@ -91,6 +97,7 @@ public:
     void OnClickSlot(const userdata::EquipmentCollectData* piece, config::EquipmentType type);
     void OnClickCosmeticSlot(const userdata::EquipmentCollectData* piece);
     void OnClickBtnEnableVisual(config::EquipmentType type);
+    void OnClickPetSlot(const std::optional<userdata::PetCollectData>& pet);
 
     // The grid's tab a slot's type turns to.
     static config::InventoryType TabOf(config::EquipmentType type);

@@ -119,11 +119,13 @@ void EquipmentSlotView::ComingSoon() {
 
 void EquipmentSlotView::Disable() { Owner().SetActive(false); }
 
+bool EquipmentSlotView::TellIfLocked() const {
+    if (isLock && tooltip) tooltip->Dispatch({av::LocalizationText::GetString("COMING_SOON", true)});
+    return isLock;
+}
+
 void EquipmentSlotView::OnClickObject() {
-    if (isLock) {
-        if (tooltip) tooltip->Dispatch({av::LocalizationText::GetString("COMING_SOON", true)});
-        return;
-    }
+    if (TellIfLocked()) return;
     for (const OnClick& callback : onClick)
         if (callback) callback(equipmentCollectData, type);
 }

@@ -86,6 +86,8 @@ public:
 
 protected:
     void OnViewAwake() override;
+    // A locked slot's tap says the slot is coming; true when locked.
+    bool TellIfLocked() const;
 
     const userdata::EquipmentCollectData* equipmentCollectData = nullptr;
     userdata::MainCharacterData* mainCharacterData = nullptr;

@@ -1,6 +1,6 @@
 #include "features/rewards/RandomRewardRolls.h"
 
-#include "features/companions/CompanionsPort.h"
+#include "features/companions/PetGenerationPort.h"
 #include "features/crafting/CraftingPort.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 #include "platform/inject/InjectionBinder.h"
@@ -11,8 +11,8 @@ RandomRewardRolls RandomRewardRolls::Of(const platform::inject::InjectionBinder&
     RandomRewardRolls rolls;
     if (const auto equipment = binder.TryGet<EquipmentInventoryPort>())
         rolls.equipment = [equipment](int32_t id) { return equipment->GenerateEquipment(id, {}); };
-    if (const auto companions = binder.TryGet<CompanionsPort>())
-        rolls.pet = [companions](int32_t id) { return companions->GeneratePet(id, -1); };
+    if (const auto pets = binder.TryGet<PetGenerationPort>())
+        rolls.pet = [pets](int32_t id) { return pets->GeneratePet(id, -1); };
     if (const auto crafting = binder.TryGet<CraftingPort>())
         rolls.rune = [crafting](int32_t id) { return crafting->GenerateRandomRune(id); };
     return rolls;

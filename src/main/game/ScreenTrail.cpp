@@ -34,6 +34,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Gallery", "UI_Camera1/CosmeticGalleryPopup"},
         {"Crafting", "UI_Camera2/CraftingPopup"},
         {"Raid", "UI_Camera2/RaidPreparationPopup"},
+        {"Pets", "UI_Camera2/PetListPopup"},
     };
     return screens;
 }

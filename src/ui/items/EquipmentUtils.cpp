@@ -121,6 +121,10 @@ void GetEquipmentSlotIconDefault(config::EquipmentType type, const platform::eng
     if (!icon.empty()) platform::ui::parts::SetSprite(sprite, icon);
 }
 
+void GetPetSlotIconDefault(const platform::engine::ObjectHandle& sprite) {
+    platform::ui::parts::SetSprite(sprite, "pet_slot_empty");
+}
+
 void GetEquipmentIcon(const config::EquipmentVisualConfig& looks, int32_t groupId, int32_t subId,
                       const userdata::EquipmentConfigId& piece, const platform::engine::ObjectHandle& sprite,
                       bool isCraftMode) {

@@ -47,6 +47,8 @@ void GetEquipmentBgRarity(config::Rarity rarity, const platform::engine::ObjectH
 std::string EquipmentSlotIconDefault(config::EquipmentType type);
 // Sets the empty-slot icon; a type without one leaves the sprite unchanged.
 void GetEquipmentSlotIconDefault(config::EquipmentType type, const platform::engine::ObjectHandle& sprite);
+// Sets the empty pet slot's icon ("pet_slot_empty").
+void GetPetSlotIconDefault(const platform::engine::ObjectHandle& sprite);
 
 // The piece's icon as the hero of that group and sub-id wears it; in craft
 // mode an ancient shows the empty-slot icon of its type instead. A look the

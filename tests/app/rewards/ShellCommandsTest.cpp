@@ -47,6 +47,7 @@
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/HeroArenaRecordPort.h"
+#include "features/companions/pets/PetGenerator.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
@@ -72,6 +73,7 @@
 #include "userdata/UserData.h"
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 
@@ -212,12 +214,14 @@ public:
         binder.Bind<ui::ShopPort>().ToValue(shop);
         app::BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        features::BindCraftingRewardLookups(binder, sources.configManager);
         app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
         dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });
         features::BindGameEquipmentInventory(binder, sources.configManager);
         binder.Bind<ui::ArenaPort>().ToValue(std::make_shared<features::HeroArenaRecordPort>());
         app::BindRaidApplication(binder, sources.configManager, sources.currentHero);
+        features::BindPetGenerator(binder, sources.configManager);
         app::BindStandIns(binder, sources);
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();

@@ -14,6 +14,7 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/templates/PetTemplate.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/templates/SummonPet.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/PetListComponent.h"
@@ -161,6 +162,26 @@ TEST_F(PetTemplateTest, TheSummonedPetJoinsItsOwnerAndFacesItsWay) {
     EXPECT_EQ(pet->GetComponent<CharacterMediatorComponent>()->Direction(), Direction::Right);
     EXPECT_EQ(pet->GetComponent<MovementComponent>()->Direction, Direction::Right);
     EXPECT_EQ(pets.PetDatas().size(), 1u);
+}
+
+TEST_F(PetTemplateTest, TheSummonedPetFightsWithWhatItWears) {
+    const auto attackOf = [this](std::vector<userdata::EquipmentCollectData> worn) {
+        core::Entity& owner = Owner(Direction::Right);
+        SummonPet summon = Summon(owner, 1);
+        summon.equipment = std::move(worn);
+        summon.Execute();
+        loader.requests.back().onSuccess(goblin);
+        const auto& pets = *owner.GetComponent<PetListComponent>();
+        EXPECT_EQ(pets.PetEntities().size(), 1u);
+        const core::Entity* pet = battle.map.world.GetEntity(pets.PetEntities().front());
+        const auto* cached = pet ? pet->GetComponent<CacheTemplateArgsComponent>() : nullptr;
+        EXPECT_NE(cached, nullptr);
+        return cached ? cached->args->heroData->GetTotalStats()->FinalAttack() : 0.0;
+    };
+    userdata::EquipmentCollectData sword;
+    sword.configId.FakeData(config::EquipmentType::WEAPON, config::EquipmentTier::ONE, config::Rarity::RARE,
+                            userdata::EquipmentStat{40, config::StatType::BONUS_ATK}, {});
+    EXPECT_GT(attackOf({sword}), attackOf({})) << "the worn sword's attack reaches the battle";
 }
 
 TEST_F(PetTemplateTest, NoPetOrNoModelSummonsNothing) {

@@ -9,6 +9,9 @@
 #include "av/localization/LocalizationText.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "features/companions/CompanionsSignals.h"
+#include "features/companions/pets/PetSlotView.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -280,6 +283,49 @@ TEST(EquipmentSlotView, ARarityTitleTurnedOffStaysOffWhateverTheTextsAsk) {
     slot.UnEquip();
     EXPECT_EQ(platform::ui::parts::ComponentOf<platform::ui::Sprite>(slot.sp_icon)->spriteName, "item_helmet_1");
     EXPECT_FALSE(slot.tableRune.Get()->ActiveSelf());
+}
+
+TEST_F(CharacterEquipmentViewTest, ThePetSlotShowsTheHerosPetAndOpensItsManagerOrTheList) {
+    int lists = 0;
+    std::vector<int32_t> managed;
+    std::vector<std::string> tooltips;
+    world.Get<features::ShowPetListPopupSignal>().AddListener([&lists] { ++lists; });
+    world.Get<features::ShowPetManagerPopupSignal>().AddListener(
+        [&managed](const userdata::PetCollectData& pet) { managed.push_back(pet.collectID); });
+    world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+        [&tooltips](const dungeon::ShowTooltipParameter& shown) { tooltips.push_back(shown.message); });
+    CharacterEquipmentView& empty = *Open().Hero();
+    ASSERT_NE(empty.petSlotView, nullptr);
+    EXPECT_FALSE(empty.petSlotView->ShownPet().has_value());
+    EXPECT_EQ(SpriteOf(empty.petSlotView->sp_icon), "pet_slot_empty");
+    EXPECT_FALSE(empty.petSlotView->lb_tier.Get()->ActiveSelf());
+    const std::string slotPath = std::string(kHero) + "/EquipmentSlots/PetSlot/PetSlotView";
+    ASSERT_TRUE(world.Driver().Tap(slotPath));
+    EXPECT_EQ(lists, 1) << "an empty slot opens the pet list";
+    EXPECT_TRUE(managed.empty());
+
+    userdata::PetCollectData pet;
+    pet.collectID = 7;
+    pet.PetConfigId.visualId = 1;
+    pet.enhanceLevel = 25;
+    world.Hero().GetInventoryData()->petCollectDatas.Set("7", pet);
+    world.Hero().GetPetEquippedData().EquipPet(7);
+    world.Hero().GetItemLockData().LockPet(7);
+    empty.UpdateData(world.Hero());
+    ASSERT_TRUE(empty.petSlotView->ShownPet().has_value());
+    EXPECT_EQ(empty.petSlotView->ShownPet()->collectID, 7);
+    EXPECT_EQ(TextOf(empty.petSlotView->lb_enhance), "[b]+20[/b]") << "the enhance level stops at 20";
+    EXPECT_TRUE(empty.petSlotView->icon_lock.Get()->ActiveSelf());
+    // The pet list the first tap opened lies over the slot now.
+    empty.petSlotView->OnClickObject();
+    EXPECT_EQ(managed, std::vector<int32_t>{7}) << "a filled slot opens the pet's manager";
+
+    // A slot its template locks only says it is coming.
+    empty.petSlotView->isLock = true;
+    empty.petSlotView->OnClickObject();
+    EXPECT_EQ(managed.size(), 1u);
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(tooltips, std::vector<std::string>{av::LocalizationText::GetString("COMING_SOON", true)});
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -25,6 +25,7 @@
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/economy/pets/RandomPetConfig.h"
 #include "config/economy/runes/RuneConfig.h"
+#include "config/economy/runes/RuneUtils.h"
 #include "config/economy/collection/SoulLinkConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/shop/ShopBundleCatalog.h"
@@ -341,6 +342,9 @@ void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
     ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) {
         kinds.insert(helpers::EnumParseUtils::ParseStrict<userdata::RuneType>(rune.runeType));
     });
+    // Every reforge kind is priced (a constant of 0 or below makes it free).
+    for (userdata::RuneType kind : RuneUtils::ForgeRuneTypes)
+        Expect(findings, EnumToString(kind) + " reforge", [&] { runes.GetRunePriceConstant(kind); });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {
@@ -359,7 +363,10 @@ void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
 void CheckPets(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& pets = static_cast<const PetConfig&>(table);
     Expect(findings, "sellPriceConstants", [&] { pets.GetEquipmentSellPriceConstant(); });
-    if (!pets.GetAwakenEquipmentConstant()) findings.push_back("awakenConstant is empty");
+    if (const auto* awaken = pets.GetAwakenEquipmentConstant(); !awaken)
+        findings.push_back("awakenConstant is empty");
+    else if (awaken->sellPriceConstant <= 0)
+        findings.push_back("awakenConstant: its sellPriceConstant is not above 0");
     for (Rarity rarity : kRarities) {
         for (EquipmentTier tier : kTiers) {
             const std::string where = fmt::format("grade-rarity {0}", GradeRarityNumber(rarity, tier));
@@ -391,12 +398,34 @@ void CheckPets(const IConfig& table, ConfigManager& configs, Findings& findings)
     }
 }
 
+// What a pet of that rarity and tier needs from the other pet tables to be
+// rolled, enhanced, awakened and sold.
+void CheckRollablePet(const std::string& where, Rarity rarity, EquipmentTier tier, const PetConfig* pets,
+                      const PetGenerationConfig* generation, Findings& findings) {
+    const std::string pet = fmt::format("{0}: {1} tier {2}", where, EnumToString(rarity), static_cast<int32_t>(tier));
+    if (generation && generation->FindMainStatses(rarity, tier).empty()) findings.push_back(pet + ": no main-stat row");
+    if (!pets) return;
+    Expect(findings, pet, [&] {
+        if (pets->GetEquipmentEnhanceStatConstant(tier, rarity).maxLevel <= 0)
+            findings.push_back(pet + ": maxLevel is not above 0");
+        pets->GetEquipmentSellPriceBase(tier, rarity);
+        const auto* awaken = pets->GetAwakenEquipmentExpInfo(rarity, tier);
+        if (!awaken || awaken->expRequire <= 0) findings.push_back(pet + ": no awaken row with an expRequire above 0");
+    });
+}
+
 void CheckRandomPets(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& randomPets = static_cast<const RandomPetConfig&>(table);
     auto looks = configs.GetConfig<PetVisualConfig>();
+    auto pets = configs.GetConfig<PetConfig>();
+    auto generation = configs.GetConfig<PetGenerationConfig>();
     for (const auto& [key, pet] : randomPets.pets) {
         const std::string where = "random pet " + key;
         Expect(findings, where, [&, &pet = pet] {
+            for (const auto& rarity : pet.GetRarityDropPercentages()) {
+                for (const auto& tier : pet.GetTierDropPercentages())
+                    CheckRollablePet(where, rarity.Rarity(), tier.Grade(), pets.get(), generation.get(), findings);
+            }
             float total = 0;
             for (const auto& rarity : pet.GetRarityDropPercentages()) {
                 total += rarity.Percentage();

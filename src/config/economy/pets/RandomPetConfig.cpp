@@ -19,8 +19,8 @@ std::vector<RarityDropPercentage> RandomPet::GetRarityDropPercentages() const {
     return ParsePercentages<RarityDropPercentage>(rarities);
 }
 
-std::vector<GradeDropPercentage> RandomPet::GetTierDropPercentages() const {
-    return ParsePercentages<GradeDropPercentage>(grades);
+std::vector<TierDropPercentage> RandomPet::GetTierDropPercentages() const {
+    return ParsePercentages<TierDropPercentage>(grades);
 }
 
 const TableType& RandomPetConfig::Type() {

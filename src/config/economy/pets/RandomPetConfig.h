@@ -11,6 +11,10 @@
 
 namespace config {
 
+// A pet's tier chances have the equipment grades' form: a tier number, "="
+// and a percentage.
+using TierDropPercentage = GradeDropPercentage;
+
 // A random-pet reward: tier and rarity percentages (kept as text; the
 // companions feature parses them) and the category its look is drawn from.
 struct RandomPet {
@@ -27,7 +31,7 @@ struct RandomPet {
     // The lists parsed anew at every call, split at "=" without removing
     // spaces; a malformed entry throws core::FormatError.
     std::vector<RarityDropPercentage> GetRarityDropPercentages() const;
-    std::vector<GradeDropPercentage> GetTierDropPercentages() const;
+    std::vector<TierDropPercentage> GetTierDropPercentages() const;
 };
 
 class RandomPetConfig : public IConfig {

@@ -196,7 +196,9 @@ void PetManagerPopup::OnPopupAwake() {
     if (platform::engine::SceneObject* holder = wg_info.Get())
         if (platform::engine::SceneObject* made = MakeTemplateUnder(binder, PetInfoContainer::kTemplatePath, *holder))
             petInfoContainer = made->GetComponent<PetInfoContainer>();
-    if (petInfoContainer != nullptr) petInfoContainer->ListenerOnClose([this] { Hide(); });
+    // Every way out goes back to the screen the manager was opened from (the
+    // pet list, hidden under it), not to an empty screen.
+    if (petInfoContainer != nullptr) petInfoContainer->ListenerOnClose([this] { BackPopup(nullptr); });
     if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
@@ -239,7 +241,7 @@ void PetManagerPopup::UpdateData() {
     const userdata::PetCollectData* owned =
         inventory && petCollectData ? inventory->GetPetCollectData(petCollectData->collectID) : nullptr;
     if (owned == nullptr) {
-        Hide();
+        BackPopup(nullptr);
         return;
     }
     petCollectData = *owned;
@@ -286,11 +288,11 @@ void PetManagerPopup::OnEquipSuccess(const std::shared_ptr<const IItem>& item) {
         UpdateData();
         return;
     }
-    if (PetOf(*item) != nullptr && petCollectData && item->collectID() == petCollectData->collectID) Hide();
+    if (PetOf(*item) != nullptr && petCollectData && item->collectID() == petCollectData->collectID) BackPopup(nullptr);
 }
 
 void PetManagerPopup::OnSell() {
-    if (Owner().ActiveInHierarchy()) Hide();
+    if (Owner().ActiveInHierarchy()) BackPopup(nullptr);
 }
 
 void PetManagerPopup::NotifySeenCategory(InventoryType tabType) {

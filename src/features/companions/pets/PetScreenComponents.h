@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace features {
 
-// Lets templates name the pet list, the pet manager and the pet panel with
-// their parts.
+// Lets templates name the pet list, the pet manager, the pet panel and the
+// pet slot with their parts.
 void RegisterPetScreenComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

@@ -66,7 +66,27 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
     for (const auto& c : cases) copy.EditJson("config/" + std::string(c.table) + ".json", c.edit);
     // Crafting prices magic powder as grade-two chest armour of hero group 1.
     copy.EditJson("config/JsonEquipmentDropConfig.json", [](Json& t) { t["chestArmorMainStats"].erase("8"); });
+    // Random pet 3 rolls LEGENDARY pets of tier 3 (grade-rarity 15).
+    copy.EditJson("config/PetConfig.json", [](Json& t) {
+        t["statEnhanceConstants"]["15"]["maxLevel"] = 0;
+        t["awakenInfos"]["15"]["expRequire"] = 0;
+        t["awakenConstant"].begin().value()["sellPriceConstant"] = 0;
+    });
+    copy.EditJson("config/PetGenerationConfig.json", [](Json& t) {
+        for (auto row = t["mainStatValues"].begin(); row != t["mainStatValues"].end();) {
+            if ((*row)["grade"] == 3 && (*row)["rarity"] == "LEGENDARY")
+                row = t["mainStatValues"].erase(row);
+            else
+                ++row;
+        }
+    });
     const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
+    for (const char* finding : {"random pet 3: LEGENDARY tier 3: maxLevel is not above 0",
+                                "random pet 3: LEGENDARY tier 3: no awaken row with an expRequire above 0",
+                                "random pet 3: LEGENDARY tier 3: no main-stat row"}) {
+        EXPECT_TRUE(test_support::HasFinding(report.findings, "RandomPetConfig", finding)) << finding;
+    }
+    EXPECT_TRUE(test_support::HasFinding(report.findings, "PetConfig", "its sellPriceConstant is not above 0"));
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding)) << c.table << ": " << c.finding;
     }

@@ -207,6 +207,8 @@ TEST_F(PetScreensTest, TheManagerPutsPiecesOnItsPetAndClosesWhenThePetItselfIsEq
     EXPECT_TRUE(world.Hero().GetPetEquippedData().IsEquipped(5));
     EXPECT_FALSE(world.IsShown(kManager));
     EXPECT_EQ(Selected(), nullptr) << "hiding clears the selected pet";
+    world.Opened();
+    EXPECT_TRUE(world.IsShown(kList)) << "back on the pet list, not on an empty screen";
 }
 
 TEST_F(PetScreensTest, AutoEquipProposesForTheOpenPetOnly) {
