@@ -11,6 +11,7 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
 #include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"

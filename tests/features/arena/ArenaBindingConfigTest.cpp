@@ -11,6 +11,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
 #include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
