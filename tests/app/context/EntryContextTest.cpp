@@ -83,6 +83,7 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/duel/ArenaDuelEntry.h"
@@ -1227,7 +1228,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::ShowUserInfoPopupCmd>(),
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
@@ -1257,7 +1257,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 37u);
+    EXPECT_EQ(notBuilt.size(), 36u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
