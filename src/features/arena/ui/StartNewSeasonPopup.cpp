@@ -30,6 +30,15 @@ int32_t NewSeasonPopupSeasonCode() {
     return season ? season->GetSeasonalCode() : 1;
 }
 
+// A claim's answer moves the popup on while the mediator is registered.
+template <class S>
+void ListenToClaimAnswer(const std::shared_ptr<S>& signal, StartNewSeasonPopup& view,
+                         std::vector<std::function<void()>>& removals) {
+    if (!signal) return;
+    const core::ListenerHandle handle = signal->AddListener([&view] { view.ClaimRewardFinish(); });
+    removals.push_back([signal, handle] { signal->RemoveListener(handle); });
+}
+
 }  // namespace
 
 void StartNewSeasonPopup::OnPopupAwake() {
@@ -178,11 +187,8 @@ void StartNewSeasonPopupMediator::Inject(const platform::inject::InjectionBinder
 
 void StartNewSeasonPopupMediator::OnRegister() {
     StartNewSeasonPopup& view = GetView();
-    for (const auto& signal : {onClaimed, onClaimFailed}) {
-        if (!signal) continue;
-        const core::ListenerHandle handle = signal->AddListener([&view] { view.ClaimRewardFinish(); });
-        removals.push_back([signal, handle] { signal->RemoveListener(handle); });
-    }
+    ListenToClaimAnswer(onClaimed, view, removals);
+    ListenToClaimAnswer(onClaimFailed, view, removals);
 }
 
 void StartNewSeasonPopupMediator::OnRemove() {
