@@ -16,6 +16,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
