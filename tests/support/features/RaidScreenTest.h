@@ -13,6 +13,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 
 namespace raid_test {
