@@ -107,10 +107,13 @@ void BindArenaDuel(platform::inject::InjectionBinder& binder, std::function<std:
     };
     duel->randomChampionRank = [] { return helpers::Utils::RandomRange(1000, 3000); };
     duel->duel = [] { return core::Service::Get<features::DuelArenaStaticData>().get(); };
-    duel->loadDuel = [&binder](std::shared_ptr<battle::ArenaModeParameter> parameter,
-                               std::shared_ptr<const dungeon::SelectArenaRuneParameter> replayRunes) {
-        const dungeon::BattleSeed seed =
-            parameter->IsReplay() ? dungeon::BattleSeed(parameter->ArenaReplayData->randomSeed) : dungeon::BattleSeed{};
+    // The services live as long as the binder that holds them.
+    const features::ArenaDuelServices* services = duel.get();
+    duel->loadDuel = [&binder, services](std::shared_ptr<battle::ArenaModeParameter> parameter,
+                                         std::shared_ptr<const dungeon::SelectArenaRuneParameter> replayRunes) {
+        const dungeon::BattleSeed seed = parameter->IsReplay() ? dungeon::BattleSeed(parameter->ArenaReplayData->randomSeed)
+                                         : services->battleSeed ? services->battleSeed()
+                                                                : dungeon::BattleSeed{};
         auto mode = MakeArenaDuelMode(binder, std::move(parameter));
         mode->SetReplayRunes(std::move(replayRunes));
         binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seed);

@@ -7,6 +7,7 @@
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/arena/ui/UnlockDuelArenaNotify.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
@@ -50,6 +51,10 @@ void AddNewSkillUnlockNotify(ui::PopupNotifyManager& manager, config::ConfigMana
 
 void AddProcessPendingIapResult(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources&) {
     manager.AddAbsNotify(std::make_shared<features::ProcessPendingIapResult>());
+}
+
+void AddUnlockDuelArenaNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::UnlockDuelArenaNotify>(sources));
 }
 
 void AddUnlockBloodyTowerNotify(ui::PopupNotifyManager& manager,
@@ -120,6 +125,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"CharacterLevelNotify", &AddCharacterLevelNotify},
     {"NewSkillUnlockNotify", &AddNewSkillUnlockNotify},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
+    {"UnlockDuelArenaNotify", &AddUnlockDuelArenaNotify},
     {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
     {"DailyLoginAutoNotify", nullptr},
     {"NewDailyQuestNotify", &AddNewDailyQuestNotify},

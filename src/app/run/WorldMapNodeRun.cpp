@@ -50,7 +50,7 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
-#include "features/arena/ArenaDuelMode.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
@@ -267,6 +267,18 @@ struct WorldMapNodeRun::Parts {
         return {};
     }
 
+    // The duel a run reports: the script's opponent file, or the opponent
+    // the arena's search found, at the duel's own tier, division and rank.
+    RunEntry::Duel DuelOf(const battle::ArenaModeParameter& duel) const {
+        if (settings.duel) return *settings.duel;
+        RunEntry::Duel entry;
+        entry.opponent = duel.OpponentId;
+        entry.tier = static_cast<int32_t>(duel.ArenaTier);
+        entry.division = duel.ArenaDivision;
+        entry.rank = duel.rank;
+        return entry;
+    }
+
     // The settings' seed for the first battle, the run's own after it.
     dungeon::BattleSeed NextSeed() {
         const bool first = seedsDrawn++ == 0;
@@ -290,6 +302,7 @@ struct WorldMapNodeRun::Parts {
         if (const auto challenge = binder.TryGet<features::EnterDailyChallengeCmd::Services>())
             challenge->battleSeed = [this] { return NextSeed(); };
         if (const auto raid = binder.TryGet<features::RaidEntryServices>()) raid->battleSeed = [this] { return NextSeed(); };
+        if (const auto duel = binder.TryGet<features::ArenaDuelServices>()) duel->battleSeed = [this] { return NextSeed(); };
         entries = binder.Get<features::EnterDungeonSignal>();
         entriesHeard = entries->AddListener([this](int32_t nodeId) { enteringNode = nodeId; });
         loads = binder.Get<dungeon::LoadDungeonSignal>();
@@ -300,8 +313,8 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::TowerFloor, tower->Floor().floor, {}}, seed);
                 else if (const auto* challenge = dynamic_cast<const dungeon::DailyChallengeModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::DailyChallenge, challenge->Dungeon().id, challenge->GetRoundIds()}, seed);
-                else if (dynamic_cast<const dungeon::ArenaModeLogic*>(mode.get()))
-                    Watch({RunEntry::Mode::ArenaDuel, 0, {}, settings.duel}, seed);
+                else if (const auto* duel = dynamic_cast<const dungeon::ArenaModeLogic*>(mode.get()))
+                    Watch({RunEntry::Mode::ArenaDuel, 0, {}, DuelOf(duel->Parameter())}, seed);
                 else if (const auto* raid = dynamic_cast<const dungeon::RaidBossModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::RaidRoom, raid->Room().id, {}}, seed);
                 else if (mode)
@@ -365,9 +378,7 @@ struct WorldMapNodeRun::Parts {
             std::string name = record->entry.Name();
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
             core::DLog::Log(fmt::format("{0} started; battle pointers: {1}", name, dungeon::InstalledBattlePointers(binder)));
-            // A duel's replay plays its recorded inputs, the auto-play's among them.
-            const battle::ArenaModeParameter* duel = features::CurrentArenaMode(binder);
-            if (autoPlay && !(duel != nullptr && duel->IsReplay())) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
+            if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
         binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
         binder.Get<dungeon::ShowDungeonWinEffectSignal>()->AddListener(

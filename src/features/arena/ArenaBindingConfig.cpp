@@ -4,6 +4,7 @@
 
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
@@ -11,6 +12,8 @@
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
+#include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

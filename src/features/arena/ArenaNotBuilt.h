@@ -21,16 +21,12 @@ namespace features {
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowStartNewSeasonPopupCmd, ShowStartNewSeasonPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(GetArenaLeaderBoardDataCmd, GetArenaLeaderBoardDataSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(UpdateSeasonEndTimeCmd, UpdateSeasonEndTimeSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowUserInfoPopupCmd, ShowUserInfoPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ViewArenaUserInfoCmd, ViewArenaUserInfoSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPopupSignal);
 
 #undef GAME_ARENA_NOT_BUILT_COMMAND
 
-class StartNewSeasonPopup final : public platform::inject::View {};
 class UserInfoPopup final : public platform::inject::View {};
 
 #define GAME_ARENA_NOT_BUILT_MEDIATOR(Name, ViewName)                               \
@@ -39,7 +35,6 @@ class UserInfoPopup final : public platform::inject::View {};
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_MEDIATOR(StartNewSeasonPopupMediator, StartNewSeasonPopup);
 GAME_ARENA_NOT_BUILT_MEDIATOR(UserInfoPopupMediator, UserInfoPopup);
 
 #undef GAME_ARENA_NOT_BUILT_MEDIATOR

@@ -83,12 +83,15 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
+#include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -1232,13 +1235,9 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::ShowStartNewSeasonPopupCmd>(),
-        NameOf<features::GetArenaLeaderBoardDataCmd>(),
-        NameOf<features::UpdateSeasonEndTimeCmd>(),
         NameOf<features::ShowUserInfoPopupCmd>(),
         NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
-        NameOf<features::StartNewSeasonPopupMediator>(),
         NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -1264,7 +1263,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 39u);
+    EXPECT_EQ(notBuilt.size(), 35u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

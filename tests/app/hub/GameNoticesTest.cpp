@@ -8,6 +8,7 @@
 #include "app/levelup/CharacterLevelUpPopup.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "features/arena/ui/UnlockDuelArenaNotify.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -49,7 +50,7 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     // prompts and the double-value banner. The subscription and the shop's
     // three offers wait for their popups.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 9);
+    ASSERT_EQ(main.size(), expected.size() + 10);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -59,11 +60,12 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
-    // The tower announces itself right after the feature rows.
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 4].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 5].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 6].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 7].get()), nullptr);
+    // The arena, then the tower announce themselves right after the feature rows.
+    EXPECT_NE(dynamic_cast<const features::UnlockDuelArenaNotify*>(main[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 8].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
     for (const auto& notice : main) {
         EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);
@@ -73,21 +75,22 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     }
     const auto worldMap = manager.Registered("worldMap");
     // The held store results, the level-up and the new skills, the unlocks,
-    // the tower, the rating and save prompts, then the death-penalty warning.
-    ASSERT_EQ(worldMap.size(), expected.size() + 7);
+    // the arena, the tower, the rating and save prompts, then the death-penalty warning.
+    ASSERT_EQ(worldMap.size(), expected.size() + 8);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(worldMap.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(worldMap[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::NewSkillUnlockNotify*>(worldMap[2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size() + 3].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 4].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockDuelArenaNotify*>(worldMap[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size() + 4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 5].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 6].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
     // The win screen: the level-up and the new skills come first.
     const auto won = manager.Registered("dungeonWin");
     ASSERT_EQ(won.size(), 3u);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(won[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::NewSkillUnlockNotify*>(won[1].get()), nullptr);
-    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 3);
+    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 4);
 
     manager.Setup(app::GameNoticeSlots(), *configs, sources);
     EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";

@@ -23,6 +23,7 @@
 #include "features/arena/api/CharacterId.h"
 #include "features/arena/api/HttpEndPoints.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
+#include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
 #include "platform/cloud/AnalyticsSink.h"
 #include "services/analytics/Metric.h"
 #include "support/features/LocalCloudClientFixture.h"
@@ -395,6 +396,28 @@ TEST_F(ArenaSeasonEntry, TheEndSeasonClaimPaysOnceTheServerStoredIt) {
     EXPECT_NE(shown[0], ErrorOf(108));
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(arena.HasClaimEndSeasonReward()) << "still due";
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST_F(ArenaSeasonEntry, TheSeasonTimeIsAskedAgainAndOnlyAnAnswerIsHeard) {
+    auto updated = std::make_shared<OnUpdateSeasonEndTimeSuccessSignal>();
+    int heard = 0;
+    updated->AddListener([&heard] { ++heard; });
+
+    auto noAddresses = std::make_shared<ArenaOnlineServices>(*services);
+    noAddresses->endPoints = [] { return std::shared_ptr<const HttpEndPoints>(); };
+    UpdateSeasonEndTimeCmd(noAddresses, updated).Execute();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(season->HasLoadServerTime());
+
+    UpdateSeasonEndTimeCmd(services, updated).Execute();
+    RunUntil([&] { return heard > 0; });
+    EXPECT_EQ(heard, 1);
+    ASSERT_TRUE(season->HasLoadServerTime());
+    EXPECT_NEAR(static_cast<double>(season->GetCurrentTime()), static_cast<double>(world.now), 1000.0);
 }
 
 }  // namespace GAME_FILE_LOCAL

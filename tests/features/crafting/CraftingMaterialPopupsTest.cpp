@@ -18,6 +18,7 @@
 #include "features/crafting/ui/CraftingMaterialInfoPopups.h"
 #include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/ui/Parts.h"

@@ -11,6 +11,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/crafting/RuneSignals.h"
+#include "platform/inject/CommandBinder.h"
 #include "services/currency/CurrencySignals.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "support/ui/ShellWorld.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "features/arena/ArenaSignals.h"
@@ -68,6 +69,8 @@ struct ArenaDuelServices {
     // parameter carries its record, and its recorded runes come with it.
     std::function<void(std::shared_ptr<battle::ArenaModeParameter>, std::shared_ptr<const dungeon::SelectArenaRuneParameter>)>
         loadDuel;
+    // The live duel's battle seed; none lets the load take one.
+    std::function<std::optional<int32_t>()> battleSeed;
     // The daily quests' arena entry.
     std::function<void()> countDailyQuest;
     // The arena check of the season entry, which joins the season

@@ -50,7 +50,8 @@ void GuardedResultStep(const char* what, const std::function<void()>& step) {
     }
 }
 
-core::Routine AfterSeconds(float seconds, std::weak_ptr<const dungeon::BattleField> field, bool bound, std::function<void()> then) {
+core::Routine DuelResultAfterSeconds(float seconds, std::weak_ptr<const dungeon::BattleField> field, bool bound,
+                                     std::function<void()> then) {
     co_await core::WaitSeconds{seconds};
     if (bound && field.expired()) co_return;
     then();
@@ -83,7 +84,7 @@ public:
         if (sounds) sounds->stopMusic();
     }
     void After(float seconds, std::function<void()> then) override {
-        routines->StartCoroutine(AfterSeconds(seconds, field, bound, std::move(then)), true);
+        routines->StartCoroutine(DuelResultAfterSeconds(seconds, field, bound, std::move(then)), true);
     }
     void PlayWinEffect(std::function<void()> onFinish) override { winEffect->Dispatch(std::move(onFinish)); }
     void ShowWinPopup(const dungeon::ArenaResultData& data) override { winPopup->Dispatch(data); }
@@ -109,6 +110,16 @@ std::shared_ptr<userdata::MainCharacterData> DuelHero(const ArenaDuelServices& s
 int32_t DuelSeasonalCode(const ArenaOnlineServices& online) {
     ArenaCurrentSeasonDataManager* season = online.season ? online.season() : nullptr;
     return season ? season->GetSeasonalCode() : 1;
+}
+
+// Whether the duel is the one the opponent search entered: a duel from a
+// script (a hero file as the opponent) has no duel on the server to report.
+bool DuelToReport(const ArenaDuelServices& services, const battle::ArenaModeParameter& duel) {
+    const DuelArenaStaticData* entered = services.duel ? services.duel() : nullptr;
+    if (entered != nullptr && entered->GetArenaOpponentInfo().opponentId == duel.OpponentId) return true;
+    core::DLog::Log(fmt::format("The duel against {0} was not entered through the opponent search: nothing is reported",
+                                duel.OpponentId));
+    return false;
 }
 
 }  // namespace
@@ -235,6 +246,7 @@ void ArenaDuelResultReport::SendResultMetrics(userdata::MainCharacterData& hero,
 }
 
 void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
+    if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
@@ -261,6 +273,7 @@ void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
 }
 
 void ArenaDuelResultReport::Lose(const battle::ArenaModeParameter& duel) {
+    if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);

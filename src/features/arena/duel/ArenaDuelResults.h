@@ -61,7 +61,8 @@ std::optional<services::MetricName> MatchupMetricName(int32_t mainGroupId, int32
 // progress the hero's record takes over; the duel goes in front of the
 // records with its replay; the result popup shows. A failed report shows
 // the error popup (its button goes to the arena) and keeps the duel's
-// last-opponent entry, which the arena check then sends as lost.
+// last-opponent entry, which the arena check then sends as lost. A duel the
+// opponent search did not enter (a duel from a script) is not reported.
 class ArenaDuelResultReport {
 public:
     static constexpr float kPromotionTooltipDelay = 2.0f;

@@ -18,6 +18,7 @@
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -227,6 +228,7 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     });
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
+    RegisterStartNewSeasonComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaVersusComponents(registry);

@@ -15,6 +15,7 @@
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
+#include "features/arena/ui/StartNewSeasonPopup.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
@@ -24,7 +25,7 @@ namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 12> kArenaTemplates{{
+constexpr std::array<config::ScreenTemplate, 13> kArenaTemplates{{
     {ArenaPreparationPopup::kTemplatePath, "ArenaPreparationPopup"},
     {ArenaLeaderboardRowView::kTemplatePath, "ArenaLeaderboardRowView"},
     {dungeon::DuelArenaWinStarView::kTemplatePath, "DuelArenaWinStarView"},
@@ -37,8 +38,9 @@ constexpr std::array<config::ScreenTemplate, 12> kArenaTemplates{{
     {dungeon::DuelArenaStartWarningContainer::kTemplatePath, "DuelArenaStartWarningContainer"},
     {ArenaVersusPopup::kTemplatePath, "ArenaVersusPopup"},
     {ArenaFlagContainer::kTemplatePath, "ArenaFlagContainer"},
+    {StartNewSeasonPopup::kTemplatePath, "StartNewSeasonPopup"},
 }};
-constexpr std::array<const char*, 37> kArenaTexts{
+constexpr std::array<const char*, 43> kArenaTexts{
     "ARENA_POPUP_TITLE", "LEADERBOARD_TAB_LEAGUE", "LEADERBOARD_TAB_LEADER", "LEADERBOARD_TAB_PREVIOUS",
     "LEADERBOARD_TAB_RECORD", "ARENA_SEASON_PARTICIPATION_FORMAT", "ARENA_SEASON_WIN_FORMAT",
     "ARENA_CURRENT_WINNING_STREAK_FORMAT", "ARENA_LEAGUE", "ARENA_LEADERBOARD_NOT_AVAILABLE", "ARENA_REFRESH",
@@ -46,7 +48,8 @@ constexpr std::array<const char*, 37> kArenaTexts{
     "ARENA_CLAIM", "ARENA_DAILY_REWARD_TITLE", "ARENA_DAILY_ROW_FORMAT_1", "ARENA_DAILY_ROW_FORMAT_2",
     "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS",
     "ARENA_DUEL_WON", "ARENA_DUEL_LOST", "ARENA_NO_STAR_LOST", "ARENA_WIN_STREAK", "ARENA_PROTECT_TIP", "ARENA_PROTECT",
-    "ARENA_DUEL_BEGINS", "ARENA_DUEL_BEGINS_SUB"};
+    "ARENA_DUEL_BEGINS", "ARENA_DUEL_BEGINS_SUB", "END_SEASON_TIP_1_FORMAT", "START_NEW_SEASON_RANK_FROM_LAST_SEASON",
+    "ARENA_START_NEW_SEASON_WELCOME", "START_NEW_SEASON_TIP_1_FORMAT", "START_NEW_SEASON_NEWRANK", "BTN_DONE"};
 // The arena's views: every field they read is the path of one of their parts.
 const std::set<std::string, std::less<>> kArenaViews{
     "ArenaPreparationPopup", "ArenaPreparationTabView", "ArenaLeaderboardContainer", "ArenaLeaderboardRowView",
@@ -54,7 +57,7 @@ const std::set<std::string, std::less<>> kArenaViews{
     "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup",
     "DuelArenaLosePopup", "DuelArenaWinPopup", "DuelArenaStartWarningContainer", "ArenaVersusContainer",
     "ArenaPlayerInfoContainer", "ArenaRankBorder", "ArenaCharacterSplashView", "ArenaFlagContainer",
-    "ArenaPromotionRewardNotification"};
+    "ArenaPromotionRewardNotification", "StartNewSeasonPopup"};
 // Fields that list pictures rather than parts: the frame's texture sets.
 const std::set<std::string, std::less<>> kTextureSets{"bronze", "silver", "gold", "platinum", "diamond", "champion"};
 
@@ -63,6 +66,7 @@ void CheckParts(platform::engine::AssetStore& assets, const char* templatePath, 
     for (const platform::engine::TemplateComponent& component : node.components) {
         if (!kArenaViews.contains(component.type)) continue;
         for (const auto& [field, value] : component.Fields().items()) {
+            if (field.starts_with("color")) continue;  // a colour, not a part
             std::vector<std::string> paths;
             if (value.is_string()) paths.push_back(value.get<std::string>());
             if (value.is_array())

@@ -54,7 +54,7 @@ TEST_F(ArenaThroughTheCloud, ADuelFromSearchToTheBoard) {
         [&](auto callback) { UpdateDuelResult(endPoints, ann, bo, DuelResult::Win, 11, 1100).Update(callback); });
     ASSERT_TRUE(won.second);
     EXPECT_EQ(won.second->s, 1);
-    EXPECT_EQ(won.second->m, 1025);
+    EXPECT_EQ(won.second->m, 1000) << "only a champion's MMR moves";
     EXPECT_EQ(won.second->ShowTier(), TierName::Bronze);
     EXPECT_EQ(Call<UpdateDuelResultData>(
                   [&](auto callback) { UpdateDuelResult(endPoints, ann, bo, DuelResult::Win, 11, 1100).Update(callback); })

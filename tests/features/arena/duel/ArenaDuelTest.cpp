@@ -29,6 +29,7 @@
 #include "services/analytics/MetricNames.h"
 #include "support/features/LocalCloudClientFixture.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -239,10 +240,12 @@ TEST_F(ArenaDuel, TheWholePartOfTheStaminaIsComparedWithTheCost) {
         if (!c.enters) {
             EXPECT_EQ(shown, (std::vector<std::string>{"tooltip " + av::LocalizationText::NOT_ENOUGH_STAMINA()}));
             EXPECT_FLOAT_EQ(hero->GetStaminaData().CurrentKeyNow(), c.stamina) << "nothing is paid";
+            EXPECT_FALSE(awaiting) << "nothing asked";
         } else {
             EXPECT_FLOAT_EQ(hero->GetStaminaData().CurrentKeyNow(), c.stamina - kCost);
+            EXPECT_TRUE(awaiting) << "the scene change ends the wait";
         }
-        EXPECT_FALSE(awaiting);
+        awaiting = false;
     }
 }
 
@@ -257,7 +260,6 @@ TEST_F(ArenaDuel, AnEntryFindsReadsAndPreparesTheOpponentThenPaysAndLoads) {
     EXPECT_EQ(found.Division, userdata::ArenaDivision::FIVE);
     EXPECT_EQ(found.rank, 0) << "not a champion";
     EXPECT_EQ(found.OpponentData->GetDisplayName(), "Bo");
-    EXPECT_TRUE(found.OpponentData->GetPreset(userdata::Preset::PVE).HasInited()) << "the adventure preset filled";
     EXPECT_EQ(guarded, 1);
 
     ASSERT_EQ(loaded.size(), 1u);
@@ -357,6 +359,27 @@ TEST_F(ArenaDuel, TheTutorialOpponentFightsAtLevelTenWithAFreshPvpLoadoutAndNoPe
     }
 }
 
+TEST_F(ArenaDuel, ANeverInitialisedAdventurePresetIsFilledFromTheLiveSkillsBeforeTheGuard) {
+    CheckEnterDuelArenaCmd command(services, enter);
+    for (const bool inited : {false, true}) {
+        userdata::MainCharacterData opponent;
+        auto skills = std::make_unique<userdata::CharacterSkillData>();
+        skills->listActiveSkillEquipped = {5, 6};
+        opponent.SetSkillData(std::move(skills));
+        userdata::SkillAndEquipmentPresetData& adventure = opponent.GetPreset(userdata::Preset::PVE);
+        if (inited) {
+            adventure.GetSkillEquippedData().GetListActiveSkillEquipped() = {8};
+            adventure.Init();
+        }
+        guarded = 0;
+        command.PrepareOpponent(opponent);
+        EXPECT_TRUE(opponent.GetPreset(userdata::Preset::PVE).HasInited());
+        const std::vector<int32_t> expected = inited ? std::vector<int32_t>{8} : std::vector<int32_t>{5, 6};
+        EXPECT_EQ(opponent.GetPreset(userdata::Preset::PVE).GetSkillEquippedData().GetListActiveSkillEquipped(), expected);
+        EXPECT_EQ(guarded, 1);
+    }
+}
+
 TEST(ArenaDuelResultData, FollowsTheStarRulesAndTheChampionsMmr) {
     const struct {
         int64_t before, after, mmrBefore, mmrAfter;
@@ -378,8 +401,8 @@ TEST(ArenaDuelResultData, FollowsTheStarRulesAndTheChampionsMmr) {
         // A win whose MMR moved was a champion's, whatever the stars say.
         {126, 126, 1000, 1025, true, userdata::ArenaTier::CHAMPION, userdata::ArenaDivision::FIVE, 1, 0, userdata::ArenaTier::CHAMPION,
          userdata::ArenaDivision::FIVE},
-        {60, 61, 1000, 1025, true, userdata::ArenaTier::CHAMPION, userdata::ArenaDivision::THREE, 5, 1, userdata::ArenaTier::GOLD,
-         userdata::ArenaDivision::TWO},
+        {60, 61, 1000, 1025, true, userdata::ArenaTier::CHAMPION, userdata::ArenaDivision::FOUR, 5, 1, userdata::ArenaTier::GOLD,
+         userdata::ArenaDivision::THREE},
     };
     for (const auto& c : cases) {
         userdata::UserSeasonProgress before;
@@ -488,6 +511,18 @@ TEST_F(ArenaDuel, ALossShowsItsPopupAtOnceAndAFailedReportKeepsTheDuelForTheAren
     ASSERT_TRUE(errorButton);
     errorButton();
     EXPECT_EQ(shown.back(), "arena");
+}
+
+TEST_F(ArenaDuel, ADuelTheSearchDidNotEnterIsNotReported) {
+    AddBo(30);
+    JoinAnn(5);
+    PressDuel();
+    ASSERT_EQ(loaded.size(), 1u);
+    loaded.back()->OpponentId = "gold-rival";
+    End(true);
+    EXPECT_TRUE(battle->shown.empty());
+    EXPECT_NE(cache.GetLastOpponentInfo(), nullptr) << "the searched duel is still to be reported";
+    EXPECT_EQ(hero->GetDuelArenaData().GetUserSeasonProgress()->s, 5);
 }
 
 TEST_F(ArenaDuel, AReplayPlaysTheRecordedDuelAndShowsItsRecordedResult) {
