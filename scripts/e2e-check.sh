@@ -46,7 +46,13 @@ trap 'rm -rf "$work"' EXIT
 e2e=$PWD/tests/e2e
 wait_scale=${E2E_WAIT_SCALE:-1}
 if [ "$wait_scale" != 1 ]; then
-  e2e=$work/e2e
+  # The copy sits where the scripts do, beside the other test folders (a
+  # script names the files it reads by paths relative to itself).
+  e2e=$work/tests/e2e
+  mkdir -p "$work/tests"
+  for sibling in tests/*; do
+    [ "$sibling" = tests/e2e ] || ln -s "$PWD/$sibling" "$work/$sibling"
+  done
   scripts/scale-waits "$wait_scale" tests/e2e "$e2e" || exit 2
 fi
 
@@ -390,12 +396,13 @@ PY
   exit 1
 fi
 
-# The raid's battle (raid-battle.jsonl, on the raid account): room 601
-# alone and won, so the cloud counts one battle and one boss killed on
-# Normal, the account one entry less of the day's and of Normal's, and the
-# battle's time played.
-if ! raid_won=$(python3 - "$work/raid-battle.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
-                  "$work/raid-battle.data/data/playerInfo2.data" <<'PY'
+# The raid's battle (raid-battle.jsonl, and raid.jsonl after its screens,
+# on the raid account): room 601 alone and won, so the cloud counts one
+# battle and one boss killed on Normal, the account one entry less of the
+# day's and of Normal's, and the battle's time played.
+for raid_run in raid-battle raid; do
+if ! raid_won=$(python3 - "$work/$raid_run.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+                  "$work/$raid_run.data/data/playerInfo2.data" <<'PY'
 import json, sqlite3, sys
 cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
 hero = sys.argv[2] + "_Mina_0"
@@ -410,9 +417,10 @@ if raid["dailyEntry"]["curKey"] != 4 or raid["entries"]["Normal"]["curKey"] != 4
 print(raid["totalLocalPlayedTime"])
 PY
 ); then
-  echo "e2e check: FAILED: the raid's battle left no won battle in the cloud and the account" >&2
+  echo "e2e check: FAILED: the raid's battle of $raid_run.jsonl left no won battle in the cloud and the account" >&2
   exit 1
 fi
+done
 
 # The pet screens (pets.jsonl headless, pet-screens.jsonl in a window) made
 # the veteran's pet the hero's companion and put auto-equip's proposal on it:
@@ -464,16 +472,38 @@ fi
 # The rune commands of rune-commands.jsonl saved each change: 6 of the 7
 # common survival runes combined into 2 magic ones (620 souls), the last
 # one sold (155 souls), a magic offense rune slotted into the first weapon
-# and taken out again (135 souls) back onto its stack of 3.
+# and taken out again (135 souls) back onto its stack of 3; then the
+# weapon reforged with the one common socket ore rune (8 souls) and the
+# new piece taken: one piece reforged once, the socket stack empty.
 rune_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
 runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
-filled = sum(1 for p in hero["inventoryData"]["equipmentCollectDatas"].values() for s in p.get("runeSlots", []) if not s["isEmpty"])
-print(hero["soul"], runes.get((30, 20)), runes.get((30, 30)), runes.get((10, 30)), filled)' "$work/rune-commands.data/data/playerInfo2.data") ||
+pieces = hero["inventoryData"]["equipmentCollectDatas"].values()
+filled = sum(1 for p in pieces for s in p.get("runeSlots", []) if not s["isEmpty"])
+reforged = sorted(p.get("reforgeCount", 0) for p in pieces if p.get("reforgeCount", 0))
+print(hero["soul"], runes.get((30, 20)), runes.get((30, 30)), runes.get((10, 30)), filled, runes.get((51, 20)), reforged)' \
+  "$work/rune-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the rune commands' account cannot be read" >&2; exit 1; }
-if [ "$rune_changes" != "216650 0 2 3 0" ]; then
+if [ "$rune_changes" != "216642 0 2 3 0 0 [1]" ]; then
   echo "e2e check: FAILED: after the rune commands the account holds souls, common and magic survival runes," \
-       "magic offense runes and filled slots $rune_changes, not 216650 0 2 3 0" >&2
+       "magic offense runes, filled slots, common socket ore runes and reforge counts $rune_changes," \
+       "not 216642 0 2 3 0 0 [1]" >&2
+  exit 1
+fi
+
+# The crafting commands of crafting-commands.jsonl saved each change: three
+# rare weapons from the gift code and one crafted (18 pieces + 4), three
+# salvaged into at least one powder each, 2 powder sold.
+crafting_changes=$(python3 -c 'import json, sys
+hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
+logs = [m["CraftingMaterialLogData"] for m in hero["inventoryData"]["materials"]]
+salvaged = sum(log["logAdd"].get("SalvageItem", 0) for log in logs)
+sold = sum(log["logConsume"].get("Sell", 0) for log in logs)
+print(len(hero["inventoryData"]["equipmentCollectDatas"]), salvaged >= 3, sold)' "$work/crafting-commands.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the crafting commands' account cannot be read" >&2; exit 1; }
+if [ "$crafting_changes" != "19 True 2" ]; then
+  echo "e2e check: FAILED: after the crafting commands the account holds pieces, salvaged powder (at least 3)" \
+       "and sold powder $crafting_changes, not 19 True 2" >&2
   exit 1
 fi
 

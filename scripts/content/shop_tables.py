@@ -250,7 +250,7 @@ def bundles():
                                    [("Soul", 20000), ("RandomEquipment", 30)], order=1, window=OPEN_WINDOW)],
         "shopBeginner": [bundle(1127, 50, "Crystal", "Beginner Pack", "Pack du débutant", "BeginnerPack", [],
                                 [("Soul", 5000), ("CommonHpPotion", 3)], order=1)],
-        "shopEquipment": [bundle(1128, 300, "Crystal", "Gear Pack", "Pack d'équipement", "GearPack", [],
+        "shopEquipment": [bundle(1128, 2.99, "Cash", "Gear Pack", "Pack d'équipement", "GearPack", ["MAIN"],
                                  [("RandomEquipment", 31), ("Soul", 10000)], order=1)],
         "shopRune": [bundle(1129, 150, "Crystal", "Rune Bag", "Sac de runes", "RuneBag", [],
                             [("RandomRune", 1), ("RandomRune", 1)], order=1)],

@@ -917,6 +917,15 @@ DRAWERS = [
     (r"^icon_treasure_pet$", soul),
     (r"^icon_treasure_ancient$", amulet),
     (r"^icon_treasure_free_equipment$", medal),
+    (r"^icon_bundle_\d+$", lambda w, h, c: chest(w, h, c, "close")),
+    (r"^icon_crystal_\d+$", gem),
+    (r"^icon_soul_\d+$", soul),
+    (r"^icon_stamina$", bolt),
+    (r"^icon_boost_hppotion$", potion),
+    (r"^icon_boost_", ticket),
+    (r"^icon_unlock_all$", lambda w, h, c: lock(w, h, c, opened=True)),
+    (r"^icon_ore_rune$", rune),
+    (r"^icon_arena_key$", key),
 ]
 
 

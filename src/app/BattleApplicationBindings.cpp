@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/ads/LocalAds.h"
+#include "app/arena/ArenaDuelBindings.h"
 #include "app/context/AccountFeatureUnlocks.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/hub/GameNotices.h"
@@ -42,6 +43,7 @@
 #include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 #include "features/shop/VideoPointPurchaseGate.h"
@@ -205,6 +207,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindChallengeMapLockTypes(binder);
     features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
     features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+    features::BindCraftingRewardLookups(binder, sources.configManager);
     dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                        [] { return PlayState()->GetCharacterGenerateEquipmentLogic(); });
     features::BindGameEquipmentInventory(binder, sources.configManager);
@@ -213,6 +216,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
+    BindArenaDuel(binder, sources.configManager);
     features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);

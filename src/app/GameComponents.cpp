@@ -26,9 +26,13 @@
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
+#include "features/raidboss/ui/RaidFindPartyPopup.h"
+#include "features/raidboss/ui/RaidGlobalProgressViews.h"
 #include "features/raidboss/ui/RaidLeaderboardViews.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
+#include "features/raidboss/ui/RaidSeasonPopups.h"
+#include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/TowerApplication.h"
 #include "features/worldmap/WorldMapApplication.h"
@@ -67,6 +71,10 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);
     features::RegisterRaidWinComponents(registry);
+    features::RegisterRaidGlobalProgressComponents(registry);
+    features::RegisterRaidSeasonPopupComponents(registry);
+    features::RegisterRaidFindPartyComponents(registry, atlases);
+    features::RegisterRaidUserInfoComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

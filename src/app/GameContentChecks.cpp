@@ -13,6 +13,8 @@
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
+#include "features/crafting/ui/CraftingScreenContentCheck.h"
+#include "features/raidboss/ui/RaidScreenContentCheck.h"
 #include "features/crafting/ui/RuneScreenContentCheck.h"
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
 #include "features/raidboss/CloudSeedContentCheck.h"
@@ -53,7 +55,9 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     AddLevelUpContentChecks(checks, folder);
     features::AddSkillScreenContentChecks(checks, folder);
     features::AddArenaScreenContentChecks(checks, folder);
+    features::AddRaidScreenContentChecks(checks, folder);
     features::AddRuneScreenContentChecks(checks, folder);
+    features::AddCraftingScreenContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -19,6 +19,7 @@
 #include "battle/DungeonLoseReason.h"
 #include "battle/SeededDraws.h"
 #include "battle/signals/DungeonSpawnSignals.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/heroes/HeroConfig.h"
@@ -49,6 +50,7 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/arena/ArenaDuelMode.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
@@ -363,7 +365,9 @@ struct WorldMapNodeRun::Parts {
             std::string name = record->entry.Name();
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
             core::DLog::Log(fmt::format("{0} started; battle pointers: {1}", name, dungeon::InstalledBattlePointers(binder)));
-            if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
+            // A duel's replay plays its recorded inputs, the auto-play's among them.
+            const battle::ArenaModeParameter* duel = features::CurrentArenaMode(binder);
+            if (autoPlay && !(duel != nullptr && duel->IsReplay())) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
         binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
         binder.Get<dungeon::ShowDungeonWinEffectSignal>()->AddListener(

@@ -5,11 +5,16 @@
 
 namespace app {
 
-// The mastery and soul-link repairs of the login change nothing.
+// The login's mastery repair turns the older records' levels into
+// experience; its soul-link repair changes nothing.
 class StandInCompanions : public features::CompanionsPort {
 public:
-    void ValidateMasteryData(userdata::MainCharacterData&) override {}
+    explicit StandInCompanions(ConfigSource configs) : configs(std::move(configs)) {}
+    void ValidateMasteryData(userdata::MainCharacterData& hero) override;
     void UpdateSoulLinkStatus(userdata::MainCharacterData&) override {}
+
+private:
+    ConfigSource configs;
 };
 
 // Binds the companions' stand-ins: the battle's mastery screen and the

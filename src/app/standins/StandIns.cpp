@@ -2,7 +2,6 @@
 
 #include "app/standins/StandInAnalytics.h"
 #include "app/standins/StandInCompanions.h"
-#include "app/standins/StandInCrafting.h"
 #include "app/standins/StandInDailyChallenge.h"
 #include "app/standins/StandInEquipment.h"
 #include "app/standins/StandInFeatureUnlocks.h"
@@ -21,9 +20,8 @@ namespace app {
 
 // One line per owner not built yet; the owner's change deletes its line and
 // its stand-in's files. An owner whose stand-ins read another's ports comes
-// after it: the feature unlocks read the hero's progress, the crafting the
-// equipment's rolled rewards, the live events' node counters the quests'
-// counters, and the raid the feature unlocks.
+// after it: the feature unlocks read the hero's progress, the live events'
+// node counters the quests' counters, and the raid the feature unlocks.
 BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
     BoundStandIns bound;
     BindStandInTutorial(binder, bound, sources);
@@ -32,7 +30,6 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInHeroRoster(binder, bound, sources);
     BindStandInFeatureUnlocks(binder, bound, sources);
     BindStandInEquipment(binder, bound, sources);
-    BindStandInCrafting(binder, bound, sources);
     BindStandInCompanions(binder, bound, sources);
     BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);

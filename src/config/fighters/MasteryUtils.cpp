@@ -1,8 +1,10 @@
 #include "config/fighters/MasteryUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Errors.h"
+#include "userdata/MasteryDataRules.h"
 #include "helpers/EnumNames.h"
 
 namespace config {
@@ -67,6 +69,45 @@ const MasteryLevelUpInfo* MasteryUtils::GetMasteryLevelUpInfo(int32_t level, con
         if (step->level == level) return step;
     }
     return nullptr;
+}
+
+bool MasteryUtils::IsMaxLevel(int32_t level, const MasteryInfo& masteryInfo, const MasteryConfig& masteryConfig) {
+    return level >= GetMasteryMaxLevel(masteryInfo, masteryConfig);
+}
+
+int32_t MasteryUtils::GetTotalMasteryLevel(const userdata::MasteryData& masteryData,
+                                           const MasteryConfig& masteryConfig) {
+    int64_t total = 0;
+    for (const MasteryInfo* info : masteryConfig.GetMasteryInfos()) total += GetMasteryLevel(*info, masteryData, masteryConfig);
+    return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t MasteryUtils::ExpUpToLevel(int32_t level, const MasteryInfo& masteryInfo, const MasteryConfig& masteryConfig) {
+    int64_t exp = 0;
+    for (const auto* step : masteryConfig.GetMasteryLevelUpInfos(masteryInfo.id))
+        if (step->level <= level) exp += GetExpRequire(*step);
+    return static_cast<int32_t>(std::min<int64_t>(exp, std::numeric_limits<int32_t>::max()));
+}
+
+void MasteryUtils::ValidateMasteryData(userdata::MasteryData& masteryData, const MasteryConfig& masteryConfig) {
+    for (const MasteryInfo* info : masteryConfig.GetMasteryInfos()) {
+        userdata::MasteryLevelData& entry = userdata::GetMasteryLevelData(masteryData, info->id);
+        if (entry.level < 1) continue;
+        userdata::AddExp(entry, ExpUpToLevel(entry.level, *info, masteryConfig));
+        entry.level = 0;
+    }
+}
+
+void MasteryUtils::SetTotalMasteryLevel(int32_t totalLevel, userdata::MasteryData& masteryData,
+                                        const MasteryConfig& masteryConfig) {
+    const auto& infos = masteryConfig.GetMasteryInfos();
+    if (infos.empty()) return;
+    const int32_t each = totalLevel / static_cast<int32_t>(infos.size());
+    for (const MasteryInfo* info : infos) {
+        userdata::MasteryLevelData& entry = userdata::GetMasteryLevelData(masteryData, info->id);
+        userdata::ResetExp(entry);
+        userdata::AddExp(entry, ExpUpToLevel(each, *info, masteryConfig));
+    }
 }
 
 }  // namespace config

@@ -27,6 +27,22 @@ struct MasteryUtils {
     // The first step of that level, or null.
     static const MasteryLevelUpInfo* GetMasteryLevelUpInfo(int32_t level, const MasteryInfo& masteryInfo,
                                                            const MasteryConfig& masteryConfig);
+    // Whether the level is the mastery's highest (or beyond it).
+    static bool IsMaxLevel(int32_t level, const MasteryInfo& masteryInfo, const MasteryConfig& masteryConfig);
+    // The levels of every mastery of the table, enabled or not, added up.
+    static int32_t GetTotalMasteryLevel(const userdata::MasteryData& masteryData, const MasteryConfig& masteryConfig);
+    // Turns the levels of the older, level-based records into experience:
+    // an entry (made when missing) holding a level gains the needs of every
+    // step up to it and keeps level 0, so a second run changes nothing.
+    static void ValidateMasteryData(userdata::MasteryData& masteryData, const MasteryConfig& masteryConfig);
+    // Every mastery gets the experience of the same level, the total split
+    // evenly (rounded down); nothing without masteries.
+    static void SetTotalMasteryLevel(int32_t totalLevel, userdata::MasteryData& masteryData,
+                                     const MasteryConfig& masteryConfig);
+
+private:
+    // The needs of every step up to the level, saturating at 32 bits.
+    static int32_t ExpUpToLevel(int32_t level, const MasteryInfo& masteryInfo, const MasteryConfig& masteryConfig);
 };
 
 }  // namespace config

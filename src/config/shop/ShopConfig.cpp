@@ -192,8 +192,15 @@ const ShopPackProductInfo* ShopConfig::FindShopPackProductInfoBySku(std::string_
     return lookups::FindBySku(shopPack, sku);
 }
 
+std::array<const OrderedMap<BundlePackageProductInfo>*, 9> ShopConfig::BundleRowMaps() const {
+    return {&shopBundles, &shopLimitedTime, &shopBeginner, &shopEquipment, &shopRune,
+            &shopCostume, &shopPet,         &shopSubscription, &shopGrowth};
+}
+
 const BundlePackageProductInfo* ShopConfig::FindBundlePackageProductInfoBySku(std::string_view sku) const {
-    return lookups::FindBySku(shopBundles, sku);
+    for (const OrderedMap<BundlePackageProductInfo>* rows : BundleRowMaps())
+        if (const BundlePackageProductInfo* found = lookups::FindBySku(*rows, sku)) return found;
+    return nullptr;
 }
 
 BundlePackageCategoryInfo ShopConfig::GetBundlePackageCategoryInfo(std::string_view category) const {
@@ -254,6 +261,11 @@ std::vector<std::string> ShopConfig::ShowAllSkus() const {
     lookups::AppendSkus(lookups::AllRows(shopCrystal), skus);
     lookups::AppendSkus(lookups::AllRows(shopPack), skus);
     lookups::AppendSkus(lookups::AllRows(shopBundles), skus);
+    // The tabs' bundles sold for crystals have no store product.
+    for (const OrderedMap<BundlePackageProductInfo>* rows : BundleRowMaps())
+        if (rows != &shopBundles)
+            for (const BundlePackageProductInfo* row : lookups::AllRows(*rows))
+                if (!row->sku.empty()) skus.push_back(row->GetFinalSku());
     lookups::AppendSkus(lookups::AllRows(unlockAllCharactersPackage), skus);
     lookups::AppendSkus(lookups::AllRows(flashSaleOreRuneBundle), skus);
     return skus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -117,6 +118,8 @@ public:
     // The first row of that final SKU, enabled or not; null for none.
     const ShopCrystalProductInfo* FindShopCrystalProductInfoBySku(std::string_view sku) const;
     const ShopPackProductInfo* FindShopPackProductInfoBySku(std::string_view sku) const;
+    // The bundles of shopBundles first, then those of the shop's tabs: a
+    // bundle sold on a tab is bought like any other.
     const BundlePackageProductInfo* FindBundlePackageProductInfoBySku(std::string_view sku) const;
     // The category of that name, or a default one (show type OneProduct).
     BundlePackageCategoryInfo GetBundlePackageCategoryInfo(std::string_view category) const;
@@ -140,11 +143,15 @@ public:
     const FlashSaleOreRuneBundleProductInfo* GetFlashSaleOreRuneBundleProductInfo() const;
     // The category's id; 0 for an unknown name.
     int32_t GetCategoryId(std::string_view category) const;
-    // The final SKUs of every crystal, pack, bundle, unlock-all and ore-rune
-    // row, in that order and table order, enabled or not.
+    // The final SKUs of every crystal, pack, bundle (the tabs' store bundles
+    // after shopBundles), unlock-all and ore-rune row, in that order and
+    // table order, enabled or not.
     std::vector<std::string> ShowAllSkus() const;
 
 private:
+    // shopBundles, then the tabs' bundles.
+    std::array<const OrderedMap<BundlePackageProductInfo>*, 9> BundleRowMaps() const;
+
     std::vector<const BundlePackageProductInfo*> tabs_[8];
     std::vector<const ShopCrystalProductInfo*> crystals_;
     std::vector<const ShopSoulProductInfo*> souls_;

@@ -10,8 +10,9 @@ namespace dungeon {
 
 // What the arena's screens bind in every battle scene beside the scene's own
 // table: the mediator of the table's waiting arena health-bar row
-// (ArenaCharacterHealthBarView to ArenaCharacterHealthBarMediatior) and the
-// duel's versus popup (ShowArenaVersusPopupSignal to its command). The
+// (ArenaCharacterHealthBarView to ArenaCharacterHealthBarMediatior), the
+// duel's versus popup (ShowArenaVersusPopupSignal to its command), and the
+// duel's results: the live and replayed win and loss and their popups. The
 // battle scene calls it once its table is bound, when the application binds
 // one; the duel's opening removes the versus popup through it.
 class ArenaBattleScreens {

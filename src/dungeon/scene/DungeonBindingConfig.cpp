@@ -19,6 +19,7 @@
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
+#include "dungeon/modes/arena/PlayArenaWinEffectCmd.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/ports/RaidBattleSteps.h"
@@ -230,7 +231,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
         SignalToCommand<InitArenaInterfaceSignal, InitArenaInterfaceCmd>(),
-        SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
+        SignalToCommand<PlayArenaWinEffectSignal, PlayArenaWinEffectCmd>(),
         SignalToCommand<OnArenaStartBattleSignal, OnArenaStartBattleCmd>(),
         SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),
         SignalToCommand<OnLoseArenaSignal>("OnLoseArenaCmd"),

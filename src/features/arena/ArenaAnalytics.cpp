@@ -16,4 +16,13 @@ void ArenaAnalytics::SendCoreLoopClaimRewardPvp(const userdata::MainCharacterDat
         facade->SendCoreLoopClaimRewardPvp(services::DefaultCoreloopData::OfRunningGame(hero), seasonalCode);
 }
 
+void ArenaAnalytics::SendCoreLoopArenaRankup(const userdata::MainCharacterData& hero) {
+    if (const auto facade = metric ? metric() : nullptr)
+        facade->SendCoreLoopArenaRankup(services::DefaultCoreloopData::OfRunningGame(hero));
+}
+
+void ArenaAnalytics::SendCoreLoopMatchup(services::MetricName metricName, const std::string& winnerName, int32_t seasonalCode) {
+    if (const auto facade = metric ? metric() : nullptr) facade->SendCoreLoopMatchup(metricName, winnerName, seasonalCode);
+}
+
 }  // namespace features

@@ -21,6 +21,8 @@ public:
     void SendCoreLoopArena(const userdata::MainCharacterData& hero, services::MetricName metricName,
                            int32_t seasonalCode) override;
     void SendCoreLoopClaimRewardPvp(const userdata::MainCharacterData& hero, int32_t seasonalCode) override;
+    void SendCoreLoopArenaRankup(const userdata::MainCharacterData& hero) override;
+    void SendCoreLoopMatchup(services::MetricName metricName, const std::string& winnerName, int32_t seasonalCode) override;
 
 private:
     std::function<std::shared_ptr<services::Metric>()> metric;

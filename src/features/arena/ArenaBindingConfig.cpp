@@ -7,6 +7,7 @@
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"

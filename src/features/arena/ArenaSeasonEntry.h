@@ -40,6 +40,10 @@ public:
                                    int32_t seasonalCode) = 0;
     // "core_claim_pvpseason_reward".
     virtual void SendCoreLoopClaimRewardPvp(const userdata::MainCharacterData& hero, int32_t seasonalCode) = 0;
+    // A new highest rank reached in a duel.
+    virtual void SendCoreLoopArenaRankup(const userdata::MainCharacterData& hero) = 0;
+    // A duel between two heroes' kinds, with the winner's.
+    virtual void SendCoreLoopMatchup(services::MetricName metricName, const std::string& winnerName, int32_t seasonalCode) = 0;
 };
 
 // What the season entry, the join and the end-season claim work with. The

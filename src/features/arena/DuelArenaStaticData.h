@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "dungeon/signals/DungeonSignalParameters.h"
 #include "features/arena/api/ArenaCloudRecords.h"
 
 namespace dungeon {
@@ -39,6 +41,13 @@ public:
     void SetArenaRune(std::shared_ptr<const dungeon::SelectArenaRuneParameter> parameter) {
         selectArenaRuneParameter = std::move(parameter);
     }
+    // The player's hero as it entered the duel, for the duel's replay.
+    void SetEnteredHero(std::shared_ptr<const userdata::MainCharacterData> hero) { enteredHero = std::move(hero); }
+    const std::shared_ptr<const userdata::MainCharacterData>& GetEnteredHero() const { return enteredHero; }
+    // The recorded result of the replay about to play or playing; none for
+    // a live duel.
+    void SetReplayResult(std::optional<dungeon::ArenaResultData> result) { replayResult = std::move(result); }
+    const std::optional<dungeon::ArenaResultData>& GetReplayResult() const { return replayResult; }
     // Null until runes are chosen for the current opponent.
     const std::shared_ptr<const dungeon::SelectArenaRuneParameter>& GetRuneParameter() const {
         return selectArenaRuneParameter;
@@ -48,6 +57,8 @@ private:
     int32_t battleRandomSeed = 0;
     ArenaOpponentInfo opponentInfo;
     std::shared_ptr<const dungeon::SelectArenaRuneParameter> selectArenaRuneParameter;
+    std::optional<dungeon::ArenaResultData> replayResult;
+    std::shared_ptr<const userdata::MainCharacterData> enteredHero;
 };
 
 }  // namespace features

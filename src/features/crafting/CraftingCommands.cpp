@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "services/state/RandomSeedStore.h"
-#include "av/localization/LocalizationText.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/QuestMetricsPort.h"
@@ -58,7 +57,7 @@ void CraftItemCmd::Execute(CrafItemParameter parameter) {
     }
     const userdata::InventoryData* inventory = hero->GetInventoryData();
     if (inventory == nullptr || !utils->IsEnoughMaterials(item, *inventory)) {
-        services.ShowTooltip(av::LocalizationText::GetString("NOT_ENOUGH_CRAFTING_MATERIALS", true));
+        services.Tell("NOT_ENOUGH_CRAFTING_MATERIALS");
         return;
     }
     std::shared_ptr<const ItemCraftingLogic> logic = utils->GetCraftingLogic(item);
@@ -176,7 +175,7 @@ void SelectItemToSalvageCmd::Execute(SelectItemToSalvageParameter parameter) {
     if (!manager || !parameter.item) return;
     if (parameter.isAdd) {
         if (manager->IsFullSalvage()) {
-            services.ShowTooltip(av::LocalizationText::GetString("AWAKEN_REACH_MAX_MATERIAL", true));
+            services.Tell("AWAKEN_REACH_MAX_MATERIAL");
             return;
         }
         if (!manager->IsSelectedSalvage(*parameter.item)) manager->AddSalvageItem(parameter.item);
@@ -247,7 +246,7 @@ void SellMaterialCmd::Execute(userdata::CraftingMaterial material, int32_t quant
     const int32_t taken = std::min(quantity, material.quantity());
     if (taken < 1 ||
         !inventory->ConsumeMaterial(material.type, material.rarity, taken, userdata::ConsumeCraftingMaterialReason::Sell)) {
-        services.ShowTooltip(av::LocalizationText::GetString("CRAFTING_MATERIAL_NOT_FOUND", true));
+        services.Tell("CRAFTING_MATERIAL_NOT_FOUND");
         return;
     }
     const int32_t price = SaturatedInt32(utils->GetMaterialSellPrice(material.rarity, taken), "The material price");

@@ -6,7 +6,6 @@
 #include <exception>
 #include <utility>
 
-#include "av/localization/LocalizationText.h"
 #include "av/sound/UISfx.h"
 #include "config/economy/runes/RuneConfig.h"
 #include "config/economy/runes/RuneUtils.h"
@@ -86,10 +85,6 @@ RuneCommandServices::Subject RuneCommandServices::For(std::string_view request) 
     return subject;
 }
 
-void RuneCommandServices::Tell(const char* key) const {
-    equipment.ShowTooltip(av::LocalizationText::GetString(key, true));
-}
-
 void RuneCommandServices::BlockInput() const {
     if (const auto block = binder.TryGet<ui::ShowBlockInputPopupSignal>()) block->Dispatch();
 }
@@ -129,7 +124,7 @@ void CombineRuneCmd::Execute(RuneType type, RuneRarity rarity, int32_t requested
     if (amount < 1) return;
     const int32_t cost = config::RuneUtils::GetCombineRuneCost(type, rarity, amount, *table);
     if (hero->GetSoul() < cost) {
-        services.Tell("NOT_ENOUGH_SOUL");
+        services.equipment.Tell("NOT_ENOUGH_SOUL");
         return;
     }
     const RuneStackChange change =
@@ -184,7 +179,7 @@ void SellRuneCmd::Execute(userdata::Rune rune, int32_t quantity) {
     const int32_t amount = std::min(quantity, rune.count());
     const int32_t price = config::RuneUtils::GetRuneSellPrice(rune.type, rune.rarity, amount, *table);
     if (!inventory->RemoveRune(rune.type, rune.rarity, amount, userdata::ConsumeRuneReason::Sell)) {
-        services.Tell("RUNE_NOT_FOUND");
+        services.equipment.Tell("RUNE_NOT_FOUND");
         return;
     }
     if (services.equipment.effects) services.equipment.effects->PlaySfx(av::UISfx::SELL_RUNE);
@@ -212,7 +207,7 @@ void EquipRuneToSlotCmd::Execute(userdata::EquipmentCollectData piece, userdata:
     for (std::size_t i = 0; i < own->runeSlots.size() && slot < 0; ++i)
         if (own->runeSlots[i].IsEmpty()) slot = static_cast<int32_t>(i);
     if (slot < 0) {
-        services.Tell("EQUIPMENT_DOES_NOT_HAVE_EMPTY_SLOT");
+        services.equipment.Tell("EQUIPMENT_DOES_NOT_HAVE_EMPTY_SLOT");
         return;
     }
     inventory->EquipRuneSlotOfEquipment(*own, slot, rune.type, rune.rarity);
@@ -241,7 +236,7 @@ void UnEquipRuneCmd::Execute(userdata::EquipmentCollectData piece, int32_t slot)
     const int32_t price =
         config::RuneUtils::GetUnequipRunePrice(held->CurrentEquippedRuneType(), held->CurrentEquippedRuneRarity(), *table);
     if (hero->GetSoul() < price) {
-        services.Tell("NOT_ENOUGH_SOUL");
+        services.equipment.Tell("NOT_ENOUGH_SOUL");
         return;
     }
     // The stack must take the rune back before the souls go.

@@ -62,8 +62,6 @@ public:
     EquipmentCommandServices equipment;
     // The current hero, its inventory and the rune table, for the request.
     Subject For(std::string_view request) const;
-    // The tooltip with the key's text.
-    void Tell(const char* key) const;
     // Plays the effect of that index under the third popup camera at depth z
     // for kEffectSeconds (a missing effect waits all the same), then releases
     // the input and shows the made runes; `first` runs before the effect.

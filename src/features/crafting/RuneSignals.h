@@ -27,9 +27,24 @@ struct EquipRuneToSlotSignal : core::Signal<userdata::EquipmentCollectData, user
 // The piece and the index of the slot emptied.
 struct UnequipRuneSignal : core::Signal<userdata::EquipmentCollectData, int32_t> {};
 struct ReforgeEquipmentWithRuneSignal : core::Signal<userdata::EquipmentCollectData, userdata::Rune> {};
-// Their payloads come with the reforge screens.
-struct ShowReforgeResultConfirmPopupSignal : core::Signal<> {};
-struct ReforgeConfirmTakeNewEquipmentSignal : core::Signal<> {};
+
+// A reforge's result: the owned piece, the candidate (a copy held only
+// here until taken), the kind, and whether the player may keep the piece.
+struct ShowReforgeResultConfirmParameter {
+    userdata::EquipmentCollectData originalEquipment;
+    userdata::EquipmentCollectData reforgedEquipment;
+    config::ReforgeType reforgeType = config::ReforgeType::Undefined;
+    bool enableKeep = false;
+};
+struct ShowReforgeResultConfirmPopupSignal : core::Signal<ShowReforgeResultConfirmParameter> {};
+
+// The candidate taken in place of the owned piece.
+struct ReforgeConfirmTakeNewEquipmentParameter {
+    userdata::EquipmentCollectData originalEquipment;
+    userdata::EquipmentCollectData reforgedEquipment;
+    config::ReforgeType reforgeType = config::ReforgeType::Undefined;
+};
+struct ReforgeConfirmTakeNewEquipmentSignal : core::Signal<ReforgeConfirmTakeNewEquipmentParameter> {};
 
 struct OnSellRuneSuccessSignal : core::Signal<> {};
 struct OnCombineRuneSuccessSignal : core::Signal<> {};

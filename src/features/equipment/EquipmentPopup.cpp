@@ -60,6 +60,8 @@ std::string EquipmentInventoryTabView::GetTabName(InventoryType type) {
         case InventoryType::ACCESORIES: key = "EQUIPMENT_TAB_ACCESSORY"; break;
         case InventoryType::COSMETIC: key = "EQUIPMENT_TAB_COSMETIC"; break;
         case InventoryType::ANCIENT: key = "EQUIPMENT_TAB_ANCIENT"; break;
+        case InventoryType::RUNE: key = "RUNE_INVENTORY_TAB_REFORGE"; break;
+        case InventoryType::CRAFTING_MATERIAL: key = "CRAFTING_MATERIAL_INVENTORY_TAB"; break;
         case InventoryType::PET_ALL: key = "AWAKEN_TAB_PET_ALL"; break;
         case InventoryType::PET_LEGENDARY: key = "AWAKEN_TAB_PET_LEGENDARY"; break;
         case InventoryType::PET_RARE: key = "AWAKEN_TAB_PET_RARE"; break;

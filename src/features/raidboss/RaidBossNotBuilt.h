@@ -12,51 +12,9 @@
 // behaviour and mediators that do nothing. Each goes when its part is built.
 namespace features {
 
-class ShowRaidFindPartyPopupCmd final : public ui::NotBuiltCommand<ShowRaidFindPartyPopupCmd, ShowRaidFindPartyPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidFindPartyPopupCmd";
-};
-
-class ShowRaidSeasonalRewardPopupCmd final : public ui::NotBuiltCommand<ShowRaidSeasonalRewardPopupCmd, ShowRaidSeasonalRewardPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidSeasonalRewardPopupCmd";
-};
-
-class ShowRaidUserInfoCmd final : public ui::NotBuiltCommand<ShowRaidUserInfoCmd, ShowRaidUserInfoSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidUserInfoCmd";
-};
-
-class ShowRaidUserInfoPopupCmd final : public ui::NotBuiltCommand<ShowRaidUserInfoPopupCmd, ShowRaidUserInfoPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidUserInfoPopupCmd";
-};
-
-class ShowRaidStartNewSeasonPopupCmd final : public ui::NotBuiltCommand<ShowRaidStartNewSeasonPopupCmd, ShowRaidStartNewSeasonPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidStartNewSeasonPopupCmd";
-};
-
-class ShowRaidGlobalRewardPopupCmd final : public ui::NotBuiltCommand<ShowRaidGlobalRewardPopupCmd, ShowRaidGlobalRewardPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowRaidGlobalRewardPopupCmd";
-};
-
 class LoadTestRaidSceneCmd final : public ui::NotBuiltCommand<LoadTestRaidSceneCmd, LoadTestRaidSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestRaidSceneCmd";
-};
-
-class RaidUserInfoPopup final : public platform::inject::View {};
-class RaidUserInfoPopupMediator final : public ui::NotBuiltMediator<RaidUserInfoPopupMediator, RaidUserInfoPopup> {
-public:
-    static constexpr std::string_view kClassName = "RaidUserInfoPopupMediator";
-};
-
-class RaidGlobalProgressView final : public platform::inject::View {};
-class RaidGlobalProgressMediator final : public ui::NotBuiltMediator<RaidGlobalProgressMediator, RaidGlobalProgressView> {
-public:
-    static constexpr std::string_view kClassName = "RaidGlobalProgressMediator";
 };
 
 }  // namespace features

@@ -77,10 +77,12 @@ struct FindPartyParameter {
     bool isSingleMode = false;
 };
 
-// The companion found for the room.
+// The companion found for the room; in single mode the room is entered
+// alone instead.
 struct ShowRaidFindPartyPopupParameter {
     std::shared_ptr<const userdata::MainCharacterData> MainCharacterData;
     config::RaidBossConfig::Room Room;
+    bool isSingleMode = false;
 };
 
 // A player of a raid leaderboard whose raid profile is asked for, with the
@@ -124,7 +126,8 @@ struct FindRaidPartySignal : core::Signal<FindPartyParameter> {};
 struct ShowRaidFindPartyPopupSignal : core::Signal<ShowRaidFindPartyPopupParameter> {};
 // Their payloads come with the user-info screens.
 struct ShowRaidUserInfoSignal : core::Signal<ShowRaidUserInfoParameter> {};
-struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
+// Another player's hero with the record its leaderboard row showed.
+struct ShowRaidUserInfoPopupSignal : core::Signal<std::shared_ptr<const userdata::MainCharacterData>, userdata::RaidProgress> {};
 struct ShowRaidStartNewSeasonPopupSignal : core::Signal<ShowRaidStartNewSeasonParameter> {};
 struct ClaimRaidEndSeasonRewardSignal : core::Signal<userdata::RaidLeagueRankData> {};
 struct AddRewardFromClaimRaidEndSeasonSignal : core::Signal<AddRewardFromClaimRaidEndSeasonParameter> {};

@@ -77,6 +77,8 @@ public:
     // The localised "RAID_SEASON_{set}_NAME", a blank and the place's
     // Roman numeral.
     static std::string GetCurrentSeasonName(int32_t seasonCount);
+    // The name of the season before this one.
+    static std::string GetPreviousSeasonName(int32_t seasonCount) { return GetCurrentSeasonName(seasonCount - 1); }
     static std::string SeasonIconName(int32_t seasonCount);
     static std::string SeasonBgName(int32_t seasonCount);
     static void GetSeasonIcon(platform::ui::Sprite& sprite, int32_t seasonCount);

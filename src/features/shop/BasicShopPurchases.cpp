@@ -16,9 +16,12 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopResultSignals.h"
+#include "features/shop/ShopUtils.h"
 #include "features/shop/purchase/PaymentService.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/shop/ShopEvents.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/RewardReason.h"
@@ -140,13 +143,19 @@ void BuySpecialItemCmd::Execute(const config::ShopSpecialProductInfo* row) {
 
 BuyCrystalCmd::BuyCrystalCmd(const platform::inject::InjectionBinder& binder)
     : BuyCrystalCmd(core::Service::IsSet<PaymentService>() ? core::Service::Get<PaymentService>() : nullptr,
-                    PackageGrantServices::From(binder).currentHero) {}
+                    PackageGrantServices::From(binder).currentHero, binder.TryGet<services::Metric>()) {}
 
 void BuyCrystalCmd::Execute(const config::ShopCrystalProductInfo* row) {
     if (row == nullptr) return;
     const std::string sku = row->GetFinalSku();
-    if (userdata::MainCharacterData* hero = currentHero_ ? currentHero_() : nullptr)
-        hero->IncreaseViewItemCount(sku, config::Sku::PREFIX());
+    if (userdata::MainCharacterData* hero = currentHero_ ? currentHero_() : nullptr) {
+        const int32_t viewed = hero->IncreaseViewItemCount(sku, config::Sku::PREFIX());
+        if (metric_) {
+            const ShopAnalyticsPrice money = ShopUtils::GetPriceLocalize(sku, row->price);
+            metric_->SendShopCheckout(services::DefaultShopAndIapData::OfRunningGame(*hero), "crystal",
+                                      std::to_string(row->productId), sku, money.currencyCode, money.price, viewed);
+        }
+    }
     if (!payments_) {
         core::DLog::LogError("BuyCrystalCmd: there is no store to buy through");
         return;

@@ -20,6 +20,9 @@ struct ShopStaminaProductInfo;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+class Metric;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -91,19 +94,21 @@ private:
     ShopPurchaseServices services_;
 };
 
-// Counts the product's view on the current hero and starts its store
-// purchase; the purchase routing grants it. A store that cannot buy now is
-// logged.
+// Counts the product's view on the current hero, reports the checkout with
+// the store's price and starts the store purchase; the purchase routing
+// grants it. A store that cannot buy now is logged.
 class BuyCrystalCmd final : public platform::inject::Command<const config::ShopCrystalProductInfo*> {
 public:
-    BuyCrystalCmd(std::shared_ptr<PaymentService> payments, std::function<userdata::MainCharacterData*()> currentHero)
-        : payments_(std::move(payments)), currentHero_(std::move(currentHero)) {}
+    BuyCrystalCmd(std::shared_ptr<PaymentService> payments, std::function<userdata::MainCharacterData*()> currentHero,
+                  std::shared_ptr<services::Metric> metric)
+        : payments_(std::move(payments)), currentHero_(std::move(currentHero)), metric_(std::move(metric)) {}
     explicit BuyCrystalCmd(const platform::inject::InjectionBinder& binder);
     void Execute(const config::ShopCrystalProductInfo* row) override;
 
 private:
     std::shared_ptr<PaymentService> payments_;
     std::function<userdata::MainCharacterData*()> currentHero_;
+    std::shared_ptr<services::Metric> metric_;
 };
 
 }  // namespace features

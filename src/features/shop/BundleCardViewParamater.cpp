@@ -36,7 +36,7 @@ void BundleCardViewParamater::OnClick(platform::engine::SceneObject*) {
     }
     ui::OpenScreen<ShowBundlePackageOneProductPopupSignal>(
         services.signals,
-        ShowBundlePackageInfoParameter{&productInfo, category, kShownFromShopPackTab, [] {}, [] {}, shopTabType});
+        ShowBundlePackageInfoParameter{&productInfo, category, kShownFromShopPackTab, [] {}, [] {}, shopTabType, {}});
 }
 
 }  // namespace features

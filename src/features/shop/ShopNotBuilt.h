@@ -32,10 +32,6 @@ struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
 struct BuySubscriptionPackageSignal : core::Signal<> {};
 struct ClaimSubscriptionPackageRewardSignal : core::Signal<> {};
-// A bundle's buy button: the bundle.
-struct BuyBundlePackageSignal : core::Signal<const config::BundlePackageProductInfo*> {};
-// The message of a bundle purchase that failed.
-struct BuyBundlePackageFailureSignal : core::Signal<std::string> {};
 struct BuyFirstTopUpPackageSignal : core::Signal<> {};
 struct BuyPiggyBankSignal : core::Signal<> {};
 struct BuyDoubleExpPackageSignal : core::Signal<> {};
@@ -62,10 +58,6 @@ SHOP_NOT_BUILT_COMMAND(ShowSubscribePackagePopupCmd, ShowSubscribePackagePopupSi
 SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageCmd, BuySubscriptionPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageSuccessCmd, BuySubscriptionPackageSuccessSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimSubscriptionPackageRewardCmd, ClaimSubscriptionPackageRewardSignal);
-SHOP_NOT_BUILT_COMMAND(ShowBundlePackageOneProductPopupCmd, ShowBundlePackageOneProductPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyBundlePackageCmd, BuyBundlePackageSignal);
-SHOP_NOT_BUILT_COMMAND(BuyBundlePackageFailureCmd, BuyBundlePackageFailureSignal);
-SHOP_NOT_BUILT_COMMAND(BuyBundlePackageSuccessCmd, BuyBundlePackageSuccessSignal);
 SHOP_NOT_BUILT_COMMAND(ShowBundlePackageThreeProductPopupCmd, ShowBundlePackageAllProductPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFirstTimePurchasePopupCmd, dungeon::ShowFirstTimePurchasePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFirstTopUpPackageSuccessCmd, BuyFirstTopUpPackageSuccessSignal);
@@ -76,14 +68,11 @@ SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribe
 SHOP_NOT_BUILT_COMMAND(BuyPiggyBankCmd, BuyPiggyBankSignal);
 SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowAllRunePackageCmd, ui::ShowAllRunePackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllPetCmd, ui::ShowAllPetSignal);
 SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyDoubleExpPackageCmd, BuyDoubleExpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
 SHOP_NOT_BUILT_COMMAND(ShowAncientEquipmentPackagePopupCmd, ShowAncientEquipmentPackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllAncientPackageCmd, ui::ShowAllAncientPackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAllAccessoryPackageCmd, ui::ShowAllAccessoryPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFreeSubscriptionPackageCmd, BuyFreeSubscriptionPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharactersPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);
@@ -103,7 +92,6 @@ SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemS
 SHOP_NOT_BUILT_POPUP(ShopBlackFridaySalePopup, ShopBlackFridaySalePopupMediator);
 SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);
-SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPopup, BundlePackageOneProductPopupMediator);
 SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPlusPopup, BundlePackageOneProductPopupPlusMediator);
 SHOP_NOT_BUILT_POPUP(BundlePackagePopup, BundlePackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(FirstTimePurchasePopup, FirstTimePurchasePopupMediator);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,9 @@
 namespace platform::json {
 
 namespace {
+
+// Words of text are read with their first byte lowest.
+static_assert(std::endian::native == std::endian::little, "the text writer reads words little-endian");
 
 // Which bytes a string copies as they are, in the usual and the ASCII form:
 // printable ASCII but the quote and the backslash (and, in the usual form,
@@ -73,11 +77,13 @@ char32_t DecodeSequence(std::string_view text, std::size_t& i) {
     return codePoint;
 }
 
-// Whether any of the eight bytes of `word` may need more than a copy: a
-// control character, the quote, the backslash, a byte from 0x80 and, in the
-// ASCII form, DEL. It may answer true for a word that needs only copying
-// (its bytes then go one by one), never false for one that needs more.
-bool MayNeedEscaping(uint64_t word, bool ascii) {
+// The bytes of `word` (eight bytes of text, the first in the lowest byte)
+// that may need more than a copy, each as its high bit: a control character,
+// the quote, the backslash, a byte from 0x80 and, in the ASCII form, DEL.
+// Above the first such byte others may be marked that need only copying (a
+// borrow runs upwards), but the lowest mark is always a byte that needs more,
+// and a word with no mark needs only copying.
+uint64_t SpecialBytes(uint64_t word, bool ascii) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
@@ -85,7 +91,7 @@ bool MayNeedEscaping(uint64_t word, bool ascii) {
     special |= (word - kOnes * 0x20) & ~word & kHighBits;  // a byte below 0x20
     special |= hasZeroByte(word ^ (kOnes * '"')) | hasZeroByte(word ^ (kOnes * '\\'));
     if (ascii) special |= hasZeroByte(word ^ (kOnes * 0x7F));
-    return special != 0;
+    return special;
 }
 
 // The longest escape one input character becomes: a surrogate pair.
@@ -159,22 +165,28 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii) {
     *at++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
-        // Runs of plain bytes, the bulk of most texts, go eight at a time.
-        uint64_t word;
-        while (i + sizeof word <= text.size()) {
+        // Plain bytes, the bulk of most texts, go eight at a time up to the
+        // first that needs more: a word is copied whole (the room covers the
+        // rest of the text) and only its plain bytes are kept.
+        if (i + sizeof(uint64_t) <= text.size()) {
+            uint64_t word;
             std::memcpy(&word, text.data() + i, sizeof word);
-            if (MayNeedEscaping(word, ascii)) break;
             std::memcpy(at, &word, sizeof word);
-            at += sizeof word;
-            i += sizeof word;
-        }
-        if (i == text.size()) break;
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (plain[c]) {
-            *at++ = static_cast<char>(c);
-            ++i;
+            const uint64_t special = SpecialBytes(word, ascii);
+            if (special == 0) {
+                at += sizeof word;
+                i += sizeof word;
+                continue;
+            }
+            const auto plainBytes = static_cast<std::size_t>(std::countr_zero(special) / 8);
+            at += plainBytes;
+            i += plainBytes;
+        } else if (plain[static_cast<unsigned char>(text[i])]) {
+            *at++ = text[i++];
             continue;
         }
+        // The byte at i needs more than a copy.
+        const auto c = static_cast<unsigned char>(text[i]);
         sink.Commit(at);
         at = sink.Room(text.size() - i + kLongestEscape);
         if (c < 0x80) {

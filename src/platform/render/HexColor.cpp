@@ -1,5 +1,8 @@
 #include "platform/render/HexColor.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -17,6 +20,11 @@ std::optional<engine::Color> ParseHexColor(std::string_view text) {
         channels[i] = static_cast<float>(value) / 255.0f;
     }
     return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string HexColorText(const engine::Color& color) {
+    const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 }  // namespace platform::render

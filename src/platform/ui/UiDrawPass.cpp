@@ -39,6 +39,23 @@ void CollectDrawnWidgets(const engine::SceneObject& object, std::vector<Widget*>
     for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnWidgets(*object.GetChild(i), widgets);
 }
 
+void CollectActiveLabels(const engine::SceneObject& object, std::vector<Label*>& labels) {
+    if (!object.ActiveInHierarchy()) return;
+    object.AppendComponents(labels);
+    for (int i = 0; i < object.ChildCount(); ++i) CollectActiveLabels(*object.GetChild(i), labels);
+}
+
+// The layers some interface camera draws this frame, one bit each.
+uint32_t LayersDrawn(const engine::Scene& scene) {
+    uint32_t layers = 0;
+    for (const engine::Camera* view : scene.Cameras()) {
+        if (!view->IsActiveAndEnabled()) continue;
+        const auto* camera = view->Owner().GetComponent<UiCamera>();
+        if (camera != nullptr && camera->Enabled()) layers |= view->cullingMask;
+    }
+    return layers;
+}
+
 // The world rectangle on the device, y down, as the camera projects it.
 engine::Rect ProjectedRect(const engine::Camera& camera, const engine::Rect& world, const render::RenderDevice& device) {
     const engine::Vector3 low = camera.WorldToViewportPoint({world.x, world.y, 0.0f});
@@ -149,10 +166,16 @@ void UiDrawPass::Draw(const engine::Scene& scene, render::RenderDevice& device) 
 }
 
 void UiDrawPass::LayOut(const engine::Scene& scene) {
-    Collect(scene);
-    for (const UiCamera* camera : cameras_) {
-        OrderFor(*camera);
-        for (const Ordered& ordered : widgets_) FitIfShown(*ordered.widget);
+    // A label's fit depends on itself alone, so neither the cameras' nor the
+    // widgets' drawing order matters here, and only labels are looked at.
+    if (fonts_ == nullptr) return;
+    const uint32_t layers = LayersDrawn(scene);
+    if (layers == 0) return;
+    labels_.clear();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectActiveLabels(*scene.GetRoot(i), labels_);
+    for (Label* label : labels_) {
+        const int layer = label->Owner().Layer();
+        if (label->Enabled() && (layers >> layer & 1u) != 0 && label->FinalAlpha() > 0.0f) label->Fit(*fonts_);
     }
 }
 

@@ -18,6 +18,7 @@ class WorldDrawPass;
 
 namespace platform::ui {
 
+class Label;
 class UiCamera;
 class Widget;
 
@@ -43,8 +44,8 @@ public:
     // Inside a frame the caller began and ends.
     void Draw(const engine::Scene& scene, render::RenderDevice& device);
     // What a frame does besides drawing, for a frame nobody sees: the labels
-    // it would draw fit their text, in the order it would draw them, as the
-    // interface reads their sizes between frames.
+    // it would draw fit their text, as the interface reads their sizes
+    // between frames.
     void LayOut(const engine::Scene& scene);
 
 private:
@@ -72,6 +73,7 @@ private:
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;
+    std::vector<Label*> labels_;  // the labels on active objects, gathered by LayOut
 };
 
 // One frame of the world and the interface over it.

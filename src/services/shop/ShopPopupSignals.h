@@ -27,8 +27,9 @@ class ISubscribePackageLogic;
 inline constexpr const char* kShownFromShopPackTab = "Shop.PackTab";
 
 // The one-product package popup of a bundle: the product, the category it
-// is shown under, where it was opened from, the notice queue's two actions
-// and the shop tab to return to.
+// is shown under, where it was opened from, the notice queue's two actions,
+// the shop tab that opened it and the list its browse buttons page through
+// (empty: the list the product and the tab call for).
 struct ShowBundlePackageInfoParameter {
     const config::BundlePackageProductInfo* product = nullptr;
     std::string category;
@@ -36,6 +37,7 @@ struct ShowBundlePackageInfoParameter {
     std::function<void()> onContinueQueue;
     std::function<void()> onBreakQueue;
     dungeon::ShopTabType shopTabType = dungeon::ShopTabType::None;
+    std::vector<const config::BundlePackageProductInfo*> allPack;
 };
 struct ShowBundlePackageOneProductPopupSignal : core::Signal<ShowBundlePackageInfoParameter> {};
 

@@ -85,6 +85,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
@@ -103,7 +104,6 @@
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingCommands.h"
 #include "features/crafting/CraftingDataManager.h"
-#include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
@@ -112,11 +112,17 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/crafting/RuneCommands.h"
+#include "features/crafting/ReforgeCommands.h"
+#include "features/crafting/ui/ReforgeResultConfirmPopup.h"
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
+#include "features/crafting/ui/CraftingMaterialInfoPopups.h"
+#include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
@@ -200,7 +206,11 @@
 #include "features/raidboss/RaidRewardCommands.h"
 #include "features/raidboss/RaidSeasonEntryCommands.h"
 #include "features/raidboss/RaidBossSignals.h"
+#include "features/raidboss/ui/RaidFindPartyPopup.h"
+#include "features/raidboss/ui/RaidGlobalProgressViews.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
+#include "features/raidboss/ui/RaidSeasonPopups.h"
+#include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
@@ -1215,8 +1225,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowArenaRewardListPopupCmd>(),
         NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::CheckEnterDuelArenaCmd>(),
-        NameOf<features::EnterDuelArenaCmd>(),
         NameOf<features::ShowStartNewSeasonPopupCmd>(),
         NameOf<features::GetArenaLeaderBoardDataCmd>(),
         NameOf<features::UpdateSeasonEndTimeCmd>(),
@@ -1237,15 +1245,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::ShowRaidFindPartyPopupCmd>(),
-        NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
-        NameOf<features::ShowRaidUserInfoCmd>(),
-        NameOf<features::ShowRaidUserInfoPopupCmd>(),
-        NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
-        NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::RaidUserInfoPopupMediator>(),
-        NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
@@ -1257,18 +1257,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
-        NameOf<features::ShowCraftingMaterialManagerPopupCmd>(),
-        NameOf<features::ShowSellMaterialPopupCmd>(),
-        NameOf<features::ShowCraftingMaterialInfoPopupCmd>(),
-        NameOf<features::CraftingEquipmentInventoryMediator>(),
-        NameOf<features::CraftingPopupSalvageMediator>(),
-        NameOf<features::CraftingInventoryItemMediator>(),
-        NameOf<features::CraftingMaterialManagerPopupMediator>(),
-        NameOf<features::ReforgeEquipmentWithRuneCmd>(),
-        NameOf<features::ShowReforgeResultConfirmPopupCmd>(),
-        NameOf<features::ReforgeConfirmTakeNewEquipmentCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 60u);
+    EXPECT_EQ(notBuilt.size(), 50u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

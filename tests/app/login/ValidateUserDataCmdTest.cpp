@@ -29,6 +29,7 @@
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "features/companions/CompanionsPort.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 #include "features/tower/HeroTower.h"
@@ -117,6 +118,7 @@ public:
         binder.Bind<ui::LiveEventsPort>().ToValue(events);
         BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        features::BindCraftingRewardLookups(binder, sources.configManager);
         BindHeroRoster(binder, sources.currentHero, sources.configManager);
         features::BindGameEquipmentInventory(binder, sources.configManager);
         BindRaidApplication(binder, sources.configManager, sources.currentHero);

@@ -73,6 +73,7 @@
 #include "userdata/UserData.h"
 #include "userdata/records/CharacterSkillData.h"
 #include "userdata/records/InventoryData.h"
+#include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
 
@@ -213,6 +214,7 @@ public:
         binder.Bind<ui::ShopPort>().ToValue(shop);
         app::BindRewardsAndLevelUps(binder);
         features::BindCurrentHeroInventory(binder, sources.currentHero, sources.configManager);
+        features::BindCraftingRewardLookups(binder, sources.configManager);
         app::BindHeroRoster(binder, sources.currentHero, sources.configManager);
         dungeon::BindDungeonEquipmentDrops(binder, sources.configManager,
                                            [configs = configs] { return config::GenerateEquipmentLogic(*configs, 1); });

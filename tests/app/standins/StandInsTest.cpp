@@ -33,7 +33,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress", "dungeon::LoadCharacerSelectionScreenSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::RandomRewards"},
-        {"features::CraftingPort"},
         {"dungeon::ShowMasteryPopupSignal", "dungeon::SoulLinkDropRates", "features::CompanionsPort"},
         {"dungeon::AchievementLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
         {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},

@@ -61,6 +61,8 @@ TEST(ShopConfigTest, EnabledProductsAreListedByIdWhileSkuLookupsSeeEveryRow) {
                       "c": {"productId": 102, "sku": "crystal_102", "enable": false}},
       "shopPack": {"p": {"productId": 7, "sku": "pack_7", "type": "SubscriptionPackage", "enable": true}},
       "shopBundles": {"x": {"productId": 1101, "sku": "bundle_1101"}},
+      "shopEquipment": {"s": {"productId": 1128, "sku": "bundle_1128", "enable": true},
+                        "c": {"productId": 1129, "sku": "", "currency": "Crystal", "enable": true}},
       "unlockAllCharactersPackage": {"u": {"productId": 9201, "sku": "unlock_9201"}},
       "flashSaleOreRuneBundle": {"f": {"productId": 9301, "sku": "ore_9301"}, "g": {"productId": 9302, "sku": "ore_9302"}}
     })");
@@ -73,12 +75,14 @@ TEST(ShopConfigTest, EnabledProductsAreListedByIdWhileSkuLookupsSeeEveryRow) {
     EXPECT_EQ(table->FindShopCrystalProductInfoBySku(prefix + "CRYSTAL_102"), nullptr);
     EXPECT_EQ(table->FindShopPackProductInfoBySku(prefix + "pack_7")->productId, 7);
     EXPECT_EQ(table->FindBundlePackageProductInfoBySku(prefix + "bundle_1101")->productId, 1101);
+    EXPECT_EQ(table->FindBundlePackageProductInfoBySku(prefix + "bundle_1128")->productId, 1128) << "a tab's bundle";
     EXPECT_EQ(table->GetPackageProductInfo(PackageType::SubscriptionPackage)->productId, 7);
     EXPECT_EQ(table->GetPackageProductInfo(PackageType::LevelUpPackage), nullptr);
     EXPECT_EQ(table->GetFlashSaleOreRuneBundleProductInfo()->productId, 9301);
     EXPECT_EQ(table->ShowAllSkus(),
               (std::vector<std::string>{prefix + "crystal_103", prefix + "crystal_101", prefix + "crystal_102",
-                                        prefix + "pack_7", prefix + "bundle_1101", prefix + "unlock_9201",
+                                        prefix + "pack_7", prefix + "bundle_1101", prefix + "bundle_1128",
+                                        prefix + "unlock_9201",
                                         prefix + "ore_9301", prefix + "ore_9302"}));
 }
 

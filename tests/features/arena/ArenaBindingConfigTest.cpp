@@ -13,6 +13,7 @@
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ArenaSignals.h"
 #include "platform/inject/Context.h"
 #include "support/platform/inject/BindingCensus.h"

@@ -8,13 +8,16 @@
 
 #include "core/DLog.h"
 #include "features/crafting/CraftingCommands.h"
-#include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/CraftingSignalManager.h"
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftableItemFilterPopup.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
+#include "features/crafting/ui/CraftingMaterialInfoPopups.h"
+#include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
 #include "platform/inject/Context.h"
 #include "support/platform/inject/BindingCensus.h"
 

@@ -17,7 +17,12 @@
 #include "features/crafting/ui/CraftableItemListView.h"
 #include "features/crafting/ui/CraftingInfoContainerView.h"
 #include "features/crafting/ui/RuneSimpleInfoView.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/EquipmentView.h"
 #include "features/equipment/ShownPieces.h"
 #include "features/equipment/ui/SellAllEquipmentPopup.h"
 #include "helpers/TimeUtils.h"
@@ -378,6 +383,189 @@ TEST_F(CraftingPopupTest, BackClosesThePopup) {
     world.PressBack();
     world.Frames();
     EXPECT_FALSE(world.IsShown(kPopup));
+}
+
+// The salvage tab over the crafting inventory's weapons: picks by tap,
+// their cells, the powder they can yield and the salvage itself.
+class CraftingSalvageTest : public CraftingPopupTest {
+protected:
+    const std::string kSalvage = std::string(kPopup) + "/Salvage";
+    // The first cell of a row has the template's name, the others a number after it.
+    std::string Cell(int index) const {
+        return std::string(kPopup) + "/Inventory/Grid/Scroll/Content/Row0/BaseInventoryItem" +
+               (index == 0 ? "" : std::to_string(index));
+    }
+
+    int32_t NewWeapon(Rarity rarity) {
+        userdata::EquipmentConfigId identity;
+        identity.FakeData(config::EquipmentType::WEAPON, config::EquipmentTier::ONE, rarity, std::nullopt, {});
+        return world.Hero().GetInventoryData()->AddNewEquipment(identity).collectID;
+    }
+    features::CraftingPopupSalvageView& Salvage(CraftingPopup& popup) { return *popup.SalvageView(); }
+    // The rarity frames' pick cells shown, and whether each is drawn in full
+    // (its name shown).
+    std::vector<bool> PickCells(CraftingPopup& popup) {
+        std::vector<bool> full;
+        for (const auto* cell : Salvage(popup).EquipmentViews())
+            if (cell->Owner().ActiveSelf()) full.push_back(cell->picture->lb_name.Get()->ActiveSelf());
+        return full;
+    }
+    std::vector<Rarity> PossibleMaterials(CraftingPopup& popup) {
+        std::vector<Rarity> rarities;
+        for (const auto* cell : Salvage(popup).MaterialViews())
+            if (cell->Owner().ActiveSelf()) rarities.push_back(cell->Material().rarity);
+        return rarities;
+    }
+    bool Marked(int cell) {
+        return world.IsShown(Cell(cell) + "/Select");
+    }
+};
+
+TEST_F(CraftingSalvageTest, TapsPickPiecesShownAboveEachOtherWithThePowderTheyCanYield) {
+    NewWeapon(Rarity::RARE);
+    NewWeapon(Rarity::MAGIC);
+    NewWeapon(Rarity::COMMON);  // never offered for salvage
+    CraftingPopup& popup = Open(CraftingTabType::Salvage);
+    EXPECT_EQ(popup.CurInventoryTab(), config::InventoryType::WEAPON);
+    EXPECT_EQ(popup.Inventory()->collectdata.size(), 2u);
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "0/20");
+    EXPECT_TRUE(world.IsShown(kSalvage + "/Empty"));
+    EXPECT_TRUE(PickCells(popup).empty());
+    EXPECT_TRUE(PossibleMaterials(popup).empty());
+
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
+    world.Frames();
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "1/20");
+    EXPECT_FALSE(world.IsShown(kSalvage + "/Empty"));
+    EXPECT_EQ(PickCells(popup), std::vector<bool>{true});
+    EXPECT_TRUE(Marked(0));
+    EXPECT_FALSE(Marked(1));
+
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
+    world.Frames();
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "2/20");
+    EXPECT_EQ(PickCells(popup), (std::vector<bool>{false, true})) << "only the last pick in full";
+    EXPECT_TRUE(Marked(1));
+    // A rare piece yields magic or rare powder, a magic one common or magic:
+    // each rarity once, the highest first, with no quantity.
+    EXPECT_EQ(PossibleMaterials(popup), (std::vector<Rarity>{Rarity::RARE, Rarity::MAGIC, Rarity::COMMON}));
+    EXPECT_EQ(TextOf(Salvage(popup).MaterialViews()[0]->lb_quantity), "");
+
+    // A second tap unpicks; the earlier pick is the last again, in full.
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
+    world.Frames();
+    EXPECT_EQ(PickCells(popup), std::vector<bool>{true});
+    EXPECT_FALSE(Marked(1));
+    // A tap on the pick cell puts it back too.
+    ASSERT_TRUE(world.Driver().Tap(kSalvage + "/Picks/Pick0"));
+    world.Frames();
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "0/20");
+    EXPECT_FALSE(Marked(0));
+}
+
+TEST_F(CraftingSalvageTest, SalvageTurnsThePicksIntoPowderAndRedrawsTheScreen) {
+    const int32_t rare = NewWeapon(Rarity::RARE);
+    const int32_t magic = NewWeapon(Rarity::MAGIC);
+    CraftingPopup& popup = Open(CraftingTabType::Salvage);
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
+    world.Frames();
+    // A pick whose piece is gone drops out at the next redraw.
+    ASSERT_TRUE(world.Driver().Tap(Cell(1)));
+    world.Frames();
+    ASSERT_EQ(Manager()->GetSalvageItemCount(), 2u);
+    userdata::InventoryData& inventory = *world.Hero().GetInventoryData();
+    ASSERT_TRUE(inventory.RemoveEquipment(magic, world.Hero().GetItemLockData(),
+                                          *world.Hero().GetCharacterEquippedEquipmentData()));
+    Salvage(popup).UpdateData();
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "1/20");
+    EXPECT_EQ(Manager()->GetSalvageItemCount(), 1u);
+
+    std::vector<std::shared_ptr<app::AddRewardParameter>> grants;
+    world.Commands().Unbind<app::AddRewardFromItemInfoSignal>();
+    world.Get<app::AddRewardFromItemInfoSignal>().AddListener(
+        [&grants](const std::shared_ptr<app::AddRewardParameter>& grant) { grants.push_back(grant); });
+    ASSERT_TRUE(world.Driver().Tap(kSalvage + "/Salvage"));
+    world.Frames();
+    EXPECT_EQ(inventory.GetEquipmentCollectData(rare), nullptr);
+    // One rare piece yields 1 to 4 magic or rare powder.
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->rewardReason, userdata::RewardReason::SalvageItem);
+    int32_t powder = 0;
+    for (const auto& item : grants[0]->ItemInfos) powder += item->quantity;
+    EXPECT_GE(powder, 1);
+    EXPECT_LE(powder, 4);
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "0/20");
+    EXPECT_TRUE(popup.Inventory()->collectdata.empty()) << "the inventory lost the piece";
+    EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/Inventory/ShortCut/Box"));
+    // An empty pick list salvages nothing and keeps the screen as it is.
+    ASSERT_TRUE(world.Driver().Tap(kSalvage + "/Salvage"));
+    world.Frames();
+    EXPECT_EQ(TextOf(Salvage(popup).lbEquipmentCount), "0/20");
+}
+
+TEST_F(CraftingSalvageTest, TheInventoryTabsListTheirOwnKinds) {
+    NewWeapon(Rarity::MAGIC);
+    Stock(Rarity::RARE, 4);
+    world.Hero().GetInventoryData()->AddRune(userdata::RuneType::REFORGE_TIER, userdata::RuneRarity::MAGIC, 2,
+                                             userdata::RewardReason::GiftCode);
+    CraftingPopup& popup = Open(CraftingTabType::Salvage);
+    struct Case {
+        const char* tab;
+        config::InventoryType type;
+        std::size_t listed;
+        bool subTabs;
+    };
+    const Case cases[] = {
+        {"Tabs/Materials", config::InventoryType::CRAFTING_MATERIAL, 1, false},
+        {"Tabs/Ore", config::InventoryType::RUNE, 1, false},
+        {"EquipmentTabs/Armor", config::InventoryType::ARMOR, 0, true},
+        {"Tabs/Equipment", config::InventoryType::WEAPON, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        // Sub-tabs show only under the equipment tab.
+        const std::string path = std::string(kPopup) + "/Inventory/" + c.tab;
+        if (!world.IsShown(path)) {
+            ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Tabs/Equipment"));
+        }
+        world.Frames();
+        ASSERT_TRUE(world.Driver().Tap(path));
+        world.Frames();
+        EXPECT_EQ(popup.CurInventoryTab(), c.type);
+        EXPECT_EQ(popup.Inventory()->collectdata.size(), c.listed);
+        EXPECT_EQ(world.IsShown(std::string(kPopup) + "/Inventory/EquipmentTabs"), c.subTabs);
+    }
+}
+
+TEST_F(CraftingSalvageTest, ATapOnACellOpensWhatTheTabAndTheKindCallFor) {
+    NewWeapon(Rarity::MAGIC);
+    Stock(Rarity::RARE, 4);
+    int previews = 0;
+    std::vector<userdata::CraftingMaterial> infos;
+    world.Get<features::ShowEquipmentPreviewPopupSignal>().AddListener(
+        [&previews](const features::ShowEquipmentPreviewParameter&) { ++previews; });
+    world.Commands().Unbind<features::ShowEquipmentPreviewPopupSignal>();
+    world.Commands().Unbind<features::ShowCraftingMaterialInfoPopupSignal>();
+    world.Get<features::ShowCraftingMaterialInfoPopupSignal>().AddListener(
+        [&infos](userdata::CraftingMaterial material) { infos.push_back(material); });
+    Open(CraftingTabType::Salvage);
+    auto* cell = platform::ui::FindByPath(world.Scene(), Cell(0))->GetComponent<features::CraftingInventoryItemView>();
+    ASSERT_NE(cell, nullptr);
+    // On a craft tab a piece opens its preview and is not picked.
+    Manager()->SetTabType(CraftingTabType::CraftEquipment);
+    cell->ClickItem();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(Manager()->GetSalvageItemCount(), 0u);
+    Manager()->SetTabType(CraftingTabType::Salvage);
+    cell->ClickItem();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(Manager()->GetSalvageItemCount(), 1u);
+    // A material opens its information.
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Inventory/Tabs/Materials"));
+    world.Frames();
+    ASSERT_TRUE(world.Driver().Tap(Cell(0)));
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].rarity, Rarity::RARE);
 }
 
 }  // namespace GAME_FILE_LOCAL

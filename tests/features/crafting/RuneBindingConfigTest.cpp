@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/DLog.h"
-#include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneCommands.h"
+#include "features/crafting/ReforgeCommands.h"
+#include "features/crafting/ui/ReforgeResultConfirmPopup.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"

@@ -11,14 +11,12 @@
 #include <fmt/format.h>
 
 #include "config/shop/ShopVendorConfig.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopResultSignals.h"
-#include "platform/engine/Random.h"
-#include "platform/inject/InjectionBinder.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/Random.h"
 #include "platform/json/Json.h"
-#include "services/rewards/AddRewardParameter.h"
 #include "support/config/ManualClockScope.h"
+#include "support/features/HeardShopPurchases.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -137,27 +135,9 @@ TEST(ShopVendorOffer, RenewalsFollowTheCooldownGridOfTheLastAppearance) {
 class ShopVendorCommandsTest : public testing::Test {
 protected:
     ShopVendorCommandsTest() {
-        binder.Bind<features::CheckAndConsumeResourcesToPurchaseSignal>().ToSingleton();
-        binder.Bind<app::AddRewardFromItemInfoSignal>().ToSingleton();
-        binder.Bind<features::OnBuyShopVendorItemSuccessSignal>().ToSingleton();
-        binder.Bind<features::OnRefreshShopVendorSuccessSignal>().ToSingleton();
-        binder.Get<features::CheckAndConsumeResourcesToPurchaseSignal>()->AddListener(
-            [this](config::Currency currency, int32_t price, std::function<void()> onPaid, helpers::Reason reason) {
-                heard.push_back(fmt::format("pay {0} {1} as {2}", static_cast<int>(currency), price,
-                                            static_cast<int>(reason)));
-                if (paymentSucceeds) onPaid();
-            });
-        binder.Get<app::AddRewardFromItemInfoSignal>()->AddListener(
-            [this](const std::shared_ptr<app::AddRewardParameter>& p) {
-                for (const auto& item : p->ItemInfos)
-                    heard.push_back(fmt::format("grant {0} {1} from {2} as {3}{4}", static_cast<int>(item->type),
-                                                item->value, p->source, static_cast<int>(p->rewardReason),
-                                                p->showPopup ? " with the popup" : ""));
-            });
-        binder.Get<features::OnBuyShopVendorItemSuccessSignal>()->AddListener([this] { heard.push_back("told"); });
-        binder.Get<features::OnRefreshShopVendorSuccessSignal>()->AddListener([this] { heard.push_back("refreshed"); });
-        services.purchase = features::ShopPurchaseServices::From(binder);
-        services.purchase.save = [this] { heard.push_back("saved"); };
+        shop.HearAs<features::OnBuyShopVendorItemSuccessSignal>("told");
+        shop.HearAs<features::OnRefreshShopVendorSuccessSignal>("refreshed");
+        services.purchase = shop.purchase;
         services.rolls = RuneRolls();
         services.hero = [this] { return &hero; };
         services.vendor = [this] { return vendor; };
@@ -172,11 +152,9 @@ protected:
     }
 
     std::shared_ptr<config::ShopVendorConfig> vendor = VendorTable();
-    platform::inject::InjectionBinder binder;
+    test_support::HeardShopPurchases shop;
     userdata::MainCharacterData hero;
     features::ShopVendorServices services;
-    std::vector<std::string> heard;
-    bool paymentSucceeds = true;
 };
 
 TEST_F(ShopVendorCommandsTest, EachPaymentCountsAndTheItemIsHandedOverOnceThePriceIsMet) {
@@ -188,15 +166,15 @@ TEST_F(ShopVendorCommandsTest, EachPaymentCountsAndTheItemIsHandedOverOnceThePri
     features::BuyShopVendorItemCmd buy(services);
     // Priced 3 videos: two payments only count, the third hands it over.
     for (int32_t paid = 1; paid <= 2; ++paid) {
-        heard.clear();
+        shop.heard.clear();
         buy.Execute(101);
-        EXPECT_EQ(heard, then({"pay 3 1 as 2"})) << paid;
+        EXPECT_EQ(shop.heard, then({"pay 3 1 as 2"})) << paid;
         EXPECT_EQ(Item(101).invest, paid);
         EXPECT_FALSE(Item(101).soldOut);
     }
-    heard.clear();
+    shop.heard.clear();
     buy.Execute(101);
-    EXPECT_EQ(heard, then({"pay 3 1 as 2", "grant 2 30 from Shop.Vendor as 16 with the popup"}));
+    EXPECT_EQ(shop.heard, then({"pay 3 1 as 2", "grant 2 30 from Shop.Vendor as 16 with the popup"}));
     EXPECT_TRUE(Item(101).soldOut);
 
     struct Case {
@@ -210,23 +188,23 @@ TEST_F(ShopVendorCommandsTest, EachPaymentCountsAndTheItemIsHandedOverOnceThePri
         {999, {}},  // not on offer
     };
     for (const Case& c : cases) {
-        heard.clear();
+        shop.heard.clear();
         buy.Execute(c.product);
-        EXPECT_EQ(heard, c.heard) << c.product;
+        EXPECT_EQ(shop.heard, c.heard) << c.product;
     }
 }
 
 TEST_F(ShopVendorCommandsTest, ARefusedPaymentLeavesTheItemAsItWas) {
-    paymentSucceeds = false;
+    shop.paymentSucceeds = false;
     features::BuyShopVendorItemCmd(services).Execute(101);
-    EXPECT_EQ(heard, std::vector<std::string>{"pay 3 1 as 2"});
+    EXPECT_EQ(shop.heard, std::vector<std::string>{"pay 3 1 as 2"});
     EXPECT_EQ(Item(101).invest, 0);
 }
 
 TEST_F(ShopVendorCommandsTest, AnItemWhoseRowTheHerosBracketLacksCannotBeBought) {
     services.heroLevel = [](const userdata::MainCharacterData&) { return 1; };  // back in bracket 0
     features::BuyShopVendorItemCmd(services).Execute(103);
-    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(shop.heard.empty());
 }
 
 TEST_F(ShopVendorCommandsTest, AnEarlyRefreshDrawsFromNowAndCounts) {
@@ -234,7 +212,7 @@ TEST_F(ShopVendorCommandsTest, AnEarlyRefreshDrawsFromNowAndCounts) {
     userdata::ShopVendorData& data = hero.GetShopVendorData();
     data.ItemDatas.front().soldOut = true;
     features::RefreshShopVendorCmd(services).Execute();
-    EXPECT_EQ(heard, (std::vector<std::string>{"refreshed", "saved"}));
+    EXPECT_EQ(shop.heard, (std::vector<std::string>{"refreshed", "saved"}));
     EXPECT_EQ(data.lastTimeAppearInSeconds, helpers::TimeUtils::CurrentTimeInSecond());
     EXPECT_EQ(data.refreshCount, 1);
     EXPECT_EQ(data.ItemDatas.size(), 4u);

@@ -93,6 +93,30 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("\ufffd\ufffd")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Long plain runs are copied a word at a time: a character that needs more
+// is found wherever it falls in a word, and the bytes around it are kept.
+TEST(TextForm, EscapesAreFoundAtEveryPlaceInALongText) {
+    const std::string before = "abcdefghijklmnopqrstuvwx";
+    const std::string after = "0123456789ABCDEFGHIJ";
+    struct Special {
+        std::string text, plain, ascii;
+    };
+    const Special specials[] = {{"\"", R"(\")", R"(\")"},         {"\\", R"(\\)", R"(\\)"},
+                                {"\n", R"(\n)", R"(\n)"},         {"\x01", R"(\u0001)", R"(\u0001)"},
+                                {"\x7f", "\x7f", R"(\u007f)"},    {"\xc3\xa9", "\xc3\xa9", R"(\u00e9)"},
+                                {"\xff", "\xef\xbf\xbd", R"(\ufffd)"}};
+    for (const Special& special : specials) {
+        for (std::size_t place = 0; place <= before.size(); ++place) {
+            const std::string head = before.substr(0, place);
+            const std::string text = head + special.text + after + special.text;
+            EXPECT_EQ(Dump(Json(text)), '"' + head + special.plain + after + special.plain + '"')
+                << "at " << place << " of " << testing::PrintToString(text);
+            EXPECT_EQ(Dump(Json(text), true), '"' + head + special.ascii + after + special.ascii + '"')
+                << "at " << place << " of " << testing::PrintToString(text);
+        }
+    }
+}
+
 TEST(TextForm, WrittenStringsAlwaysParseBack) {
     for (const std::string& text : {std::string("plain"), std::string("\xff\xfe junk \xc3"), std::string("\xed\xa0\x80"),
                                    std::string("tab\tand\x01")}) {

@@ -1,5 +1,6 @@
 #include "app/hub/challengemap/ChallengeMapButtonRaidBoss.h"
 
+#include "app/login/CirrusAvailability.h"
 #include "core/Service.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
@@ -18,7 +19,10 @@ std::shared_ptr<features::RaidCurrentSeasonDataManager> Season() {
 
 }  // namespace
 
-void ChallengeMapButtonRaidBoss::ShowPopup() { OpenScreen<features::CheckShowRaidPopupSignal>(Screens().binder); }
+void ChallengeMapButtonRaidBoss::ShowPopup() {
+    // The raid's cloud data is set up before its entry check runs.
+    app::CirrusDataManager::Init([this] { OpenScreen<features::CheckShowRaidPopupSignal>(Screens().binder); });
+}
 
 bool ChallengeMapButtonRaidBoss::IsUnlock() { return IsFeatureUnlocked(FeatureName::Raid); }
 

@@ -25,6 +25,7 @@
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/economy/pets/RandomPetConfig.h"
 #include "config/economy/runes/RuneConfig.h"
+#include "config/economy/runes/RuneUtils.h"
 #include "config/economy/collection/SoulLinkConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/shop/ShopBundleCatalog.h"
@@ -341,6 +342,9 @@ void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
     ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) {
         kinds.insert(helpers::EnumParseUtils::ParseStrict<userdata::RuneType>(rune.runeType));
     });
+    // Every reforge kind is priced (a constant of 0 or below makes it free).
+    for (userdata::RuneType kind : RuneUtils::ForgeRuneTypes)
+        Expect(findings, EnumToString(kind) + " reforge", [&] { runes.GetRunePriceConstant(kind); });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {

@@ -112,6 +112,18 @@ userdata::EquipmentConfigId AbsCharacterGenerateEquipmentLogic::CraftingRegerate
     return piece;
 }
 
+userdata::EquipmentConfigId AbsCharacterGenerateEquipmentLogic::ReforgeGenerate(
+    ReforgeType reforgeType, const userdata::EquipmentConfigId& baseEquipmentConfigId,
+    platform::engine::Random& generator) {
+    if (!reforgeLogic) {
+        reforgeLogic = std::make_unique<ReforgeEquipmentDropLogic>(
+            GetEquipmentDropConfig(), equipmentDropConfig, Hero(),
+            Convert(FindDefinition(REFORGE_RANDOM_ID).GradeDropPercentages()));
+    }
+    auto piece = reforgeLogic->Reforge(reforgeType, baseEquipmentConfigId, generator);
+    return EquipmentTools::ValidateEquipmentStatsHasGenerated(piece);
+}
+
 std::optional<WeaponActiveSkillConfig> AbsCharacterGenerateEquipmentLogic::GetWeaponActiveSkillConfig(
     const userdata::EquipmentCollectData& equipmentCollectData) const {
     const auto& id = equipmentCollectData.GetEquipmentConfigId();

@@ -10,6 +10,7 @@
 #include "config/economy/drops/DropPercentageAdapters.h"
 #include "config/economy/drops/DropPercentages.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
+#include "config/economy/runes/ReforgeEquipmentDropLogic.h"
 
 namespace platform::engine {
 class Random;
@@ -81,6 +82,13 @@ public:
                                                  int32_t visualID, const std::string& visualCategory,
                                                  platform::engine::Random& generator);
 
+    // A reforged copy of the identity: the one aspect of the kind drawn again
+    // over this hero's tables (tiers by the grade list of REFORGE_RANDOM_ID),
+    // its bonus stats merged by type. The roll is built on first use.
+    userdata::EquipmentConfigId ReforgeGenerate(ReforgeType reforgeType,
+                                                const userdata::EquipmentConfigId& baseEquipmentConfigId,
+                                                platform::engine::Random& generator);
+
     std::shared_ptr<const config::EquipmentDropConfig> GetEquipmentDropConfig() const;
     // The weapon skill rates of the piece's type, tier and rarity for this
     // hero, or none.
@@ -110,6 +118,7 @@ private:
     std::shared_ptr<const config::EquipmentVisualConfig> equipmentVisualConfig;
     // The last roll built.
     std::unique_ptr<DefaultEquipmentDropLogic> edl;
+    std::unique_ptr<ReforgeEquipmentDropLogic> reforgeLogic;
 };
 
 // The generators of hero groups 1 to 5, over their own generation tables.

@@ -17,6 +17,7 @@
 #include "dungeon/mode/DungeonRows.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
@@ -25,12 +26,8 @@
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
-#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
-#include "dungeon/setup/InitBattleFieldSystemCmd.h"
 #include "dungeon/setup/InitBattleGizmoDrawCmd.h"
 #include "dungeon/setup/InitEffectPoolCommand.h"
-#include "dungeon/setup/InitEntityTemplateCmd.h"
-#include "dungeon/setup/InitEntityWorldCmd.h"
 #include "dungeon/setup/InitMonsterPoolCommand.h"
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
@@ -64,39 +61,33 @@ AdventureModeLogic::AdventureModeLogic(const config::Dungeon& dungeon, std::shar
 AdventureModeLogic::~AdventureModeLogic() = default;
 
 std::vector<std::string> AdventureModeLogic::SetUpSequence() {
-    return {"InitBattleEnvirnomentCmd",
-            "InitEntityWorldCmd",
-            "InitEntityTemplateCmd",
-            "InitBattleFieldSystemCmd",
-            "InitBattleGizmoDrawCmd",
-            "InitPlayerCorseSystemCmd",
-            "PreloadSkillPrefabCommand",
-            "InitMonsterPoolCommand",
-            "InitEffectPoolCommand",
-            "InitHUDPrefabConfigCmd",
-            "InitBattleInterfaceCmd",
-            "InitHUDPoolCmd",
-            "InitBoostItemCmd",
-            "InitBattleCameraCmd",
-            "SpawnMainCharacterCmd",
-            "InitPetButtonSkillCmd",
-            "CheckAndInitPlayerCorpseTombCmd",
-            "SetMainCameraTargetCmd",
-            "InitDungeonSystemCmd",
-            kBossPositionTrackingCommand,
-            kLastDeadMonsterPositionTrackingCommand,
-            "InitHellModeLogicCommand",
-            "InitDropItemSystemCmd",
-            "AdventureModeFinishSetupDungeonCmd"};
+    return SetUpStepNames({BattleWorldStepNames(),
+                           {"InitBattleGizmoDrawCmd",
+                            "InitPlayerCorseSystemCmd",
+                            "PreloadSkillPrefabCommand",
+                            "InitMonsterPoolCommand",
+                            "InitEffectPoolCommand",
+                            "InitHUDPrefabConfigCmd",
+                            "InitBattleInterfaceCmd",
+                            "InitHUDPoolCmd",
+                            "InitBoostItemCmd",
+                            "InitBattleCameraCmd",
+                            "SpawnMainCharacterCmd",
+                            "InitPetButtonSkillCmd",
+                            "CheckAndInitPlayerCorpseTombCmd",
+                            "SetMainCameraTargetCmd",
+                            "InitDungeonSystemCmd",
+                            kBossPositionTrackingCommand,
+                            kLastDeadMonsterPositionTrackingCommand,
+                            "InitHellModeLogicCommand",
+                            "InitDropItemSystemCmd",
+                            "AdventureModeFinishSetupDungeonCmd"}});
 }
 
 void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBinder&,
                                                   platform::inject::CommandBinder& commandBinder) {
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<InitEntityWorldCmd>()
-        .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    BindBattleWorldSteps(sequence)
         .To<InitBattleGizmoDrawCmd>()
         .To<InitPlayerCorseSystemCmd>()
         .To<PreloadSkillPrefabCommand>()

@@ -12,24 +12,15 @@
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaModeCompanions.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
 #include "dungeon/ports/AdventurePlayState.h"
 #include "dungeon/ports/ArenaDuelExitsPort.h"
-#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
-#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
-#include "dungeon/setup/InitBattleFieldSystemCmd.h"
-#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
-#include "dungeon/setup/InitEffectPoolCommand.h"
-#include "dungeon/setup/InitEntityTemplateCmd.h"
-#include "dungeon/setup/InitEntityWorldCmd.h"
-#include "dungeon/setup/InitMonsterPoolCommand.h"
-#include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
-#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/engine/Random.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -61,27 +52,12 @@ ArenaModeLogic::ArenaModeLogic(ArenaMode duel, ArenaDuelRules duelRules, ArenaMo
 ArenaModeLogic::~ArenaModeLogic() = default;
 
 std::vector<std::string> ArenaModeLogic::SetUpSequence() {
-    return {"InitBattleEnvirnomentCmd",
-            "InitEntityWorldCmd",
-            "InitEntityTemplateCmd",
-            "InitBattleFieldSystemCmd",
-            "InitBattleGizmoDrawCmd",
-            "PreloadSkillPrefabCommand",
-            "InitMonsterPoolCommand",
-            "InitEffectPoolCommand",
-            "InitHUDPrefabConfigCmd",
-            "InitBattleInterfaceCmd",
-            "InitHUDPoolCmd",
-            "InitBattleCameraCmd",
-            "SpawnArenaMainCharacterCmd",
-            "InitPetButtonSkillCmd",
-            "ArenaPreloadSkillPrefabCommand",
-            "SpawnArenaEnemyCmd",
-            "InitDungeonSystemCmd",
-            "ArenaEnemeyDeathListenerCmd",
-            "SetMainCameraTargetCmd",
-            "InitArenaReplayUICmd",
-            "ArenaModeFinishSetupDungeonCmd"};
+    return SetUpStepNames({BattleWorldStepNames(),
+                           PoolAndHudStepNames(),
+                           {"InitBattleCameraCmd", "SpawnArenaMainCharacterCmd", "InitPetButtonSkillCmd",
+                            "ArenaPreloadSkillPrefabCommand", "SpawnArenaEnemyCmd", "InitDungeonSystemCmd",
+                            "ArenaEnemeyDeathListenerCmd", "SetMainCameraTargetCmd", "InitArenaReplayUICmd",
+                            "ArenaModeFinishSetupDungeonCmd"}});
 }
 
 void ArenaModeLogic::OnStartLoadScene() {
@@ -97,18 +73,9 @@ void ArenaModeLogic::OnStartLoadScene() {
 
 void ArenaModeLogic::MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                        platform::inject::CommandBinder& commandBinder) {
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<InitEntityWorldCmd>()
-        .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
-        .To<InitBattleGizmoDrawCmd>()
-        .To<PreloadSkillPrefabCommand>()
-        .To<InitMonsterPoolCommand>()
-        .To<InitEffectPoolCommand>()
-        .To<InitHUDPrefabConfigCmd>()
-        .To<InitBattleInterfaceCmd>()
-        .To<InitHUDPoolCmd>()
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    BindBattleWorldSteps(sequence);
+    BindPoolAndHudSteps(sequence)
         .To<InitBattleCameraCmd>()
         .To<SpawnArenaMainCharacterCmd>()
         .To<InitPetButtonSkillCmd>()

@@ -12,23 +12,14 @@
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
 #include "dungeon/ports/RaidBattleSteps.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
-#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
-#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
-#include "dungeon/setup/InitBattleFieldSystemCmd.h"
-#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
-#include "dungeon/setup/InitEffectPoolCommand.h"
-#include "dungeon/setup/InitEntityTemplateCmd.h"
-#include "dungeon/setup/InitEntityWorldCmd.h"
-#include "dungeon/setup/InitMonsterPoolCommand.h"
-#include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
-#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -64,19 +55,10 @@ RaidBossModeLogic::RaidBossModeLogic(const config::RaidBossConfig::Room& room, R
 RaidBossModeLogic::~RaidBossModeLogic() = default;
 
 std::vector<std::string> RaidBossModeLogic::SetUpSequence() {
-    return {"InitBattleEnvirnomentCmd",
-            "InitEntityWorldCmd",
-            "InitEntityTemplateCmd",
-            "InitBattleFieldSystemCmd",
-            kInitRaidBattleSystemCmd,
-            "InitBattleGizmoDrawCmd",
-            "PreloadSkillPrefabCommand",
-            "InitMonsterPoolCommand",
-            "InitEffectPoolCommand",
-            "InitHUDPrefabConfigCmd",
-            "InitBattleInterfaceCmd",
-            "InitHUDPoolCmd",
-            "InitBoostItemCmd",
+    return SetUpStepNames({BattleWorldStepNames(),
+                           {kInitRaidBattleSystemCmd},
+                           PoolAndHudStepNames(),
+                           {"InitBoostItemCmd",
             kInitRaidBossInterfaceCmd,
             "InitBattleCameraCmd",
             kSpawnRaidMainCharacterCmd,
@@ -87,7 +69,7 @@ std::vector<std::string> RaidBossModeLogic::SetUpSequence() {
             kBossPositionTrackingCommand,
             kLastDeadMonsterPositionTrackingCommand,
             kInitTestBossHpInterfaceCmd,
-            "RaidBossModeFinishSetupDungeonCmd"};
+            "RaidBossModeFinishSetupDungeonCmd"}});
 }
 
 void RaidBossModeLogic::SetOnBossHasDataCallback(std::function<void()> callback) {
@@ -102,19 +84,12 @@ void RaidBossModeLogic::MapBindingContext(platform::inject::InjectionBinder& inj
     core::NotNullReference::Check(raidBossConfig.get(), "RaidBossConfig");
     const auto raidSteps = injectionBinder.TryGet<RaidBattleSteps>();
     auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
-    sequence.To<InitBattleEnvirnomentCmd>().To<InitEntityWorldCmd>().To<InitEntityTemplateCmd>().To<InitBattleFieldSystemCmd>();
+    BindBattleWorldSteps(sequence);
     if (raidSteps)
         raidSteps->AppendBattleSystemStep(sequence);
     else
         sequence.To<SetupPassThrough<kInitRaidBattleSystemCmd>>();
-    sequence.To<InitBattleGizmoDrawCmd>()
-        .To<PreloadSkillPrefabCommand>()
-        .To<InitMonsterPoolCommand>()
-        .To<InitEffectPoolCommand>()
-        .To<InitHUDPrefabConfigCmd>()
-        .To<InitBattleInterfaceCmd>()
-        .To<InitHUDPoolCmd>()
-        .To<InitBoostItemCmd>();
+    BindPoolAndHudSteps(sequence).To<InitBoostItemCmd>();
     if (raidSteps)
         raidSteps->AppendBossInterfaceStep(sequence);
     else

@@ -13,23 +13,14 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
-#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
-#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
-#include "dungeon/setup/InitBattleFieldSystemCmd.h"
-#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
-#include "dungeon/setup/InitEffectPoolCommand.h"
-#include "dungeon/setup/InitEntityTemplateCmd.h"
-#include "dungeon/setup/InitEntityWorldCmd.h"
-#include "dungeon/setup/InitMonsterPoolCommand.h"
-#include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
-#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -48,42 +39,18 @@ BloodyTowerModeLogic::BloodyTowerModeLogic(std::shared_ptr<const config::BloodyT
 BloodyTowerModeLogic::~BloodyTowerModeLogic() = default;
 
 std::vector<std::string> BloodyTowerModeLogic::SetUpSequence() {
-    return {"InitBattleEnvirnomentCmd",
-            "InitEntityWorldCmd",
-            "InitEntityTemplateCmd",
-            "InitBattleFieldSystemCmd",
-            "InitBattleGizmoDrawCmd",
-            "PreloadSkillPrefabCommand",
-            "InitMonsterPoolCommand",
-            "InitEffectPoolCommand",
-            "InitHUDPrefabConfigCmd",
-            "InitBattleInterfaceCmd",
-            "InitHUDPoolCmd",
-            "InitBoostItemCmd",
-            "InitBattleCameraCmd",
-            "SpawnMainCharacterCmd",
-            "InitPetButtonSkillCmd",
-            "SetMainCameraTargetCmd",
-            "InitDungeonSystemCmd",
-            kBossPositionTrackingCommand,
-            kLastDeadMonsterPositionTrackingCommand,
-            "BloodyTowerModeFinishSetupDungeonCmd"};
+    return SetUpStepNames({BattleWorldStepNames(),
+                           PoolAndHudStepNames(),
+                           {"InitBoostItemCmd", "InitBattleCameraCmd", "SpawnMainCharacterCmd", "InitPetButtonSkillCmd",
+                            "SetMainCameraTargetCmd", "InitDungeonSystemCmd", kBossPositionTrackingCommand,
+                            kLastDeadMonsterPositionTrackingCommand, "BloodyTowerModeFinishSetupDungeonCmd"}});
 }
 
 void BloodyTowerModeLogic::ProtectMapBindingContext(platform::inject::InjectionBinder&,
                                                     platform::inject::CommandBinder& commandBinder) {
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<InitEntityWorldCmd>()
-        .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
-        .To<InitBattleGizmoDrawCmd>()
-        .To<PreloadSkillPrefabCommand>()
-        .To<InitMonsterPoolCommand>()
-        .To<InitEffectPoolCommand>()
-        .To<InitHUDPrefabConfigCmd>()
-        .To<InitBattleInterfaceCmd>()
-        .To<InitHUDPoolCmd>()
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    BindBattleWorldSteps(sequence);
+    BindPoolAndHudSteps(sequence)
         .To<InitBoostItemCmd>()
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()

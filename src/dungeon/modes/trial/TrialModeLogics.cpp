@@ -16,6 +16,7 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
+#include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/trial/TrialBattleInterfaceLogics.h"
 #include "dungeon/modes/trial/TrialEndLogics.h"
 #include "dungeon/modes/trial/TrialFinishSetupDungeonCmds.h"
@@ -23,21 +24,11 @@
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/scene/DungeonService.h"
-#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
-#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
-#include "dungeon/setup/InitBattleFieldSystemCmd.h"
-#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
-#include "dungeon/setup/InitEffectPoolCommand.h"
-#include "dungeon/setup/InitEntityTemplateCmd.h"
-#include "dungeon/setup/InitEntityWorldCmd.h"
-#include "dungeon/setup/InitMonsterPoolCommand.h"
-#include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
-#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -48,26 +39,17 @@
 namespace dungeon {
 
 std::vector<std::string> TrialModeLogic::SetUpSequence(const std::string& finishCommand) {
-    return {"InitBattleEnvirnomentCmd", "InitEntityWorldCmd",       "InitEntityTemplateCmd", "InitBattleFieldSystemCmd",
-            "InitBattleGizmoDrawCmd",   "PreloadSkillPrefabCommand", "InitMonsterPoolCommand", "InitEffectPoolCommand",
-            "InitHUDPrefabConfigCmd",   "InitBattleInterfaceCmd",   "InitHUDPoolCmd",        "InitBattleCameraCmd",
-            "SpawnMainCharacterCmd",    "InitDungeonSystemCmd",     "SetMainCameraTargetCmd", finishCommand};
+    return SetUpStepNames({BattleWorldStepNames(),
+                           PoolAndHudStepNames(),
+                           {"InitBattleCameraCmd", "SpawnMainCharacterCmd", "InitDungeonSystemCmd", "SetMainCameraTargetCmd",
+                            finishCommand}});
 }
 
 template <class Finish>
 void TrialModeLogic::BindSetUpSequence(platform::inject::CommandBinder& commandBinder) {
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<InitEntityWorldCmd>()
-        .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
-        .To<InitBattleGizmoDrawCmd>()
-        .To<PreloadSkillPrefabCommand>()
-        .To<InitMonsterPoolCommand>()
-        .To<InitEffectPoolCommand>()
-        .To<InitHUDPrefabConfigCmd>()
-        .To<InitBattleInterfaceCmd>()
-        .To<InitHUDPoolCmd>()
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    BindBattleWorldSteps(sequence);
+    BindPoolAndHudSteps(sequence)
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()
         .To<InitDungeonSystemCmd>()

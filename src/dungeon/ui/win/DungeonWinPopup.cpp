@@ -96,26 +96,17 @@ void DungeonWinPopup::SetActiveButton(bool active) {
     if (services.battleModeLogic) services.battleModeLogic->GetDungeonInterfaceLogic().SetActiveButtonInWinPopup(active);
 }
 
-bool DungeonWinPopup::LoadMainScene(std::function<void()> then) {
-    if (services.checkAndLoadMainScene == nullptr) return false;
-    services.checkAndLoadMainScene->Dispatch(true, std::move(then), 1);
-    return true;
-}
-
 void DungeonWinPopup::BackLobby() {
     if (isClickBtnLobby) return;
     isClickBtnLobby = true;
-    ShowMainScenePopupSignal* hub = services.showMainScenePopup;
-    LoadMainScene([hub] {
-        if (hub) hub->Dispatch();
-    });
+    services.BackToHub();
 }
 
 void DungeonWinPopup::ClickBtnLobby() {
     if (isClickBtnLobby) return;
     ShowMainScenePopupSignal* hub = services.showMainScenePopup;
     core::RoutineRunner* routines = services.routines;
-    LoadMainScene([hub, routines] {
+    services.LoadMainSceneThen([hub, routines] {
         if (hub == nullptr) return;
         if (routines)
             routines->StartRoutine(RaiseNextFrame(hub), false);
@@ -125,27 +116,11 @@ void DungeonWinPopup::ClickBtnLobby() {
     isClickBtnLobby = true;
 }
 
-namespace {
+void DungeonWinPopup::OpenSkill() { services.OpenSkillTree(); }
 
-template <class S>
-std::function<void()> OpenThenDropLoadingScreen(S* screen, SceneLoader* loader) {
-    return [screen, loader] {
-        if (screen) screen->Dispatch();
-        if (loader) loader->ForceDestroyLoadingScreen();
-    };
-}
+void DungeonWinPopup::OpenInventory() { services.OpenEquipment(); }
 
-}  // namespace
-
-void DungeonWinPopup::OpenSkill() { LoadMainScene(OpenThenDropLoadingScreen(services.showSkillTreePopup, services.sceneLoader)); }
-
-void DungeonWinPopup::OpenInventory() {
-    LoadMainScene(OpenThenDropLoadingScreen(services.showEquipmentPopup, services.sceneLoader));
-}
-
-void DungeonWinPopup::OpenMastery() {
-    LoadMainScene(OpenThenDropLoadingScreen(services.showMasteryPopup, services.sceneLoader));
-}
+void DungeonWinPopup::OpenMastery() { services.OpenMastery(); }
 
 void DungeonWinPopup::AddBonusExpFromWatchVod(int32_t exp) {
     if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))

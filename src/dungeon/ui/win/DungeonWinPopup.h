@@ -68,9 +68,6 @@ private:
     void OnStarsDone();
     void RunNoticesThenTutorial();
     bool IsMasteryUnlocked() const;
-    // Loads the main scene and then runs the action; false when the game
-    // cannot leave the battle.
-    bool LoadMainScene(std::function<void()> then);
 
     bool isClickBtnLobby = false;
     std::shared_ptr<DungeonWinParameter> winParameter;

@@ -113,4 +113,47 @@ void WinScreenServices::AttachInterfaceEffect(int32_t effectPathIndex, platform:
     if (auto* particles = effect->GetComponent<platform::render::ParticleSystem>()) particles->Play();
 }
 
+namespace {
+
+// Opens a screen over the freshly loaded main scene, then lets the loading
+// screen go (the screen opened is what shows).
+template <class Signal>
+std::function<void()> OpenThenDropLoadingScreen(Signal* screen, SceneLoader* loader) {
+    return [screen, loader] {
+        if (screen) screen->Dispatch();
+        if (loader) loader->ForceDestroyLoadingScreen();
+    };
+}
+
+}  // namespace
+
+bool WinScreenServices::LoadMainSceneThen(std::function<void()> then) const {
+    if (checkAndLoadMainScene == nullptr) {
+        core::DLog::LogError("The result has no way back to the main scene");
+        return false;
+    }
+    if (playState != nullptr && playState->IsInLoadingScene()) return false;
+    checkAndLoadMainScene->Dispatch(true, std::move(then), 1);
+    return true;
+}
+
+bool WinScreenServices::BackToHub() const {
+    ShowMainScenePopupSignal* hub = showMainScenePopup;
+    return LoadMainSceneThen([hub] {
+        if (hub) hub->Dispatch();
+    });
+}
+
+bool WinScreenServices::OpenSkillTree() const {
+    return LoadMainSceneThen(OpenThenDropLoadingScreen(showSkillTreePopup, sceneLoader));
+}
+
+bool WinScreenServices::OpenEquipment() const {
+    return LoadMainSceneThen(OpenThenDropLoadingScreen(showEquipmentPopup, sceneLoader));
+}
+
+bool WinScreenServices::OpenMastery() const {
+    return LoadMainSceneThen(OpenThenDropLoadingScreen(showMasteryPopup, sceneLoader));
+}
+
 }  // namespace dungeon

@@ -91,6 +91,15 @@ struct WinScreenServices {
     // effect cannot be made.
     void AttachInterfaceEffect(int32_t effectPathIndex, platform::engine::SceneObject& parent,
                                int depthOffset) const;
+
+    // The ways out to the main scene: each loads it, then runs `then`, shows
+    // the hub or opens a screen over it. False, with nothing done, without a
+    // way back (logged) or while a scene is already loading.
+    bool LoadMainSceneThen(std::function<void()> then) const;
+    bool BackToHub() const;
+    bool OpenSkillTree() const;
+    bool OpenEquipment() const;
+    bool OpenMastery() const;
 };
 
 }  // namespace dungeon

@@ -4,6 +4,8 @@
 
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ArenaSignals.h"
+#include "features/arena/duel/ArenaDuelResults.h"
+#include "features/arena/ui/ShowArenaResultPopupCmds.h"
 #include "features/arena/ui/ShowArenaVersusPopupCmd.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
@@ -42,6 +44,12 @@ void ArenaBattleScreenBindings::MapBindings(platform::inject::InjectionBinder&, 
                                            platform::inject::MediationBinder& views) {
     views.Bind<ArenaCharacterHealthBarView, ArenaCharacterHealthBarMediatior>();
     commands.Bind<dungeon::ShowArenaVersusPopupSignal>().To<ShowArenaVersusPopupCmd>();
+    commands.Bind<dungeon::OnWinArenaSignal>().To<OnWinArenaCmd>();
+    commands.Bind<dungeon::OnLoseArenaSignal>().To<OnLoseArenaCmd>();
+    commands.Bind<dungeon::OnWinArenaInReplayModeSignal>().To<OnWinArenaInReplayModeCmd>();
+    commands.Bind<dungeon::OnLoseArenaInReplayModeSignal>().To<OnLoseArenaInReplayModeCmd>();
+    commands.Bind<dungeon::ShowDuelArenaWinPopupSignal>().To<ShowDuelArenaWinPopupCmd>();
+    commands.Bind<dungeon::ShowArenaLosePopupSignal>().To<ShowArenaLosePopupCmd>();
 }
 
 void ArenaBattleScreenBindings::DestroyVersusPopup(platform::inject::InjectionBinder& battle) {
@@ -49,8 +57,9 @@ void ArenaBattleScreenBindings::DestroyVersusPopup(platform::inject::InjectionBi
 }
 
 void BindArenaBattleScreens(platform::inject::InjectionBinder& application) {
+    // Every battle scene is a child context: it sees cross-context bindings only.
     if (!application.HasBinding<dungeon::ArenaBattleScreens>())
-        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>());
+        application.Bind<dungeon::ArenaBattleScreens>().ToValue(std::make_shared<ArenaBattleScreenBindings>()).CrossContext();
 }
 
 }  // namespace features

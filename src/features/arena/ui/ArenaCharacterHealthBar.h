@@ -46,8 +46,8 @@ public:
     void OnRegister() override;
 };
 
-// Binds the bar's mediator and the versus popup's command in each battle
-// scene.
+// Binds the bar's mediator, the versus popup's command and the duel's
+// result commands in each battle scene.
 class ArenaBattleScreenBindings final : public dungeon::ArenaBattleScreens {
 public:
     void MapBindings(platform::inject::InjectionBinder& battle, platform::inject::CommandBinder& commands,

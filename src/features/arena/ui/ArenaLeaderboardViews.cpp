@@ -13,6 +13,7 @@
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/arena/ui/ArenaTexts.h"
 #include "features/equipment/UserDataUtils.h"
 #include "features/worldmap/InstantiateView.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "ui/effects/UIFx.h"
-#include "ui/notices/NotBuilt.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -231,9 +231,9 @@ void ArenaLeaderboardContainer::ClickReplay(platform::engine::SceneObject&, cons
     if (RefuseWithoutUser(rowData)) return;
     RememberOffset();
     if (!rowData.ArenaReplayData) return;
-    // A replay plays in the duel's battle mode, which the duel brings.
-    core::DLog::Log(fmt::format("The replay against {0} waits for the duel's battle mode", rowData.userId));
-    ui::ShowComingSoon(services.binder);
+    const auto duels = services.binder ? services.binder->TryGet<ArenaDuelServices>() : nullptr;
+    if (!duels || !PlayArenaReplay(*duels, rowData))
+        core::DLog::LogError(fmt::format("The replay against {0} cannot be played", rowData.userId));
 }
 
 void ArenaPersonalInfoView::OnViewAwake() {

@@ -1,6 +1,5 @@
 #include "features/arena/ui/ShowArenaVersusPopupCmd.h"
 
-#include "core/DLog.h"
 #include "dungeon/scene/DungeonService.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -14,7 +13,6 @@ ShowArenaVersusPopupCmd::ShowArenaVersusPopupCmd(const platform::inject::Injecti
 std::string ShowArenaVersusPopupCmd::GetAssetPath() const { return ArenaVersusPopup::kTemplatePath; }
 
 void ShowArenaVersusPopupCmd::Execute() {
-    core::DLog::Log("DEBUG versus execute");
     GetInstance<ArenaVersusPopup>().Show();
 }
 

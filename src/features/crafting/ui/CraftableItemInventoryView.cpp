@@ -20,6 +20,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/HexColor.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "ui/items/CurrentHero.h"
@@ -31,16 +32,6 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
-
-namespace {
-
-// The colour as six hex digits, red first.
-std::string HexOf(const platform::engine::Color& color) {
-    const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-}  // namespace
 
 void CraftableItemInventoryItemView::OnViewAwake() {
     links.Resolve(Owner());
@@ -96,7 +87,7 @@ void CraftableItemInventoryItemView::UpdateData() {
         if (looks) Utils::GetEquipmentName(*looks, piece->configId, hero ? hero->groupId : 0, lbName);
     }
     if (auto* label = parts::ComponentOf<platform::ui::Label>(lbName)) {
-        label->text = "- [" + HexOf(label->color) + "]" + label->text + "[-]";
+        label->text = "- [" + platform::render::HexColorText(label->color) + "]" + label->text + "[-]";
         label->color = platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
     if (Owner().ActiveSelf()) CheckCrafting(*itemData);

@@ -13,7 +13,18 @@
 #include "features/crafting/ui/CraftItemSuccessPopup.h"
 #include "features/crafting/ui/CraftableItemInventoryView.h"
 #include "features/crafting/ui/CraftingInfoContainerView.h"
+#include "features/crafting/ui/CraftingInventoryView.h"
+#include "features/crafting/ui/CraftingMaterialInfoPopups.h"
+#include "features/crafting/ui/CraftingMaterialManagerPopup.h"
 #include "features/crafting/ui/CraftingPopupCraftView.h"
+#include "features/crafting/ui/CraftingPopupSalvageView.h"
+#include "features/crafting/ui/RuneInventoryRules.h"
+#include "features/equipment/CurrentHero.h"
+#include "features/equipment/EquipmentPopup.h"
+#include "features/equipment/iteminfo/ShortCutFindItem.h"
+#include "features/shop/ShopResultSignals.h"
+#include "ui/items/CurrentHero.h"
+#include "userdata/MainCharacterData.h"
 #include "features/equipment/BinderSignals.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -24,6 +35,7 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
+using config::InventoryType;
 using ui::CraftingTabType;
 
 std::string CraftingPopupTabView::GetTabName(CraftingTabType type) {
@@ -42,6 +54,12 @@ std::string CraftingPopupTabView::GetTabName(CraftingTabType type) {
 
 CraftingPopupCraftView* CraftingPopup::CraftView() const { return parts::ComponentOf<CraftingPopupCraftView>(craftView); }
 
+CraftingPopupSalvageView* CraftingPopup::SalvageView() const {
+    return parts::ComponentOf<CraftingPopupSalvageView>(salvageView);
+}
+
+CraftingInventoryView* CraftingPopup::Inventory() const { return parts::ComponentOf<CraftingInventoryView>(inventoryView); }
+
 void CraftingPopup::OnPopupAwake() {
     links.Resolve(Owner());
     for (std::size_t i = 0; i < tabViews.size() && i < std::size(kTabOrder); ++i) {
@@ -53,12 +71,22 @@ void CraftingPopup::OnPopupAwake() {
             tab->Init(kTabOrder[i], [this](CraftingTabType type) { ShowCraftingWithTab(type); });
         }
     }
-    if (const platform::inject::InjectionBinder* binder = ViewBinder(*this))
+    for (std::size_t i = 0; i < inventoryTabView.size() && i < std::size(kInventoryTabOrder); ++i)
+        if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(inventoryTabView[i]))
+            tab->Init(kInventoryTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
                                                            [this] { BackPopup(nullptr); },
                                                            av::LocalizationText::GetString(kTitleKey, true)));
+    if (auto* shortCut = parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem)) {
+        shortCut->SetSignals(binder);
+        if (CraftingInventoryView* grid = Inventory()) shortCut->Anchor(grid->inventoryRect);
+        shortCut->Hide();
+    }
     parts::OnClick(btn_close, [this] { Hide(); });
+    parts::OnClick(btn_showCraft, [this] { ShowCraft(); });
 }
 
 void CraftingPopup::Show(CraftingTabType tabType) {
@@ -70,6 +98,7 @@ void CraftingPopup::Show(CraftingTabType tabType) {
     }
     curTab = tabType;
     ChangeTabs();
+    ChangeInventoryTabs();
 }
 
 void CraftingPopup::ChangeTabs() {
@@ -77,22 +106,104 @@ void CraftingPopup::ChangeTabs() {
         if (auto* tab = parts::ComponentOf<CraftingPopupTabView>(handle)) tab->OnChangeTab(curTab);
 }
 
+void CraftingPopup::ChangeInventoryTabs() {
+    for (const auto& handle : inventoryTabView)
+        if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(handle)) tab->OnChangeTab(curInventoryTab);
+}
+
+void CraftingPopup::ShowSalvageArea(bool shown) {
+    if (CraftingPopupSalvageView* salvage = SalvageView()) {
+        if (shown)
+            salvage->Show();
+        else if (salvage->Owner().ActiveSelf())
+            salvage->Hide();
+    }
+    // The craft panel fills the screen; the inventory sits beside the
+    // salvage view.
+    parts::SetShown(inventoryArea, shown);
+}
+
 void CraftingPopup::ShowCraftingWithTab(CraftingTabType tabType) {
     if (tabType == CraftingTabType::Salvage) return;
     curTab = tabType;
     if (const auto manager = core::Service::Get<CraftingDataManager>()) manager->SetTabType(tabType);
+    curInventoryTab = InventoryType::WEAPON;
     if (CraftingPopupCraftView* panel = CraftView()) panel->Show(tabType, true);
-    parts::SetShown(salvageView, false);
+    ShowSalvageArea(false);
     ClaimInitRewards();
+    ChangeInventoryTabs();
 }
 
 void CraftingPopup::ShowSalvageWithTab(CraftingTabType tabType) {
     if (tabType != CraftingTabType::Salvage) return;
     curTab = CraftingTabType::Salvage;
     if (const auto manager = core::Service::Get<CraftingDataManager>()) manager->SetTabType(tabType);
+    curInventoryTab = InventoryType::WEAPON;
     if (CraftingPopupCraftView* panel = CraftView()) panel->Hide();
-    parts::SetShown(salvageView, true);
+    ShowSalvageArea(true);
     ClaimInitRewards();
+    ChangeInventoryTabs();
+}
+
+void CraftingPopup::ShowCraft() {
+    ShowCraftingWithTab(CraftingTabType::CraftEquipment);
+    ChangeTabs();
+    ChangeInventoryTabs();
+}
+
+void CraftingPopup::ShowInventoryWithTab(InventoryType tabType) {
+    curInventoryTab = tabType;
+    UpdateInventory();
+}
+
+void CraftingPopup::ShowInventoryEquipment() {
+    curInventoryTab = InventoryType::WEAPON;
+    UpdateInventory();
+    ChangeInventoryTabs();
+}
+
+void CraftingPopup::UpdateInventory() {
+    if (!Owner().ActiveInHierarchy()) return;
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
+    CraftingInventoryView* grid = Inventory();
+    using ShortCut = ui::ShortCutFindItem::FindItemType;
+    ShortCut findItem = ShortCut::WEAPON;
+    std::shared_ptr<const userdata::IGetCollectDataRule> rule;
+    std::shared_ptr<const userdata::CollectDataComparer> order;
+    switch (curInventoryTab) {
+        case InventoryType::WEAPON:
+        case InventoryType::ARMOR:
+        case InventoryType::ACCESORIES:
+        case InventoryType::ANCIENT:
+            parts::SetShown(tab_inventory, true);
+            if (userdata::MainCharacterData* hero = CurrentHero(RegisteredContext()))
+                rule = std::make_shared<GetCraftingEquipmentWithTypeRule>(curInventoryTab, hero->GetItemLockData(), *hero);
+            order = MakeEquipmentPowerComparer(RegisteredContext());
+            if (curInventoryTab == InventoryType::ARMOR) findItem = ShortCut::ARMOR;
+            break;
+        case InventoryType::RUNE:
+            parts::SetShown(tab_inventory, false);
+            rule = std::make_shared<GetRuneWithTypeRule>(RuneInventoryTabType::ORE);
+            order = std::make_shared<RuneComparer>();
+            findItem = ShortCut::RUNE;
+            break;
+        case InventoryType::CRAFTING_MATERIAL:
+            parts::SetShown(tab_inventory, false);
+            rule = std::make_shared<GetCraftingMaterialRule>();
+            order = std::make_shared<CraftingMaterialComparer>();
+            break;
+        default: break;
+    }
+    if (show && grid)
+        show->Dispatch(std::make_shared<dungeon::ShowInventoryParameter>(grid, curInventoryTab, std::move(rule),
+                                                                         std::move(order)));
+    auto* shortCut = parts::ComponentOf<ui::ShortCutFindItem>(shortCutFindItem);
+    if (shortCut == nullptr) return;
+    if (grid != nullptr && !grid->collectdata.empty())
+        shortCut->Hide();
+    else
+        shortCut->Show(findItem);
 }
 
 void CraftingPopup::ClaimInitRewards() {
@@ -103,18 +214,20 @@ void CraftingPopup::ClaimInitRewards() {
 
 void CraftingPopup::OnCraftItemSuccess() {
     if (CraftingPopupCraftView* panel = CraftView(); panel && curTab != CraftingTabType::Salvage) panel->UpdateData();
+    UpdateInventory();
 }
 
 void CraftingPopup::OnSalvageItemSuccess() {
-    // The salvage area redraws itself once it is built; the crafting
-    // materials it gives change what the recipes can afford.
-    if (CraftingPopupCraftView* panel = CraftView(); panel && curTab != CraftingTabType::Salvage) panel->UpdateData();
+    if (CraftingPopupSalvageView* salvage = SalvageView(); salvage && curTab == CraftingTabType::Salvage)
+        salvage->UpdateData();
+    UpdateInventory();
 }
 
 void CraftingPopupMediator::OnRegister() {
     CraftingPopup& popup = GetView();
     listeners.Listen(Binder().TryGet<OnCraftItemSuccessSignal>(), [&popup] { popup.OnCraftItemSuccess(); });
     listeners.Listen(Binder().TryGet<OnSalvageItemSuccessSignal>(), [&popup] { popup.OnSalvageItemSuccess(); });
+    listeners.Listen(Binder().TryGet<OnBuyTreasureSuccessSignal>(), [&popup] { popup.UpdateInventory(); });
 }
 
 void ShowCraftingPopupCmd::Execute(CraftingTabType tabType) {
@@ -134,8 +247,12 @@ void RegisterCraftingComponents(platform::engine::ComponentRegistry& registry) {
         auto& popup = o.AddComponent<CraftingPopup>();
         dungeon::LinkAll(popup.links, f,
                          {{"craftView", &popup.craftView}, {"salvageView", &popup.salvageView},
-                          {"resourcesContainer", &popup.resourcesContainer}, {"btn_close", &popup.btn_close}});
+                          {"inventoryView", &popup.inventoryView}, {"inventoryArea", &popup.inventoryArea},
+                          {"tab_inventory", &popup.tab_inventory}, {"resourcesContainer", &popup.resourcesContainer},
+                          {"shortCutFindItem", &popup.shortCutFindItem}, {"btn_showCraft", &popup.btn_showCraft},
+                          {"btn_close", &popup.btn_close}});
         dungeon::LinkList(popup.links, f, "tabViews", popup.tabViews);
+        dungeon::LinkList(popup.links, f, "inventoryTabView", popup.inventoryTabView);
     });
     registry.Register("CraftingPopupTabView", [](SceneObject& o, const ComponentFields& f) {
         CraftingPopupTabView::Link(o.AddComponent<CraftingPopupTabView>(), f);
@@ -147,6 +264,10 @@ void RegisterCraftingComponents(platform::engine::ComponentRegistry& registry) {
     RegisterCraftableEquipmentComponents(registry);
     RegisterCraftableItemListComponents(registry);
     RegisterCraftableItemFilterComponents(registry);
+    RegisterCraftingInventoryComponents(registry);
+    RegisterCraftingSalvageComponents(registry);
+    RegisterCraftingMaterialManagerComponents(registry);
+    RegisterCraftingMaterialInfoComponents(registry);
 }
 
 }  // namespace features

@@ -128,6 +128,11 @@ void CraftingMaterialView::Show(const userdata::CraftingMaterial& collectData, i
                                             helpers::Utils::NumberQuantityFormat(requiredQuantity)));
 }
 
+void CraftingMaterialView::ShowRandomQuanity(const userdata::CraftingMaterial& collectData) {
+    Show(collectData);
+    parts::SetText(lb_quantity, "");
+}
+
 void CraftingMaterialView::Hide() { Owner().SetActive(false); }
 
 void CraftingMaterialView::Tap() {

@@ -53,6 +53,8 @@ public:
 
     void Show(const userdata::CraftingMaterial& collectData);
     void Show(const userdata::CraftingMaterial& collectData, int32_t requiredQuantity);
+    // A possible yield: the stack's picture without a quantity.
+    void ShowRandomQuanity(const userdata::CraftingMaterial& collectData);
     void Hide();
     void Tap();
 

@@ -14,10 +14,14 @@
 #include "core/Service.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "features/crafting/ReforgeDeveloperComponents.h"
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/crafting/ui/EquipmentRuneSlotView.h"
 #include "features/crafting/ui/RuneInventoryView.h"
+#include "features/crafting/ui/ParticleRunAroundFx.h"
+#include "features/crafting/ui/ReforgeResultConfirmPopup.h"
+#include "features/crafting/ui/RuneManagerPopupEquipmentForge.h"
 #include "features/equipment/BinderSignals.h"
 #include "features/equipment/EquipmentView.h"
 #include "features/equipment/TemplateUnder.h"
@@ -220,6 +224,14 @@ void RuneManagerPopup::OnPopupAwake() {
         panel->ListenerOnClose([this] { BackPopup(nullptr); });
         panel->Hide();
     }
+    if (platform::engine::SceneObject* holder = equipmentForgeContainer.Get())
+        if (platform::engine::SceneObject* made =
+                MakeTemplateUnder(binder, RuneManagerPopupEquipmentForge::kTemplatePath, *holder))
+            forgeInfo = made->Handle();
+    if (RuneManagerPopupEquipmentForge* forge = ForgePanel()) {
+        forge->ListenerOnClose([this] { BackPopup(nullptr); });
+        forge->Hide();
+    }
     ShowForgePanel(false);
     if (ui::ShortCutFindItem* shortCut = ShortCut()) {
         shortCut->SetSignals(binder);
@@ -238,8 +250,20 @@ void RuneManagerPopup::MoveInfoTo(const platform::engine::ObjectHandle& anchor) 
     if (info != nullptr && parent != nullptr && info->Parent() != parent) info->SetParent(parent, false);
 }
 
-// The reforge panel of a piece; until it is built, its place says so.
-void RuneManagerPopup::ShowForgePanel(bool shown) { parts::SetShown(equipmentForgeContainer, shown); }
+RuneManagerPopupEquipmentForge* RuneManagerPopup::ForgePanel() const {
+    return parts::ComponentOf<RuneManagerPopupEquipmentForge>(forgeInfo);
+}
+
+// The reforge tab of the piece edited.
+void RuneManagerPopup::ShowForgePanel(bool shown) {
+    parts::SetShown(equipmentForgeContainer, shown);
+    RuneManagerPopupEquipmentForge* forge = ForgePanel();
+    if (forge == nullptr) return;
+    if (shown && equipmentCollectData)
+        forge->Show(*equipmentCollectData);
+    else
+        forge->Hide();
+}
 
 void RuneManagerPopup::Show(const userdata::Rune& rune) {
     Owner().SetActive(true);
@@ -353,9 +377,14 @@ void RuneManagerPopup::ShowEquipmentInfo(const userdata::EquipmentCollectData& p
 }
 
 void RuneManagerPopup::SelectRune(const userdata::Rune& rune) {
-    if (const auto runes = ChosenRunes()) runes->SelectRune(rune);
+    RuneManagerPopupEquipmentForge* forge = ForgePanel();
+    const bool reforging = IsOreTab(curMainTab) && forge != nullptr && equipmentCollectData;
+    // The reforge tab marks the rune it takes, and none it refuses.
+    if (reforging)
+        forge->SetRune(rune);
+    else if (const auto runes = ChosenRunes())
+        runes->SelectRune(rune);
     if (IsOreTab(curMainTab)) {
-        // The reforge panel takes the rune once it is built; the mark moves now.
         UpdateInventory();
         return;
     }
@@ -387,8 +416,7 @@ void RuneManagerPopup::CheckAndUpdateRuneInfo() {
     }
 }
 
-void RuneManagerPopup::RefreshPiecePanel() {
-    // The piece as the inventory holds it now: its slots changed.
+void RuneManagerPopup::RereadPiece() {
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::InventoryData* inventory = hero ? hero->GetInventoryData() : nullptr;
     if (equipmentCollectData && inventory != nullptr)
@@ -397,14 +425,24 @@ void RuneManagerPopup::RefreshPiecePanel() {
             if (const auto runes = ChosenRunes(); runes && runes->EquipmentCollectData)
                 runes->SelectEquipnment(*own);
         }
+}
+
+void RuneManagerPopup::RefreshPiecePanel() {
+    // The piece as the inventory holds it now: its slots changed.
+    RereadPiece();
     ShowInventoryWithMainTab(curMainTab);
     if (equipmentCollectData) ShowEquipmentInfo(*equipmentCollectData);
     if (RuneInfoView* info = Info()) info->Hide();
 }
 
-void RuneManagerPopup::OnReforgeSuccess() { UpdateInventory(); }
+// A reforge took a rune and counted on the piece; a take replaced it.
+void RuneManagerPopup::OnReforgeSuccess() {
+    RereadPiece();
+    UpdateInventory();
+    if (RuneManagerPopupEquipmentForge* forge = ForgePanel(); forge && equipmentCollectData) forge->Refresh(*equipmentCollectData);
+}
 
-void RuneManagerPopup::OnReforgeResultConfirmed() { RefreshPiecePanel(); }
+void RuneManagerPopup::OnReforgeResultConfirmed() { OnReforgeSuccess(); }
 
 void RuneManagerPopup::OnRegister() { ShowInventoryWithMainTab(curMainTab); }
 
@@ -437,6 +475,12 @@ template class ShowRuneManagerCmd<userdata::EquipmentCollectData>;
 void RegisterRuneManagerComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
+    RegisterReforgeTabComponents(registry);
+    RegisterReforgeResultComponents(registry);
+    RegisterParticleRunAroundFx(registry);
+#ifdef GAME_DEVELOPER_TOOLS
+    RegisterReforgeDeveloperComponents(registry);
+#endif
     registry.Register("RuneManagerPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<RuneManagerPopup>();
         dungeon::LinkAll(popup.links, f,

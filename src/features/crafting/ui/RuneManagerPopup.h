@@ -29,6 +29,7 @@ namespace features {
 
 class EquipmentCardInfo;
 class RuneInventoryView;
+class RuneManagerPopupEquipmentForge;
 
 // A tab of the rune manager, main (runes, ore) or sub (all, one per kind).
 class RuneInventoryTabView final : public ui::AbsTabView<RuneInventoryTabType> {
@@ -148,6 +149,7 @@ public:
     RuneInventoryTabView* TabView(RuneInventoryTabType type) const;
     RuneInfoView* Info() const;
     RuneManagerPopupEquipmentSelectInfo* PiecePanel() const;
+    RuneManagerPopupEquipmentForge* ForgePanel() const;
     ui::ShortCutFindItem* ShortCut() const;
 
 protected:
@@ -159,6 +161,8 @@ private:
     // closes (with the popup in rune mode) once the stack is gone.
     void CheckAndUpdateRuneInfo();
     void RefreshPiecePanel();
+    // The piece as the inventory holds it now.
+    void RereadPiece();
     void ShowForgePanel(bool shown);
     void MoveInfoTo(const platform::engine::ObjectHandle& anchor);
     void ShowTabsOn(const std::vector<platform::engine::ObjectHandle>& tabs, RuneInventoryTabType type);
@@ -167,7 +171,7 @@ private:
     RuneInventoryTabType curSubTab = RuneInventoryTabType::ALL_EQUIPPABLE_RUNE;
     ViewRuneInfoType viewType = ViewRuneInfoType::IN_INVENTORY;
     std::optional<userdata::EquipmentCollectData> equipmentCollectData;
-    platform::engine::ObjectHandle runeInfoView, pieceInfo;
+    platform::engine::ObjectHandle runeInfoView, pieceInfo, forgeInfo;
 };
 
 // Follows the rune commands' results, and the shop's treasure purchases.

@@ -38,14 +38,6 @@ using platform::ui::parts::SetText;
 using platform::ui::parts::ComponentOf;
 using platform::ui::parts::SetShown;
 
-template <class S>
-std::function<void()> OpenThenDropLoadingScreen(S* screen, dungeon::SceneLoader* loader) {
-    return [screen, loader] {
-        if (screen) screen->Dispatch();
-        if (loader) loader->ForceDestroyLoadingScreen();
-    };
-}
-
 }  // namespace
 
 void ChallengeWinPopup::Setup(const dungeon::WinScreenServices& given) {
@@ -105,35 +97,16 @@ void ChallengeWinPopup::SetActiveButton(bool active) {
     if (services.battleModeLogic) services.battleModeLogic->GetDungeonInterfaceLogic().SetActiveButtonInWinPopup(active);
 }
 
-bool ChallengeWinPopup::LoadMainScene(std::function<void()> then) {
-    if (services.checkAndLoadMainScene == nullptr) {
-        core::DLog::LogError("The result has no way back to the main scene");
-        return false;
-    }
-    if (services.playState != nullptr && services.playState->IsInLoadingScene()) return false;
-    services.checkAndLoadMainScene->Dispatch(true, std::move(then), 1);
-    return true;
-}
-
 void ChallengeWinPopup::BackLobby() {
     if (isClickBtnLobby) return;
-    dungeon::ShowMainScenePopupSignal* hub = services.showMainScenePopup;
-    isClickBtnLobby = LoadMainScene([hub] {
-        if (hub) hub->Dispatch();
-    });
+    isClickBtnLobby = services.BackToHub();
 }
 
-void ChallengeWinPopup::OpenSkill() {
-    LoadMainScene(OpenThenDropLoadingScreen(services.showSkillTreePopup, services.sceneLoader));
-}
+void ChallengeWinPopup::OpenSkill() { services.OpenSkillTree(); }
 
-void ChallengeWinPopup::OpenInventory() {
-    LoadMainScene(OpenThenDropLoadingScreen(services.showEquipmentPopup, services.sceneLoader));
-}
+void ChallengeWinPopup::OpenInventory() { services.OpenEquipment(); }
 
-void ChallengeWinPopup::OpenMastery() {
-    LoadMainScene(OpenThenDropLoadingScreen(services.showMasteryPopup, services.sceneLoader));
-}
+void ChallengeWinPopup::OpenMastery() { services.OpenMastery(); }
 
 void ChallengeWinWithDemonInvasionPopup::UpdateRewardDemonInvasion(
     const dungeon::ChallengeEndParametersWithDemonInvasion& invasion) {

@@ -62,9 +62,6 @@ protected:
     dungeon::WinScreenServices services;
 
 private:
-    // Loads the main scene with the action; false when nothing takes the
-    // load (no signal, or a scene load already going on).
-    bool LoadMainScene(std::function<void()> then);
     bool setUp = false;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
@@ -64,6 +65,8 @@ IItemLogic* EquipmentCommandServices::LogicOf(const IItem& item) const {
 void EquipmentCommandServices::ShowTooltip(std::string text) const {
     if (showTooltip) showTooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(text)});
 }
+
+void EquipmentCommandServices::Tell(const char* key) const { ShowTooltip(av::LocalizationText::GetString(key, true)); }
 
 void EquipmentCommandServices::FireTutorial(dungeon::TutorialKey key) const {
     if (tutorial) tutorial->Dispatch(key);

@@ -85,6 +85,8 @@ struct EquipmentCommandServices {
     // The logic of the item's kind; null, logged, for a kind without one.
     IItemLogic* LogicOf(const IItem& item) const;
     void ShowTooltip(std::string text) const;
+    // The tooltip with the localised text of the key.
+    void Tell(const char* key) const;
     void FireTutorial(dungeon::TutorialKey key) const;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ScrollView.h"

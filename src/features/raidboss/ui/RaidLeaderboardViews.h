@@ -12,6 +12,9 @@ namespace platform::engine {
 class ComponentRegistry;
 class SceneObject;
 }  // namespace platform::engine
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace features {
 

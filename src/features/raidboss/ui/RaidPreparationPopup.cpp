@@ -16,6 +16,7 @@
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
+#include "features/raidboss/ui/RaidGlobalProgressViews.h"
 #include "features/raidboss/ui/RaidLeaderboardViews.h"
 #include "features/raidboss/ui/RaidPreparationViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
@@ -143,6 +144,7 @@ void RaidPreparationPopup::OnChangeTab(RaidDifficulty tabType) {
     OnChangeDifficulty(RaidTypeExtends::ConvertToScenarioDifficulty(tabType));
     if (auto* info = parts::ComponentOf<RaidPersonalInfoView>(PersonalInfoView)) info->Show(curDifficulty);
     if (auto* season = parts::ComponentOf<RaidSeasonTimeLeftView>(SeasonTimeLeftView)) season->Show(curDifficulty);
+    if (auto* global = parts::ComponentOf<RaidGlobalProgressView>(GlobalProgressView)) global->Show(curDifficulty);
     Dispatch<LoadSeasonalRewardsStatusSignal>(LoadSeasonalRewardsStatusParameter{{curDifficulty}, nullptr});
 }
 

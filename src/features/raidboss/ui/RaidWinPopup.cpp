@@ -38,14 +38,6 @@ namespace {
 
 namespace parts = platform::ui::parts;
 
-template <class S>
-std::function<void()> OpenThenDropLoadingScreen(S* screen, dungeon::SceneLoader* loader) {
-    return [screen, loader] {
-        if (screen) screen->Dispatch();
-        if (loader) loader->ForceDestroyLoadingScreen();
-    };
-}
-
 }  // namespace
 
 void RaidWinRankView::Init(const dungeon::WinScreenServices& services, int32_t lines) {
@@ -133,29 +125,16 @@ void RaidWinPopup::SetActiveButton(bool active) {
     if (services.battleModeLogic) services.battleModeLogic->GetDungeonInterfaceLogic().SetActiveButtonInWinPopup(active);
 }
 
-bool RaidWinPopup::LoadMainScene(std::function<void()> then) {
-    if (services.checkAndLoadMainScene == nullptr) {
-        core::DLog::LogError("The raid's win popup has no way back to the main scene");
-        return false;
-    }
-    if (services.playState != nullptr && services.playState->IsInLoadingScene()) return false;
-    services.checkAndLoadMainScene->Dispatch(true, std::move(then), 1);
-    return true;
-}
-
 void RaidWinPopup::BackLobby() {
     if (isClickBtnLobby) return;
-    dungeon::ShowMainScenePopupSignal* hub = services.showMainScenePopup;
-    isClickBtnLobby = LoadMainScene([hub] {
-        if (hub) hub->Dispatch();
-    });
+    isClickBtnLobby = services.BackToHub();
 }
 
-void RaidWinPopup::OpenSkill() { LoadMainScene(OpenThenDropLoadingScreen(services.showSkillTreePopup, services.sceneLoader)); }
+void RaidWinPopup::OpenSkill() { services.OpenSkillTree(); }
 
-void RaidWinPopup::OpenInventory() { LoadMainScene(OpenThenDropLoadingScreen(services.showEquipmentPopup, services.sceneLoader)); }
+void RaidWinPopup::OpenInventory() { services.OpenEquipment(); }
 
-void RaidWinPopup::OpenMastery() { LoadMainScene(OpenThenDropLoadingScreen(services.showMasteryPopup, services.sceneLoader)); }
+void RaidWinPopup::OpenMastery() { services.OpenMastery(); }
 
 void RaidWinButtonContainer::Setup(const platform::inject::InjectionBinder& given) {
     binder = &given;

@@ -77,9 +77,6 @@ public:
 
 private:
     void OnPopupAwake() override { links.Resolve(Owner()); }
-    // Loads the main scene with the action; false when nothing takes the
-    // load (no signal, or a scene load already going on).
-    bool LoadMainScene(std::function<void()> then);
 
     dungeon::WinScreenServices services;
     const platform::inject::InjectionBinder* battle = nullptr;

@@ -27,8 +27,11 @@
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/purchase/PaymentService.h"
+#include "features/shop/purchase/PurchaseAnalytics.h"
 #include "features/shop/purchase/PurchaseFamily.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/state/PlayState.h"
 #include "services/liveevents/EventSignals.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "ui/prompts/PromptSignals.h"
@@ -36,6 +39,7 @@
 #include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
+#include "userdata/cloud/FacebookSocial.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace features {
@@ -75,8 +79,8 @@ void DispatchRow(const std::shared_ptr<Signal>& signal, const PurchaseMatch& mat
 
 }  // namespace
 
-// The bundle, first top-up, level-up, subscription and seasonal-sale grants
-// are not built yet (their success commands only say so): their signals stay
+// The first top-up, level-up, subscription and seasonal-sale grants are
+// not built yet (their success commands only say so): their signals stay
 // unset here, so those purchases stay pending with the store, delivered
 // again at each start, instead of being confirmed with nothing granted.
 OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::InjectionBinder& binder)
@@ -91,7 +95,7 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .unlockDemonPassSuccess = binder.TryGet<UnlockDemonPassSuccessSignal>(),
           .buyUnlockAllCharactersPackageSuccess = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>(),
           .buyFlashSaleOreRuneBundleSuccess = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(),
-          .buyBundlePackageSuccess = nullptr,
+          .buyBundlePackageSuccess = binder.TryGet<BuyBundlePackageSuccessSignal>(),
           .buyFirstTopUpPackageSuccess = nullptr,
           .buyLevelUpPackageSuccess = nullptr,
           .buySubscriptionPackageSuccess = nullptr,
@@ -102,6 +106,8 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .buyFlashSaleItemSuccess = binder.TryGet<BuyFlashSaleItemSuccessSignal>(),
           .onBuyEventTokenSuccess = binder.TryGet<OnBuyEventTokenSuccessSignal>(),
           .buyShopBlackFridayItemSuccess = nullptr,
+          .metric = binder.TryGet<services::Metric>(),
+          .social = [] { return app::PlayState()->InitSocial(); },
       }) {}
 
 void OnPurchaseResultCommand::Execute(bool success, platform::store::Product product, std::string,
@@ -125,9 +131,10 @@ void OnPurchaseResultCommand::Execute(bool success, platform::store::Product pro
     }
     if (services_.dailyQuestLogic)
         services_.dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::MAKE_PURCHASES_WITH_CASH, 1, {});
-    if (match)
+    if (match) {
         Grant(*match);
-    else
+        Report(*match, sku);
+    } else
         core::DLog::LogError(fmt::format("Cannot find config for sku '{0}'", sku));
     // The purchase is the store's again until the account holding its
     // transaction id is on disk.
@@ -187,6 +194,16 @@ void OnPurchaseResultCommand::Grant(const PurchaseMatch& match) {
             return DispatchRow<BuyShopBlackFridayItemSuccessSignal, config::ShopBlackFridayItemProductInfo>(
                 services_.buyShopBlackFridayItemSuccess, match);
     }
+}
+
+void OnPurchaseResultCommand::Report(const PurchaseMatch& match, const std::string& sku) {
+    const std::optional<PurchaseReport> report = PurchaseReportOf(match, sku);
+    userdata::MainCharacterData* hero = services_.userData->GetCurrentCharacterData();
+    if (!report || hero == nullptr) return;
+    if (match.family == PurchaseFamily::CrystalProduct) hero->actionAfterBuyCrystal = false;
+    const auto social = services_.social ? services_.social() : nullptr;
+    SendPurchaseAnalytics(*report, ShopUtils::GetPriceLocalize(sku, match.price), *hero, services_.metric.get(),
+                          social.get());
 }
 
 void OnPurchaseResultCommand::ProcessDemonPass(double price) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct BuyFlashSaleOreRuneBundleSuccessSignal;
 struct BuyUnlockAllCharactersPackageSuccessSignal;
 struct ShowChangeDisplayNamePopupSignal;
 }  // namespace ui
+namespace services {
+class Metric;
+}
+namespace userdata::cloud {
+class FacebookSocial;
+}
 namespace userdata {
 class SaveAndLoadDataController;
 class UserData;
@@ -59,7 +66,8 @@ struct UnlockDemonPassSuccessSignal;
 // stopped before the save gets the purchase again at its next start, and
 // a delivery whose transaction is already recorded is confirmed without a
 // second grant. A package whose success signal is not bound yet is left
-// pending with the store, untouched.
+// pending with the store, untouched. Each grant is then reported (see
+// PurchaseAnalytics).
 class OnPurchaseResultCommand final
     : public platform::inject::Command<bool, platform::store::Product, std::string, PurchaseValidationResult> {
 public:
@@ -85,6 +93,9 @@ public:
         std::shared_ptr<BuyFlashSaleItemSuccessSignal> buyFlashSaleItemSuccess;
         std::shared_ptr<OnBuyEventTokenSuccessSignal> onBuyEventTokenSuccess;
         std::shared_ptr<BuyShopBlackFridayItemSuccessSignal> buyShopBlackFridayItemSuccess;
+        std::shared_ptr<services::Metric> metric;
+        // The social network, initialised when first asked for.
+        std::function<std::shared_ptr<userdata::cloud::FacebookSocial>()> social;
     };
     static constexpr const char* DISPLAY_NAME = "Pemrix";
 
@@ -99,6 +110,7 @@ private:
     // through their success signal's command.
     bool CanGrant(PurchaseFamily family) const;
     void Grant(const PurchaseMatch& match);
+    void Report(const PurchaseMatch& match, const std::string& sku);
     void ProcessDemonPass(double price);
     void ProcessUnlockAllCharacters();
     void ProcessFlashSaleOreRuneBundle();

@@ -21,7 +21,7 @@ void BlackFridayPackCardViewParameter::OnClick(platform::engine::SceneObject*) {
     const std::string category = productInfo.category.empty() ? std::string() : productInfo.category.front();
     ui::OpenScreen<ShowBundlePackageOneProductPopupSignal>(
         services.signals, ShowBundlePackageInfoParameter{&productInfo, category, kShownFromShopBlackFriday, [] {}, [] {},
-                                                         dungeon::ShopTabType::None});
+                                                         dungeon::ShopTabType::None, {}});
 }
 
 }  // namespace features

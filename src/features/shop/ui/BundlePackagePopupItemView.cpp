@@ -8,7 +8,7 @@
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopRewardRows.h"
 #include "features/shop/DoublePackageValueEventUtilities.h"
-#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/bundles/BundlePurchase.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/ShopIconSize.h"

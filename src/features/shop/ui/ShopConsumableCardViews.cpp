@@ -11,6 +11,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/shop/BasicShopPurchases.h"
 #include "features/shop/ShopPurchaseConfirm.h"
+#include "features/shop/ShopUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
@@ -37,6 +38,26 @@ void ShowRows(const std::vector<AbsShopCardView*>& cards, const std::vector<cons
     }
 }
 
+// The rows of each consumable tab.
+template <class Row>
+const std::vector<const Row*>& ConsumableRowsOf(const config::ShopConfig& shop);
+template <>
+const std::vector<const config::ShopCrystalProductInfo*>& ConsumableRowsOf(const config::ShopConfig& shop) {
+    return shop.GetListShopCrystalProductInfos();
+}
+template <>
+const std::vector<const config::ShopSoulProductInfo*>& ConsumableRowsOf(const config::ShopConfig& shop) {
+    return shop.GetListShopSoulProductInfos();
+}
+template <>
+const std::vector<const config::ShopStaminaProductInfo*>& ConsumableRowsOf(const config::ShopConfig& shop) {
+    return shop.GetListShopStaminaProductInfos();
+}
+template <>
+const std::vector<const config::ShopSpecialProductInfo*>& ConsumableRowsOf(const config::ShopConfig& shop) {
+    return shop.GetListShopSpecialProductInfos();
+}
+
 }  // namespace
 
 void ShopConsumableCardView::Link(ShopConsumableCardView& card, const platform::engine::ComponentFields& fields) {
@@ -57,13 +78,17 @@ void ShopConsumableCardView::ShowRow(const config::IProductInfo& row, const std:
     shown = &row;
     shownBonus = bonus;
     parts::SetText(lb_name, name);
-    parts::SetText(lb_cost, "[b]" + NumberQuantityFormat(Price(row)));
+    parts::SetText(lb_cost, CostText(row));
     if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(sp_icon)) {
         icon->ChangeSprite(row.icon);
         icon->MakePixelPerfect();
     }
     parts::SetText(lb_bonus, fmt::format("(+{0})", bonus));
     parts::SetShown(lb_bonus, bonus > 0);
+}
+
+std::string ShopConsumableCardView::CostText(const config::IProductInfo& row) const {
+    return "[b]" + NumberQuantityFormat(Price(row));
 }
 
 void ShopConsumableCardView::Hide() { Owner().SetActive(false); }
@@ -77,6 +102,21 @@ void ShopConsumableCardView::Buy() {
         ShowShopPurchaseConfirmPopupParameter(std::move(title), Price(*shown), config::Currency::Crystal, sp_icon),
         [this] { DispatchBuy(); });
 }
+
+void ShopCrystalCardView::Show(int32_t, const config::ShopCrystalProductInfo& row) {
+    productInfo = &row;
+    ShowRow(row, NumberQuantityFormat(row.crystal), row.bonus);
+}
+
+std::string ShopCrystalCardView::CostText(const config::IProductInfo& row) const {
+    return ShopUtils::GetPriceLocalize(row).priceSaleOff;
+}
+
+void ShopCrystalCardView::Buy() {
+    if (productInfo != nullptr) DispatchBuy();
+}
+
+void ShopCrystalCardView::DispatchBuy() { services.Dispatch<BuyCrystalSignal>(productInfo); }
 
 void ShopSoulCardView::Show(int32_t, const config::ShopSoulProductInfo& row) {
     productInfo = &row;
@@ -123,22 +163,19 @@ void ShopSpecialCardView::Show(int32_t, const config::ShopSpecialProductInfo& ro
 
 void ShopSpecialCardView::DispatchBuy() { services.Dispatch<BuySpecialItemSignal>(productInfo); }
 
-void ShopSoulContainer::OnAwake() {
-    if (const auto shop = GetShopConfig()) rows = shop->GetListShopSoulProductInfos();
+template <class Card, class Row>
+void ShopConsumableContainer<Card, Row>::OnAwake() {
+    if (const auto shop = GetShopConfig()) rows = ConsumableRowsOf<Row>(*shop);
 }
 
-void ShopSoulContainer::OnShow() { ShowRows<ShopSoulCardView>(CardViews, rows); }
-
-void ShopStaminaContainer::OnAwake() {
-    if (const auto shop = GetShopConfig()) rows = shop->GetListShopStaminaProductInfos();
+template <class Card, class Row>
+void ShopConsumableContainer<Card, Row>::OnShow() {
+    ShowRows<Card>(CardViews, rows);
 }
 
-void ShopStaminaContainer::OnShow() { ShowRows<ShopStaminaCardView>(CardViews, rows); }
-
-void ShopBoosterContainer::OnAwake() {
-    if (const auto shop = GetShopConfig()) rows = shop->GetListShopSpecialProductInfos();
-}
-
-void ShopBoosterContainer::OnShow() { ShowRows<ShopSpecialCardView>(CardViews, rows); }
+template class ShopConsumableContainer<ShopCrystalCardView, config::ShopCrystalProductInfo>;
+template class ShopConsumableContainer<ShopSoulCardView, config::ShopSoulProductInfo>;
+template class ShopConsumableContainer<ShopStaminaCardView, config::ShopStaminaProductInfo>;
+template class ShopConsumableContainer<ShopSpecialCardView, config::ShopSpecialProductInfo>;
 
 }  // namespace features

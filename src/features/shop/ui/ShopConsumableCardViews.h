@@ -10,6 +10,7 @@
 
 namespace config {
 struct IProductInfo;
+struct ShopCrystalProductInfo;
 struct ShopSoulProductInfo;
 struct ShopSpecialProductInfo;
 struct ShopStaminaProductInfo;
@@ -30,12 +31,14 @@ public:
 
     void Hide();
     // Asks for confirmation of the shown row.
-    void Buy();
+    virtual void Buy();
 
     static void Link(ShopConsumableCardView& card, const platform::engine::ComponentFields& fields);
 
 protected:
     void ShowRow(const config::IProductInfo& row, const std::string& name, int32_t bonus);
+    // The price label: the in-game price, truncated.
+    virtual std::string CostText(const config::IProductInfo& row) const;
     // The confirmation's title without its bonus.
     virtual std::string Title() const = 0;
     virtual void DispatchBuy() = 0;
@@ -47,6 +50,23 @@ private:
 
     const config::IProductInfo* shown = nullptr;
     int32_t shownBonus = 0;
+};
+
+// A crystal product of the store: its price is the store's, and a tap
+// starts the store purchase, whose own dialog confirms it.
+class ShopCrystalCardView final : public ShopConsumableCardView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/ShopCrystalCardView";
+    const config::ShopCrystalProductInfo* productInfo = nullptr;
+
+    void Show(int32_t index, const config::ShopCrystalProductInfo& row);
+    void Buy() override;
+
+protected:
+    std::string CostText(const config::IProductInfo& row) const override;
+    // No confirmation of ours: the store's dialog confirms.
+    std::string Title() const override { return {}; }
+    void DispatchBuy() override;
 };
 
 class ShopSoulCardView final : public ShopConsumableCardView {
@@ -89,43 +109,24 @@ protected:
     void DispatchBuy() override;
 };
 
-// The soul tab: one card per soul row of the shop table.
-class ShopSoulContainer final : public AbsShopContainer {
+// A consumable tab: one card per row of its list in the shop table, read
+// once when first created.
+template <class Card, class Row>
+class ShopConsumableContainer final : public AbsShopContainer {
 protected:
     void OnAwake() override;
     void OnShow() override;
     void OnHide() override {}
-    std::string CardViewPath() const override { return ShopSoulCardView::kTemplatePath; }
+    std::string CardViewPath() const override { return Card::kTemplatePath; }
     int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(rows.size()); }
 
 private:
-    std::vector<const config::ShopSoulProductInfo*> rows;
+    std::vector<const Row*> rows;
 };
 
-// The stamina tab: one card per stamina row of the shop table.
-class ShopStaminaContainer final : public AbsShopContainer {
-protected:
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override {}
-    std::string CardViewPath() const override { return ShopStaminaCardView::kTemplatePath; }
-    int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(rows.size()); }
-
-private:
-    std::vector<const config::ShopStaminaProductInfo*> rows;
-};
-
-// The booster tab: one booster card per row of the shop table.
-class ShopBoosterContainer final : public AbsShopContainer {
-protected:
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override {}
-    std::string CardViewPath() const override { return ShopSpecialCardView::kTemplatePath; }
-    int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(rows.size()); }
-
-private:
-    std::vector<const config::ShopSpecialProductInfo*> rows;
-};
+using ShopCrystalContainer = ShopConsumableContainer<ShopCrystalCardView, config::ShopCrystalProductInfo>;
+using ShopSoulContainer = ShopConsumableContainer<ShopSoulCardView, config::ShopSoulProductInfo>;
+using ShopStaminaContainer = ShopConsumableContainer<ShopStaminaCardView, config::ShopStaminaProductInfo>;
+using ShopBoosterContainer = ShopConsumableContainer<ShopSpecialCardView, config::ShopSpecialProductInfo>;
 
 }  // namespace features

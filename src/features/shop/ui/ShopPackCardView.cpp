@@ -5,9 +5,13 @@
 #include <fmt/format.h>
 
 #include "config/shop/BundlePackageProductInfo.h"
+#include "config/shop/ShopUtils.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/shop/BundleCardViewParamater.h"
+#include "features/shop/NewLevelUpPackageCardViewParameter.h"
+#include "features/shop/SubscribePackageLogic.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ui/DoubleExpPackageCardViewParameter.h"
 #include "features/shop/ui/ShopIconSize.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -42,6 +46,24 @@ void ShopPackCardView::ShowTitleAndIcon() {
     if (icon->width > kIconMaxWidth) ResizeIconToWidth(*icon, kIconMaxWidth);
     if (icon->height > kIconMaxHeight) icon->ResizeToHeight(kIconMaxHeight);
     shopAbsProductInfo->OnCustomizeIcon(*icon);
+}
+
+void ShopPackCardView::Show(const config::BundlePackageProductInfo& row, dungeon::ShopTabType tab) {
+    const WorldMapScreenServices screen = services;
+    const ShopCardServices cards{screen.binder, screen.Configs(), [screen] { return screen.Hero(); }, {}};
+    switch (tab) {
+        case dungeon::ShopTabType::Subscription:
+            if (row.productId == kDoubleExpRow) return Show(std::make_shared<DoubleExpPackageCardViewParameter>(cards));
+            if (userdata::MainCharacterData* hero = screen.Hero(); hero && row.productId == kSubscriptionRow)
+                return Show(ShopUtils::GetSubscribePackageLogic(*hero, cards)->CardViewParameter());
+            // A card with nothing to show would be blank.
+            return Hide();
+        case dungeon::ShopTabType::Growth:
+            return Show(std::make_shared<NewLevelUpPackageCardViewParameter>(ui::ItemLocationId::ShopTabHot, cards));
+        default:
+            if (!config::ShopUtils::IsValidTime(row)) return Hide();
+            Show(std::make_shared<BundleCardViewParamater>(row, ui::ItemLocationId::ShopTabPack, tab, cards));
+    }
 }
 
 void ShopPackCardView::Show(std::shared_ptr<AbsCardViewParameter> parameter) {

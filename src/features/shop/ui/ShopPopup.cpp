@@ -2,14 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "config/shop/ShopConfig.h"
-#include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "features/shop/BundleCardViewParamater.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ui/ShopPackCardView.h"
 #include "helpers/TimeUtils.h"
@@ -76,9 +72,13 @@ void ShopBundleTabContainer::OnAwake() {
     if (!shop) return;
     switch (tab) {
         case dungeon::ShopTabType::LimitedTime: rows = shop->ShopLimitedTime(); break;
+        case dungeon::ShopTabType::Beginner: rows = shop->ShopBeginner(); break;
         case dungeon::ShopTabType::Equipment: rows = shop->ShopEquipment(); break;
         case dungeon::ShopTabType::Rune: rows = shop->ShopRune(); break;
+        case dungeon::ShopTabType::Costume: rows = shop->ShopCostume(); break;
         case dungeon::ShopTabType::Pet: rows = shop->ShopPet(); break;
+        case dungeon::ShopTabType::Subscription: rows = shop->ShopSubscription(); break;
+        case dungeon::ShopTabType::Growth: rows = shop->ShopGrowth(); break;
         default:
             core::DLog::LogError(fmt::format("The shop has no bundle list for tab {0}", static_cast<int32_t>(tab)));
             break;
@@ -86,12 +86,10 @@ void ShopBundleTabContainer::OnAwake() {
 }
 
 void ShopBundleTabContainer::OnShow() {
-    const WorldMapScreenServices screen = Services();
-    const ShopCardServices cards{screen.binder, screen.Configs(), [screen] { return screen.Hero(); }, {}};
     for (std::size_t i = 0; i < CardViews.size(); ++i) {
         auto& card = static_cast<ShopPackCardView&>(*CardViews[i]);
-        if (i < rows.size() && config::ShopUtils::IsValidTime(*rows[i]))
-            card.Show(std::make_shared<BundleCardViewParamater>(*rows[i], ui::ItemLocationId::ShopTabPack, tab, cards));
+        if (i < rows.size())
+            card.Show(*rows[i], tab);
         else
             card.Hide();
     }

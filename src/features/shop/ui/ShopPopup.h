@@ -55,8 +55,8 @@ private:
     void OnDisable() override { isSelect = false; }
 };
 
-// A package tab: one package card per bundle row of its tab in the shop
-// table, read once; a row outside its sale window shows no card.
+// A package tab: one package card per row of its tab in the shop table,
+// read once (see ShopPackCardView for what each row shows).
 class ShopBundleTabContainer final : public AbsShopContainer {
 public:
     dungeon::ShopTabType tab = dungeon::ShopTabType::LimitedTime;

@@ -10,6 +10,7 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/shop/ui/BasePackView.h"
+#include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
 #include "features/shop/ui/ShopPopup.h"
@@ -66,17 +67,23 @@ constexpr std::array<TreasureContainerKind, 8> kTreasureContainers{{
 }};
 
 constexpr std::array<const char*, 3> kVendorPopupFields{"resourcesContainer", "vendorContainer", "flashSaleContainer"};
-constexpr std::array<const char*, 9> kVendorItemFields{"btn_buy",  "lb_price", "sp_currency", "table_price", "go_soldOut",
-                                                       "sp_icon",  "sp_rarity", "lb_name",    "lb_quantity"};
+constexpr std::array<const char*, 10> kVendorItemFields{"btn_buy",  "btn_info",  "lb_price", "sp_currency", "table_price",
+                                                        "go_soldOut", "sp_icon", "sp_rarity", "lb_name",    "lb_quantity"};
 constexpr std::array<const char*, 4> kVendorRefreshFields{"btn_ok", "btn_cancel", "lb_desc", "lb_price"};
+
+constexpr std::array<const char*, 15> kOneProductFields{
+    "btn_close", "btn_purchase", "btn_next", "btn_previous", "lb_btnPurchase", "lb_title",       "lb_price",   "lb_priceBase",
+    "lb_available", "lb_sale",   "go_sale",  "lb_endTime",   "sp_name",        "go_doubleValue", "rewardTable"};
 
 constexpr std::array<const char*, 11> kConfirmFields{"lb_title",    "lb_price",   "lb_desc",    "lb_btnConfirm",
                                                      "sp_currency", "icon_offset", "picture",   "tablePrice",
                                                      "tableDesc",   "btn_cancel", "btn_purchase"};
 
-// The package tabs whose cards are the bundle rows of their tab.
-constexpr std::array<dungeon::ShopTabType, 4> kBundleTabs{dungeon::ShopTabType::LimitedTime, dungeon::ShopTabType::Equipment,
-                                                          dungeon::ShopTabType::Rune, dungeon::ShopTabType::Pet};
+// The package tabs: their cards are the rows of their tab.
+constexpr std::array<dungeon::ShopTabType, 8> kPackageTabs{
+    dungeon::ShopTabType::LimitedTime, dungeon::ShopTabType::Beginner,     dungeon::ShopTabType::Equipment,
+    dungeon::ShopTabType::Rune,        dungeon::ShopTabType::Costume,      dungeon::ShopTabType::Pet,
+    dungeon::ShopTabType::Subscription, dungeon::ShopTabType::Growth};
 
 // A template and the widgets its root's view binds.
 struct BoundTemplate {
@@ -84,7 +91,7 @@ struct BoundTemplate {
     std::span<const char* const> fields;
 };
 
-constexpr std::array<config::ScreenTemplate, 12> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 14> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
@@ -97,8 +104,10 @@ constexpr std::array<config::ScreenTemplate, 12> kShopScreens{{
     {ShopVendorPopup::kTemplatePath, "ShopVendorPopup"},
     {ShopVendorItemView::kTemplatePath, "ShopVendorItemView"},
     {ShopVendorRefreshConfirmPopup::kTemplatePath, "ShopVendorRefreshConfirmPopup"},
+    {ShopCrystalCardView::kTemplatePath, "ShopCrystalCardView"},
+    {BundlePackageOneProductPopup::kTemplatePath, "BundlePackageOneProductPopup"},
 }};
-const std::array<BoundTemplate, 12> kShopTemplates{{
+const std::array<BoundTemplate, 14> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
@@ -111,8 +120,10 @@ const std::array<BoundTemplate, 12> kShopTemplates{{
     {kShopScreens[9], kVendorPopupFields},
     {kShopScreens[10], kVendorItemFields},
     {kShopScreens[11], kVendorRefreshFields},
+    {kShopScreens[12], kConsumableCardFields},
+    {kShopScreens[13], kOneProductFields},
 }};
-constexpr std::array<const char*, 39> kShopTexts{
+constexpr std::array<const char*, 43> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -121,7 +132,8 @@ constexpr std::array<const char*, 39> kShopTexts{
     "SHOP_SPECIAL_SOUL_TICKET_TITLE_FORMAT", "SHOP_SPECIAL_AUTO_TICKET_TITLE_FORMAT", "SHOP_PURCHASE_CONFIRM_DESC", "BTN_PURCHASE", "SHOP_RESOURCES_TITLE",
     "SHOP_TREASURE_TITLE", "SHOP_TREASURE_BONUS_1_TIME", "SHOP_PURCHASE_VOD_CONFIRM_DESC", "BTN_WATCH", "UNLOCK_AT_LEVEL",
     "SHOP_VENDOR_TITLE", "SHOP_VENDOR_TAB_VENDOR", "SHOP_VENDOR_TAB_MERCHANT", "SHOP_VENDOR_TIME_LEFT",
-    "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH"};
+    "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH",
+    "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -166,6 +178,12 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     registry.Register("ShopSpecialCardView", [](SceneObject& o, const ComponentFields& f) {
         ShopConsumableCardView::Link(o.AddComponent<ShopSpecialCardView>(), f);
     });
+    registry.Register("ShopCrystalCardView", [](SceneObject& o, const ComponentFields& f) {
+        ShopConsumableCardView::Link(o.AddComponent<ShopCrystalCardView>(), f);
+    });
+    registry.Register("ShopCrystalContainer", [](SceneObject& o, const ComponentFields& f) {
+        AbsShopContainer::LinkParts(o.AddComponent<ShopCrystalContainer>(), f);
+    });
     registry.Register("ShopSoulContainer", [](SceneObject& o, const ComponentFields& f) {
         AbsShopContainer::LinkParts(o.AddComponent<ShopSoulContainer>(), f);
     });
@@ -175,7 +193,7 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     registry.Register("ShopBoosterContainer", [](SceneObject& o, const ComponentFields& f) {
         AbsShopContainer::LinkParts(o.AddComponent<ShopBoosterContainer>(), f);
     });
-    for (const dungeon::ShopTabType tab : kBundleTabs)
+    for (const dungeon::ShopTabType tab : kPackageTabs)
         registry.Register(ShopPopup::kContainerFields[static_cast<std::size_t>(tab)],
                           [tab](SceneObject& o, const ComponentFields& f) {
                               ShopBundleTabContainer::Link(o.AddComponent<ShopBundleTabContainer>(), tab, f);
@@ -188,6 +206,9 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("ShopPopup", [](SceneObject& o, const ComponentFields& f) {
         ShopPopup::Link(o.AddComponent<ShopPopup>(), f);
+    });
+    registry.Register("BundlePackageOneProductPopup", [](SceneObject& o, const ComponentFields& f) {
+        BundlePackageOneProductPopup::Link(o.AddComponent<BundlePackageOneProductPopup>(), f);
     });
     registry.Register("ShopPurchaseConfirmPopup", [](SceneObject& o, const ComponentFields& f) {
         ShopPurchaseConfirmPopup::Link(o.AddComponent<ShopPurchaseConfirmPopup>(), f);

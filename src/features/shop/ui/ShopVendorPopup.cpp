@@ -1,5 +1,7 @@
 #include "features/shop/ui/ShopVendorPopup.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "av/localization/LocalizationText.h"
@@ -9,6 +11,9 @@
 #include "core/DLog.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/crafting/RuneSignals.h"
+#include "features/equipment/EquipmentItem.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopVendor.h"
@@ -24,6 +29,7 @@
 #include "services/analytics/Metric.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/EquipmentCollectData.h"
 
 namespace features {
 
@@ -32,6 +38,8 @@ namespace {
 namespace parts = platform::ui::parts;
 
 constexpr const char* kVendorNotices = "shopVendor";
+// The previewed equipment is on offer, not a piece of the hero's.
+constexpr int32_t kNotOwnedCollectId = -1;
 
 std::shared_ptr<const config::ShopVendorConfig> VendorTableOf(const WorldMapScreenServices& services) {
     const auto configs = services.Configs();
@@ -67,7 +75,8 @@ std::string ShopVendorTabView::GetTabName(ui::ShopVendorTabType type) {
 
 void ShopVendorItemView::Link(ShopVendorItemView& view, const platform::engine::ComponentFields& fields) {
     dungeon::LinkAll(view.links, fields,
-                     {{"btn_buy", &view.btn_buy}, {"lb_price", &view.lb_price}, {"sp_currency", &view.sp_currency},
+                     {{"btn_buy", &view.btn_buy}, {"btn_info", &view.btn_info}, {"lb_price", &view.lb_price},
+                      {"sp_currency", &view.sp_currency},
                       {"table_price", &view.table_price}, {"go_soldOut", &view.go_soldOut},
                       {"sp_icon", &view.cell.sp_icon}, {"sp_rarity", &view.cell.sp_rarity},
                       {"lb_name", &view.cell.lb_name}, {"lb_quantity", &view.cell.lb_quantity}});
@@ -77,6 +86,7 @@ void ShopVendorItemView::OnViewAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
     parts::OnClick(btn_buy, [this] { Buy(); });
+    parts::OnClick(btn_info, [this] { Info(); });
 }
 
 std::string ShopVendorItemView::PriceText(config::Currency currency, int32_t price, int32_t invest) {
@@ -92,6 +102,7 @@ void ShopVendorItemView::Show(const userdata::ShopVendorItemData& item, const co
     userdata::ItemInfo shown = item.ItemInfo->Clone();
     if (shown.type != userdata::ItemType::Equipment && shown.type != userdata::ItemType::Rune) shown.value = row.value;
     cell.ShowReward(shown);
+    shownItem = std::make_shared<const userdata::ItemInfo>(std::move(shown));
     std::string name = parts::TextOf(cell.lb_name);
     for (const char* markup : {"[b]", "[/b]"})
         for (auto at = name.find(markup); at != std::string::npos; at = name.find(markup)) name.erase(at, std::string_view(markup).size());
@@ -122,6 +133,21 @@ void ShopVendorItemView::Buy() {
     const int32_t product = productId;
     services.Dispatch<ShowShopPurchaseConfirmPopupSignal>(std::move(parameter),
                                                           [screen, product] { screen.Dispatch<BuyShopVendorItemSignal>(product); });
+}
+
+void ShopVendorItemView::Info() {
+    if (soldOut || !shownItem) return;
+    if (shownItem->type == userdata::ItemType::Rune && shownItem->Rune) {
+        services.Dispatch<ShowViewRuneInfoPopupSignal>(*shownItem->Rune);
+    } else if (shownItem->type == userdata::ItemType::Equipment && shownItem->EquipmentConfigId) {
+        ShowEquipmentPreviewParameter preview;
+        preview.item = std::make_shared<EquipmentItem>(
+            userdata::EquipmentCollectData(*shownItem->EquipmentConfigId, kNotOwnedCollectId));
+        preview.onClickOk = [this] { Buy(); };
+        preview.onClickClose = [] {};
+        preview.MainCharacterData = services.Hero();
+        services.Dispatch<ShowEquipmentPreviewPopupSignal>(std::move(preview));
+    }
 }
 
 void VendorContainer::Link(VendorContainer& container, const platform::engine::ComponentFields& fields) {

@@ -44,12 +44,14 @@ public:
 
 // One item of the offer: the item, its price in its currency (a video item
 // priced N shows the videos paid of N), greyed once sold out. Its buy button
-// asks to confirm the row's price; a sold-out item says so instead.
+// asks to confirm the row's price; a sold-out item says so instead. Its info
+// button shows a rune's information or an equipment's preview, whose OK
+// asks to confirm the purchase.
 class ShopVendorItemView final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/ShopVendorItemView";
 
-    platform::engine::ObjectHandle btn_buy, lb_price, sp_currency, table_price, go_soldOut;
+    platform::engine::ObjectHandle btn_buy, btn_info, lb_price, sp_currency, table_price, go_soldOut;
     dungeon::RewardCellParts cell;
     dungeon::ControlLinks links;
     int32_t productId = 0;
@@ -59,6 +61,8 @@ public:
     void Show(const userdata::ShopVendorItemData& item, const config::ShopVendorProductInfo& row);
     void Hide() { Owner().SetActive(false); }
     void Buy();
+    // Nothing for a sold-out item or one that is neither rune nor equipment.
+    void Info();
     // "{1}", or "{0}/{1}" for a video price above 1.
     static std::string PriceText(config::Currency currency, int32_t price, int32_t invest);
 
@@ -68,6 +72,7 @@ private:
     void OnViewAwake() override;
 
     WorldMapScreenServices services;
+    std::shared_ptr<const userdata::ItemInfo> shownItem;
     int32_t price = 0;
     config::Currency currency{};
 };

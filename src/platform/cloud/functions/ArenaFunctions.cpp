@@ -195,18 +195,20 @@ void CloudFunctions::ArenaUpdateDuelResult(FunctionCall& call) {
         throw Refusal(Status::InvalidParam, "Invalid duel");
     auto row = store_->ArenaProgress(season.seasonId, uid);
     if (!row) throw Refusal(Status::NotJoined, "Not joined the current season");
+    // MMR ranks the champions: only a champion's duel moves it.
+    const bool champion = TierOf(row->s) >= kChampionTier;
     if (result > 0) {
         ++row->w;
         ++row->ws;
         row->ls = 0;
         row->s = std::min(row->s + (row->ws >= 3 ? 2 : 1), kMaxStars);
-        row->m += kMmrStep;
+        if (champion) row->m += kMmrStep;
     } else {
         ++row->l;
         ++row->ls;
         row->ws = 0;
         row->s = std::max(row->s - 1, FloorOf(row->s));
-        row->m = std::max<int64_t>(row->m - kMmrStep, 0);
+        if (champion) row->m = std::max<int64_t>(row->m - kMmrStep, 0);
     }
     row->level = level;
     row->power = power;

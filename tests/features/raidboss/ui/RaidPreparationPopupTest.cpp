@@ -31,6 +31,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/ShellWorld.h"
+#include "support/features/RaidScreenTest.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -42,14 +43,12 @@ constexpr const char* kPopup = "UI_Camera2/RaidPreparationPopup";
 
 std::string At(const char* part) { return std::string(kPopup) + "/" + part; }
 
-// The shipped preparation screen in the game's application context, opened
-// by its show signal on an empty leaderboard cache; the searches, entries
-// and requests it dispatches are written down.
-class RaidPreparationPopupTest : public testing::Test {
+// The shipped preparation screen, opened by its show signal; the searches,
+// entries and requests it dispatches are written down.
+class RaidPreparationPopupTest : public raid_test::RaidScreenTest {
 protected:
     void SetUp() override {
-        // The requests, searches and entries are written down instead of
-        // sent to a cloud.
+        RaidScreenTest::SetUp();
         auto log = seen;
         // As the leaderboard command does, a request is booked at once.
         Record<features::GetRaidLeaderboardDataSignal>([this, log](RaidDifficulty d) {
@@ -66,33 +65,16 @@ protected:
         Record<features::CheckEnterRaidOfflineSignal>([log](std::shared_ptr<const config::RaidBossConfig::Room> room) {
             log->push_back("offline " + std::to_string(room ? room->id : 0));
         });
-        const auto clock = world.Binder().TryGet<platform::engine::TimeSource>();
-        ASSERT_NE(clock, nullptr);
-        cache = std::make_shared<features::RaidLeaderboardCacheData>(*clock, world.Binder().Get<features::GetRaidLeaderboardDataSignal>());
-        core::Service::Set(cache);
+        // The global progress asks the cloud for nothing here.
+        Record<features::LoadRaidGlobalProgressSignal>([](features::LoadRaidGlobalProgressParameter) {});
+        Record<features::LoadRaidGlobalRewardStatusSignal>([](features::LoadRaidGlobalRewardStatusParameter) {});
     }
-    template <class S, class F>
-    void Record(F listener) {
-        world.Binder().Unbind<S>();
-        auto signal = std::make_shared<S>();
-        signal->AddListener(std::move(listener));
-        world.Binder().Bind<S>().ToValue(signal);
-    }
-    void TearDown() override { core::Service::Unset<features::RaidLeaderboardCacheData>(); }
 
     RaidPreparationPopup& Open() {
         world.Get<features::ShowRaidPreparationPopupSignal>().Dispatch();
-        world.Frames(2);
-        world.Opened();
-        platform::engine::SceneObject* object = platform::ui::FindByPath(world.Scene(), kPopup);
-        EXPECT_NE(object, nullptr);
-        return *object->GetComponent<RaidPreparationPopup>();
+        return Shown<RaidPreparationPopup>(kPopup);
     }
     bool TabOn(const char* tab) { return world.IsShown(At("Tabs/") + tab + "/Active"); }
-
-    ui_test::ShellWorld world;
-    std::shared_ptr<features::RaidLeaderboardCacheData> cache;
-    std::shared_ptr<std::vector<std::string>> seen = std::make_shared<std::vector<std::string>>();
 };
 
 // The shipped raid tops out at Hell: the Insane tab is hidden and never

@@ -17,8 +17,10 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/shop/BasicShopPurchases.h"
 #include "features/shop/BundleCardViewParamater.h"
+#include "features/shop/NewLevelUpPackageCardViewParameter.h"
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/bundles/BundlePurchase.h"
 #include "features/shop/ui/AbsShopContainer.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/BlackFridayPackCardViewParameter.h"
@@ -30,6 +32,7 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Parts.h"
@@ -182,6 +185,8 @@ TEST_F(ShopCardsAndRowsTest, ATabMakesItsCardsOnceLocksScrollingBelowFourCardsAn
 // on the card opens.
 TEST_F(ShopCardsAndRowsTest, APackageCardShowsItsParametersTitleAndIconAndATapDoesWhatTheParameterSays) {
     const auto opened = std::make_shared<std::vector<std::string>>();
+    // Heard only: the offer's popup would cover the card.
+    world.Commands().Unbind<features::ShowBundlePackageOneProductPopupSignal>();
     world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
         [opened](const features::ShowBundlePackageInfoParameter& p) {
             opened->push_back(fmt::format("one {0} in {1} from {2}", p.product->productId, p.category, p.shownFrom));
@@ -243,6 +248,43 @@ TEST_F(ShopCardsAndRowsTest, ABundleCardWithPricesShowsThemItsPurchaseCountAndTh
     const auto* icon = platform::ui::parts::ComponentOf<platform::ui::Sprite>(card.sp_icon);
     EXPECT_LE(icon->width, ShopPackCardView::kIconMaxWidth);
     EXPECT_LE(icon->height, ShopPackCardView::kIconMaxHeight);
+}
+
+// A tab's row: the subscription tab's first two rows are the subscription's
+// and the double-experience packages' cards, the growth tab's the level-up
+// card; a bundle past its window shows no card.
+TEST_F(ShopCardsAndRowsTest, ATabsRowShowsTheCardOfItsTab) {
+    const test_support::ManualClockScope later{"2099-01-01T00:00:00"};
+    config::BundlePackageProductInfo row = Bundle(1102);
+    row.startTime = "2025-01-01T00:00:00";
+    row.endTime = "2025-02-01T00:00:00";
+    enum class Shown { Subscription, DoubleExp, LevelUp, Bundle, Nothing };
+    struct Case {
+        dungeon::ShopTabType tab;
+        int32_t productId;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {dungeon::ShopTabType::Subscription, 1, Shown::Subscription},
+        {dungeon::ShopTabType::Subscription, 2, Shown::DoubleExp},
+        {dungeon::ShopTabType::Subscription, 3, Shown::Nothing},
+        {dungeon::ShopTabType::Growth, 1102, Shown::LevelUp},
+        {dungeon::ShopTabType::Equipment, 1102, Shown::Nothing},  // past its window
+    };
+    for (const Case& c : cases) {
+        ShopPackCardView& card = MakeCard();
+        row.productId = c.productId;
+        card.Show(row, c.tab);
+        const features::AbsCardViewParameter* shown = card.shopAbsProductInfo.get();
+        Shown seen = Shown::Nothing;
+        if (card.Owner().ActiveSelf() && shown != nullptr) {
+            seen = dynamic_cast<const features::DoubleExpPackageCardViewParameter*>(shown)     ? Shown::DoubleExp
+                   : dynamic_cast<const features::NewLevelUpPackageCardViewParameter*>(shown) ? Shown::LevelUp
+                   : dynamic_cast<const features::BundleCardViewParamater*>(shown)            ? Shown::Bundle
+                                                                                              : Shown::Subscription;
+        }
+        EXPECT_EQ(seen, c.shown) << static_cast<int>(c.tab) << " row " << c.productId;
+    }
 }
 
 TEST_F(ShopCardsAndRowsTest, ABundleRowFillsItsCellsAndBuysUntilItsLimitIsReached) {

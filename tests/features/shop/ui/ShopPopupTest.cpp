@@ -120,7 +120,8 @@ TEST_F(ShopPopupTest, ConsumableTabsShowEveryRowAndPackageTabsOnlyBundlesInTheir
         ShopTabType tab;
         std::size_t rows;
     };
-    for (const Consumable& c : {Consumable{ShopTabType::Soul, shop->GetListShopSoulProductInfos().size()},
+    for (const Consumable& c : {Consumable{ShopTabType::Crystal, shop->GetListShopCrystalProductInfos().size()},
+                                Consumable{ShopTabType::Soul, shop->GetListShopSoulProductInfos().size()},
                                 Consumable{ShopTabType::Stamina, shop->GetListShopStaminaProductInfos().size()},
                                 Consumable{ShopTabType::Booster, shop->GetListShopSpecialProductInfos().size()}}) {
         popup.Show(c.tab);
@@ -136,8 +137,10 @@ TEST_F(ShopPopupTest, ConsumableTabsShowEveryRowAndPackageTabsOnlyBundlesInTheir
         const std::vector<const config::BundlePackageProductInfo*>* rows;
     };
     const Bundles tabs[] = {{ShopTabType::LimitedTime, &shop->ShopLimitedTime()},
+                            {ShopTabType::Beginner, &shop->ShopBeginner()},
                             {ShopTabType::Equipment, &shop->ShopEquipment()},
                             {ShopTabType::Rune, &shop->ShopRune()},
+                            {ShopTabType::Costume, &shop->ShopCostume()},
                             {ShopTabType::Pet, &shop->ShopPet()}};
     // Long after every window: only the bundles without one are shown.
     test_support::ManualClockScope later{"2099-01-01T00:00:00"};

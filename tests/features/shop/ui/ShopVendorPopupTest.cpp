@@ -12,6 +12,7 @@
 #include "config/enums/ShopEnums.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/shop/ShopPurchaseConfirm.h"
+#include "features/crafting/RuneSignals.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/ui/ShopVendorPopup.h"
 #include "helpers/TimeUtils.h"
@@ -108,6 +109,37 @@ TEST_F(ShopVendorPopupTest, AnEmptyOfferIsDrawnOnOpeningAndEachItemAsksToConfirm
     EXPECT_TRUE(world.Driver().Tap(buy));
     EXPECT_EQ(confirmations.size(), 1u);
     EXPECT_EQ(tooltips, std::vector<std::string>{av::LocalizationText::GetString("SHOP_VENDOR_ITEM_SOLD_OUT", true)});
+}
+
+// The info button shows a rune's information; an item of another kind, or
+// one sold out, shows nothing.
+TEST_F(ShopVendorPopupTest, TheInfoButtonShowsARunesInformationUntilItIsSoldOut) {
+    world.Commands().Unbind<features::ShowViewRuneInfoPopupSignal>();
+    int runeInfos = 0;
+    world.Get<features::ShowViewRuneInfoPopupSignal>().AddListener([&runeInfos](const userdata::Rune&) { ++runeInfos; });
+    ShopVendorPopup& popup = Open(ui::ShopVendorTabType::Vendor);
+    // The first item becomes a rune; every other one is of another kind.
+    for (userdata::ShopVendorItemData& saved : Record().ItemDatas) {
+        if (saved.ItemInfo && saved.ItemInfo->type == userdata::ItemType::Rune) saved.ItemInfo->type = userdata::ItemType::Soul;
+    }
+    ShopVendorItemView* shown = nullptr;
+    for (ShopVendorItemView* item : popup.Vendor()->items)
+        if (shown == nullptr && item->Owner().ActiveSelf()) shown = item;
+    ASSERT_NE(shown, nullptr);
+    userdata::Rune rune;
+    rune.SetCount(1);
+    userdata::ShopVendorItemData* first = features::FindShopVendorItemData(Record(), shown->productId);
+    ASSERT_NE(first, nullptr);
+    first->ItemInfo = std::make_unique<userdata::ItemInfo>(rune);
+    popup.UpdateShopVendorData();
+    for (ShopVendorItemView* item : popup.Vendor()->items)
+        if (item->Owner().ActiveSelf()) item->Info();
+    EXPECT_EQ(runeInfos, 1);
+
+    first->soldOut = true;
+    popup.UpdateShopVendorData();
+    shown->Info();
+    EXPECT_EQ(runeInfos, 1);
 }
 
 TEST_F(ShopVendorPopupTest, AnOfferThatFellDueWhileTheMerchantTabWasOpenIsRenewedOnTheVendorTab) {

@@ -144,7 +144,7 @@ TEST_F(CloudFunctionsTest, ADuelTakesOneResultFromItsOwner) {
     const Json won = Report(ann, bo, 1, duelId);
     ASSERT_EQ(Status(won), 1) << won.dump();
     EXPECT_EQ(won["result"]["s"].get<int64_t>(), 1);
-    EXPECT_EQ(won["result"]["m"].get<int64_t>(), 1025);
+    EXPECT_EQ(won["result"]["m"].get<int64_t>(), 1000) << "only a champion's MMR moves";
     EXPECT_EQ(won["result"]["w"].get<int64_t>(), 1);
     EXPECT_EQ(won["result"]["rank"].get<int32_t>(), 1);
     EXPECT_EQ(Status(Report(ann, bo, 1, duelId)), 101) << "a second result";
@@ -195,7 +195,8 @@ TEST_F(CloudFunctionsTest, StarRules) {
         ASSERT_EQ(Status(reply), 1) << reply.dump();
         EXPECT_EQ(reply["result"]["s"].get<int64_t>(), c.after) << c.stars << " " << c.result;
         EXPECT_EQ(reply["result"]["t"].get<std::string>(), c.tier) << c.stars << " " << c.result;
-        EXPECT_EQ(reply["result"]["m"].get<int64_t>(), 1000 + 25 * c.result) << c.stars;
+        // Only a champion's duel (126 stars or more before it) moves the MMR.
+        EXPECT_EQ(reply["result"]["m"].get<int64_t>(), c.stars >= 126 ? 1000 + 25 * c.result : 1000) << c.stars;
     }
 }
 
