@@ -104,8 +104,14 @@ void CreateCharacterCmd::Execute(config::CharacterCode code, std::string name, C
         core::DLog::LogError("No hero created: there are no tables");
         return;
     }
-    userdata::MainCharacterData* hero =
-        app::UserDataUtils::CreateCharacter(*account, groupId, subId, CreationContextOf(source), *services.configManager);
+    userdata::MainCharacterData* hero = nullptr;
+    try {
+        hero = app::UserDataUtils::CreateCharacter(*account, groupId, subId, CreationContextOf(source),
+                                                   *services.configManager);
+    } catch (const std::exception& failure) {
+        core::DLog::LogError(fmt::format("No hero created: {0}", failure.what()));
+        return;
+    }
     if (hero == nullptr) return;
     hero->SetDisplayName(name);
     account->SetSelectCharacter(hero->id);

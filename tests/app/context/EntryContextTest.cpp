@@ -1241,10 +1241,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
-        NameOf<features::CreateCharacterCmd>(),
-        NameOf<features::SelectCharacterCmd>(),
-        NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
@@ -1260,7 +1256,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 50u);
+    EXPECT_EQ(notBuilt.size(), 36u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

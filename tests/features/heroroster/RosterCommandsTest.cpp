@@ -32,17 +32,26 @@ using services::CharacterCreationSource;
 using Trace = std::vector<std::string>;
 
 // Ruzoz (group 2) starts free at level 5 with 100 soul and 5 crystals, and
-// bought at level 1 with 900 soul and 50 crystals; Dorav has no starting
-// data at all.
+// bought at level 1 with 900 soul and 50 crystals; Mount starts only free,
+// and the hero table holds no skills for it.
 constexpr const char* kSelection = R"({
-  "characterInit": {"1_1": {"groupId": 1, "id": 1, "soul": 10},
+  "characterInit": {"4_1": {"groupId": 4, "id": 1, "soul": 10},
                     "2_1": {"groupId": 2, "id": 1, "soul": 100, "crystal": 5, "level": 5}},
   "characterInitPaid": {"2_1": {"groupId": 2, "id": 1, "soul": 900, "crystal": 50, "level": 1}},
   "info": {"a": {"groupId": 2, "order": 1, "sku": "hero_2", "enableSell": true}}})";
 
+// Ruzoz's curve and the seven active skills its loadout's slots take.
 constexpr const char* kHeroes = R"({
   "level_2_1": {"1": {"level": 1, "id": 1, "groupId": 2},
-                "5": {"level": 5, "id": 1, "groupId": 2, "expNeededToReachLevel": 500}}})";
+                "5": {"level": 5, "id": 1, "groupId": 2, "expNeededToReachLevel": 500}},
+  "characterActiveSkillStats": {
+    "2_1_1001": {"groupId": 2, "subId": 1, "skillId": 1001, "order": 1, "unlockLevel": 1},
+    "2_1_1002": {"groupId": 2, "subId": 1, "skillId": 1002, "order": 2, "unlockLevel": 1},
+    "2_1_1003": {"groupId": 2, "subId": 1, "skillId": 1003, "order": 3, "unlockLevel": 1},
+    "2_1_1004": {"groupId": 2, "subId": 1, "skillId": 1004, "order": 4, "unlockLevel": 1},
+    "2_1_1005": {"groupId": 2, "subId": 1, "skillId": 1005, "order": 5, "unlockLevel": 1},
+    "2_1_1006": {"groupId": 2, "subId": 1, "skillId": 1006, "order": 6, "unlockLevel": 1},
+    "2_1_1007": {"groupId": 2, "subId": 1, "skillId": 1007, "order": 7, "unlockLevel": 1}}})";
 
 constexpr const char* kTerms =
     "NAME_LENGHT_INVALID_FORMAT = Names take {0} to {1} letters\n"
@@ -148,6 +157,7 @@ TEST_F(RosterCommandsTest, RefusedCreationsCreateNothing) {
         const char* name;
         Trace said;
         const char* logged;
+        CharacterCreationSource source = CharacterCreationSource::Free;
     };
     const Case cases[] = {
         {CharacterCode::Ruzoz, "Al", {"tooltip Names take 3 to 14 letters"}, nullptr},
@@ -155,15 +165,18 @@ TEST_F(RosterCommandsTest, RefusedCreationsCreateNothing) {
         {CharacterCode::Char5, "Fifth", {"tooltip Coming soon"}, nullptr},
         {static_cast<CharacterCode>(9), "Stray", {"tooltip Coming soon"}, nullptr},
         {CharacterCode::Dorav, "Again", {}, "already holds a hero of group 3"},
-        {CharacterCode::Mount, "Tableless", {}, "No Free starting data for hero 4_1"},
+        {CharacterCode::Mount, "Unsold", {}, "No Paid starting data for hero 4_1", CharacterCreationSource::Paid},
+        {CharacterCode::Mount, "Skillless", {}, "No hero created: Hero group 4 sub id 1 has 0 active skills"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         trace.clear();
         test_support::LogCapture log;
-        Create(each.code, each.name);
+        Create(each.code, each.name, each.source);
         EXPECT_EQ(trace, each.said);
-        if (each.logged) EXPECT_TRUE(log.HasError(each.logged));
+        if (each.logged) {
+            EXPECT_TRUE(log.HasError(each.logged));
+        }
         EXPECT_EQ(Groups(), (std::vector<int32_t>{1, 3}));
         EXPECT_EQ(account->GetCurrentCharacterData(), daz);
     }

@@ -12,7 +12,9 @@
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 
 namespace raid_test {
