@@ -50,6 +50,8 @@
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/RosterCommands.h"
+#include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"

@@ -16,39 +16,11 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct CreateCharacterSignal : core::Signal<> {};
-
-struct SelectCharacterSignal : core::Signal<> {};
-
-struct DeleteCharacterSignal : core::Signal<> {};
-
-struct BuyCharacterSignal : core::Signal<> {};
-
 class CharacterSelectionPopup final : public platform::inject::View {};
 
 class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadCharacterSelectionScreenCmd";
-};
-
-class CreateCharacterCmd final : public ui::NotBuiltCommand<CreateCharacterCmd, features::CreateCharacterSignal> {
-public:
-    static constexpr std::string_view kClassName = "CreateCharacterCmd";
-};
-
-class SelectCharacterCmd final : public ui::NotBuiltCommand<SelectCharacterCmd, features::SelectCharacterSignal> {
-public:
-    static constexpr std::string_view kClassName = "SelectCharacterCmd";
-};
-
-class DeleteCharacterCmd final : public ui::NotBuiltCommand<DeleteCharacterCmd, features::DeleteCharacterSignal> {
-public:
-    static constexpr std::string_view kClassName = "DeleteCharacterCmd";
-};
-
-class BuyCharacterCmd final : public ui::NotBuiltCommand<BuyCharacterCmd, features::BuyCharacterSignal> {
-public:
-    static constexpr std::string_view kClassName = "BuyCharacterCmd";
 };
 
 class CharacterSelectionPopupMediator final : public ui::NotBuiltMediator<CharacterSelectionPopupMediator, CharacterSelectionPopup> {

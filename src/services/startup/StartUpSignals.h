@@ -31,11 +31,13 @@ struct TapToPlaySignal : core::Signal<> {};
 
 struct FinishCheckConfigSignal : core::Signal<> {};
 
-struct OnCreateCharacterSuccessSignal : core::Signal<> {};
+// The hero the roster has just created and selected.
+struct OnCreateCharacterSuccessSignal : core::Signal<userdata::MainCharacterData*> {};
 
 struct ShowCharacterSelectionPopupSignal : core::Signal<> {};
 
-struct OnDeleteCharacterSuccessSignal : core::Signal<> {};
+// The hero the roster has just removed from the account.
+struct OnDeleteCharacterSuccessSignal : core::Signal<std::shared_ptr<const userdata::MainCharacterData>> {};
 
 // Why the sign-in failed.
 struct LoginGameErrorSignal : core::Signal<std::string> {};

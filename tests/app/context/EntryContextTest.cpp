@@ -174,6 +174,8 @@
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/RosterCommands.h"
+#include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/PurchaseSkillPointPopup.h"
 #include "features/heroroster/skills/ui/ControlLayoutPopup.h"
@@ -1245,10 +1247,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
-        NameOf<features::CreateCharacterCmd>(),
-        NameOf<features::SelectCharacterCmd>(),
-        NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::BuyCharacterCmd>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
@@ -1263,7 +1261,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 35u);
+    EXPECT_EQ(notBuilt.size(), 31u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -1,7 +1,6 @@
 #include "features/companions/pets/PetSlotView.h"
 
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,7 +23,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/RosterSignals.h"
 #include "features/shop/DoublePackageValueEventUtilities.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
@@ -255,8 +256,9 @@ void OnPurchaseResultCommand::ProcessHero(const PurchaseMatch& match) {
     if (std::find(freeHeroes.begin(), freeHeroes.end(), group) == freeHeroes.end()) freeHeroes.push_back(group);
     if (services_.showChangeDisplayNamePopup) {
         services_.showChangeDisplayNamePopup->Dispatch(ui::ShowChangeDisplayNameParameter(
-            [] {}, [createCharacter = services_.createCharacter](std::string) {
-                if (createCharacter) createCharacter->Dispatch();
+            [] {}, [createCharacter = services_.createCharacter,
+                    code = config::CharacterSelectionUtils::GetCharacterCode(group)](std::string name) {
+                if (createCharacter) createCharacter->Dispatch(code, std::move(name), services::CharacterCreationSource::Paid);
             }));
     }
     AddRealMoneySpent(match.price);

@@ -20,6 +20,7 @@
 #include "features/raidboss/ui/RaidFindPartyPopup.h"
 #include "features/raidboss/ui/RaidHeroPreview.h"
 #include "features/raidboss/ui/RaidUserInfoPopup.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/TouchArea.h"
 #include "support/features/RaidScreenTest.h"
 #include "userdata/MainCharacterData.h"

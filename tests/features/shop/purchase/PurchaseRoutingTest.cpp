@@ -23,7 +23,7 @@
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "dungeon/ports/QuestMetricsPort.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/RosterSignals.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/shop/purchase/PurchaseFamily.h"
@@ -235,7 +235,13 @@ TEST(PurchaseRoutingTest, FreeHeroGroupsAreListedOnce) {
 TEST(PurchaseRoutingTest, AHeroBoughtAsksForItsNameAndThenCreatesIt) {
     Routing routing;
     int created = 0;
-    routing.services.createCharacter->AddListener([&] { ++created; });
+    routing.services.createCharacter->AddListener(
+        [&](config::CharacterCode code, const std::string& name, services::CharacterCreationSource source) {
+            ++created;
+            EXPECT_EQ(code, config::CharacterCode::Dorav) << "the bought SKU's own group";
+            EXPECT_EQ(name, "Hero");
+            EXPECT_EQ(source, services::CharacterCreationSource::Paid);
+        });
     routing.Buy(Final("hero_3"));
     EXPECT_EQ(routing.account->characterCanCreateFree, std::vector<int32_t>{3});
     EXPECT_DOUBLE_EQ(routing.hero->GetRealMoneySpent(), 4.99);
