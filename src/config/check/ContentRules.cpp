@@ -221,7 +221,8 @@ void CheckPassiveSkillCoverage(const JsonEquipmentDropConfig& generation, Findin
                [&](const std::string& where, const T::WeaponPassiveSkillAvailability& chance) {
                    const Rarity rarity = chance.RarityValue();
                    if (chance.rate <= 0) return;
-                   for (const auto& [key, main] : generation.weaponMainStats) {
+                   for (const auto& entry : generation.weaponMainStats) {
+                       const T::MainStats& main = entry.second;
                        if (main.Rarity() != rarity) continue;
                        const auto* passive =
                            FindFirst(generation.weaponPassiveSkills, [&](const T::WeaponPassiveSkill& row) {
