@@ -23,6 +23,7 @@
 #include "features/equipment/ShownPieces.h"
 #include "av/localization/LocalizationText.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiEventSystem.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
 #include "support/config/ManualClockScope.h"
