@@ -45,11 +45,6 @@ namespace {
 
 constexpr const char* kNothingToAutoEquipKey = "NO_EQUIPMENT_TO_AUTO_EQUIP";
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 userdata::MainCharacterData* CurrentHeroOf(const platform::inject::InjectionBinder* binder) {
     const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     return heroes ? heroes->GetMainCharacterData() : nullptr;
@@ -74,7 +69,7 @@ const std::vector<dungeon::WidgetBinding<EquipmentInventoryItemView>>& Equipment
     return table;
 }
 
-const platform::inject::InjectionBinder* EquipmentInventoryItemView::Binder() const { return BinderOf(*this); }
+const platform::inject::InjectionBinder* EquipmentInventoryItemView::Binder() const { return RegisteredBinder(); }
 
 config::ConfigManager* EquipmentInventoryItemView::Configs() const {
     const platform::inject::InjectionBinder* binder = Binder();
@@ -162,7 +157,7 @@ void EquipmentInventoryItemView::DisableStatDiff() { parts::SetShown(wg_statDiff
 
 void EquipmentInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<EquipmentInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(BinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(cell.RegisteredBinder(), item, dungeon::AwakenLevelView::kCellX,
                                                 dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) {
         auto& touch = item.AddComponent<platform::ui::TouchArea>();
@@ -172,7 +167,7 @@ void EquipmentInventoryRowView::OnInstantiateItem(platform::engine::SceneObject&
     ScrollGridWithDrags(item);
 }
 
-const platform::inject::InjectionBinder* EquipmentInventoryView::Binder() const { return BinderOf(*this); }
+const platform::inject::InjectionBinder* EquipmentInventoryView::Binder() const { return RegisteredBinder(); }
 
 void EquipmentInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();

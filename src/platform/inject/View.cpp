@@ -16,6 +16,10 @@ Context* NearestContextOf(const engine::SceneObject& object) {
 
 }  // namespace
 
+InjectionBinder* View::RegisteredBinder() const noexcept {
+    return context_ != nullptr ? &context_->Injection() : nullptr;
+}
+
 void View::Awake() {
     if (Context* context = NearestContextOf(Owner())) context->Mediation().Register(*this);
     OnViewAwake();

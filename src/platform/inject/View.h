@@ -5,6 +5,7 @@
 namespace platform::inject {
 
 class Context;
+class InjectionBinder;
 class MediationBinder;
 
 // A scene object's component that a context mediates. In its Awake (inside
@@ -18,6 +19,8 @@ public:
     // The context it registered with; null before Awake, without any
     // context, or once that context has gone.
     Context* RegisteredContext() const noexcept { return context_; }
+    // That context's injection binder, or null when there is no context.
+    InjectionBinder* RegisteredBinder() const noexcept;
 
 protected:
     void Awake() final;

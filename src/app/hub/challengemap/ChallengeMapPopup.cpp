@@ -24,11 +24,6 @@ namespace ui {
 
 namespace {
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context != nullptr ? &context->Injection() : nullptr;
-}
-
 }  // namespace
 
 void ChallengeMapPopup::OnPopupAwake() {
@@ -42,7 +37,7 @@ void ChallengeMapPopup::OnPopupAwake() {
 }
 
 void ChallengeMapPopup::InitResources() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     if (binder == nullptr) return;
     InstantiateUserResourcesView(
         *binder, InstantiateUserResourcesParameter(UserResourcesLeftCornerType::Back, resourcesContainer,
@@ -52,7 +47,7 @@ void ChallengeMapPopup::InitResources() {
 
 void ChallengeMapPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     if (binder == nullptr) return;
     if (const auto sounds = binder->TryGet<av::SoundManager>()) sounds->playMusic(av::MusicScene::CHALLENGE_MAP, 0.0f);
     if (const auto tutorial = binder->TryGet<dungeon::TutorialManager>())
@@ -71,20 +66,20 @@ void ChallengeMapPopup::CheckButton(const platform::engine::ObjectHandle& button
 }
 
 void ChallengeMapPopup::CheckUnlockMastery() {
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     const auto unlocks = binder != nullptr ? binder->TryGet<FeatureUnlocksPort>() : nullptr;
     const bool unlocked = unlocks && unlocks->IsUnlockFeature(helpers::FeatureName::Mastery);
     platform::ui::parts::SetShown(btn_mastery, unlocked);
     platform::ui::parts::RelayoutTableAbove(btn_mastery);
 }
 
-void ChallengeMapPopup::OpenEquipment() { OpenScreen<dungeon::ShowEquipmentPopupSignal>(BinderOf(*this)); }
+void ChallengeMapPopup::OpenEquipment() { OpenScreen<dungeon::ShowEquipmentPopupSignal>(RegisteredBinder()); }
 
-void ChallengeMapPopup::OpenSkillManager() { OpenScreen<dungeon::ShowSkillTreePopupSignal>(BinderOf(*this)); }
+void ChallengeMapPopup::OpenSkillManager() { OpenScreen<dungeon::ShowSkillTreePopupSignal>(RegisteredBinder()); }
 
-void ChallengeMapPopup::OpenChest() { OpenScreen<features::ShowChestPopupSignal>(BinderOf(*this)); }
+void ChallengeMapPopup::OpenChest() { OpenScreen<features::ShowChestPopupSignal>(RegisteredBinder()); }
 
-void ChallengeMapPopup::OpenMastery() { OpenScreen<dungeon::ShowMasteryPopupSignal>(BinderOf(*this)); }
+void ChallengeMapPopup::OpenMastery() { OpenScreen<dungeon::ShowMasteryPopupSignal>(RegisteredBinder()); }
 
 ShowChallengeMapPopupCmd::ShowChallengeMapPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), binder(binder), clock(binder.TryGet<platform::engine::TimeSource>()) {}

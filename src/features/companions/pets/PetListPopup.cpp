@@ -41,11 +41,6 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-const platform::inject::InjectionBinder* ListBinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 config::ConfigManager* ListConfigsOf(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>().get() : nullptr;
 }
@@ -67,7 +62,7 @@ const std::vector<dungeon::WidgetBinding<PetListInventoryItemView>>& PetListInve
 void PetListInventoryItemView::OnShow(const userdata::ICollectData& item) {
     const userdata::PetCollectData* pet = item.AsPet();
     if (pet == nullptr) return;
-    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     config::ConfigManager* configs = ListConfigsOf(binder);
     InventoryTools::ShowPetInInventory(configs, *pet, lb_name, lb_tier, lb_rightTop, lb_leftTop, sp_rarity, sp_icon);
     InventoryTools::ShowAwakenLevel(configs, *pet, lb_leftTop, awakenLevelView);
@@ -77,12 +72,12 @@ void PetListInventoryItemView::OnShow(const userdata::ICollectData& item) {
 
 void PetListInventoryItemView::ClickItem() {
     const userdata::PetCollectData* pet = collectData ? collectData->AsPet() : nullptr;
-    if (pet != nullptr) DispatchFrom<ShowPetManagerPopupSignal>(ListBinderOf(*this), *pet);
+    if (pet != nullptr) DispatchFrom<ShowPetManagerPopupSignal>(RegisteredBinder(), *pet);
 }
 
 void PetListInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<PetListInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(ListBinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(cell.RegisteredBinder(), item, dungeon::AwakenLevelView::kCellX,
                                                 dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) item.AddComponent<platform::ui::TouchArea>().ResizeToWidget();
     parts::OnClick(item.Handle(), [&cell] { cell.ClickItem(); });
@@ -92,7 +87,7 @@ void PetListInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& i
 void PetListInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
-    if (!make) make = [binder = ListBinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
+    if (!make) make = [binder = RegisteredBinder()](const std::string& path, platform::engine::SceneObject& parent) {
         return MakeTemplateUnder(binder, path, parent);
     };
 }
@@ -103,7 +98,7 @@ ui::ShortCutFindItem* PetListPopup::ShortCut() const { return parts::ComponentOf
 
 void PetListPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
@@ -122,7 +117,7 @@ void PetListPopup::OnPopupAwake() {
 
 void PetListPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     if (const auto state = app::PlayState(); state && state->IsInLoadingScene()) return;
     if (const auto notices = binder ? binder->TryGet<ui::PopupNotifyManager>() : nullptr)
         notices->Check(kNoticeScene, [] {});
@@ -146,7 +141,7 @@ void PetListPopup::ShowInventoryWithTab(PetListTabType tabType) {
 
 void PetListPopup::UpdateInventory() {
     if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = ListBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     PetListInventoryView* grid = Inventory();
@@ -171,7 +166,7 @@ void PetListPopup::CheckEnableShortCut() {
 }
 
 void PetListPopup::SellAll() {
-    DispatchFrom<ShowSellAllEquipmentPopupSignal>(ListBinderOf(*this), config::EquipmentCombinedType::PET);
+    DispatchFrom<ShowSellAllEquipmentPopupSignal>(RegisteredBinder(), config::EquipmentCombinedType::PET);
 }
 
 void PetListPopupMediator::OnRegister() {

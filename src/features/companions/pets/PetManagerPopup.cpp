@@ -54,11 +54,6 @@ using platform::engine::ObjectHandle;
 
 namespace {
 
-const platform::inject::InjectionBinder* ManagerBinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 std::shared_ptr<config::ConfigManager> ManagerConfigsOf(const platform::inject::InjectionBinder* binder) {
     return binder ? binder->TryGet<config::ConfigManager>() : nullptr;
 }
@@ -90,7 +85,7 @@ void PetManagerInventoryItemView::OnShow(const userdata::ICollectData& item) {
     const userdata::EquipmentCollectData* piece = item.AsEquipment();
     if (piece == nullptr) return;
     EquipmentCollectData = *piece;
-    const auto configs = ManagerConfigsOf(ManagerBinderOf(*this));
+    const auto configs = ManagerConfigsOf(RegisteredBinder());
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     InventoryTools::ShowEquipmentInInventory(configs.get(), hero, *piece, lb_name, lb_tier, lb_rightTop, lb_leftTop,
                                              sp_rarity, sp_icon, false);
@@ -105,13 +100,13 @@ void PetManagerInventoryItemView::ClickItem() {
     const userdata::EquipmentCollectData* worn = GetCurrentEquipEquipped();
     std::shared_ptr<const IItem> left = worn ? std::make_shared<EquipmentItem>(*worn) : nullptr;
     DispatchFrom<ShowItemComparerPopupSignal>(
-        ManagerBinderOf(*this), GeneratEquipmentComparerParameter(std::move(left), std::make_shared<EquipmentItem>(*EquipmentCollectData),
+        RegisteredBinder(), GeneratEquipmentComparerParameter(std::move(left), std::make_shared<EquipmentItem>(*EquipmentCollectData),
                                                            config::EquipmentTarget::PET, false));
 }
 
 void PetManagerInventoryRowView::OnInstantiateItem(platform::engine::SceneObject& item) {
     auto& cell = dungeon::InventoryTools::MapClassValue<PetManagerInventoryItemView>(item);
-    cell.awakenLevelView = MakeAwakenBadgeUnder(ManagerBinderOf(cell), item, dungeon::AwakenLevelView::kCellX,
+    cell.awakenLevelView = MakeAwakenBadgeUnder(cell.RegisteredBinder(), item, dungeon::AwakenLevelView::kCellX,
                                                 dungeon::AwakenLevelView::kCellY);
     if (!item.HasComponent<platform::ui::TouchArea>()) item.AddComponent<platform::ui::TouchArea>().ResizeToWidget();
     parts::OnClick(item.Handle(), [&cell] { cell.ClickItem(); });
@@ -121,20 +116,20 @@ void PetManagerInventoryRowView::OnInstantiateItem(platform::engine::SceneObject
 void PetManagerInventoryView::OnViewAwake() {
     AbstractInventoryView::OnViewAwake();
     links.Resolve(Owner());
-    if (!make) make = [binder = ManagerBinderOf(*this)](const std::string& path, platform::engine::SceneObject& parent) {
+    if (!make) make = [binder = RegisteredBinder()](const std::string& path, platform::engine::SceneObject& parent) {
         return MakeTemplateUnder(binder, path, parent);
     };
-    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(ManagerBinderOf(*this)); });
+    parts::OnClick(btn_buyslot, [this] { DispatchFrom<ShowInventoryExpandPopupSignal>(RegisteredBinder()); });
     parts::OnClick(btn_autoEquip, [this] { AutoEquip(); });
     parts::OnClick(btn_unequip, [this] { Unequip(); });
 }
 
 void PetManagerInventoryView::UpdateSlotCount() {
-    if (Owner().ActiveInHierarchy()) ShowFreeSlotCount(ManagerBinderOf(*this), lb_slotcount);
+    if (Owner().ActiveInHierarchy()) ShowFreeSlotCount(RegisteredBinder(), lb_slotcount);
 }
 
 void PetManagerInventoryView::AutoEquip() {
-    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const userdata::PetCollectData* pet = hero ? SelectedPet(*hero) : nullptr;
     const auto configs = ManagerConfigsOf(binder);
@@ -160,7 +155,7 @@ void PetManagerInventoryView::Unequip() {
     if (pet == nullptr || config::PetUtilities::GetListEquipmentEquipped(*pet, *hero).empty()) return;
     std::shared_ptr<IUnequipAllEquipmentParameter> parameter =
         std::make_shared<UnequipAllEquipmentOfPetParameter>(*pet, *hero);
-    DispatchFrom<UnequipAllEquipmentSignal>(ManagerBinderOf(*this), std::move(parameter));
+    DispatchFrom<UnequipAllEquipmentSignal>(RegisteredBinder(), std::move(parameter));
 }
 
 void PetManagerInventoryMediator::Inject(const platform::inject::InjectionBinder& binder) {
@@ -185,7 +180,7 @@ ui::ShortCutFindItem* PetManagerPopup::ShortCut() const {
 
 void PetManagerPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i) {
         auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]);
         if (tab == nullptr) continue;
@@ -258,7 +253,7 @@ void PetManagerPopup::Reshow() {
 
 void PetManagerPopup::UpdateInventory() {
     if (!Owner().ActiveInHierarchy()) return;
-    const platform::inject::InjectionBinder* binder = ManagerBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     const auto show = binder ? binder->TryGet<dungeon::ShowInventorySignal>() : nullptr;
     features::PetManagerInventoryView* grid = Inventory();
     if (show && grid) {

@@ -32,11 +32,6 @@ namespace {
 
 namespace parts = platform::ui::parts;
 
-const platform::inject::InjectionBinder* FindPartyBinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 core::Routine EnterAloneAtEndOfFrame(std::shared_ptr<CheckEnterRaidOfflineSignal> enter,
                                      std::shared_ptr<const config::RaidBossConfig::Room> room) {
     co_await core::WaitEndOfFrame{};
@@ -63,7 +58,7 @@ std::vector<RaidPreviewCompanionView::ShownSkill> RaidPreviewCompanionView::Skil
 
 void RaidPreviewCompanionView::OnViewAwake() {
     links.Resolve(Owner());
-    binder = FindPartyBinderOf(*this);
+    binder = RegisteredBinder();
     if (binder == nullptr) return;
     slotViews = raid_preview::MakeSlots(*binder, slot, nullptr);
     petSlotView = raid_preview::MakePetSlot(*binder, petSlot, false);
@@ -127,7 +122,7 @@ void RaidFindPartyPopup::Dispatch(Args&&... args) const {
 
 void RaidFindPartyPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    binder = FindPartyBinderOf(*this);
+    binder = RegisteredBinder();
     if (platform::engine::SceneObject* holder = loadingFx.Get(); holder != nullptr && binder != nullptr)
         if (platform::engine::SceneObject* loading = ui::InstantiateUIFx(*binder, kLoadingFxIndex, *holder, 3, true))
             ui::KeepWithHolder(*loading);

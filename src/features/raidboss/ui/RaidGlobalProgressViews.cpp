@@ -41,11 +41,6 @@ namespace parts = platform::ui::parts;
 using userdata::RaidDifficulty;
 using GlobalReward = config::RaidBossConfig::GlobalReward;
 
-const platform::inject::InjectionBinder* GlobalProgressBinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 template <class S, class F>
 void ListenWhileRegistered(const std::shared_ptr<S>& signal, F listener, std::vector<std::function<void()>>& removals) {
     if (!signal) return;
@@ -100,7 +95,7 @@ float RaidGlobalProgressView::BarValue(const std::vector<int32_t>& thresholds, c
 
 void RaidGlobalProgressView::OnViewAwake() {
     links.Resolve(Owner());
-    binder = GlobalProgressBinderOf(*this);
+    binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     if (binder != nullptr) {
         try {
@@ -219,7 +214,7 @@ void RaidGlobalProgressMediator::OnRemove() {
 
 void RaidGlobalRewardRowView::OnViewAwake() {
     links.Resolve(Owner());
-    binder = GlobalProgressBinderOf(*this);
+    binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     if (binder != nullptr) rewardViews = raid_cells::Make(*binder, table, kItemCount, "A raid milestone row");
     parts::Relayout(table);
@@ -271,7 +266,7 @@ void RaidGlobalRewardRowView::TestRewards() {
 
 void RaidGlobalRewardPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = GlobalProgressBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     const auto raidTable = raid && raid->table ? raid->table() : nullptr;
     raid_tabs::InitTabs(TabViews, raidTable.get(), [this](RaidDifficulty selected) { OnChangeTab(selected); });

@@ -38,11 +38,6 @@ namespace {
 namespace parts = platform::ui::parts;
 using userdata::RaidDifficulty;
 
-const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 void SetTextIfChanged(const platform::engine::ObjectHandle& part, const std::string& text) {
     if (parts::TextOf(part) != text) parts::SetText(part, text);
 }
@@ -69,7 +64,7 @@ core::Routine AskEndTimeAtEndOfFrame(std::shared_ptr<RaidServices> raid, std::sh
 
 void RaidPersonalInfoView::OnViewAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = BinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     entry = binder ? binder->TryGet<RaidEntryServices>() : nullptr;
     progressOfHeroes = binder ? binder->TryGet<dungeon::HeroProgress>() : nullptr;
@@ -136,7 +131,7 @@ void RaidPersonalInfoMediator::OnRemove() {
 
 void RaidSeasonTimeLeftView::OnViewAwake() {
     links.Resolve(Owner());
-    binder = BinderOf(*this);
+    binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     parts::OnClick(btn_reward, [this] { ClickBtnReward(); });
     if (platform::engine::SceneObject* button = btn_reward.Get(); button != nullptr && binder != nullptr)
@@ -230,7 +225,7 @@ void RaidSeasonTimeLeftMediator::OnRegister() {
     RaidSeasonTimeLeftView& view = GetView();
     Listen(onEndTime, [&view] { view.UpdateData(); }, removals);
     Listen(onUpdate, [&view] { view.UpdateData(); }, removals);
-    const platform::inject::InjectionBinder* binder = BinderOf(view);
+    const platform::inject::InjectionBinder* binder = view.RegisteredBinder();
     view.onEnabled = [raid = binder ? binder->TryGet<RaidServices>() : nullptr, askEndTime = askEndTime] {
         core::KRELCoroutiner::StartCoroutine(AskEndTimeAtEndOfFrame(raid, askEndTime), true);
     };

@@ -34,11 +34,6 @@ namespace {
 namespace parts = platform::ui::parts;
 using userdata::RaidDifficulty;
 
-const platform::inject::InjectionBinder* SeasonPopupBinderOf(const platform::inject::View& view) {
-    platform::inject::Context* context = view.RegisteredContext();
-    return context ? &context->Injection() : nullptr;
-}
-
 platform::engine::Color Rgba(int r, int g, int b, int a) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
 }
@@ -49,7 +44,7 @@ platform::engine::Color Rgba(int r, int g, int b, int a) {
 
 void RaidStartNewSeasonPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    binder = SeasonPopupBinderOf(*this);
+    binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     parts::OnClick(btn_close, [this] { NextAction(); });
     parts::OnClick(btn_start, [this] { NextAction(); });
@@ -174,7 +169,7 @@ platform::engine::Color RaidSeasonalRewardRowView::RankColor(int32_t index) {
 
 void RaidSeasonalRewardRowView::OnViewAwake() {
     links.Resolve(Owner());
-    if (const platform::inject::InjectionBinder* binder = SeasonPopupBinderOf(*this))
+    if (const platform::inject::InjectionBinder* binder = RegisteredBinder())
         rewardViews = raid_cells::Make(*binder, table, kItemCount, "A raid season reward row");
     for (std::size_t j = 1; j < rewardViews.size(); ++j) rewardViews[j]->Hide();
     parts::Relayout(table);
@@ -192,7 +187,7 @@ void RaidSeasonalRewardRowView::Show(int32_t index, RaidSeasonalRewardRowData da
 
 void RaidSeasonalRewardPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    const platform::inject::InjectionBinder* binder = SeasonPopupBinderOf(*this);
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
     const auto raidTable = raid && raid->table ? raid->table() : nullptr;
     raid_tabs::InitTabs(TabViews, raidTable.get(), [this](RaidDifficulty selected) { OnChangeTab(selected); });
