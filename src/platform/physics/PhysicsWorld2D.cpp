@@ -61,14 +61,6 @@ PlacedShape PlaceShape(const ColliderShape& shape, Vector3 center, float rotatio
     return {};
 }
 
-template <class EntryT>
-PlacedShape Placed(const EntryT& entry) {
-    if (!entry.owner) return PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
-    const engine::Transform& transform = entry.owner->GetTransform();
-    return PlaceShape(entry.shape, transform.TransformPoint(entry.shape.center), transform.RotationZ(),
-                      transform.LossyScale());
-}
-
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D(engine::Scene& scene) : scene_(&scene) {
@@ -95,13 +87,13 @@ PhysicsWorld2D* PhysicsWorld2D::Of(const engine::Scene& scene) {
 ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, int layer, bool trigger) {
     if (layer < 0 || layer >= 32) throw Error(fmt::format("PhysicsWorld2D.Add: layer {0} is outside 0 to 31", layer));
     const ColliderId id = nextId_++;
-    colliders_.push_back(Entry{id, shape, nullptr, layer, trigger, true});
+    colliders_.push_back(Entry{id, shape, nullptr, layer, trigger, true, {}, 0});
     return id;
 }
 
 ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, engine::SceneObject& owner, bool trigger) {
     const ColliderId id = nextId_++;
-    colliders_.push_back(Entry{id, shape, &owner, 0, trigger, true});
+    colliders_.push_back(Entry{id, shape, &owner, 0, trigger, true, {}, 0});
     return id;
 }
 
@@ -129,7 +121,11 @@ void PhysicsWorld2D::SetEnabled(ColliderId id, bool enabled) { Get(id).enabled =
 bool PhysicsWorld2D::IsEnabled(ColliderId id) const { return Get(id).enabled; }
 void PhysicsWorld2D::SetTrigger(ColliderId id, bool trigger) { Get(id).trigger = trigger; }
 bool PhysicsWorld2D::IsTrigger(ColliderId id) const { return Get(id).trigger; }
-void PhysicsWorld2D::SetShape(ColliderId id, const ColliderShape& shape) { Get(id).shape = shape; }
+void PhysicsWorld2D::SetShape(ColliderId id, const ColliderShape& shape) {
+    Entry& entry = Get(id);
+    entry.shape = shape;
+    entry.placedVersion = 0;
+}
 const ColliderShape& PhysicsWorld2D::Shape(ColliderId id) const { return Get(id).shape; }
 engine::SceneObject* PhysicsWorld2D::Owner(ColliderId id) const { return Get(id).owner; }
 
@@ -143,6 +139,19 @@ void PhysicsWorld2D::SetLayer(ColliderId id, int layer) {
     } else {
         entry.layer = layer;
     }
+}
+
+const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
+    // A collider on no object stays where it was placed.
+    constexpr uint64_t kFixedPlace = 1;
+    const engine::Transform* transform = entry.owner ? &entry.owner->GetTransform() : nullptr;
+    const uint64_t version = transform ? transform->WorldVersion() : kFixedPlace;
+    if (entry.placedVersion == version) return entry.placed;
+    entry.placed = transform ? PlaceShape(entry.shape, transform->TransformPoint(entry.shape.center),
+                                          transform->RotationZ(), transform->LossyScale())
+                             : PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
+    entry.placedVersion = version;
+    return entry.placed;
 }
 
 int PhysicsWorld2D::Layer(ColliderId id) const { return LayerOf(Get(id)); }

@@ -8,6 +8,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/ShapeGeometry.h"
 
 namespace platform::engine {
 class Scene;
@@ -105,12 +106,19 @@ private:
         int layer = 0;
         bool trigger = false;
         bool enabled = true;
+        // The shape as last placed in the world, good while the owner's
+        // world version is placedVersion (0: not placed since the last
+        // change of shape).
+        mutable PlacedShape placed;
+        mutable uint64_t placedVersion = 0;
     };
 
     const Entry* Find(ColliderId id) const;
     Entry& Get(ColliderId id);
     const Entry& Get(ColliderId id) const;
     int LayerOf(const Entry& entry) const;
+    // The entry's shape where its owner stands now.
+    static const PlacedShape& Placed(const Entry& entry);
     bool Queryable(const Entry& entry, LayerMask mask) const;
     bool Cast(engine::Vector3 origin, float inflate, engine::Vector3 direction, float maxDistance, LayerMask mask,
               RaycastHit& hit) const;

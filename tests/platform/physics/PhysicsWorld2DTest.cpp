@@ -5,10 +5,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -301,6 +305,44 @@ TEST(PhysicsWorld2D, TheSameSceneGivesBitIdenticalResults) {
     const std::vector<uint32_t> first = SweepBits();
     EXPECT_GT(first.size(), 400u);
     EXPECT_EQ(first, SweepBits());
+}
+
+// Placed shapes are kept between queries: each change that moves a collider
+// must be seen by the next query.
+TEST(PhysicsWorld2D, CollidersOnObjectsAreFoundWhereTheyStandAfterEveryMove) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    platform::engine::SceneObject& body = scene.CreateObject("body");
+    platform::engine::SceneObject& arm = scene.CreateObject("arm", &body);
+    arm.SetLayer(kSolid);
+    PhysicsWorld2D world;
+    const ColliderId id = world.Add(kCircle, arm, false);
+    auto hitAt = [&](float x) {
+        std::array<ColliderId, 1> found{};
+        return world.OverlapSphere({x, 0, 0}, 0.1f, kSolidMask, found) == 1 && found[0] == id;
+    };
+    auto closestX = [&] { return world.ClosestPoint(id, {-10, 0, 0}).x; };
+    ASSERT_TRUE(hitAt(0));
+    EXPECT_FLOAT_EQ(closestX(), -1.0f);
+
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        float standsAt;     // the circle's centre after the change
+        float closestLeft;  // its leftmost point
+    };
+    const Step steps[] = {
+        {"parent moved", [&] { body.GetTransform().SetLocalPosition({5, 0, 0}); }, 5, 4},
+        {"object moved under it", [&] { arm.GetTransform().SetLocalPosition({2, 0, 0}); }, 7, 6},
+        {"parent scaled", [&] { body.GetTransform().SetLocalScale({2, 2, 1}); }, 9, 7},
+        {"object put at the root", [&] { arm.SetParent(nullptr, false); }, 2, 1},
+        {"shape changed", [&] { world.SetShape(id, ColliderShape::Circle({1, 0, 0}, 0.5f)); }, 3, 2.5f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(hitAt(step.standsAt)) << step.label;
+        EXPECT_FLOAT_EQ(closestX(), step.closestLeft) << step.label;
+    }
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
 
     SceneObject& built = *root;
     (parent ? parent->children_ : roots_).push_back(std::move(root));
+    // Its world values may have been asked while it was built, before the
+    // parent could mark it stale.
+    built.transform_.WorldMoved();
     Register(built);
     if (!parent) rootNames_->Add(built);
     if (built.ActiveInHierarchy()) built.Activate();

@@ -97,6 +97,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
     if (IsLiveRoot()) scene_.rootNames_->Add(*this);
     RefreshActiveInHierarchy();
+    transform_.WorldMoved();
 
     if (worldPositionStays) {
         const float parentRotation = parent ? parent->transform_.RotationZ() : 0.0f;

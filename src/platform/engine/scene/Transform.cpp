@@ -52,26 +52,35 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             DivideOrZero(unrotated.z, localScale_.z)};
 }
 
-Vector3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    WorldMoved();
 }
 
-float Transform::RotationZ() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->RotationZ() + localRotationZ_ : localRotationZ_;
+void Transform::MarkSubtreeStale() {
+    worldStale_ = true;
+    ++worldVersion_;
+    for (int i = 0; i < owner_.ChildCount(); ++i) owner_.GetChild(i)->GetTransform().WorldMoved();
 }
 
-Vector3 Transform::LossyScale() const {
+// The parent is brought up to date first, so that no object is kept fresh
+// under a stale parent (the marking relies on it). The values are the ones
+// the chain of local values gives, in the same order of operations.
+void Transform::WorkOutWorld() const {
     const Transform* parent = ParentTransform();
-    if (!parent) return localScale_;
-    const Vector3 p = parent->LossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    if (parent) {
+        parent->RefreshWorld();
+        worldPosition_ = parent->TransformPoint(localPosition_);
+        worldRotationZ_ = parent->worldRotationZ_ + localRotationZ_;
+        const Vector3 p = parent->worldScale_;
+        worldScale_ = {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotationZ_ = localRotationZ_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
 }
 
 }  // namespace platform::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Vector3.h"
 
 namespace platform::engine {
@@ -13,27 +15,58 @@ class SceneObject;
 // object). World values combine the chain of parents: scale first, then the
 // z rotation, then the vertical turn, then position. A rotation about x is
 // kept for those who set it; the side view applies none.
+//
+// The world position, z rotation and scale are kept once asked and worked out
+// again only after the object's own local values, an ancestor's or its parent
+// changed: a change marks the subtree stale, and a stale object's children are
+// always stale too, so marking stops at the first stale one.
 class Transform {
 public:
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        WorldMoved();
+    }
     float LocalRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        WorldMoved();
+    }
     // The local rotations about x, y and z in degrees; z is LocalRotationZ.
     Vector3 LocalEulerAngles() const { return {localRotationX_, localRotationY_, localRotationZ_}; }
     void SetLocalEulerAngles(Vector3 degrees) {
         localRotationX_ = degrees.x;
         localRotationY_ = degrees.y;
         localRotationZ_ = degrees.z;
+        WorldMoved();
     }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        WorldMoved();
+    }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        RefreshWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 position);
-    float RotationZ() const;
+    float RotationZ() const {
+        RefreshWorld();
+        return worldRotationZ_;
+    }
     // The product of the scales along the chain.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        RefreshWorld();
+        return worldScale_;
+    }
+    // A number that changes whenever the world placement may have changed:
+    // whoever keeps something worked out from it (a collider's placed shape)
+    // keeps it while the number stays the same. Never 0.
+    uint64_t WorldVersion() const {
+        RefreshWorld();
+        return worldVersion_;
+    }
 
     // From this object's space to world space, and back. An axis scaled to 0
     // maps back to 0.
@@ -41,10 +74,20 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
+    friend class Scene;
     friend class SceneObject;
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     const Transform* ParentTransform() const;
+    // After a change of the local values or the parent.
+    void WorldMoved() {
+        if (!worldStale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void RefreshWorld() const {
+        if (worldStale_) WorkOutWorld();
+    }
+    void WorkOutWorld() const;
 
     SceneObject& owner_;
     Vector3 localPosition_{};
@@ -52,6 +95,12 @@ private:
     float localRotationY_ = 0.0f;
     float localRotationZ_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    // The kept world values, good while not stale.
+    mutable Vector3 worldPosition_{};
+    mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
+    mutable float worldRotationZ_ = 0.0f;
+    mutable bool worldStale_ = true;
+    uint64_t worldVersion_ = 1;
 };
 
 }  // namespace platform::engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -258,6 +259,83 @@ TEST_F(SceneObjectTest, TurningAboutTheVerticalAxisFacesChildrenTheOtherWay) {
     child.GetTransform().SetLocalPosition({1, 0, 0});
     ExpectNear(child.GetTransform().Position(), {2, 0, -1}, "quarter turn about y");
     ExpectNear(parent.GetTransform().InverseTransformPoint({2, 0, -1}), {1, 0, 0}, "quarter turn back");
+}
+
+// The world values are kept between changes: every change along the chain
+// must reach the kept values of the whole subtree, whichever of its objects
+// were asked in between, and nothing else must.
+TEST_F(SceneObjectTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    struct Chain {
+        SceneObject* top;
+        SceneObject* middle;
+        SceneObject* bottom;
+        SceneObject* other;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(Chain&)> change;
+        bool moves;  // whether the bottom's world placement changes
+    };
+    const Case cases[] = {
+        {"top moved", [](Chain& c) { c.top->GetTransform().SetLocalPosition({4, 1, 0}); }, true},
+        {"top placed in the world", [](Chain& c) { c.top->GetTransform().SetPosition({-3, 2, 0}); }, true},
+        {"middle turned", [](Chain& c) { c.middle->GetTransform().SetLocalRotationZ(30); }, true},
+        {"middle faced the other way", [](Chain& c) { c.middle->GetTransform().SetLocalEulerAngles({0, 180, 0}); },
+         true},
+        {"top scaled", [](Chain& c) { c.top->GetTransform().SetLocalScale({2, -1, 1}); }, true},
+        {"bottom moved itself", [](Chain& c) { c.bottom->GetTransform().SetLocalPosition({0, 5, 0}); }, true},
+        {"middle put under another object, keeping its local values",
+         [](Chain& c) { c.middle->SetParent(c.other, false); }, true},
+        {"bottom put at the root, keeping its local values", [](Chain& c) { c.bottom->SetParent(nullptr, false); },
+         true},
+        {"middle asked, then the top moved twice",
+         [](Chain& c) {
+             c.top->GetTransform().SetLocalPosition({1, 1, 0});
+             (void)c.middle->GetTransform().Position();
+             c.top->GetTransform().SetLocalPosition({2, 3, 0});
+         },
+         true},
+        {"another root moved", [](Chain& c) { c.other->GetTransform().SetLocalPosition({9, 9, 0}); }, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& top = scene.CreateObject("top");
+        SceneObject& middle = scene.CreateObject("middle", &top);
+        SceneObject& bottom = scene.CreateObject("bottom", &middle);
+        SceneObject& other = scene.CreateObject("other");
+        top.GetTransform().SetLocalPosition({1, 0, 0});
+        middle.GetTransform().SetLocalPosition({0, 2, 0});
+        middle.GetTransform().SetLocalRotationZ(90);
+        bottom.GetTransform().SetLocalPosition({3, 0, 0});
+        bottom.GetTransform().SetLocalScale({1, 2, 1});
+        other.GetTransform().SetLocalPosition({-5, 0, 0});
+        other.GetTransform().SetLocalRotationZ(45);
+        const Transform& kept = bottom.GetTransform();
+        (void)kept.Position();
+        const uint64_t versionBefore = kept.WorldVersion();
+
+        Chain chain{&top, &middle, &bottom, &other};
+        c.change(chain);
+
+        // Worked out afresh from the local values along the chain.
+        const SceneObject* parent = bottom.Parent();
+        const Vector3 local = kept.LocalPosition();
+        const Vector3 expected = parent ? parent->GetTransform().TransformPoint(local) : local;
+        float rotation = 0.0f;
+        Vector3 scale{1, 1, 1};
+        for (const SceneObject* o = &bottom; o; o = o->Parent()) {
+            rotation += o->GetTransform().LocalRotationZ();
+            const Vector3 s = o->GetTransform().LocalScale();
+            scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+        }
+        EXPECT_EQ(kept.Position(), expected) << c.label;
+        EXPECT_FLOAT_EQ(kept.RotationZ(), rotation) << c.label;
+        EXPECT_EQ(kept.LossyScale(), scale) << c.label;
+        EXPECT_EQ(kept.WorldVersion() != versionBefore, c.moves) << c.label;
+        SceneObject::Destroy(top);
+        SceneObject::Destroy(other);
+        if (bottom.Parent() == nullptr) SceneObject::Destroy(bottom);
+        scene.FlushDestroyed();
+    }
 }
 
 }  // namespace
