@@ -1,6 +1,8 @@
 #include "platform/engine/Camera.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/engine/scene/Transform.h"
@@ -11,6 +13,19 @@ namespace {
 
 constexpr float kCameraDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
+// The tangent of half a field of view. Every point a frame maps through a
+// camera asks it, and the cameras' fields of view seldom change, so the last
+// answer is kept (the cameras live on the game's one logic thread).
+float TangentOfHalf(float fieldOfView) {
+    static float lastFieldOfView = 60.0f;
+    static float lastTangent = std::tan(60.0f * 0.5f * kCameraDegreesToRadians);
+    if (std::bit_cast<uint32_t>(fieldOfView) != std::bit_cast<uint32_t>(lastFieldOfView)) {
+        lastFieldOfView = fieldOfView;
+        lastTangent = std::tan(fieldOfView * 0.5f * kCameraDegreesToRadians);
+    }
+    return lastTangent;
+}
+
 }  // namespace
 
 float Camera::Aspect() const {
@@ -20,7 +35,7 @@ float Camera::Aspect() const {
 
 float Camera::HalfHeightAt(float distance) const {
     if (orthographic) return orthographicSize;
-    return distance * std::tan(fieldOfView * 0.5f * kCameraDegreesToRadians);
+    return distance * TangentOfHalf(fieldOfView);
 }
 
 float Camera::FieldOfViewFor(float halfHeight, float distance) {
