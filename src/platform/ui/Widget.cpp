@@ -86,31 +86,47 @@ void Widget::SetAnchor(engine::SceneObject* target, float left, float bottom, fl
 
 namespace {
 
-// The world extent of an anchor's target along one axis.
-void AnchorTargetExtent(const engine::SceneObject& target, bool horizontal, float& low, float& high) {
+// The world extent of an anchor's target along both axes.
+struct AnchorExtent {
+    float lowX = 0.0f;
+    float highX = 0.0f;
+    float lowY = 0.0f;
+    float highY = 0.0f;
+};
+
+AnchorExtent AnchorTargetExtent(const engine::SceneObject& target) {
     const engine::Vector3 at = target.GetTransform().Position();
     if (const auto* camera = target.GetComponent<engine::Camera>(); camera != nullptr && camera->orthographic) {
-        const float half = camera->orthographicSize * (horizontal ? camera->Aspect() : 1.0f);
-        const float middle = horizontal ? at.x : at.y;
-        low = middle - half;
-        high = middle + half;
-        return;
+        const float halfX = camera->orthographicSize * camera->Aspect();
+        const float halfY = camera->orthographicSize;
+        return {at.x - halfX, at.x + halfX, at.y - halfY, at.y + halfY};
     }
     if (const auto* widget = target.GetComponent<Widget>()) {
         const engine::Rect rect = widget->WorldRect();
-        low = horizontal ? rect.x : rect.y;
-        high = horizontal ? rect.XMax() : rect.YMax();
-        return;
+        return {rect.x, rect.XMax(), rect.y, rect.YMax()};
     }
-    low = high = horizontal ? at.x : at.y;
+    return {at.x, at.x, at.y, at.y};
 }
 
-float AnchoredEdge(const Widget::Anchor& anchor, bool horizontal) {
-    float low = 0.0f;
-    float high = 0.0f;
-    AnchorTargetExtent(*anchor.target.Get(), horizontal, low, high);
-    return low + (high - low) * anchor.relative + anchor.absolute;
-}
+// The edges of a widget's anchors; the anchors mostly share one target,
+// whose extent is then worked out once.
+class AnchoredEdges {
+public:
+    float Edge(const Widget::Anchor& anchor, bool horizontal) {
+        const engine::SceneObject* target = anchor.target.Get();
+        if (target != measured_) {
+            extent_ = AnchorTargetExtent(*target);
+            measured_ = target;
+        }
+        const float low = horizontal ? extent_.lowX : extent_.lowY;
+        const float high = horizontal ? extent_.highX : extent_.highY;
+        return low + (high - low) * anchor.relative + anchor.absolute;
+    }
+
+private:
+    const engine::SceneObject* measured_ = nullptr;
+    AnchorExtent extent_;
+};
 
 }  // namespace
 
@@ -120,10 +136,11 @@ void Widget::UpdateAnchors() {
     float right = rect.XMax();
     float bottom = rect.y;
     float top = rect.YMax();
-    if (leftAnchor.IsSet()) left = AnchoredEdge(leftAnchor, true);
-    if (rightAnchor.IsSet()) right = AnchoredEdge(rightAnchor, true);
-    if (bottomAnchor.IsSet()) bottom = AnchoredEdge(bottomAnchor, false);
-    if (topAnchor.IsSet()) top = AnchoredEdge(topAnchor, false);
+    AnchoredEdges edges;
+    if (leftAnchor.IsSet()) left = edges.Edge(leftAnchor, true);
+    if (rightAnchor.IsSet()) right = edges.Edge(rightAnchor, true);
+    if (bottomAnchor.IsSet()) bottom = edges.Edge(bottomAnchor, false);
+    if (topAnchor.IsSet()) top = edges.Edge(topAnchor, false);
     // An edge anchored alone keeps the size and moves the widget.
     if (leftAnchor.IsSet() != rightAnchor.IsSet()) {
         if (leftAnchor.IsSet()) right = left + rect.width; else left = right - rect.width;
