@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
@@ -89,7 +90,16 @@ float SpawnOverTimeTrigger::DrawSpawnX() {
 void SpawnOverTimeTrigger::CollectDeadMonsters() {
     const std::vector<int32_t>& spawnIds = *monsterSpawnIds_;
     if (deadMonsters_.size() >= spawnIds.size()) return;
-    for (const Monster* dead : environment_->DeadMonstersSoFar()) {
+    // The records only grow: those read before are read again only when a
+    // new ticket of ours may have made one of them ours (a monster can die
+    // before its spawn's answer reaches us).
+    const std::span<const Monster* const> records = environment_->DeadMonstersSoFar();
+    if (spawnIds.size() != spawnIdsWhenRead_ || records.size() < deadRecordsRead_) {
+        spawnIdsWhenRead_ = spawnIds.size();
+        deadRecordsRead_ = 0;
+    }
+    for (; deadRecordsRead_ < records.size(); ++deadRecordsRead_) {
+        const Monster* dead = records[deadRecordsRead_];
         if (std::find(spawnIds.begin(), spawnIds.end(), dead->SpawnId()) == spawnIds.end()) continue;
         if (std::find(deadMonsters_.begin(), deadMonsters_.end(), dead) != deadMonsters_.end()) continue;
         deadMonsters_.push_back(dead);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,10 @@ private:
     int32_t monsterCountSoFar_ = 0;
     Environment* environment_ = nullptr;
     std::vector<const Monster*> deadMonsters_;
+    // How far the environment's dead records were read, and how many
+    // tickets were ours then.
+    std::size_t deadRecordsRead_ = 0;
+    std::size_t spawnIdsWhenRead_ = 0;
     // Filled by spawn callbacks, which may come after the trigger is gone.
     std::shared_ptr<std::vector<int32_t>> monsterSpawnIds_ = std::make_shared<std::vector<int32_t>>();
     bool loggedNoSpawnXCandidate_ = false;

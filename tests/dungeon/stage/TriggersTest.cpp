@@ -92,6 +92,20 @@ TEST(SpawnOverTimeTriggerTest, AMonsterBuiltAfterItsTriggerIsGoneIsIgnored) {
     EXPECT_NO_THROW(built(nullptr, 5));
 }
 
+TEST(SpawnOverTimeTriggerTest, AMonsterDeadBeforeItsSpawnAnswersCountsOnceItDoes) {
+    SpawnTriggerWorld world({"1_1_1", "2", "1", "1", "0", "0", "0", "0"});
+    world.trigger.Update(0.02f, 1);
+    ASSERT_EQ(world.spawner.requests.size(), 2u);
+    const int32_t first = world.Build(0);
+    world.Kill(first);
+    world.Kill(first + 1);  // the second monster, dead before its answer
+    world.trigger.Update(0.02f, 1);
+    EXPECT_EQ(world.trigger.UnfinishedReason(), "monsterCountSoFar 2 != monsterSpawnIds.Count 1, monster id 1_1_1");
+    EXPECT_EQ(world.Build(1), first + 1);
+    world.trigger.Update(0.02f, 1);
+    EXPECT_TRUE(world.trigger.IsFinished());
+}
+
 struct SpawnXCase {
     const char* name;
     const char* amplitude;
