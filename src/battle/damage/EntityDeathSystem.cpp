@@ -42,6 +42,8 @@ void EntityDeathSystem::Process(core::Entity& entity, CharacterStatusComponent& 
     if (health != nullptr && health->deathReason != DeathReason::Undifined && dying) {
         EnterDeath(entity, status, mediator);
     }
+    // Only the death status reports death: the others need no cast.
+    if (status.CurStatus == nullptr || status.CurStatus->CharacterStatus() != Status::Death) return;
     auto* death = dynamic_cast<DeathStatus*>(status.CurStatus.get());
     if (death == nullptr) return;
     if (isClearAllCoprse && death->Reason() != DeathReason::InstantKill) death->SetReason(DeathReason::InstantKill);
