@@ -21,6 +21,15 @@ engine::Vector2 HalfExtent(const engine::Renderer& renderer) {
     return {std::abs(shape->size.x * scale.x) * 0.5f, std::abs(shape->size.y * scale.y) * 0.5f};
 }
 
+// Whether the camera has some of the extent around the centre in its view
+// (in front of it, for a perspective camera).
+bool SeesExtent(const engine::Camera& camera, engine::Vector3 centre, engine::Vector2 half) {
+    const engine::Vector3 low = camera.WorldToViewportPoint({centre.x - half.x, centre.y - half.y, centre.z});
+    const engine::Vector3 high = camera.WorldToViewportPoint({centre.x + half.x, centre.y + half.y, centre.z});
+    if (!camera.orthographic && !(low.z > 0.0f)) return false;
+    return low.x <= 1.0f && high.x >= 0.0f && low.y <= 1.0f && high.y >= 0.0f;
+}
+
 }  // namespace
 
 void CameraVisibility::Collect(const engine::Scene& scene) {
@@ -31,18 +40,19 @@ void CameraVisibility::Collect(const engine::Scene& scene) {
 }
 
 bool CameraVisibility::IsVisibleToAnyCamera(const engine::Renderer& renderer) const {
-    return std::any_of(cameras_.begin(), cameras_.end(),
-                       [&renderer](const engine::Camera* camera) { return IsVisibleTo(*camera, renderer); });
+    // What the renderer covers is measured once, whatever the number of cameras.
+    if (!renderer.IsActiveAndEnabled()) return false;
+    const int layer = renderer.Owner().Layer();
+    const engine::Vector3 centre = renderer.GetTransform().Position();
+    const engine::Vector2 half = HalfExtent(renderer);
+    return std::any_of(cameras_.begin(), cameras_.end(), [&](const engine::Camera* camera) {
+        return camera->DrawsLayer(layer) && SeesExtent(*camera, centre, half);
+    });
 }
 
 bool CameraVisibility::IsVisibleTo(const engine::Camera& camera, const engine::Renderer& renderer) {
     if (!renderer.IsActiveAndEnabled() || !camera.DrawsLayer(renderer.Owner().Layer())) return false;
-    const engine::Vector3 centre = renderer.GetTransform().Position();
-    const engine::Vector2 half = HalfExtent(renderer);
-    const engine::Vector3 low = camera.WorldToViewportPoint({centre.x - half.x, centre.y - half.y, centre.z});
-    const engine::Vector3 high = camera.WorldToViewportPoint({centre.x + half.x, centre.y + half.y, centre.z});
-    if (!camera.orthographic && !(low.z > 0.0f)) return false;
-    return low.x <= 1.0f && high.x >= 0.0f && low.y <= 1.0f && high.y >= 0.0f;
+    return SeesExtent(camera, renderer.GetTransform().Position(), HalfExtent(renderer));
 }
 
 }  // namespace platform::render
