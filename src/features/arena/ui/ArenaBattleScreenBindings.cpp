@@ -9,6 +9,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/ArenaSignals.h"
+#include "dungeon/signals/SceneSignals.h"
 #include "features/arena/duel/ArenaDuelResults.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaInterfaceCmds.h"

@@ -15,6 +15,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/screen/BattlePetView.h"
