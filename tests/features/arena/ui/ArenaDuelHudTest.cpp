@@ -144,7 +144,7 @@ TEST_F(ArenaHealthBarFixture, LossesAndGainsSlideTheBarAfterItsDelay) {
     Step(5);
     EXPECT_FLOAT_EQ(Value(), 1.0f) << "still waiting 0.1 s";
     Step(15);
-    EXPECT_NEAR(Value(), 0.7f, 0.03f) << "half way through the slide";
+    EXPECT_NEAR(Value(), 0.64f, 0.01f) << "0.3 s of the 0.5 s slide";
     Step(15);
     EXPECT_FLOAT_EQ(Value(), 0.4f);
 
