@@ -49,6 +49,7 @@ void ArenaOpponentInfoPopup::Show(const dungeon::ShowArenaOpponentInfoPopupParam
             division->text = std::to_string(parameter.Mmr);
             platform::ui::parts::SetShown(sp_division, false);
         } else if (auto* badge = OpponentCardPart<platform::ui::Sprite>(sp_division)) {
+            platform::ui::parts::SetShown(sp_division, true);
             ArenaUtilities::UpdateDivision(*division, tier, static_cast<userdata::ArenaDivision>(parameter.Division),
                                            parameter.Mmr, *badge);
         }

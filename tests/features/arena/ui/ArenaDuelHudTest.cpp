@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "av/localization/LocalizationScope.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
@@ -12,7 +13,9 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/EntityWorld.h"
+#include "dungeon/arena/ShowArenaOpponentInfoPopupParameter.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
+#include "userdata/records/ArenaAndRaidRecords.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaInterfaceView.h"
@@ -199,6 +202,47 @@ TEST(ArenaDuelScreenTemplatesTest, TheShippedTemplatesLinkEveryPart) {
     ASSERT_NE(runes, nullptr);
     EXPECT_EQ(runes->runeAnchors.size(), 3u);
     EXPECT_NE(runes->lb_time.Get(), nullptr);
+}
+
+// The opponent's card: a champion shows its MMR rank in plain digits and no
+// division badge; the others show the division's badge.
+TEST(ArenaOpponentInfoPopupTest, AChampionShowsItsRankAndTheOthersTheirDivision) {
+    av::LocalizationScope texts{std::filesystem::path(GAME_SOURCE_DIR) / "data"};
+    platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
+    features::RegisterArenaDuelScreenComponents(registry);
+    platform::engine::Scene scene{registry};
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore store{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    auto made = platform::engine::InstantiateTemplate(store, scene, features::ArenaOpponentInfoPopup::kTemplatePath, nullptr);
+    ASSERT_TRUE(made.Ok());
+    auto& card = *made.Value()->GetComponent<features::ArenaOpponentInfoPopup>();
+    const auto text = [](const platform::engine::ObjectHandle& part) { return part.Get()->GetComponent<platform::ui::Label>()->text; };
+    struct Case {
+        userdata::ArenaTier tier;
+        int32_t division;
+        const char* divisionText;
+        bool badgeShown;
+        const char* badge;
+    };
+    for (const Case& c : {Case{userdata::ArenaTier::CHAMPION, 1, "1234", false, ""},
+                          Case{userdata::ArenaTier::GOLD, 3, "", true, "THREE"}}) {
+        dungeon::ShowArenaOpponentInfoPopupParameter parameter;
+        parameter.UserName = "Rival";
+        parameter.Level = 9;
+        parameter.Power = 12345;
+        parameter.Tier = static_cast<int32_t>(c.tier);
+        parameter.Division = c.division;
+        parameter.Mmr = 1234;
+        card.Show(parameter);
+        EXPECT_EQ(text(card.lb_name), "Rival");
+        EXPECT_EQ(text(card.lb_level), "9");
+        EXPECT_EQ(text(card.lb_power), "12,345");
+        EXPECT_EQ(text(card.lb_division), c.divisionText) << c.division;
+        EXPECT_EQ(card.sp_division.Get()->ActiveSelf(), c.badgeShown);
+        if (c.badgeShown) EXPECT_EQ(card.sp_division.Get()->GetComponent<platform::ui::Sprite>()->spriteName, c.badge);
+        EXPECT_FLOAT_EQ(card.sp_tier.Get()->GetTransform().LocalScale().x, 0.3f);
+    }
 }
 
 TEST(ArenaInterfaceCountdownTest, TheCountdownIsTheDuelsTimeLeft) {
