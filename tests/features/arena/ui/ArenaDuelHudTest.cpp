@@ -240,7 +240,9 @@ TEST(ArenaOpponentInfoPopupTest, AChampionShowsItsRankAndTheOthersTheirDivision)
         EXPECT_EQ(text(card.lb_power), "12,345");
         EXPECT_EQ(text(card.lb_division), c.divisionText) << c.division;
         EXPECT_EQ(card.sp_division.Get()->ActiveSelf(), c.badgeShown);
-        if (c.badgeShown) EXPECT_EQ(card.sp_division.Get()->GetComponent<platform::ui::Sprite>()->spriteName, c.badge);
+        if (c.badgeShown) {
+            EXPECT_EQ(card.sp_division.Get()->GetComponent<platform::ui::Sprite>()->spriteName, c.badge);
+        }
         EXPECT_FLOAT_EQ(card.sp_tier.Get()->GetTransform().LocalScale().x, 0.3f);
     }
 }
