@@ -19,6 +19,8 @@
 #include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/StartNewSeasonPopup.h"
+#include "features/arena/ui/RewardListPopups.h"
+#include "features/arena/ui/UserInfoPopup.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -232,6 +234,8 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaVersusComponents(registry);
+    RegisterUserInfoComponents(registry);
+    RegisterRewardListComponents(registry);
 }
 
 }  // namespace features
