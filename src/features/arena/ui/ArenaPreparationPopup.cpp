@@ -231,11 +231,11 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
     RegisterStartNewSeasonComponents(registry);
+    RegisterUserInfoComponents(registry);
+    RegisterRewardListComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaVersusComponents(registry);
-    RegisterUserInfoComponents(registry);
-    RegisterRewardListComponents(registry);
 }
 
 }  // namespace features

@@ -15,6 +15,7 @@
 #include "features/arena/api/CharacterId.h"
 #include "features/arena/api/HttpEndPoints.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
+#include "platform/json/Mapper.h"
 #include "support/features/LocalCloudClientFixture.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
@@ -101,7 +102,8 @@ TEST_F(ViewArenaUserInfo, AJoinedPlayerIsShownWithItsSeasonAndTheSecondOpenAsksN
     EXPECT_TRUE(tooltips.empty());
     EXPECT_EQ(shown[0]->GetDisplayName(), kJoined);
     EXPECT_EQ(progresses[0].w + progresses[0].l, 0) << "a season just joined";
-    EXPECT_EQ(shown[0]->GetPreset(userdata::Preset::PVE).GetSkillEquippedData().GetListActiveSkillEquipped(),
+    userdata::MainCharacterData card = platform::json::DeepClone(*shown[0]);
+    EXPECT_EQ(card.GetPreset(userdata::Preset::PVE).GetSkillEquippedData().GetListActiveSkillEquipped(),
               (std::vector<int32_t>{5, 6}))
         << "a never initialised adventure preset shows the player's own loadout";
     ASSERT_NE(cache.GetMainCharacterData(kJoined), nullptr);
