@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "config/dungeon/rewards/SeasonalRankRewards.h"
 #include "config/registry/ConfigManager.h"
@@ -45,30 +46,34 @@ config::PromotionRankRewardValue PromotionRow(const char* tier, int32_t rank) {
     return row;
 }
 
+// The key's text, a blank and the number.
+std::string Worded(const char* key, int number) { return av::LocalizationText::GetString(key, true) + " " + std::to_string(number); }
+
 TEST(ArenaRewardListRankTexts, NameTheRanksEachRowPaysFor) {
     struct Case {
         const char* name;
         config::SeasonalRankRewardValue row;
         std::optional<config::SeasonalRankRewardValue> before;
-        std::string text;
+        const char* key;
+        int number;
     };
     for (const Case& c : {
-             Case{"a division", SeasonRow("GOLD", 3), std::nullopt, "Division 3"},
-             Case{"every rank past the row before", SeasonRow("GOLD", 0), SeasonRow("GOLD", 10), "Beyond rank 10"},
-             Case{"a champion's first three places", SeasonRow("CHAMPION", 3), std::nullopt, "Rank 3"},
-             Case{"a champion's top places", SeasonRow("CHAMPION", 50), std::nullopt, "Top 50"},
+             Case{"a division", SeasonRow("GOLD", 3), std::nullopt, "DIVISION", 3},
+             Case{"every rank past the row before", SeasonRow("GOLD", 0), SeasonRow("GOLD", 10), "ARENA_REWARD_LIST_ROW_FORMAT_2", 10},
+             Case{"a champion's first three places", SeasonRow("CHAMPION", 3), std::nullopt, "ARENA_RANK", 3},
+             Case{"a champion's top places", SeasonRow("CHAMPION", 50), std::nullopt, "ARENA_REWARD_LIST_ROW_FORMAT_1", 50},
              Case{"a champion past the fiftieth place, counted from the place before", SeasonRow("CHAMPION", 100),
-                  std::nullopt, "Beyond rank 99"},
+                  std::nullopt, "ARENA_REWARD_LIST_ROW_FORMAT_2", 99},
              Case{"a champion's rank-0 row follows its row before", SeasonRow("CHAMPION", 0), SeasonRow("CHAMPION", 100),
-                  "Beyond rank 100"},
+                  "ARENA_REWARD_LIST_ROW_FORMAT_2", 100},
          }) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RewardListRowData::RankText(c.row, c.before ? &*c.before : nullptr), c.text);
+        EXPECT_EQ(RewardListRowData::RankText(c.row, c.before ? &*c.before : nullptr), Worded(c.key, c.number));
     }
     const config::PromotionRankRewardValue tenth = PromotionRow("GOLD", 10);
-    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("GOLD", 2), nullptr), "Division 2");
-    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("CHAMPION", 60), nullptr), "Rank 60");
-    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("GOLD", 0), &tenth), "Beyond rank 10");
+    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("GOLD", 2), nullptr), Worded("DIVISION", 2));
+    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("CHAMPION", 60), nullptr), Worded("ARENA_RANK", 60));
+    EXPECT_EQ(RewardPromotionListRowData::RankText(PromotionRow("GOLD", 0), &tenth), Worded("ARENA_REWARD_LIST_ROW_FORMAT_2", 10));
 }
 
 // Gold holds twelve season rows (divisions 1 to 11 and one of rank 0) paying

@@ -70,9 +70,11 @@ protected:
             hero.SetSkillData(std::move(skills));
             storage->placed.emplace(CharacterId(id).Obtain(), std::move(hero));
         }
-        Call<JoinSeasonResult>([this](auto callback) {
-            JoinSeason(std::make_shared<ConstantConfigHttpEndPoints>(constants), kJoined, 10, 1000, "1.4.0").Join(callback);
-        });
+        world.PutSnapshot("arena", kJoined, "Bea", 10, 1000);
+        const int32_t joined = Call<JoinSeasonResult>([this](auto callback) {
+                                   JoinSeason(std::make_shared<ConstantConfigHttpEndPoints>(constants), kJoined, 10, 1000, "1.4.0").Join(callback);
+                               }).first;
+        ASSERT_EQ(joined, 1);
     }
     void TearDown() override {
         ArenaDatabase::Use(nullptr);
