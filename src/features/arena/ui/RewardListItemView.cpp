@@ -67,7 +67,11 @@ void RewardListItemView::Show(const userdata::ItemInfo& item) {
             parts::SetText(lb_name, configManager ? ui::random_card::CardNameOf(*configManager, item) : dungeon::reward_cell::ItemName(item));
             break;
         case ItemType::CraftingMaterial:
-            if (item.Material) Utils::GetMaterialName(item.Material->type, item.Material->rarity, lb_name);
+            // A row's material is its configuration's id, named by its kind.
+            if (item.Material)
+                Utils::GetMaterialName(item.Material->type, item.Material->rarity, lb_name);
+            else
+                parts::SetText(lb_name, dungeon::reward_cell::ItemName(item));
             break;
         default: break;
     }

@@ -145,7 +145,9 @@ TEST_F(CloudFunctionsTest, TheSeasonProgressRequestTakesAnyListOfItsParts) {
     for (const auto& c : cases) {
         const auto answer = Get("arenaGetUserSeasonProgressesAndRewardStatus", std::string("seasonsAndReward=") + c.list + "&userId=" + ann);
         EXPECT_EQ(Status(answer), c.status) << c.list;
-        if (c.status == 1) EXPECT_EQ(answer["result"].size(), 5u) << c.list;
+        if (c.status == 1) {
+            EXPECT_EQ(answer["result"].size(), 5u) << c.list;
+        }
     }
 }
 
