@@ -4,7 +4,6 @@
 
 #include "core/signals/Signal.h"
 #include "features/arena/ArenaSignals.h"
-#include "platform/inject/View.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for the arena before it is built:
@@ -18,25 +17,9 @@ namespace features {
         static constexpr std::string_view kClassName = #Name;                      \
     }
 
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaRewardListPopupCmd, ShowArenaRewardListPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowArenaPromotionRankRewardListPopupCmd, ShowArenaPromotionRankRewardListPopupSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowUserInfoPopupCmd, ShowUserInfoPopupSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ViewArenaUserInfoCmd, ViewArenaUserInfoSignal);
 GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPopupSignal);
 
 #undef GAME_ARENA_NOT_BUILT_COMMAND
-
-class UserInfoPopup final : public platform::inject::View {};
-
-#define GAME_ARENA_NOT_BUILT_MEDIATOR(Name, ViewName)                               \
-    class Name final : public ui::NotBuiltMediator<Name, ViewName> {               \
-    public:                                                                        \
-        static constexpr std::string_view kClassName = #Name;                      \
-    }
-
-GAME_ARENA_NOT_BUILT_MEDIATOR(UserInfoPopupMediator, UserInfoPopup);
-
-#undef GAME_ARENA_NOT_BUILT_MEDIATOR
 
 }  // namespace features

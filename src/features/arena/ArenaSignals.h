@@ -65,7 +65,7 @@ struct EnterDuelArenaSignal : core::Signal<std::shared_ptr<const EnterDuelArenaP
 
 // Another player's card, by player id.
 struct ViewArenaUserInfoSignal : core::Signal<std::string> {};
-struct ShowUserInfoPopupSignal : core::Signal<std::shared_ptr<userdata::MainCharacterData>, userdata::UserSeasonProgress> {};
+struct ShowUserInfoPopupSignal : core::Signal<std::shared_ptr<const userdata::MainCharacterData>, userdata::UserSeasonProgress> {};
 // The hero and whether its mastery may be edited.
 struct ShowUserMasteryInfoPopupSignal : core::Signal<std::shared_ptr<userdata::MainCharacterData>, bool> {};
 // The back key's route to the arena's user-info popup.

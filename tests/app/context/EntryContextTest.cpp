@@ -92,6 +92,9 @@
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/StartNewSeasonPopup.h"
 #include "features/arena/ui/UpdateSeasonEndTimeCmd.h"
+#include "features/arena/ui/RewardListPopups.h"
+#include "features/arena/ui/UserInfoPopup.h"
+#include "features/arena/ui/ViewArenaUserInfoCmd.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
@@ -1234,13 +1237,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
-        NameOf<features::ShowArenaRewardListPopupCmd>(),
-        NameOf<features::ShowArenaPromotionRankRewardListPopupCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::ShowUserInfoPopupCmd>(),
-        NameOf<features::ViewArenaUserInfoCmd>(),
         NameOf<features::ShowUserMasteryInfoPopupCmd>(),
-        NameOf<features::UserInfoPopupMediator>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
@@ -1261,7 +1259,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 31u);
+    EXPECT_EQ(notBuilt.size(), 26u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

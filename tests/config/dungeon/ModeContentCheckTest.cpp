@@ -133,6 +133,14 @@ TEST(ModeContentCheckTest, BrokenTemplatesAndModeTablesAreNamedWithTheirFileAndN
              copy.EditJson("config/ArenaConfig.json", [](Json& t) { t["scalePowerByTier"]["4"]["opponentAttackMultiplier"] = 0; });
          },
          "ArenaConfig", {"scalePowerByTier row '4' has a multiplier of 0"}},
+        {"a tier whose promotion list starts with a row of rank 0",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/ArenaConfig.json", [](Json& t) {
+                 for (auto& row : t["PromotionArenaRankReward"])
+                     if (row["tier"] == "CHAMPION") row["rank"] = 0;
+             });
+         },
+         "ArenaConfig", {"PromotionArenaRankReward: the first CHAMPION row has rank 0"}},
         {"a raid without season-0 sheets",
          [](ContentCopy& copy) { copy.EditJson("config/RaidBossConfig.json", [](Json& t) { t.erase("seasonalRewardsId_0"); }); },
          "RaidBossConfig", {"the season-0 sheets are missing"}},

@@ -179,8 +179,19 @@ void CheckArena(const IConfig& table, ConfigManager&, Findings& findings) {
                                             "tier", row.tier);
         }
     }
-    if (!arena.PromotionArenaRankReward.Empty() && (*arena.PromotionArenaRankReward.begin()).second.rank == 0) {
-        findings.push_back("the first promotion row has rank 0");
+    // A reward list names a rank-0 row by the row before it, so no tier's
+    // list may start with one.
+    for (const userdata::ArenaTier tier : {userdata::ArenaTier::BRONZE, userdata::ArenaTier::SILVER, userdata::ArenaTier::GOLD,
+                                           userdata::ArenaTier::PLATINUM, userdata::ArenaTier::DIAMOND, userdata::ArenaTier::CHAMPION}) {
+        const std::string tierName = helpers::EnumToString(tier);
+        for (const auto& [season, rows] : arena.SeasonValues()) {
+            const auto league = arena.GetArenaLeagueRewards(tier, season);
+            if (!league.empty() && league.front()->rank == 0)
+                findings.push_back(fmt::format("seasonalRewardsValue_{0}: the first {1} row has rank 0", season, tierName));
+        }
+        const auto promotions = arena.GetArenaPromotionRewards(tier);
+        if (!promotions.empty() && promotions.front()->rank == 0)
+            findings.push_back(fmt::format("PromotionArenaRankReward: the first {0} row has rank 0", tierName));
     }
 }
 

@@ -43,6 +43,11 @@ void GuardedDuelStep(const char* what, const std::function<void()>& step) {
 
 }  // namespace
 
+void FillNeverInitialisedAdventurePreset(userdata::MainCharacterData& snapshot) {
+    userdata::SkillAndEquipmentPresetData& adventure = snapshot.GetPreset(userdata::Preset::PVE);
+    if (!adventure.HasInited() && snapshot.GetCharacterSkillData() != nullptr) adventure.TransferData(*snapshot.GetCharacterSkillData());
+}
+
 bool HasArenaStamina(userdata::MainCharacterData& hero, int32_t cost) {
     return static_cast<int32_t>(hero.GetStaminaData().CurrentKeyNow()) >= cost;
 }
@@ -129,9 +134,7 @@ void CheckEnterDuelArenaCmd::Enter(const FindOpponentResult& findOpponentResult)
 }
 
 void CheckEnterDuelArenaCmd::PrepareOpponent(userdata::MainCharacterData& opponent) {
-    userdata::SkillAndEquipmentPresetData& adventure = opponent.GetPreset(userdata::Preset::PVE);
-    if (!adventure.HasInited() && opponent.GetCharacterSkillData() != nullptr)
-        adventure.TransferData(*opponent.GetCharacterSkillData());
+    FillNeverInitialisedAdventurePreset(opponent);
     if (services_->guardSnapshot) services_->guardSnapshot(opponent);
     ModifyOpponentByTut(opponent);
 }

@@ -131,6 +131,10 @@ struct ArenaLeaderboardRowData;
 // runes and result. False (nothing loaded) for a row without a replay.
 bool PlayArenaReplay(const ArenaDuelServices& services, const ArenaLeaderboardRowData& row);
 
+// Another player's snapshot whose adventure preset was never initialised
+// takes its live skills as that preset.
+void FillNeverInitialisedAdventurePreset(userdata::MainCharacterData& snapshot);
+
 // Whether the hero's whole stamina covers the cost.
 bool HasArenaStamina(userdata::MainCharacterData& hero, int32_t cost);
 

@@ -20,6 +20,8 @@
 #include "features/arena/ui/DuelArenaResultPopups.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/StartNewSeasonPopup.h"
+#include "features/arena/ui/RewardListPopups.h"
+#include "features/arena/ui/UserInfoPopup.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/worldmap/ShowOverMainScene.h"
@@ -230,6 +232,8 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaLeaderboardComponents(registry);
     RegisterArenaSeasonComponents(registry);
     RegisterStartNewSeasonComponents(registry);
+    RegisterUserInfoComponents(registry);
+    RegisterRewardListComponents(registry);
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaVersusComponents(registry);

@@ -15,7 +15,10 @@
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
+#include "features/arena/ui/RewardListItemView.h"
+#include "features/arena/ui/RewardListPopups.h"
 #include "features/arena/ui/StartNewSeasonPopup.h"
+#include "features/arena/ui/UserInfoPopup.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
@@ -25,7 +28,7 @@ namespace features {
 
 namespace {
 
-constexpr std::array<config::ScreenTemplate, 13> kArenaTemplates{{
+constexpr std::array<config::ScreenTemplate, 18> kArenaTemplates{{
     {ArenaPreparationPopup::kTemplatePath, "ArenaPreparationPopup"},
     {ArenaLeaderboardRowView::kTemplatePath, "ArenaLeaderboardRowView"},
     {dungeon::DuelArenaWinStarView::kTemplatePath, "DuelArenaWinStarView"},
@@ -39,8 +42,13 @@ constexpr std::array<config::ScreenTemplate, 13> kArenaTemplates{{
     {ArenaVersusPopup::kTemplatePath, "ArenaVersusPopup"},
     {ArenaFlagContainer::kTemplatePath, "ArenaFlagContainer"},
     {StartNewSeasonPopup::kTemplatePath, "StartNewSeasonPopup"},
+    {UserInfoPopup::kTemplatePath, "UserInfoPopup"},
+    {RewardListPopup::kTemplatePath, "RewardListPopup"},
+    {RewardArenaPromotionRankPopup::kTemplatePath, "RewardArenaPromotionRankPopup"},
+    {RewardListRowView::kTemplatePath, "RewardListRowView"},
+    {RewardListItemView::kTemplatePath, "RewardListItemView"},
 }};
-constexpr std::array<const char*, 43> kArenaTexts{
+constexpr std::array<const char*, 48> kArenaTexts{
     "ARENA_POPUP_TITLE", "LEADERBOARD_TAB_LEAGUE", "LEADERBOARD_TAB_LEADER", "LEADERBOARD_TAB_PREVIOUS",
     "LEADERBOARD_TAB_RECORD", "ARENA_SEASON_PARTICIPATION_FORMAT", "ARENA_SEASON_WIN_FORMAT",
     "ARENA_CURRENT_WINNING_STREAK_FORMAT", "ARENA_LEAGUE", "ARENA_LEADERBOARD_NOT_AVAILABLE", "ARENA_REFRESH",
@@ -49,7 +57,9 @@ constexpr std::array<const char*, 43> kArenaTexts{
     "YOU_ACHIEVED_RANK_OF", "ITEM_TYPE_ARENAKEY", "ARENA_TIER_CHAMPION", "BTN_NEXT", "BTN_CLOSE", "REWARD_LIST", "REWARD_PROMOTION", "REWARD_SEASONAL", "ARENA_REWARDS",
     "ARENA_DUEL_WON", "ARENA_DUEL_LOST", "ARENA_NO_STAR_LOST", "ARENA_WIN_STREAK", "ARENA_PROTECT_TIP", "ARENA_PROTECT",
     "ARENA_DUEL_BEGINS", "ARENA_DUEL_BEGINS_SUB", "END_SEASON_TIP_1_FORMAT", "START_NEW_SEASON_RANK_FROM_LAST_SEASON",
-    "ARENA_START_NEW_SEASON_WELCOME", "START_NEW_SEASON_TIP_1_FORMAT", "START_NEW_SEASON_NEWRANK", "BTN_DONE"};
+    "ARENA_START_NEW_SEASON_WELCOME", "START_NEW_SEASON_TIP_1_FORMAT", "START_NEW_SEASON_NEWRANK", "BTN_DONE",
+    "ARENA_SEASON_PLAY_TIME", "ARENA_SEASONAL_REWARD_TITLE", "ARENA_PROMOTION_REWARD_TITLE", "ARENA_REWARD_LIST_ROW_FORMAT_1",
+    "ARENA_REWARD_LIST_ROW_FORMAT_2"};
 // The arena's views: every field they read is the path of one of their parts.
 const std::set<std::string, std::less<>> kArenaViews{
     "ArenaPreparationPopup", "ArenaPreparationTabView", "ArenaLeaderboardContainer", "ArenaLeaderboardRowView",
@@ -57,7 +67,8 @@ const std::set<std::string, std::less<>> kArenaViews{
     "DailyRewardRowView", "DuelArenaDailyRewardPopup", "CurrentSeasonPopup", "ConfirmWithArenaRankRewardsPopup",
     "DuelArenaLosePopup", "DuelArenaWinPopup", "DuelArenaStartWarningContainer", "ArenaVersusContainer",
     "ArenaPlayerInfoContainer", "ArenaRankBorder", "ArenaCharacterSplashView", "ArenaFlagContainer",
-    "ArenaPromotionRewardNotification", "StartNewSeasonPopup"};
+    "ArenaPromotionRewardNotification", "StartNewSeasonPopup", "UserInfoPopup", "RewardListPopup", "RewardArenaPromotionRankPopup",
+    "RewardListRowView", "RewardListTabView", "RewardListItemView"};
 // Fields that list pictures rather than parts: the frame's texture sets.
 const std::set<std::string, std::less<>> kTextureSets{"bronze", "silver", "gold", "platinum", "diamond", "champion"};
 

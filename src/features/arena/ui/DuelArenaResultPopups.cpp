@@ -262,6 +262,8 @@ void DuelArenaWinPopup::PlayNormalEffect() {
     const int32_t last = data.starBefore + data.starChanged;
     for (int32_t slot = data.starBefore; slot < last; ++slot) {
         if (slot >= slots) {
+            // The mask leaves until the next division shows.
+            At(at, [this] { enableExit = true; });
             RankUpFx(at, last - slot);
             return;
         }
@@ -296,10 +298,10 @@ void DuelArenaWinPopup::RankUpFx(float afterSeconds, int32_t starRemain) {
     });
 }
 
+// Only the exit button leaves a champion's win.
 void DuelArenaWinPopup::PlayChampionEffect(bool isFirstTime) {
     HideStars();
     if (isFirstTime) dungeon::PlayArenaEffect(rankUpFx);
-    enableExit = true;
 }
 
 // ---- templates ----

@@ -111,7 +111,8 @@ private:
 
 // After a won duel: the lit stars flash in turn, then each new star lights
 // and appears; overflowing the five slots promotes (from division ONE to
-// FIVE of the next tier) and lights the rest in the new division.
+// FIVE of the next tier) and lights the rest in the new division. A
+// champion's win shows no stars, and only its exit button leaves.
 class DuelArenaWinPopup final : public DuelArenaResultPopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DuelArenaWinPopup";

@@ -14,7 +14,7 @@
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "features/equipment/EquipmentSlotView.h"
-#include "features/raidboss/ui/RaidHeroPreview.h"
+#include "features/equipment/OtherHeroPreview.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -60,13 +60,13 @@ void RaidPreviewCompanionView::OnViewAwake() {
     links.Resolve(Owner());
     binder = RegisteredBinder();
     if (binder == nullptr) return;
-    slotViews = raid_preview::MakeSlots(*binder, slot, nullptr);
-    petSlotView = raid_preview::MakePetSlot(*binder, petSlot, false);
+    slotViews = other_hero::MakeSlots(*binder, slot, nullptr);
+    petSlotView = other_hero::MakePetSlot(*binder, petSlot, false);
 }
 
 void RaidPreviewCompanionView::Show(const userdata::MainCharacterData& characterData) {
     Owner().SetActive(true);
-    mainCharacterData = raid_preview::ShownCopy(characterData);
+    mainCharacterData = other_hero::ShownCopy(characterData);
     userdata::MainCharacterData& hero = *mainCharacterData;
     const auto progress = binder ? binder->TryGet<dungeon::HeroProgress>() : nullptr;
     const std::string lv = av::LocalizationText::LV() + ".";
@@ -79,15 +79,15 @@ void RaidPreviewCompanionView::Show(const userdata::MainCharacterData& character
     if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
     model = {};
     modelLogic = std::make_shared<ui::DefaultLoadModelLogic>(modelRoot);
-    raid_preview::LoadModel(*binder, mainCharacterData, modelLogic, Owner().GetTransform().LocalEulerAngles(),
+    other_hero::LoadModel(*binder, mainCharacterData, modelLogic, Owner().GetTransform().LocalEulerAngles(),
                             [this](platform::engine::SceneObject& placed) {
                                 model = placed.Handle();
                                 platform::engine::Transform& transform = placed.GetTransform();
                                 transform.SetLocalPosition({0.0f, 0.0f, transform.LocalPosition().z});
                                 transform.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
                             });
-    raid_preview::FillSlots(*binder, hero, slotViews, {});
-    raid_preview::FillPetSlot(petSlotView, hero);
+    other_hero::FillSlots(*binder, hero, slotViews, {});
+    other_hero::FillPetSlot(petSlotView, hero);
     ShowSkills();
 }
 

@@ -9,14 +9,13 @@
 #include "core/DLog.h"
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/DungeonRewardView.h"
+#include "features/arena/ui/RewardListItemView.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/raidboss/RaidServices.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
-#include "features/raidboss/ui/RaidRewardCells.h"
 #include "features/worldmap/InstantiateView.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -216,7 +215,7 @@ void RaidGlobalRewardRowView::OnViewAwake() {
     links.Resolve(Owner());
     binder = RegisteredBinder();
     raid = binder ? binder->TryGet<RaidServices>() : nullptr;
-    if (binder != nullptr) rewardViews = raid_cells::Make(*binder, table, kItemCount, "A raid milestone row");
+    if (binder != nullptr) rewardViews = RewardListItemView::MakeUnder(*binder, table, kItemCount, "A raid milestone row");
     parts::Relayout(table);
     parts::OnClick(btnClaim, [this] { Claim(); });
 }
@@ -228,7 +227,7 @@ void RaidGlobalRewardRowView::Show(int32_t index, RaidGlobalRewardRowData data) 
     parts::SetText(lb_rank, rowData->GetRankText());
     difficulty = RaidTypeExtends::ConvertToRaidDifficulty(rowData->GetGlobalRewardInfo().GetDifficulty());
     rewardId = rowData->GetGlobalRewardInfo().rewardId;
-    raid_cells::Fill(rewardViews, rowData->GetRewards(), table);
+    RewardListItemView::Fill(rewardViews, rowData->GetRewards(), table);
     UpdateStatus();
 }
 

@@ -16,15 +16,14 @@
 #include "ui/dialogs/DialogCommands.h"
 #include "userdata/records/RaidRecords.h"
 
-namespace dungeon {
-class DungeonRewardView;
-}
 namespace platform::engine {
 class ComponentRegistry;
 class SceneObject;
 }  // namespace platform::engine
 
 namespace features {
+
+class RewardListItemView;
 
 struct OnClaimGlobalRewardSuccessSignal;
 struct OnLoadRaidGlobalProgressSuccessSignal;
@@ -120,7 +119,7 @@ public:
 
     platform::engine::ObjectHandle lb_rank, table, btnClaim, objClaimed;
     dungeon::ControlLinks links;
-    std::vector<dungeon::DungeonRewardView*> rewardViews;
+    std::vector<RewardListItemView*> rewardViews;
     std::optional<RaidGlobalRewardRowData> rowData;
     userdata::RaidDifficulty difficulty = userdata::RaidDifficulty::Normal;
     int32_t rewardId = 0;

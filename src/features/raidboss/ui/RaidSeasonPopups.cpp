@@ -9,12 +9,12 @@
 #include "av/sound/SoundManager.h"
 #include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/DungeonRewardView.h"
+#include "features/arena/ui/RewardListItemView.h"
+#include "features/arena/ui/RewardListPopups.h"
 #include "features/raidboss/RaidServices.h"
 #include "features/raidboss/RaidTypeExtends.h"
 #include "features/raidboss/RaidUtils.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
-#include "features/raidboss/ui/RaidRewardCells.h"
 #include "features/worldmap/InstantiateView.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -33,10 +33,6 @@ namespace {
 
 namespace parts = platform::ui::parts;
 using userdata::RaidDifficulty;
-
-platform::engine::Color Rgba(int r, int g, int b, int a) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
-}
 
 }  // namespace
 
@@ -158,19 +154,10 @@ void RaidStartNewSeasonPopup::SetStartLabel(const char* key) {
 
 // ---- the season's rewards ----
 
-platform::engine::Color RaidSeasonalRewardRowView::RankColor(int32_t index) {
-    switch (index) {
-        case 0: return Rgba(255, 50, 0, 255);
-        case 1: return Rgba(246, 203, 0, 255);
-        case 2: return Rgba(212, 212, 212, 255);
-        default: return Rgba(255, 255, 255, 255);
-    }
-}
-
 void RaidSeasonalRewardRowView::OnViewAwake() {
     links.Resolve(Owner());
     if (const platform::inject::InjectionBinder* binder = RegisteredBinder())
-        rewardViews = raid_cells::Make(*binder, table, kItemCount, "A raid season reward row");
+        rewardViews = RewardListItemView::MakeUnder(*binder, table, kItemCount, "A raid season reward row");
     for (std::size_t j = 1; j < rewardViews.size(); ++j) rewardViews[j]->Hide();
     parts::Relayout(table);
 }
@@ -181,8 +168,8 @@ void RaidSeasonalRewardRowView::Show(int32_t index, RaidSeasonalRewardRowData da
     seasonCode = shownSeasonCode;
     rowData.emplace(std::move(data));
     parts::SetText(lb_rank, rowData->GetRankText());
-    parts::SetTextColor(lb_rank, RankColor(index));
-    raid_cells::Fill(rewardViews, rowData->GetRewards(), table);
+    parts::SetTextColor(lb_rank, RewardListRowView::RankColor(index));
+    RewardListItemView::Fill(rewardViews, rowData->GetRewards(), table);
 }
 
 void RaidSeasonalRewardPopup::OnPopupAwake() {

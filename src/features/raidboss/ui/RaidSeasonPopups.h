@@ -17,15 +17,14 @@
 #include "ui/dialogs/DialogCommands.h"
 #include "userdata/records/RaidRecords.h"
 
-namespace dungeon {
-class DungeonRewardView;
-}
 namespace platform::engine {
 class ComponentRegistry;
 class SceneObject;
 }  // namespace platform::engine
 
 namespace features {
+
+class RewardListItemView;
 
 struct RaidServices;
 
@@ -73,7 +72,7 @@ private:
 };
 
 // One rank bracket of the season's rewards: its text, tinted for the top
-// three places, and its items.
+// three places as the arena's reward rows are, and its items.
 class RaidSeasonalRewardRowView final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Raid/RaidSeasonalRewardRowView";
@@ -81,15 +80,12 @@ public:
 
     platform::engine::ObjectHandle lb_rank, table;
     dungeon::ControlLinks links;
-    std::vector<dungeon::DungeonRewardView*> rewardViews;
+    std::vector<RewardListItemView*> rewardViews;
     std::optional<RaidSeasonalRewardRowData> rowData;
     int32_t seasonCode = 1;
 
     void Show(int32_t index, RaidSeasonalRewardRowData data, int32_t shownSeasonCode);
     void Hide() { Owner().SetActive(false); }
-    // The header's tint of a place in the list: red-orange, gold and silver
-    // for the first three, white after.
-    static platform::engine::Color RankColor(int32_t index);
 
 private:
     void OnViewAwake() override;

@@ -13,14 +13,11 @@
 #include "features/arena/api/CharacterId.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
-#include "features/equipment/EquipmentItem.h"
-#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSlotView.h"
-#include "features/equipment/PetItem.h"
 #include "features/raidboss/RaidDataManager.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidServices.h"
-#include "features/raidboss/ui/RaidHeroPreview.h"
+#include "features/equipment/OtherHeroPreview.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -94,13 +91,14 @@ void RaidUserInfoPopup::OnPopupAwake() {
     platform::inject::Context* context = RegisteredContext();
     binder = context ? &context->Injection() : nullptr;
     if (binder != nullptr) {
-        const raid_preview::SlotTap preview = [this](const userdata::EquipmentCollectData* piece, config::EquipmentType) {
-            PreviewPiece(piece);
+        const other_hero::SlotTap preview = [this](const userdata::EquipmentCollectData* piece, config::EquipmentType) {
+            other_hero::PreviewPiece(*binder, piece, mainCharacterData.get());
         };
-        slotViews = raid_preview::MakeSlots(*binder, slot, preview);
-        ancientSlotViews = raid_preview::MakeAncientSlots(*binder, ancientSlots, preview);
-        petSlotView = raid_preview::MakePetSlot(*binder, petSlot, true);
-        if (petSlotView != nullptr) parts::OnClick(petSlotView->Owner().Handle(), [this] { PreviewPet(); });
+        slotViews = other_hero::MakeSlots(*binder, slot, preview);
+        ancientSlotViews = other_hero::MakeAncientSlots(*binder, ancientSlots, preview);
+        petSlotView = other_hero::MakePetSlot(*binder, petSlot, true);
+        if (petSlotView != nullptr)
+            parts::OnClick(petSlotView->Owner().Handle(), [this] { other_hero::PreviewPet(*binder, mainCharacterData.get()); });
     }
     parts::OnClick(btn_back, [this] { BackPopup(nullptr); });
     parts::SetShown(btn_fight, false);
@@ -116,7 +114,7 @@ void RaidUserInfoPopup::OnPopupAwake() {
 
 void RaidUserInfoPopup::Show(const userdata::MainCharacterData& characterData, const userdata::RaidProgress& progress) {
     Owner().SetActive(true);
-    mainCharacterData = raid_preview::ShownCopy(characterData);
+    mainCharacterData = other_hero::ShownCopy(characterData);
     userdata::MainCharacterData& hero = *mainCharacterData;
     parts::SetText(lbBattleCount, helpers::Utils::NumberQuantityFormat(progress.GetBattleCount()));
     parts::SetText(lbBossKill, helpers::Utils::NumberQuantityFormat(progress.GetBossKilled()));
@@ -124,9 +122,9 @@ void RaidUserInfoPopup::Show(const userdata::MainCharacterData& characterData, c
     if (binder == nullptr) return;
     if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
     modelLogic = std::make_shared<ui::DefaultLoadModelLogic>(modelRoot);
-    raid_preview::LoadModel(*binder, mainCharacterData, modelLogic, Owner().GetTransform().LocalEulerAngles(), nullptr);
-    raid_preview::FillSlots(*binder, hero, slotViews, ancientSlotViews);
-    raid_preview::FillPetSlot(petSlotView, hero);
+    other_hero::LoadModel(*binder, mainCharacterData, modelLogic, Owner().GetTransform().LocalEulerAngles(), nullptr);
+    other_hero::FillSlots(*binder, hero, slotViews, ancientSlotViews);
+    other_hero::FillPetSlot(petSlotView, hero);
     if (auto* stats = parts::ComponentOf<features::CharacterSimpleStatView>(CharacterSimpleStatView)) stats->UpdateData(hero, *binder);
     if (auto* detail = parts::ComponentOf<features::CharacterStatDetail>(CharacterStatDetail)) detail->UpdateData(&hero);
 }
@@ -134,30 +132,6 @@ void RaidUserInfoPopup::Show(const userdata::MainCharacterData& characterData, c
 void RaidUserInfoPopup::OnPopupDisable() {
     modelLogic.reset();
     if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
-}
-
-void RaidUserInfoPopup::PreviewPiece(const userdata::EquipmentCollectData* piece) const {
-    const auto show = binder ? binder->TryGet<ShowEquipmentPreviewPopupSignal>() : nullptr;
-    if (!show) return;
-    ShowEquipmentPreviewParameter preview;
-    // An empty slot's preview closes itself at once.
-    if (piece != nullptr) preview.item = std::make_shared<EquipmentItem>(*piece);
-    preview.onClickOk = [] {};
-    preview.onClickClose = [] {};
-    preview.MainCharacterData = mainCharacterData.get();
-    show->Dispatch(std::move(preview));
-}
-
-void RaidUserInfoPopup::PreviewPet() const {
-    const userdata::PetCollectData* pet = mainCharacterData ? raid_preview::EquippedPet(*mainCharacterData) : nullptr;
-    const auto show = binder ? binder->TryGet<ShowEquipmentPreviewPopupSignal>() : nullptr;
-    if (pet == nullptr || !show) return;
-    ShowEquipmentPreviewParameter preview;
-    preview.item = std::make_shared<PetItem>(*pet);
-    preview.onClickOk = [] {};
-    preview.onClickClose = [] {};
-    preview.MainCharacterData = mainCharacterData.get();
-    show->Dispatch(std::move(preview));
 }
 
 void RaidUserInfoPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {

@@ -79,8 +79,6 @@ public:
 private:
     void OnPopupAwake() override;
     void OnPopupDisable() override;
-    void PreviewPiece(const userdata::EquipmentCollectData* piece) const;
-    void PreviewPet() const;
 
     const platform::inject::InjectionBinder* binder = nullptr;
     std::shared_ptr<ui::LoadModelLogic> modelLogic;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -56,6 +58,22 @@ std::string NameOf(const std::string& id) {
     const std::size_t first = id.find('_');
     const std::size_t second = id.find('_', first + 1);
     return id.substr(first + 1, second - first - 1);
+}
+
+// Whether the list names some of current, previous and reward, each once.
+bool IsSeasonsAndRewardList(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = list.find(',', from);
+        names.push_back(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != "current" && names[i] != "previous" && names[i] != "reward") return false;
+        if (std::find(names.begin() + static_cast<std::ptrdiff_t>(i) + 1, names.end(), names[i]) != names.end()) return false;
+    }
+    return true;
 }
 
 }  // namespace arena_functions
@@ -273,7 +291,8 @@ void CloudFunctions::ArenaGetPreviousSeasonId(FunctionCall& call) {
 }
 
 void CloudFunctions::ArenaGetUserSeasonProgressesAndRewardStatus(FunctionCall& call) {
-    if (call.Text("seasonsAndReward") != "current,previous,reward") throw Refusal(Status::InvalidParam, "Invalid parameter seasonsAndReward");
+    // The answer holds every position whichever of them were asked for.
+    if (!IsSeasonsAndRewardList(call.Text("seasonsAndReward"))) throw Refusal(Status::InvalidParam, "Invalid parameter seasonsAndReward");
     const std::string& uid = call.CharacterId("userId");
     const auto season = options_.arena.At(clock_.Now());
     const int32_t previous = season.previousSeasonId;

@@ -177,7 +177,49 @@ TEST_F(DuelArenaScreensTest, TheChampionsPopupsShowNoStarsAndNoNotices) {
     EXPECT_TRUE(NoStarShown(win));
     EXPECT_FALSE(Shown(win.wgWinStreak));
     EXPECT_TRUE(Shown(win.rankUpFx));
-    EXPECT_TRUE(win.enableExit);
+    world.Seconds(5.0f);
+    EXPECT_FALSE(win.enableExit) << "only the exit button leaves a champion's win";
+    win.ClickMask();
+    EXPECT_EQ(leaves, 0);
+    win.ClickExit();
+    EXPECT_EQ(leaves, 1);
+}
+
+// The mask leaves the win popup from the moment its sequence is done: the
+// owned stars flash (0.5 s each, 1 s for the last), each new star takes
+// 0.15 s to light and 0.5 s to appear after the first 0.5 s; a promotion
+// lets the mask leave while its effect plays (0.1 s and 0.5 s) and the next
+// division's sequence starts over.
+TEST_F(DuelArenaScreensTest, TheWinSequenceLetsTheMaskLeaveOnTheSecondsOfItsSteps) {
+    struct Case {
+        const char* name;
+        int32_t starBefore;
+        int32_t starChanged;
+        float exitFrom;
+        float exitUntil;  // 0: the exit stays enabled
+    };
+    for (const Case& c : {
+             Case{"no owned star, one won", 0, 1, 1.15f, 0.0f},
+             Case{"two owned, one won", 2, 1, 2.65f, 0.0f},
+             Case{"a full division promotes, then one star", 5, 1, 3.5f, 4.1f},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto& popup = Make<DuelArenaWinPopup>(DuelArenaWinPopup::kTemplatePath);
+        popup.Show(Result(ArenaTier::GOLD, ArenaDivision::THREE, c.starBefore, c.starChanged), true);
+        world.Seconds(c.exitFrom - 0.05f);
+        EXPECT_FALSE(popup.enableExit);
+        world.Seconds(0.1f);
+        EXPECT_TRUE(popup.enableExit);
+        if (c.exitUntil > 0.0f) {
+            world.Seconds(c.exitUntil - c.exitFrom);
+            EXPECT_FALSE(popup.enableExit) << "the next division's sequence runs";
+            EXPECT_EQ(popup.Data().DivisionBefore, ArenaDivision::TWO);
+            world.Seconds(1.2f);
+            EXPECT_TRUE(popup.enableExit) << "1.15 s after the next division shows";
+        }
+        platform::engine::SceneObject::Destroy(popup.Owner());
+        world.Frames(1);
+    }
 }
 
 TEST_F(DuelArenaScreensTest, ProtectingBuysTheStaminaBackAndThenCentresTheExit) {

@@ -18,7 +18,7 @@
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidServices.h"
 #include "features/raidboss/ui/RaidFindPartyPopup.h"
-#include "features/raidboss/ui/RaidHeroPreview.h"
+#include "features/equipment/OtherHeroPreview.h"
 #include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/TouchArea.h"
@@ -46,7 +46,7 @@ protected:
         raid->hideWaiting = [this] { seen->push_back("done waiting"); };
     }
     auto Heroes() { return world.Get<config::ConfigManager>().GetConfig<config::HeroConfig>(); }
-    std::shared_ptr<const userdata::MainCharacterData> Player() { return features::raid_preview::ShownCopy(world.Hero()); }
+    std::shared_ptr<const userdata::MainCharacterData> Player() { return features::other_hero::ShownCopy(world.Hero()); }
 
     std::shared_ptr<features::RaidEntryServices> entry;
     std::shared_ptr<features::RaidDataManager> state = std::make_shared<features::RaidDataManager>();
@@ -76,7 +76,7 @@ TEST_F(RaidPlayerViewsTest, TheFindPartyPopupShowsTheCompanionAndSearchesAgain) 
     EXPECT_EQ(world.Driver().Text(std::string(kParty) + "/Preview/Name"), world.Hero().GetDisplayName());
     ASSERT_EQ(preview->slotViews.size(), 10u);
     for (std::size_t i = 0; i < preview->slotViews.size(); ++i) {
-        EXPECT_EQ(preview->slotViews[i]->type, features::raid_preview::kSlotOrder[i]) << i;
+        EXPECT_EQ(preview->slotViews[i]->type, features::other_hero::kSlotOrder[i]) << i;
         EXPECT_FALSE(preview->slotViews[i]->Owner().GetComponent<platform::ui::TouchArea>()->Enabled()) << i;
     }
     ASSERT_NE(preview->petSlotView, nullptr);
@@ -179,7 +179,7 @@ TEST_F(RaidPlayerViewsTest, AnUnknownPlayerIsReadOnceAndFailuresAreTold) {
         entry->readCompanion = [this, &c](const std::string& id, features::MainCharacterDataStorage::ReadCallback done) {
             seen->push_back("read " + id);
             done(c.readSucceeds, c.readSucceeds ? "" : "Not found",
-                 c.readSucceeds ? features::raid_preview::ShownCopy(world.Hero()) : nullptr);
+                 c.readSucceeds ? features::other_hero::ShownCopy(world.Hero()) : nullptr);
         };
         world.Get<features::ShowRaidUserInfoSignal>().Dispatch(features::ShowRaidUserInfoParameter{c.userId, 1, 1, 0});
         world.Frames(2);

@@ -10,6 +10,7 @@
 
 #include "config/TableFixtures.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
+#include "features/arena/ui/RewardListPopups.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidServices.h"
 #include "platform/json/Json.h"
@@ -111,7 +112,7 @@ TEST_F(RaidSeasonPopupsTest, TheRewardListShowsTenBracketsTintedByPlace) {
             ->GetComponent<platform::ui::Label>()
             ->color;
     };
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(tint(i), features::RaidSeasonalRewardRowView::RankColor(i)) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tint(i), features::RewardListRowView::RankColor(i)) << i;
     EXPECT_FLOAT_EQ(tint(0).g, 50.0f / 255.0f);
     EXPECT_FLOAT_EQ(tint(1).r, 246.0f / 255.0f);
     EXPECT_FLOAT_EQ(tint(2).b, 212.0f / 255.0f);

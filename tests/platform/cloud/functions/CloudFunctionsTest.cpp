@@ -131,6 +131,26 @@ TEST_F(CloudFunctionsTest, VersionsAndParameters) {
     EXPECT_EQ(Status(Get("arenaJoinSeason", "userId=" + ann + "&clientVersion=1.10.0&l=1&p=1")), 1) << "versions compare by number";
 }
 
+// The progress request names some of the three parts, each once; the answer
+// holds all five positions whichever were asked for.
+TEST_F(CloudFunctionsTest, TheSeasonProgressRequestTakesAnyListOfItsParts) {
+    const std::string ann = ArenaPlayer("Ann");
+    const struct {
+        const char* list;
+        int status;
+    } cases[] = {
+        {"current,previous,reward", 1}, {"current", 1},         {"reward,current", 1}, {"", 101},
+        {"current,current", 101},       {"current,,reward", 101}, {"next", 101},
+    };
+    for (const auto& c : cases) {
+        const auto answer = Get("arenaGetUserSeasonProgressesAndRewardStatus", std::string("seasonsAndReward=") + c.list + "&userId=" + ann);
+        EXPECT_EQ(Status(answer), c.status) << c.list;
+        if (c.status == 1) {
+            EXPECT_EQ(answer["result"].size(), 5u) << c.list;
+        }
+    }
+}
+
 TEST_F(CloudFunctionsTest, ADuelTakesOneResultFromItsOwner) {
     const std::string bo = ArenaPlayer("Bo");
     ASSERT_EQ(Status(Join(bo)), 1);

@@ -1,4 +1,4 @@
-#include "features/raidboss/ui/RaidHeroPreview.h"
+#include "features/equipment/OtherHeroPreview.h"
 
 #include <string>
 
@@ -10,7 +10,10 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "features/companions/PetUtilities.h"
+#include "features/equipment/EquipmentItem.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSlotView.h"
+#include "features/equipment/PetItem.h"
 #include "features/equipment/TemplateUnder.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -22,7 +25,7 @@
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ItemInfo.h"
 
-namespace features::raid_preview {
+namespace features::other_hero {
 
 namespace {
 
@@ -128,4 +131,29 @@ void LoadModel(const platform::inject::InjectionBinder& binder, const std::share
         logic);
 }
 
-}  // namespace features::raid_preview
+namespace {
+
+void ShowPreview(const platform::inject::InjectionBinder& binder, std::shared_ptr<const IItem> item, const userdata::MainCharacterData* hero) {
+    const auto show = binder.TryGet<ShowEquipmentPreviewPopupSignal>();
+    if (!show) return;
+    ShowEquipmentPreviewParameter preview;
+    preview.item = std::move(item);
+    preview.onClickOk = [] {};
+    preview.onClickClose = [] {};
+    preview.MainCharacterData = hero;
+    show->Dispatch(std::move(preview));
+}
+
+}  // namespace
+
+void PreviewPiece(const platform::inject::InjectionBinder& binder, const userdata::EquipmentCollectData* piece,
+                  userdata::MainCharacterData* hero) {
+    ShowPreview(binder, piece != nullptr ? std::make_shared<EquipmentItem>(*piece) : nullptr, hero);
+}
+
+void PreviewPet(const platform::inject::InjectionBinder& binder, userdata::MainCharacterData* hero) {
+    const userdata::PetCollectData* pet = hero != nullptr ? EquippedPet(*hero) : nullptr;
+    if (pet != nullptr) ShowPreview(binder, std::make_shared<PetItem>(*pet), hero);
+}
+
+}  // namespace features::other_hero

@@ -32,9 +32,10 @@ namespace features {
 class AncientSlotView;
 class EquipmentSlotView;
 
-// What the raid's views of another player's hero share: its model with its
+// What the views of another player's hero share (the arena's and the raid's
+// player cards, the raid's party finder): its model with its
 // pet, its ten worn slots, its pet slot and its relic slots.
-namespace raid_preview {
+namespace other_hero {
 
 // Anchor i of a preview takes the i-th type; even places are left slots.
 inline constexpr std::array<config::EquipmentType, 10> kSlotOrder{
@@ -75,6 +76,13 @@ void LoadModel(const platform::inject::InjectionBinder& binder, const std::share
                const std::shared_ptr<ui::LoadModelLogic>& logic, platform::engine::Vector3 petRotation,
                std::function<void(platform::engine::SceneObject&)> placed);
 
-}  // namespace raid_preview
+// The item preview of a worn piece (an empty slot's closes itself at once)
+// shown for the hero, with buttons that do nothing.
+void PreviewPiece(const platform::inject::InjectionBinder& binder, const userdata::EquipmentCollectData* piece,
+                  userdata::MainCharacterData* hero);
+// The item preview of the hero's pet; nothing when it takes none along.
+void PreviewPet(const platform::inject::InjectionBinder& binder, userdata::MainCharacterData* hero);
+
+}  // namespace other_hero
 
 }  // namespace features
