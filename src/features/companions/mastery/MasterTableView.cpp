@@ -79,6 +79,8 @@ void MasterTableView::OnViewAwake() {
         platform::engine::SceneObject* made = MakeTemplateUnder(RegisteredBinder(), kItemPath, *holder);
         auto* item = made ? made->GetComponent<MasteryItemView>() : nullptr;
         if (item == nullptr) break;
+        // Named apart, as the grids' cells are: MasteryItemView, MasteryItemView1, ...
+        if (i > 0) made->SetName(made->Name() + std::to_string(i));
         item->signals = RegisteredBinder();
         item->AddClickListener([this](const std::shared_ptr<const config::MasteryInfo>& info) { SelectMastery(info); });
         items.push_back(item);

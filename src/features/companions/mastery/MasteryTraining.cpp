@@ -24,7 +24,7 @@
 
 namespace features {
 
-float MasterySoulLinkBonus(CompanionsPort* companions, const config::ConfigManager* configs,
+float MasterySoulLinkBonus(CompanionsPort* companions, config::ConfigManager* configs,
                            userdata::MainCharacterData& hero) {
     if (companions != nullptr) companions->UpdateSoulLinkStatus(hero);
     const auto soulLinks = configs ? configs->GetConfig<config::SoulLinkConfig>() : nullptr;

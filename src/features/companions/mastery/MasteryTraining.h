@@ -25,7 +25,7 @@ class TrainMasteryDataManager;
 
 // The soul links' share of mastery experience for the hero, once its
 // soul-link status is brought up to date; 0 without soul links.
-float MasterySoulLinkBonus(CompanionsPort* companions, const config::ConfigManager* configs,
+float MasterySoulLinkBonus(CompanionsPort* companions, config::ConfigManager* configs,
                            userdata::MainCharacterData& hero);
 
 // What the training panels read of the current hero's training: the

@@ -27,6 +27,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TouchArea.h"
 #include "ui/items/InventoryTools.h"
+#include "userdata/MainCharacterData.h"
 
 namespace features {
 
@@ -56,6 +57,7 @@ void TrainMasteryMaterialContainer::OnViewAwake() {
         for (int i = 0; i < kCellCount; ++i) {
             platform::engine::SceneObject* made = MakeTemplateUnder(RegisteredBinder(), kCellPath, *holder);
             if (made == nullptr) break;
+            if (i > 0) made->SetName(made->Name() + std::to_string(i));
             auto& cell = dungeon::InventoryTools::MapClassValue<TrainMasteryMaterialView>(*made);
             cell.signals = RegisteredBinder();
             if (!made->HasComponent<platform::ui::TouchArea>()) made->AddComponent<platform::ui::TouchArea>().ResizeToWidget();
