@@ -141,7 +141,7 @@ success=obj("TrainMasterySuccessPopup",None,
       obj("Level",(-200,-10),[label("",20,120,30,3,alignment="Left",pivot="Left",color="F1AD4D")]),
       obj("Percent",(200,-10),[label("",18,140,30,3,alignment="Right",pivot="Right")]),
       obj("Bars",(0,-40),[],[obj("Track",(-200,0),[sprite("white",400,16,3,color="374151",pivot="Left")]),bar("Plain",400,4,"A2CB27")]),
-      obj("Stats",(0,-90),[{"type":"Widget","width":440,"height":30},{"type":"Table","columns":1,"paddingY":0}]),
+      obj("Stats",(0,-76),[{"type":"Widget","width":440,"height":30},{"type":"Table","columns":1,"paddingY":0,"pivot":"Top"}]),
       button("Ok",(0,-160),"BTN_OK",w=160,h=48,depth=5,color="2F855A"),
       button("Close",(220,170),"BTN_CLOSE_MARK",w=56,h=44,depth=5,color="B91C1C")])])
 write("TrainMasterySuccessPopup", success)
