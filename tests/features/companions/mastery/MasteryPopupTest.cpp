@@ -176,7 +176,9 @@ TEST_F(MasteryPopupTest, ATappedMasteryOpensItsTrainingOnTheTabOfItsRunesUnlessI
         ASSERT_TRUE(Tap(Item(c.index) + "/Button"));
         EXPECT_EQ(world.IsShown(std::string(kPopup) + "/Training"), c.training);
         EXPECT_EQ(world.IsShown(kTable), !c.training);
-        if (c.training) EXPECT_EQ(popup.CurrentTab(), c.tab);
+        if (c.training) {
+            EXPECT_EQ(popup.CurrentTab(), c.tab);
+        }
         EXPECT_EQ(tooltips, c.tooltip ? std::vector<std::string>{c.tooltip} : std::vector<std::string>{});
         EXPECT_EQ(bench->GetMasteryInfo() != nullptr, c.training);
         popup.Hide();
