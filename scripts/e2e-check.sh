@@ -491,6 +491,21 @@ if [ "$rune_changes" != "216642 0 2 3 0 0 [1]" ]; then
   exit 1
 fi
 
+# The training of mastery.jsonl saved its change: the three common offense
+# runes of the bench (of the five the gift code and the veteran's own gave)
+# fed into Fury, exactly its level 1 (1500 experience), for 3 x 500 souls.
+mastery_changes=$(python3 -c 'import json, sys
+hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
+runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
+exp = {m["masteryId"]: m["exp"] for m in hero["masteryData"]["masteryLevelDatas"]}
+print(hero["soul"], runes.get((10, 20)), exp.get(1))' "$work/mastery.data/data/playerInfo2.data") ||
+  { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
+if [ "$mastery_changes" != "76320 2 1500" ]; then
+  echo "e2e check: FAILED: after the mastery training the account holds souls, common offense runes and Fury's" \
+       "experience $mastery_changes, not 76320 2 1500" >&2
+  exit 1
+fi
+
 # The crafting commands of crafting-commands.jsonl saved each change: three
 # rare weapons from the gift code and one crafted (18 pieces + 4), three
 # salvaged into at least one powder each, 2 powder sold.

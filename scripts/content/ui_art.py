@@ -855,6 +855,7 @@ DRAWERS = [
     (r"^icon_season_\d$", mark_on_disc(star_mark)),
     (r"^icon_global$", globe),
     (r"^icon_(dailyQuest|masterQuest)$", mark_on_disc(star_mark)),
+    (r"^icon_mastery_\d$", mark_on_disc(up_mark)),
     (r"^icon_[A-Z]{2}$", flag),
     (r"^(icon_weapon|icon_cosmetic_weapon)$", sword),
     (r"^(icon_chestArmor|icon_cosmetic_chestArmor|item_set_)", armour),

@@ -16,6 +16,7 @@
 #include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
+#include "features/companions/mastery/MasteryScreenContentCheck.h"
 #include "features/crafting/ui/RuneScreenContentCheck.h"
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
 #include "features/raidboss/CloudSeedContentCheck.h"
@@ -60,6 +61,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddRaidScreenContentChecks(checks, folder);
     features::AddRuneScreenContentChecks(checks, folder);
     features::AddCraftingScreenContentChecks(checks, folder);
+    features::AddMasteryScreenContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -2,14 +2,11 @@
 
 #include "app/standins/StandInBinding.h"
 #include "app/standins/StandInSoulLinkDropRates.h"
-#include "dungeon/ports/MainScenePopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound) {
-    BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
-                                                   LoggedRequest<dungeon::ShowMasteryPopupSignal>(binder, "mastery screen"));
     BindIfUnbound<dungeon::SoulLinkDropRates>(binder, bound, std::make_shared<StandInSoulLinkDropRates>());
     BindIfAbsent<features::CompanionsPort>(binder, bound, std::make_shared<StandInCompanions>());
 }

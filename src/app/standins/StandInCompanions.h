@@ -11,8 +11,8 @@ public:
     void UpdateSoulLinkStatus(userdata::MainCharacterData&) override {}
 };
 
-// Binds the companions' stand-ins: the battle's mastery screen, the soul
-// link's drop bonus and the game layer's companions.
+// Binds the companions' stand-ins: the soul link's drop bonus and the game
+// layer's companions.
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound);
 
 }  // namespace app

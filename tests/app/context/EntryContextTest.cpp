@@ -100,7 +100,9 @@
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"
 #include "features/companions/mastery/MasteryCommands.h"
+#include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/mastery/MasterySignals.h"
+#include "features/companions/mastery/TrainMasterySuccessPopup.h"
 #include "features/companions/MemoryShardSignalManager.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
@@ -504,10 +506,12 @@ const std::vector<CommandRow>& CommandRows() {
          false},
         {typeid(features::ReforgeConfirmTakeNewEquipmentSignal), {typeid(features::ReforgeConfirmTakeNewEquipmentCmd)},
          false},
+        {typeid(dungeon::ShowMasteryPopupSignal), {typeid(features::ShowMasteryPopupCmd)}, false},
         {typeid(features::TrainMasterySignal), {typeid(features::TrainMasteryCmd)}, false},
         {typeid(features::TrainAllMasterySignal), {typeid(features::TrainAllMasteryCmd)}, false},
         {typeid(features::AddMaterialToTrainMasterySignal), {typeid(features::AddMaterialToTrainMasteryCmd)}, false},
         {typeid(features::RemoveMaterialToTrainMasterySignal), {typeid(features::RemoveMaterialToTrainMasteryCmd)}, false},
+        {typeid(features::ShowTrainMasterySuccessPopupSignal), {typeid(features::ShowTrainMasterySuccessPopupCmd)}, false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
@@ -645,6 +649,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::SellRunePopup), typeid(features::SellRunePopupMediator)},
         {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},
         {typeid(features::DisassembleRunePopup), typeid(features::DisassembleRunePopupMediator)},
+        {typeid(features::MasteryPopup), typeid(features::MasteryPopupMediator)},
         {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
         {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},

@@ -26,6 +26,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetListPopup.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/ui/CraftingPopup.h"
@@ -632,7 +633,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         // The equipment popup, the skill screen, the gallery, the crafting
-        // screen, the chest, the shop, the card shop, the vendor and the pet list cover the hub, which they
+        // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they
         // hide; closing them
         // here shows the hub again.
         CloseCoveringPopup<features::EquipmentPopup>(world);
@@ -644,6 +645,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         CloseCoveringPopup<features::ShopTreasurePopup>(world);
         CloseCoveringPopup<features::ShopVendorPopup>(world);
         CloseCoveringPopup<features::PetListPopup>(world);
+        CloseCoveringPopup<features::MasteryPopup>(world);
     }
 }
 

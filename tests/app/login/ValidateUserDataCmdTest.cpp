@@ -361,7 +361,7 @@ TEST(ValidateUserData, EveryHerosMasteryLevelsBecomeExperience) {
     for (const int32_t id : {1, 2}) {
         SCOPED_TRACE(id);
         const auto& masteries = rig.Hero(id).GetMasteryData().masteryLevelDatas;
-        ASSERT_EQ(masteries.size(), 4u) << "an entry for every mastery of the table";
+        ASSERT_EQ(masteries.size(), 8u) << "an entry for every mastery of the table, offered or not";
         EXPECT_EQ(masteries.front().masteryId, 1);
         EXPECT_EQ(masteries.front().exp, 100 + 3500);
         EXPECT_EQ(masteries.front().level, 0);

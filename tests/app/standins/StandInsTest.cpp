@@ -33,7 +33,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress", "dungeon::LoadCharacerSelectionScreenSignal"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::RandomRewards"},
-        {"dungeon::ShowMasteryPopupSignal", "dungeon::SoulLinkDropRates", "features::CompanionsPort"},
+        {"dungeon::SoulLinkDropRates", "features::CompanionsPort"},
         {"dungeon::AchievementLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
         {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
         {"dungeon::DoubleExpBuff", "dungeon::PiggyBankConfig",

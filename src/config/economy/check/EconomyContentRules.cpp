@@ -446,11 +446,23 @@ void CheckMastery(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& mastery = static_cast<const MasteryConfig&>(table);
     for (const auto* info : mastery.GetMasteryInfos()) {
         const std::string where = fmt::format("mastery {0}", info->id);
+        if (info->id < 1 || info->id > MasteryConfig::MASTERY_COUNT) {
+            findings.push_back(fmt::format("{0}: the ids run from 1 to {1}", where, MasteryConfig::MASTERY_COUNT));
+            continue;
+        }
         Expect(findings, where, [&] {
             const auto& steps = mastery.GetMasteryLevelUpInfos(info->id);
-            if (info->enable && (steps.empty() || steps.front()->level != 0)) {
+            if (steps.empty() || steps.front()->level != 0) {
                 findings.push_back(where + ": its steps do not begin at level 0");
+                return;
             }
+            // The training prices the next level's row and the panels read the
+            // current level's: every level up to the highest needs its row.
+            for (std::size_t i = 1; i < steps.size(); ++i)
+                if (steps[i]->level != steps[i - 1]->level + 1) {
+                    findings.push_back(fmt::format("{0}: no step for level {1}", where, steps[i - 1]->level + 1));
+                    return;
+                }
         });
     }
 }

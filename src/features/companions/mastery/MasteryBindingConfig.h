@@ -5,8 +5,9 @@
 namespace features {
 
 // The mastery feature's bindings in the application's context: its
-// notifications as singletons shared across contexts, then the training
-// bench's commands. The mastery screen binds here once it is built.
+// notifications and the screen's requests as singletons shared across
+// contexts, then the screen's and the training bench's commands, then the
+// screen's mediator.
 class MasteryBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     void MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder& commandBinder,

@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/economy/collection/SoulLinkConfig.h"
 #include "config/fighters/MasteryUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "features/companions/CompanionsPort.h"
-#include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/mastery/MasterySignals.h"
-#include "features/companions/soullink/SoulLinkUtils.h"
+#include "features/companions/mastery/MasteryTraining.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
@@ -117,14 +115,6 @@ void TrainMasteryCmd::Execute(std::shared_ptr<const config::MasteryInfo> mastery
         helpers::Reason::TrainMastery);
 }
 
-float TrainMasteryCmd::SoulLinkBonus(userdata::MainCharacterData& hero) const {
-    if (companions) companions->UpdateSoulLinkStatus(hero);
-    const auto soulLinks = services.configManager ? services.configManager->GetConfig<config::SoulLinkConfig>() : nullptr;
-    const auto records = core::Service::Get<SoulLinkDataManager>();
-    if (!soulLinks || !records) return 0.0f;
-    return SoulLinkUtils::GetBonus(SoulLinkUtils::BonusType::INCREASE_MASTERY_EXP, *soulLinks, *records);
-}
-
 void TrainMasteryCmd::Train(userdata::MainCharacterData& hero, const config::MasteryInfo& masteryInfo, const Bench& runes,
                             int32_t price) {
     const auto bench = TrainingBench();
@@ -142,7 +132,7 @@ void TrainMasteryCmd::Train(userdata::MainCharacterData& hero, const config::Mas
     const int32_t oldTotal = config::MasteryUtils::GetTotalMasteryLevel(records, *masteries);
     userdata::MasteryLevelData& entry = userdata::GetMasteryLevelData(records, masteryInfo.id);
     const float oldProgress = config::MasteryUtils::GetMasteryLvProgress(entry.exp, masteryInfo, *masteries);
-    userdata::AddExp(entry, bench->GetMaterialsExpWithSoulLink(SoulLinkBonus(hero)));
+    userdata::AddExp(entry, bench->GetMaterialsExpWithSoulLink(MasterySoulLinkBonus(companions.get(), services.configManager.get(), hero)));
     bench->ClearMaterial();
 
     int32_t runeCount = 0;

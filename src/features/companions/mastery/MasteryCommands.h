@@ -75,9 +75,6 @@ private:
 
     void Train(userdata::MainCharacterData& hero, const config::MasteryInfo& masteryInfo, const Bench& bench,
                int32_t price);
-    // The soul links' share of mastery experience, once the hero's
-    // soul-link status is brought up to date; 0 without soul links.
-    float SoulLinkBonus(userdata::MainCharacterData& hero) const;
 
     EquipmentCommandServices services;
     std::shared_ptr<CheckAndConsumeResourcesToPurchaseSignal> purchase;

@@ -20,4 +20,11 @@ struct OnRemoveMaterialToTrainMasterySignal : core::Signal<> {};
 struct OnTrainMasterySuccessSignal : core::Signal<> {};
 struct OnTrainAllMasterySuccessSignal : core::Signal<> {};
 
+// The mastery screen's own requests: a mastery picked from the table for
+// training, the training panel closed, and the success popup of a training
+// with the mastery and its new progress.
+struct SelectMasteryToTrainSignal : core::Signal<std::shared_ptr<const config::MasteryInfo>> {};
+struct HideTrainMasteryContainerSignal : core::Signal<> {};
+struct ShowTrainMasterySuccessPopupSignal : core::Signal<std::shared_ptr<const config::MasteryInfo>, float> {};
+
 }  // namespace features
