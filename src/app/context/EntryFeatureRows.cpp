@@ -27,6 +27,7 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
+#include "features/companions/soullink/SoulLinkBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"
 #include "features/companions/pets/PetBindingConfig.h"
 #include "features/crafting/CraftingBindingConfig.h"

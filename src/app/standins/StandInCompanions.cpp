@@ -1,7 +1,6 @@
 #include "app/standins/StandInCompanions.h"
 
 #include "app/standins/StandInBinding.h"
-#include "app/standins/StandInSoulLinkDropRates.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -10,8 +9,6 @@ namespace app {
 void BindStandInCompanions(platform::inject::InjectionBinder& binder, BoundStandIns& bound) {
     BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
                                                    LoggedRequest<dungeon::ShowMasteryPopupSignal>(binder, "mastery screen"));
-    BindIfUnbound<dungeon::SoulLinkDropRates>(binder, bound, std::make_shared<StandInSoulLinkDropRates>());
-    BindIfAbsent<features::CompanionsPort>(binder, bound, std::make_shared<StandInCompanions>());
 }
 
 }  // namespace app
