@@ -36,7 +36,7 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/equipment/EquipmentBindingConfig.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/heroroster/skills/SkillBindingConfig.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/EventLoginBindingConfig.h"

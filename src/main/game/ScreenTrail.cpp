@@ -35,6 +35,8 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Crafting", "UI_Camera2/CraftingPopup"},
         {"Raid", "UI_Camera2/RaidPreparationPopup"},
         {"Pets", "UI_Camera2/PetListPopup"},
+        {"Selection", "UI_Camera1/CharacterSelectionPopup"},
+        {"Soul link", "UI_Camera2/SoulLinkPopup"},
     };
     return screens;
 }

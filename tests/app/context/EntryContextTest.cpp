@@ -173,7 +173,9 @@
 #include "features/equipment/commands/EquipCommands.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/CharacterSelectionPopup.h"
+#include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
+#include "features/companions/soullink/SoulLinkBindingConfig.h"
 #include "features/heroroster/RosterCommands.h"
 #include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -1246,8 +1248,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
-        NameOf<features::LoadCharacterSelectionScreenCmd>(),
-        NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
@@ -1257,11 +1257,10 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
-        NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 31u);
+    EXPECT_EQ(notBuilt.size(), 28u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
