@@ -528,7 +528,9 @@ void MainScenePopup::ClickSubscribePackage() {
     SendShopClickObject("Subscribe");
 }
 
-void MainScenePopup::ClickSwitch() { features::CheckAndShowCharacterSelectionPopup(services.signals); }
+void MainScenePopup::ClickSwitch() {
+    features::CheckAndShowCharacterSelectionPopup(services.signals, services.unlocks.get());
+}
 
 void MainScenePopup::ClickDemonInvasion() {
     Hide();

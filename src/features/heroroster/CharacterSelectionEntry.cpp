@@ -10,13 +10,13 @@
 
 namespace features {
 
-void CheckAndShowCharacterSelectionPopup(const platform::inject::InjectionBinder* binder) {
-    const auto unlocks = binder ? binder->TryGet<ui::FeatureUnlocksPort>() : nullptr;
-    if (unlocks && unlocks->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
+void CheckAndShowCharacterSelectionPopup(const platform::inject::InjectionBinder* binder,
+                                         ui::FeatureUnlocksPort* unlocks) {
+    if (unlocks != nullptr && unlocks->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
         ui::OpenScreen<LoadCharacerSelectionScreenSignal>(binder);
         return;
     }
-    const int32_t level = unlocks ? unlocks->HighestLevelRequire(helpers::FeatureName::SwitchCharacter) : 0;
+    const int32_t level = unlocks != nullptr ? unlocks->HighestLevelRequire(helpers::FeatureName::SwitchCharacter) : 0;
     ui::OpenScreen<dungeon::ShowTooltipPopupSignal>(
         binder, dungeon::ShowTooltipParameter{dungeon::FormatLocalized("UNLOCK_AT_LEVEL", level)});
 }

@@ -22,6 +22,7 @@
 #include "features/heroroster/CharacterModelView.h"
 #include "features/heroroster/CharacterSelectionWidgets.h"
 #include "features/heroroster/HeroAvatar.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -150,6 +151,8 @@ void CharacterSelectionPopup::InitTab() {
             if (tab == nullptr) continue;
             try {
                 tab->Init(*row, [this](CharacterCode code) { SelectTab(code); });
+                // Each tab answers to a path of its own.
+                made->SetName(kTabName + helpers::EnumToString(tab->TabType()));
                 tabs.push_back(tab);
             } catch (const std::exception& failure) {
                 core::DLog::LogError(failure.what());

@@ -69,6 +69,8 @@ class CharacterSelectionPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/CharacterSelection/CharacterSelectionPopup";
     static constexpr const char* kTabTemplatePath = "GUIPrefabs/CharacterSelection/CharacterSelectionTabView";
+    // The tabs are named this and their hero code ("TabRuzoz").
+    static constexpr const char* kTabName = "Tab";
     // Skills listed up to that level.
     static constexpr int32_t kSkillListLevel = 99;
 

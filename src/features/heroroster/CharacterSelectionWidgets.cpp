@@ -19,7 +19,6 @@
 #include "features/heroroster/CharacterTrial.h"
 #include "features/heroroster/RosterSignals.h"
 #include "features/shop/ShopUtils.h"
-#include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -82,7 +81,13 @@ void CreateCharacterWidget::Show(config::CharacterCode code) {
 void CreateCharacterWidget::Hide() { Owner().SetActive(false); }
 
 bool CreateCharacterWidget::IsLevelRequirementMet() const {
-    const int highest = helpers::FeatureUtils::HasContext() ? helpers::FeatureUtils::Context().HighestHeroLevel() : 0;
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
+    const auto progress = binder ? binder->TryGet<dungeon::HeroProgress>() : nullptr;
+    const auto account = core::Service::Get<userdata::UserData>();
+    int32_t highest = 0;
+    if (progress && account)
+        for (const auto& hero : account->MainCharacterCollectDatas)
+            if (hero) highest = std::max(highest, progress->Level(*hero));
     return highest >= elementInfo.levelRequire;
 }
 

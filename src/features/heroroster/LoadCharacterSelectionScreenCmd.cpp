@@ -20,11 +20,7 @@
 
 namespace features {
 
-namespace {
-
-// The popup of the scene just loaded, then its showing and the screen's
-// analytics.
-void OpenSelectionScreen(const platform::inject::InjectionBinder& binder) {
+void LoadCharacterSelectionScreenCmd::OpenSelectionScreen(const platform::inject::InjectionBinder& binder) {
     try {
         dungeon::MakePopupObject(ui::ShellPopupServices(binder), CharacterSelectionPopup::kTemplatePath,
                                  helpers::PopupCamera::UI_1, true);
@@ -40,8 +36,6 @@ void OpenSelectionScreen(const platform::inject::InjectionBinder& binder) {
         metric->StartTrackGeneralScene(dungeon::SceneLocation::switch_character, now);
     }
 }
-
-}  // namespace
 
 std::vector<core::LoadAssetRequest> LoadCharacterSelectionScreenCmd::PreloadHeroModels::AssetsRequests() {
     std::vector<core::LoadAssetRequest> requests;

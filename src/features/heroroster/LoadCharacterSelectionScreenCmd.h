@@ -30,6 +30,10 @@ public:
     explicit LoadCharacterSelectionScreenCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
     void Execute() override;
 
+    // What runs once the scene is in: the popup made on it and shown, and
+    // the screen's analytics.
+    static void OpenSelectionScreen(const platform::inject::InjectionBinder& binder);
+
 private:
     const platform::inject::InjectionBinder& binder;
 };

@@ -22,6 +22,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
+#include "ui/ports/FeatureUnlocksPort.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -60,7 +61,7 @@ void SoulLinkCharacterView::Show(userdata::MainCharacterData& hero, GameSoulLink
     SoulLinkUtils::UpdateCharacterStatus(hero, table, *sources.manager, *sources.progress);
     const int32_t power = app::UserDataUtils::GetCharacterTotalPower(hero, *sources.progress);
     parts::SetText(lb_Name, dungeon::FormatLocalized("SOUL_LINK_CHARACTER_NAME_FORMAT", hero.GetDisplayName(),
-                                                     sources.progress->Level(hero), helpers::NumberQuantityFormat(power)));
+                                                     sources.progress->Level(hero), helpers::Utils::NumberQuantityFormat(power)));
     const config::SoulLinkConfig::BonusInfo* entry = table.FindBonusInfo(hero.groupId);
     parts::SetText(lb_Desc, entry ? dungeon::FormatLocalized(GroupKey("SOUL_LINK_DESC_", hero.groupId),
                                                              SoulLinkUtils::GetBonusInPercentage(
@@ -71,11 +72,11 @@ void SoulLinkCharacterView::Show(userdata::MainCharacterData& hero, GameSoulLink
         entry ? SoulLinkUtils::GetNextMilestone(entry->BonusType(), table, *sources.manager) : nullptr;
     parts::SetText(lb_NextLv, next ? dungeon::FormatLocalized("SOUL_LINK_NEXT_BONUS",
                                                               SoulLinkUtils::ToPercentage(next->bonus - reached.bonus),
-                                                              helpers::NumberQuantityFormat(next->powerThreshold))
+                                                              helpers::Utils::NumberQuantityFormat(next->powerThreshold))
                                    : std::string());
     const int32_t target = next ? next->powerThreshold : reached.powerThreshold;
-    parts::SetText(lb_progress, fmt::format("{0}/{1}", helpers::NumberQuantityFormat(power),
-                                            helpers::NumberQuantityFormat(target)));
+    parts::SetText(lb_progress, fmt::format("{0}/{1}", helpers::Utils::NumberQuantityFormat(power),
+                                            helpers::Utils::NumberQuantityFormat(target)));
     if (auto* bar = parts::ComponentOf<platform::ui::ProgressBar>(progressBar))
         bar->SetValue(target == 0 ? 1.0f : static_cast<float>(power) / static_cast<float>(target));
 }
@@ -97,7 +98,9 @@ void SoulLinkCharacterView::Lock(int32_t characterId, GameSoulLink& soulLinks) {
 
 void SoulLinkCharacterView::Unlock() {
     if (const auto manager = core::Service::Get<SoulLinkDataManager>()) manager->SetCurrentCharacter(characterCode);
-    CheckAndShowCharacterSelectionPopup(RegisteredBinder());
+    const platform::inject::InjectionBinder* binder = RegisteredBinder();
+    const auto unlocks = binder ? binder->TryGet<ui::FeatureUnlocksPort>() : nullptr;
+    CheckAndShowCharacterSelectionPopup(binder, unlocks.get());
 }
 
 void SoulLinkPopup::OnPopupAwake() {
@@ -111,7 +114,11 @@ void SoulLinkPopup::OnPopupAwake() {
     if (constants == nullptr || parent == nullptr) return;
     for (std::size_t i = 0; i < constants->characterOrder.size(); ++i) {
         platform::engine::SceneObject* card = MakeTemplateUnder(binder, SoulLinkCharacterView::kTemplatePath, *parent);
-        if (auto* view = card ? card->GetComponent<SoulLinkCharacterView>() : nullptr) characterViews.push_back(view);
+        auto* view = card ? card->GetComponent<SoulLinkCharacterView>() : nullptr;
+        if (view == nullptr) continue;
+        // Each card answers to a path of its own.
+        card->SetName(kCardName + std::to_string(i));
+        characterViews.push_back(view);
     }
     parts::Relayout(container);
 }

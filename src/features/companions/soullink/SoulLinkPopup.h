@@ -53,6 +53,8 @@ private:
 class SoulLinkPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/SoulLink/SoulLinkPopup";
+    // The cards are named this and their place, from 0.
+    static constexpr const char* kCardName = "Card";
 
     platform::engine::ObjectHandle btnClose, container;
     dungeon::ControlLinks links;
