@@ -134,8 +134,12 @@ TEST_F(CharacterSelectionPopupTest, TheCreatePanelShowsTheBlocksItsRowAndTheAcco
         EXPECT_EQ(Shown(create.sellBlock), c.sell);
         EXPECT_EQ(Shown(create.levelBlock), c.level);
         EXPECT_EQ(Shown(create.btn_create), c.create);
-        if (c.sell) EXPECT_EQ(Shown(create.btn_buy), c.buy);
-        if (c.level) EXPECT_EQ(TextOf(create.lb_levelRequire), "(Requires level 15)");
+        if (c.sell) {
+            EXPECT_EQ(Shown(create.btn_buy), c.buy);
+        }
+        if (c.level) {
+            EXPECT_EQ(TextOf(create.lb_levelRequire), "(Requires level 15)");
+        }
         platform::engine::SceneObject::Destroy(popup.Owner());
         world.Frames();
     }

@@ -14,9 +14,10 @@ void SoulLinkBindingConfig::MapBindings(platform::inject::InjectionBinder& injec
                                         platform::inject::CommandBinder& commandBinder,
                                         platform::inject::MediationBinder&) {
     const auto soulLinks = std::make_shared<GameSoulLink>(injectionBinder);
-    injectionBinder.Bind<GameSoulLink>().ToValue(soulLinks);
-    injectionBinder.Bind<CompanionsPort>().ToValue(soulLinks);
-    injectionBinder.Bind<dungeon::SoulLinkDropRates>().ToValue(soulLinks);
+    // The battle reads the drop bonus from its own context.
+    injectionBinder.Bind<GameSoulLink>().ToValue(soulLinks).CrossContext();
+    injectionBinder.Bind<CompanionsPort>().ToValue(soulLinks).CrossContext();
+    injectionBinder.Bind<dungeon::SoulLinkDropRates>().ToValue(soulLinks).CrossContext();
     commandBinder.Bind<ShowSoulLinkPopupSignal>().To<ShowSoulLinkPopupCmd>();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/economy/collection/SoulLinkConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "dungeon/ports/HeroProgressPort.h"
@@ -97,7 +98,7 @@ TEST_F(SoulLinkPopupTest, OwnedCardsShowBonusNextBonusAndProgressLockedOnesTheir
         // The next bonus is the difference between the next and the reached milestone.
         {2, 3, "Mastery experience +5%", "Next: +10% at power 100,000,000", 100000000},
         // No bonus entry: the default text, no next bonus.
-        {3, 4, "Raises every hero's item drop rate", "", 0},
+        {3, 4, "Raises the chance of finer powder", "", 0},
     };
     for (const Owned& c : owned) {
         SCOPED_TRACE(c.group);
@@ -106,13 +107,12 @@ TEST_F(SoulLinkPopupTest, OwnedCardsShowBonusNextBonusAndProgressLockedOnesTheir
         EXPECT_FALSE(card.objDeactive.Get()->ActiveSelf());
         const int32_t power = PowerOf(c.group);
         EXPECT_EQ(TextOf(card.lb_Name), fmt::format("Hero{0} Lv.1\nPower {1}", c.group, helpers::Utils::NumberQuantityFormat(power)));
-        if (c.group != 4) EXPECT_EQ(TextOf(card.lb_Desc), c.desc);
+        EXPECT_EQ(TextOf(card.lb_Desc), c.desc);
         EXPECT_EQ(TextOf(card.lb_NextLv), c.next);
-        const int32_t target = c.group == 4 ? 0 : c.target;
+        const int32_t target = c.target;
         EXPECT_EQ(TextOf(card.lb_progress), helpers::Utils::NumberQuantityFormat(power) + "/" + helpers::Utils::NumberQuantityFormat(target));
         EXPECT_FLOAT_EQ(Bar(card), target == 0 ? 1.0f : std::min(1.0f, static_cast<float>(power) / static_cast<float>(target)));
     }
-    EXPECT_EQ(TextOf(cards[3]->lb_Desc), "Raises every hero's item drop rate");
 
     struct Locked {
         std::size_t card;
