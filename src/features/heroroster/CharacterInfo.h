@@ -75,8 +75,9 @@ public:
 
     std::vector<CharacterInfoSkillView*> SkillViews() const;
     // The description as the panel shows it: the part after the value tag
-    // with the power rune's level-1 value (truncated) filled in when the tag
-    // splits it in two, else the part before the tag.
+    // when the tag splits it in two, else the part before the tag (the whole
+    // text without one), with the power rune's level-1 value (truncated)
+    // filled in.
     static std::string SkillDescription(const config::CharacterActiveSkillStat& skill);
 
 private:

@@ -121,7 +121,7 @@ void CreateCharacterWidget::Try() {
 
 void SelectCharacterWidget::OnViewAwake() {
     links.Resolve(Owner());
-    parts::OnClick(btn_start, [this] { Start(); });
+    parts::OnClick(btn_start, [this] { Play(); });
     parts::OnClick(btn_delete, [this] { Delete(); });
     parts::SetShown(btn_delete, false);
 }
@@ -138,7 +138,7 @@ void SelectCharacterWidget::Show(userdata::MainCharacterData& shown) {
 
 void SelectCharacterWidget::Hide() { Owner().SetActive(false); }
 
-void SelectCharacterWidget::Start() {
+void SelectCharacterWidget::Play() {
     if (hero != nullptr) DispatchFrom<SelectCharacterSignal>(RegisteredBinder(), hero);
 }
 

@@ -62,7 +62,7 @@ public:
 
     void Show(userdata::MainCharacterData& hero);
     void Hide();
-    void Start();
+    void Play();
     // Asks whether to delete the hero first.
     void Delete();
 

@@ -176,6 +176,8 @@
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "features/companions/soullink/SoulLinkBindingConfig.h"
+#include "features/companions/soullink/SoulLinkPopup.h"
+#include "features/companions/soullink/SoulLinkSignals.h"
 #include "features/heroroster/RosterCommands.h"
 #include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -418,6 +420,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowNotifyUnlockNewFeatureSignal), {typeid(ui::ShowNotifyUnlockNewFeatureCmd)}, false},
         {typeid(ui::ShowAskForRatePopupSignal), {typeid(ui::ShowAskForRatePopupCmd)}, false},
         {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
+        {typeid(dungeon::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
         {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
@@ -566,6 +569,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
+        {typeid(features::ShowSoulLinkPopupSignal), {typeid(features::ShowSoulLinkPopupCmd)}, false},
         {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
         {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
         {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
@@ -1285,6 +1289,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::SoulLinkBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "config/heroes/SkillRows.h"
+#include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/companions/SoulLinkDataManager.h"
+#include "features/equipment/UserDataUtils.h"
 #include "features/heroroster/CharacterInfo.h"
 #include "features/heroroster/CharacterModelView.h"
 #include "features/heroroster/CharacterSelectionWidgets.h"
 #include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
+#include "helpers/CharacterCreationContext.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -50,15 +53,15 @@ protected:
         core::Service::Unset<features::SoulLinkDataManager>();
         app::PlayState()->hasEnterMainScene = false;
     }
+    // A hero as the roster creates one (its starting skills equipped), then
+    // named and at that experience.
     userdata::MainCharacterData& Own(int32_t group, const std::string& name, int32_t exp = 0) {
-        auto hero = std::make_unique<userdata::MainCharacterData>();
-        hero->groupId = group;
-        hero->subId = 1;
+        userdata::MainCharacterData* hero = app::UserDataUtils::CreateCharacter(
+            *account, group, 1, helpers::CharacterCreationContext::Free, *world.Binder().Get<config::ConfigManager>());
         hero->SetDisplayName(name);
         hero->UpdateNewExpFormala(exp);
-        userdata::MainCharacterData& added = account->AddCharacter(std::move(hero));
-        account->SetSelectCharacter(added.id);
-        return added;
+        account->SetSelectCharacter(hero->id);
+        return *hero;
     }
     CharacterSelectionPopup& Open() {
         features::LoadCharacterSelectionScreenCmd::OpenSelectionScreen(world.Binder());
@@ -197,6 +200,7 @@ TEST(CharacterInfoSkillDescriptionTest, ShowsThePartAfterTheValueTagWithThePower
     };
     const Case cases[] = {
         {"Slashes the ground.", "Slashes the ground."},
+        {"Deals {0}% of attack.", "Deals 150% of attack."},
         {"Slashes. [BDB9B6FF]Deals {0} damage.", "Deals 150 damage."},
         {"A[BDB9B6FF]B[BDB9B6FF]C", "A"},
     };
