@@ -444,6 +444,23 @@ PY
   fi
 done
 
+# The hero selection (roster.jsonl, on the raid account) created Ruzoz as
+# "Storm" beside Mina, and the trial hero was never added: the saved account
+# holds exactly those two, Mina selected again.
+if ! heroes=$(python3 - "$work/roster.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+heroes = [(h["groupId"], h["displayName"]) for h in account["MainCharacterCollectDatas"]]
+if sorted(heroes) != [(1, "Mina"), (2, "Storm")]: sys.exit("the account holds %s" % heroes)
+selected = [h["groupId"] for h in account["MainCharacterCollectDatas"] if h["id"] == account["currentSelectCharacter"]]
+if selected != [1]: sys.exit("the selected hero is of group %s, not Mina's" % selected)
+print(len(heroes))
+PY
+); then
+  echo "e2e check: FAILED: after roster.jsonl the account does not hold Mina and Storm with Mina selected" >&2
+  exit 1
+fi
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.

@@ -17,6 +17,8 @@
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetScreenComponents.h"
+#include "features/companions/soullink/SoulLinkPopup.h"
+#include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -68,6 +70,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     features::RegisterMasteryScreenComponents(registry);
+    features::RegisterSoulLinkComponents(registry);
+    features::RegisterCharacterSelectionComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);

@@ -37,6 +37,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -49,7 +50,7 @@
 #include "features/crafting/CraftingSignals.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "features/heroroster/RosterCommands.h"
 #include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -277,6 +278,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<ui::ShowAskForRatePopupSignal>()
         .To<ui::ShowAskForRatePopupCmd>();
     commands.Bind<features::LoadCharacerSelectionScreenSignal>()
+        .To<features::LoadCharacterSelectionScreenCmd>();
+    commands.Bind<dungeon::LoadCharacerSelectionScreenSignal>()
         .To<features::LoadCharacterSelectionScreenCmd>();
     commands.Bind<features::CreateCharacterSignal>()
         .To<features::CreateCharacterCmd>();

@@ -1,7 +1,5 @@
 #include "app/hub/MainScenePopup.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "features/companions/CompanionsSignals.h"
 #include "features/companions/PetUtilities.h"
 #include "features/crafting/CraftingSignals.h"
+#include "features/heroroster/CharacterSelectionEntry.h"
 #include "features/shop/BundleCardViewParamater.h"
 #include "features/shop/NewLevelUpPackageCardViewParameter.h"
 #include "features/shop/ShopUtils.h"
@@ -67,7 +66,6 @@ constexpr const char* kLimitPackKey = "main_scene_limit_pack";
 // The remote windows of the request and spending events.
 constexpr const char* kEventWindowKeys[] = {"event_dorav_request_time", "event_more_than_crystal_time",
                                             "event_more_than_soul_time"};
-constexpr const char* kUnlockAtLevelKey = "UNLOCK_AT_LEVEL";
 constexpr const char* kMainSceneName = "Main";
 
 bool IsShown(const ObjectHandle& part) {
@@ -531,19 +529,7 @@ void MainScenePopup::ClickSubscribePackage() {
 }
 
 void MainScenePopup::ClickSwitch() {
-    if (services.HasPorts() && services.unlocks->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
-        OpenScreen<features::LoadCharacerSelectionScreenSignal>(services.signals);
-        return;
-    }
-    const int32_t level = services.HasPorts() ? services.unlocks->HighestLevelRequire(helpers::FeatureName::SwitchCharacter) : 0;
-    const std::string format = av::LocalizationText::GetString(kUnlockAtLevelKey, true);
-    std::string text;
-    try {
-        text = fmt::format(fmt::runtime(format), level);
-    } catch (const fmt::format_error&) {
-        text = format;
-    }
-    OpenScreen<dungeon::ShowTooltipPopupSignal>(services.signals, dungeon::ShowTooltipParameter{text});
+    features::CheckAndShowCharacterSelectionPopup(services.signals, services.unlocks.get());
 }
 
 void MainScenePopup::ClickDemonInvasion() {

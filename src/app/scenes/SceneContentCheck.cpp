@@ -9,6 +9,7 @@
 #include "app/GameComponents.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -25,7 +26,8 @@ constexpr const char* kSource = "scenes";
 
 // The scenes the game loads by name.
 constexpr const char* kNamedScenes[] = {SceneLoader::kLoadingScene, SceneLoader::kMainScene,
-                                        dungeon::LoadDungeonCmd::kSceneName};
+                                        dungeon::LoadDungeonCmd::kSceneName,
+                                        features::LoadCharacterSelectionScreenCmd::kSceneName};
 
 std::vector<std::string> SceneNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;

@@ -4,7 +4,6 @@
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "dungeon/ports/TrialExitSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 
@@ -29,8 +28,6 @@ std::shared_ptr<config::HeroData> StandInHeroProgress::GenerateHeroData(const us
 
 void BindStandInHeroRoster(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
-    BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
-        binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>(binder, "hero selection"));
 }
 
 }  // namespace app

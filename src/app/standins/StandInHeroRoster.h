@@ -27,8 +27,7 @@ private:
     ConfigSource configManager;
 };
 
-// Binds the hero roster's stand-ins: the battle's hero progress and the
-// hero-selection screen.
+// Binds the hero roster's stand-in: the battle's hero progress.
 void BindStandInHeroRoster(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

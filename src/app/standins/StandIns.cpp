@@ -1,7 +1,6 @@
 #include "app/standins/StandIns.h"
 
 #include "app/standins/StandInAnalytics.h"
-#include "app/standins/StandInCompanions.h"
 #include "app/standins/StandInDailyChallenge.h"
 #include "app/standins/StandInEquipment.h"
 #include "app/standins/StandInFeatureUnlocks.h"
@@ -30,7 +29,6 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInHeroRoster(binder, bound, sources);
     BindStandInFeatureUnlocks(binder, bound, sources);
     BindStandInEquipment(binder, bound, sources);
-    BindStandInCompanions(binder, bound);
     BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);
     BindStandInShop(binder, bound, sources);

@@ -31,6 +31,11 @@ struct ISkillStat {
     // The keys of these members, for the rows' field lists.
     static const FieldTable<ISkillStat>& CommonFields();
 
+    // The localised name, the row's own name without a key.
+    std::string GetLocalizedName() const;
+    // The localised description; empty without a key.
+    std::string GetLocalizedDescription() const;
+
     // Whether the skill is open at that hero level.
     bool IsUnlock(int32_t characterLevel) const { return characterLevel >= unlockLevel; }
 

@@ -33,6 +33,14 @@ const FieldTable<ISkillStat>& ISkillStat::CommonFields() {
     return fields;
 }
 
+std::string ISkillStat::GetLocalizedName() const {
+    return localizeName.empty() ? name : av::LocalizationText::GetString(localizeName, true);
+}
+
+std::string ISkillStat::GetLocalizedDescription() const {
+    return localizeDescription.empty() ? std::string() : av::LocalizationText::GetString(localizeDescription, true);
+}
+
 const FieldTable<CharacterActiveSkillStat>& CharacterActiveSkillStat::JsonFields() {
     using S = CharacterActiveSkillStat;
     static const auto fields = FieldTable<S>("CharacterActiveSkillStat")

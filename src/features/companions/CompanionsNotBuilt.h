@@ -16,9 +16,4 @@ public:
     static constexpr std::string_view kClassName = "AncientBindingConfig";
 };
 
-class SoulLinkBindingConfig final : public ui::NotBuiltBindingConfig<SoulLinkBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "SoulLinkBindingConfig";
-};
-
 }  // namespace features

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "config/economy/roster/CharacterSelectionUtils.h"
+
 namespace features {
 
 // The soul link's record of each hero group's power and level, kept in
@@ -10,7 +12,7 @@ namespace features {
 // to show. One instance, registered in core::Service at start-up.
 class SoulLinkDataManager final {
 public:
-    enum class CharacterCode : int32_t { Daz = 0, Ruzoz = 1, Dorav = 2, Mount = 3, Char5 = 4 };
+    using CharacterCode = config::CharacterCode;
 
     struct CharacterStatus {
         int32_t power = -1;

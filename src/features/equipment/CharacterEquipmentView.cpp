@@ -21,6 +21,8 @@
 #include "features/companions/CompanionsSignals.h"
 #include "features/companions/PetUtilities.h"
 #include "features/companions/pets/PetSlotView.h"
+#include "features/companions/soullink/GameSoulLink.h"
+#include "features/companions/soullink/SoulLinkSignals.h"
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -126,8 +128,9 @@ void CharacterEquipmentView::OnViewAwake() {
     links.Resolve(Owner());
     BuildSlots();
     parts::OnClick(btn_detail, [this] { DispatchFrom<ShowCharacterStatDetailSignal>(Binder()); });
-    // The soul-link screen comes with the companions.
-    parts::SetShown(btn_pet, false);
+    parts::OnClick(btn_pet, [this] { DispatchFrom<ShowSoulLinkPopupSignal>(Binder()); });
+    const auto soulLinks = Binder() ? Binder()->TryGet<GameSoulLink>() : nullptr;
+    parts::SetShown(btn_pet, soulLinks && soulLinks->IsFeatureEnabled());
 }
 
 void CharacterEquipmentView::BuildSlots() {

@@ -53,9 +53,9 @@ void SetStartingLevel(userdata::MainCharacterData& hero, int32_t level, const co
 
 }  // namespace
 
-userdata::MainCharacterData* UserDataUtils::CreateCharacter(userdata::UserData& userData, int32_t groupId,
-                                                            int32_t subId, helpers::CharacterCreationContext context,
-                                                            config::ConfigManager& configs) {
+std::unique_ptr<userdata::MainCharacterData> UserDataUtils::CreateCharacter(int32_t groupId, int32_t subId,
+                                                                            helpers::CharacterCreationContext context,
+                                                                            config::ConfigManager& configs) {
     const auto selection = configs.GetConfig<config::CharacterSelectionConfig>();
     const config::CharacterInitData* start = selection ? StartingDataOf(*selection, groupId, subId, context) : nullptr;
     if (start == nullptr) {
@@ -77,7 +77,14 @@ userdata::MainCharacterData* UserDataUtils::CreateCharacter(userdata::UserData& 
     } else {
         core::DLog::LogError(fmt::format("Hero {0}_{1} starts without level or skills: there is no hero table", groupId, subId));
     }
-    return &userData.AddCharacter(std::move(hero));
+    return hero;
+}
+
+userdata::MainCharacterData* UserDataUtils::CreateCharacter(userdata::UserData& userData, int32_t groupId,
+                                                            int32_t subId, helpers::CharacterCreationContext context,
+                                                            config::ConfigManager& configs) {
+    std::unique_ptr<userdata::MainCharacterData> hero = CreateCharacter(groupId, subId, context, configs);
+    return hero ? &userData.AddCharacter(std::move(hero)) : nullptr;
 }
 
 std::shared_ptr<config::HeroData> UserDataUtils::GenerateHeroDataWithEquipment(userdata::MainCharacterData& hero,

@@ -33,6 +33,10 @@ struct UserDataUtils {
     static userdata::MainCharacterData* CreateCharacter(userdata::UserData& userData, int32_t groupId, int32_t subId,
                                                         helpers::CharacterCreationContext context,
                                                         config::ConfigManager& configs);
+    // The same hero, added to no account (a trial's hero).
+    static std::unique_ptr<userdata::MainCharacterData> CreateCharacter(int32_t groupId, int32_t subId,
+                                                                        helpers::CharacterCreationContext context,
+                                                                        config::ConfigManager& configs);
 
     // The hero as a fighter at that level, wearing every piece its worn
     // record names and with its mastery; null when the progress makes none.

@@ -38,8 +38,7 @@ bool NewSkillUnlockNotify::IsNotify(const std::string&) {
 std::string ShowNewSkillUnlockNotifyPopupCmd::GetAssetPath() const { return ui::RewardReceivePopup::kTemplatePath; }
 
 ui::UnlockedSkill ShowNewSkillUnlockNotifyPopupCmd::Announcement(const config::ISkillStat& skill) {
-    return {skill.icon, KindName(skill),
-            skill.localizeName.empty() ? skill.name : av::LocalizationText::GetString(skill.localizeName, true)};
+    return {skill.icon, KindName(skill), skill.GetLocalizedName()};
 }
 
 void ShowNewSkillUnlockNotifyPopupCmd::Execute(ui::ShowPopupNotifyParameter parameter) {

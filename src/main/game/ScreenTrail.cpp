@@ -36,6 +36,8 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Raid", "UI_Camera2/RaidPreparationPopup"},
         {"Pets", "UI_Camera2/PetListPopup"},
         {"Mastery", "UI_Camera2/MasteryPopup"},
+        {"Selection", "UI_Camera1/CharacterSelectionPopup"},
+        {"Soul link", "UI_Camera2/SoulLinkPopup"},
     };
     return screens;
 }

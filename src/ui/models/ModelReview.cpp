@@ -16,6 +16,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/state/DisplayCharacterInfo.h"
 #include "ui/models/LoadModelLogic.h"
 #include "userdata/MainCharacterData.h"
 
@@ -47,6 +48,12 @@ HeroLooks LooksOf(const userdata::MainCharacterData& hero, dungeon::EquipmentVis
     visuals.GetChestArmorInfo(hero, looks.chestArmor, looks.cosmeticChestArmor);
     visuals.GetWingInfo(hero, looks.wing);
     return looks;
+}
+
+HeroLooks LooksOf(const app::DisplayCharacterInfo& look) {
+    const auto shown = [](const std::optional<CharacterVisualInfo>& slot) { return slot.value_or(CharacterVisualInfo{}); };
+    return HeroLooks{shown(look.weapon),     shown(look.cosmeticWeapon),     shown(look.helmet), shown(look.cosmeticHelmet),
+                     shown(look.chestArmor), shown(look.cosmeticChestArmor), shown(look.cosmeticWing)};
 }
 
 void Dress(SceneObject& model, const HeroLooks& looks, const ModelDressing& dressing, int32_t groupId, int32_t subId) {
@@ -101,15 +108,15 @@ void LoadModelTemplate(core::ResourcesLoader& resourcesLoader, const std::string
         }));
 }
 
-void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressing& dressing,
-                     core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
-                     const std::shared_ptr<LoadModelLogic>& loadModelLogic) {
-    const int32_t groupId = hero.groupId;
-    const int32_t subId = hero.subId;
+namespace {
+
+void LoadDressedModel(int32_t groupId, int32_t subId, HeroLooks looks, const ModelDressing& dressing,
+                      core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
+                      const std::shared_ptr<LoadModelLogic>& loadModelLogic) {
     std::weak_ptr<LoadModelLogic> logic = loadModelLogic;
     LoadModelTemplate(
         resourcesLoader, helpers::Utils::GetCharacterTemplatePath(groupId, subId), "hero preview",
-        [logic, looks = LooksOf(hero, dressing.rules.get()), dressing, groupId, subId,
+        [logic, looks, dressing, groupId, subId,
          callBack = std::move(callBack)](const platform::engine::SceneTemplate& heroTemplate) {
             const auto placing = logic.lock();
             if (!placing) return;
@@ -118,6 +125,21 @@ void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressin
             Dress(*model, looks, dressing, groupId, subId);
             if (callBack) callBack(*model);
         });
+}
+
+}  // namespace
+
+void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressing& dressing,
+                     core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
+                     const std::shared_ptr<LoadModelLogic>& loadModelLogic) {
+    LoadDressedModel(hero.groupId, hero.subId, LooksOf(hero, dressing.rules.get()), dressing, resourcesLoader,
+                     std::move(callBack), loadModelLogic);
+}
+
+void LoadModelReview(int32_t groupId, int32_t subId, const app::DisplayCharacterInfo& look,
+                     const ModelDressing& dressing, core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
+                     const std::shared_ptr<LoadModelLogic>& loadModelLogic) {
+    LoadDressedModel(groupId, subId, LooksOf(look), dressing, resourcesLoader, std::move(callBack), loadModelLogic);
 }
 
 void ClearModel(SceneObject& root) {

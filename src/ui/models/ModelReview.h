@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace app {
+class DisplayCharacterInfo;
+}
 namespace core {
 class ResourcesLoader;
 }
@@ -53,6 +57,12 @@ using ModelLoaded = std::function<void(platform::engine::SceneObject& model)>;
 // was let go or its root is gone by the time the template arrives.
 void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressing& dressing,
                      core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
+                     const std::shared_ptr<LoadModelLogic>& loadModelLogic);
+
+// The same for a look no hero wears: the hero template of the group and
+// sub-id dressed in the look's slots.
+void LoadModelReview(int32_t groupId, int32_t subId, const app::DisplayCharacterInfo& look,
+                     const ModelDressing& dressing, core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
                      const std::shared_ptr<LoadModelLogic>& loadModelLogic);
 
 // Loads a model template by path for a preview: the template reaches

@@ -178,7 +178,11 @@
 #include "features/equipment/commands/EquipCommands.h"
 #include "features/equipment/commands/InventoryCommands.h"
 #include "features/equipment/commands/SellCommands.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/CharacterSelectionPopup.h"
+#include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
+#include "features/companions/soullink/SoulLinkBindingConfig.h"
+#include "features/companions/soullink/SoulLinkPopup.h"
+#include "features/companions/soullink/SoulLinkSignals.h"
 #include "features/heroroster/RosterCommands.h"
 #include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -421,6 +425,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowNotifyUnlockNewFeatureSignal), {typeid(ui::ShowNotifyUnlockNewFeatureCmd)}, false},
         {typeid(ui::ShowAskForRatePopupSignal), {typeid(ui::ShowAskForRatePopupCmd)}, false},
         {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
+        {typeid(dungeon::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
         {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
@@ -571,6 +576,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
+        {typeid(features::ShowSoulLinkPopupSignal), {typeid(features::ShowSoulLinkPopupCmd)}, false},
         {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
         {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
         {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
@@ -1249,8 +1255,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
-        NameOf<features::LoadCharacterSelectionScreenCmd>(),
-        NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
@@ -1260,11 +1264,10 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
-        NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 26u);
+    EXPECT_EQ(notBuilt.size(), 23u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1289,6 +1292,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::SoulLinkBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

@@ -818,10 +818,9 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
     }
 }
 
-// A screen nobody opens yet says that it is coming, whether the button shows
-// a popup or loads a screen of its own.
+// A screen nobody opens yet says that it is coming.
 TEST(MainSceneHubClicks, AScreenNotInTheGameYetIsComingSoon) {
-    for (const char* button : {"EventColumn/DailyReward", "FeatureColumn/Switch"}) {
+    for (const char* button : {"EventColumn/DailyReward"}) {
         SCOPED_TRACE(button);
         HubWorld hub;
         hub.port->unlocked.insert(FeatureName::Mastery);

@@ -481,7 +481,25 @@ void CheckMemoryShards(const IConfig& table, ConfigManager& configs, Findings& f
 void CheckSoulLinks(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& links = static_cast<const SoulLinkConfig&>(table);
     Expect(findings, "constants", [&] { links.GetConfigConstants(); });
-    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&, &bonus = bonus] { bonus.BonusType(); });
+    std::set<std::string> types;
+    for (const auto& [key, bonus] : links.bonusInfos) {
+        Expect(findings, "bonus " + key, [&, &bonus = bonus] { bonus.BonusType(); });
+        // Only the first entry of a type counts: a second one is a mistake.
+        if (!types.insert(bonus.type).second)
+            findings.push_back(fmt::format("bonus '{0}': a second entry of {1}", key, bonus.type));
+    }
+    // A milestone of higher power never gives less.
+    std::map<int32_t, std::vector<const SoulLinkConfig::Milestone*>> byHero;
+    for (const auto& [key, milestone] : links.milestones) byHero[milestone.characterId].push_back(&milestone);
+    for (auto& [hero, milestones] : byHero) {
+        std::sort(milestones.begin(), milestones.end(),
+                  [](const auto* a, const auto* b) { return a->powerThreshold < b->powerThreshold; });
+        for (std::size_t i = 1; i < milestones.size(); ++i)
+            if (milestones[i]->powerThreshold == milestones[i - 1]->powerThreshold ||
+                milestones[i]->bonus < milestones[i - 1]->bonus)
+                findings.push_back(fmt::format("milestones of hero group {0}: power {1} does not raise the bonus of {2}",
+                                               hero, milestones[i]->powerThreshold, milestones[i - 1]->powerThreshold));
+    }
 }
 
 void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -504,6 +522,15 @@ void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& 
             }
         }
     }
+    // One row per hero group 1 to 5, each in a place of its own.
+    std::set<int32_t> groups;
+    std::set<int32_t> places;
+    for (const auto& [key, info] : selection.info) {
+        if (!groups.insert(info.groupId).second) findings.push_back(fmt::format("info '{0}': a second row of group {1}", key, info.groupId));
+        if (!places.insert(info.order).second) findings.push_back(fmt::format("info '{0}': order {1} is taken", key, info.order));
+    }
+    for (int32_t group = 1; group <= 5; ++group)
+        if (groups.count(group) == 0) findings.push_back(fmt::format("info: no row for hero group {0}", group));
     std::set<std::string> skus;
     for (const auto& [key, info] : selection.info) {
         Expect(findings, "info " + key, [&, &info = info] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });

@@ -106,6 +106,19 @@ void CheckShop(const IConfig& table, ConfigManager& configs, Findings& findings)
                 ExpectBundle(shop, findings, fmt::format("CharacterSelectionConfig characterInit '{0}'", key), productId);
             }
         }
+        // The selection dresses a hero not owned in one of its demo bundles'
+        // random equipment: a bundle without any would show a bare hero.
+        for (const auto& [key, init] : heroes->characterInitDemo) {
+            for (const int32_t productId : init.productIdsFromShopBundle) {
+                const auto& rewards = shop.GetBundlePackageRewardInfos(productId);
+                if (std::none_of(rewards.begin(), rewards.end(), [](const BundlePackageRewardInfo* reward) {
+                        return reward->GetItemType() == userdata::ItemType::RandomEquipment;
+                    }))
+                    findings.push_back(fmt::format(
+                        "CharacterSelectionConfig characterInitDemo '{0}': bundle {1} gives no random equipment", key,
+                        productId));
+            }
+        }
     }
 }
 

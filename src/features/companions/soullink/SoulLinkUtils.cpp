@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "config/registry/MissingKeyError.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "features/companions/SoulLinkDataManager.h"
+#include "features/equipment/UserDataUtils.h"
+#include "userdata/MainCharacterData.h"
 
 namespace features {
 
@@ -13,6 +16,27 @@ bool SoulLinkUtils::IsFeatureEnabled(const config::SoulLinkConfig& config) {
     } catch (const config::MissingKeyError&) {
         return false;
     }
+}
+
+void SoulLinkUtils::UpdateCharacterStatus(userdata::MainCharacterData& hero, const config::SoulLinkConfig& config,
+                                          SoulLinkDataManager& manager, dungeon::HeroProgress& progress) {
+    if (!IsFeatureEnabled(config)) return;
+    manager.UpdateCharacterStatus(
+        hero.groupId, {app::UserDataUtils::GetCharacterTotalPower(hero, progress), progress.Level(hero)});
+}
+
+SoulLinkUtils::Milestone SoulLinkUtils::GetMilestone(const config::SoulLinkConfig& config, int32_t characterId,
+                                                     int32_t power) {
+    const Milestone* reached = config.FindMilestone(characterId, power);
+    return reached ? *reached : Milestone{};
+}
+
+const SoulLinkUtils::Milestone* SoulLinkUtils::GetNextMilestone(BonusType type, const config::SoulLinkConfig& config,
+                                                                const SoulLinkDataManager& manager) {
+    if (!IsFeatureEnabled(config)) return nullptr;
+    const config::SoulLinkConfig::BonusInfo* entry = config.FindBonusInfo(type);
+    if (entry == nullptr) return nullptr;
+    return config.FindNextMilestone(entry->characterId, manager.GetCharacterStatus(entry->characterId).power);
 }
 
 float SoulLinkUtils::GetBonus(BonusType type, const config::SoulLinkConfig& config,
@@ -31,9 +55,11 @@ double SoulLinkUtils::GetBonusInPercentage(BonusType type, const config::SoulLin
     return std::round(static_cast<double>(percentage) * 100.0) / 100.0;
 }
 
+double SoulLinkUtils::ToPercentage(double fraction) { return std::round(fraction * 100.0 * 100.0) / 100.0; }
+
 int32_t SoulLinkUtils::GetAwakenBonusExp(int32_t bonusExp, app::EnhanceItemType kind,
                                          const config::SoulLinkConfig& config, const SoulLinkDataManager& manager) {
-    if (kind != app::EnhanceItemType::EQUIPMENT) return 0;
+    if (!IsValidTypeToSoulLink(kind)) return 0;
     return static_cast<int32_t>(static_cast<float>(bonusExp) *
                                 GetBonus(BonusType::INCREASE_AWAKEN_EXP, config, manager));
 }

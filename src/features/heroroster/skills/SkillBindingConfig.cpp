@@ -2,7 +2,6 @@
 
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/signals/ControlSignals.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
@@ -15,6 +14,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
 #include "platform/inject/SharedSingletons.h"
+#include "services/heroroster/HeroRosterSignals.h"
 #include "ui/resources/ResourceBarSignals.h"
 
 namespace features {

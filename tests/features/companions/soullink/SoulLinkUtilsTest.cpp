@@ -11,6 +11,9 @@
 #include "core/Service.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/soullink/GameSoulLinkAwakenBonus.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -84,6 +87,90 @@ TEST_F(SoulLinkUtilsTest, TheGamesAwakenBonusTellsNothingWhileSwitchedOff) {
     core::Service::Unset<features::SoulLinkDataManager>();
     features::GameSoulLinkAwakenBonus withoutManager([] { return std::shared_ptr<config::ConfigManager>(); });
     EXPECT_EQ(withoutManager.AwakenBonusInPercentage(), std::nullopt);
+}
+
+// The milestone reached and the next one, at and around both thresholds.
+TEST_F(SoulLinkUtilsTest, MilestonesAtAndAroundTheThresholds) {
+    const auto configs = Tables(true);
+    const config::SoulLinkConfig& table = *configs->GetConfig<config::SoulLinkConfig>();
+    struct Case {
+        int32_t power;
+        int32_t reachedThreshold;
+        double reachedBonus;
+        int32_t nextThreshold;  // 0: none
+    };
+    const Case cases[] = {{-1, 0, 0.0, 10000},        {9999, 0, 0.0, 10000},       {10000, 10000, 0.05, 25000},
+                          {24999, 10000, 0.05, 25000}, {25000, 25000, 0.1, 0},      {90000, 25000, 0.1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.power);
+        Record(2, c.power);
+        const SoulLinkUtils::Milestone reached = SoulLinkUtils::GetMilestone(table, 2, c.power);
+        EXPECT_EQ(reached.powerThreshold, c.reachedThreshold);
+        EXPECT_DOUBLE_EQ(reached.bonus, c.reachedBonus);
+        const SoulLinkUtils::Milestone* next = SoulLinkUtils::GetNextMilestone(BonusType::INCREASE_AWAKEN_EXP, table, manager);
+        EXPECT_EQ(next ? next->powerThreshold : 0, c.nextThreshold);
+    }
+    Record(2, 100);
+    EXPECT_EQ(SoulLinkUtils::GetNextMilestone(BonusType::INCREASE_MASTERY_EXP, table, manager), nullptr) << "no entry";
+    const auto off = Tables(false);
+    EXPECT_EQ(SoulLinkUtils::GetNextMilestone(BonusType::INCREASE_AWAKEN_EXP, *off->GetConfig<config::SoulLinkConfig>(),
+                                              manager),
+              nullptr)
+        << "switched off";
+    EXPECT_EQ(SoulLinkUtils::GetMilestone(table, 7, 90000).powerThreshold, 0) << "a group without milestones";
+}
+
+// Two entries of one type: the first in table order decides whose power
+// counts.
+TEST_F(SoulLinkUtilsTest, TheFirstEntryOfATypeWins) {
+    auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    configs->MapConfig<config::SoulLinkConfig>(R"({"constants": {"0": {"enabled": true, "characterOrder": [1, 2]}},
+      "bonusInfos": {"a": {"characterId": 2, "type": "INCREASE_ITEM_DROP_RATE"},
+                     "b": {"characterId": 1, "type": "INCREASE_ITEM_DROP_RATE"}},
+      "milestones": {"a": {"characterId": 1, "powerThreshold": 10, "bonus": 0.3},
+                     "b": {"characterId": 2, "powerThreshold": 10, "bonus": 0.02}}})");
+    Record(1, 50);
+    Record(2, 50);
+    EXPECT_FLOAT_EQ(SoulLinkUtils::GetBonus(BonusType::INCREASE_ITEM_DROP_RATE, *configs->GetConfig<config::SoulLinkConfig>(),
+                                            manager),
+                    0.02f);
+}
+
+TEST(SoulLinkPercentageTest, RoundsToTwoDecimals) {
+    struct Case {
+        double fraction;
+        double percentage;
+    };
+    // The next bonus shows a difference: reached 0.05, next 0.10 give 5.
+    for (const Case& c : {Case{0.05, 5.0}, Case{0.1 - 0.05, 5.0}, Case{0.1234, 12.34}, Case{0.123449, 12.34},
+                          Case{0.12346, 12.35}, Case{-0.05, -5.0}, Case{0.0, 0.0}})
+        EXPECT_DOUBLE_EQ(SoulLinkUtils::ToPercentage(c.fraction), c.percentage) << c.fraction;
+}
+
+// A hero's level and power are recorded under its group, and only while the
+// soul links are on.
+class FixedProgress final : public dungeon::HeroProgress {
+public:
+    int32_t Level(const userdata::MainCharacterData&) override { return 7; }
+    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData&, int32_t) override {
+        return nullptr;
+    }
+};
+
+TEST_F(SoulLinkUtilsTest, StatusesAreRecordedOnlyWhileSwitchedOn) {
+    test_support::LogCapture log;  // the fixed progress makes no fighter: power 0, logged
+    FixedProgress progress;
+    userdata::MainCharacterData hero;
+    hero.groupId = 3;
+    hero.subId = 1;
+    const auto off = Tables(false);
+    SoulLinkUtils::UpdateCharacterStatus(hero, *off->GetConfig<config::SoulLinkConfig>(), manager, progress);
+    EXPECT_EQ(manager.GetCharacterStatus(3).level, -1) << "switched off: nothing recorded";
+    const auto on = Tables(true);
+    SoulLinkUtils::UpdateCharacterStatus(hero, *on->GetConfig<config::SoulLinkConfig>(), manager, progress);
+    EXPECT_EQ(manager.GetCharacterStatus(3).level, 7);
+    EXPECT_EQ(manager.GetCharacterStatus(3).power, 0);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -38,10 +38,6 @@ std::string LevelText(int32_t level) {
     return "[b]" + av::LocalizationText::GetString("LV", true) + ". " + std::to_string(level) + "[/b]";
 }
 
-std::string SkillName(const config::CharacterActiveSkillStat& skill) {
-    return skill.localizeName.empty() ? skill.name : av::LocalizationText::GetString(skill.localizeName, true);
-}
-
 void SetGrey(const platform::engine::ObjectHandle& part, bool grey) {
     if (auto* sprite = parts::ComponentOf<platform::ui::Sprite>(part)) sprite->grey = grey;
 }
@@ -74,7 +70,7 @@ void SkillItemView::Show(const SkillScreenServices& services, const userdata::Ma
                          const config::CharacterActiveSkillStat& skill, const userdata::ActiveSkillRuneData& runeData) {
     Owner().SetActive(true);
     characterActiveSkillStat = &skill;
-    parts::SetText(lb_shortName, SkillName(skill));
+    parts::SetText(lb_shortName, skill.GetLocalizedName());
     parts::SetText(lb_point, fmt::format("[b]{}[/b]", runeData.powerRuneLevel + runeData.arcaneRuneLevel +
                                                            runeData.tacticRuneLevel));
     parts::SetText(lb_unLocklevel, LevelText(skill.unlockLevel));
@@ -139,7 +135,7 @@ void ActiveSkillItemView::Show(const SkillScreenServices& services, const userda
     parts::SetSprite(sp_bg, enhanced ? kEnhancedBackground : kBackground);
     if (enhanced && item != nullptr)
         parts::SetText(item->lb_shortName,
-                       "[b][" + av::LocalizationText::GetString("ENHANCED", true) + "][/b]\n" + SkillName(skill));
+                       "[b][" + av::LocalizationText::GetString("ENHANCED", true) + "][/b]\n" + skill.GetLocalizedName());
     parts::SetShown(wgEquipped, equipped);
     parts::SetShown(wgInfo, enable);
     parts::SetShown(wgCommingSoon, !enable);

@@ -138,8 +138,7 @@ std::string Description(const config::CharacterActiveSkillStat& skill, const Ski
         first = static_cast<double>(total) * factors.arcaneFirst;
         second = static_cast<double>(total) * factors.arcaneSecond;
     }
-    const std::string description =
-        skill.localizeDescription.empty() ? std::string() : av::LocalizationText::GetString(skill.localizeDescription, true);
+    const std::string description = skill.GetLocalizedDescription();
     return WrapWords(FormatOrLog(description, first, second), lineLength) + DetailText(skill, power, reduction);
 }
 
