@@ -16,6 +16,7 @@
 #include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/companions/pets/PetScreenComponents.h"
+#include "features/companions/memoryshards/MemoryShardComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -66,6 +67,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterShopScreenComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
+    features::RegisterMemoryShardComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);

@@ -14,6 +14,7 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
+#include "features/companions/memoryshards/MemoryShardContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
 #include "features/crafting/ui/RuneScreenContentCheck.h"
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
@@ -58,6 +59,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddRaidScreenContentChecks(checks, folder);
     features::AddRuneScreenContentChecks(checks, folder);
     features::AddCraftingScreenContentChecks(checks, folder);
+    features::AddMemoryShardContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/dungeon/DungeonConfig.h"
+#include "config/economy/WorldMapUtils.h"
+#include "config/economy/collection/MemoryShardConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
+#include "features/companions/MemoryShardSignals.h"
+#include "features/companions/memoryshards/ClipStoryView.h"
+#include "features/companions/memoryshards/CollectNewShardPopup.h"
+#include "features/companions/memoryshards/MemoryShardMirrorView.h"
+#include "features/companions/memoryshards/MemoryShardPopup.h"
+#include "features/companions/memoryshards/MenuPageController.h"
+#include "features/companions/memoryshards/MirrorEffectView.h"
+#include "features/companions/memoryshards/ViewMemoryShardStoryPopup.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
+#include "support/ui/ShellWorld.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace GAME_FILE_LOCAL {
+
+using features::CollectNewShardPopup;
+using features::MemoryShardMirrorView;
+using features::MemoryShardPopup;
+using platform::engine::SceneObject;
+namespace parts = platform::ui::parts;
+
+class MemoryShardScreensTest : public testing::Test {
+protected:
+    userdata::InventoryData& Inventory() { return *world.Hero().GetInventoryData(); }
+    std::shared_ptr<const config::MemoryShardConfig> Table() {
+        return world.Binder().Get<config::ConfigManager>()->GetConfig<config::MemoryShardConfig>();
+    }
+    std::shared_ptr<const config::MemoryShardInfo> Shard(int32_t number) {
+        const auto table = Table();
+        return std::shared_ptr<const config::MemoryShardInfo>(table, table->GetShardInfo(1001, number));
+    }
+    CollectNewShardPopup& ShowNewShard(int32_t number) {
+        world.Get<features::ShowCollectNewShardPOpupSignal>().Dispatch(false, {}, Shard(number), [this] { ++closes; });
+        return *ui::ShellPopup<CollectNewShardPopup>(world.Binder());
+    }
+    MemoryShardPopup& OpenScreen() {
+        world.Get<features::ShowMemoryShardPopupSignal>().Dispatch();
+        world.Opened();
+        return *ui::ShellPopup<MemoryShardPopup>(world.Binder());
+    }
+    MemoryShardMirrorView& FirstMirror(MemoryShardPopup& screen) {
+        MemoryShardMirrorView* view = screen.Mirrors()->MirrorView(0);
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    static bool Shown(const platform::engine::ObjectHandle& handle) {
+        return handle.Get() != nullptr && handle.Get()->ActiveInHierarchy();
+    }
+
+    ui_test::ShellWorld world;
+    int closes = 0;
+};
+
+TEST_F(MemoryShardScreensTest, ThePreloadMakesTheNewShardPopupHiddenAndNeverShowsIt) {
+    world.Get<features::ShowCollectNewShardPOpupSignal>().Dispatch(
+        true, [](SceneObject& popup) { popup.SetActive(false); }, Shard(2), [this] { ++closes; });
+    CollectNewShardPopup* popup = ui::ShellPopup<CollectNewShardPopup>(world.Binder());
+    ASSERT_NE(popup, nullptr);
+    world.Seconds(2.0f);
+    EXPECT_FALSE(popup->Owner().ActiveSelf());
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(MemoryShardScreensTest, TheNewShardPopupRevealsInTimeAndLightsOnlyTheNewShard) {
+    CollectNewShardPopup& popup = ShowNewShard(3);
+    struct Step {
+        float until;
+        bool background, content, info;
+    };
+    const Step steps[] = {{0.2f, false, false, false}, {0.4f, true, false, false}, {0.8f, true, true, false},
+                          {1.6f, true, true, true}};
+    for (const Step& step : steps) {
+        world.Seconds(step.until - popup.Time());
+        EXPECT_EQ(Shown(popup.container3d), step.background) << step.until << " s";
+        EXPECT_EQ(Shown(popup.wgContent), step.content) << step.until << " s";
+        EXPECT_EQ(Shown(popup.tweenInfoContainer), step.info) << step.until << " s";
+    }
+    features::MirrorEffectView* mirror = popup.EffectView();
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_EQ(mirror->fxShard.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(mirror->fxShard[i].Get()->ActiveSelf(), i == 2) << "effect " << i;
+    EXPECT_EQ(parts::TextOf(popup.lb_desc), "A fragment of Daz's past glimmers in the glass.");
+}
+
+TEST_F(MemoryShardScreensTest, TapsBeforeTheCloseDelayAreIgnoredAndTheCloseRunsOnce) {
+    CollectNewShardPopup& popup = ShowNewShard(1);
+    world.Seconds(0.2f);
+    popup.OnTap();
+    EXPECT_TRUE(popup.Owner().ActiveSelf());
+    EXPECT_EQ(closes, 0);
+    world.Seconds(0.1f);
+    popup.OnTap();
+    popup.OnTap();
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MemoryShardScreensTest, ASecondShardReplacesTheFirstShardsMirror) {
+    CollectNewShardPopup& popup = ShowNewShard(1);
+    world.Seconds(0.6f);
+    const SceneObject* first = popup.EffectView() ? &popup.EffectView()->Owner() : nullptr;
+    ASSERT_NE(first, nullptr);
+    popup.OnTap();
+    ShowNewShard(2);
+    world.Seconds(0.6f);
+    ASSERT_NE(popup.EffectView(), nullptr);
+    EXPECT_NE(&popup.EffectView()->Owner(), first);
+    EXPECT_EQ(popup.wg_shard.Get()->ChildCount(), 1);
+}
+
+TEST_F(MemoryShardScreensTest, AMirrorShowsItsShardsAsCollectedMissingOrUnlocked) {
+    using Material = MemoryShardMirrorView::Material;
+    EXPECT_EQ(MemoryShardMirrorView::MaterialOf(false, false), Material::Uncollected);
+    EXPECT_EQ(MemoryShardMirrorView::MaterialOf(true, false), Material::Collected);
+    EXPECT_EQ(MemoryShardMirrorView::MaterialOf(true, true), Material::None);
+
+    struct Case {
+        int collected;
+        bool storyButton;
+    };
+    const Case cases[] = {{0, false}, {3, false}, {4, true}};
+    for (const Case& c : cases) {
+        for (int32_t shard = 1; shard <= c.collected; ++shard) Inventory().AddMemoryShard(1001, shard);
+        MemoryShardPopup& screen = OpenScreen();
+        MemoryShardMirrorView& mirror = FirstMirror(screen);
+        EXPECT_EQ(Shown(mirror.btn_view), c.storyButton) << c.collected << " collected";
+        EXPECT_TRUE(Shown(mirror.lb_name)) << c.collected << " collected";
+        EXPECT_FALSE(Shown(mirror.lb_available)) << c.collected << " collected";
+        features::MirrorEffectView* picture = mirror.EffectView();
+        ASSERT_NE(picture, nullptr);
+        const float missing = mirror.material_uncollected->tint.r;
+        const float held = c.storyButton ? 1.0f : mirror.material_collected->tint.r;
+        for (int i = 0; i < 4; ++i) {
+            const auto* widget = parts::ComponentOf<platform::ui::Widget>(picture->shard[static_cast<std::size_t>(i)]);
+            EXPECT_FLOAT_EQ(widget->color.r, i < c.collected ? held : missing) << c.collected << " collected, shard " << i;
+        }
+        screen.Hide();
+    }
+    // The shipped table has one mirror: the other three slots hide, and no coming-soon label.
+    MemoryShardPopup& screen = OpenScreen();
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(screen.Mirrors()->MirrorView(i)->Owner().ActiveSelf());
+    EXPECT_FALSE(Shown(screen.Mirrors()->lb_comingsoon));
+}
+
+TEST_F(MemoryShardScreensTest, AQuestionButtonTellsWhereTheShardDropsAndLeadsToAnOpenNode) {
+    std::vector<ui::ShowConfirmWithTitlePopupParameter> asked;
+    std::vector<std::string> tooltips;
+    std::vector<dungeon::ShowWorldmapParameter> maps;
+    world.Get<ui::ShowConfirmWithTitlePopupSignal>().AddListener(
+        [&asked](ui::ShowConfirmWithTitlePopupParameter parameter) { asked.push_back(std::move(parameter)); });
+    world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+        [&tooltips](dungeon::ShowTooltipParameter parameter) { tooltips.push_back(parameter.message); });
+    world.Get<dungeon::ShowWorldmapPopupSignal>().AddListener(
+        [&maps](dungeon::ShowWorldmapParameter parameter) { maps.push_back(parameter); });
+    MemoryShardPopup& screen = OpenScreen();
+    MemoryShardMirrorView& mirror = FirstMirror(screen);
+    ASSERT_EQ(mirror.btn_question.size(), 4u);
+    mirror.OnQuestion(*mirror.btn_question[2].Get());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Note");
+    EXPECT_EQ(asked[0].content, "This shard drops in Thornwood 9 Normal.");
+    EXPECT_EQ(asked[0].btnRightText, "Go to map");
+
+    // No progress on the node: it is locked.
+    asked[0].BtnRightAction(nullptr);
+    EXPECT_EQ(tooltips, std::vector<std::string>{"This place is still locked."});
+    EXPECT_TRUE(maps.empty());
+
+    // Unlocked, the right button opens the world map on the node.
+    const auto dungeons = world.Binder().Get<config::ConfigManager>()->GetConfig<config::DungeonConfig>();
+    int32_t dungeonId = 0;
+    ASSERT_TRUE(config::WorldMapUtils::ParseToNodeId("1_9_NORMAL", *dungeons, dungeonId));
+    auto progress = std::make_unique<userdata::WorldMapData>();
+    userdata::NodeProgress open = userdata::NodeProgress::Of(dungeonId);
+    open.status = userdata::NodeStatus::UNLOCKED;
+    progress->nodeDict.Set(std::to_string(dungeonId), open);
+    world.Hero().SetWorldMapData(std::move(progress));
+    asked[0].BtnRightAction(nullptr);
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps[0].type, dungeon::ShowWorldmapType::SpecificNode);
+    EXPECT_EQ(maps[0].specificNode, dungeonId);
+    EXPECT_TRUE(maps[0].showNodeInfo);
+    EXPECT_FALSE(maps[0].allowInterstitialAd);
+}
+
+}  // namespace GAME_FILE_LOCAL
