@@ -22,6 +22,16 @@ def touch(): return {"type":"TouchArea","resizeToWidget":True}
 def button(name,pos,key,w=160,h=48,depth=20,color="B45309"):
     return obj(name,pos,[box(w,h,depth,color),touch(),{"type":"Button","pressedScale":0.95}],
                [obj("Label",None,caption(key,18,w-10,h-8,depth+1,bold=True,overflow="ShrinkContent"))])
+# The two popups that stand outside the popup cameras bring their own camera,
+# drawn above every popup camera, on a layer of their own.
+TOP="UI5"
+def on_layer(o,layer):
+    o["layer"]=layer
+    for c in o.get("children",[]): on_layer(c,layer)
+    return o
+def own_camera(o):
+    o["children"].insert(0,obj("Camera",None,[{"type":"Camera","orthographic":True,"orthographicSize":360,"depth":5,"cullingMask":TOP},{"type":"UiCamera"}]))
+    return on_layer(o,TOP)
 def write(folder,path,o):
     full=os.path.join(folder,path+'.json'); os.makedirs(os.path.dirname(full),exist_ok=True)
     with open(full,'w') as f: json.dump(o,f,indent=1); f.write('\n')
@@ -53,7 +63,7 @@ write(G,'MirrorEffectView',obj("MirrorEffectView",None,
   [obj("Icon%d"%i,pos) for i,pos in enumerate([(-300,0),(0,-180),(0,180),(300,0)],1)]))
 
 # The new shard popup, over the battle.
-write(G,'CollectNewShardPopup',obj("CollectNewShardPopup",None,
+write(G,'CollectNewShardPopup',own_camera(obj("CollectNewShardPopup",None,
   [{"type":"Widget","width":1280,"height":720},{"type":"Panel","depth":80},
    {"type":"CollectNewShardPopup","wg_shard":"Content/Shard","btn_mask":"Mask","wgContent":"Content","lb_name":"Info/Name",
     "lb_desc":"Info/Desc","container3d":"Background3d","tweenInfoContainer":"Info","tweenShard":"Content/Shard",
@@ -66,7 +76,7 @@ write(G,'CollectNewShardPopup',obj("CollectNewShardPopup",None,
    obj("Info",(0,-250),[box(700,130,10,"111827E0"),{"type":"TweenAlpha","from":0,"to":1,"duration":0.3,"enabled":False}],
      [obj("Name",(0,35),[label("",26,660,36,11,bold=True,color="FCD34D")]),
       obj("Desc",(0,-20),[label("",18,660,60,11,overflow="ShrinkContent")]),
-      obj("Hint",(0,-55),caption("MEMORYSHARD_TAP_TO_CLOSE",14,660,20,11,color="9CA3AF"))],active=False)]))
+      obj("Hint",(0,-55),caption("MEMORYSHARD_TAP_TO_CLOSE",14,660,20,11,color="9CA3AF"))],active=False)])))
 
 # One mirror of the screen.
 write(G,'MemoryShardMirrorView',obj("MemoryShardMirrorView",None,
@@ -114,7 +124,7 @@ write(G,'MemoryShardPopup',obj("MemoryShardPopup",None,
      active=False)]))
 
 # The story popup.
-write(G,'ViewMemoryShardStoryPopup',obj("ViewMemoryShardStoryPopup",None,
+write(G,'ViewMemoryShardStoryPopup',own_camera(obj("ViewMemoryShardStoryPopup",None,
   [{"type":"Widget","width":1280,"height":720},{"type":"Panel","depth":90},
    {"type":"ViewMemoryShardStoryPopup","wg_shard":"Shard","btn_back":"Back","lb_text":"Story/Scroll/Text","tweenPosition":"Story/Scroll/Text",
     "tweenWidget":"Story","wg_bgFx":"BackgroundFx","ScrollView":"Story/Scroll"}],
@@ -125,7 +135,7 @@ write(G,'ViewMemoryShardStoryPopup',obj("ViewMemoryShardStoryPopup",None,
      [obj("Scroll",None,[{"type":"Widget","width":540,"height":480},{"type":"Panel","depth":91,"clipping":"SoftClip","clipRegion":[0,0,540,480]}],
         [obj("Text",(0,0),[label("",20,520,460,92,alignment="Left",overflow="ResizeHeight"),
                           {"type":"TweenPosition","from":[0,0,0],"to":[0,0,0],"duration":90,"enabled":False}])])]),
-   button("Back",(560,300),"BTN_BACK",w=120,depth=95)]))
+   button("Back",(560,300),"BTN_BACK",w=120,depth=95)])))
 
 # The drop's flight: its tuning, on a template that is only read.
 write('data/templates','Effect/Effect Other/MemoryShard/MemoryShardScriptConfig',{"name":"MemoryShardScriptConfig","components":[

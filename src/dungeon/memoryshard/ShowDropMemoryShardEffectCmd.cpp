@@ -286,11 +286,9 @@ void ShowDropMemoryShardEffectCmd::FillFlight(battle::EaseMove& flight, const ba
     flight.hooks.playSound = [sounds](const battle::EaseMove::SoundFx& sound) {
         if (sounds != nullptr) sounds->PlayGamSfx(av::SoundGroup::FX, sound.clip, 1.0f, false);
     };
-    const std::weak_ptr<ShowDropMemoryShardEffectCmd> weak =
-        std::static_pointer_cast<ShowDropMemoryShardEffectCmd>(shared_from_this());
-    flight.onEnd = [weak] {
-        if (const auto scene = weak.lock()) scene->OnFlightEnd();
-    };
+    // The flight keeps the scene until it ends: its end lets the win go on.
+    const auto self = std::static_pointer_cast<ShowDropMemoryShardEffectCmd>(shared_from_this());
+    flight.onEnd = [self] { self->OnFlightEnd(); };
 }
 
 void ShowDropMemoryShardEffectCmd::OnFlightEnd() {

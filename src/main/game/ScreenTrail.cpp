@@ -35,6 +35,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Crafting", "UI_Camera2/CraftingPopup"},
         {"Raid", "UI_Camera2/RaidPreparationPopup"},
         {"Pets", "UI_Camera2/PetListPopup"},
+        {"Memory shards", "UI_Camera2/MemoryShardPopup"},
     };
     return screens;
 }

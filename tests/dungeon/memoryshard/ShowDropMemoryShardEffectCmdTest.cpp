@@ -8,11 +8,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "battle/BattleUtils.h"
 #include "battle/camera/CameraComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/effects/EaseMove.h"
 #include "config/economy/collection/MemoryShardConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/context/TimeScaleRequests.h"
+#include "dungeon/memoryshard/PositionTrackingCommands.h"
 #include "dungeon/ports/MemoryShardBattleScreensPort.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "platform/engine/Camera.h"
@@ -240,6 +243,26 @@ TEST(MemoryShardDropTest, ARunWithoutAnEnemyDeathStartsTheShardAtTheOrigin) {
     ASSERT_NE(flight, nullptr);
     EXPECT_EQ(flight->startPosition, (Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(flight->tuning.endAtFrame, 80) << "the template's tuning";
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST(MemoryShardDeathTrackersTest, EnemiesGiveTheLastDeathAndBossesTheBossDeath) {
+    using dungeon::BossPositionTrackingCommand;
+    using dungeon::LastDeadMonsterPositionTrackingCommand;
+    battle::testing::BattleSystemsWorld battle{11};
+    core::Entity& hero = battle.CreateHero(0.0f, Sturdy());
+    core::Entity& goblin = battle.CreateGoblin(6.0f);
+    const auto modelAt = [](const core::Entity& fighter) {
+        return fighter.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject()->GetTransform().Position();
+    };
+    EXPECT_EQ(LastDeadMonsterPositionTrackingCommand::EnemyDeathPosition(goblin), modelAt(goblin));
+    EXPECT_EQ(LastDeadMonsterPositionTrackingCommand::EnemyDeathPosition(hero), std::nullopt);
+    EXPECT_EQ(BossPositionTrackingCommand::BossDeathPosition(goblin), std::nullopt) << "not tagged a boss";
+    goblin.SetTag(battle::BattleUtils::BOSS_TAG);
+    EXPECT_EQ(BossPositionTrackingCommand::BossDeathPosition(goblin), modelAt(goblin));
 }
 
 }  // namespace GAME_FILE_LOCAL
