@@ -48,6 +48,15 @@ std::optional<int32_t> ShardNumberOf(const std::string& textureName) {
     return number;
 }
 
+// Active itself and every parent up to the root, whether the root shows now or not.
+bool ActiveBelow(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (!at->ActiveSelf()) return false;
+        if (at == &root) return true;
+    }
+    return true;
+}
+
 void SetShown(const std::vector<ObjectHandle>& handles, bool shown) {
     for (const ObjectHandle& handle : handles) platform::ui::parts::SetShown(handle, shown);
 }
@@ -95,7 +104,14 @@ std::unique_ptr<MirrorEffectView::AbsCharacterMirrorConfig> MirrorEffectView::Ge
     }
 }
 
+void MirrorEffectView::Link() {
+    if (linked) return;
+    linked = true;
+    links.Resolve(Owner());
+}
+
 void MirrorEffectView::UpdateTexture(int32_t groupId, int32_t subId, int32_t mirrorId) {
+    Link();
     try {
         const Layout layout = GetCharacterMirrorConfig(groupId, subId)->Mirror1001();
         if (shards == nullptr || assets == nullptr) throw platform::Error("The mirror has no shard table or pictures");
@@ -107,7 +123,7 @@ void MirrorEffectView::UpdateTexture(int32_t groupId, int32_t subId, int32_t mir
         }
         std::size_t index = 0;
         for (const auto& texture : platform::engine::ComponentsInChildren<platform::ui::Texture>(Owner())) {
-            if (!texture->Owner().ActiveInHierarchy()) continue;
+            if (!ActiveBelow(texture->Owner(), Owner())) continue;
             if (index >= textures.size())
                 throw platform::Error(fmt::format("Mirror {0} has {1} pictures for more picture widgets", mirrorId, textures.size()));
             texture->mainTexture = textures[index++];

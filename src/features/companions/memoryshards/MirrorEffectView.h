@@ -101,7 +101,13 @@ public:
     void SetFullEffectShown(bool shown);
 
 protected:
-    void Awake() override { links.Resolve(Owner()); }
+    void Awake() override { Link(); }
+
+private:
+    // The template's parts, found once: the picture may be laid out before
+    // it first shows (made under a hidden parent).
+    void Link();
+    bool linked = false;
 };
 
 void RegisterMirrorEffectViewComponents(platform::engine::ComponentRegistry& registry);
