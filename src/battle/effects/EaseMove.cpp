@@ -26,21 +26,21 @@ namespace {
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
 
-av::EasingFunctions::Function EaseNamed(const std::string& name) {
+av::EasingFunctions::Function FlightEaseNamed(const std::string& name) {
     const auto function = av::EasingFunctions::Parse(name);
     return av::EasingFunctions::GetEasingFunction(function.value_or(av::EasingFunctions::Functions::Linear));
 }
 
-float Progress(float frame, float startFrame, float durationInFrames) {
+float FlightProgress(float frame, float startFrame, float durationInFrames) {
     if (durationInFrames <= 0.0f) return frame >= startFrame ? 1.0f : 0.0f;
     return std::clamp((frame - startFrame) / durationInFrames, 0.0f, 1.0f);
 }
 
-Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
+Vector3 FlightLerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * t; }
 
 // Whether a frame mark was passed between two frames (the first frame
 // counts at 0).
-bool Passed(float previous, float frame, float mark) { return (previous < mark || (previous == 0.0f && mark <= 0.0f)) && frame >= mark; }
+bool FlightPassed(float previous, float frame, float mark) { return (previous < mark || (previous == 0.0f && mark <= 0.0f)) && frame >= mark; }
 
 }  // namespace
 
@@ -111,10 +111,10 @@ const platform::json::FieldTable<EaseMove::Tuning>& EaseMove::Tuning::JsonFields
 }
 
 Vector3 EaseMove::CornerPoint(const Tuning& tuning, Vector3 start, Vector3 destination, float frame) {
-    const float linear = Progress(frame, 0.0f, static_cast<float>(tuning.moveTowardCornerDurationInFrames));
-    const float progress = EaseNamed(tuning.progressFuncName)(0.0f, 1.0f, linear);
-    return {EaseNamed(tuning.xAxisFuncName)(start.x, destination.x, progress),
-            EaseNamed(tuning.yAxisFuncName)(start.y, destination.y, progress), start.z + (destination.z - start.z) * progress};
+    const float linear = FlightProgress(frame, 0.0f, static_cast<float>(tuning.moveTowardCornerDurationInFrames));
+    const float progress = FlightEaseNamed(tuning.progressFuncName)(0.0f, 1.0f, linear);
+    return {FlightEaseNamed(tuning.xAxisFuncName)(start.x, destination.x, progress),
+            FlightEaseNamed(tuning.yAxisFuncName)(start.y, destination.y, progress), start.z + (destination.z - start.z) * progress};
 }
 
 SceneObject* EaseMove::Hero() const { return target.Get(); }
@@ -165,8 +165,8 @@ void EaseMove::MoveShard(float frame) {
         position = CornerPoint(tuning, startPosition, destination, frame);
         arrivalStart = position;
     } else {
-        const float t = Progress(frame, targetStart, static_cast<float>(tuning.moveTowardTargetDurationInFrames));
-        position = Lerp(arrivalStart, JointPosition(ChestJoint()), t * t);
+        const float t = FlightProgress(frame, targetStart, static_cast<float>(tuning.moveTowardTargetDurationInFrames));
+        position = FlightLerp(arrivalStart, JointPosition(ChestJoint()), t * t);
         if (t >= 1.0f && !arrived) {
             arrived = true;
             if (SceneObject* first = piece->GetChild(0)) first->SetActive(false);
@@ -191,19 +191,19 @@ void EaseMove::MoveShard(float frame) {
         turn = std::clamp(turn, -tuning.lookatSpeed, tuning.lookatSpeed);
         transform.SetLocalRotationZ(current + turn);
     }
-    const float scale = 1.0f + (tuning.scaleTo - 1.0f) * Progress(frame, static_cast<float>(tuning.scaleStartFrame),
+    const float scale = 1.0f + (tuning.scaleTo - 1.0f) * FlightProgress(frame, static_cast<float>(tuning.scaleStartFrame),
                                                                     static_cast<float>(tuning.scaleDurationInFrames));
     transform.SetLocalScale({scale, scale, scale});
     if (SceneObject* grown = anchorObject.Get()) {
         const float arrivedAt = targetStart + static_cast<float>(tuning.moveTowardTargetDurationInFrames);
         const float body = tuning.bodyShardScaleFrom + (tuning.bodyShardScaleTo - tuning.bodyShardScaleFrom) *
-                                                           Progress(frame, arrivedAt, static_cast<float>(tuning.bodyShardScaleDurationInFrames));
+                                                           FlightProgress(frame, arrivedAt, static_cast<float>(tuning.bodyShardScaleDurationInFrames));
         grown->GetTransform().SetLocalScale({body, body, body});
     }
 }
 
 void EaseMove::RunTimedEvents(float previous, float frame) {
-    const auto at = [previous, frame](int32_t mark) { return Passed(previous, frame, static_cast<float>(mark)); };
+    const auto at = [previous, frame](int32_t mark) { return FlightPassed(previous, frame, static_cast<float>(mark)); };
     if (at(tuning.hitVfxPlayAtFrame)) Spawn(hitVfx, JointPosition(ChestJoint()));
     if (at(tuning.hitVfxLoopPlayAtFrame) && hooks.loadEffect)
         if (SceneObject* made = Spawn(hooks.loadEffect(static_cast<int32_t>(skills::EffectPathIndex::MemoryShardHitLoop)),
@@ -212,12 +212,12 @@ void EaseMove::RunTimedEvents(float previous, float frame) {
     if (at(tuning.camZoom1AtFrame)) Zoom(tuning.camZoom1Zoom, tuning.camZoom1EaseInDuration);
     const float zoom2At = static_cast<float>(tuning.camZoom1AtFrame) +
                           (tuning.camZoom1EaseInDuration + tuning.camZoom1HoldDuration) * kFramesPerSecond;
-    if (Passed(previous, frame, zoom2At)) Zoom(tuning.camZoom2Zoom, tuning.camZoom2EaseInDuration);
-    if (Passed(previous, frame, zoom2At + (tuning.camZoom2EaseInDuration + tuning.camZoom2HoldDuration) * kFramesPerSecond))
+    if (FlightPassed(previous, frame, zoom2At)) Zoom(tuning.camZoom2Zoom, tuning.camZoom2EaseInDuration);
+    if (FlightPassed(previous, frame, zoom2At + (tuning.camZoom2EaseInDuration + tuning.camZoom2HoldDuration) * kFramesPerSecond))
         Zoom(1.0f, tuning.camZoom1EndDuration);
     const auto stopAt = static_cast<float>(tuning.stopAnimationAtFrame);
     if (frame >= stopAt && frame < static_cast<float>(tuning.anchorDisappearAtFrame))
-        SetHeroAnimationSpeed(1.0f - Progress(frame, stopAt, static_cast<float>(tuning.stopAnimationTransitionDurationInFrames)));
+        SetHeroAnimationSpeed(1.0f - FlightProgress(frame, stopAt, static_cast<float>(tuning.stopAnimationTransitionDurationInFrames)));
     if (at(tuning.anchorDisappearAtFrame)) {
         if (SceneObject* made = anchorObject.Get()) SceneObject::Destroy(*made);
         if (SceneObject* made = hitLoopObject.Get()) SceneObject::Destroy(*made);

@@ -20,10 +20,6 @@ class ComponentRegistry;
 class SceneObject;
 class SceneTemplate;
 }  // namespace platform::engine
-namespace platform::json {
-template <class T>
-class FieldTable;
-}
 
 namespace battle {
 

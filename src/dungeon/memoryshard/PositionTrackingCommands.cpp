@@ -17,7 +17,7 @@ namespace {
 
 using Keys = battle::DungeonBlackBoardName;
 
-std::optional<platform::engine::Vector3> ModelPositionOf(const core::Entity& dead) {
+std::optional<platform::engine::Vector3> TrackerModelPositionOf(const core::Entity& dead) {
     const auto* mediator = dead.GetComponent<battle::CharacterMediatorComponent>();
     const platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
     if (model == nullptr) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<platform::engine::Vector3> ModelPositionOf(const core::Entity& dea
 
 // Every death of the battle goes to the writer with the run's record.
 template <class Writer>
-void ListenToDeaths(DungeonService& board, Writer write) {
+void TrackerListenToDeaths(DungeonService& board, Writer write) {
     core::EntityWorld& world = Required(board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD), "EntityWorld");
     auto& damage = Required(world.SystemManager().GetSystem<battle::DamageCalculationSystem>(), "DamageCalculationSystem");
     Required(board.GetEntry<DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER), "DungeonDataManager");
@@ -42,11 +42,11 @@ BossPositionTrackingCommand::BossPositionTrackingCommand(const platform::inject:
 
 std::optional<platform::engine::Vector3> BossPositionTrackingCommand::BossDeathPosition(const core::Entity& dead) {
     if (dead.Tag() != battle::BattleUtils::BOSS_TAG) return std::nullopt;
-    return ModelPositionOf(dead);
+    return TrackerModelPositionOf(dead);
 }
 
 void BossPositionTrackingCommand::Run() {
-    ListenToDeaths(Required(board, "DungeonService"), [](DungeonDataManager& run, const core::Entity& dead) {
+    TrackerListenToDeaths(Required(board, "DungeonService"), [](DungeonDataManager& run, const core::Entity& dead) {
         if (const auto position = BossDeathPosition(dead)) run.DeathPositionOfBoss(*position);
     });
 }
@@ -56,11 +56,11 @@ LastDeadMonsterPositionTrackingCommand::LastDeadMonsterPositionTrackingCommand(c
 
 std::optional<platform::engine::Vector3> LastDeadMonsterPositionTrackingCommand::EnemyDeathPosition(const core::Entity& dead) {
     if (dead.Group() != battle::BattleUtils::ENEMY_GROUP) return std::nullopt;
-    return ModelPositionOf(dead);
+    return TrackerModelPositionOf(dead);
 }
 
 void LastDeadMonsterPositionTrackingCommand::Run() {
-    ListenToDeaths(Required(board, "DungeonService"), [](DungeonDataManager& run, const core::Entity& dead) {
+    TrackerListenToDeaths(Required(board, "DungeonService"), [](DungeonDataManager& run, const core::Entity& dead) {
         if (const auto position = EnemyDeathPosition(dead)) run.DeathPositionOfLastMonster(*position);
     });
 }

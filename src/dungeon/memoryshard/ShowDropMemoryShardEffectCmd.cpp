@@ -46,26 +46,26 @@ using platform::engine::SceneTemplate;
 using platform::engine::Vector3;
 using Slot = ShowDropMemoryShardEffectCmd::Slot;
 
-constexpr const char* kSlotNames[] = {"appear effect", "shard piece", "hit effect", "anchor", "flight template"};
+constexpr const char* kDropSlotNames[] = {"appear effect", "shard piece", "hit effect", "anchor", "flight template"};
 
-platform::engine::Camera* SceneCameraOf(const core::BlackBoard& board) {
+platform::engine::Camera* DropSceneCameraOf(const core::BlackBoard& board) {
     auto* entity = board.GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
     auto* camera = entity != nullptr ? entity->GetComponent<battle::CameraComponent>() : nullptr;
     return camera != nullptr ? camera->camera : nullptr;
 }
 
-SceneObject* ModelOf(const core::Entity* entity) {
+SceneObject* DropModelOf(const core::Entity* entity) {
     const auto* mediator = entity != nullptr ? entity->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
     return mediator != nullptr ? mediator->GetSceneObject() : nullptr;
 }
 
-std::optional<int32_t> GroupIdOf(const core::Entity& hero) {
+std::optional<int32_t> DropHeroGroupIdOf(const core::Entity& hero) {
     const auto* cached = hero.GetComponent<battle::CacheTemplateArgsComponent>();
     if (cached == nullptr || !cached->args || !cached->args->heroData) return std::nullopt;
     return cached->args->heroData->GroupId();
 }
 
-int32_t LoadTimeoutTicks() {
+int32_t DropLoadTimeoutTicks() {
     const auto settings = core::Service::Get<platform::Settings>();
     const auto text = settings ? settings->Text(ShowDropMemoryShardEffectCmd::kLoadTimeoutSetting) : std::nullopt;
     float seconds = ShowDropMemoryShardEffectCmd::kDefaultLoadTimeoutSeconds;
@@ -81,19 +81,19 @@ int32_t LoadTimeoutTicks() {
     return static_cast<int32_t>(std::ceil(seconds * static_cast<float>(ShowDropMemoryShardEffectCmd::kTicksPerSecond)));
 }
 
-core::Routine WaitForLoads(std::shared_ptr<ShowDropMemoryShardEffectCmd> scene, int32_t ticks) {
+core::Routine WaitForDropLoads(std::shared_ptr<ShowDropMemoryShardEffectCmd> scene, int32_t ticks) {
     co_await core::WaitFrames{ticks};
     if (scene->IsWaitingForAssets()) scene->OnLoadTimeOut();
 }
 
-core::Routine SwitchCameraOffLater(std::shared_ptr<ShowDropMemoryShardEffectCmd> scene, std::function<void()> switchOff) {
+core::Routine SwitchDropCameraOffLater(std::shared_ptr<ShowDropMemoryShardEffectCmd> scene, std::function<void()> switchOff) {
     co_await core::WaitSeconds{ShowDropMemoryShardEffectCmd::DELAY_DISABLE_CAMERA};
     // A popup closed meanwhile has switched the camera on for good.
     if (!scene->IsFinished()) switchOff();
 }
 
 // The scene's slow motion, held from the flight's request to its end.
-struct SlowMotionHold {
+struct DropSlowMotionHold {
     TimeScaleRequests::Scope scope;
 };
 
@@ -113,7 +113,7 @@ ShowDropMemoryShardEffectCmd::ShowDropMemoryShardEffectCmd(const platform::injec
                                             binder.TryGet<skills::HackToolsForEffector>().get(),
                                             binder.Get<core::RoutineRunner>().get(), binder.Get<TimeScaleRequests>().get(),
                                             PopupServices::Of(binder), binder.TryGet<av::SoundManager>().get(),
-                                            binder.TryGet<MemoryShardBattleScreens>().get(), LoadTimeoutTicks(),
+                                            binder.TryGet<MemoryShardBattleScreens>().get(), DropLoadTimeoutTicks(),
                                             binder.TryGet<BattleField>()}) {}
 
 Vector3 ShowDropMemoryShardEffectCmd::Destination(Vector3 heroViewport, Vector3 viewCentre, Vector3 offset) {
@@ -162,7 +162,7 @@ void ShowDropMemoryShardEffectCmd::Execute(std::shared_ptr<const config::MemoryS
     }
     state = State::Loading;
     const auto self = std::static_pointer_cast<ShowDropMemoryShardEffectCmd>(shared_from_this());
-    services.routines->StartCoroutine(WaitForLoads(self, services.loadTimeoutTicks), true);
+    services.routines->StartCoroutine(WaitForDropLoads(self, services.loadTimeoutTicks), true);
     LoadAssets();
 }
 
@@ -206,7 +206,7 @@ void ShowDropMemoryShardEffectCmd::OnLoaded(Slot slot, std::shared_ptr<const Sce
 
 void ShowDropMemoryShardEffectCmd::OnLoadFailed(Slot slot, const std::string& error) {
     if (state != State::Loading) return;
-    Release(fmt::format("The memory shard's {0} could not be loaded: {1}", kSlotNames[static_cast<std::size_t>(slot)], error));
+    Release(fmt::format("The memory shard's {0} could not be loaded: {1}", kDropSlotNames[static_cast<std::size_t>(slot)], error));
 }
 
 void ShowDropMemoryShardEffectCmd::OnLoadTimeOut() {
@@ -217,13 +217,13 @@ void ShowDropMemoryShardEffectCmd::OnLoadTimeOut() {
 void ShowDropMemoryShardEffectCmd::SetUpFlight() {
     core::Entity* hero = Hero();
     core::NotNullReference::Check(hero, "MainCharacter");
-    SceneObject* model = ModelOf(hero);
+    SceneObject* model = DropModelOf(hero);
     core::NotNullReference::Check(model, "MainCharacter's view");
     platform::engine::Scene& scene = model->OwnerScene();
     DungeonDataManager& run = Run();
     const Vector3 start = run.IsTestMode() ? model->GetTransform().Position() + kTestModeStartOffset
                                            : run.DeathPositionOfLastMonster();
-    const std::optional<int32_t> groupId = GroupIdOf(*hero);
+    const std::optional<int32_t> groupId = DropHeroGroupIdOf(*hero);
     if (!groupId) throw platform::Error("The hero has no template data: its group is unknown");
 
     auto flightTemplate = scene.Instantiate(*assets[static_cast<std::size_t>(Slot::Flight)]);
@@ -255,7 +255,7 @@ void ShowDropMemoryShardEffectCmd::SetUpFlight() {
 void ShowDropMemoryShardEffectCmd::FillFlight(battle::EaseMove& flight, const battle::EaseMove& tuned, SceneObject& shard,
                                               Vector3 start) {
     core::Entity* hero = Hero();
-    SceneObject* model = ModelOf(hero);
+    SceneObject* model = DropModelOf(hero);
     // Copied by value: the scene's own cues, none of them played yet.
     flight.tuning = tuned.tuning;
     flight.target = model->Handle();
@@ -266,7 +266,7 @@ void ShowDropMemoryShardEffectCmd::FillFlight(battle::EaseMove& flight, const ba
     flight.startPosition = start;
     flight.cameraEntity = services.board->GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
     const Vector3 heroPosition = model->GetTransform().Position();
-    if (platform::engine::Camera* camera = SceneCameraOf(*services.board))
+    if (platform::engine::Camera* camera = DropSceneCameraOf(*services.board))
         flight.destination = Destination(camera->WorldToViewportPoint(heroPosition),
                                          camera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f}), tuned.tuning.destinationCenterOffset);
     else
@@ -278,7 +278,7 @@ void ShowDropMemoryShardEffectCmd::FillFlight(battle::EaseMove& flight, const ba
         const std::string& path = effectPaths->GetEffectPath(static_cast<skills::EffectPathIndex>(index));
         return path.empty() ? nullptr : resources->Load<SceneTemplate>(path);
     };
-    const auto hold = std::make_shared<SlowMotionHold>();
+    const auto hold = std::make_shared<DropSlowMotionHold>();
     TimeScaleRequests* timeScale = services.timeScale;
     flight.hooks.beginSlowMotion = [hold, timeScale](float scale) { hold->scope = timeScale->Request(scale); };
     flight.hooks.endSlowMotion = [hold] { hold->scope.End(); };
@@ -296,7 +296,7 @@ void ShowDropMemoryShardEffectCmd::OnFlightEnd() {
     if (services.screens == nullptr) return Release("No new shard popup is bound");
     state = State::PopupShown;
     const auto self = std::static_pointer_cast<ShowDropMemoryShardEffectCmd>(shared_from_this());
-    services.routines->StartCoroutine(SwitchCameraOffLater(self, [self] { self->SetBattleCameraOn(false); }), true);
+    services.routines->StartCoroutine(SwitchDropCameraOffLater(self, [self] { self->SetBattleCameraOn(false); }), true);
     services.screens->ShowCollectNewShardPopup(false, [](SceneObject&) {}, shardInfo, [self] { self->OnPopupClosed(); });
     core::DLog::LogError("finish animation");
 }
@@ -307,7 +307,7 @@ void ShowDropMemoryShardEffectCmd::OnPopupClosed() {
 }
 
 void ShowDropMemoryShardEffectCmd::SetBattleCameraOn(bool on) {
-    if (platform::engine::Camera* camera = SceneCameraOf(*services.board)) camera->SetEnabled(on);
+    if (platform::engine::Camera* camera = DropSceneCameraOf(*services.board)) camera->SetEnabled(on);
 }
 
 void ShowDropMemoryShardEffectCmd::Release(const std::string& why) {

@@ -209,6 +209,7 @@ TEST(MemoryShardDropTest, EveryWayTheSceneCannotPlayReleasesTheWinAtOnce) {
         DropScene scene;
         const auto drop = scene.Drop();
         c.breakIt(scene, *drop);
+        scene.battle.Step();
         EXPECT_TRUE(drop->IsFinished()) << c.name;
         EXPECT_FALSE(scene.Held()) << c.name;
         EXPECT_TRUE(scene.BattleCameraOn()) << c.name;

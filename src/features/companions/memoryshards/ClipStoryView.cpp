@@ -21,7 +21,7 @@ using platform::engine::SceneObject;
 namespace {
 
 // The dark frame a playing clip draws behind its label.
-constexpr platform::engine::Color kPlayingColor{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr platform::engine::Color kClipPlayingColor{0.08f, 0.08f, 0.12f, 1.0f};
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void ClipStoryView::Update(float) {
     if (picture == nullptr || !IsPlaying()) return;
     if (!picture->mainTexture)
         picture->mainTexture = platform::ui::Picture{
-            render->label, {static_cast<float>(render->width), static_cast<float>(render->height)}, kPlayingColor};
+            render->label, {static_cast<float>(render->width), static_cast<float>(render->height)}, kClipPlayingColor};
 }
 
 void ClipStoryView::OnDisable() {

@@ -9,10 +9,10 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/companions/memoryshards/MirrorEffectView.h"
+#include "features/companions/memoryshards/MirrorHolder.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
@@ -30,19 +30,7 @@ using platform::engine::SceneObject;
 
 namespace {
 
-void PlayFirstParticles(SceneObject* holder) {
-    if (holder == nullptr) return;
-    const ObjectHandle first = ui::FirstParticleSystem(*holder);
-    if (auto* particles = parts::ComponentOf<platform::render::ParticleSystem>(first)) particles->Play();
-}
-
-void DestroyChildrenLastFirst(const ObjectHandle& parent) {
-    SceneObject* holder = parent.Get();
-    if (holder == nullptr) return;
-    for (int i = holder->ChildCount() - 1; i >= 0; --i) SceneObject::Destroy(*holder->GetChild(i));
-}
-
-platform::tween::Tweener* TweenOf(const ObjectHandle& handle) { return parts::ComponentOf<platform::tween::Tweener>(handle); }
+platform::tween::Tweener* NewShardTweenOf(const ObjectHandle& handle) { return parts::ComponentOf<platform::tween::Tweener>(handle); }
 
 }  // namespace
 
@@ -67,14 +55,14 @@ void CollectNewShardPopup::Show(std::shared_ptr<const config::MemoryShardInfo> s
     shown3d = built = lit = infoShown = false;
     shardInfo = std::move(shard);
     onFinish = std::move(finish);
-    DestroyChildrenLastFirst(wg_shard);
-    effectView = {};
+    // The mirror of a shard shown before goes now; this shard's comes at its time.
+    effectView = ShowMirrorIn(nullptr, wg_shard, 0);
     parts::SetShown(flashFxContainer, true);
     PlayFirstParticles(flashFxContainer.Get());
     if (const platform::inject::InjectionBinder* binder = RegisteredBinder())
         if (const auto sounds = binder->TryGet<av::SoundManager>())
             sounds->PlaySfx(av::UISfx::MEMORYSHARD_PICTURE_APPEAR_IN_COMBAT);
-    if (auto* info = TweenOf(tweenInfoContainer)) {
+    if (auto* info = NewShardTweenOf(tweenInfoContainer)) {
         info->ResetToBeginning();
         info->duration = TWEEN_INFO_CONTAINER_DURATION;
     }
@@ -116,24 +104,19 @@ void CollectNewShardPopup::Update(float deltaTime) {
 }
 
 void CollectNewShardPopup::BuildMirror() {
-    const platform::inject::InjectionBinder* binder = RegisteredBinder();
-    SceneObject* holder = wg_shard.Get();
-    if (binder == nullptr || holder == nullptr || !shardInfo) return;
-    if (SceneObject* visual = MemoryShardUtils::InstantiateMirrorVisual(*binder, *holder, shardInfo->mirror)) {
-        visual->SetLayer(holder->Layer(), true);
-        effectView = visual->Handle();
-        if (MirrorEffectView* view = EffectView()) {
-            view->SetPicturesShown(false);
-            view->SetFullEffectShown(false);
-            for (const ObjectHandle& picture : view->shard)
-                if (auto* widget = parts::ComponentOf<platform::ui::Widget>(picture)) widget->alpha = 0.0f;
-        }
+    if (!shardInfo) return;
+    effectView = ShowMirrorIn(RegisteredBinder(), wg_shard, shardInfo->mirror);
+    if (MirrorEffectView* view = EffectView()) {
+        view->SetPicturesShown(false);
+        view->SetFullEffectShown(false);
+        for (const ObjectHandle& picture : view->shard)
+            if (auto* widget = parts::ComponentOf<platform::ui::Widget>(picture)) widget->alpha = 0.0f;
     }
     parts::SetText(lb_name, av::LocalizationText::GetString("MEMORYSHARD_SHARD_NAME", true));
     const userdata::MainCharacterData* hero = CurrentHero();
     const std::string group = std::to_string(hero != nullptr ? hero->groupId : 0);
     parts::SetText(lb_desc, av::LocalizationText::GetString("MEMORYSHARD_SHARD_" + group + "_DESC", true));
-    if (auto* shardTween = TweenOf(tweenShard)) {
+    if (auto* shardTween = NewShardTweenOf(tweenShard)) {
         shardTween->ResetToBeginning();
         shardTween->delay = FX_SHARD_DURATION;
         shardTween->PlayForward();
@@ -159,7 +142,7 @@ void CollectNewShardPopup::LightNewShard() {
 
 void CollectNewShardPopup::ShowInfo() {
     if (SceneObject* info = tweenInfoContainer.Get()) info->SetActive(true);
-    if (auto* info = TweenOf(tweenInfoContainer)) info->PlayForward();
+    if (auto* info = NewShardTweenOf(tweenInfoContainer)) info->PlayForward();
 }
 
 void CollectNewShardPopup::OnDisable() {

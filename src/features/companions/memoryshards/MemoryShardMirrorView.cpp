@@ -19,6 +19,7 @@
 #include "features/companions/MemoryShardSignals.h"
 #include "features/companions/memoryshards/MemoryShardUtils.h"
 #include "features/companions/memoryshards/MirrorEffectView.h"
+#include "features/companions/memoryshards/MirrorHolder.h"
 #include "features/equipment/TemplateUnder.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -44,7 +45,7 @@ using platform::engine::SceneObject;
 namespace {
 
 // A shard material's look: darker by its grey value, faded by its alpha.
-std::optional<MemoryShardMirrorView::ShardLook> LoadLook(const platform::inject::InjectionBinder* binder, const char* path) {
+std::optional<MemoryShardMirrorView::ShardLook> LoadShardLook(const platform::inject::InjectionBinder* binder, const char* path) {
     const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
     const auto text = resources ? resources->Load<platform::engine::TextAsset>(path) : nullptr;
     if (!text) {
@@ -64,7 +65,7 @@ std::optional<MemoryShardMirrorView::ShardLook> LoadLook(const platform::inject:
 }
 
 template <class Signal, class... Args>
-void DispatchOn(const platform::inject::InjectionBinder* binder, Args&&... args) {
+void ShardDispatchOn(const platform::inject::InjectionBinder* binder, Args&&... args) {
     if (const auto signal = binder ? binder->TryGet<Signal>() : nullptr) signal->Dispatch(std::forward<Args>(args)...);
 }
 
@@ -87,8 +88,8 @@ userdata::MainCharacterData* MemoryShardMirrorView::Hero() const { return Curren
 
 void MemoryShardMirrorView::OnViewAwake() {
     links.Resolve(Owner());
-    material_uncollected = LoadLook(RegisteredBinder(), kUncollectedMaterial);
-    material_collected = LoadLook(RegisteredBinder(), kCollectedMaterial);
+    material_uncollected = LoadShardLook(RegisteredBinder(), kUncollectedMaterial);
+    material_collected = LoadShardLook(RegisteredBinder(), kCollectedMaterial);
     for (const ObjectHandle& button : btn_question)
         if (SceneObject* object = button.Get()) parts::OnClick(button, [this, object] { OnQuestion(*object); });
     parts::OnClick(btn_view, [this] { ViewStory(); });
@@ -108,18 +109,11 @@ int32_t MemoryShardMirrorView::GetMirrorId() const { return mirrorInfo ? mirrorI
 void MemoryShardMirrorView::Show(std::shared_ptr<const config::MirrorInfo> info) {
     Owner().SetActive(true);
     mirrorInfo = std::move(info);
-    if (SceneObject* holder = wg_shard.Get())
-        for (int i = holder->ChildCount() - 1; i >= 0; --i) SceneObject::Destroy(*holder->GetChild(i));
-    effectView = {};
     const bool available = IsAvailable();
     const bool unlocked = IsUnlocked();
     parts::SetShown(lb_available, !available);
     for (const ObjectHandle& button : btn_question) parts::SetShown(button, available);
-    const platform::inject::InjectionBinder* binder = RegisteredBinder();
-    if (available && binder != nullptr && wg_shard.Get() != nullptr) {
-        if (SceneObject* visual = MemoryShardUtils::InstantiateMirrorVisual(*binder, *wg_shard.Get(), mirrorInfo->mirror))
-            effectView = visual->Handle();
-    }
+    effectView = ShowMirrorIn(available ? RegisteredBinder() : nullptr, wg_shard, GetMirrorId());
     if (MirrorEffectView* view = EffectView()) {
         for (std::size_t i = 0; i < btn_question.size() && i < view->iconQuestion.size(); ++i)
             if (SceneObject* button = btn_question[i].Get(); button != nullptr && view->iconQuestion[i].Get() != nullptr)
@@ -150,11 +144,11 @@ void MemoryShardMirrorView::Hide() { Owner().SetActive(false); }
 
 void MemoryShardMirrorView::ViewStory() {
     if (!mirrorInfo) return;
-    DispatchOn<ShowViewMemoryShardStoryPopupSignal>(RegisteredBinder(), mirrorInfo);
+    ShardDispatchOn<ShowViewMemoryShardStoryPopupSignal>(RegisteredBinder(), mirrorInfo);
 }
 
 void MemoryShardMirrorView::Tooltip(const std::string& key) {
-    DispatchOn<dungeon::ShowTooltipPopupSignal>(RegisteredBinder(),
+    ShardDispatchOn<dungeon::ShowTooltipPopupSignal>(RegisteredBinder(),
                                                 dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true), 0.0f});
 }
 
@@ -197,7 +191,7 @@ void MemoryShardMirrorView::OnQuestion(const SceneObject& button) {
     confirm.btnLeftText = av::LocalizationText::GetString("BTN_OK", true);
     confirm.btnRightText = av::LocalizationText::GetString("BTN_GOTO_MAP", true);
     confirm.BtnRightAction = [this, dungeonId](SceneObject*) { GoToMap(dungeonId); };
-    DispatchOn<ui::ShowConfirmWithTitlePopupSignal>(binder, std::move(confirm));
+    ShardDispatchOn<ui::ShowConfirmWithTitlePopupSignal>(binder, std::move(confirm));
 }
 
 void MemoryShardMirrorView::GoToMap(int32_t dungeonId) {
@@ -209,7 +203,7 @@ void MemoryShardMirrorView::GoToMap(int32_t dungeonId) {
         Tooltip("GO_TO_NODE_LOCKED");
         return;
     }
-    DispatchOn<dungeon::ShowWorldmapPopupSignal>(
+    ShardDispatchOn<dungeon::ShowWorldmapPopupSignal>(
         RegisteredBinder(), dungeon::ShowWorldmapParameter{dungeon::ShowWorldmapType::SpecificNode, true, dungeonId, false});
 }
 

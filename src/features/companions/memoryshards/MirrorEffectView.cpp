@@ -30,14 +30,14 @@ using platform::engine::Vector3;
 using Layout = MirrorEffectView::MirrorConfig;
 using Position = MirrorEffectView::ShardPosition;
 
-constexpr const char* kMainTexture = "_MainTex";
+constexpr const char* kMirrorMainTexture = "_MainTex";
 
-Position At(Vector2 ui, ObjectHandle icon, Vector2 effect) {
+Position MirrorAt(Vector2 ui, ObjectHandle icon, Vector2 effect) {
     return Position{ui, std::move(icon), {effect.x, effect.y, MirrorEffectView::kEffectZ}};
 }
 
 // The shard number a particle texture names: the text after its last "_".
-std::optional<int32_t> ShardNumberOf(const std::string& textureName) {
+std::optional<int32_t> MirrorShardNumberOf(const std::string& textureName) {
     const auto cut = textureName.rfind('_');
     if (cut == std::string::npos) return std::nullopt;
     int32_t number = 0;
@@ -49,7 +49,7 @@ std::optional<int32_t> ShardNumberOf(const std::string& textureName) {
 }
 
 // Active itself and every parent up to the root, whether the root shows now or not.
-bool ActiveBelow(const SceneObject& object, const SceneObject& root) {
+bool MirrorActiveBelow(const SceneObject& object, const SceneObject& root) {
     for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
         if (!at->ActiveSelf()) return false;
         if (at == &root) return true;
@@ -57,7 +57,7 @@ bool ActiveBelow(const SceneObject& object, const SceneObject& root) {
     return true;
 }
 
-void SetShown(const std::vector<ObjectHandle>& handles, bool shown) {
+void MirrorSetShown(const std::vector<ObjectHandle>& handles, bool shown) {
     for (const ObjectHandle& handle : handles) platform::ui::parts::SetShown(handle, shown);
 }
 
@@ -78,18 +78,18 @@ ObjectHandle MirrorEffectView::AbsCharacterMirrorConfig::Icon(std::size_t index)
 }
 
 Layout MirrorEffectView::Character1MirrorConfig::Mirror1001() const {
-    return Layout{At({-265.98f, 0.0f}, Icon(0), {-172.7133f, 8.0f}), At({100.0f, -211.0f}, Icon(1), {69.02f, -129.78f}),
-                  At({60.0f, 126.0f}, Icon(2), {40.62f, 90.20003f}), At({305.0f, 0.0f}, Icon(3), {201.4201f, 7.7f})};
+    return Layout{MirrorAt({-265.98f, 0.0f}, Icon(0), {-172.7133f, 8.0f}), MirrorAt({100.0f, -211.0f}, Icon(1), {69.02f, -129.78f}),
+                  MirrorAt({60.0f, 126.0f}, Icon(2), {40.62f, 90.20003f}), MirrorAt({305.0f, 0.0f}, Icon(3), {201.4201f, 7.7f})};
 }
 
 Layout MirrorEffectView::Character2MirrorConfig::Mirror1001() const {
-    return Layout{At({19.33f, -95.0f}, Icon(1), {18.25f, -56.50002f}), At({-265.2f, 0.0f}, Icon(0), {-170.55f, 6.900007f}),
-                  At({93.0f, 0.0f}, Icon(3), {69.45f, 4.900005f}), At({-14.0f, 179.0f}, Icon(2), {-3.550005f, 123.3f})};
+    return Layout{MirrorAt({19.33f, -95.0f}, Icon(1), {18.25f, -56.50002f}), MirrorAt({-265.2f, 0.0f}, Icon(0), {-170.55f, 6.900007f}),
+                  MirrorAt({93.0f, 0.0f}, Icon(3), {69.45f, 4.900005f}), MirrorAt({-14.0f, 179.0f}, Icon(2), {-3.550005f, 123.3f})};
 }
 
 Layout MirrorEffectView::Character3MirrorConfig::Mirror1001() const {
-    return Layout{At({-330.0f, 0.0f}, Icon(0), {-212.9633f, 8.0f}), At({316.6f, -2.15f}, Icon(3), {217.95f, 6.9f}),
-                  At({-32.0f, 115.4f}, Icon(2), {-17.24f, 82.8f}), At({4.1f, -178.3f}, Icon(1), {8.8f, -107.9f})};
+    return Layout{MirrorAt({-330.0f, 0.0f}, Icon(0), {-212.9633f, 8.0f}), MirrorAt({316.6f, -2.15f}, Icon(3), {217.95f, 6.9f}),
+                  MirrorAt({-32.0f, 115.4f}, Icon(2), {-17.24f, 82.8f}), MirrorAt({4.1f, -178.3f}, Icon(1), {8.8f, -107.9f})};
 }
 
 std::unique_ptr<MirrorEffectView::AbsCharacterMirrorConfig> MirrorEffectView::GetCharacterMirrorConfig(int32_t groupId,
@@ -123,7 +123,7 @@ void MirrorEffectView::UpdateTexture(int32_t groupId, int32_t subId, int32_t mir
         }
         std::size_t index = 0;
         for (const auto& texture : platform::engine::ComponentsInChildren<platform::ui::Texture>(Owner())) {
-            if (!ActiveBelow(texture->Owner(), Owner())) continue;
+            if (!MirrorActiveBelow(texture->Owner(), Owner())) continue;
             if (index >= textures.size())
                 throw platform::Error(fmt::format("Mirror {0} has {1} pictures for more picture widgets", mirrorId, textures.size()));
             texture->mainTexture = textures[index++];
@@ -132,15 +132,15 @@ void MirrorEffectView::UpdateTexture(int32_t groupId, int32_t subId, int32_t mir
             auto* renderer = particles->Owner().GetComponent<platform::engine::Renderer>();
             platform::engine::Material* material = renderer != nullptr ? renderer->OwnMaterial(0) : nullptr;
             if (material == nullptr) continue;
-            const std::string name = material->GetTexture(kMainTexture);
+            const std::string name = material->GetTexture(kMirrorMainTexture);
             if (name.find("mirror") == std::string::npos) continue;
-            const std::optional<int32_t> number = ShardNumberOf(name);
+            const std::optional<int32_t> number = MirrorShardNumberOf(name);
             if (!number) throw platform::Error(fmt::format("The particle texture '{0}' names no shard", name));
             const Position& position = layout.GetShardPosition(*number);
             if (*number > static_cast<int32_t>(textures.size()))
                 throw platform::Error(fmt::format("Mirror {0} has no picture of shard {1}", mirrorId, *number));
             const auto& picture = textures[static_cast<std::size_t>(*number - 1)];
-            if (picture) material->SetTexture(kMainTexture, picture->path);
+            if (picture) material->SetTexture(kMirrorMainTexture, picture->path);
             if (particles->Owner().Name().find("shard") != std::string::npos)
                 particles->Owner().GetTransform().SetLocalPosition(position.GetEffectPosition());
         }
@@ -171,9 +171,9 @@ void MirrorEffectView::UpdateIconPosition(const MirrorConfig& mirrorConfig) {
     iconQuestion = std::move(placed);
 }
 
-void MirrorEffectView::SetPicturesShown(bool shown) { SetShown(shard, shown); }
+void MirrorEffectView::SetPicturesShown(bool shown) { MirrorSetShown(shard, shown); }
 
-void MirrorEffectView::SetShardEffectsShown(bool shown) { SetShown(fxShard, shown); }
+void MirrorEffectView::SetShardEffectsShown(bool shown) { MirrorSetShown(fxShard, shown); }
 
 void MirrorEffectView::SetFullEffectShown(bool shown) { platform::ui::parts::SetShown(fxShardFull, shown); }
 

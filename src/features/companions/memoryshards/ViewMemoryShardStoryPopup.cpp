@@ -6,10 +6,10 @@
 #include "config/economy/collection/MemoryShardConfig.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/companions/memoryshards/MirrorEffectView.h"
+#include "features/companions/memoryshards/MirrorHolder.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -26,16 +26,6 @@ namespace features {
 namespace parts = platform::ui::parts;
 using platform::engine::ObjectHandle;
 using platform::engine::SceneObject;
-
-namespace {
-
-void PlayFirstParticlesUnder(SceneObject* holder) {
-    if (holder == nullptr) return;
-    if (auto* particles = parts::ComponentOf<platform::render::ParticleSystem>(ui::FirstParticleSystem(*holder)))
-        particles->Play();
-}
-
-}  // namespace
 
 MirrorEffectView* ViewMemoryShardStoryPopup::EffectView() const { return parts::ComponentOf<MirrorEffectView>(effectView); }
 
@@ -66,20 +56,13 @@ void ViewMemoryShardStoryPopup::Show(std::shared_ptr<const config::MirrorInfo> i
         sounds->playMusic(av::MusicScene::MENU_MEMORYSHARD, 0.0f);
     }
     time = 0.0f;
-    if (SceneObject* holder = wg_shard.Get())
-        for (int i = holder->ChildCount() - 1; i >= 0; --i) SceneObject::Destroy(*holder->GetChild(i));
-    effectView = {};
-    if (binder != nullptr && wg_shard.Get() != nullptr && mirrorInfo)
-        if (SceneObject* visual = MemoryShardUtils::InstantiateMirrorVisual(*binder, *wg_shard.Get(), mirrorInfo->mirror)) {
-            visual->SetLayer(wg_shard.Get()->Layer(), true);
-            effectView = visual->Handle();
-        }
+    effectView = ShowMirrorIn(mirrorInfo ? binder : nullptr, wg_shard, mirrorInfo ? mirrorInfo->mirror : 0);
     MirrorEffectView* view = EffectView();
     if (view != nullptr) {
         view->SetPicturesShown(false);
         view->SetShardEffectsShown(false);
     }
-    PlayFirstParticlesUnder(wg_bgFx.Get());
+    PlayFirstParticles(wg_bgFx.Get());
     const userdata::MainCharacterData* hero = CurrentHero(RegisteredContext());
     const std::string key = mirrorInfo && hero ? mirrorInfo->GetStoryLocalize(hero->groupId, hero->subId) : std::string();
     parts::SetText(lb_text, av::LocalizationText::GetString(key, true));
@@ -102,7 +85,7 @@ void ViewMemoryShardStoryPopup::Show(std::shared_ptr<const config::MirrorInfo> i
     }
     if (view != nullptr) {
         view->SetFullEffectShown(true);
-        PlayFirstParticlesUnder(view->fxShardFull.Get());
+        PlayFirstParticles(view->fxShardFull.Get());
     }
     if (sounds) sounds->PlaySfx(av::UISfx::MEMORYSHARD_PICUTRE_APPEAR_OUT_COMBAT);
     if (auto* own = parts::ComponentOf<platform::ui::Panel>(panel)) platform::ui::ShowPanelWithNextDepth(*own);

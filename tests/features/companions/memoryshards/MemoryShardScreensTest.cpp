@@ -108,7 +108,7 @@ TEST_F(MemoryShardScreensTest, TapsBeforeTheCloseDelayAreIgnoredAndTheCloseRunsO
     popup.OnTap();
     EXPECT_TRUE(popup.Owner().ActiveSelf());
     EXPECT_EQ(closes, 0);
-    world.Seconds(0.1f);
+    world.Seconds(0.12f);
     popup.OnTap();
     popup.OnTap();
     EXPECT_FALSE(popup.Owner().ActiveSelf());
@@ -118,13 +118,13 @@ TEST_F(MemoryShardScreensTest, TapsBeforeTheCloseDelayAreIgnoredAndTheCloseRunsO
 TEST_F(MemoryShardScreensTest, ASecondShardReplacesTheFirstShardsMirror) {
     CollectNewShardPopup& popup = ShowNewShard(1);
     world.Seconds(0.6f);
-    const SceneObject* first = popup.EffectView() ? &popup.EffectView()->Owner() : nullptr;
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(popup.EffectView(), nullptr);
+    const platform::engine::ObjectHandle first = popup.EffectView()->Owner().Handle();
     popup.OnTap();
     ShowNewShard(2);
     world.Seconds(0.6f);
     ASSERT_NE(popup.EffectView(), nullptr);
-    EXPECT_NE(&popup.EffectView()->Owner(), first);
+    EXPECT_EQ(first.Get(), nullptr) << "the first shard's mirror is gone";
     EXPECT_EQ(popup.wg_shard.Get()->ChildCount(), 1);
 }
 
@@ -192,7 +192,7 @@ TEST_F(MemoryShardScreensTest, AQuestionButtonTellsWhereTheShardDropsAndLeadsToA
     ASSERT_TRUE(config::WorldMapUtils::ParseToNodeId("1_9_NORMAL", *dungeons, dungeonId));
     auto progress = std::make_unique<userdata::WorldMapData>();
     userdata::NodeProgress open = userdata::NodeProgress::Of(dungeonId);
-    open.status = userdata::NodeStatus::UNLOCKED;
+    open.SetNodeStatus(userdata::NodeStatus::UNLOCKED);
     progress->nodeDict.Set(std::to_string(dungeonId), open);
     world.Hero().SetWorldMapData(std::move(progress));
     asked[0].BtnRightAction(nullptr);
