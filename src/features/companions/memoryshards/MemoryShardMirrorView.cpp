@@ -20,6 +20,7 @@
 #include "features/companions/memoryshards/MemoryShardUtils.h"
 #include "features/companions/memoryshards/MirrorEffectView.h"
 #include "features/companions/memoryshards/MirrorHolder.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/equipment/TemplateUnder.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -62,11 +63,6 @@ std::optional<MemoryShardMirrorView::ShardLook> LoadShardLook(const platform::in
         core::DLog::LogError(fmt::format("The shard material '{0}' cannot be read: {1}", path, error.what()));
         return std::nullopt;
     }
-}
-
-template <class Signal, class... Args>
-void ShardDispatchOn(const platform::inject::InjectionBinder* binder, Args&&... args) {
-    if (const auto signal = binder ? binder->TryGet<Signal>() : nullptr) signal->Dispatch(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -144,11 +140,11 @@ void MemoryShardMirrorView::Hide() { Owner().SetActive(false); }
 
 void MemoryShardMirrorView::ViewStory() {
     if (!mirrorInfo) return;
-    ShardDispatchOn<ShowViewMemoryShardStoryPopupSignal>(RegisteredBinder(), mirrorInfo);
+    DispatchFrom<ShowViewMemoryShardStoryPopupSignal>(RegisteredBinder(), mirrorInfo);
 }
 
 void MemoryShardMirrorView::Tooltip(const std::string& key) {
-    ShardDispatchOn<dungeon::ShowTooltipPopupSignal>(RegisteredBinder(),
+    DispatchFrom<dungeon::ShowTooltipPopupSignal>(RegisteredBinder(),
                                                 dungeon::ShowTooltipParameter{av::LocalizationText::GetString(key, true), 0.0f});
 }
 
@@ -191,7 +187,7 @@ void MemoryShardMirrorView::OnQuestion(const SceneObject& button) {
     confirm.btnLeftText = av::LocalizationText::GetString("BTN_OK", true);
     confirm.btnRightText = av::LocalizationText::GetString("BTN_GOTO_MAP", true);
     confirm.BtnRightAction = [this, dungeonId](SceneObject*) { GoToMap(dungeonId); };
-    ShardDispatchOn<ui::ShowConfirmWithTitlePopupSignal>(binder, std::move(confirm));
+    DispatchFrom<ui::ShowConfirmWithTitlePopupSignal>(binder, std::move(confirm));
 }
 
 void MemoryShardMirrorView::GoToMap(int32_t dungeonId) {
@@ -203,7 +199,7 @@ void MemoryShardMirrorView::GoToMap(int32_t dungeonId) {
         Tooltip("GO_TO_NODE_LOCKED");
         return;
     }
-    ShardDispatchOn<dungeon::ShowWorldmapPopupSignal>(
+    DispatchFrom<dungeon::ShowWorldmapPopupSignal>(
         RegisteredBinder(), dungeon::ShowWorldmapParameter{dungeon::ShowWorldmapType::SpecificNode, true, dungeonId, false});
 }
 

@@ -1,5 +1,7 @@
 #include "features/companions/memoryshards/MemoryShardPopup.h"
 
+#include <iterator>
+
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/companions/memoryshards/ClipStoryView.h"
