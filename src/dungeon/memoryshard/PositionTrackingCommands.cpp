@@ -24,12 +24,12 @@ std::optional<platform::engine::Vector3> TrackerModelPositionOf(const core::Enti
     return model->GetTransform().Position();
 }
 
-// Every death of the battle goes to the writer with the run's record.
+// Every death of the battle goes to the writer with the run's record, when
+// the battle keeps one then.
 template <class Writer>
 void TrackerListenToDeaths(DungeonService& board, Writer write) {
     core::EntityWorld& world = Required(board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD), "EntityWorld");
     auto& damage = Required(world.SystemManager().GetSystem<battle::DamageCalculationSystem>(), "DamageCalculationSystem");
-    Required(board.GetEntry<DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER), "DungeonDataManager");
     damage.ListenToEntityDeath([board = &board, write](core::Entity& dead) {
         if (auto* run = board->GetEntry<DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER)) write(*run, dead);
     });
