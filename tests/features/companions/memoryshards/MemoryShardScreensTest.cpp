@@ -162,6 +162,34 @@ TEST_F(MemoryShardScreensTest, AMirrorShowsItsShardsAsCollectedMissingOrUnlocked
     EXPECT_FALSE(Shown(screen.Mirrors()->lb_comingsoon));
 }
 
+TEST_F(MemoryShardScreensTest, TheSlotsFollowTheTablesMirrorsAndAnUnavailableMirrorShowsOnlyItsLabel) {
+    const auto configs = world.Binder().Get<config::ConfigManager>();
+    configs->MapConfig<config::MemoryShardConfig>(R"({
+      "shards": {"1": {"mirror": 1001, "shard": 1, "node": "1_3_NORMAL", "rate": 20},
+                 "2": {"mirror": 1002, "shard": 1, "node": "1_6_NORMAL", "rate": 20}},
+      "mirrors": {"1002": {"mirror": 1002, "nameLocalize": "MIRROR_1001_NAME", "available": false},
+                  "1001": {"mirror": 1001, "nameLocalize": "MIRROR_1001_NAME", "available": true}}})");
+    MemoryShardPopup& screen = OpenScreen();
+    features::CharacterMirrorContainer& mirrors = *screen.Mirrors();
+    EXPECT_EQ(mirrors.MirrorView(0)->GetMirrorId(), 1001) << "by id";
+    MemoryShardMirrorView& closed = *mirrors.MirrorView(1);
+    EXPECT_EQ(closed.GetMirrorId(), 1002);
+    EXPECT_TRUE(Shown(closed.lb_available));
+    EXPECT_FALSE(Shown(closed.lb_name));
+    EXPECT_FALSE(Shown(closed.btn_view));
+    EXPECT_EQ(closed.EffectView(), nullptr) << "no picture";
+    for (const auto& button : closed.btn_question) EXPECT_FALSE(Shown(button));
+    EXPECT_FALSE(mirrors.MirrorView(2)->Owner().ActiveSelf());
+    EXPECT_FALSE(mirrors.MirrorView(3)->Owner().ActiveSelf());
+    EXPECT_FALSE(Shown(mirrors.lb_comingsoon));
+    screen.Hide();
+
+    configs->MapConfig<config::MemoryShardConfig>(R"({"shards": {}, "mirrors": {}})");
+    OpenScreen();
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(mirrors.MirrorView(i)->Owner().ActiveSelf());
+    EXPECT_TRUE(Shown(mirrors.lb_comingsoon));
+}
+
 TEST_F(MemoryShardScreensTest, AQuestionButtonTellsWhereTheShardDropsAndLeadsToAnOpenNode) {
     std::vector<ui::ShowConfirmWithTitlePopupParameter> asked;
     std::vector<std::string> tooltips;
@@ -201,6 +229,53 @@ TEST_F(MemoryShardScreensTest, AQuestionButtonTellsWhereTheShardDropsAndLeadsToA
     EXPECT_EQ(maps[0].specificNode, dungeonId);
     EXPECT_TRUE(maps[0].showNodeInfo);
     EXPECT_FALSE(maps[0].allowInterstitialAd);
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST_F(MemoryShardScreensTest, AClipPlaysIntoItsPictureAndResetsAtItsEndOrWhenItsTabCloses) {
+    MemoryShardPopup& screen = OpenScreen();
+    screen.ChangeTab(features::MemoryShardPopupTabType::Clip);
+    world.Frames(2);
+    features::ClipStoryView* clip = screen.Clips()->ClipView(0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(Shown(clip->btn_play));
+    clip->Play();
+    world.Seconds(1.0f);
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_FALSE(Shown(clip->btn_play));
+    world.Seconds(4.0f);
+    EXPECT_FALSE(clip->IsPlaying()) << "the shipped clip lasts 4 s";
+    EXPECT_TRUE(Shown(clip->btn_play));
+
+    clip->Play();
+    world.Seconds(1.0f);
+    ASSERT_TRUE(clip->IsPlaying());
+    screen.ChangeTab(features::MemoryShardPopupTabType::Shard);
+    world.Frames(2);
+    EXPECT_FALSE(clip->IsPlaying());
+    screen.ChangeTab(features::MemoryShardPopupTabType::Clip);
+    EXPECT_TRUE(Shown(clip->btn_play));
+}
+
+TEST_F(MemoryShardScreensTest, TheStoryClosesOnlyAfterItsDelayAndAShortStoryDoesNotScroll) {
+    const auto table = Table();
+    world.Get<features::ShowViewMemoryShardStoryPopupSignal>().Dispatch(
+        std::shared_ptr<const config::MirrorInfo>(table, table->GetMirrorInfo(1001)));
+    auto* story = ui::ShellPopup<features::ViewMemoryShardStoryPopup>(world.Binder());
+    ASSERT_NE(story, nullptr);
+    world.Seconds(1.9f);
+    story->OnBack();
+    EXPECT_TRUE(story->Owner().ActiveSelf());
+    EXPECT_FALSE(story->EnableBack());
+    EXPECT_FALSE(story->IsWatchingScroll()) << "its end was in view at once";
+    EXPECT_EQ(parts::TextOf(story->lb_text).rfind("Before the war, Daz", 0), 0u);
+    world.Seconds(0.12f);
+    EXPECT_TRUE(story->EnableBack());
+    story->OnBack();
+    EXPECT_FALSE(story->Owner().ActiveSelf());
 }
 
 }  // namespace GAME_FILE_LOCAL
