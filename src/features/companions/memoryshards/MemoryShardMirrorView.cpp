@@ -48,7 +48,8 @@ namespace {
 // A shard material's look: darker by its grey value, faded by its alpha.
 std::optional<MemoryShardMirrorView::ShardLook> LoadShardLook(const platform::inject::InjectionBinder* binder, const char* path) {
     const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
-    const auto text = resources ? resources->Load<platform::engine::TextAsset>(path) : nullptr;
+    if (!resources) return std::nullopt;
+    const auto text = resources->Load<platform::engine::TextAsset>(path);
     if (!text) {
         core::DLog::LogError(fmt::format("The shard material '{0}' is missing", path));
         return std::nullopt;

@@ -18,6 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/Widget.h"
 
 namespace features {
 
@@ -157,6 +158,10 @@ void MirrorEffectView::UpdateUiPosition(const MirrorConfig& mirrorConfig) {
         if (picture == nullptr) continue;
         const Vector2 at = mirrorConfig.GetShardPosition(static_cast<int32_t>(i) + 1).Get2dUIPosition();
         picture->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+        // A shard's effect drawn by the interface sits on its picture.
+        if (i < fxShard.size())
+            if (SceneObject* effect = fxShard[i].Get(); effect != nullptr && effect->GetComponent<platform::ui::Widget>() != nullptr)
+                effect->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
         if (auto* texture = picture->GetComponent<platform::ui::Texture>(); texture != nullptr && texture->mainTexture) {
             texture->width = texture->mainTexture->size.x;
             texture->height = texture->mainTexture->size.y;
