@@ -151,6 +151,6 @@ write('data/templates','Effect/Effect Other/MemoryShard/MemoryShardScriptConfig'
     "stopAnimationAtFrame":44,"stopAnimationTransitionDurationInFrames":6,"bodyShardScaleFrom":0,"bodyShardScaleTo":1,
     "bodyShardScaleDurationInFrames":10,"anchorDisappearAtFrame":70,"endAtFrame":80,
     "shakeCameraDatas":[{"startFrame":44,"strength":0.25,"duration":0.3,"vibrato":12,"smoothness":0.1,"randomness":90,
-                         "randomInitialAngle":True,"rotation":[0,0,1],"configId":0}],
+                         "randomInitialAngle":True,"rotation":{"x":0,"y":0,"z":1},"configId":0}],
     "soundFxs":[{"startFrame":44,"clip":"Sound/Fighter/behit_1","volume":1}],
-    "destinationCenterOffset":[3,2,0]}}]})
+    "destinationCenterOffset":{"x":3,"y":2,"z":0}}}]})

@@ -22,8 +22,9 @@ void MemoryShardBindingConfig::MapBindings(platform::inject::InjectionBinder& in
     commandBinder.Bind<ShowCollectNewShardPOpupSignal>().To<ShowCollectNewShardPopupCmd>();
     // The battle scene's drop shows its popup through the feature's signal.
     if (!injectionBinder.HasBinding<dungeon::MemoryShardBattleScreens>())
-        injectionBinder.Bind<dungeon::MemoryShardBattleScreens>().ToValue(
-            std::make_shared<GameMemoryShardBattleScreens>(injectionBinder.Get<ShowCollectNewShardPOpupSignal>()));
+        injectionBinder.Bind<dungeon::MemoryShardBattleScreens>()
+            .ToValue(std::make_shared<GameMemoryShardBattleScreens>(injectionBinder.Get<ShowCollectNewShardPOpupSignal>()))
+            .CrossContext();
 }
 
 }  // namespace features

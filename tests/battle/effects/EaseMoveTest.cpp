@@ -160,7 +160,7 @@ TEST_F(EaseMoveTest, TheVariantsAimAtTheirOwnJoints) {
 TEST_F(EaseMoveTest, TheTemplatesTuningIsReadWithItsCuesAndTheTemplateNeverPlays) {
     RegisterEaseMoveComponents(registry_);
     const auto fields = platform::json::Parse(R"({"tuning": {"endAtFrame": 42, "slowMotionTimeScale": 0.25,
-        "soundFxs": [{"startFrame": 7, "clip": "hit", "volume": 0.5}], "destinationCenterOffset": [3, 2, 0]}})");
+        "soundFxs": [{"startFrame": 7, "clip": "hit", "volume": 0.5}], "destinationCenterOffset": {"x": 3, "y": 2, "z": 0}}})");
     SceneObject& object = scene_.CreateObject("Config");
     registry_.Find("EaseMove")->operator()(object, platform::engine::ComponentFields(fields));
     const EaseMove* read = object.GetComponent<EaseMove>();
