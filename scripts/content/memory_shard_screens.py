@@ -82,7 +82,7 @@ write(G,'CollectNewShardPopup',own_camera(obj("CollectNewShardPopup",None,
 
 # One mirror of the screen.
 write(G,'MemoryShardMirrorView',obj("MemoryShardMirrorView",None,
-  [box(580,250,30,"1F2937FF"),
+  [box(580,230,30,"1F2937FF"),
    {"type":"MemoryShardMirrorView","lb_name":"Name","btn_view":"View","wg_shard":"Shard","lb_available":"NotAvailable",
     "btn_question":["Questions/Q1","Questions/Q2","Questions/Q3","Questions/Q4"]}],
   [obj("Shard",(-90,0),[{"type":"Widget","width":760,"height":620}],scale=0.34),
@@ -107,7 +107,7 @@ def tab(name,pos,depth=14):
        obj("Active",None,[box(150,48,depth+1,"B45309FF")],[obj("Label",None,[label("",18,140,40,depth+2,bold=True)])]),
        obj("Idle",None,[label("",18,140,40,depth+2,color="D1D5DB")])])
 def scroll(name,pos,h,inner):
-    return obj(name,pos,[{"type":"Widget","width":1240,"height":h},{"type":"Panel","depth":42,"clipping":"SoftClip","clipRegion":[0,0,1240,h]},
+    return obj(name,pos,[{"type":"Widget","width":1240,"height":h},{"type":"Panel","depth":42,"clipping":"SoftClip","clipRegion":[-620,-h/2,1240,h]},
                          {"type":"ScrollView"},touch()],[inner])
 write(G,'MemoryShardPopup',obj("MemoryShardPopup",None,
   [{"type":"MemoryShardPopup","CharacterMirrorContainer":"Mirrors","ClipStoryContainer":"Clips","resourcesContaine":"ResourcesContainer",
@@ -119,10 +119,10 @@ write(G,'MemoryShardPopup',obj("MemoryShardPopup",None,
    obj("Mirrors",(0,-40),[{"type":"CharacterMirrorContainer","lb_characterName":"HeroName","ScrollView":"Scroll","table":"Scroll/Table",
                             "lb_comingsoon":"ComingSoon"}],
      [obj("HeroName",(0,230),[label("",22,600,30,41,bold=True,color="FCD34D")]),
-      scroll("Scroll",(0,-30),500,obj("Table",(-300,125),[{"type":"Widget","width":1200,"height":500},{"type":"Table","columns":2,"paddingX":20,"paddingY":10}])),
+      scroll("Scroll",(0,-30),500,obj("Table",(0,245),[{"type":"Table","columns":2,"paddingX":10,"paddingY":5,"pivot":"Top"}])),
       obj("ComingSoon",(0,0),caption("COMING_SOON",28,600,40,43,color="9CA3AF"),active=False)]),
    obj("Clips",(0,-40),[{"type":"ClipStoryContainer","table":"Scroll/Table","ScrollView":"Scroll"},{"type":"MenuPageController"}],
-     [scroll("Scroll",(0,-30),500,obj("Table",(-300,100),[{"type":"Widget","width":1200,"height":500},{"type":"Table","columns":2,"paddingX":20,"paddingY":10}]))],
+     [scroll("Scroll",(0,-30),500,obj("Table",(0,245),[{"type":"Table","columns":2,"paddingX":10,"paddingY":5,"pivot":"Top"}]))],
      active=False)]))
 
 # The story popup.
@@ -134,7 +134,7 @@ write(G,'ViewMemoryShardStoryPopup',own_camera(obj("ViewMemoryShardStoryPopup",N
    obj("BackgroundFx",None,[]),
    obj("Shard",(-300,0),[{"type":"Widget","width":760,"height":620}],scale=0.6),
    obj("Story",(300,0),[{"type":"Widget","width":560,"height":520},{"type":"TweenAlpha","from":0,"to":1,"duration":0.3,"enabled":False}],
-     [obj("Scroll",None,[{"type":"Widget","width":540,"height":480},{"type":"Panel","depth":91,"clipping":"SoftClip","clipRegion":[0,0,540,480]}],
+     [obj("Scroll",None,[{"type":"Widget","width":540,"height":480},{"type":"Panel","depth":91,"clipping":"SoftClip","clipRegion":[-270,-240,540,480]}],
         [obj("Text",(0,0),[label("",20,520,460,92,alignment="Left",overflow="ResizeHeight"),
                           {"type":"TweenPosition","from":[0,0,0],"to":[0,0,0],"duration":90,"enabled":False}])])]),
    button("Back",(560,300),"BTN_BACK",w=120,depth=95)])))

@@ -45,9 +45,13 @@ void MemoryShardPopup::OnPopupAwake() {
             tab->Init(kTabOrder[i], [this](MemoryShardPopupTabType type) { ChangeTab(type); });
 }
 
-void MemoryShardPopup::OnPopupEnable() {
-    BasePopup::OnPopupEnable();
-    // As if the mirrors' tab were tapped: it turns on and shows its tab.
+void MemoryShardPopup::OnPopupEnable() { BasePopup::OnPopupEnable(); }
+
+void MemoryShardPopup::Show() {
+    Owner().SetActive(true);
+    // As if the mirrors' tab were tapped: it turns on and shows its tab. Here
+    // rather than in the show step, which runs before the tabs are linked on
+    // the first showing.
     for (const ObjectHandle& handle : TabViews)
         if (auto* tab = parts::ComponentOf<MemoryShardPopupTabView>(handle)) tab->OnChangeTab(MemoryShardPopupTabType::Shard);
 }

@@ -43,7 +43,8 @@ public:
     std::string_view TypeName() const override { return "MemoryShardPopup"; }
     bool EnableBack() const override { return true; }
 
-    void Show() { Owner().SetActive(true); }
+    // Shows the screen on its mirrors' tab, refreshed.
+    void Show();
     void ChangeTab(MemoryShardPopupTabType tabType);
 
     CharacterMirrorContainer* Mirrors() const;
