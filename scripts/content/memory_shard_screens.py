@@ -53,13 +53,13 @@ text('VideoClip/Story1',{"duration":4,"label":"STORY 1"})
 # The shard effects are glows drawn by the interface (its templates hold no particle
 # systems): each sits on its shard's picture, the whole-mirror one over the frame.
 def glow(name,w,h,color):
-    return obj(name,None,[box(w,h,6,color)],active=False)
+    return obj(name,None,[box(w,h,33,color)],active=False)
 write(G,'MirrorEffectView',obj("MirrorEffectView",None,
   [{"type":"Widget","width":760,"height":620},
    {"type":"MirrorEffectView","shard":["Shard1","Shard2","Shard3","Shard4"],"fxShard":["FxShard1","FxShard2","FxShard3","FxShard4"],
     "fxShardFull":"FxShardFull","iconQuestion":["Icon1","Icon2","Icon3","Icon4"]}],
-  [obj("Frame",None,[box(760,620,1,"1E293BFF")])]+
-  [obj("Shard%d"%i,None,[{"type":"Texture","width":200,"height":200,"depth":4}]) for i in range(1,5)]+
+  [obj("Frame",None,[box(760,620,31,"1E293BFF")])]+
+  [obj("Shard%d"%i,None,[{"type":"Texture","width":200,"height":200,"depth":32}]) for i in range(1,5)]+
   [glow("FxShard%d"%i,230,230,"BFDBFE90") for i in range(1,5)]+
   [glow("FxShardFull",760,620,"E0E7FF50")]+
   [obj("Icon%d"%i,pos) for i,pos in enumerate([(-300,0),(0,-180),(0,180),(300,0)],1)]))
