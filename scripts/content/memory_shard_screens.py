@@ -141,6 +141,7 @@ write(G,'ViewMemoryShardStoryPopup',own_camera(obj("ViewMemoryShardStoryPopup",N
 
 # The drop's flight: its tuning, on a template that is only read.
 write('data/templates','Effect/Effect Other/MemoryShard/MemoryShardScriptConfig',{"name":"MemoryShardScriptConfig","components":[
+  {"type":"EffectGameObjectItem","initialSize":1},
   {"type":"EaseMove","tuning":{
     "slowMotionStartFrame":30,"slowMotionDurationInFrames":20,"slowMotionTimeScale":0.4,
     "moveTowardCornerDurationInFrames":24,"lookatSpeed":12,"progressFuncName":"EaseOutQuad","xAxisFuncName":"EaseInOutSine","yAxisFuncName":"EaseOutCubic",
