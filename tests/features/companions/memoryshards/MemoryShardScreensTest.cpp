@@ -148,6 +148,7 @@ TEST_F(MemoryShardScreensTest, AMirrorShowsItsShardsAsCollectedMissingOrUnlocked
         EXPECT_FALSE(Shown(mirror.lb_available)) << c.collected << " collected";
         features::MirrorEffectView* picture = mirror.EffectView();
         ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(mirror.material_uncollected && mirror.material_collected) << "the shipped materials";
         const float missing = mirror.material_uncollected->tint.r;
         const float held = c.storyButton ? 1.0f : mirror.material_collected->tint.r;
         for (int i = 0; i < 4; ++i) {
