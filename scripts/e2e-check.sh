@@ -461,6 +461,19 @@ PY
   exit 1
 fi
 
+# The memory shard's node, won with every shard dropping, left the shard in
+# the hero's inventory: node 1_9 offers shard 3 of mirror 1001.
+if ! python3 - "$work/memory-shard.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+shards = account["MainCharacterCollectDatas"][0]["inventoryData"]["memoryShardCollectDatas"]
+if "1001003" not in shards: sys.exit("the hero holds the shards %s" % sorted(shards))
+PY
+then
+  echo "e2e check: FAILED: after memory-shard the hero does not hold the shard it won" >&2
+  exit 1
+fi
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.

@@ -33,7 +33,10 @@ JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
 # kill-target indicator lasts as long as its monster lives): the table gives
 # them the longest duration it can hold, and their particles loop.
 # The attack loops stay over a head while an attack change or a tether lasts.
-LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop"}
+# A dropped memory shard, its anchor in the hero and the hit loop stay until
+# the shard's flight removes them.
+LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop", "MemoryShardPiece", "MemoryShardAnchor",
+                   "MemoryShardHitLoop"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}

@@ -19,6 +19,7 @@
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/companions/soullink/SoulLinkPopup.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
+#include "features/companions/memoryshards/MemoryShardComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -72,6 +73,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterMasteryScreenComponents(registry);
     features::RegisterSoulLinkComponents(registry);
     features::RegisterCharacterSelectionComponents(registry);
+    features::RegisterMemoryShardComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);

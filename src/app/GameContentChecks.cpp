@@ -15,6 +15,7 @@
 #include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
+#include "features/companions/memoryshards/MemoryShardContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
 #include "features/companions/mastery/MasteryScreenContentCheck.h"
 #include "features/crafting/ui/RuneScreenContentCheck.h"
@@ -62,6 +63,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddRuneScreenContentChecks(checks, folder);
     features::AddCraftingScreenContentChecks(checks, folder);
     features::AddMasteryScreenContentChecks(checks, folder);
+    features::AddMemoryShardContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(ArtContentCheck(folder));

@@ -21,6 +21,7 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/companions/CompanionsSignals.h"
+#include "features/companions/MemoryShardSignals.h"
 #include "features/companions/PetUtilities.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/heroroster/CharacterSelectionEntry.h"
@@ -95,6 +96,7 @@ const std::vector<std::pair<std::string_view, MainScenePopup::ButtonField>>& Mai
         {"btn_mastery", &MainScenePopup::btn_mastery},
         {"btn_piggyBank", &MainScenePopup::btn_piggyBank},
         {"btn_petList", &MainScenePopup::btn_petList},
+        {"btn_memoryShard", &MainScenePopup::btn_memoryShard},
         {"btn_craft", &MainScenePopup::btn_craft},
         {"btn_questGroup", &MainScenePopup::btn_questGroup},
         {"btn_runePack", &MainScenePopup::btn_runePack},
@@ -405,6 +407,8 @@ void MainScenePopup::ClickBack() {
 }
 
 
+void MainScenePopup::ShowMemoryShard() { OpenScreen<features::ShowMemoryShardPopupSignal>(services.signals); }
+
 void MainScenePopup::AttachClickHandlers() {
     using platform::ui::parts::OnClick;
     OnClick(btn_skill, [this] { OpenScreen<dungeon::ShowSkillTreePopupSignal>(services.signals); });
@@ -444,6 +448,7 @@ void MainScenePopup::AttachClickHandlers() {
         SendShopClickObject("PiggyBank");
     });
     OnClick(btn_petList, [this] { OpenScreen<features::ShowPetListPopupSignal>(services.signals); });
+    OnClick(btn_memoryShard, [this] { ShowMemoryShard(); });
     OnClick(btn_craft, [this] { OpenScreen<ShowCraftingPopupSignal>(services.signals, CraftingTabType::CraftEquipment); });
     OnClick(btn_runePack, [this] {
         OpenScreen<ShowAllRunePackageSignal>(services.signals);

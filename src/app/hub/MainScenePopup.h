@@ -97,6 +97,7 @@ public:
     platform::engine::ObjectHandle btn_mastery;
     platform::engine::ObjectHandle btn_piggyBank;
     platform::engine::ObjectHandle btn_petList;
+    platform::engine::ObjectHandle btn_memoryShard;
     platform::engine::ObjectHandle btn_craft;
     platform::engine::ObjectHandle btn_questGroup;
     platform::engine::ObjectHandle btn_runePack;
@@ -187,6 +188,8 @@ private:
     features::ShopCardServices ShopCards() const;
     void ClickSwitch();
     void ClickDemonInvasion();
+    // The memory shard button: the collection's screen.
+    void ShowMemoryShard();
     // The hero's preview, then its pet beside it once the hero stands.
     void LoadModelPreview();
     void ClearModelPreview();

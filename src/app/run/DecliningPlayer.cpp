@@ -10,6 +10,7 @@
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/companions/memoryshards/CollectNewShardPopup.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/scene/Scene.h"
@@ -73,6 +74,11 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
     if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
                "the lose popup's exit", true))
+        return;
+    // A memory shard the win dropped: its popup holds the win until tapped.
+    auto* shard = Shown<features::CollectNewShardPopup>(menus);
+    if (Answer(newShard, shard ? &shard->Owner() : nullptr, shard ? shard->btn_mask.Get() : nullptr,
+               "the new shard popup's backdrop", false))
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
     Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);

@@ -18,7 +18,8 @@ namespace app {
 
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
-// win or the lose popup, closing the node popup such an exit opens and going
+// win or the lose popup (past the new shard popup a won node's shard opens),
+// closing the node popup such an exit opens and going
 // back to the hub from the world map that popup closes for, past the notices
 // shown over that map. A
 // player reads a popup before answering it, so
@@ -70,6 +71,7 @@ private:
     Sight resurrection;
     Sight question;
     Sight lose;
+    Sight newShard;
     Sight win;
     Sight nodeInfo;
     Sight notice;

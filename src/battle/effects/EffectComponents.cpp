@@ -9,6 +9,7 @@
 #include "battle/effects/Character1Skill2VfxRecycle.h"
 #include "battle/effects/Character1Skill6SonicBoomVfxRecycle.h"
 #include "battle/effects/Character3Skill1VfxRecycle.h"
+#include "battle/effects/EaseMove.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "battle/effects/MaterialMotion.h"
 #include "battle/effects/ShiftUV.h"
@@ -87,6 +88,7 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
         shift.V_Offset = fields.Float("V_Offset", 0.0f);
         object.AddComponent<ShiftUV>(shift, fields.Int("seed", 0));
     });
+    RegisterEaseMoveComponents(registry);
 }
 
 }  // namespace battle

@@ -25,6 +25,8 @@ namespace battle {
 //   opaque white) and `.rows`, `.columns`, `.startFrame`, `.endFrame` (0).
 // - `ShiftUV`: `random_U`, `random_V` (bool), `U_Offset`, `V_Offset`
 //   (float) and `seed` (int, 0) of its own look-only generator.
+// - `EaseMove`: `tuning`, the memory shard flight's tuning (EaseMove::Tuning),
+//   on a template only read, never played.
 void RegisterEffectComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace battle

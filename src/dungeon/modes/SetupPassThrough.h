@@ -15,11 +15,6 @@ public:
     void Execute() override {}
 };
 
-// The steps that record where a boss and the last monster die; they come
-// with the companions.
-inline constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
-inline constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
-
 // The daily challenge's steps that come with its feature.
 inline constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
 inline constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";

@@ -3,18 +3,43 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "core/Service.h"
 #include "platform/engine/Random.h"
 #include "platform/json/Mapper.h"
+#include "platform/settings/Settings.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
+
+#ifdef GAME_DEVELOPER_TOOLS
+namespace {
+
+// The setting "memoryShard.dropRate" of a developer build: every offered
+// shard's chance to drop, from 0 to 1; none when unset or not such a number.
+std::optional<float> DeveloperShardDropRate() {
+    const auto settings = core::Service::Get<platform::Settings>();
+    const auto text = settings ? settings->Text("memoryShard.dropRate") : std::nullopt;
+    if (!text) return std::nullopt;
+    float chance = 0.0f;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), chance);
+    if (error != std::errc{} || end != text->data() + text->size() || !(chance >= 0.0f && chance <= 1.0f)) {
+        core::DLog::LogError("The setting 'memoryShard.dropRate' is no chance from 0 to 1: the table's rates hold");
+        return std::nullopt;
+    }
+    return chance;
+}
+
+}  // namespace
+#endif
 
 namespace {
 
@@ -166,6 +191,12 @@ std::optional<config::MemoryShardInfo> DungeonDataManager::GetShardDrop() {
     const auto* inventory = mainCharacterData.GetInventoryData();
     if (inventory != nullptr && inventory->HasCollectedShard(shard->mirror, shard->shard)) return std::nullopt;
     const int32_t roll = battleRandom.Range(0, 100);
+#ifdef GAME_DEVELOPER_TOOLS
+    // A developer's chance from 0 to 1 in place of the row's rate; the roll
+    // is drawn all the same, so the generator goes on as in any other run.
+    if (const std::optional<float> chance = DeveloperShardDropRate())
+        return static_cast<float>(roll) < *chance * 100.0f ? std::optional<config::MemoryShardInfo>(*shard) : std::nullopt;
+#endif
     if (roll <= shard->rate && shard->rate > 0) return *shard;
     return std::nullopt;
 }

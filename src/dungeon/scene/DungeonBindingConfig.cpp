@@ -17,6 +17,7 @@
 #include "dungeon/death/LoseBattleCmd.h"
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
+#include "dungeon/memoryshard/ShowDropMemoryShardEffectCmd.h"
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
 #include "dungeon/modes/arena/PlayArenaWinEffectCmd.h"
@@ -216,7 +217,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDungeonPickupPopupSignal, ShowDungeonPickupPopupCmd>(),
         SignalToCommand<UseHpPotionSignal, UseHpPotionCmd>(),
         SignalToCommand<ShowDungeonWinEffectSignal, ShowDungeonWinEffectCmd>(),
-        SignalToCommand<ShowDropMemoryShardEffectSignal>("ShowDropMemoryShardEffectCmd"),
+        SignalToCommand<ShowDropMemoryShardEffectSignal, ShowDropMemoryShardEffectCmd>(),
         SignalToCommand<ReceiveX2ItemSignal, ReceiveX2ItemCmd>(),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
         SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),

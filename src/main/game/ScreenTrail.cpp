@@ -38,6 +38,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Mastery", "UI_Camera2/MasteryPopup"},
         {"Selection", "UI_Camera1/CharacterSelectionPopup"},
         {"Soul link", "UI_Camera2/SoulLinkPopup"},
+        {"Memory shards", "UI_Camera2/MemoryShardPopup"},
     };
     return screens;
 }

@@ -7,8 +7,10 @@
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/economy/collection/MemoryShardConfig.h"
 #include "core/Errors.h"
+#include "core/Service.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinCinematicData.h"
+#include "platform/settings/Settings.h"
 #include "support/dungeon/RunRecordTables.h"
 #include "support/core/LogCapture.h"
 
@@ -286,6 +288,34 @@ TEST_F(RunRecordTest, TheShardDropsWhenTheRollIsAtMostItsRate) {
         }
     }
 }
+
+#ifdef GAME_DEVELOPER_TOOLS
+TEST_F(RunRecordTest, ADevelopersDropRateReplacesTheRatesAndTheRollIsDrawnAllTheSame) {
+    const auto kept = core::Service::Get<platform::Settings>();
+    struct Case {
+        const char* chance;
+        int32_t rate;
+        bool drops;
+        bool refused;
+    };
+    const Case cases[] = {{"1", 0, true, false}, {"0", 100, false, false}, {"2", 100, true, true}, {"often", 0, false, true}};
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        core::Service::Unset<platform::Settings>();
+        core::Service::Set(std::make_shared<platform::Settings>(
+            platform::Settings::Load("/nonexistent-folder", {std::string("memoryShard.dropRate=") + c.chance})));
+        tables.SetShardRate(c.rate);
+        tables.battleRandom.InitState(3);
+        platform::engine::Random probe = tables.battleRandom;
+        probe.Range(0, 100);
+        EXPECT_EQ(record->GetShardDrop().has_value(), c.drops) << c.chance;
+        EXPECT_EQ(tables.battleRandom.NextUInt(), probe.NextUInt()) << c.chance << ": one roll was drawn";
+        EXPECT_EQ(log.HasError("The setting 'memoryShard.dropRate' is no chance from 0 to 1"), c.refused) << c.chance;
+    }
+    core::Service::Unset<platform::Settings>();
+    if (kept) core::Service::Set(kept);
+}
+#endif
 
 TEST_F(RunRecordTest, AShardTheHeroHoldsOrANodeWithoutOneRollsNothing) {
     tables.SetShardRate(100);

@@ -473,8 +473,20 @@ void CheckMemoryShards(const IConfig& table, ConfigManager& configs, Findings& f
     for (const auto& [key, shard] : shards.shards) {
         if (!shards.GetMirrorInfo(shard.mirror))
             findings.push_back(fmt::format("shard '{0}': mirror {1} does not exist", key, shard.mirror));
+        // The collect id is mirror x 1000 + shard: unique only below 1000.
+        if (shard.shard < 1 || shard.shard >= 1000)
+            findings.push_back(fmt::format("shard '{0}': its number {1} is not from 1 to 999", key, shard.shard));
         int32_t dungeonId = 0;
         if (dungeons) WorldMapUtils::ParseToNodeId(shard.node, *dungeons, dungeonId);
+    }
+    // The mirror picture has four pieces, matched to the mirror's shards in table order.
+    constexpr std::size_t kPiecesPerMirror = 4;
+    for (const MirrorInfo* mirror : shards.GetMirrorInfos()) {
+        const auto listed = shards.GetListShardInfos(mirror->mirror);
+        bool inOrder = listed.size() == kPiecesPerMirror;
+        for (std::size_t i = 0; inOrder && i < listed.size(); ++i) inOrder = listed[i]->shard == static_cast<int32_t>(i) + 1;
+        if (!inOrder)
+            findings.push_back(fmt::format("mirror {0}: its shards are not 1 to 4 in table order", mirror->mirror));
     }
 }
 

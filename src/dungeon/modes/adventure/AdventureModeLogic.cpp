@@ -18,7 +18,7 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SharedSetUpSteps.h"
-#include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/memoryshard/PositionTrackingCommands.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -77,8 +77,8 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
                             "CheckAndInitPlayerCorpseTombCmd",
                             "SetMainCameraTargetCmd",
                             "InitDungeonSystemCmd",
-                            kBossPositionTrackingCommand,
-                            kLastDeadMonsterPositionTrackingCommand,
+                            "BossPositionTrackingCommand",
+                            "LastDeadMonsterPositionTrackingCommand",
                             "InitHellModeLogicCommand",
                             "InitDropItemSystemCmd",
                             "AdventureModeFinishSetupDungeonCmd"}});
@@ -103,8 +103,8 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<CheckAndInitPlayerCorpseTombCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<SetupPassThrough<kBossPositionTrackingCommand>>()
-        .To<SetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<BossPositionTrackingCommand>()
+        .To<LastDeadMonsterPositionTrackingCommand>()
         .To<InitHellModeLogicCommand>()
         .To<battle::InitDropItemSystemCmd>()
         .To<AdventureModeFinishSetupDungeonCmd>()

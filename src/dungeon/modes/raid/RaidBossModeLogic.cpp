@@ -13,6 +13,7 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SharedSetUpSteps.h"
+#include "dungeon/memoryshard/PositionTrackingCommands.h"
 #include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
@@ -66,8 +67,8 @@ std::vector<std::string> RaidBossModeLogic::SetUpSequence() {
             "InitPetButtonSkillCmd",
             "SetMainCameraTargetCmd",
             "InitDungeonSystemCmd",
-            kBossPositionTrackingCommand,
-            kLastDeadMonsterPositionTrackingCommand,
+            "BossPositionTrackingCommand",
+            "LastDeadMonsterPositionTrackingCommand",
             kInitTestBossHpInterfaceCmd,
             "RaidBossModeFinishSetupDungeonCmd"}});
 }
@@ -104,8 +105,8 @@ void RaidBossModeLogic::MapBindingContext(platform::inject::InjectionBinder& inj
     sequence.To<InitPetButtonSkillCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<SetupPassThrough<kBossPositionTrackingCommand>>()
-        .To<SetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<BossPositionTrackingCommand>()
+        .To<LastDeadMonsterPositionTrackingCommand>()
         .To<SetupPassThrough<kInitTestBossHpInterfaceCmd>>()
         .To<RaidBossModeFinishSetupDungeonCmd>()
         .InSequence();

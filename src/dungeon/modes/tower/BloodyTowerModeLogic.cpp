@@ -12,7 +12,7 @@
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
-#include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/memoryshard/PositionTrackingCommands.h"
 #include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -42,8 +42,8 @@ std::vector<std::string> BloodyTowerModeLogic::SetUpSequence() {
     return SetUpStepNames({BattleWorldStepNames(),
                            PoolAndHudStepNames(),
                            {"InitBoostItemCmd", "InitBattleCameraCmd", "SpawnMainCharacterCmd", "InitPetButtonSkillCmd",
-                            "SetMainCameraTargetCmd", "InitDungeonSystemCmd", kBossPositionTrackingCommand,
-                            kLastDeadMonsterPositionTrackingCommand, "BloodyTowerModeFinishSetupDungeonCmd"}});
+                            "SetMainCameraTargetCmd", "InitDungeonSystemCmd", "BossPositionTrackingCommand",
+                            "LastDeadMonsterPositionTrackingCommand", "BloodyTowerModeFinishSetupDungeonCmd"}});
 }
 
 void BloodyTowerModeLogic::ProtectMapBindingContext(platform::inject::InjectionBinder&,
@@ -57,8 +57,8 @@ void BloodyTowerModeLogic::ProtectMapBindingContext(platform::inject::InjectionB
         .To<InitPetButtonSkillCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<SetupPassThrough<kBossPositionTrackingCommand>>()
-        .To<SetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<BossPositionTrackingCommand>()
+        .To<LastDeadMonsterPositionTrackingCommand>()
         .To<BloodyTowerModeFinishSetupDungeonCmd>()
         .InSequence();
 }

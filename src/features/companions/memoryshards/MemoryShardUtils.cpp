@@ -1,6 +1,15 @@
 #include "features/companions/memoryshards/MemoryShardUtils.h"
 
 #include "config/economy/collection/MemoryShardConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "features/companions/memoryshards/MirrorEffectView.h"
+#include "features/equipment/TemplateUnder.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "ui/items/CurrentHero.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 
 namespace features {
@@ -27,6 +36,31 @@ bool MemoryShardUtils::IsMirrorUnlocked(const config::MemoryShardConfig& memoryS
     for (const config::MemoryShardInfo* shard : shards)
         if (!IsShardCollected(inventory, *shard)) return false;
     return true;
+}
+
+platform::engine::SceneObject* MemoryShardUtils::InstantiateMirrorVisual(const platform::inject::InjectionBinder& binder,
+                                                                         platform::engine::SceneObject& parent,
+                                                                         int32_t mirrorId) {
+    const userdata::MainCharacterData* hero = CurrentHero();
+    if (hero == nullptr) {
+        core::DLog::LogError("No current hero: the mirror cannot be shown");
+        return nullptr;
+    }
+    platform::engine::SceneObject* visual =
+        MakeTemplateUnder(&binder, kMirrorTemplatePath, parent);
+    if (visual == nullptr) return nullptr;
+    auto* view = visual->GetComponent<MirrorEffectView>();
+    if (view == nullptr) {
+        core::DLog::LogError("The mirror template has no MirrorEffectView");
+        return visual;
+    }
+    const auto configs = binder.TryGet<config::ConfigManager>();
+    const auto table = configs ? configs->GetConfig<config::MemoryShardConfig>() : nullptr;
+    const auto resources = binder.TryGet<core::ResourcesLoader>();
+    view->shards = table;
+    view->assets = resources ? &resources->Assets() : nullptr;
+    view->UpdateTexture(hero->groupId, hero->subId, mirrorId);
+    return visual;
 }
 
 }  // namespace features

@@ -61,6 +61,8 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
         {"MasteryConfig", [](Json& t) { t["mastery3"].erase("4"); }, "mastery 3: no step for level 4"},
         {"MasteryConfig", [](Json& t) { t["masteryInfo"]["4"]["id"] = 9; }, "mastery 9: the ids run from 1 to 8"},
         {"MemoryShardConfig", [](Json& t) { t["shards"]["2"]["node"] = "1_99_NORMAL"; }, "Parse node id error: "},
+        {"MemoryShardConfig", [](Json& t) { t["shards"]["3"]["shard"] = 4; }, "mirror 1001: its shards are not 1 to 4 in table order"},
+        {"MemoryShardConfig", [](Json& t) { t["shards"]["4"]["shard"] = 1004; }, "shard '4': its number 1004 is not from 1 to 999"},
         {"CharacterSelectionConfig", [](Json& t) { t["characterInit"]["1_1"]["weapon"] = 999; },
          "characterInit '1_1': random equipment 999 does not exist"},
         {"LevelUpRewardConfig", [](Json& t) { t["rewards"]["9"]["level"] = 8; }, "row '9': its level is 8"},
