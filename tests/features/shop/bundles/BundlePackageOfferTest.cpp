@@ -113,7 +113,7 @@ TEST_F(BundlePackageOfferTest, PagingWrapsRoundAndKeepsTheBrowseList) {
 TEST_F(BundlePackageOfferTest, ABuyAtTheLimitOfThePeriodIsRefusedWithTheLimitText) {
     auto offer = Offer(Equipment(0), ShopTabType::Equipment);
     offer.ClickBuy();
-    features::BoughtProduct(hero.GetBundlePackageBoughtData(), 201);
+    hero.GetBundlePackageBoughtData().BoughtProduct(201);
     EXPECT_EQ(offer.PurchasedCount(), 1);
     EXPECT_TRUE(offer.IsReachedLimit());
     offer.ClickBuy();
