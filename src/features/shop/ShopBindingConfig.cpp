@@ -4,6 +4,7 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/FirstTopUp.h"
 #include "features/shop/PackageSuccessCommands.h"
+#include "features/shop/ShopBlackFridaySale.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopTreasureDraws.h"

@@ -26,7 +26,6 @@ using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProduct
 
 struct BuyPackageSignal : core::Signal<> {};
 struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
-struct BuyShopBlackFridayItemSignal : core::Signal<> {};
 struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
 struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
@@ -48,7 +47,6 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemCmd, BuyShopBlackFridayItemSignal);
 SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
@@ -70,7 +68,6 @@ SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharact
 SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSignal);
-SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemSuccessSignal);
 
 #undef SHOP_NOT_BUILT_COMMAND
 

@@ -180,9 +180,6 @@ struct FlashSaleEventData {
 };
 
 struct ShopBlackFridayItemData {
-    ShopBlackFridayItemData() = default;
-    explicit ShopBlackFridayItemData(int32_t product) : productId(product) {}
-
     int32_t productId = 0;
     bool soldOut = false;
     int32_t invest = 0;
