@@ -10,6 +10,8 @@
 #include "config/shop/ShopBlackFridayConfig.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "helpers/Reason.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/purchase/PaymentService.h"
 #include "features/worldmap/WorldMapScreenServices.h"

@@ -150,9 +150,9 @@ public:
 };
 
 // The screen the notices run for is this one.
-class ScreenTrigger : public AbsBundlePackageProductNotify::ITrigger {
+class BundleScreenTrigger : public AbsBundlePackageProductNotify::ITrigger {
 public:
-    ScreenTrigger(std::string current, std::string_view wanted) : current(std::move(current)), wanted(wanted) {}
+    BundleScreenTrigger(std::string current, std::string_view wanted) : current(std::move(current)), wanted(wanted) {}
     bool IsTrigger() override { return current == wanted; }
 
 private:
@@ -161,9 +161,9 @@ private:
 };
 
 #define BUNDLE_SCREEN_TRIGGER(Name, screen)                                                                \
-    class AbsBundlePackageProductNotify::Name final : public ScreenTrigger {                              \
+    class AbsBundlePackageProductNotify::Name final : public BundleScreenTrigger {                              \
     public:                                                                                               \
-        explicit Name(std::string current) : ScreenTrigger(std::move(current), screen) {}                 \
+        explicit Name(std::string current) : BundleScreenTrigger(std::move(current), screen) {}                 \
     }
 
 BUNDLE_SCREEN_TRIGGER(MainSceneTrigger, "Main");

@@ -21,7 +21,7 @@ public:
     void OnRegister() override {
         Popup* view = &this->GetView();
         if (bought) boughtHeard = bought->AddListener([view](const auto&) { view->BoughtProduct(); });
-        if constexpr (requires { view->FirstTopUpBought(); })
+        if constexpr (requires(Popup& shown) { shown.FirstTopUpBought(); })
             if (firstTopUp) firstTopUpHeard = firstTopUp->AddListener([view](const auto&) { view->FirstTopUpBought(); });
     }
     void OnRemove() override {

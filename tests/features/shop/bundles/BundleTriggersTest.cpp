@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
