@@ -10,6 +10,7 @@
 #include "config/TableFixtures.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
+#include "helpers/DateTime.h"
 #include "config/liveops/DoublePackageValueEventConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "services/rewards/AddRewardParameter.h"

@@ -40,7 +40,7 @@ std::shared_ptr<const T> BundleOfferTable(const ui::NoticeSources& sources) {
     return configs ? configs->GetConfig<T>() : nullptr;
 }
 
-bool AtBuyLimit(const userdata::MainCharacterData* hero, const config::BundlePackageProductInfo& product) {
+bool AtBuyLimit(userdata::MainCharacterData* hero, const config::BundlePackageProductInfo& product) {
     const int32_t bought = hero != nullptr ? hero->GetBundlePackageBoughtData().GetPurchasedCount(product.productId) : 0;
     return bought >= product.buyCount;
 }
@@ -101,7 +101,7 @@ bool AbsBundlePackageProductNotify::PassesDailySkip(int64_t now) const {
     return !Prefs::GetBool(skipKey, false) || helpers::TimeUtils::IsThroughNewDay(Prefs::GetInt(timeKey, 0), now);
 }
 
-bool AbsBundlePackageProductNotify::IsSoldOut(const userdata::MainCharacterData* hero) const {
+bool AbsBundlePackageProductNotify::IsSoldOut(userdata::MainCharacterData* hero) const {
     if (IsOneProduct()) return AtBuyLimit(hero, *packages.front());
     const std::size_t shown = std::min<std::size_t>(packages.size(), 3);
     return std::all_of(packages.begin(), packages.begin() + static_cast<std::ptrdiff_t>(shown),

@@ -82,7 +82,7 @@ protected:
 
 private:
     bool PassesDailySkip(int64_t now) const;
-    bool IsSoldOut(const userdata::MainCharacterData* hero) const;
+    bool IsSoldOut(userdata::MainCharacterData* hero) const;
 
     std::vector<const config::BundlePackageProductInfo*> packages;
 };

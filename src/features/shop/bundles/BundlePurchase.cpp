@@ -41,7 +41,7 @@ constexpr const char* kSeasonalSaleSku = "shopblackfriday";
 constexpr const char* kBundleGrantSource = "Shop.FirstTopUp";
 
 // The previewed looks go on the random cards they were previewed for.
-void ApplyPreviewedLooks(std::vector<userdata::ItemInfo>& items, const app::BundlePackageRewardVisualInfo* previewed) {
+void ApplyPreviewedLooks(std::vector<userdata::ItemInfo>& items, app::BundlePackageRewardVisualInfo* previewed) {
     if (previewed == nullptr) return;
     std::vector<int32_t> equipmentLooks;
     for (const config::VisualId& look : previewed->GetListVisualIdPrefer())
@@ -66,7 +66,7 @@ std::shared_ptr<const config::DoublePackageValueEventConfig> DoubleValueTableOf(
 }  // namespace
 
 std::vector<std::shared_ptr<const userdata::ItemInfo>> PreparePackageGrant(
-    std::vector<userdata::ItemInfo> items, const app::BundlePackageRewardVisualInfo* previewed,
+    std::vector<userdata::ItemInfo> items, app::BundlePackageRewardVisualInfo* previewed,
     const config::DoublePackageValueEventConfig* doubleValue) {
     ApplyPreviewedLooks(items, previewed);
     const bool doubled = DoublePackageValueEventUtilities::IsEnableEvent(doubleValue);

@@ -44,7 +44,7 @@ struct BuyBundlePackageFailureSignal : core::Signal<std::string> {};
 // random pets and random equipment (none previewed: no preference), the
 // values doubled while the double-value event runs (no table: it does not).
 std::vector<std::shared_ptr<const userdata::ItemInfo>> PreparePackageGrant(
-    std::vector<userdata::ItemInfo> items, const app::BundlePackageRewardVisualInfo* previewed,
+    std::vector<userdata::ItemInfo> items, app::BundlePackageRewardVisualInfo* previewed,
     const config::DoublePackageValueEventConfig* doubleValue);
 
 // The bundle's rewards, one per reward row of its product id, in row order.
