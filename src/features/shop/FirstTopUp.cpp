@@ -1,7 +1,7 @@
 #include "features/shop/FirstTopUp.h"
 
+#include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -103,9 +103,7 @@ void ShowFirstTimePurchasePackageInfoParameter::OnShow() {
     const auto texts = core::Service::Get<av::Localization>();
     const std::string language = texts ? texts->CurrentLanguageCode() : std::string();
     try {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (i >= productInfos.size())
-                throw std::out_of_range(fmt::format("the first top-up list has no product {0}", i));
+        for (std::size_t i = 0; i < std::min<std::size_t>(productInfos.size(), 3); ++i) {
             const config::FirstTimePurchaseProductInfo& product = *productInfos[i];
             const int32_t viewed = hero->IncreaseViewItemCount(product.GetFinalSku(), config::Sku::PREFIX());
             metric->SendShopViewItem(kFirstTopUpItemCategory, product.name, std::to_string(product.productId),
