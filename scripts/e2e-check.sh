@@ -112,6 +112,26 @@ account_of() {
   if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
 }
 
+# set_remote_values NAME FOLDER: the remote configuration of the folder
+# (remote_config.json) switches the automatic bundle offers off
+# ("auto_notify_bundle"), so that no offer opens over the screens a script
+# plays, unless a NAME.remote beside the script gives values of its own,
+# which are written over the folder's.
+set_remote_values() {
+  local name=$1 folder=$2
+  mkdir -p "$folder"
+  python3 - "$folder/remote_config.json" "tests/e2e/$name.remote" <<'PY'
+import json, os, sys
+target, extra = sys.argv[1], sys.argv[2]
+values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
+values["auto_notify_bundle"] = False
+if os.path.exists(extra):
+    values.update(json.load(open(extra, encoding="utf-8")))
+with open(target, "w", encoding="utf-8") as out:
+    json.dump(values, out)
+PY
+}
+
 # play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
@@ -120,6 +140,7 @@ account_of() {
 play_script() {
   local name=$1 run=$2 folder=$3
   local options=(--script "$e2e/$name.jsonl")
+  set_remote_values "$name" "$folder"
   if [ -f "tests/e2e/$name.settings" ]; then
     while IFS= read -r line; do
       [ -n "$line" ] && options+=(--set "$line")

@@ -21,6 +21,7 @@
 #include "features/crafting/ui/RuneScreenContentCheck.h"
 #include "features/heroroster/skills/ui/SkillScreenContentCheck.h"
 #include "features/raidboss/CloudSeedContentCheck.h"
+#include "features/shop/bundles/BundleOfferContentCheck.h"
 #include "features/shop/purchase/StoreCatalogueContentCheck.h"
 #include "features/shop/ui/ShopScreenComponents.h"
 #include "features/worldmap/WorldMapApplication.h"
@@ -70,6 +71,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddWorldMapContentChecks(checks, folder);
     features::AddDailyChallengeContentChecks(checks, folder);
     checks.push_back(features::StoreCatalogueContentCheck(folder));
+    checks.push_back(features::BundleOfferContentCheck());
     features::AddShopScreenContentChecks(checks, folder);
     checks.push_back(features::CloudSeedContentCheck(folder));
     checks.push_back(ToolAssetCheck());

@@ -108,9 +108,8 @@ void OnThroughNewDayCmd::ResetBoughtPackages(userdata::MainCharacterData& hero) 
     }
     userdata::BundlePackageBoughtData& bought = hero.GetBundlePackageBoughtData();
     const int64_t now = helpers::TimeUtils::CurrentTimeInSecond();
-    if (NextWeeklyReset(bought.lastTimeReset, *weekday) >= now) return;
-    for (auto entry : bought.currentBought) entry.second = 0;
-    bought.lastTimeReset = static_cast<int32_t>(now);
+    if (NextWeeklyReset(bought.GetLastResetTime(), *weekday) >= now) return;
+    bought.ResetPurchasedCount(now);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
+#include "features/shop/bundles/BundlePackageNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -139,7 +140,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},
     {"FlashSaleOreRuneBundleNotify", &AddFlashSaleOreRuneBundleNotify},
     {"ShopBlackFridayNotify", &AddShopBlackFridayNotify},
-    {"BundlePackageNotify", nullptr},
+    {"BundlePackageNotify", &features::AddBundlePackageNotices},
 };
 
 }  // namespace

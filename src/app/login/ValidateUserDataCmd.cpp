@@ -179,11 +179,8 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     ForEveryHero("equipment stats", user, [this](userdata::MainCharacterData& hero) { equipment->ValidateEquipmentStat(hero); });
     ForEveryHero("ancients", user, [this](userdata::MainCharacterData& hero) { equipment->ValidateAncients(hero); });
     ForEveryHero("raid entries", user, [this](userdata::MainCharacterData& hero) { raid->ValidateRaidEntries(hero); });
-    onCurrent("bundle purchases", [](userdata::MainCharacterData& hero) {
-        auto& bought = hero.GetBundlePackageBoughtData();
-        for (const auto& [product, count] : bought.bought)
-            if (!bought.currentBought.Contains(product)) bought.currentBought.Set(product, count);
-    });
+    onCurrent("bundle purchases",
+              [](userdata::MainCharacterData& hero) { hero.GetBundlePackageBoughtData().ValidatePurchaseCount(); });
     if (PlayedBefore(user, "1.47.0.0")) {
         ForEveryHero("crafting material log", user, [](userdata::MainCharacterData& hero) {
             if (auto* inventory = hero.GetInventoryData())

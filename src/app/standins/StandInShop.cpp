@@ -8,6 +8,7 @@
 #include "app/currency/CurrentAccount.h"
 #include "app/standins/StandInBinding.h"
 #include "av/localization/LocalizationText.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/FirstTimePurchaseConfig.h"
 #include "config/shop/PiggyBankConfig.h"
@@ -18,6 +19,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "features/shop/FirstTopUp.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/ShopVendor.h"
 #include "helpers/EnumNames.h"
@@ -52,11 +54,19 @@ void StandInShop::ResetVendorRefresh(userdata::MainCharacterData& hero) {
 std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
     const auto tables = configs ? configs() : nullptr;
     const auto offers = tables ? tables->GetConfig<config::FirstTimePurchaseConfig>() : nullptr;
+    const auto dungeons = tables ? tables->GetConfig<config::DungeonConfig>() : nullptr;
+    userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
     std::vector<int32_t> levels;
-    if (offers)
-        for (const config::FirstTimePurchaseProductInfo* offer : offers->GetProductInfos(level))
+    if (offers && dungeons && hero != nullptr)
+        for (const config::FirstTimePurchaseProductInfo* offer :
+             features::GetFirstTimePurchaseProductInfos(*offers, *dungeons, *hero, level))
             levels.push_back(offer->level);
     return levels;
+}
+
+void StandInShop::MarkFirstTopUpHasNewItem() {
+    if (userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr)
+        hero->GetFirstTopUpBoughtData().SetFirstTopUpHasNewItem(true);
 }
 
 bool StandInShop::HasBoughtFirstTopUp(userdata::MainCharacterData& hero) {
@@ -104,7 +114,7 @@ std::optional<bool> StandInShop::IsBundleProductBought(userdata::MainCharacterDa
     const auto tables = configs ? configs() : nullptr;
     const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
     if (!shop || shop->GetBundlePackageProductInfo(productId) == nullptr) return std::nullopt;
-    return hero.GetBundlePackageBoughtData().bought.Contains(std::to_string(productId));
+    return hero.GetBundlePackageBoughtData().HasBoughtProduct(productId);
 }
 
 bool StandInShop::IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) {
@@ -159,9 +169,9 @@ bool StandInShop::HasBoughtAnyPackage(userdata::MainCharacterData& hero, ui::Pac
         case ui::PackageFamily::Ancient: products = shop->GetAncientPackageProductInfos(); break;
         case ui::PackageFamily::Accessory: products = shop->GetAccessoryPackageProductInfos(); break;
     }
-    const auto& bought = hero.GetBundlePackageBoughtData().bought;
+    const auto& bought = hero.GetBundlePackageBoughtData();
     return std::any_of(products.begin(), products.end(), [&bought](const config::BundlePackageProductInfo* product) {
-        return bought.Contains(std::to_string(product->productId));
+        return bought.HasBoughtProduct(product->productId);
     });
 }
 
@@ -187,12 +197,9 @@ int32_t StandInShop::PiggyBankSavedValue(userdata::MainCharacterData& hero, user
 void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    // Where the shop's binding is mapped, it binds both to its commands (the
-    // shop opens; the first-time offer still says it is coming) and these
-    // stand-ins are not needed.
+    // Where the shop's binding is mapped, it binds the shop's signal to its
+    // command and this stand-in is not needed.
     BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
-    BindIfAbsent<dungeon::ShowFirstTimePurchasePopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
     BindIfAbsent<ui::ShopPort>(binder, bound,
                                std::make_shared<StandInShop>(sources.configManager, sources.currentHero, binder));
 }

@@ -32,8 +32,8 @@ public:
 
 // The chest effect is not in the game yet: it is logged and ends at once.
 // The vendor's count and the ultimate item's mark are the hero's records;
-// the first-time offers come from their table; the first top-up's mark is
-// kept here. The hub's reads come from the hero's purchase records and the
+// the first-time offers and the first top-up's mark are the shop's over the
+// current hero. The hub's reads come from the hero's purchase records and the
 // shop tables; the time-limited offers' windows from the shop's rules over
 // the current hero, the account, this run's battles and the remote
 // configuration.
@@ -48,7 +48,7 @@ public:
     void SetReceivedUltimateItem(userdata::MainCharacterData& hero) override;
     void ResetVendorRefresh(userdata::MainCharacterData& hero) override;
     std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t level) override;
-    void MarkFirstTopUpHasNewItem() override { firstTopUpHasNewItem = true; }
+    void MarkFirstTopUpHasNewItem() override;
     void ValidateVideoTicket(userdata::MainCharacterData&) override {}
 
     bool HasBoughtFirstTopUp(userdata::MainCharacterData& hero) override;
@@ -66,8 +66,6 @@ public:
     std::optional<ui::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData& hero,
                                                     userdata::PiggyBankType type) override;
     int32_t PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) override;
-
-    bool firstTopUpHasNewItem = false;
 
 private:
     ConfigSource configs;

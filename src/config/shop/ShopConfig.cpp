@@ -170,6 +170,17 @@ std::vector<const BundlePackageCategoryInfo*> ShopConfig::GetBundlePackageCatego
     return lookups::AllRows(bundleCategories);
 }
 
+std::vector<const BundlePackageProductInfo*> ShopConfig::GetBundlePackageProductInfosOnSaleWithCategory(
+    std::string_view category) const {
+    std::vector<const BundlePackageProductInfo*> onSale;
+    for (const auto& [key, bundle] : shopBundles) {
+        if (BundleOnSaleNow(bundle) && std::find(bundle.category.begin(), bundle.category.end(), category) != bundle.category.end())
+            onSale.push_back(&bundle);
+    }
+    lookups::SortByProductId(onSale);
+    return onSale;
+}
+
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetBundlePackageProductInfos() const {
     std::vector<const BundlePackageProductInfo*> onSale;
     for (const auto& [key, bundle] : shopBundles) {

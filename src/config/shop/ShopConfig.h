@@ -107,6 +107,9 @@ public:
     // productId; empty for an unknown category.
     const std::vector<const BundlePackageProductInfo*>& GetBundlePackageProductInfosWithCategory(
         std::string_view category) const;
+    // The same on sale now, whatever was on sale at load.
+    std::vector<const BundlePackageProductInfo*> GetBundlePackageProductInfosOnSaleWithCategory(
+        std::string_view category) const;
     // A bundle's reward group by order; empty for an unknown group.
     const std::vector<const BundlePackageRewardInfo*>& GetBundlePackageRewardInfos(int32_t bundleRewardId) const;
     std::vector<const BundlePackageCategoryInfo*> GetBundlePackageCategoryInfos() const;

@@ -23,7 +23,7 @@ public:
         : IsFirstTimeBtnClicked(firstTimeClick), IsTestBtnClicked(isTestBtnClick) {}
 
     void SetTestBtnClick(bool isClick) { IsTestBtnClicked = isClick; }
-    void SetPackageInfo(std::shared_ptr<const ShowBundlePackageInfoParameter> info) { PackageInfo = std::move(info); }
+    void SetPackageInfo(std::shared_ptr<const OneProductOffer> info) { PackageInfo = std::move(info); }
     // One pick under its equipment type; a later pick of the type replaces it
     // (the popup empties both maps before a new roll).
     void AddItemToEquipment(config::EquipmentType type, std::shared_ptr<const OneProductEquipmentData> data) {
@@ -37,7 +37,7 @@ public:
     bool IsTestBtnClicked = false;
     dungeon::ShopTabType ShopTapType = dungeon::ShopTabType::LimitedTime;
     // The one-product popup to reopen.
-    std::shared_ptr<const ShowBundlePackageInfoParameter> PackageInfo;
+    std::shared_ptr<const OneProductOffer> PackageInfo;
     std::map<config::EquipmentType, std::shared_ptr<const OneProductEquipmentData>> Equipment;
     std::map<config::EquipmentType, std::shared_ptr<const OneProductEquipmentData>> Cosmetic;
     // The pet pick, when the package rolled a random pet.

@@ -2,7 +2,9 @@
 
 #include "features/shop/BasicShopPurchases.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "features/shop/FirstTopUp.h"
 #include "features/shop/PackageSuccessCommands.h"
+#include "features/shop/ShopBlackFridaySale.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopTreasureDraws.h"

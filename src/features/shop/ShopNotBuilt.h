@@ -26,17 +26,14 @@ using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProduct
 
 struct BuyPackageSignal : core::Signal<> {};
 struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
-struct BuyShopBlackFridayItemSignal : core::Signal<> {};
 struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
 struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
 struct BuySubscriptionPackageSignal : core::Signal<> {};
 struct ClaimSubscriptionPackageRewardSignal : core::Signal<> {};
-struct BuyFirstTopUpPackageSignal : core::Signal<> {};
 struct BuyPiggyBankSignal : core::Signal<> {};
 struct BuyDoubleExpPackageSignal : core::Signal<> {};
 struct BuyFlashSaleItemSignal : core::Signal<> {};
-struct ShowAncientEquipmentPackagePopupSignal : core::Signal<> {};
 struct BuyFreeSubscriptionPackageSignal : core::Signal<> {};
 struct BuyAllCharactersSignal : core::Signal<> {};
 struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
@@ -50,7 +47,6 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemCmd, BuyShopBlackFridayItemSignal);
 SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
@@ -58,9 +54,6 @@ SHOP_NOT_BUILT_COMMAND(ShowSubscribePackagePopupCmd, ShowSubscribePackagePopupSi
 SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageCmd, BuySubscriptionPackageSignal);
 SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageSuccessCmd, BuySubscriptionPackageSuccessSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimSubscriptionPackageRewardCmd, ClaimSubscriptionPackageRewardSignal);
-SHOP_NOT_BUILT_COMMAND(ShowFirstTimePurchasePopupCmd, dungeon::ShowFirstTimePurchasePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFirstTopUpPackageSuccessCmd, BuyFirstTopUpPackageSuccessSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFirstTopUpPackageCmd, BuyFirstTopUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowNewLevelUpPackageCategoryPopupCmd, ShowNewLevelUpPackageCategoryPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageSuccessCmd, BuyLevelUpPackageSuccessSignal);
 SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribePackageCategoryPopupSignal);
@@ -70,13 +63,11 @@ SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPa
 SHOP_NOT_BUILT_COMMAND(BuyDoubleExpPackageCmd, BuyDoubleExpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
-SHOP_NOT_BUILT_COMMAND(ShowAncientEquipmentPackagePopupCmd, ShowAncientEquipmentPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFreeSubscriptionPackageCmd, BuyFreeSubscriptionPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharactersPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
 SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSignal);
-SHOP_NOT_BUILT_COMMAND(BuyShopBlackFridayItemSuccessCmd, BuyShopBlackFridayItemSuccessSignal);
 
 #undef SHOP_NOT_BUILT_COMMAND
 

@@ -21,6 +21,7 @@ struct NewSubscribePackageProductInfo;
 // listens, and the cards tell the player it is coming.
 namespace features {
 
+class AbsShowPackageInfoParameter;
 class ISubscribePackageLogic;
 
 // Where a package popup was opened from, in the shop's analytics.
@@ -39,7 +40,10 @@ struct ShowBundlePackageInfoParameter {
     dungeon::ShopTabType shopTabType = dungeon::ShopTabType::None;
     std::vector<const config::BundlePackageProductInfo*> allPack;
 };
-struct ShowBundlePackageOneProductPopupSignal : core::Signal<ShowBundlePackageInfoParameter> {};
+// What the one-product package popup opens on: a bundle, or an offer of
+// another kind already made (the first top-up's).
+using OneProductOffer = std::variant<ShowBundlePackageInfoParameter, std::shared_ptr<AbsShowPackageInfoParameter>>;
+struct ShowBundlePackageOneProductPopupSignal : core::Signal<OneProductOffer> {};
 
 // The level-up package reward popup: of the old package, or of a bought new
 // package.

@@ -2,15 +2,78 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
 
+void BundlePackageBoughtData::BoughtProduct(int32_t productId) {
+    const std::string key = std::to_string(productId);
+    ++bought.GetOrAdd(key);
+    ++currentBought.GetOrAdd(key);
+}
+
 int32_t BundlePackageBoughtData::GetPurchasedCount(int32_t productId) const {
     const int32_t* count = currentBought.Find(std::to_string(productId));
     return count != nullptr ? *count : 0;
+}
+
+bool BundlePackageBoughtData::HasBoughtProduct(int32_t productId) const {
+    return bought.Contains(std::to_string(productId));
+}
+
+void BundlePackageBoughtData::ResetPurchasedCount(int64_t now) {
+    for (auto entry : currentBought) entry.second = 0;
+    lastTimeReset = static_cast<int32_t>(now);
+}
+
+void BundlePackageBoughtData::ValidatePurchaseCount() {
+    for (const auto& [product, count] : bought)
+        if (!currentBought.Contains(product)) currentBought.Set(product, count);
+}
+
+namespace {
+
+template <class List>
+auto* FirstOfProduct(List& list, int32_t productId) {
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [productId](const ShopBlackFridayItemData& entry) { return entry.productId == productId; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void ShopBlackFridayData::UpdateListItem(std::vector<ShopBlackFridayItemData> items, int32_t appearedInSeconds) {
+    itemsData = std::move(items);
+    lastTimeAppearInSeconds = appearedInSeconds;
+}
+
+void ShopBlackFridayData::UpdateListPack(std::vector<ShopBlackFridayItemData> packs, int32_t edition) {
+    packsData = std::move(packs);
+    eventId = edition;
+}
+
+ShopBlackFridayItemData* ShopBlackFridayData::FindItemData(int32_t productId) { return FirstOfProduct(itemsData, productId); }
+ShopBlackFridayItemData* ShopBlackFridayData::FindPackData(int32_t productId) { return FirstOfProduct(packsData, productId); }
+
+bool ShopBlackFridayData::HasBoughtItem(int32_t productId) const {
+    const ShopBlackFridayItemData* entry = FirstOfProduct(itemsData, productId);
+    return entry == nullptr || entry->soldOut;
+}
+
+bool ShopBlackFridayData::HasBoughtPack(int32_t productId) const {
+    const ShopBlackFridayItemData* entry = FirstOfProduct(packsData, productId);
+    return entry == nullptr || entry->soldOut;
+}
+
+void ShopBlackFridayData::BoughtItem(int32_t productId) {
+    if (ShopBlackFridayItemData* entry = FindItemData(productId)) entry->soldOut = true;
+}
+
+void ShopBlackFridayData::BoughtPack(int32_t productId) {
+    if (ShopBlackFridayItemData* entry = FindPackData(productId)) entry->soldOut = true;
 }
 
 using platform::json::FieldTable;

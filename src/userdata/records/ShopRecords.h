@@ -39,8 +39,19 @@ struct BundlePackageBoughtData {
     platform::json::OrderedMap<int32_t> currentBought;
     int32_t lastTimeReset = -1;
 
+    // One more purchase of the product, in the hero's life and in the period.
+    void BoughtProduct(int32_t productId);
     // The product's count in the current period; 0 when it has none.
     int32_t GetPurchasedCount(int32_t productId) const;
+    // Whether the product was ever bought.
+    bool HasBoughtProduct(int32_t productId) const;
+    // A new period: every count of the period back to 0 (the products stay
+    // listed), the reset stamped at `now`.
+    void ResetPurchasedCount(int64_t now);
+    int32_t GetLastResetTime() const { return lastTimeReset; }
+    // A record from before the period counts existed: each product bought
+    // but without a period count gets its lifetime count.
+    void ValidatePurchaseCount();
 
     static const platform::json::FieldTable<BundlePackageBoughtData>& JsonFields();
 };
@@ -96,9 +107,16 @@ struct NewLevelUpPackageBoughtData {
     static const platform::json::FieldTable<NewLevelUpPackageBoughtData>& JsonFields();
 };
 
+// The first top-up products bought, by final SKU in purchase order, and
+// whether the hub's first top-up button shows its badge.
 struct FirstTopUpBoughtData {
     std::vector<std::string> skuOfProductBought;
     bool hasNewItem = true;
+
+    void AddSkuBought(const std::string& sku) { skuOfProductBought.push_back(sku); }
+    bool HasBoughtOneProduct() const { return !skuOfProductBought.empty(); }
+    bool HasNewItem() const { return hasNewItem; }
+    void SetFirstTopUpHasNewItem(bool value) { hasNewItem = value; }
 
     static const platform::json::FieldTable<FirstTopUpBoughtData>& JsonFields();
 };
@@ -175,6 +193,21 @@ struct ShopBlackFridayData {
     std::vector<ShopBlackFridayItemData> packsData;
     int32_t lastTimeAppearInSeconds = 0;
     int32_t eventId = 0;
+
+    // Replace a list, stamping when the items were made or which sale
+    // edition the packs belong to.
+    void UpdateListItem(std::vector<ShopBlackFridayItemData> items, int32_t appearedInSeconds);
+    void UpdateListPack(std::vector<ShopBlackFridayItemData> packs, int32_t edition);
+    // The first entry of the product; null for none.
+    ShopBlackFridayItemData* FindItemData(int32_t productId);
+    ShopBlackFridayItemData* FindPackData(int32_t productId);
+    // True for a product the list does not hold, so that callers treat it
+    // as bought; else whether it is sold out.
+    bool HasBoughtItem(int32_t productId) const;
+    bool HasBoughtPack(int32_t productId) const;
+    // Marks the product's entry sold out; nothing for a product not listed.
+    void BoughtItem(int32_t productId);
+    void BoughtPack(int32_t productId);
 
     static const platform::json::FieldTable<ShopBlackFridayData>& JsonFields();
 };

@@ -22,7 +22,9 @@
 #include "ui/notices/PromptNotices.h"
 #include "ui/notices/ShopOfferNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "config/shop/ShopConfig.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
+#include "features/shop/bundles/BundlePackageNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 
 namespace GAME_FILE_LOCAL {
@@ -45,11 +47,31 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     }
     ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
 
+    // One automatic bundle offer per category of the shop table, in its
+    // order, on every screen of its kind, after all the other notices.
+    const auto categories = configs->GetConfig<config::ShopConfig>()->GetBundlePackageCategoryInfos();
+    ASSERT_FALSE(categories.empty()) << "the shipped shop table has bundle categories";
+    const auto expectBundleOffers = [&categories](const std::vector<std::shared_ptr<ui::AbsPopupNotify>>& registered,
+                                                  const char* screen) {
+        ASSERT_GE(registered.size(), categories.size());
+        const std::size_t first = registered.size() - categories.size();
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            const auto* offer = dynamic_cast<const features::AbsBundlePackageProductNotify*>(registered[first + i].get());
+            ASSERT_NE(offer, nullptr) << screen << " " << i;
+            EXPECT_EQ(offer->GetPackagesCategory(), categories[i]->category) << screen;
+            EXPECT_EQ(offer->IsOneProduct(),
+                      categories[i]->GetBundleCategoryType() == config::BundleCategoryType::OneProduct)
+                << screen;
+        }
+    };
+
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, then the new quest set, the rating and save
-    // prompts and the double-value banner. The subscription and the shop's
-    // three offers wait for their popups.
-    const auto main = manager.Registered("Main");
+    // prompts and the double-value banner, then the bundle offers. The
+    // subscription and the shop's three offers wait for their popups.
+    auto main = manager.Registered("Main");
+    expectBundleOffers(main, "Main");
+    main.resize(main.size() - categories.size());
     ASSERT_EQ(main.size(), expected.size() + 10);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
@@ -73,7 +95,9 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
         EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
         EXPECT_EQ(dynamic_cast<const ui::ShopBlackFridayNotify*>(notice.get()), nullptr);
     }
-    const auto worldMap = manager.Registered("worldMap");
+    auto worldMap = manager.Registered("worldMap");
+    expectBundleOffers(worldMap, "worldMap");
+    worldMap.resize(worldMap.size() - categories.size());
     // The held store results, the level-up and the new skills, the unlocks,
     // the arena, the tower, the rating and save prompts, then the death-penalty warning.
     ASSERT_EQ(worldMap.size(), expected.size() + 8);
@@ -93,7 +117,7 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 4);
 
     manager.Setup(app::GameNoticeSlots(), *configs, sources);
-    EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
+    EXPECT_EQ(manager.Registered("Main").size(), main.size() + categories.size()) << "a new login replaces the registry";
 }
 
 }  // namespace GAME_FILE_LOCAL

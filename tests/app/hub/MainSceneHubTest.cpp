@@ -696,7 +696,8 @@ TEST(MainSceneHubClicks, HotDealOpensTheShopAndThePackageOfItsBundle) {
             [&heard](dungeon::ShopTabType tab) { heard.push_back("shop " + std::to_string(static_cast<int>(tab))); });
         hub.world.Binder().Bind<features::ShowBundlePackageOneProductPopupSignal>().ToSingleton();
         hub.world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
-            [&heard](const features::ShowBundlePackageInfoParameter& p) {
+            [&heard](const features::OneProductOffer& offer) {
+                const auto& p = std::get<features::ShowBundlePackageInfoParameter>(offer);
                 heard.push_back(fmt::format("one product {0} in {1} from {2}, tab {3}", p.product->productId,
                                             p.category, p.shownFrom, static_cast<int>(p.shopTabType)));
             });

@@ -36,7 +36,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::AchievementLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
         {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
         {"dungeon::DoubleExpBuff", "dungeon::PiggyBankConfig",
-         "dungeon::ShowShopPopupSignal", "dungeon::ShowFirstTimePurchasePopupSignal", "ui::ShopPort"},
+         "dungeon::ShowShopPopupSignal", "ui::ShopPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
         {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,7 +54,9 @@ TEST_F(SaleCardViewParameters, TheSeasonalSaleCardOpensItsBundleAndMarksThePlayS
 
     std::vector<features::ShowBundlePackageInfoParameter> opened;
     signals.Get<features::ShowBundlePackageOneProductPopupSignal>()->AddListener(
-        [&opened](features::ShowBundlePackageInfoParameter parameter) { opened.push_back(parameter); });
+        [&opened](const features::OneProductOffer& offer) {
+            opened.push_back(std::get<features::ShowBundlePackageInfoParameter>(offer));
+        });
     const auto playState = app::PlayState();
     ASSERT_TRUE(playState);
     playState->isShopBlackFriday = false;

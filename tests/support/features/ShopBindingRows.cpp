@@ -2,6 +2,8 @@
 
 #include "features/shop/BasicShopPurchases.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "features/shop/FirstTopUp.h"
+#include "features/shop/ShopBlackFridaySale.h"
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/bundles/BundlePurchase.h"

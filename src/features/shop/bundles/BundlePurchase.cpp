@@ -10,6 +10,7 @@
 #include "config/liveops/DoublePackageValueEventConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/BundlePackageProductInfo.h"
+#include "config/shop/IProductInfo.h"
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopRewardRows.h"
 #include "core/DLog.h"
@@ -39,11 +40,6 @@ constexpr const char* kSeasonalSaleSku = "shopblackfriday";
 // Bundles have always been booked as first top-ups.
 constexpr const char* kBundleGrantSource = "Shop.FirstTopUp";
 
-void MarkSeasonalPackBought(userdata::ShopBlackFridayData& sale, int32_t productId) {
-    for (auto& pack : sale.packsData)
-        if (pack.productId == productId) pack.soldOut = true;
-}
-
 // The previewed looks go on the random cards they were previewed for.
 void ApplyPreviewedLooks(std::vector<userdata::ItemInfo>& items, app::BundlePackageRewardVisualInfo* previewed) {
     if (previewed == nullptr) return;
@@ -69,12 +65,17 @@ std::shared_ptr<const config::DoublePackageValueEventConfig> DoubleValueTableOf(
 
 }  // namespace
 
-void BoughtProduct(userdata::BundlePackageBoughtData& bought, int32_t productId) {
-    const std::string key = std::to_string(productId);
-    for (auto* counts : {&bought.bought, &bought.currentBought}) {
-        const int32_t* count = counts->Find(key);
-        counts->Set(key, (count != nullptr ? *count : 0) + 1);
+std::vector<std::shared_ptr<const userdata::ItemInfo>> PreparePackageGrant(
+    std::vector<userdata::ItemInfo> items, app::BundlePackageRewardVisualInfo* previewed,
+    const config::DoublePackageValueEventConfig* doubleValue) {
+    ApplyPreviewedLooks(items, previewed);
+    const bool doubled = DoublePackageValueEventUtilities::IsEnableEvent(doubleValue);
+    std::vector<std::shared_ptr<const userdata::ItemInfo>> granted;
+    for (userdata::ItemInfo& item : items) {
+        if (doubled) DoublePackageValueEventUtilities::ApplyDoubleValue(item);
+        granted.push_back(std::make_shared<const userdata::ItemInfo>(std::move(item)));
     }
+    return granted;
 }
 
 std::vector<userdata::ItemInfo> BundleRewardItems(const config::ShopConfig& shop, int32_t productId) {
@@ -99,22 +100,26 @@ void BuyBundlePackageCmd::Execute(const config::BundlePackageProductInfo* produc
         if (services_.failure) services_.failure->Dispatch(av::LocalizationText::GetString(kLimitKey, true));
         return;
     }
-    const std::string sku = product->GetFinalSku();
-    const int32_t viewed = hero->IncreaseViewItemCount(sku, config::Sku::PREFIX());
-    if (services_.metric) {
-        const ShopAnalyticsPrice money = ShopUtils::GetPriceLocalize(sku, product->price);
-        services_.metric->SendShopCheckout(services::DefaultShopAndIapData::OfRunningGame(*hero), "bundle",
-                                           std::to_string(product->productId), sku, money.currencyCode, money.price,
-                                           viewed);
+    CheckOutThroughStore(services_.payments.get(), services_.metric.get(), *hero, *product, "bundle");
+}
+
+void CheckOutThroughStore(PaymentService* payments, services::Metric* metric, userdata::MainCharacterData& hero,
+                          const config::IProductInfo& product, const std::string& itemCategory) {
+    const std::string sku = product.GetFinalSku();
+    const int32_t viewed = hero.IncreaseViewItemCount(sku, config::Sku::PREFIX());
+    if (metric != nullptr) {
+        const ShopAnalyticsPrice money = ShopUtils::GetPriceLocalize(sku, product.price);
+        metric->SendShopCheckout(services::DefaultShopAndIapData::OfRunningGame(hero), itemCategory,
+                                 std::to_string(product.productId), sku, money.currencyCode, money.price, viewed);
     }
-    if (!services_.payments) {
-        core::DLog::LogError("BuyBundlePackageCmd: there is no store to buy through");
+    if (payments == nullptr) {
+        core::DLog::LogError(fmt::format("The {0} purchase of '{1}': there is no store to buy through", itemCategory, sku));
         return;
     }
     try {
-        services_.payments->BuyProduct(sku);
+        payments->BuyProduct(sku);
     } catch (const std::exception& failure) {
-        core::DLog::LogError(fmt::format("BuyBundlePackageCmd: {0}: {1}", sku, failure.what()));
+        core::DLog::LogError(fmt::format("The {0} purchase of '{1}': {2}", itemCategory, sku, failure.what()));
     }
 }
 
@@ -132,22 +137,16 @@ BuyBundlePackageSuccessCmd::BuyBundlePackageSuccessCmd(const platform::inject::I
 void BuyBundlePackageSuccessCmd::Execute(std::shared_ptr<const config::BundlePackageProductInfo> product) {
     userdata::MainCharacterData* hero = services_.grant.currentHero ? services_.grant.currentHero() : nullptr;
     if (!product || hero == nullptr || !services_.shop) return;
-    BoughtProduct(hero->GetBundlePackageBoughtData(), product->productId);
-    std::vector<userdata::ItemInfo> items = BundleRewardItems(*services_.shop, product->productId);
-    ApplyPreviewedLooks(items, services_.previewed.get());
-    const bool doubled = DoublePackageValueEventUtilities::IsEnableEvent(services_.doubleValue.get());
-    std::vector<std::shared_ptr<const userdata::ItemInfo>> granted;
-    for (userdata::ItemInfo& item : items) {
-        if (doubled) DoublePackageValueEventUtilities::ApplyDoubleValue(item);
-        granted.push_back(std::make_shared<const userdata::ItemInfo>(std::move(item)));
-    }
+    hero->GetBundlePackageBoughtData().BoughtProduct(product->productId);
+    auto granted = PreparePackageGrant(BundleRewardItems(*services_.shop, product->productId), services_.previewed.get(),
+                                       services_.doubleValue.get());
     if (services_.grant.addReward)
         services_.grant.addReward->Dispatch(std::make_shared<app::AddRewardParameter>(
             std::move(granted), [] {}, true, kBundleGrantSource, userdata::RewardReason::FirstTopUp));
     if (services_.bought) services_.bought->Dispatch(product);
     if (services_.petList) services_.petList->Dispatch();
     if (product->sku.find(kSeasonalSaleSku) != std::string::npos) {
-        MarkSeasonalPackBought(hero->GetShopBlackFridayData(), product->productId);
+        hero->GetShopBlackFridayData().BoughtPack(product->productId);
         if (services_.seasonalPackBought) services_.seasonalPackBought->Dispatch();
     }
 }

@@ -13,6 +13,7 @@ namespace app {
 class BundlePackageRewardVisualInfo;
 }
 namespace config {
+struct IProductInfo;
 class DoublePackageValueEventConfig;
 class ShopConfig;
 struct BundlePackageProductInfo;
@@ -39,11 +40,21 @@ struct BuyBundlePackageSignal : core::Signal<const config::BundlePackageProductI
 // The message of a bundle purchase that failed.
 struct BuyBundlePackageFailureSignal : core::Signal<std::string> {};
 
-// One more purchase of the product, in the hero's life and in the period.
-void BoughtProduct(userdata::BundlePackageBoughtData& bought, int32_t productId);
+// A package's rewards as granted: the looks the popup previewed on its
+// random pets and random equipment (none previewed: no preference), the
+// values doubled while the double-value event runs (no table: it does not).
+std::vector<std::shared_ptr<const userdata::ItemInfo>> PreparePackageGrant(
+    std::vector<userdata::ItemInfo> items, app::BundlePackageRewardVisualInfo* previewed,
+    const config::DoublePackageValueEventConfig* doubleValue);
 
 // The bundle's rewards, one per reward row of its product id, in row order.
 std::vector<userdata::ItemInfo> BundleRewardItems(const config::ShopConfig& shop, int32_t productId);
+
+// The checkout analytics of the product under the item category, with its
+// view count, then the store purchase of its final SKU; a store that cannot
+// take it (none, not ready, or another purchase running) is logged.
+void CheckOutThroughStore(PaymentService* payments, services::Metric* metric, userdata::MainCharacterData& hero,
+                          const config::IProductInfo& product, const std::string& itemCategory);
 
 // Below the product's limit for the period: reports the checkout and
 // starts the store purchase of its final SKU. At the limit it says

@@ -80,10 +80,10 @@ void DispatchRow(const std::shared_ptr<Signal>& signal, const PurchaseMatch& mat
 
 }  // namespace
 
-// The first top-up, level-up, subscription and seasonal-sale grants are
-// not built yet (their success commands only say so): their signals stay
-// unset here, so those purchases stay pending with the store, delivered
-// again at each start, instead of being confirmed with nothing granted.
+// The level-up and subscription grants are not built yet (their success
+// commands only say so): their signals stay unset here, so those purchases
+// stay pending with the store, delivered again at each start, instead of
+// being confirmed with nothing granted.
 OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::InjectionBinder& binder)
     : OnPurchaseResultCommand(Services{
           .configManager = binder.TryGet<config::ConfigManager>(),
@@ -97,7 +97,7 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .buyUnlockAllCharactersPackageSuccess = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>(),
           .buyFlashSaleOreRuneBundleSuccess = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(),
           .buyBundlePackageSuccess = binder.TryGet<BuyBundlePackageSuccessSignal>(),
-          .buyFirstTopUpPackageSuccess = nullptr,
+          .buyFirstTopUpPackageSuccess = binder.TryGet<BuyFirstTopUpPackageSuccessSignal>(),
           .buyLevelUpPackageSuccess = nullptr,
           .buySubscriptionPackageSuccess = nullptr,
           .showChangeDisplayNamePopup = binder.TryGet<ui::ShowChangeDisplayNamePopupSignal>(),
@@ -106,7 +106,7 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .buyDoubleExpPackageSuccess = binder.TryGet<BuyDoubleExpPackageSuccessSignal>(),
           .buyFlashSaleItemSuccess = binder.TryGet<BuyFlashSaleItemSuccessSignal>(),
           .onBuyEventTokenSuccess = binder.TryGet<OnBuyEventTokenSuccessSignal>(),
-          .buyShopBlackFridayItemSuccess = nullptr,
+          .buyShopBlackFridayItemSuccess = binder.TryGet<BuyShopBlackFridayItemSuccessSignal>(),
           .metric = binder.TryGet<services::Metric>(),
           .social = [] { return app::PlayState()->InitSocial(); },
       }) {}

@@ -160,29 +160,48 @@ void BundlePackageOneProductPopup::Close() {
     if (parameter) parameter->onContinueQueue();
 }
 
-void ShowBundlePackageOneProductPopupCmd::Execute(ShowBundlePackageInfoParameter request) {
-    if (request.product == nullptr) {
+std::shared_ptr<AbsShowPackageInfoParameter> ShowBundlePackageOneProductPopupCmd::MakeOffer(OneProductOffer request) {
+    if (auto* made = std::get_if<std::shared_ptr<AbsShowPackageInfoParameter>>(&request)) return std::move(*made);
+    ShowBundlePackageInfoParameter& bundle = std::get<ShowBundlePackageInfoParameter>(request);
+    if (bundle.product == nullptr) return nullptr;
+    const WorldMapScreenServices screen = WorldMapScreenServices::Of(binder);
+    const auto configs = screen.Configs();
+    return std::make_shared<BundlePackageOffer>(std::move(bundle),
+                                                configs ? configs->GetConfig<config::ShopConfig>() : nullptr,
+                                                ShopCardServices{&binder, configs, [screen] { return screen.Hero(); }, {}});
+}
+
+void ShowBundlePackageOneProductPopupCmd::Execute(OneProductOffer request) {
+    std::shared_ptr<AbsShowPackageInfoParameter> offer = MakeOffer(std::move(request));
+    if (!offer) {
         core::DLog::LogError("ShowBundlePackageOneProductPopupCmd: no product to show");
         return;
     }
     helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
     ClearPreviewedLooks();
-    const WorldMapScreenServices screen = WorldMapScreenServices::Of(binder);
-    const auto configs = screen.Configs();
-    auto offer = std::make_shared<BundlePackageOffer>(
-        std::move(request), configs ? configs->GetConfig<config::ShopConfig>() : nullptr,
-        ShopCardServices{&binder, configs, [screen] { return screen.Hero(); }, {}});
     offer->OnShow();
+    if (const auto tried = core::Service::Get<PackagePlayTestData>()) {
+        const auto* bundle = dynamic_cast<const BundlePackageOffer*>(offer.get());
+        tried->SetPackageInfo(std::make_shared<const OneProductOffer>(bundle != nullptr ? OneProductOffer(bundle->Request())
+                                                                                          : OneProductOffer(offer)));
+    }
     const std::string& sku = offer->ProductInfo().sku;
-    for (const char* variant : {BundlePackageOffer::ANCIENT, "plus"})
-        if (sku.find(variant) != std::string::npos)
-            core::DLog::Log(fmt::format("The {0} offer '{1}' shows in the plain popup", variant, sku));
-    // Shown, the ancient packages' offer clears their button's badge.
-    if (sku.find(BundlePackageOffer::ANCIENT) != std::string::npos)
-        MarkPackageListSeen(helpers::PlayerPrefsX::CLICK_ANCIENT_PACK);
-    if (const auto tried = core::Service::Get<PackagePlayTestData>())
-        tried->SetPackageInfo(std::make_shared<const ShowBundlePackageInfoParameter>(offer->Request()));
+    if (sku.find(BundlePackageOffer::ANCIENT) != std::string::npos) {
+        if (const auto ancient = binder.TryGet<ShowAncientEquipmentPackagePopupSignal>()) {
+            ancient->Dispatch(std::move(offer));
+            return;
+        }
+    }
+    if (sku.find("plus") != std::string::npos)
+        core::DLog::Log(fmt::format("The plus offer '{0}' shows in the plain popup", sku));
     GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
+}
+
+void ShowAncientEquipmentPackagePopupCmd::Execute(std::shared_ptr<AbsShowPackageInfoParameter> offer) {
+    if (!offer) return;
+    core::DLog::Log(fmt::format("The ancient offer '{0}' shows in the plain popup", offer->ProductInfo().sku));
+    GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
+    MarkPackageListSeen(helpers::PlayerPrefsX::CLICK_ANCIENT_PACK);
 }
 
 }  // namespace features

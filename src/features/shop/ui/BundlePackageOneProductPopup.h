@@ -10,6 +10,7 @@
 #include "features/shop/ui/BundleBoughtMediator.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "core/signals/Signal.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -47,6 +48,8 @@ public:
     void UpdateData();
     void Buy();
     void Close();
+    // A first top-up was bought: the offer it showed is gone.
+    void FirstTopUpBought() { if (Owner().ActiveSelf()) Close(); }
     const AbsShowPackageInfoParameter* Parameter() const { return parameter.get(); }
 
     static void Link(BundlePackageOneProductPopup& popup, const platform::engine::ComponentFields& fields);
@@ -63,20 +66,38 @@ private:
 
 using BundlePackageOneProductPopupMediator = BundleBoughtMediator<BundlePackageOneProductPopup>;
 
-// Opens a bundle's one-product offer over the second popup camera: the
-// previewed looks are cleared and the offer marks its category shown. The
-// plus and ancient-equipment offers show in the plain popup until theirs
-// are made (logged).
-class ShowBundlePackageOneProductPopupCmd final : public ui::ShellShowPopupCmd<ShowBundlePackageInfoParameter> {
+// An ancient-equipment offer, for its popup.
+struct ShowAncientEquipmentPackagePopupSignal : core::Signal<std::shared_ptr<AbsShowPackageInfoParameter>> {};
+
+// Opens a one-product offer over the second popup camera: the menu
+// generator is reseeded, the previewed looks are cleared and the offer
+// marks itself shown (a bundle's category counts as shown today). An
+// ancient-equipment offer goes to its own command; the plus offers show in
+// the plain popup until theirs is made (logged).
+class ShowBundlePackageOneProductPopupCmd final : public ui::ShellShowPopupCmd<OneProductOffer> {
 public:
     explicit ShowBundlePackageOneProductPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
     std::string GetAssetPath() const override { return BundlePackageOneProductPopup::kTemplatePath; }
-    void Execute(ShowBundlePackageInfoParameter request) override;
+    void Execute(OneProductOffer request) override;
 
 private:
+    // A bundle's request made into its offer; null without a product.
+    std::shared_ptr<AbsShowPackageInfoParameter> MakeOffer(OneProductOffer request);
+
     const platform::inject::InjectionBinder& binder;
+};
+
+// Shows an ancient-equipment offer, in the plain one-product popup until
+// its own is made (logged), and clears the ancient pack button's badge.
+class ShowAncientEquipmentPackagePopupCmd final
+    : public ui::ShellShowPopupCmd<std::shared_ptr<AbsShowPackageInfoParameter>> {
+public:
+    using ShellShowPopupCmd::ShellShowPopupCmd;
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
+    std::string GetAssetPath() const override { return BundlePackageOneProductPopup::kTemplatePath; }
+    void Execute(std::shared_ptr<AbsShowPackageInfoParameter> offer) override;
 };
 
 }  // namespace features

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,7 +210,9 @@ TEST_F(CosmeticGalleryPopupTest, BuyOpensTheBundlesOfferAndTheTestButtonStartsTh
     CosmeticGalleryPopup& popup = Open();
     std::vector<features::ShowBundlePackageInfoParameter> offers;
     world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
-        [&](features::ShowBundlePackageInfoParameter shown) { offers.push_back(shown); });
+        [&](const features::OneProductOffer& shown) {
+            offers.push_back(std::get<features::ShowBundlePackageInfoParameter>(shown));
+        });
     world.Commands().Unbind<features::ShowBundlePackageOneProductPopupSignal>();
     Tap("MainTabs/Set");
     auto sets = Cells(popup);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +47,8 @@ protected:
     BundlePackageOfferTest() {
         binder.Bind<features::ShowBundlePackageOneProductPopupSignal>().ToSingleton();
         binder.Get<features::ShowBundlePackageOneProductPopupSignal>()->AddListener(
-            [this](const features::ShowBundlePackageInfoParameter& shown) {
+            [this](const features::OneProductOffer& offer) {
+                const auto& shown = std::get<features::ShowBundlePackageInfoParameter>(offer);
                 heard.push_back(fmt::format("show {0} of {1} under {2}", shown.product->productId, shown.allPack.size(),
                                             shown.category));
             });
@@ -113,7 +116,7 @@ TEST_F(BundlePackageOfferTest, PagingWrapsRoundAndKeepsTheBrowseList) {
 TEST_F(BundlePackageOfferTest, ABuyAtTheLimitOfThePeriodIsRefusedWithTheLimitText) {
     auto offer = Offer(Equipment(0), ShopTabType::Equipment);
     offer.ClickBuy();
-    features::BoughtProduct(hero.GetBundlePackageBoughtData(), 201);
+    hero.GetBundlePackageBoughtData().BoughtProduct(201);
     EXPECT_EQ(offer.PurchasedCount(), 1);
     EXPECT_TRUE(offer.IsReachedLimit());
     offer.ClickBuy();

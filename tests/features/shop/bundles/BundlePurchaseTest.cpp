@@ -102,8 +102,8 @@ TEST_F(BundlePurchaseTest, ABuyAtThePeriodsLimitSaysSoAndStartsNoPurchase) {
     failure->AddListener([&failures](const std::string& message) { failures.push_back(message); });
     features::BuyBundlePackageCmd buy({nullptr, [this] { return &hero; }, nullptr, failure});
     const config::BundlePackageProductInfo& product = *table->GetBundlePackageProductInfo(401);
-    features::BoughtProduct(hero.GetBundlePackageBoughtData(), 401);
-    features::BoughtProduct(hero.GetBundlePackageBoughtData(), 401);
+    hero.GetBundlePackageBoughtData().BoughtProduct(401);
+    hero.GetBundlePackageBoughtData().BoughtProduct(401);
     buy.Execute(&product);
     EXPECT_EQ(failures, std::vector<std::string>{"PURCHASE_LIMITED"});
     EXPECT_EQ(hero.GetViewItemCount(product.GetFinalSku(), ""), 0) << "no checkout counted";

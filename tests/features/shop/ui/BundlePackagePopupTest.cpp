@@ -14,6 +14,8 @@
 #include "platform/ui/TestDriver.h"
 #include "services/state/PlayState.h"
 #include "support/config/ManualClockScope.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/resources/ResourceBarSignals.h"
 #include "ui/resources/ShowPackageThreeProductParameter.h"
@@ -62,6 +64,21 @@ TEST_F(BundlePackagePopupTest, ItShowsUpToThreeBundlesAndClosesThroughItsOffer) 
     ASSERT_TRUE(world.Driver().Tap(std::string(kPopup) + "/Panel/Close"));
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(world.IsShown(kPopup));
+}
+
+// Drawn in a screenshot: its panel and its three bundles' rows over the
+// screen (a PNG of the popup; the game's scripts show the one-product ones).
+TEST_F(BundlePackagePopupTest, ItDrawsItsPanelInAScreenshot) {
+    Open(3);
+    world.Frames(20);
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "bundle-three-products.png";
+    world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_NE(picture->At(640, 360), picture->At(5, 5)) << "the panel is drawn over the screen";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -189,7 +191,8 @@ TEST_F(ShopCardsAndRowsTest, APackageCardShowsItsParametersTitleAndIconAndATapDo
     world.Commands().Unbind<features::ShowBundlePackageOneProductPopupSignal>();
     world.Commands().Unbind<ui::ShowBundlePackageThreeProductPopupSignal>();
     world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
-        [opened](const features::ShowBundlePackageInfoParameter& p) {
+        [opened](const features::OneProductOffer& offer) {
+            const auto& p = std::get<features::ShowBundlePackageInfoParameter>(offer);
             opened->push_back(fmt::format("one {0} in {1} from {2}", p.product->productId, p.category, p.shownFrom));
         });
     world.Get<ui::ShowBundlePackageThreeProductPopupSignal>().AddListener(
