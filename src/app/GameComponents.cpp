@@ -17,6 +17,8 @@
 #include "features/crafting/ui/RuneQuantityPopups.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/achievement/AchievementPopup.h"
+#include "features/campaign/CampaignPopup.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -67,6 +69,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
+    achievement::RegisterAchievementComponents(registry);
+    campaign::RegisterCampaignComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);

@@ -1,0 +1,35 @@
+#include "features/campaign/CampaignRecord.h"
+
+#include <string>
+
+#include "helpers/TimeUtils.h"
+#include "userdata/records/QuestRecords.h"
+
+namespace campaign {
+
+userdata::CampaignQuestStatus& GetQuestStatus(userdata::CampaignData& data, int32_t questId) {
+    const std::string key = std::to_string(questId);
+    if (userdata::CampaignQuestStatus* held = data.questStatuses.Find(key)) return *held;
+    userdata::CampaignQuestStatus made;
+    made.questId = questId;
+    return data.questStatuses.Set(key, made);
+}
+
+bool IsClaimed(userdata::CampaignData& data, int32_t questId) { return GetQuestStatus(data, questId).isClaimed; }
+
+void ClaimQuest(userdata::CampaignData& data, int32_t questId) {
+    const std::string key = std::to_string(questId);
+    if (userdata::CampaignQuestStatus* held = data.questStatuses.Find(key)) {
+        held->isClaimed = true;
+        return;
+    }
+    userdata::CampaignQuestStatus made;
+    made.questId = questId;
+    made.isClaimed = true;
+    made.isUnlock = true;
+    data.questStatuses.Set(key, made);
+}
+
+void SaveLastLoginTime(userdata::CampaignData& data) { data.lastLoginTime = helpers::TimeUtils::CurrentTimeInSecond(); }
+
+}  // namespace campaign
