@@ -117,20 +117,9 @@ void AchievementPopup::UpdateData() {
                     }});
 }
 
-void AchievementPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    updateUi = binder.TryGet<UpdateAchievementPopupSignal>();
-}
-
 void AchievementPopupMediator::OnRegister() {
-    if (!updateUi) return;
     AchievementPopup& view = GetView();
-    const core::ListenerHandle handle = updateUi->AddListener([&view] { view.UpdateData(); });
-    removal = [signal = updateUi, handle] { signal->RemoveListener(handle); };
-}
-
-void AchievementPopupMediator::OnRemove() {
-    if (removal) removal();
-    removal = nullptr;
+    listeners.Listen(Binder().TryGet<UpdateAchievementPopupSignal>(), [&view] { view.UpdateData(); });
 }
 
 ShowAchievementPopupCmd::ShowAchievementPopupCmd(const platform::inject::InjectionBinder& binder)

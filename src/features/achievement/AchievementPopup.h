@@ -11,7 +11,7 @@
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/equipment/iteminfo/AbsQuestRowView.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "ui/badges/AbsButtonNofity.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -67,17 +67,9 @@ protected:
 };
 
 // Redraws the screen after each claim.
-class AchievementPopupMediator final : public platform::inject::Mediator<AchievementPopup> {
+class AchievementPopupMediator final : public dungeon::ListeningMediator<AchievementPopup> {
 public:
     void OnRegister() override;
-    void OnRemove() override;
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-private:
-    std::shared_ptr<UpdateAchievementPopupSignal> updateUi;
-    std::function<void()> removal;
 };
 
 // Opens the achievements (analytics: the achievement screen shown and

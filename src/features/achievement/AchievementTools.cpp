@@ -10,11 +10,9 @@
 namespace achievement {
 
 userdata::AchievementItemData& GetAchievementItemData(userdata::AchievementData& data, int32_t achievementId) {
-    const std::string key = std::to_string(achievementId);
-    if (userdata::AchievementItemData* held = data.achievementItemDatas.Find(key)) return *held;
-    userdata::AchievementItemData made;
-    made.achievementId = achievementId;
-    return data.achievementItemDatas.Set(key, made);
+    userdata::AchievementItemData& flags = data.achievementItemDatas.GetOrAdd(std::to_string(achievementId));
+    flags.achievementId = achievementId;
+    return flags;
 }
 
 int32_t AchievementTools::GetAchievementRequire(const config::AchievementItem& item,

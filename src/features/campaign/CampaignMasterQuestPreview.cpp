@@ -38,7 +38,11 @@ using platform::ui::parts::SetText;
 void ClearMasterModels(const platform::engine::ObjectHandle& root) {
     platform::engine::SceneObject* holder = root.Get();
     if (holder == nullptr) return;
-    while (holder->ChildCount() > 0) platform::engine::SceneObject::Destroy(*holder->GetChild(holder->ChildCount() - 1));
+    // Destroyed objects leave their parent at the end of the frame.
+    for (int child = 0; child < holder->ChildCount(); ++child) {
+        platform::engine::SceneObject& model = *holder->GetChild(child);
+        if (!model.IsDestroyed()) platform::engine::SceneObject::Destroy(model);
+    }
 }
 
 // Places the pet's preview under the root, moved by the quest's offset (and

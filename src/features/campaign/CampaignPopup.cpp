@@ -324,20 +324,9 @@ void CampaignPopup::HidePopup() {
     if (auto close = std::exchange(parameters.onClosePopup, nullptr)) close();
 }
 
-void CampaignPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    UpdateSignal = binder.TryGet<UpdateCampaignPopupSignal>();
-}
-
 void CampaignPopupMediator::OnRegister() {
-    if (!UpdateSignal) return;
     CampaignPopup& view = GetView();
-    const core::ListenerHandle handle = UpdateSignal->AddListener([&view] { view.Refresh(); });
-    removal = [signal = UpdateSignal, handle] { signal->RemoveListener(handle); };
-}
-
-void CampaignPopupMediator::OnRemove() {
-    if (removal) removal();
-    removal = nullptr;
+    listeners.Listen(Binder().TryGet<UpdateCampaignPopupSignal>(), [&view] { view.Refresh(); });
 }
 
 ShowCampaignPopupCmd::ShowCampaignPopupCmd(const platform::inject::InjectionBinder& binder)

@@ -12,7 +12,7 @@
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/equipment/iteminfo/AbsQuestRowView.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "ui/badges/AbsButtonNofity.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/notices/MainSceneNotify.h"
@@ -172,17 +172,9 @@ private:
 };
 
 // Redraws the screen whenever the campaign record changes.
-class CampaignPopupMediator final : public platform::inject::Mediator<CampaignPopup> {
+class CampaignPopupMediator final : public dungeon::ListeningMediator<CampaignPopup> {
 public:
     void OnRegister() override;
-    void OnRemove() override;
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-private:
-    std::shared_ptr<UpdateCampaignPopupSignal> UpdateSignal;
-    std::function<void()> removal;
 };
 
 // Opens the campaign: the day's check-in first, then the screen

@@ -8,11 +8,9 @@
 namespace campaign {
 
 userdata::CampaignQuestStatus& GetQuestStatus(userdata::CampaignData& data, int32_t questId) {
-    const std::string key = std::to_string(questId);
-    if (userdata::CampaignQuestStatus* held = data.questStatuses.Find(key)) return *held;
-    userdata::CampaignQuestStatus made;
-    made.questId = questId;
-    return data.questStatuses.Set(key, made);
+    userdata::CampaignQuestStatus& status = data.questStatuses.GetOrAdd(std::to_string(questId));
+    status.questId = questId;
+    return status;
 }
 
 bool IsClaimed(userdata::CampaignData& data, int32_t questId) { return GetQuestStatus(data, questId).isClaimed; }
