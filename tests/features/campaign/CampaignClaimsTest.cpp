@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/CampaignFixture.h"
+#include "CampaignFixture.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
