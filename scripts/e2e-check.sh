@@ -369,6 +369,22 @@ if [ "$points" != "1 0" ]; then
   exit 1
 fi
 
+# The achievements' and the campaign's claims (achievements.jsonl on the
+# challenge account, campaign.jsonl on a new one) are in their accounts.
+claims=$(python3 -c 'import json, sys
+def hero(folder):
+    account = json.loads(json.loads(open(folder + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+    return account["MainCharacterCollectDatas"][0]
+flags = hero(sys.argv[1])["achievementData"]["achievementItemDatas"]
+statuses = hero(sys.argv[2])["sevenDayCampaignData"]["questStatuses"]
+print(sorted(int(k) for k, v in flags.items() if v["isClaimed"]), sorted(int(k) for k, v in statuses.items() if v["isClaimed"]))' \
+  "$work/achievements.data" "$work/campaign.data") ||
+  { echo "e2e check: FAILED: the achievements' or the campaign's account cannot be read" >&2; exit 1; }
+if [ "$claims" != "[4, 13] [101]" ]; then
+  echo "e2e check: FAILED: the accounts hold the claimed achievements and campaign quests $claims, not [4, 13] [101]" >&2
+  exit 1
+fi
+
 # The arena's entry (arena-entry.jsonl, on the arena account): the hero
 # joined the cloud's newest arena season at its level, 14, and its snapshot
 # lies in the run's cloud, made at that level too.

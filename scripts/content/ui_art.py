@@ -854,7 +854,7 @@ DRAWERS = [
     (r"^icon_seasonBg_\d+$", disc),
     (r"^icon_season_\d$", mark_on_disc(star_mark)),
     (r"^icon_global$", globe),
-    (r"^icon_(dailyQuest|masterQuest)$", mark_on_disc(star_mark)),
+    (r"^icon_(dailyQuest|masterQuest|achievement_\d+|campaign_\d|campaign_master)$", mark_on_disc(star_mark)),
     (r"^icon_mastery_\d$", mark_on_disc(up_mark)),
     (r"^icon_[A-Z]{2}$", flag),
     (r"^(icon_weapon|icon_cosmetic_weapon)$", sword),

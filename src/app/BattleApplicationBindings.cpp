@@ -42,6 +42,8 @@
 #include "features/arena/ui/ArenaBattleScreenBindings.h"
 #include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/achievement/InitAchievementLogicCmd.h"
+#include "features/campaign/CampaignCommands.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
@@ -220,6 +222,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindArenaBattleScreens(binder);
     dungeon::BindCosmeticLookLoaders(binder, sources.configManager);
     dailyquest::BindDailyQuestMetrics(binder);
+    achievement::BindAchievementPorts(binder, sources.currentHero, sources.configManager);
+    campaign::BindCampaignMetrics(binder);
     features::BindInGamePayments(binder);
     features::BindPetGenerator(binder, sources.configManager);
     // The stand-ins, and, one line each, what reads the ports as it binds.

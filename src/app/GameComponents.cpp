@@ -21,6 +21,8 @@
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/achievement/AchievementPopup.h"
+#include "features/campaign/CampaignPopup.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -75,6 +77,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterCharacterSelectionComponents(registry);
     features::RegisterMemoryShardComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
+    achievement::RegisterAchievementComponents(registry);
+    campaign::RegisterCampaignComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);

@@ -22,6 +22,7 @@
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/HeroArenaRecordPort.h"
 #include "features/arena/api/HttpEndPoints.h"
+#include "features/campaign/CampaignSignals.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
@@ -106,8 +107,9 @@ void BindArenaOnline(platform::inject::InjectionBinder& binder, std::function<us
     const auto unblock = BoundSignal<ui::HideBlockInputPopupSignal>(binder);
     online->blockInput = [block] { block->Dispatch(); };
     online->unblockInput = [unblock] { unblock->Dispatch(); };
-    // The campaign's arena quest is not built yet.
-    online->updateArenaQuest = [] { core::DLog::Log("UpdateCampaignArenaQuestSignal: the campaign's arena quest is not built yet"); };
+    online->updateArenaQuest = [at] {
+        if (const auto update = at->TryGet<campaign::UpdateCampaignArenaQuestSignal>()) update->Dispatch();
+    };
     online->metric = std::make_shared<features::ArenaAnalytics>([at] { return at->TryGet<services::Metric>(); });
     binder.Bind<features::ArenaOnlineServices>().ToValue(online);
 

@@ -55,6 +55,8 @@
 #include "features/heroroster/RosterSignals.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
+#include "features/achievement/InitAchievementLogicCmd.h"
+#include "features/campaign/CampaignCommands.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
@@ -124,9 +126,9 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<app::ValidateUserDataSignal>()
         .To<app::ValidateUserDataCmd>()
         .To<app::FinishValidateUserDataCmd>()
-        .To<features::InitAchievementLogicCmd>()
+        .To<achievement::InitAchievementLogicCmd>()
         .To<dailyquest::InitDailyQuestLogicCommand>()
-        .To<features::InitSevenDaysCampaignLogicCmd>()
+        .To<campaign::InitSevenDaysCampaignLogicCmd>()
         .To<features::InitIapCommand>()
         .To<services::InitMetricCommand>()
         .To<services::OnGameStartMetricCommand>()

@@ -42,6 +42,8 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 #include "features/liveevents/EventShopBindingConfig.h"
 #include "features/liveevents/EventWarBindingConfig.h"
+#include "features/achievement/AchievementBindingConfig.h"
+#include "features/campaign/CampaignBindingConfig.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
@@ -130,7 +132,7 @@ void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platfo
     MapFeature<features::DailyLoginBindingConfig>(injection, commands, mediation);
     MapFeature<features::DailyRewardBindingConfig>(injection, commands, mediation);
     MapFeature<features::ShopBindingConfig>(injection, commands, mediation);
-    MapFeature<features::AchievementBindingConfig>(injection, commands, mediation);
+    MapFeature<achievement::AchievementBindingConfig>(injection, commands, mediation);
     MapFeature<features::FacebookBindingConfig>(injection, commands, mediation);
     MapFeature<dailyquest::DailyQuestBindingConfig>(injection, commands, mediation);
     MapFeature<features::MemoryShardBindingConfig>(injection, commands, mediation);
@@ -144,7 +146,7 @@ void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platfo
     MapFeature<features::XmasBindingConfig>(injection, commands, mediation);
     MapFeature<features::AncientBindingConfig>(injection, commands, mediation);
     MapFeature<features::SoulLinkBindingConfig>(injection, commands, mediation);
-    MapFeature<features::CampaignBindingConfig>(injection, commands, mediation);
+    MapFeature<campaign::CampaignBindingConfig>(injection, commands, mediation);
     MapFeature<features::DailyChallengeBindingConfig>(injection, commands, mediation);
     MapFeature<features::LevelDesignTestBindingConfig>(injection, commands, mediation);
     MapFeature<features::EventWarBindingConfig>(injection, commands, mediation);

@@ -8,6 +8,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/arena/ui/UnlockDuelArenaNotify.h"
+#include "features/campaign/CampaignPopup.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
@@ -72,6 +73,10 @@ void AddNewDailyQuestNotify(ui::PopupNotifyManager& manager, config::ConfigManag
     manager.AddAbsNotify(std::make_shared<ui::NewDailyQuestNotify>(sources));
 }
 
+void AddCampaignAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<campaign::CampaignAutoNotify>(sources));
+}
+
 void AddChangeDisplayNameNotify(ui::PopupNotifyManager& manager,
                                 config::ConfigManager&, const ui::NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<ui::ChangeDisplayNameNotify>(sources));
@@ -134,7 +139,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"AskForSaveNotify", &AddAskForSaveNotify},
     {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
     {"EventWarAutoNotify", nullptr},
-    {"CampaignAutoNotify", nullptr},
+    {"CampaignAutoNotify", &AddCampaignAutoNotify},
     {"SubscribePackageAutoNotify", &AddSubscribePackageAutoNotify},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
     {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},

@@ -8,7 +8,6 @@
 
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/LiveEventsPort.h"
-#include "dungeon/ports/QuestMetricsPort.h"
 #include "ui/ports/LiveEventsPort.h"
 
 namespace platform::cloud {
@@ -25,39 +24,11 @@ public:
     void UpdateWarKillQuest(config::BattleMode, config::ScenarioDifficulty, int32_t) override {}
 };
 
-// The node-completion counters until the live events land, over the
-// current hero's world-map record and the dungeon table: DISCOVER_A_MAP for
-// the first node of its map and difficulty, COMPLETE_A_MAP_WITH_ALL_3_STAR
-// (cookies map id, difficulty) once every node of them has three stars, and
-// the campaign's PASS_A_DUNGEON (map id, node order, difficulty). The
-// campaign's total of stars is logged.
-class StandInDungeonCompleteListener final : public dungeon::DungeonCompleteListener {
-public:
-    using WorldMapSource = std::function<userdata::WorldMapData*()>;
-
-    StandInDungeonCompleteListener(std::shared_ptr<dungeon::AchievementLogic> achievements,
-                                   std::shared_ptr<dungeon::CampaignLogic> campaign, WorldMapSource worldMap,
-                                   ConfigSource configManager)
-        : achievements(std::move(achievements)),
-          campaign(std::move(campaign)),
-          worldMap(std::move(worldMap)),
-          configManager(std::move(configManager)) {}
-
-    void OnDungeonCompleted(int32_t dungeonId) override;
-
-private:
-    std::shared_ptr<dungeon::AchievementLogic> achievements;
-    std::shared_ptr<dungeon::CampaignLogic> campaign;
-    WorldMapSource worldMap;
-    ConfigSource configManager;
-};
-
 // No live event runs yet: tokens have no invasion event to join and souls
 // no open soul-event window; the crystal-spending total is the hero's
 // record; the anniversary quests are off and the Christmas events over; the
-// campaign's check-ins and levels and the notification switch are logged.
-// The campaign is enabled with its feature unlock (FeatureUtils) and never
-// ends; the remote windows come from the remote configuration. No war or
+// notification switch is logged. The campaign's check-ins, levels and
+// running state are those of the current login's campaign; the remote windows come from the remote configuration. No war or
 // invasion event runs; a new daily-login sheet starts at day 0, a past one
 // keeps its claim counts and reward totals, and the daily login can be
 // claimed once a new day began since the last claim.
@@ -83,7 +54,7 @@ public:
     bool IsXmasLoginOver() override { return true; }
     bool IsXmasWarOver() override { return true; }
     bool IsCampaignFeatureEnabled() override;
-    bool IsCampaignEventEnd() override { return false; }
+    bool IsCampaignEventEnd() override;
     bool IsEventWarAvailable() override { return false; }
     bool IsEventLoginAvailable() override { return false; }
     bool IsEventWindowOpen(const std::string& remoteKey) override;
@@ -97,9 +68,8 @@ private:
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
 };
 
-// Binds the live events' stand-ins: the battle's seasonal events and node
-// completion counters (after the quests' counters they feed), and the game
-// layer's live events.
+// Binds the live events' stand-ins: the battle's seasonal events and the
+// game layer's live events.
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

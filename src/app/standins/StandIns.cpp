@@ -9,7 +9,6 @@
 #include "app/standins/StandInLiveEvents.h"
 #include "app/standins/StandInOnline.h"
 #include "app/standins/StandInPlayState.h"
-#include "app/standins/StandInQuests.h"
 #include "app/standins/StandInShop.h"
 #include "app/standins/StandInTower.h"
 #include "app/standins/StandInTutorial.h"
@@ -19,8 +18,8 @@ namespace app {
 
 // One line per owner not built yet; the owner's change deletes its line and
 // its stand-in's files. An owner whose stand-ins read another's ports comes
-// after it: the feature unlocks read the hero's progress, the live events'
-// node counters the quests' counters, and the raid the feature unlocks.
+// after it: the feature unlocks read the hero's progress, and the raid the
+// feature unlocks.
 BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
     BoundStandIns bound;
     BindStandInTutorial(binder, bound, sources);
@@ -29,7 +28,6 @@ BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const Stan
     BindStandInHeroRoster(binder, bound, sources);
     BindStandInFeatureUnlocks(binder, bound, sources);
     BindStandInEquipment(binder, bound, sources);
-    BindStandInQuests(binder, bound, sources);
     BindStandInLiveEvents(binder, bound, sources);
     BindStandInShop(binder, bound, sources);
     BindStandInDailyChallenge(binder, bound, sources);

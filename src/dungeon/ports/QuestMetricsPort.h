@@ -29,12 +29,19 @@ struct AchievementMetrics {
 // quest table's own.
 using DailyQuestMetrics = config::MetricsList;
 
-// The seven-day campaign's metric ids a battle feeds.
+// The seven-day campaign's metric ids (the campaign table's metric rows).
 struct CampaignMetrics {
+    static constexpr int32_t CHECK_IN = 0;
     static constexpr int32_t PASS_A_DUNGEON = 1;
+    static constexpr int32_t OPEN_ANY_CARD_SHOP = 2;
     static constexpr int32_t ENHANCE_ANY_EQUIPMENT = 3;
+    static constexpr int32_t TRAIN_ANY_MASTERY = 4;
+    static constexpr int32_t REACH_A_DIVISION_IN_ARENA = 5;
     static constexpr int32_t PASS_A_TOWER_FLOOR = 6;
+    static constexpr int32_t REACH_A_LEVEL = 7;
+    static constexpr int32_t REACH_A_TOTAL_STARS_IN_ADVENTURE = 8;
     static constexpr int32_t PASS_A_RAID = 9;
+    static constexpr int32_t CLAIM_ANY_QUEST = 10;
 };
 
 // The hero's achievements: a metric advanced by a value, for the rows the

@@ -12,14 +12,6 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-void LinkQuestRowParts(ui::AbsQuestRowView& row, const ComponentFields& fields) {
-    dungeon::LinkAll(row.links, fields,
-                     {{"lb_desc1", &row.lb_desc1}, {"lb_desc2", &row.lb_desc2}, {"lb_progress", &row.lb_progress},
-                      {"lb_rewardQuantity", &row.lb_rewardQuantity}, {"ProgressBar", &row.ProgressBar},
-                      {"sp_icon", &row.sp_icon}, {"sp_rewardIcon", &row.sp_rewardIcon}, {"wg_claimed", &row.wg_claimed},
-                      {"btn_claim", &row.btn_claim}, {"wg_reward", &row.wg_reward}});
-}
-
 }  // namespace
 
 void RegisterDailyQuestComponents(platform::engine::ComponentRegistry& registry) {
@@ -32,10 +24,10 @@ void RegisterDailyQuestComponents(platform::engine::ComponentRegistry& registry)
         p.smoothTween = fields.Bool("smoothTween", false);
     });
     registry.Register("DailyQuestRowView", [](SceneObject& object, const ComponentFields& fields) {
-        LinkQuestRowParts(object.AddComponent<DailyQuestRowView>(), fields);
+        ui::LinkQuestRowParts(object.AddComponent<DailyQuestRowView>(), fields);
     });
     registry.Register("MasterQuestView", [](SceneObject& object, const ComponentFields& fields) {
-        LinkQuestRowParts(object.AddComponent<MasterQuestView>(), fields);
+        ui::LinkQuestRowParts(object.AddComponent<MasterQuestView>(), fields);
     });
     registry.Register("NewDailyQuestNotifyPopup", [](SceneObject& object, const ComponentFields& fields) {
         object.AddComponent<NewDailyQuestNotifyPopup>().smoothTween = fields.Bool("smoothTween", false);

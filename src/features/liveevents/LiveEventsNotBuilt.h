@@ -17,16 +17,6 @@ public:
     static constexpr std::string_view kClassName = "InitNotificationSystemCmd";
 };
 
-class InitAchievementLogicCmd final : public ui::NotBuiltCommand<InitAchievementLogicCmd, app::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitAchievementLogicCmd";
-};
-
-class InitSevenDaysCampaignLogicCmd final : public ui::NotBuiltCommand<InitSevenDaysCampaignLogicCmd, app::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitSevenDaysCampaignLogicCmd";
-};
-
 class DailyLoginBindingConfig final : public ui::NotBuiltBindingConfig<DailyLoginBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "DailyLoginBindingConfig";
@@ -37,11 +27,6 @@ public:
     static constexpr std::string_view kClassName = "DailyRewardBindingConfig";
 };
 
-class AchievementBindingConfig final : public ui::NotBuiltBindingConfig<AchievementBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "AchievementBindingConfig";
-};
-
 class FirstAnniversaryBindingConfig final : public ui::NotBuiltBindingConfig<FirstAnniversaryBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "FirstAnniversaryBindingConfig";
@@ -50,11 +35,6 @@ public:
 class XmasBindingConfig final : public ui::NotBuiltBindingConfig<XmasBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "XmasBindingConfig";
-};
-
-class CampaignBindingConfig final : public ui::NotBuiltBindingConfig<CampaignBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "CampaignBindingConfig";
 };
 
 class EventPopupBindingConfig final : public ui::NotBuiltBindingConfig<EventPopupBindingConfig> {

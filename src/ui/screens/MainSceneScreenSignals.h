@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "config/enums/ShopEnums.h"
 #include "core/signals/Signal.h"
@@ -33,8 +34,12 @@ enum class CraftingTabType : int32_t {
     CraftAccessory = 6
 };
 
-// The seven-day campaign's popup parameter (no fields).
-struct ShowCampaignParameters {};
+// The seven-day campaign's popup parameter: what runs when the popup closes
+// (nothing by default).
+struct ShowCampaignParameters {
+    std::function<void()> onClosePopup = [] {};
+    void ListenOnClosePopup(std::function<void()> callback) { onClosePopup = std::move(callback); }
+};
 
 struct ShowShopTreasurePopupSignal : core::Signal<ShopTreastureType> {};
 struct ShowShopVendorPopupSignal : core::Signal<ShopVendorTabType> {};

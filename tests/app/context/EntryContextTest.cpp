@@ -144,6 +144,10 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/achievement/AchievementBindingConfig.h"
+#include "features/achievement/InitAchievementLogicCmd.h"
+#include "features/campaign/CampaignBindingConfig.h"
+#include "features/campaign/CampaignCommands.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/dailyquest/DailyQuestCommands.h"
 #include "features/dailyquest/DailyQuestPopup.h"
@@ -350,7 +354,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
         {typeid(app::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(dailyquest::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
+        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(achievement::InitAchievementLogicCmd), typeid(dailyquest::InitDailyQuestLogicCommand), typeid(campaign::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
         {typeid(app::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
@@ -1244,8 +1248,6 @@ std::string NameOf() {
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitNotificationSystemCmd>(),
-        NameOf<features::InitAchievementLogicCmd>(),
-        NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
@@ -1260,14 +1262,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
-        NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
-        NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 23u);
+    EXPECT_EQ(notBuilt.size(), 19u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1296,6 +1296,8 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    achievement::AchievementBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    campaign::CampaignBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

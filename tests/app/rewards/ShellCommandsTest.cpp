@@ -22,7 +22,6 @@
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/rewards/ShellRewardBindings.h"
 #include "app/standins/StandInPlayState.h"
-#include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandIns.h"
 #include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
@@ -76,6 +75,7 @@
 #include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
+#include "support/dungeon/CountingMetrics.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -279,10 +279,11 @@ public:
 
     std::shared_ptr<config::ConfigManager> configs = ShippedTables();
     std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
-    std::shared_ptr<app::StandInAchievementLogic> achievements = std::make_shared<app::StandInAchievementLogic>("a");
+    std::shared_ptr<test_support::CountingMetrics<dungeon::AchievementLogic>> achievements =
+        std::make_shared<test_support::CountingMetrics<dungeon::AchievementLogic>>();
     // A counting fake of the daily quests: the shell only feeds them.
-    std::shared_ptr<app::StandInMetricCounters<dungeon::DailyQuestLogic>> dailyQuests =
-        std::make_shared<app::StandInMetricCounters<dungeon::DailyQuestLogic>>("d");
+    std::shared_ptr<test_support::CountingMetrics<dungeon::DailyQuestLogic>> dailyQuests =
+        std::make_shared<test_support::CountingMetrics<dungeon::DailyQuestLogic>>();
     std::shared_ptr<app::StandInWinPlayState> winPlayState = std::make_shared<app::StandInWinPlayState>();
     std::shared_ptr<RecordingShop> shop = std::make_shared<RecordingShop>();
     platform::inject::InjectionBinder binder;

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "app/standins/StandInFeatureUnlocks.h"
-#include "app/standins/StandInLiveEvents.h"
-#include "app/standins/StandInQuests.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "dungeon/drops/CurrentHeroEquipmentRolls.h"
 #include "config/ConfigTables.h"
-#include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
 #include "config/economy/runes/RandomRuneConfig.h"
 #include "config/heroes/HeroConfig.h"
@@ -22,12 +19,11 @@
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 #include "userdata/records/InventoryData.h"
-#include "userdata/records/WorldMapRecords.h"
 
 namespace GAME_FILE_LOCAL {
 
-// The stand-ins a win books through: the feature unlocks, the live events'
-// node counters (over the quests' counters) and the rolled rewards.
+// The stand-ins a win books through: the feature unlocks and the rolled
+// rewards.
 
 std::shared_ptr<config::ConfigManager> ShippedTables(const std::vector<std::string>& names) {
     auto configs = std::make_shared<config::ConfigManager>(
@@ -49,36 +45,6 @@ TEST(StandInFeatureUnlocksTest, WithoutAFeatureTableTheRaidAndTowerStayLocked) {
     features.CheckUnlockTower();
     EXPECT_FALSE(hero.GetRaidData().hasUnlock);
     EXPECT_FALSE(hero.GetBloodyTowerProgressData().hasUnlock);
-}
-
-// The shipped map 1 at NORMAL, nodes 1 to 10.
-TEST(StandInDungeonCompleteListenerTest, CountsTheFirstNodeOfAMapAMapAtThreeStarsAndEveryPass) {
-    const auto configs = ShippedTables({"DungeonConfig"});
-    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
-    const auto nodes = dungeons->GetListDungeons(1, config::ScenarioDifficulty::NORMAL);
-    ASSERT_GE(nodes.size(), 2u);
-    userdata::WorldMapData map;
-    auto achievements = std::make_shared<app::StandInAchievementLogic>("Achievements");
-    auto campaign = std::make_shared<app::StandInCampaignLogic>("Campaign");
-    app::StandInDungeonCompleteListener listener(achievements, campaign, [&map] { return &map; },
-                                                 [configs] { return configs; });
-    const std::vector<std::string> mapCookies{"1", "NORMAL"};
-
-    listener.OnDungeonCompleted(nodes[1]->id);
-    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::DISCOVER_A_MAP, mapCookies), 0) << "not the first node";
-    listener.OnDungeonCompleted(nodes[0]->id);
-    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::DISCOVER_A_MAP, mapCookies), 1);
-    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::COMPLETE_A_MAP_WITH_ALL_3_STAR, mapCookies), 0);
-    EXPECT_EQ(campaign->Count(dungeon::CampaignMetrics::PASS_A_DUNGEON, {"1", "1", "NORMAL"}), 1);
-
-    for (const config::Dungeon* node : nodes) {
-        userdata::NodeProgress progress;
-        progress.nodeId = node->id;
-        progress.status = userdata::NodeStatus::THREE_STAR;
-        map.nodeDict.Set(std::to_string(node->id), progress);
-    }
-    listener.OnDungeonCompleted(nodes[0]->id);
-    EXPECT_EQ(achievements->Count(dungeon::AchievementMetrics::COMPLETE_A_MAP_WITH_ALL_3_STAR, mapCookies), 1);
 }
 
 TEST(StandInRandomRewardsTest, RollsFromTheRecipeOrRowAndNamesAMissingOne) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/standins/StandInAnalytics.h"
-#include "app/standins/StandInQuests.h"
 #include "app/standins/StandInShop.h"
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -15,6 +14,7 @@
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/dungeon/CountingMetrics.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -33,8 +33,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::RandomRewards"},
-        {"dungeon::AchievementLogic", "dungeon::CampaignLogic", "ui::QuestsPort"},
-        {"dungeon::SeasonalEvents", "dungeon::DungeonCompleteListener", "ui::LiveEventsPort"},
+        {"dungeon::SeasonalEvents", "ui::LiveEventsPort"},
         {"dungeon::DoubleExpBuff", "dungeon::PiggyBankConfig",
          "dungeon::ShowShopPopupSignal", "ui::ShopPort"},
         {"dungeon::DailyChallengePoolCounts"},
@@ -60,7 +59,7 @@ TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
 // A quest counter stays at the largest (or smallest) count rather than
 // wrapping round.
 TEST(StandInsTest, QuestMetricCountersSaturate) {
-    app::StandInMetricCounters<dungeon::DailyQuestLogic> quests("daily quests");
+    test_support::CountingMetrics<dungeon::DailyQuestLogic> quests;
     quests.UpdateMetric(0, std::numeric_limits<int32_t>::max() - 47, {});
     quests.UpdateMetric(0, 100, {});
     EXPECT_EQ(quests.Count(0), std::numeric_limits<int32_t>::max());

@@ -11,6 +11,7 @@
 #include "config/liveops/DailyQuestMetricsList.h"
 #include "config/liveops/JsonAchievementConfig.h"
 #include "config/liveops/check/LiveOpsContentRules.h"
+#include "config/liveops/check/QuestCookieRules.h"
 #include "config/liveops/check/QuestStringRules.h"
 #include "config/shop/check/ItemReferences.h"
 #include "helpers/DateTimeText.h"
@@ -51,6 +52,10 @@ void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& fi
 void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& achievements = static_cast<const JsonAchievementConfig&>(table);
     ExpectQuestRows(findings, "achievements", achievements.achievements, configs);
+    for (const auto& [key, achievement] : achievements.achievements)
+        for (const PropertyItem& rule : achievement.PropertyItems)
+            ExpectFedCookies(findings, fmt::format("achievements row '{0}'", key), rule.Group(), rule.cookies,
+                             AchievementCookieForms());
 }
 
 void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -61,6 +66,8 @@ void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findi
         for (const auto& [key, quest] : quests) {
             const auto where = fmt::format("{0} row '{1}'", dictionary, key);
             ExpectOneQuestString(findings, where, quest.properties);
+            for (const PropertyItem& rule : quest.PropertyItems)
+                ExpectFedCookies(findings, where, rule.Group(), rule.cookies, CampaignCookieForms());
             if (!quest.rewardType || !quest.rewardValue || !quest.rewardQuantity) {
                 findings.push_back(fmt::format("{0}: rewardType, rewardValue and rewardQuantity are all needed", where));
                 continue;

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "config/registry/ConfigManager.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/win/RewardCell.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
@@ -68,6 +70,14 @@ void AbsQuestRowView::Show() {
         icon->GetTransform().SetLocalPosition({0.0f, skillPoint ? kSkillPointIconLift : 0.0f, 0.0f});
         if (skillPoint) ResizeQuestIcon(sp_rewardIcon, kSkillPointIconHeight);
     }
+}
+
+void LinkQuestRowParts(AbsQuestRowView& row, const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(row.links, fields,
+                     {{"lb_desc1", &row.lb_desc1}, {"lb_desc2", &row.lb_desc2}, {"lb_progress", &row.lb_progress},
+                      {"lb_rewardQuantity", &row.lb_rewardQuantity}, {"ProgressBar", &row.ProgressBar},
+                      {"sp_icon", &row.sp_icon}, {"sp_rewardIcon", &row.sp_rewardIcon}, {"wg_claimed", &row.wg_claimed},
+                      {"btn_claim", &row.btn_claim}, {"wg_reward", &row.wg_reward}});
 }
 
 }  // namespace ui

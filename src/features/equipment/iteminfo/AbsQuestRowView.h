@@ -8,6 +8,10 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "userdata/records/ItemInfo.h"
 
+namespace platform::engine {
+class ComponentFields;
+}
+
 namespace ui {
 
 // The base of a quest list's row (achievements, daily quests, the campaign):
@@ -44,5 +48,9 @@ protected:
 
     void Awake() override;
 };
+
+// Ties a row's parts to the paths its template names under their own field
+// names.
+void LinkQuestRowParts(AbsQuestRowView& row, const platform::engine::ComponentFields& fields);
 
 }  // namespace ui
