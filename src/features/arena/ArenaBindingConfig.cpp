@@ -4,6 +4,7 @@
 
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"

@@ -18,7 +18,6 @@ namespace features {
     }
 
 GAME_ARENA_NOT_BUILT_COMMAND(LoadTestPvpSceneCmd, LoadTestPvpSceneSignal);
-GAME_ARENA_NOT_BUILT_COMMAND(ShowUserMasteryInfoPopupCmd, ShowUserMasteryInfoPopupSignal);
 
 #undef GAME_ARENA_NOT_BUILT_COMMAND
 

@@ -83,6 +83,7 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
 #include "features/arena/ArenaSeasonEntry.h"
@@ -1251,7 +1252,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
-        NameOf<features::ShowUserMasteryInfoPopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
@@ -1267,7 +1267,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 19u);
+    EXPECT_EQ(notBuilt.size(), 18u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/DLog.h"
 #include "dungeon/signals/ArenaSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
