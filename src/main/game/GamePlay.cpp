@@ -148,6 +148,7 @@ void GamePlay::AfterFrame() {
     screens_.AfterFrame(scene);
     battleTime_.AfterFrame(screens_.Shows("Battle"));
     platform_.screenFault.AfterFrame(scene);
+    platform_.openingFault.AfterFrame(scene);
     platform_.input->AfterFrame(scene, platform_.device->GetInput());
     if (afterFrame_) afterFrame_(engine_.scene);
     screenshot.AfterFrame(run ? &*run : nullptr);
