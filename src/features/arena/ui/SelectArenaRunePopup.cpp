@@ -153,6 +153,11 @@ void SelectArenaRunePopup::Show(std::function<void(const config::ArenaRuneInfo&)
     PlayOpening();
 }
 
+void SelectArenaRunePopup::OfferAgain() {
+    if (hasSelect || !onFinish || !Owner().ActiveInHierarchy()) return;
+    Show(onFinish);
+}
+
 void SelectArenaRunePopup::PlayOpening() {
     if (SceneObject* mask = tweenBlackMask.Get()) ui::PlayTweenGroup(*mask, 0, Seconds(playAtFrame), Seconds(tweenBlackMaskDuration));
     if (SceneObject* title = tweenText.Get()) ui::PlayTweenGroup(*title, 0, Seconds(playAtFrame), Seconds(tweenTextDuration));

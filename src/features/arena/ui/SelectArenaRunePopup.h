@@ -62,7 +62,7 @@ private:
 // random) is picked. The other cards hide, input is blocked for the closing
 // (delayHide frames), then the popup goes and onFinish hears the pick, once.
 // Offers and the automatic pick draw from the menu generator, never the
-// battle's. Key A offers again in developer builds.
+// battle's. Developer builds offer again on key A (see OfferAgain).
 class SelectArenaRunePopup final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/SelectArenaRunePopup";
@@ -97,6 +97,9 @@ public:
     // once, after the pick. With fewer than three runes in the table the
     // offer is logged and onFinish is never called.
     void Show(std::function<void(const config::ArenaRuneInfo&)> onFinish);
+    // While the shown choice waits for its pick: three runes offered anew and
+    // a new countdown, for the same onFinish. Otherwise nothing.
+    void OfferAgain();
     void Pick(const config::ArenaRuneInfo& rune);
     void AutoSelect();
     // Closes the popup after a pick: input free again, onFinish.

@@ -116,4 +116,23 @@ TEST_F(SelectArenaRunePopupTest, ATapStopsTheCountdownAndReportsThatCard) {
     EXPECT_EQ(picks.size(), 1u) << "a second tap after the pick does nothing";
 }
 
+TEST_F(SelectArenaRunePopupTest, OfferingAgainRestartsTheCountdownForTheSameFinishUntilThePick) {
+    world.Seconds(5.0f);
+    popup->OfferAgain();
+    world.Frames(1);
+    EXPECT_EQ(Countdown(), "10");
+    ASSERT_EQ(popup->runeInfos.size(), 3u);
+    world.Seconds(8.0f);
+    EXPECT_FALSE(popup->hasSelect) << "the first countdown would have picked by now";
+    features::ArenaRuneView& first = *popup->arenaRuneViews[0];
+    const std::string tapped = first.runeInfo->runeType;
+    first.Select();
+    popup->OfferAgain();
+    world.Seconds(1.2f);
+    EXPECT_EQ(picks, (std::vector<std::string>{tapped})) << "no new offer once a card is picked";
+    EXPECT_FALSE(popup->Owner().ActiveSelf());
+    popup->OfferAgain();
+    EXPECT_FALSE(popup->Owner().ActiveSelf()) << "a closed choice stays closed";
+}
+
 }  // namespace GAME_FILE_LOCAL
