@@ -168,10 +168,10 @@ TEST(AchievementToolsTest, GoalsProgressOrderAndBadge) {
     EXPECT_TRUE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()));
     GetAchievementItemData(world.record, 6).isClaimed = true;
     EXPECT_FALSE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()));
-    world.record.progresses.push_back({99, 0});
-    logic->UpdateMetric(Metrics::DEFEAT_BOSS, 1, {"4005", "HARD"});
+    unlockable::FindProgress(world.record.progresses, 1)->progressValue = 1;
+    EXPECT_TRUE(AchievementTools::IsUnlockAchievement(world.Item(1), *world.table, world.record));
     EXPECT_FALSE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()))
-        << "reached without its notice manager told: no badge yet";
+        << "reached but not announced yet: no badge";
 }
 
 class OneAchiever final : public dungeon::HeroInventory {
