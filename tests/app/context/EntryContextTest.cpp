@@ -146,9 +146,13 @@
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/achievement/AchievementBindingConfig.h"
+#include "features/achievement/AchievementCommands.h"
+#include "features/achievement/AchievementPopup.h"
 #include "features/achievement/InitAchievementLogicCmd.h"
 #include "features/campaign/CampaignBindingConfig.h"
 #include "features/campaign/CampaignCommands.h"
+#include "features/campaign/CampaignPopup.h"
+#include "features/campaign/CampaignSignals.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/dailyquest/DailyQuestCommands.h"
 #include "features/dailyquest/DailyQuestPopup.h"
@@ -490,6 +494,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(ui::ShowAchievementPopupSignal), {typeid(achievement::ShowAchievementPopupCmd)}, false},
+        {typeid(achievement::ClaimAchievementSignal), {typeid(achievement::ClaimAchievementCmd)}, false},
         {typeid(features::SendLikeFacebookSignal), {typeid(features::SendLikeFacebookCmd)}, false},
         {typeid(features::SendInvitedFacebookSignal), {typeid(features::SendInviteFacebookCmd)}, false},
         {typeid(features::SendJoinFacebookSignal), {typeid(features::SendJoinFacebookCmd)}, false},
@@ -582,6 +588,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
         {typeid(features::ShowSoulLinkPopupSignal), {typeid(features::ShowSoulLinkPopupCmd)}, false},
+        {typeid(ui::ShowCampaignPopupSignal), {typeid(campaign::ShowCampaignPopupCmd)}, false},
+        {typeid(campaign::UpdateCampaignQuestSignal), {typeid(campaign::UpdateCampaignQuestCmd)}, false},
+        {typeid(campaign::ClaimCampaignQuestSignal), {typeid(campaign::ClaimCampaignQuestCmd)}, false},
+        {typeid(campaign::UpdateCampaignArenaQuestSignal), {typeid(campaign::UpdateCampaignArenaQuestCmd)}, false},
         {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
         {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
         {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
@@ -651,6 +661,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(achievement::AchievementPopup), typeid(achievement::AchievementPopupMediator)},
         {typeid(features::FacebookLikeContainer), typeid(features::FacebookLikeContainerMediator)},
         {typeid(features::FacebookInviteContainer), typeid(features::FacebookInviteContainerMediator)},
         {typeid(features::FacebookLoginContainer), typeid(features::FacebookLoginContainerMediator)},
@@ -682,6 +693,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
+        {typeid(campaign::CampaignPopup), typeid(campaign::CampaignPopupMediator)},
     };
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),

@@ -24,6 +24,7 @@
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
+#include "features/campaign/CampaignPopup.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/companions/mastery/MasteryPopup.h"
@@ -632,6 +633,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         // tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
+        if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting
         // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they
         // hide; closing them

@@ -37,14 +37,15 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
          "achievements row '2': 0 properties strings; a quest keeps one rule"},
         {"JsonAchievementConfig", [](Json& t) { t["achievements"]["6"]["properties"][0] = "g=1 c=1;HARD gt=1 t=a"; },
          "achievements row '6': properties 'g=1 c=1;HARD gt=1 t=a' is not five label=value tokens"},
-        // Cookies as the feeders write them.
+        // Cookies as the feeders write them (rows before row 6, whose broken
+        // rule ends the table's parse).
         {"JsonAchievementConfig", [](Json& t) { t["achievements"]["4"]["properties"][0] = "g=3 c=1;normal gt=1 i=0 t=a"; },
          "achievements row '4': the cookies '1;normal' are not of the form group 3 is fed with"},
         {"JsonAchievementConfig",
-         [](Json& t) { t["achievements"]["9"]["properties"][0] = "g=5 c=LEGENDARY;weapon gt=1 i=0 t=a"; },
-         "achievements row '9': the cookies 'LEGENDARY;weapon' are not of the form group 5 is fed with"},
-        {"JsonAchievementConfig", [](Json& t) { t["achievements"]["13"]["properties"][0] = "g=21 c= gt=1 i=0 t=a"; },
-         "achievements row '13': nothing feeds group 21"},
+         [](Json& t) { t["achievements"]["1"]["properties"][0] = "g=5 c=LEGENDARY;weapon gt=1 i=0 t=a"; },
+         "achievements row '1': the cookies 'LEGENDARY;weapon' are not of the form group 5 is fed with"},
+        {"JsonAchievementConfig", [](Json& t) { t["achievements"]["3"]["properties"][0] = "g=21 c= gt=1 i=0 t=a"; },
+         "achievements row '3': nothing feeds group 21"},
         {"CampaignConfig", [](Json& t) { t["quests"]["402"]["properties"][0] = "g=5 c=GOLD;3 gt=1 i=0 t=campaign"; },
          "quests row '402': the cookies 'GOLD;3' are not of the form group 5 is fed with"},
         {"CampaignConfig", [](Json& t) { t["quests"]["502"]["properties"][0] = "g=6 c= gt=5 i=0 t=campaign"; },

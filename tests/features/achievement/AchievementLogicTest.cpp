@@ -18,6 +18,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/TrialDoubles.h"
 #include "ui/rewards/RewardQueues.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/QuestRecords.h"
@@ -168,20 +169,11 @@ TEST(AchievementToolsTest, GoalsProgressOrderAndBadge) {
     EXPECT_TRUE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()));
     GetAchievementItemData(world.record, 6).isClaimed = true;
     EXPECT_FALSE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()));
-    world.record.progresses.push_back({99, 0});
-    logic->UpdateMetric(Metrics::DEFEAT_BOSS, 1, {"4005", "HARD"});
+    unlockable::FindProgress(world.record.progresses, 1)->progressValue = 1;
+    EXPECT_TRUE(AchievementTools::IsUnlockAchievement(world.Item(1), *world.table, world.record));
     EXPECT_FALSE(AchievementTools::HasAchievementCanClaim(world.record, world.table->GetListAllAchievementItems()))
-        << "reached without its notice manager told: no badge yet";
+        << "reached but not announced yet: no badge";
 }
-
-class OneAchiever final : public dungeon::HeroInventory {
-public:
-    userdata::MainCharacterData* GetMainCharacterData() override { return &hero; }
-    int32_t GetCurrentInventorySlot() override { return 0; }
-    int32_t GetNumOfEquipmentInInventory() override { return 0; }
-    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override { return {}; }
-    userdata::MainCharacterData hero;
-};
 
 // The claim command over the current login's logic (a service) and the
 // hero's record.
@@ -200,7 +192,7 @@ struct ClaimWorld {
     userdata::AchievementItemData& Flags(int32_t id) { return GetAchievementItemData(heroes->hero.GetAchievementData(), id); }
 
     std::shared_ptr<config::JsonAchievementConfig> table;
-    std::shared_ptr<OneAchiever> heroes = std::make_shared<OneAchiever>();
+    std::shared_ptr<dungeon_test::CurrentHeroInventory> heroes = std::make_shared<dungeon_test::CurrentHeroInventory>();
     std::shared_ptr<AchievementLogic> logic;
     std::shared_ptr<app::AddRewardFromItemInfoSignal> addReward = std::make_shared<app::AddRewardFromItemInfoSignal>();
     std::shared_ptr<UpdateAchievementPopupSignal> redraw = std::make_shared<UpdateAchievementPopupSignal>();

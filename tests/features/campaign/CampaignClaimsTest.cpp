@@ -194,7 +194,7 @@ TEST(DungeonCompleteListenerTest, CountsTheFirstNodeOfAMapAMapAtThreeStarsAndEve
         << "the star total caught up to the map";
 }
 
-TEST(CampaignPopupTest, TheQuestListPutsClaimableFirstAndClaimedLastAndSkipsDisabledQuests) {
+TEST(CampaignScreenRulesTest, TheQuestListPutsClaimableFirstAndClaimedLastAndSkipsDisabledQuests) {
     LoginWorld world;
     world.clock.Set("2026-06-03T10:00:00");
     CurrentCampaign()->UpdateMetric(Metrics::REACH_A_DIVISION_IN_ARENA, 1, {"GOLD", "THREE"});
@@ -205,7 +205,7 @@ TEST(CampaignPopupTest, TheQuestListPutsClaimableFirstAndClaimedLastAndSkipsDisa
     EXPECT_EQ(ids, (std::vector<int32_t>{302, 301})) << "303 is off; 301 is claimed though still claimable";
 }
 
-TEST(CampaignPopupTest, TheFirstTabIsTheLowestDayWithAClaimElseTheCurrentDayWithinTheTabs) {
+TEST(CampaignScreenRulesTest, TheFirstTabIsTheLowestDayWithAClaimElseTheCurrentDayWithinTheTabs) {
     LoginWorld world;
     EXPECT_EQ(CampaignPopup::FirstTabToShow(), 1) << "the check-in waits";
     world.Claim(101);
@@ -220,7 +220,7 @@ TEST(CampaignPopupTest, TheFirstTabIsTheLowestDayWithAClaimElseTheCurrentDayWith
     EXPECT_EQ(CampaignPopup::FirstTabToShow(), 3) << "past the last day: the last tab";
 }
 
-TEST(CampaignPopupTest, TimeTextsAndRewardAmounts) {
+TEST(CampaignScreenRulesTest, TimeTextsAndRewardAmounts) {
     EXPECT_EQ(CampaignPopup::RemainText(0), "CAMPAIGN_TIME_REMAIN_END");
     EXPECT_EQ(CampaignPopup::RemainText(-5), "CAMPAIGN_TIME_REMAIN_END");
     struct Case {

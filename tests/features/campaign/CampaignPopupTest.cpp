@@ -53,7 +53,7 @@ protected:
     }
     std::string Master(const std::string& part) const { return std::string(kPanel) + "/Master/" + part; }
     campaign::CampaignMasterQuestPreview& Preview() {
-        return *world.Driver().Require(std::string(kPanel) + "/Master").GetComponent<campaign::CampaignMasterQuestPreview>();
+        return *world.Driver().Find(std::string(kPanel) + "/Master")->GetComponent<campaign::CampaignMasterQuestPreview>();
     }
     userdata::CampaignData& Record() { return hero->GetSevenDayCampaignData(); }
 
@@ -95,7 +95,7 @@ TEST_F(CampaignPopupTest, ThePreviewCyclesTheMasterQuestsAndClosingLeavesTheSele
 }
 
 TEST_F(CampaignPopupTest, AFinalRewardIsConfirmedThenClaimsEveryMasterQuest) {
-    campaign::CurrentCampaign()->UpdateMetric(dungeon::CampaignMetrics::CLAIM_ANY_QUEST, 7, {});
+    campaign::CurrentCampaign()->UpdateMetric(dungeon::CampaignMetrics::CLAIM_ANY_QUEST, 21, {});
     clock.Set("2026-06-07T10:00:00");
     std::vector<dungeon::ShowConfirmPopupParameter> asked;
     const auto confirm = world.Binder().TryGet<dungeon::ShowConfirmPopupSignal>();
@@ -112,8 +112,8 @@ TEST_F(CampaignPopupTest, AFinalRewardIsConfirmedThenClaimsEveryMasterQuest) {
 
     views[1]->Choose();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].content, "CAMPAIGN_CONFIRM_FINAL_REWARD");
-    EXPECT_EQ(asked[0].btnLefttext, "CAMPAIGN_CHOOSE_AGAIN");
+    EXPECT_EQ(asked[0].content, "Take this pet as your final reward? The choice cannot be undone.");
+    EXPECT_EQ(asked[0].btnLefttext, "Choose again");
     EXPECT_FALSE(asked[0].enableClose);
     EXPECT_FALSE(asked[0].enableBack);
     EXPECT_FALSE(campaign::IsClaimed(Record(), 902)) << "nothing before the confirmation";
