@@ -128,18 +128,15 @@ std::string CharacterInfo::SkillDescription(const config::CharacterActiveSkillSt
     const std::string description = skill.GetLocalizedDescription();
     const std::string_view tag = kValueTag;
     const std::size_t first = description.find(tag);
-    const bool splitsInTwo =
-        first != std::string::npos && description.find(tag, first + tag.size()) == std::string::npos;
-    const std::string shown = first == std::string::npos ? description
-                              : splitsInTwo              ? description.substr(first + tag.size())
-                                                         : description.substr(0, first);
-    // A text without the value part still names the value where it has a
-    // place for it.
+    if (first == std::string::npos) return description;
+    const bool splitsInTwo = description.find(tag, first + tag.size()) == std::string::npos;
+    if (!splitsInTwo) return description.substr(0, first);
+    const std::string valuePart = description.substr(first + tag.size());
     const auto power = static_cast<int64_t>(std::trunc(skill.GetValue(config::loadout::RuneType::Power, 1)));
     try {
-        return fmt::format(fmt::runtime(shown), power);
+        return fmt::format(fmt::runtime(valuePart), power);
     } catch (const fmt::format_error&) {
-        return shown;
+        return valuePart;
     }
 }
 
