@@ -41,6 +41,7 @@
 #include "app/arena/ArenaOnlineBindings.h"
 #include "features/arena/ui/ArenaBattleScreenBindings.h"
 #include "features/companions/pets/PetGenerator.h"
+#include "features/companions/soullink/GameSoulLink.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/achievement/InitAchievementLogicCmd.h"
 #include "features/campaign/CampaignCommands.h"
@@ -226,6 +227,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     campaign::BindCampaignMetrics(binder);
     features::BindInGamePayments(binder);
     features::BindPetGenerator(binder, sources.configManager);
+    features::BindSoulLinks(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

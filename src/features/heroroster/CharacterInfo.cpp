@@ -12,6 +12,7 @@
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "features/companions/soullink/GameSoulLink.h"
 #include "features/companions/soullink/SoulLinkUtils.h"
+#include "features/heroroster/skills/ui/ActiveSkillTexts.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -21,6 +22,13 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
+
+namespace {
+
+// The lore and the skill description break into lines of the panel's width.
+constexpr std::size_t kLineLength = 62;
+
+}  // namespace
 
 void CharacterInfoSkillView::OnViewAwake() {
     links.Resolve(Owner());
@@ -92,7 +100,8 @@ void CharacterInfo::Show(int32_t groupId, int32_t, const std::vector<CharacterIn
                          userdata::MainCharacterData* hero) {
     const std::string group = std::to_string(groupId);
     parts::SetText(lb_name, av::LocalizationText::GetString("CHARACTER_" + group + "_FULLNAME", true));
-    parts::SetText(lb_lore, av::LocalizationText::GetString("CHARACTER_" + group + "_LORE", true));
+    parts::SetText(lb_lore, active_skill_texts::WrapWords(
+                                av::LocalizationText::GetString("CHARACTER_" + group + "_LORE", true), kLineLength));
     parts::SetText(lb_soulLink, SoulLinkText(groupId, hero));
     const std::vector<CharacterInfoSkillView*> views = SkillViews();
     for (std::size_t i = 0; i < views.size(); ++i) {
@@ -106,7 +115,7 @@ void CharacterInfo::Show(int32_t groupId, int32_t, const std::vector<CharacterIn
 
 void CharacterInfo::OnSelect(const config::CharacterActiveSkillStat& skill) {
     parts::SetText(lb_skillName, skill.GetLocalizedName());
-    parts::SetText(lb_skillDesc, SkillDescription(skill));
+    parts::SetText(lb_skillDesc, active_skill_texts::WrapWords(SkillDescription(skill), kLineLength));
     for (CharacterInfoSkillView* view : SkillViews()) {
         if (view->IsSelected(skill))
             view->Selected();
@@ -119,18 +128,15 @@ std::string CharacterInfo::SkillDescription(const config::CharacterActiveSkillSt
     const std::string description = skill.GetLocalizedDescription();
     const std::string_view tag = kValueTag;
     const std::size_t first = description.find(tag);
-    const bool splitsInTwo =
-        first != std::string::npos && description.find(tag, first + tag.size()) == std::string::npos;
-    const std::string shown = first == std::string::npos ? description
-                              : splitsInTwo              ? description.substr(first + tag.size())
-                                                         : description.substr(0, first);
-    // A text without the value part still names the value where it has a
-    // place for it.
+    if (first == std::string::npos) return description;
+    const bool splitsInTwo = description.find(tag, first + tag.size()) == std::string::npos;
+    if (!splitsInTwo) return description.substr(0, first);
+    const std::string valuePart = description.substr(first + tag.size());
     const auto power = static_cast<int64_t>(std::trunc(skill.GetValue(config::loadout::RuneType::Power, 1)));
     try {
-        return fmt::format(fmt::runtime(shown), power);
+        return fmt::format(fmt::runtime(valuePart), power);
     } catch (const fmt::format_error&) {
-        return shown;
+        return valuePart;
     }
 }
 

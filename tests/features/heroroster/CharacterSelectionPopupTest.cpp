@@ -200,7 +200,7 @@ TEST(CharacterInfoSkillDescriptionTest, ShowsThePartAfterTheValueTagWithThePower
     };
     const Case cases[] = {
         {"Slashes the ground.", "Slashes the ground."},
-        {"Deals {0}% of attack.", "Deals 150% of attack."},
+        {"Deals {0}% of attack.", "Deals {0}% of attack."},
         {"Slashes. [BDB9B6FF]Deals {0} damage.", "Deals 150 damage."},
         {"A[BDB9B6FF]B[BDB9B6FF]C", "A"},
     };

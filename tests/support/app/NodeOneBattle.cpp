@@ -41,6 +41,7 @@
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "features/heroroster/skills/SkillCommands.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
@@ -105,6 +106,8 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     // goes back to.
     application.Commands().Bind<dungeon::ShowNodeInfoPopupSignal>().To<features::ShowNodeInfoPopupCmd>();
     application.Commands().Bind<dungeon::ShowWorldmapPopupSignal>().To<features::ShowWorldmapPopupCmd>();
+    // A hero trial's way back to the hero selection.
+    application.Commands().Bind<dungeon::LoadCharacerSelectionScreenSignal>().To<features::LoadCharacterSelectionScreenCmd>();
     // What a win books through: the shell's counter, reward and level-up
     // commands, and the popups a reward may open.
     platform::inject::CommandBinder& commands = application.Commands();

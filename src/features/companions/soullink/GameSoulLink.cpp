@@ -1,5 +1,7 @@
 #include "features/companions/soullink/GameSoulLink.h"
 
+#include <memory>
+
 #include "config/economy/collection/SoulLinkConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
@@ -38,6 +40,13 @@ float GameSoulLink::SoulLinkDropRateBonus(const dungeon::DungeonDataManager& rec
         hero != nullptr && hero->groupId == record.mainCharacterData.groupId)
         SoulLinkUtils::UpdateCharacterStatus(*hero, *sources.table, *sources.manager, *sources.progress);
     return SoulLinkUtils::GetBonus(SoulLinkUtils::BonusType::INCREASE_ITEM_DROP_RATE, *sources.table, *sources.manager);
+}
+
+void BindSoulLinks(platform::inject::InjectionBinder& binder) {
+    const auto soulLinks = std::make_shared<GameSoulLink>(binder);
+    binder.Bind<GameSoulLink>().ToValue(soulLinks);
+    binder.Bind<CompanionsPort>().ToValue(soulLinks);
+    binder.Bind<dungeon::SoulLinkDropRates>().ToValue(soulLinks);
 }
 
 }  // namespace features

@@ -48,4 +48,9 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
+// Binds the game's soul links (the login's status records, the battle's drop
+// bonus, the screens' sources) in the application's binder, which outlives
+// them.
+void BindSoulLinks(platform::inject::InjectionBinder& binder);
+
 }  // namespace features
