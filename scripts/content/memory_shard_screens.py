@@ -87,10 +87,11 @@ write(G,'MemoryShardMirrorView',obj("MemoryShardMirrorView",None,
     "btn_question":["Questions/Q1","Questions/Q2","Questions/Q3","Questions/Q4"]}],
   [obj("Shard",(-90,0),[{"type":"Widget","width":760,"height":620}],scale=0.34),
    obj("Name",(180,80),[label("",22,220,32,33,bold=True,color="FCD34D",overflow="ShrinkContent")]),
-   obj("NotAvailable",(0,0),caption("MEMORYSHARD_NOT_AVAILABLE",22,400,40,33,color="9CA3AF")),
+   obj("NotAvailable",(150,0),caption("MEMORYSHARD_NOT_AVAILABLE",22,240,40,33,color="9CA3AF")),
    button("View",(180,-70),"MEMORYSHARD_VIEW_STORY",w=180,depth=34),
-   obj("Questions",None,[],[obj("Q%d"%i,None,[box(36,36,36,"F59E0BFF"),touch(),{"type":"Button","pressedScale":0.9}],
-       [obj("Label",None,[label("?",22,30,30,37,bold=True)])]) for i in range(1,5)])]))
+   # Where the buttons stand until the picture's anchors place them.
+   obj("Questions",None,[],[obj("Q%d"%i,pos,[box(36,36,36,"F59E0BFF"),touch(),{"type":"Button","pressedScale":0.9}],
+       [obj("Label",None,[label("?",22,30,30,37,bold=True)])]) for i,pos in enumerate([(-190,0),(-90,-60),(-90,60),(10,0)],1)])]))
 
 # One story clip of the screen.
 write(G,'ClipStoryView',obj("ClipStoryView",None,

@@ -288,7 +288,9 @@ void EaseMove::End() {
     }
 }
 
-void EaseMove::OnDestroy() { StopSlowMotion(); }
+// A shard that stops (hidden, destroyed, its scene cleared) plays no more:
+// the time scale goes back at once.
+void EaseMove::OnDisable() { StopSlowMotion(); }
 
 void RegisterEaseMoveComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("EaseMove", [](SceneObject& object, const platform::engine::ComponentFields& fields) {

@@ -141,7 +141,7 @@ public:
 
 protected:
     void Update(float deltaTime) override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     platform::engine::SceneObject* Hero() const;

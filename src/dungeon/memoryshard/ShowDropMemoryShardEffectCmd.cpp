@@ -298,7 +298,7 @@ void ShowDropMemoryShardEffectCmd::OnFlightEnd() {
     const auto self = std::static_pointer_cast<ShowDropMemoryShardEffectCmd>(shared_from_this());
     services.routines->StartCoroutine(SwitchDropCameraOffLater(self, [self] { self->SetBattleCameraOn(false); }), true);
     services.screens->ShowCollectNewShardPopup(false, [](SceneObject&) {}, shardInfo, [self] { self->OnPopupClosed(); });
-    core::DLog::LogError("finish animation");
+    core::DLog::Log("finish animation");
 }
 
 void ShowDropMemoryShardEffectCmd::OnPopupClosed() {

@@ -105,6 +105,9 @@
 #include "features/companions/mastery/MasterySignals.h"
 #include "features/companions/mastery/TrainMasterySuccessPopup.h"
 #include "features/companions/MemoryShardSignalManager.h"
+#include "features/companions/memoryshards/CollectNewShardPopup.h"
+#include "features/companions/memoryshards/MemoryShardPopup.h"
+#include "features/companions/memoryshards/ViewMemoryShardStoryPopup.h"
 #include "features/companions/SoulLinkDataManager.h"
 #include "features/companions/TrainMasteryDataManager.h"
 #include "features/configuration/ConfigurationSignals.h"
@@ -505,6 +508,9 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dailyquest::ClaimDailyQuestSignal), {typeid(dailyquest::ClaimDailyQuestCmd)}, false},
         {typeid(dailyquest::ClaimMasterQuestSignal), {typeid(dailyquest::ClaimMasterQuestCmd)}, false},
         {typeid(features::ShowNewDailyQuestNotifyPopupSignal), {typeid(dailyquest::ShowDailyQuestNotifyPopupCmd)}, false},
+        {typeid(features::ShowMemoryShardPopupSignal), {typeid(features::ShowMemoryShardPopupCmd)}, false},
+        {typeid(features::ShowViewMemoryShardStoryPopupSignal), {typeid(features::ShowViewMemoryShardStoryPopupCmd)}, false},
+        {typeid(features::ShowCollectNewShardPOpupSignal), {typeid(features::ShowCollectNewShardPopupCmd)}, false},
         {typeid(features::ShowRuneManagerPopupSignal), {typeid(features::ShowRuneManagerPopupCmd)}, false},
         {typeid(features::ShowSellRunePopupSignal), {typeid(features::ShowSellRunePopupCmd)}, false},
         {typeid(features::SellRuneSignal), {typeid(features::SellRuneCmd)}, false},

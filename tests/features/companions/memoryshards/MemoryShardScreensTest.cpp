@@ -24,6 +24,7 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
+#include "features/equipment/ShownPieces.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/ShellPopups.h"
@@ -41,6 +42,7 @@ namespace parts = platform::ui::parts;
 
 class MemoryShardScreensTest : public testing::Test {
 protected:
+    void SetUp() override { equipment_test::GiveEmptyRecords(world.Hero()); }
     userdata::InventoryData& Inventory() { return *world.Hero().GetInventoryData(); }
     std::shared_ptr<const config::MemoryShardConfig> Table() {
         return world.Binder().Get<config::ConfigManager>()->GetConfig<config::MemoryShardConfig>();

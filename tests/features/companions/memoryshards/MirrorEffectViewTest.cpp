@@ -114,7 +114,7 @@ TEST_F(MirrorEffectViewTest, ALayoutFaultIsLoggedAndThePictureStays) {
         EXPECT_TRUE(log.HasError(c.logged)) << c.logged;
         EXPECT_TRUE(view.Owner().ActiveSelf());
     }
-    const MirrorEffectView::Character1MirrorConfig layout({});
+    const MirrorEffectView::Character1MirrorConfig layout(std::vector<platform::engine::ObjectHandle>{});
     EXPECT_THROW(
         {
             try {
