@@ -67,12 +67,13 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, then the new quest set, the rating and save
-    // prompts and the double-value banner, then the bundle offers. The
-    // subscription and the shop's three offers wait for their popups.
+    // prompts, the double-value banner and the seasonal sale, then the
+    // bundle offers. The subscription and the shop's two other offers wait
+    // for their popups.
     auto main = manager.Registered("Main");
     expectBundleOffers(main, "Main");
     main.resize(main.size() - categories.size());
-    ASSERT_EQ(main.size(), expected.size() + 10);
+    ASSERT_EQ(main.size(), expected.size() + 11);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -88,12 +89,12 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 6].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 7].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 8].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 9].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
     for (const auto& notice : main) {
         EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);
         EXPECT_EQ(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(notice.get()), nullptr);
         EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
-        EXPECT_EQ(dynamic_cast<const ui::ShopBlackFridayNotify*>(notice.get()), nullptr);
     }
     auto worldMap = manager.Registered("worldMap");
     expectBundleOffers(worldMap, "worldMap");

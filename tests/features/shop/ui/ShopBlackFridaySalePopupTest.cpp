@@ -84,15 +84,15 @@ TEST_F(ShopBlackFridaySalePopupTest, OpensOnTheAskedTabAndTheTabsSwapTheContaine
 }
 
 TEST_F(ShopBlackFridaySalePopupTest, TheCloseButtonAndTheBackKeyHideItAndTellTheOpenerOnce) {
-    const std::function<void(ShopBlackFridaySalePopupTest&)> closings[] = {
-        [](ShopBlackFridaySalePopupTest& t) { ASSERT_TRUE(t.world.Driver().Tap(SalePath("Close"))); },
-        [](ShopBlackFridaySalePopupTest& t) { t.world.PressBack(); },
+    const std::function<void()> closings[] = {
+        [this] { ASSERT_TRUE(world.Driver().Tap(SalePath("Close"))); },
+        [this] { world.PressBack(); },
     };
     int expected = 0;
     ShopBlackFridaySalePopup* popup = nullptr;
     for (const auto& close : closings) {
         popup = &Open(ShopBlackFridaySaleTabType::Items);
-        close(*this);
+        close();
         world.Seconds(0.5f);
         EXPECT_FALSE(world.IsShown(kSale));
         EXPECT_EQ(closed, ++expected);
