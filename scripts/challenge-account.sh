@@ -138,11 +138,12 @@ play_run() {
 
 level=0
 runs=0
-# No automatic bundle offer opens over the screens these runs play (the
-# remote switch "auto_notify_bundle"); the accounts made from this one keep
-# the switch.
+# No automatic bundle offer nor the seasonal sale opens over the screens these
+# runs play (the remote switch "auto_notify_bundle", the sale's dates in the
+# past); the accounts made from this one keep both.
 mkdir -p "$folder"
-[ -f "$folder/remote_config.json" ] || echo '{"auto_notify_bundle": false}' >"$folder/remote_config.json"
+[ -f "$folder/remote_config.json" ] || echo '{"auto_notify_bundle": false, "shop_black_friday_time": "2000-01-01T00:00:00|2000-01-02T00:00:00"}' \
+  >"$folder/remote_config.json"
 if [ -n "$first_codes" ]; then
   "$game" --import-gift-codes "$first_codes" --data-dir "$folder" >"$output" 2>&1 ||
     { echo "challenge account: the gift codes of $first_codes could not be imported:" >&2; cat "$output" >&2; exit 1; }

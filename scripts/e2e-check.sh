@@ -114,9 +114,10 @@ account_of() {
 
 # set_remote_values NAME FOLDER: the remote configuration of the folder
 # (remote_config.json) switches the automatic bundle offers off
-# ("auto_notify_bundle"), so that no offer opens over the screens a script
-# plays, unless a NAME.remote beside the script gives values of its own,
-# which are written over the folder's.
+# ("auto_notify_bundle") and closes the seasonal sale (its dates,
+# "shop_black_friday_time", in the past), so that no offer opens over the
+# screens a script plays, unless a NAME.remote beside the script gives values
+# of its own, which are written over the folder's.
 set_remote_values() {
   local name=$1 folder=$2
   mkdir -p "$folder"
@@ -125,6 +126,7 @@ import json, os, sys
 target, extra = sys.argv[1], sys.argv[2]
 values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
 values["auto_notify_bundle"] = False
+values["shop_black_friday_time"] = "2000-01-01T00:00:00|2000-01-02T00:00:00"
 if os.path.exists(extra):
     values.update(json.load(open(extra, encoding="utf-8")))
 with open(target, "w", encoding="utf-8") as out:

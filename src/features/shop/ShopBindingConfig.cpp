@@ -13,6 +13,7 @@
 #include "features/shop/bundles/ShowAllPackages.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
+#include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"

@@ -8,6 +8,7 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopResultSignals.h"
+#include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "platform/inject/View.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/notices/NotBuilt.h"
@@ -46,7 +47,6 @@ struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowShopBlackFridaySalePopupCmd, ui::ShowShopBlackFridaySalePopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
@@ -71,6 +71,14 @@ SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSi
 
 #undef SHOP_NOT_BUILT_COMMAND
 
+// Refreshes the sale's item and package containers after a purchase; it
+// comes with the containers.
+class ShopBlackFridaySalePopupMediator final
+    : public ui::NotBuiltMediator<ShopBlackFridaySalePopupMediator, ShopBlackFridaySalePopup> {
+public:
+    static constexpr std::string_view kClassName = "ShopBlackFridaySalePopupMediator";
+};
+
 #define SHOP_NOT_BUILT_POPUP(ViewName, MediatorName)                                  \
     class ViewName final : public platform::inject::View {};                         \
     class MediatorName final : public ui::NotBuiltMediator<MediatorName, ViewName> { \
@@ -78,7 +86,6 @@ SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSi
         static constexpr std::string_view kClassName = #MediatorName;                \
     }
 
-SHOP_NOT_BUILT_POPUP(ShopBlackFridaySalePopup, ShopBlackFridaySalePopupMediator);
 SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPlusPopup, BundlePackageOneProductPopupPlusMediator);

@@ -49,14 +49,17 @@ public:
         binder.Get<dungeon::ShowShopPopupSignal>()->AddListener([this](dungeon::ShopTabType tab) {
             opened.push_back(tab == dungeon::ShopTabType::Booster ? "shop boosters" : "shop limited time");
         });
-        binder.Get<dungeon::ShowFirstTimePurchasePopupSignal>()->AddListener(
-            [this] { opened.push_back("first-time purchase"); });
         binder.Get<dungeon::ShowSkillTreePopupSignal>()->AddListener([this] { opened.push_back("skill tree"); });
-        // The equipment and settings screens live in the application's
-        // context, which this battle runs without: the battle binds its own
+        // The first top-up, equipment and settings screens live in the
+        // application's context, which this battle runs without: the shop's
+        // offer is heard on a signal of its own, the battle binds its own
         // equipment request, which goes with the battle's context when the
         // guide leaves for the main scene (the guide keeps it until it has
         // asked), and a settings screen that closes at once stands in.
+        if (!binder.HasBinding<dungeon::ShowFirstTimePurchasePopupSignal>())
+            binder.Bind<dungeon::ShowFirstTimePurchasePopupSignal>().ToSingleton();
+        binder.Get<dungeon::ShowFirstTimePurchasePopupSignal>()->AddListener(
+            [this] { opened.push_back("first-time purchase"); });
         if (!binder.HasBinding<dungeon::ShowEquipmentPopupSignal>())
             binder.Bind<dungeon::ShowEquipmentPopupSignal>().ToSingleton();
         binder.Get<dungeon::ShowEquipmentPopupSignal>()->AddListener([this] { opened.push_back("equipment"); });

@@ -28,10 +28,10 @@ namespace GAME_FILE_LOCAL {
 // more without rewards.
 const char* const kFirstTopUps = R"({
   "productInfos": {
-    "1": {"productId": 901, "enable": true, "sku": "first_901", "name": "N901", "level": 3, "map": "NULL", "order": 1, "nameOfTableReward": "r901"},
-    "2": {"productId": 902, "enable": true, "sku": "first_902", "name": "N902", "level": 1, "map": "1_2_NORMAL", "order": 5, "nameOfTableReward": "r902"},
-    "3": {"productId": 903, "enable": true, "sku": "first_903", "name": "N903", "level": 5, "map": "", "order": 2, "nameOfTableReward": "r903"},
-    "4": {"productId": 904, "enable": true, "sku": "first_904", "name": "N904", "level": 1, "map": "9_9", "order": 0, "nameOfTableReward": "r904"}},
+    "901": {"productId": 901, "enable": true, "sku": "first_901", "name": "N901", "level": 3, "map": "NULL", "order": 1, "nameOfTableReward": "r901"},
+    "902": {"productId": 902, "enable": true, "sku": "first_902", "name": "N902", "level": 1, "map": "1_2_NORMAL", "order": 5, "nameOfTableReward": "r902"},
+    "903": {"productId": 903, "enable": true, "sku": "first_903", "name": "N903", "level": 5, "map": "", "order": 2, "nameOfTableReward": "r903"},
+    "904": {"productId": 904, "enable": true, "sku": "first_904", "name": "N904", "level": 1, "map": "9_9", "order": 0, "nameOfTableReward": "r904"}},
   "r901": {"1": {"productId": 901, "rewardType": "Crystal", "rewardValue": 300, "order": 1},
            "2": {"productId": 901, "rewardType": "Soul", "rewardValue": 5000, "order": 2}},
   "r902": {"1": {"productId": 902, "rewardType": "Crystal", "rewardValue": 900, "order": 1}},

@@ -58,7 +58,9 @@ TEST_F(SeasonalSaleItems, TheDaysListHoldsEveryItemOnceInTableOrderWithNothingPa
 }
 
 // One video point a payment until the price is paid; other currencies pay
-// the price, its fraction dropped, at once.
+// the price, its fraction dropped, at once. Heard by number: currency
+// VideoPoint 3 or Crystal 1, spending reason ShopBlackFriday 29, items of
+// Soul 3 or Crystal 1, reward reason ShopBlackFriday 65.
 TEST_F(SeasonalSaleItems, VideoPaymentsAreCountedUntilTheyReachThePrice) {
     auto buy = Buy();
     buy.Execute(71);
@@ -72,11 +74,11 @@ TEST_F(SeasonalSaleItems, VideoPaymentsAreCountedUntilTheyReachThePrice) {
     buy.Execute(73);
     EXPECT_EQ(Entry(73).invest, 1);
     EXPECT_EQ(shop.heard, (std::vector<std::string>{
-                              "pay VideoPoint 1 as ShopBlackFriday", "told", "saved",
-                              "pay VideoPoint 1 as ShopBlackFriday", "told", "saved",
-                              "pay VideoPoint 1 as ShopBlackFriday", "grant Soul 700 from Shop.BlackFriday as ShopBlackFriday with the popup", "told", "saved",
-                              "pay VideoPoint 1 as ShopBlackFriday", "grant Soul 100 from Shop.BlackFriday as ShopBlackFriday with the popup", "told", "saved",
-                              "pay Crystal 49 as ShopBlackFriday", "grant Soul 300 from Shop.BlackFriday as ShopBlackFriday with the popup", "told", "saved"}));
+                              "pay 3 1 as 29", "told", "saved",
+                              "pay 3 1 as 29", "told", "saved",
+                              "pay 3 1 as 29", "grant 3 700 from Shop.BlackFriday as 65 with the popup", "told", "saved",
+                              "pay 3 1 as 29", "grant 3 100 from Shop.BlackFriday as 65 with the popup", "told", "saved",
+                              "pay 1 49 as 29", "grant 3 300 from Shop.BlackFriday as 65 with the popup", "told", "saved"}));
 }
 
 TEST_F(SeasonalSaleItems, AFailedPaymentRecordsNothing) {
@@ -91,8 +93,8 @@ TEST_F(SeasonalSaleItems, TheStoresDeliveryMarksTheItemSoldOutAndGrantsIt) {
     EXPECT_TRUE(Entry(74).soldOut);
     hero.GetShopBlackFridayData().itemsData.clear();
     delivered.Execute(std::make_shared<config::ShopBlackFridayItemProductInfo>(*sale->GetItemProductInfo(74)));
-    EXPECT_EQ(shop.heard, (std::vector<std::string>{"grant Crystal 90 from Shop.BlackFriday as ShopBlackFriday with the popup", "told",
-                                                    "grant Crystal 90 from Shop.BlackFriday as ShopBlackFriday with the popup", "told"}))
+    EXPECT_EQ(shop.heard, (std::vector<std::string>{"grant 1 90 from Shop.BlackFriday as 65 with the popup", "told",
+                                                    "grant 1 90 from Shop.BlackFriday as 65 with the popup", "told"}))
         << "a product the day's list no longer holds is still handed over";
 }
 

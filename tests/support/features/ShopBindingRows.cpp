@@ -10,6 +10,7 @@
 #include "features/shop/bundles/ShowAllPackages.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
+#include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/ui/ShopPopup.h"

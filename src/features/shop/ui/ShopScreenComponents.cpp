@@ -14,6 +14,7 @@
 #include "features/shop/ui/BundlePackagePopup.h"
 #include "features/shop/ui/ShopConsumableCardViews.h"
 #include "features/shop/ui/ShopPackCardView.h"
+#include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"
@@ -71,6 +72,7 @@ constexpr std::array<const char*, 3> kVendorPopupFields{"resourcesContainer", "v
 constexpr std::array<const char*, 10> kVendorItemFields{"btn_buy",  "btn_info",  "lb_price", "sp_currency", "table_price",
                                                         "go_soldOut", "sp_icon", "sp_rarity", "lb_name",    "lb_quantity"};
 constexpr std::array<const char*, 4> kVendorRefreshFields{"btn_ok", "btn_cancel", "lb_desc", "lb_price"};
+constexpr std::array<const char*, 3> kSaleFields{"btn_close", "blackFridayItemsContainer", "blackFridayPackagesContainer"};
 
 constexpr std::array<const char*, 15> kOneProductFields{
     "btn_close", "btn_purchase", "btn_next", "btn_previous", "lb_btnPurchase", "lb_title",       "lb_price",   "lb_priceBase",
@@ -95,7 +97,7 @@ struct BoundTemplate {
     std::span<const char* const> fields;
 };
 
-constexpr std::array<config::ScreenTemplate, 15> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 16> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
@@ -111,8 +113,9 @@ constexpr std::array<config::ScreenTemplate, 15> kShopScreens{{
     {ShopCrystalCardView::kTemplatePath, "ShopCrystalCardView"},
     {BundlePackageOneProductPopup::kTemplatePath, "BundlePackageOneProductPopup"},
     {BundlePackagePopup::kTemplatePath, "BundlePackagePopup"},
+    {ShopBlackFridaySalePopup::kTemplatePath, "ShopBlackFridaySalePopup"},
 }};
-const std::array<BoundTemplate, 15> kShopTemplates{{
+const std::array<BoundTemplate, 16> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
@@ -128,8 +131,9 @@ const std::array<BoundTemplate, 15> kShopTemplates{{
     {kShopScreens[12], kConsumableCardFields},
     {kShopScreens[13], kOneProductFields},
     {kShopScreens[14], kThreeProductFields},
+    {kShopScreens[15], kSaleFields},
 }};
-constexpr std::array<const char*, 44> kShopTexts{
+constexpr std::array<const char*, 48> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -140,7 +144,8 @@ constexpr std::array<const char*, 44> kShopTexts{
     "SHOP_VENDOR_TITLE", "SHOP_VENDOR_TAB_VENDOR", "SHOP_VENDOR_TAB_MERCHANT", "SHOP_VENDOR_TIME_LEFT",
     "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH",
     "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM",
-    "BUNDLE_SKIP_FOR_TODAY"};
+    "BUNDLE_SKIP_FOR_TODAY", "SHOP_BLACK_FRIDAY_TAB_ITEMS", "SHOP_BLACK_FRIDAY_TAB_PACKAGES",
+    "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -237,6 +242,12 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("ShopVendorPopup", [](SceneObject& o, const ComponentFields& f) {
         ShopVendorPopup::Link(o.AddComponent<ShopVendorPopup>(), f);
+    });
+    registry.Register("ShopBlackFridaySalePopup", [](SceneObject& o, const ComponentFields& f) {
+        ShopBlackFridaySalePopup::Link(o.AddComponent<ShopBlackFridaySalePopup>(), f);
+    });
+    registry.Register("ShopBlackFridaySaleTabView", [](SceneObject& o, const ComponentFields& f) {
+        ShopBlackFridaySaleTabView::Link(o.AddComponent<ShopBlackFridaySaleTabView>(), f);
     });
     registry.Register("ShopVendorTabView", [](SceneObject& o, const ComponentFields& f) {
         ShopVendorTabView::Link(o.AddComponent<ShopVendorTabView>(), f);

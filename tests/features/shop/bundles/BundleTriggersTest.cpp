@@ -151,7 +151,7 @@ TEST_F(BundleTriggers, AMissingOrUnreadableNumberIsLoggedAndTheKindsDefaultHolds
         test_support::LogCapture log;
         context.category = "OTHER";
         EXPECT_EQ(Passes(c.entry), c.passes) << c.entry;
-        EXPECT_EQ(log.Errors().size(), 1u) << c.entry;
+        EXPECT_EQ(log.CountErrors("has no whole number"), 1) << c.entry;
         context.category = "MAIN";
     }
 }

@@ -1,0 +1,90 @@
+#include "features/shop/ui/ShopBlackFridaySalePopup.h"
+
+#include <iterator>
+#include <memory>
+#include <utility>
+
+#include "av/localization/LocalizationText.h"
+#include "core/DLog.h"
+#include "dungeon/ports/Metric.h"
+#include "dungeon/ui/TemplateFields.h"
+#include "features/shop/ui/ShopScreenParts.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
+#include "services/analytics/Metric.h"
+#include "ui/ports/ShopPort.h"
+
+namespace features {
+
+namespace parts = platform::ui::parts;
+using ui::ShopBlackFridaySaleTabType;
+
+std::string ShopBlackFridaySaleTabView::GetTabName(ShopBlackFridaySaleTabType type) {
+    return av::LocalizationText::GetString(type == ShopBlackFridaySaleTabType::Packages
+                                               ? "SHOP_BLACK_FRIDAY_TAB_PACKAGES"
+                                               : "SHOP_BLACK_FRIDAY_TAB_ITEMS",
+                                           true);
+}
+
+void ShopBlackFridaySalePopup::Link(ShopBlackFridaySalePopup& popup, const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(popup.links, fields,
+                     {{"btn_close", &popup.btn_close},
+                      {"blackFridayItemsContainer", &popup.blackFridayItemsContainer},
+                      {"blackFridayPackagesContainer", &popup.blackFridayPackagesContainer}});
+    dungeon::LinkList(popup.links, fields, "ShopBlackFridaySaleTabViews", popup.ShopBlackFridaySaleTabViews);
+}
+
+void ShopBlackFridaySalePopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    parts::OnClick(btn_close, [this] { Close(); });
+    const ShopBlackFridaySaleTabType order[] = {ShopBlackFridaySaleTabType::Items, ShopBlackFridaySaleTabType::Packages};
+    for (std::size_t i = 0; i < ShopBlackFridaySaleTabViews.size() && i < std::size(order); ++i)
+        if (auto* tab = parts::ComponentOf<ShopBlackFridaySaleTabView>(ShopBlackFridaySaleTabViews[i]))
+            tab->Init(order[i], [this](ShopBlackFridaySaleTabType chosen) { OnChangeTab(chosen); });
+}
+
+void ShopBlackFridaySalePopup::Show(ShopBlackFridaySaleTabType tab, std::function<void()> closed) {
+    onClose = std::move(closed);
+    Show(tab);
+}
+
+void ShopBlackFridaySalePopup::Show(ShopBlackFridaySaleTabType tab) {
+    Owner().SetActive(true);
+    ShowTab(tab);
+}
+
+void ShopBlackFridaySalePopup::ShowTab(ShopBlackFridaySaleTabType tab) {
+    for (const auto& handle : ShopBlackFridaySaleTabViews)
+        if (auto* view = parts::ComponentOf<ShopBlackFridaySaleTabView>(handle)) view->OnChangeTab(tab);
+}
+
+void ShopBlackFridaySalePopup::OnChangeTab(ShopBlackFridaySaleTabType tab) {
+    curTab = tab;
+    const bool packages = tab == ShopBlackFridaySaleTabType::Packages;
+    parts::SetShown(blackFridayItemsContainer, !packages);
+    parts::SetShown(blackFridayPackagesContainer, packages);
+}
+
+void ShopBlackFridaySalePopup::Close() {
+    Hide();
+    // Taken before the call: the listener may open the popup again.
+    if (std::function<void()> closed = std::exchange(onClose, nullptr)) closed();
+}
+
+void ShowShopBlackFridaySalePopupCmd::Execute(ShopBlackFridaySaleTabType tab, std::function<void()> onClose) {
+    const auto shop = binder.TryGet<ui::ShopPort>();
+    if (!shop || !shop->IsShopBlackFridayUnlocked()) {
+        core::DLog::LogWarning("ShowShopBlackFridaySalePopupCmd: the seasonal sale is closed; nothing opens");
+        if (onClose) onClose();
+        return;
+    }
+    GetInstance<ShopBlackFridaySalePopup>().Show(tab, std::move(onClose));
+    const auto metric = binder.TryGet<services::Metric>();
+    if (!metric) return;
+    const double now = ShopEngineTime(binder);
+    metric->SendGeneralScene(dungeon::SceneLocation::black_friday_sale, now);
+    metric->StartTrackGeneralScene(dungeon::SceneLocation::black_friday_sale, now);
+}
+
+}  // namespace features
