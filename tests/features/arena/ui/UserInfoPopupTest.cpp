@@ -64,7 +64,7 @@ protected:
 };
 
 // A hero without a pet or relics: ten worn slots in the slot order, two empty
-// relic slots and an empty pet slot whose tap does nothing; its season's
+// relic slots and an empty pet slot whose preview shows nothing; its season's
 // duels, wins and play time; the skills open read-only on its duel loadout,
 // the mastery read-only; the card shows a copy, never the hero handed over.
 TEST_F(UserInfoPopupTest, ShowsTheSlotsAndSeasonAndOpensTheSkillsAndMasteryReadOnly) {
@@ -87,8 +87,7 @@ TEST_F(UserInfoPopupTest, ShowsTheSlotsAndSeasonAndOpensTheSkillsAndMasteryReadO
     EXPECT_EQ(world.Driver().Text(std::string(kCard) + "/PlayTime"), "1h 30m");
     EXPECT_FALSE(world.IsShown(std::string(kCard) + "/Fight"));
 
-    card.petSlotView->Owner().SetActive(true);
-    ASSERT_TRUE(world.Driver().Tap(std::string(kCard) + "/Pet/" + card.petSlotView->Owner().GetName()));
+    features::other_hero::PreviewPet(world.Binder(), card.mainCharacterData.get());
     ASSERT_TRUE(world.Driver().Tap(std::string(kCard) + "/Skill"));
     ASSERT_TRUE(world.Driver().Tap(std::string(kCard) + "/Mastery"));
     EXPECT_EQ(seen, (std::vector<std::string>{"skills of Bea read-only PVP", "mastery of Bea read-only"}));
