@@ -10,6 +10,9 @@
 #   - the arena duel of tests/e2e/arena-duel.jsonl, entered straight from
 #     the title by the challenge account's hero against the opponent's file
 #     the script's first line names, from the versus screen to its outcome;
+#     and a fourth time with the rune card tapped four seconds later: the
+#     opening holds the battle longer, and from the step the battle first
+#     moves to its outcome the hashes must be the first run's;
 #   - node 1 again, entered straight from the title by a hero wearing a
 #     cosmetic wing: the challenge account after the gift codes of
 #     tests/fixtures/replay/wear-wing.codes and tests/fixtures/replay/wear-wing.jsonl;
@@ -19,17 +22,21 @@
 # A difference names the first step and entity that differ. A record of one
 # mode given with another mode's option must be refused, naming both.
 #
-# Usage: scripts/replay-check.sh [--clock-fault] [build-dir]
-#   --clock-fault  has node 1's battle read the clock on purpose (developer
-#                  builds): passes only when the check catches it.
+# Usage: scripts/replay-check.sh [--clock-fault | --opening-fault] [build-dir]
+#   --clock-fault    has node 1's battle read the clock on purpose (developer
+#                    builds): passes only when the check catches it.
+#   --opening-fault  has the battle draw from its generator while its opening
+#                    waits (developer builds) and plays only the arena duel:
+#                    passes only when the later rune tap catches it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 clock_fault=0
-if [ "${1:-}" = "--clock-fault" ]; then
-  clock_fault=1
-  shift
-fi
+opening_fault=0
+case ${1:-} in
+  --clock-fault) clock_fault=1; shift ;;
+  --opening-fault) opening_fault=1; shift ;;
+esac
 build_dir=${1:-build}
 case $build_dir in
   /*) game="$build_dir/bin/game" ;;
@@ -64,7 +71,8 @@ play() {
   mkdir -p "$work/$name"
   [ -n "${ACCOUNT:-}" ] && cp -r "$work/$ACCOUNT.account" "$work/$name.account"
   local status=0
-  (cd "$work/$name" && GAME_TEST_CLOCK_IN_BATTLE=$clock_fault "$game" --headless --fast \
+  (cd "$work/$name" && GAME_TEST_CLOCK_IN_BATTLE=$clock_fault GAME_TEST_DRAW_IN_OPENING=$opening_fault \
+      "$game" --headless --fast \
       --seconds "$run_seconds" --set "clock.startUtc=$clock" --data-dir "$work/$name.account" \
       --state-hash "$work/$name.hash" "$@" >"$work/$name.out" 2>"$work/$name.log") || status=$?
   if [ "${EXPECT_REFUSAL:-0}" = 1 ]; then
@@ -132,6 +140,87 @@ check_mode() {
   return 0
 }
 
+# first_moving_step NAME: the state hash line of run NAME at which its
+# battle first moved (its log names it).
+first_moving_step() {
+  local first
+  first=$(sed -n 's/^State hash: the battle steps from line \([0-9][0-9]*\)$/\1/p' "$work/$1.log" | head -n 1)
+  if [ -z "$first" ]; then
+    echo "replay check: the $1 run's battle never moved" >&2
+    exit 2
+  fi
+  echo "$first"
+}
+
+# from_first_move NAME LINES: LINES state hash lines of run NAME from the
+# one its battle first moved at, numbered from 1 again.
+from_first_move() {
+  local first
+  first=$(first_moving_step "$1")
+  tail -n "+$first" "$work/$1.hash" | head -n "$2" | awk '{ $1 = NR; print }'
+}
+
+# check_late_rune: the arena duel of the first arena run again, the rune
+# card tapped late_rune_ticks later (before the card picks itself), which
+# holds the battle longer in its opening. `late_rune_differs` becomes 1 when
+# its hashes from the battle's first step to the first run's end differ.
+late_rune_ticks=200
+late_rune_differs=0
+check_late_rune() {
+  python3 - "$PWD/tests/e2e/arena-duel.jsonl" "$work/arena-late.jsonl" "$late_rune_ticks" <<'LATE' ||
+import json, os, sys
+source, target, ticks = sys.argv[1], sys.argv[2], int(sys.argv[3])
+folder = os.path.dirname(source)
+steps, tapped = [], False
+for line in open(source, encoding="utf-8"):
+    step = json.loads(line)
+    if "arena" in step:
+        step["arena"] = os.path.normpath(os.path.join(folder, step["arena"]))
+    if "SelectArenaRunePopup" in step.get("tap", ""):
+        step["after"] += ticks
+        tapped = True
+    steps.append(json.dumps(step))
+open(target, "w", encoding="utf-8").write("\n".join(steps) + "\n")
+sys.exit(0 if tapped else 1)
+LATE
+    { echo "replay check: tests/e2e/arena-duel.jsonl taps no rune card" >&2; exit 2; }
+  ACCOUNT=challenge play arena.late "$((daily_seconds + late_rune_ticks / 50 + 1))" --seed "$seed" \
+    --script "$work/arena-late.jsonl"
+  local first lines
+  first=$(first_moving_step arena.first)
+  lines=$(($(wc -l <"$work/arena.first.hash") - first + 1))
+  from_first_move arena.first "$lines" >"$work/arena.first.moving.hash"
+  from_first_move arena.late "$lines" >"$work/arena.late.moving.hash"
+  if [ "$(wc -l <"$work/arena.late.moving.hash")" -lt "$lines" ]; then
+    echo "replay check: the late rune run ended before the first run's $lines steps of battle" >&2
+    exit 2
+  fi
+  set +e
+  scripts/state-hash-diff "$work/arena.first.moving.hash" "$work/arena.late.moving.hash"
+  local status=$?
+  set -e
+  case $status in
+    0) ;;
+    1) late_rune_differs=1 ;;
+    *) exit 2 ;;
+  esac
+  return 0
+}
+
+if [ "$opening_fault" = 1 ]; then
+  scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.out" ||
+    { echo "replay check: the challenge account could not be made" >&2; exit 2; }
+  ACCOUNT=challenge play arena.first "$daily_seconds" --seed "$seed" --script "$PWD/tests/e2e/arena-duel.jsonl"
+  check_late_rune
+  if [ "$late_rune_differs" -eq 0 ]; then
+    echo "replay check: FAILED: a battle that draws while its opening waits gave the same state hashes" \
+         "after a later rune tap (is this a build without developer tools?)" >&2
+    exit 1
+  fi
+  echo "replay check: a battle that draws while its opening waits is caught"
+  exit 0
+fi
+
 check_mode node "World-map node" "$seconds" --seed "$seed" --node 1 --script "$script"
 
 if [ "$clock_fault" = 1 ]; then
@@ -151,6 +240,10 @@ ACCOUNT=challenge check_mode daily "Daily challenge" "$daily_seconds" --seed "$s
   --script "$PWD/tests/e2e/daily-challenge.jsonl"
 ACCOUNT=challenge check_mode arena "Arena duel" "$daily_seconds" --seed "$seed" \
   --script "$PWD/tests/e2e/arena-duel.jsonl"
+check_late_rune
+differences=$((differences + late_rune_differs))
+# So far all matched: the duel is the last one named.
+[ "$differences" -eq 0 ] && matched[${#matched[@]} - 1]+=" also with a later rune tap"
 
 # The worn-wing account: the gift codes' cosmetics, the first of which, a
 # wing, the hero puts on from the equipment popup.

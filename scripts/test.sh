@@ -31,9 +31,11 @@ trap 'rm -rf "$smoke_dir"' EXIT
 "$build_dir/bin/game" --headless --fast --data-dir "$smoke_dir" --seconds 5
 
 # A battle is a function of its seed and input: replays write the same state
-# hash step by step, and a battle that reads the clock is caught.
+# hash step by step, and a battle that reads the clock, or draws while its
+# opening waits, is caught.
 bash scripts/replay-check.sh "$build_dir"
 bash scripts/replay-check.sh --clock-fault "$build_dir"
+bash scripts/replay-check.sh --opening-fault "$build_dir"
 
 # The game as a player walks it: every end-to-end script, the road repeated
 # byte for byte, and screens that draw from the battle's generator caught.

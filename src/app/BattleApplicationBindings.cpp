@@ -39,7 +39,7 @@
 #include "dungeon/looks/CosmeticLookLoaders.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "app/arena/ArenaOnlineBindings.h"
-#include "features/arena/ui/ArenaCharacterHealthBar.h"
+#include "features/arena/ui/ArenaBattleScreenBindings.h"
 #include "features/companions/pets/PetGenerator.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"

@@ -12,6 +12,7 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
@@ -55,6 +56,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     AddLevelUpContentChecks(checks, folder);
     features::AddSkillScreenContentChecks(checks, folder);
     features::AddArenaScreenContentChecks(checks, folder);
+    features::AddArenaDuelScreenContentChecks(checks, folder);
     features::AddRaidScreenContentChecks(checks, folder);
     features::AddRuneScreenContentChecks(checks, folder);
     features::AddCraftingScreenContentChecks(checks, folder);

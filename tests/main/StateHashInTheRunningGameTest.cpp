@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@
 #include "main/game/BattleClockFault.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
+#include "main/game/OpeningDrawFault.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
@@ -57,8 +59,9 @@ std::pair<int, std::string> Compare(const std::filesystem::path& a, const std::f
 }
 
 // One headless run of node 1 on a new account with one seed, playing the
-// script, with the state hash written to the file; the exit status.
-int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
+// script, with the state hash written to the file; the exit status (and
+// the log, when asked for).
+int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0, std::string* log = nullptr) {
     test_support::TempFolder data;
     app_main::GameOptions options;
     options.headless = true;
@@ -73,8 +76,18 @@ int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
     std::ostringstream out;
     testing::internal::CaptureStderr();
     const int status = app_main::RunGame(options, kSource / "data", out);
-    testing::internal::GetCapturedStderr();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (log) *log = said;
     return status;
+}
+
+// Every line the log names a state hash line a battle first moved at by.
+std::vector<std::size_t> FirstMovingLines(const std::string& log) {
+    static constexpr std::string_view kSaid = "State hash: the battle steps from line ";
+    std::vector<std::size_t> lines;
+    for (auto at = log.find(kSaid); at != std::string::npos; at = log.find(kSaid, at + 1))
+        lines.push_back(std::stoul(log.substr(at + kSaid.size())));
+    return lines;
 }
 
 TEST(StateHashOption, TakesTheFileItWritesTo) {
@@ -153,6 +166,32 @@ TEST(StateHashInTheRunningGame, ABattleThatReadsTheClockIsToldApart) {
     const auto [status, said] = Compare(folder.Path() / "first.hash", folder.Path() / "second.hash");
     EXPECT_EQ(status, 1) << said;
     EXPECT_NE(said.find("differ: step "), std::string::npos) << said;
+}
+
+// The replay check compares a duel whose rune was picked later from the line
+// the log names on; a battle that draws while its opening holds it shows
+// there, and draws alike in runs whose openings take alike.
+TEST(StateHashInTheRunningGame, TheLogNamesTheLineTheBattleFirstMovesAtWhereADrawInTheOpeningShows) {
+    test_support::TempFolder folder;
+    std::string plainLog, drawingLog, againLog;
+    ASSERT_EQ(PlayNodeOne(folder.Path() / "plain.hash", 4.0, &plainLog), 0);
+    setenv(app_main::kOpeningDrawFaultVariable, "1", 1);
+    const int drawing = PlayNodeOne(folder.Path() / "drawing.hash", 4.0, &drawingLog);
+    const int again = PlayNodeOne(folder.Path() / "again.hash", 4.0, &againLog);
+    unsetenv(app_main::kOpeningDrawFaultVariable);
+    ASSERT_EQ(drawing, 0);
+    ASSERT_EQ(again, 0);
+
+    const std::vector<std::size_t> moved = FirstMovingLines(plainLog);
+    ASSERT_EQ(moved.size(), 1u) << "one battle, named once: " << plainLog;
+    const std::vector<std::string> plain = Lines(folder.Path() / "plain.hash");
+    const std::vector<std::string> drawn = Lines(folder.Path() / "drawing.hash");
+    ASSERT_GT(moved.front(), 1u) << "the battle waits for its opening";
+    ASSERT_LT(moved.front(), plain.size());
+    ASSERT_EQ(drawn.size(), plain.size());
+    EXPECT_EQ(FirstMovingLines(drawingLog), moved) << "draws do not move the battle";
+    EXPECT_NE(drawn[moved.front() - 1], plain[moved.front() - 1]);
+    EXPECT_EQ(Lines(folder.Path() / "again.hash"), drawn);
 }
 #endif
 

@@ -1,5 +1,7 @@
 #include "app/arena/ArenaDuelBattleMode.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/templates/HeroRunData.h"
@@ -12,11 +14,13 @@
 #include "dungeon/ports/ArenaDuelExitsPort.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/scene/DungeonService.h"
+#include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/DuelArenaStaticData.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/modes/GameModeServices.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "services/state/GameStaticData.h"
 
 namespace app {
@@ -44,6 +48,7 @@ dungeon::ArenaDuelRules RulesOf(const config::ArenaConfig& table) {
     rules.battleTime = constants.battleTime;
     rules.staminaRequire = constants.staminaRequire;
     rules.enableRune = constants.enableRune;
+    rules.timeToAutoSelectRune = constants.timeToAutoSelectRune;
     rules.tierEnableRune = static_cast<battle::ArenaTier>(constants.GetTierEnableRune());
     rules.skillLevelEnableCooldown = constants.skillLevelEnableCooldown;
     rules.cooldownRatio = static_cast<float>(constants.cooldownRatio);
@@ -61,9 +66,10 @@ struct GameDuelParts {
 class GameArenaDuelMode final : private GameDuelParts, public dungeon::ArenaModeLogic {
 public:
     GameArenaDuelMode(std::shared_ptr<battle::ArenaModeParameter> duel, std::shared_ptr<const config::ArenaConfig> table,
-                      GameStaticData& playState, std::shared_ptr<dungeon::ArenaDuelExits> exits)
+                      GameStaticData& playState, std::shared_ptr<dungeon::ArenaDuelExits> exits,
+                      std::shared_ptr<services::Metric> metric)
         : GameDuelParts(playState),
-          ArenaModeLogic(duel, RulesOf(*table), ServicesOf(*this, std::move(exits))),
+          ArenaModeLogic(duel, RulesOf(*table), ServicesOf(*this, std::move(exits), std::move(metric))),
           parameter(std::move(duel)),
           runData(parameter, std::move(table)) {}
 
@@ -76,7 +82,8 @@ public:
     }
 
 private:
-    static dungeon::ArenaModeServices ServicesOf(GameDuelParts& parts, std::shared_ptr<dungeon::ArenaDuelExits> exits) {
+    static dungeon::ArenaModeServices ServicesOf(GameDuelParts& parts, std::shared_ptr<dungeon::ArenaDuelExits> exits,
+                                                 std::shared_ptr<services::Metric> metric) {
         dungeon::ArenaModeServices services;
         services.battleCounter = &parts.modeState;
         services.equipmentVisuals = &parts.equipment;
@@ -86,6 +93,11 @@ private:
         };
         services.recordRunes = [](std::shared_ptr<const dungeon::SelectArenaRuneParameter> runes) {
             if (const auto duel = core::Service::Get<features::DuelArenaStaticData>()) duel->SetArenaRune(std::move(runes));
+        };
+        services.sendChooseRune = [metric](const std::string& runeTypeName) {
+            if (!metric) return;
+            const auto season = core::Service::Get<features::ArenaCurrentSeasonDataManager>();
+            metric->SendCoreLoopChooseRune(runeTypeName, season ? season->GetSeasonalCode() : 1);
         };
         return services;
     }
@@ -103,7 +115,7 @@ std::shared_ptr<dungeon::ArenaModeLogic> MakeArenaDuelMode(platform::inject::Inj
     auto table = config::RequiredTable<config::ArenaConfig>(*configs);
     auto exits = std::make_shared<arena_duel_mode::GameArenaDuelExits>(application.TryGet<features::CheckShowArenaPopupSignal>());
     return std::make_shared<arena_duel_mode::GameArenaDuelMode>(std::move(parameter), std::move(table), playState,
-                                                               std::move(exits));
+                                                               std::move(exits), application.TryGet<services::Metric>());
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/input/HeroControls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/KeyboardPad.h"
 
@@ -24,13 +25,13 @@ HeroControls::HeroControls(const platform::ui::KeyBindings& bindings) {
     const std::size_t slash = bindings.joystickPath.rfind('/');
     if (slash == std::string::npos) return;
     const std::string_view layout = std::string_view(bindings.joystickPath).substr(0, slash + 1);
-    controls_.push_back(bindings.joystickPath);
+    for (std::string& form : bindings.PathsOf(bindings.joystickPath)) controls_.push_back(std::move(form));
     for (std::size_t code = 0; code < kKeyCount; ++code) {
         if (MovesAnAxis(static_cast<KeyCode>(code))) steeringKeys_[code] = true;
     }
     for (const auto& button : bindings.buttons) {
         if (!button.path.starts_with(layout)) continue;
-        controls_.push_back(button.path);
+        for (std::string& form : bindings.PathsOf(button.path)) controls_.push_back(std::move(form));
         steeringKeys_[static_cast<std::size_t>(button.key)] = true;
     }
 }

@@ -75,8 +75,15 @@ void BattleStateHashWriter::OnSimTime(uint32_t) {
     if (field.get() != battleHashed_) {
         battleHashed_ = field.get();
         step_ = 0;
+        steppingNoted_ = false;
     }
     ++step_;
+    // A battle's opening holds it still for as long as the player takes;
+    // the replay check compares battles from here on.
+    if (!steppingNoted_ && field->frame.GetCurrentFrame() > 0) {
+        steppingNoted_ = true;
+        core::DLog::Log(fmt::format("State hash: the battle steps from line {0}", step_));
+    }
     const auto installed = binder.TryGet<InstalledDungeon>();
     HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
                     installed ? installed->spawnedMonsterList.get() : nullptr, hash_);

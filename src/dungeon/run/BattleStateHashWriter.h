@@ -65,6 +65,8 @@ private:
     // The battle field the steps are counted for, and its steps hashed.
     const void* battleHashed_ = nullptr;
     int64_t step_ = 0;
+    // Whether the log has the step this battle first stepped at.
+    bool steppingNoted_ = false;
     int64_t lines_ = 0;
     bool ok_ = true;
 };

@@ -230,7 +230,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
-        SignalToCommand<InitArenaInterfaceSignal, InitArenaInterfaceCmd>(),
+        SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal, PlayArenaWinEffectCmd>(),
         SignalToCommand<OnArenaStartBattleSignal, OnArenaStartBattleCmd>(),
         SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),

@@ -9,7 +9,7 @@
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/duel/ArenaDuelEntry.h"
-#include "features/arena/ui/ArenaCharacterHealthBar.h"
+#include "features/arena/ui/ArenaBattleScreenBindings.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
 #include "features/arena/ui/ArenaSeasonViews.h"
 #include "features/arena/ui/RewardListPopups.h"

@@ -9,6 +9,7 @@
 #include "app/input/RunInput.h"
 #include "main/game/BattleClockFault.h"
 #include "main/game/GameOptions.h"
+#include "main/game/OpeningDrawFault.h"
 #include "main/game/ScreenDrawFault.h"
 
 namespace platform {
@@ -77,6 +78,7 @@ struct GamePlatform {
     PlatformHelpers helpers;
     const BattleClockFault clockFault;
     ScreenDrawFault screenFault;
+    OpeningDrawFault openingFault;
 };
 
 }  // namespace app_main

@@ -19,6 +19,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "main/game/DeveloperKeys.h"
 #include "main/game/GameApplication.h"
 #include "main/game/GameContent.h"
 #include "main/game/GameEngine.h"
@@ -148,6 +149,8 @@ void GamePlay::AfterFrame() {
     screens_.AfterFrame(scene);
     battleTime_.AfterFrame(screens_.Shows("Battle"));
     platform_.screenFault.AfterFrame(scene);
+    platform_.openingFault.AfterFrame(scene);
+    PressDeveloperKeys(scene, platform_.device->GetInput());
     platform_.input->AfterFrame(scene, platform_.device->GetInput());
     if (afterFrame_) afterFrame_(engine_.scene);
     screenshot.AfterFrame(run ? &*run : nullptr);

@@ -22,6 +22,14 @@ std::optional<engine::Vector2> PadControlPoint(const engine::Scene& scene, std::
     return ScreenPointOf(scene, *object);
 }
 
+// The first of the path's forms that shows.
+std::optional<engine::Vector2> PadControlPoint(const engine::Scene& scene, const KeyBindings& bindings,
+                                               std::string_view path) {
+    for (const std::string& form : bindings.PathsOf(path))
+        if (const auto at = PadControlPoint(scene, form)) return at;
+    return std::nullopt;
+}
+
 }  // namespace
 
 KeyBindings KeyBindings::FromJson(const json::Json& bindings, std::string_view source) {
@@ -51,7 +59,26 @@ KeyBindings KeyBindings::FromJson(const json::Json& bindings, std::string_view s
             read.joystickReach = reach->get<float>();
         }
     }
+    if (const auto aliases = bindings.find("samePadAt"); aliases != bindings.end()) {
+        if (!aliases->is_object()) throw Error(fmt::format("Key bindings '{0}': 'samePadAt' is not an object", source));
+        for (const auto& [prefix, others] : aliases->items()) {
+            if (prefix.empty() || !others.is_array())
+                throw Error(fmt::format("Key bindings '{0}': 'samePadAt' gives a prefix a list of other prefixes", source));
+            for (const auto& other : others) {
+                if (!other.is_string() || other.get<std::string>().empty())
+                    throw Error(fmt::format("Key bindings '{0}': the other prefixes of '{1}' are paths", source, prefix));
+                read.samePadAt.push_back({prefix, other.get<std::string>()});
+            }
+        }
+    }
     return read;
+}
+
+std::vector<std::string> KeyBindings::PathsOf(std::string_view path) const {
+    std::vector<std::string> forms{std::string(path)};
+    for (const PadAlias& alias : samePadAt)
+        if (path.starts_with(alias.prefix)) forms.push_back(alias.otherPrefix + std::string(path.substr(alias.prefix.size())));
+    return forms;
 }
 
 KeyBindings KeyBindings::Load(const std::filesystem::path& file) {
@@ -74,7 +101,7 @@ void KeyboardPad::Process(const engine::Input& input) {
         Held& held = held_[i];
         const int finger = kFirstButtonFinger + static_cast<int>(i);
         if (input.GetKeyDown(button.key) && !held.down) {
-            if (const auto at = PadControlPoint(scene_, button.path)) {
+            if (const auto at = PadControlPoint(scene_, bindings_, button.path)) {
                 held = {true, *at};
                 events_.ProcessTouch({finger, *at, {}, engine::TouchPhase::Began});
             }
@@ -101,7 +128,7 @@ void KeyboardPad::ProcessJoystick(const engine::Input& input) {
         return;
     }
     if (!joystick_.down) {
-        const auto centre = PadControlPoint(scene_, bindings_.joystickPath);
+        const auto centre = PadControlPoint(scene_, bindings_, bindings_.joystickPath);
         if (!centre) return;
         joystickCentre_ = *centre;
         joystick_ = {true, *centre};

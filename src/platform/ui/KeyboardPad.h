@@ -20,16 +20,27 @@ class UiEventSystem;
 // Which keys press which controls of the battle pad, and which control the
 // move keys drag (data/ui/keybindings.json):
 // {"buttons": {"J": "UI/Pad/Attack", ...},
-//  "joystick": {"path": "UI/Pad/Stick", "reach": 60}}
+//  "joystick": {"path": "UI/Pad/Stick", "reach": 60},
+//  "samePadAt": {"UI/Pad/": ["UI/OtherScreen/Pad/"]}}
+// A screen of its own may hold the same pad: a bound path that begins with
+// a samePadAt prefix is also looked for with each of its other prefixes.
 struct KeyBindings {
     struct Button {
         engine::KeyCode key;
         std::string path;
     };
+    struct PadAlias {
+        std::string prefix;
+        std::string otherPrefix;
+    };
 
     std::vector<Button> buttons;
     std::string joystickPath;  // none: the move keys drag nothing
     float joystickReach = 60.0f;
+    std::vector<PadAlias> samePadAt;
+
+    // The path, then its forms under the other prefixes of the pad.
+    std::vector<std::string> PathsOf(std::string_view path) const;
 
     // Throws platform::Error naming the source and the entry at fault.
     static KeyBindings FromJson(const json::Json& bindings, std::string_view source);

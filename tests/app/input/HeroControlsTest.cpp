@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/ui/KeyboardPad.h"
 
@@ -35,6 +36,10 @@ TEST(HeroControls, ThePadsKeysAndTouchesAreTheHeros) {
     EXPECT_FALSE(controls.Holds(pad + "Skill10")) << "not inside Skill1";
     EXPECT_FALSE(controls.Holds("UI_Camera1/DungeonInterfaceView/InputContainer/HpPotionView"));
     EXPECT_FALSE(controls.Holds("UI_Camera1/DungeonPausePopup/Continue"));
+    const std::string duelPad = "UI_Camera1/ArenaInterfaceView/InputContainer/UserButtonInputLayout/";
+    EXPECT_TRUE(controls.Holds(duelPad + "Attack")) << "the duel's interface holds the same pad";
+    EXPECT_TRUE(controls.Holds(duelPad + "JoyStick"));
+    EXPECT_FALSE(controls.Holds("UI_Camera1/ArenaInterfaceView/Top/Pause"));
 }
 
 TEST(HeroControls, WithoutAPadNothingIsTheHeros) {

@@ -133,6 +133,14 @@ TEST(ModeContentCheckTest, BrokenTemplatesAndModeTablesAreNamedWithTheirFileAndN
              });
          },
          "ArenaConfig", {"PromotionArenaRankReward: the first CHAMPION row has rank 0"}},
+        {"an arena tier without its scaling row",
+         [](ContentCopy& copy) { copy.EditJson("config/ArenaConfig.json", [](Json& t) { t["scalePowerByTier"].erase("3"); }); },
+         "ArenaConfig", {"scalePowerByTier has no row for GOLD"}},
+        {"an arena scaling row that zeroes a fighter's attack",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/ArenaConfig.json", [](Json& t) { t["scalePowerByTier"]["4"]["opponentAttackMultiplier"] = 0; });
+         },
+         "ArenaConfig", {"scalePowerByTier row '4' has a multiplier of 0"}},
         {"a raid without season-0 sheets",
          [](ContentCopy& copy) { copy.EditJson("config/RaidBossConfig.json", [](Json& t) { t.erase("seasonalRewardsId_0"); }); },
          "RaidBossConfig", {"the season-0 sheets are missing"}},

@@ -16,7 +16,7 @@
 #include "support/devtools/BenchKeys.h"
 
 namespace devtools {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::KeyCode;
 using testing::KeyFrame;

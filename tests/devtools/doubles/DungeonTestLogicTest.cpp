@@ -14,7 +14,7 @@
 #include "support/core/LogCapture.h"
 
 namespace devtools {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // The simulation clock alone runs the dungeon: set up at once, started at
 // 2 s, reported at 3 s with the second it has run.

@@ -11,7 +11,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 
 namespace devtools {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr const char* kProgress = "DefaultGame:ShowConfigDownloadingProgress(): ";
 

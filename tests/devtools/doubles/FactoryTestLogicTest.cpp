@@ -14,7 +14,7 @@
 #include "support/core/LogCapture.h"
 
 namespace devtools {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct FactoryWorld {
     test_support::LogCapture log;

@@ -16,7 +16,7 @@
 #include "support/core/LogCapture.h"
 
 namespace devtools::preview {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Strings = std::vector<std::string>;
 

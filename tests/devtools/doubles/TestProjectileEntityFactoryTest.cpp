@@ -22,7 +22,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace devtools {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector3;
 

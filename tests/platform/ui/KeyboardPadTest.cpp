@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/Error.h"
@@ -43,6 +44,23 @@ protected:
     test_support::UiTestScene ui;
     Input input;
 };
+
+// A screen of its own holding the same pad: the key presses the control
+// where it shows.
+TEST_F(KeyboardPadTest, ABoundKeyFindsItsControlOnAnotherScreensPad) {
+    SceneObject& attack = ui.AddButton("OtherAttack", {200, -100}, {80, 80});
+    int clicks = 0;
+    attack.GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    KeyboardPad pad(ui.scene, ui.events, KeyBindings::FromJson(json::Parse(R"({
+        "buttons": {"J": "UI/Pad/Attack"},
+        "samePadAt": {"UI/Pad/": ["UI/Other"]}})"), "test"));
+    Tick(pad, {{KeyCode::J, true}});
+    Tick(pad, {{KeyCode::J, false}});
+    EXPECT_EQ(clicks, 1);
+    const KeyBindings read = KeyBindings::FromJson(json::Parse(R"({"samePadAt": {"UI/Pad/": ["UI/A/", "UI/B/"]}})"), "t");
+    EXPECT_EQ(read.PathsOf("UI/Pad/Jump"), (std::vector<std::string>{"UI/Pad/Jump", "UI/A/Jump", "UI/B/Jump"}));
+    EXPECT_EQ(read.PathsOf("UI/Menu"), (std::vector<std::string>{"UI/Menu"}));
+}
 
 TEST_F(KeyboardPadTest, ABoundKeyPressesAndReleasesItsControlThroughTheHitTest) {
     SceneObject& attack = *ui.scene.FindRoot("UI")->FindChild("Attack");
@@ -100,6 +118,9 @@ TEST(KeyBindingsTest, BadBindingsNameTheSourceAndTheEntry) {
         {"[]", "Key bindings 'k' are not a JSON object"},
         {R"({"buttons": {"Enter": "UI/A"}})", "Key bindings 'k': 'Enter' names no key"},
         {R"({"buttons": {"J": ""}})", "Key bindings 'k': key 'J' needs a control path"},
+        {R"({"samePadAt": ["UI/Pad/"]})", "Key bindings 'k': 'samePadAt' is not an object"},
+        {R"({"samePadAt": {"UI/Pad/": "UI/Other/"}})", "Key bindings 'k': 'samePadAt' gives a prefix a list of other prefixes"},
+        {R"({"samePadAt": {"UI/Pad/": [""]}})", "Key bindings 'k': the other prefixes of 'UI/Pad/' are paths"},
         {R"({"joystick": {"reach": 5}})", "Key bindings 'k': 'joystick' needs a 'path'"},
         {R"({"joystick": {"path": "UI/S", "reach": 0}})", "Key bindings 'k': the joystick's 'reach' is a number above 0"},
     };

@@ -152,8 +152,23 @@ void CheckArena(const IConfig& table, ConfigManager&, Findings& findings) {
     for (const auto& [key, rune] : arena.runes) {
         ExpectName<arena::RuneType>(findings, fmt::format("runes row '{0}'", key), "runeType", rune.runeType);
     }
+    std::set<std::string> scaledTiers;
     for (const auto& [key, row] : arena.scalePowerByTier) {
         ExpectName<userdata::ArenaTier>(findings, fmt::format("scalePowerByTier row '{0}'", key), "tier", row.tier);
+        scaledTiers.insert(row.tier);
+        for (const double multiplier : {row.hpMultiplier, row.attackMultiplier, row.defMultiplier, row.opponentHpMultiplier,
+                                        row.opponentAttackMultiplier, row.opponentDefMultiplier}) {
+            if (!(multiplier > 0.0)) {
+                findings.push_back(fmt::format("scalePowerByTier row '{0}' has a multiplier of {1}", key, multiplier));
+                break;
+            }
+        }
+    }
+    for (const auto tier : {userdata::ArenaTier::BRONZE, userdata::ArenaTier::SILVER, userdata::ArenaTier::GOLD,
+                            userdata::ArenaTier::PLATINUM, userdata::ArenaTier::DIAMOND, userdata::ArenaTier::CHAMPION}) {
+        const std::string name = helpers::EnumToString(tier);
+        if (!scaledTiers.contains(name))
+            findings.push_back(fmt::format("scalePowerByTier has no row for {0}: its duels would scale by 20", name));
     }
     for (const auto& [key, row] : arena.PromotionArenaRankReward) {
         ExpectName<userdata::ArenaTier>(findings, fmt::format("PromotionArenaRankReward row '{0}'", key), "tier", row.tier);

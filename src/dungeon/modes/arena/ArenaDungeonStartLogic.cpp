@@ -1,5 +1,8 @@
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
 
+#include <fmt/format.h>
+
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "config/heroes/SkillConfigId.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "helpers/EnumNames.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
@@ -29,23 +33,24 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/arena/SelectArenaRuneParameter.h"
+#include "dungeon/arena/ShowArenaOpponentInfoPopupParameter.h"
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/scene/DungeonService.h"
-#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/ui/arena/DuelArenaStartWarningContainer.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Panel.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/modifiers/CooldownModifiers.h"
@@ -54,6 +59,7 @@
 #include "skills/engine/modifiers/MovementSpeedModifiers.h"
 #include "skills/engine/modifiers/StatModifiers.h"
 #include "skills/kinds/ModifierInfos.h"
+#include "userdata/MainCharacterData.h"
 
 namespace dungeon {
 
@@ -87,13 +93,17 @@ platform::engine::Routine ShowBlackMask(std::function<void(ShowBlackMaskParamete
 
 // The duel's banner over the battle screen; finish runs at once when it
 // cannot be shown.
-void PlayStartWarning(platform::inject::InjectionBinder& binder, std::function<void()> finish) {
-    const BattleInterfaceServices screens = BattleInterfaceServices::Of(binder);
+void PlayStartWarning(platform::inject::InjectionBinder& binder, platform::engine::SceneObject* parent,
+                      std::function<void()> finish) {
     if (auto sounds = binder.TryGet<av::SoundManager>()) sounds->PlaySfx(av::UISfx::ARENA_BATTLE_START);
-    platform::engine::SceneObject& parent = InitDungeonInterfaceCmd::GetInstance(screens).Owner();
-    auto made = platform::engine::InstantiateTemplate(Required(screens.resources, "ResourcesLoader").Assets(),
-                                                      parent.OwnerScene(), DuelArenaStartWarningContainer::kTemplatePath,
-                                                      &parent);
+    const auto resources = binder.TryGet<core::ResourcesLoader>();
+    if (parent == nullptr || !resources) {
+        core::DLog::LogError("The duel's start banner has no interface to show over");
+        finish();
+        return;
+    }
+    auto made = platform::engine::InstantiateTemplate(resources->Assets(), parent->OwnerScene(),
+                                                      DuelArenaStartWarningContainer::kTemplatePath, parent);
     auto* banner = made.Ok() ? made.Value()->GetComponent<DuelArenaStartWarningContainer>() : nullptr;
     if (banner == nullptr) {
         core::DLog::LogError(std::string("The duel's start banner could not be shown: ") +
@@ -101,7 +111,7 @@ void PlayStartWarning(platform::inject::InjectionBinder& binder, std::function<v
         finish();
         return;
     }
-    made.Value()->SetLayer(parent.Layer(), true);
+    made.Value()->SetLayer(parent->Layer(), true);
     banner->Play(std::move(finish));
 }
 
@@ -115,17 +125,44 @@ std::optional<config::SkillConfigId> ParsedSkillId(const std::string& key) {
     }
 }
 
-// One of the arena table's runes, drawn with the engine's generator; none
-// without runes.
-std::optional<config::ArenaRuneInfo> DrawRune(const platform::inject::InjectionBinder& binder) {
+// The arena table's runes, in table order; none without the table.
+std::vector<config::ArenaRuneInfo> RuneTable(const platform::inject::InjectionBinder& binder) {
     const auto playState = binder.TryGet<GameStaticData>();
     const auto configs = playState ? playState->GetConfigManager() : nullptr;
     const auto table = configs ? configs->GetConfig<config::ArenaConfig>() : nullptr;
-    if (!table) return std::nullopt;
-    const std::vector<const config::ArenaRuneInfo*> runes = table->GetArenaRuneInfos();
+    std::vector<config::ArenaRuneInfo> runes;
+    if (table)
+        for (const config::ArenaRuneInfo* rune : table->GetArenaRuneInfos()) runes.push_back(*rune);
+    return runes;
+}
+
+// One of the arena table's runes, drawn with the engine's generator; none
+// without runes.
+std::optional<config::ArenaRuneInfo> DrawRune(const platform::inject::InjectionBinder& binder) {
+    const std::vector<config::ArenaRuneInfo> runes = RuneTable(binder);
     if (runes.empty()) return std::nullopt;
     const int32_t drawn = platform::engine::EngineRandom().Range(0, static_cast<int32_t>(runes.size()));
-    return *runes[static_cast<std::size_t>(drawn)];
+    return runes[static_cast<std::size_t>(drawn)];
+}
+
+// The duel's interface, which the opening hides until the start banner has
+// played; null without the arena's screens.
+platform::engine::SceneObject* DuelInterface(platform::inject::InjectionBinder& binder) {
+    const auto screens = binder.TryGet<ArenaBattleScreens>();
+    return screens ? screens->Interface(binder) : nullptr;
+}
+
+void SetInterfaceAlpha(platform::inject::InjectionBinder& binder, float alpha) {
+    platform::engine::SceneObject* hud = DuelInterface(binder);
+    if (auto* panel = hud != nullptr ? hud->GetComponent<platform::ui::Panel>() : nullptr) panel->alpha = alpha;
+}
+
+// What the opening's banner and rune choice are placed under: the parent
+// of the duel's interface; null without it.
+platform::engine::SceneObject* InterfaceParent(platform::inject::InjectionBinder& binder) {
+    platform::engine::SceneObject* hud = DuelInterface(binder);
+    if (hud == nullptr) return nullptr;
+    return hud->Parent() != nullptr ? hud->Parent() : hud;
 }
 
 }  // namespace
@@ -138,6 +175,7 @@ ArenaDungeonStartLogic::ArenaDungeonStartLogic(ArenaMode duel, ArenaDuelRules du
 
 platform::engine::Routine ArenaDungeonStartLogic::EffectPrepare(platform::inject::InjectionBinder& binder) {
     onArenaStart = binder.TryGet<OnArenaStartBattleSignal>();
+    SetInterfaceAlpha(binder, 0.0f);
     if (auto versus = binder.TryGet<ShowArenaVersusPopupSignal>()) versus->Dispatch();
     co_await platform::engine::WaitSeconds{kVersusSeconds};
     if (auto screens = binder.TryGet<ArenaBattleScreens>()) screens->DestroyVersusPopup(binder);
@@ -153,10 +191,16 @@ platform::engine::Routine ArenaDungeonStartLogic::EffectPrepare(platform::inject
         *cameraFinished = true;
     while (!*cameraFinished) co_await platform::engine::WaitFrames{1};
 
-    SelectRune(binder);
+    auto runesSettled = std::make_shared<bool>(false);
+    SelectRune(binder, [runesSettled] { *runesSettled = true; });
+    while (!*runesSettled) co_await platform::engine::WaitFrames{1};
 
     auto warningFinished = std::make_shared<bool>(false);
-    PlayStartWarning(binder, [warningFinished] { *warningFinished = true; });
+    platform::inject::InjectionBinder* at = &binder;
+    PlayStartWarning(binder, InterfaceParent(binder), [warningFinished, at] {
+        *warningFinished = true;
+        SetInterfaceAlpha(*at, 1.0f);
+    });
     while (!*warningFinished) co_await platform::engine::WaitFrames{1};
 }
 
@@ -189,12 +233,14 @@ std::unique_ptr<battle::CinematicCameraControl> ArenaDungeonStartLogic::Create(p
         core::Entity* found = world.GetEntity(opponentId);
         return found != nullptr ? found->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
     };
-    auto onReached = [stateMachineOf, &world, opponentId, heroId, blackMask, routines, settings] {
+    auto onReached = [stateMachineOf, &world, opponentId, heroId, blackMask, routines, settings,
+                      show = binder.TryGet<ShowArenaOpponentInfoPopupSignal>(), card = Generate(binder)] {
         if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(false);
         for (const int32_t id : {opponentId, heroId}) {
             if (auto* skeleton = SkeletonOf(world.GetEntity(id)); skeleton && skeleton->Data().FindAnimation("Victory"))
                 skeleton->State().SetAnimation(0, "Victory", false);
         }
+        if (show) show->Dispatch(card);
         routines->StartCoroutine(ShowBlackMask(blackMask, settings.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET,
                                                settings.SHOW_BLACK_MASK_DURATION),
                                  true);
@@ -214,18 +260,44 @@ std::unique_ptr<battle::CinematicCameraControl> ArenaDungeonStartLogic::Create(p
         platform::tween::EaseType::EaseOut, std::move(onBack), 1);
 }
 
-void ArenaDungeonStartLogic::SelectRune(platform::inject::InjectionBinder& binder) {
-    if (!rules.OffersRunes(parameter->ArenaTier)) return;
-    if (parameter->IsReplay()) {
-        if (auto select = binder.TryGet<SelectArenaRuneSignal>(); select && replayRunes) select->Dispatch(replayRunes);
+std::shared_ptr<const ShowArenaOpponentInfoPopupParameter> ArenaDungeonStartLogic::Generate(
+    const platform::inject::InjectionBinder& binder) const {
+    auto card = std::make_shared<ShowArenaOpponentInfoPopupParameter>();
+    userdata::MainCharacterData& opponent = *parameter->rightData;
+    card->UserName = opponent.GetDisplayName();
+    if (const auto progress = binder.TryGet<HeroProgress>()) card->Level = progress->Level(opponent);
+    if (const auto screens = binder.TryGet<ArenaBattleScreens>()) card->Power = screens->TotalPower(binder, opponent);
+    card->Tier = static_cast<int32_t>(parameter->ArenaTier);
+    card->Division = parameter->ArenaDivision;
+    card->Mmr = parameter->rank;
+    return card;
+}
+
+void ArenaDungeonStartLogic::SelectRune(platform::inject::InjectionBinder& binder, std::function<void()> finish) {
+    if (!rules.OffersRunes(parameter->ArenaTier)) {
+        finish();
         return;
     }
-    // The rune popup comes with the duel's screens: the player's rune is its
-    // automatic pick, drawn from the table's runes with the engine's generator.
     auto select = binder.TryGet<SelectArenaRuneSignal>();
-    auto pair = std::make_shared<SelectArenaRuneParameter>();
-    pair->allianecRune = DrawRune(binder);
-    if (select && pair->allianecRune) select->Dispatch(pair);
+    if (parameter->IsReplay()) {
+        if (select && replayRunes) select->Dispatch(replayRunes);
+        finish();
+        return;
+    }
+    const auto dispatchPick = [select, finish](std::optional<config::ArenaRuneInfo> rune) {
+        auto pair = std::make_shared<SelectArenaRuneParameter>();
+        pair->allianecRune = std::move(rune);
+        if (select && pair->allianecRune) select->Dispatch(pair);
+        finish();
+    };
+    const auto screens = binder.TryGet<ArenaBattleScreens>();
+    platform::engine::SceneObject* parent = InterfaceParent(binder);
+    if (screens && parent != nullptr &&
+        screens->ShowRuneChoice(binder, *parent, RuneTable(binder), rules.timeToAutoSelectRune,
+                                [dispatchPick](const config::ArenaRuneInfo& rune) { dispatchPick(rune); }))
+        return;
+    // Without the choice on screen the player's rune is the automatic pick.
+    dispatchPick(DrawRune(binder));
 }
 
 OnArenaStartBattleCmd::OnArenaStartBattleCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
@@ -276,13 +348,13 @@ std::shared_ptr<skills::Modifier> SelectArenaRuneCmd::RuneModifier(const config:
     switch (rune.GetRuneType()) {
         case config::arena::RuneType::POWER:
             return std::make_shared<skills::ArenaRuneAttackModifier>(
-                std::make_unique<skills::DefaultAttackInfo>(1.0f, duration, power, true), target);
+                std::make_unique<skills::DefaultAttackInfo>(1.0f, duration, power, false), target);
         case config::arena::RuneType::ARCANE:
             return std::make_shared<skills::ArenaRuneArcaneModifier>(
                 std::make_unique<skills::DefaultActiveSkillCooldownModifierInfo>(1.0f - power, duration));
         case config::arena::RuneType::HASTE:
             return std::make_shared<skills::ArenaRuneHasteModifier>(
-                std::make_unique<skills::DefaultMovementSpeedInfo>(1.0f, duration, power, true, false), target);
+                std::make_unique<skills::DefaultMovementSpeedInfo>(1.0f, duration, power, false, false), target);
         case config::arena::RuneType::HEALTH:
             break;
     }
@@ -294,9 +366,6 @@ void SelectArenaRuneCmd::Execute(std::shared_ptr<const SelectArenaRuneParameter>
     core::NotNullReference::Check(parameter.get(), "SelectArenaRuneParameter");
     const BattleSceneServices scene = BattleSceneServices::Of(binder);
     ArenaModeLogic& mode = ArenaModeOf(scene.battleModeLogic);
-    auto pair = std::make_shared<SelectArenaRuneParameter>(*parameter);
-    if (!pair->enemyRune) pair->enemyRune = DrawRune(binder);
-    if (mode.Services().recordRunes) mode.Services().recordRunes(pair);
     core::EntityWorld& world = Required(scene.board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD), "EntityWorld");
     battle::FighterWorld& fighters = battle::FighterWorld::Of(*scene.board);
     const auto battleTime = static_cast<float>(mode.Rules().battleTime);
@@ -311,8 +380,20 @@ void SelectArenaRuneCmd::Execute(std::shared_ptr<const SelectArenaRuneParameter>
             skills->Character().AddModifier(RuneModifier(*rune, battleTime, *target));
         }
     };
+    auto pair = std::make_shared<SelectArenaRuneParameter>(*parameter);
     give(battle::BattleUtils::ALLIANCE_GROUP, pair->allianecRune);
+    // The draw is made even when the pair names the opponent's rune.
+    const std::optional<config::ArenaRuneInfo> drawn = DrawRune(binder);
+    if (!pair->enemyRune) pair->enemyRune = drawn;
     give(battle::BattleUtils::ENEMY_GROUP, pair->enemyRune);
+    if (pair->allianecRune && mode.Services().sendChooseRune) {
+        try {
+            mode.Services().sendChooseRune(helpers::EnumToString(pair->allianecRune->GetRuneType()));
+        } catch (const std::exception& failure) {
+            core::DLog::LogError(fmt::format("The rune choice's analytics failed: {0}", failure.what()));
+        }
+    }
+    if (mode.Services().recordRunes) mode.Services().recordRunes(pair);
 }
 
 }  // namespace dungeon

@@ -57,8 +57,11 @@ private:
     // cleared on the hero's side.
     std::unique_ptr<battle::CinematicCameraControl> Create(platform::inject::InjectionBinder& binder,
                                                            std::function<void()> finish);
-    // The rune step; finish runs once the runes are settled.
-    void SelectRune(platform::inject::InjectionBinder& binder);
+    // The opponent's card: its name, level and power, and its rank.
+    std::shared_ptr<const ShowArenaOpponentInfoPopupParameter> Generate(const platform::inject::InjectionBinder& binder) const;
+    // The rune step; finish runs once the runes are settled: at once without
+    // runes or in a replay, after the player's pick otherwise.
+    void SelectRune(platform::inject::InjectionBinder& binder, std::function<void()> finish);
 
     ArenaMode parameter;
     ArenaDuelRules rules;
@@ -82,13 +85,15 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
-// Applies a duel's rune pair: the opponent's rune, when the pair has none,
-// is drawn from the arena table's runes with the engine's generator; the
-// pair is kept for the duel's record; every fighter of the alliance group
-// takes the player's rune and every fighter of the enemy group the
-// opponent's, as a modifier: POWER more attack, ARCANE shorter cooldowns,
-// HASTE more speed, HEALTH more maximum health and a full heal, each for the
-// rune's duration (a duration of 0 lasts the whole duel).
+// Applies a duel's rune pair: every fighter of the alliance group takes the
+// player's rune as a modifier, then the opponent's rune is drawn from the
+// arena table's runes with the menu generator (the pair's own, when it
+// names one, is kept) and every fighter of the enemy group takes it; the
+// choice's analytics event is sent (a failure is logged) and the pair kept
+// for the duel's record. POWER is more attack, ARCANE shorter cooldowns,
+// HASTE more speed, HEALTH more maximum health and a full heal, each for
+// the rune's duration (a duration of 0 lasts the whole duel), none with a
+// visual effect of its own.
 class SelectArenaRuneCmd final : public platform::inject::Command<std::shared_ptr<const SelectArenaRuneParameter>> {
 public:
     explicit SelectArenaRuneCmd(const platform::inject::InjectionBinder& binder);

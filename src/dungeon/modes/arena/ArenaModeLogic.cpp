@@ -11,7 +11,6 @@
 #include "core/NotNullReference.h"
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
-#include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/modes/SharedSetUpSteps.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/modes/arena/ArenaDungeonStartLogic.h"
@@ -26,13 +25,6 @@
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
-
-namespace {
-
-// The replay controls come with the duel's replay screens.
-constexpr char kInitArenaReplayUICmd[] = "InitArenaReplayUICmd";
-
-}  // namespace
 
 ArenaModeLogic::ArenaModeLogic(ArenaMode duel, ArenaDuelRules duelRules, ArenaModeServices modeServices)
     : parameter(std::move(duel)),
@@ -84,7 +76,7 @@ void ArenaModeLogic::MapBindingContext(platform::inject::InjectionBinder& inject
         .To<InitDungeonSystemCmd>()
         .To<ArenaEnemeyDeathListenerCmd>()
         .To<SetMainCameraTargetCmd>()
-        .To<SetupPassThrough<kInitArenaReplayUICmd>>()
+        .To<InitArenaReplayUICmd>()
         .To<ArenaModeFinishSetupDungeonCmd>()
         .InSequence();
     winLogic = std::make_unique<OnDuelArenaWinLogic>(parameter, injectionBinder);

@@ -30,6 +30,8 @@ struct ArenaDuelRules {
     // Runes are offered from this tier of the opponent up, when enabled.
     bool enableRune = false;
     battle::ArenaTier tierEnableRune = battle::ArenaTier::CHAMPION;
+    // Seconds of the rune choice before its automatic pick.
+    double timeToAutoSelectRune = 0;
     // Skills unlocked at this hero level or later, and every relic skill,
     // start the duel partly cooled down, by this ratio.
     int32_t skillLevelEnableCooldown = 0;
@@ -52,6 +54,9 @@ struct ArenaModeServices {
     // replay record.
     std::function<void(int32_t)> recordRandomSeed;
     std::function<void(std::shared_ptr<const SelectArenaRuneParameter>)> recordRunes;
+    // The analytics event of the player's rune choice, by the rune type's
+    // name, in the current season.
+    std::function<void(const std::string& runeTypeName)> sendChooseRune;
 };
 
 // The battle mode of an arena duel: one generated ground (dungeon 200001)

@@ -26,6 +26,7 @@
 #include "dungeon/environment/DefaultEnvironment.h"
 #include "dungeon/modes/arena/ArenaModeCompanions.h"
 #include "dungeon/modes/arena/ArenaModeLogic.h"
+#include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
@@ -162,13 +163,16 @@ ArenaModeFinishSetupDungeonCmd::ArenaModeFinishSetupDungeonCmd(const platform::i
 
 void ArenaModeFinishSetupDungeonCmd::OnExcute() { stopAllAi->Dispatch(false); }
 
-InitArenaInterfaceCmd::InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder)
-    : battleModeLogic(BattleSceneServices::Of(binder).battleModeLogic),
-      initDungeonInterface(Bound<InitDungeonInterfaceSignal>(binder, "InitDungeonInterfaceSignal")) {}
+InitArenaReplayUICmd::InitArenaReplayUICmd(const platform::inject::InjectionBinder& binder)
+    : DungeonSetupCommand(BattleSceneServices::Of(binder).sceneLoader),
+      binder(binder),
+      battleModeLogic(BattleSceneServices::Of(binder).battleModeLogic) {}
 
-void InitArenaInterfaceCmd::Execute() {
-    auto* screens = dynamic_cast<IDungeonInterfaceLogic*>(&ArenaModeOf(battleModeLogic).GetDungeonInterfaceLogic());
-    initDungeonInterface->Dispatch(screens);
+void InitArenaReplayUICmd::Run() {
+    const bool replay = ArenaModeOf(battleModeLogic).Parameter().IsReplay();
+    core::DLog::LogError(fmt::format("init replay: {0}", replay));
+    if (!replay) return;
+    if (const auto screens = binder.TryGet<ArenaBattleScreens>()) screens->InitReplayUI(binder);
 }
 
 }  // namespace dungeon

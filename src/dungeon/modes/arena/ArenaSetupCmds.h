@@ -18,7 +18,6 @@ namespace dungeon {
 class ArenaModeLogic;
 class BattleField;
 struct DisableInputAndAISignal;
-struct InitDungeonInterfaceSignal;
 struct OnSpawnLeftArenaCharacterSignal;
 struct OnSpawnRightArenaCharacterSignal;
 struct StopAllAISignal;
@@ -107,16 +106,17 @@ private:
     std::shared_ptr<StopAllAISignal> stopAllAi;
 };
 
-// The duel's HUD: for now the standard battle screen over the duel's
-// interface logic (no dungeon name, stage line or start warning).
-class InitArenaInterfaceCmd final : public platform::inject::Command<> {
+// Logs whether the duel is a replay; a replay's interface then hides its
+// controls and shows the replay's banner, through the arena's screens.
+class InitArenaReplayUICmd final : public DungeonSetupCommand {
 public:
-    explicit InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder);
-    void Execute() override;
+    explicit InitArenaReplayUICmd(const platform::inject::InjectionBinder& binder);
 
 private:
+    void Run() override;
+
+    const platform::inject::InjectionBinder& binder;
     IBattleModeLogic* battleModeLogic;
-    std::shared_ptr<InitDungeonInterfaceSignal> initDungeonInterface;
 };
 
 }  // namespace dungeon

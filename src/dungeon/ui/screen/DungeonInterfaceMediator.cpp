@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/StageSignals.h"
@@ -12,8 +11,7 @@ namespace dungeon {
 
 void DungeonInterfaceMediator::Inject(const platform::inject::InjectionBinder& binder) {
     ListeningMediator::Inject(binder);
-    GetView().services = {ScreenServices::Of(binder), binder.TryGet<ShowConfirmPopupSignal>().get(),
-                          binder.TryGet<QuitApplicationSignal>().get()};
+    GetView().services = BattleInterfacePause::Services::Of(binder);
 }
 
 void DungeonInterfaceMediator::OnRegister() {

@@ -1,91 +1,41 @@
-#include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 
 #include <fmt/format.h>
 
-#include "av/localization/LocalizationText.h"
-#include "config/dungeon/Dungeon.h"
-#include "config/dungeon/DungeonConfig.h"
-#include "config/registry/ConfigManager.h"
-#include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/BattleModeParts.h"
-#include "dungeon/ports/ConfirmPopupSignals.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/run/DungeonDataManager.h"
-#include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/screen/BattleInterfacePause.h"
 #include "dungeon/ui/screen/DungeonObjectiveView.h"
 #include "dungeon/ui/screen/DungeonStartWarningContainer.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "helpers/TimeUtils.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 
 namespace dungeon {
 
-namespace {
-
 using platform::engine::SceneObject;
 using platform::ui::parts::SetText;
-
-const platform::ui::UiCamera* CameraDrawing(const SceneObject& root, int layer) {
-    if (const auto* camera = root.GetComponent<platform::ui::UiCamera>();
-        camera != nullptr && camera->GetCamera().DrawsLayer(layer))
-        return camera;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        if (const auto* found = CameraDrawing(*root.GetChild(i), layer)) return found;
-    }
-    return nullptr;
-}
-
-// The interface camera of the object's layer: the nearest up its parents,
-// else the first in the scene; null when none draws it.
-const platform::ui::UiCamera* InterfaceCameraOf(const SceneObject& object) {
-    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (const auto* camera = at->GetComponent<platform::ui::UiCamera>();
-            camera != nullptr && camera->GetCamera().DrawsLayer(object.Layer()))
-            return camera;
-    }
-    const platform::engine::Scene& scene = object.OwnerScene();
-    for (int i = 0; i < scene.RootCount(); ++i) {
-        if (const auto* camera = CameraDrawing(*scene.GetRoot(i), object.Layer())) return camera;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void DungeonInterfaceView::OnViewAwake() {
     links.Resolve(Owner());
     if (SceneObject* pause = btn_pause.Get()) {
         if (auto* button = pause->GetComponent<platform::ui::Button>()) button->onClick.Add([this] { Pause(); });
     }
-    application = core::ApplicationHandler::instance();
-    if (application != nullptr) {
-        pauseListener = application->ListenOnPause([this] { ListenPause(); });
-        backListener = application->ListenOnBack([this] { ListenBack(); });
-    }
+    pauseRules.Listen(Owner(), &services);
     platform::ui::parts::SetShown(buttonAutoSkillView, false);
     platform::ui::parts::SetShown(buttonAutoPlayView, false);
     UpdateDungeonTime();
 }
 
-void DungeonInterfaceView::OnViewDestroy() {
-    // The handler may have gone first (the application ends before its scene).
-    if (application != nullptr && core::ApplicationHandler::instance() == application) {
-        application->UnListenOnPause(pauseListener);
-        application->UnListenOnBack(backListener);
-    }
-    application = nullptr;
-}
+void DungeonInterfaceView::OnViewDestroy() { pauseRules.Stop(); }
 
 void DungeonInterfaceView::Init(IDungeonInterfaceLogic& dungeonInterfaceLogic) {
     _dungeonInterfaceLogic = &dungeonInterfaceLogic;
@@ -159,52 +109,13 @@ void DungeonInterfaceView::HideStageInfo(bool hide) { platform::ui::parts::SetSh
 
 void DungeonInterfaceView::DisableTopRightContainer() { platform::ui::parts::SetShown(topRightContainer, false); }
 
-void DungeonInterfaceView::Pause() {
-    if (DungeonSignalManager* signals = services.screen.Signals(); signals && signals->ShowDungeonPausePopupSignal)
-        signals->ShowDungeonPausePopupSignal->Dispatch();
-}
+void DungeonInterfaceView::Pause() { BattleInterfacePause::Pause(services.screen); }
 
-bool DungeonInterfaceView::IsOnScreen() const {
-    const platform::ui::UiCamera* camera = InterfaceCameraOf(Owner());
-    if (camera == nullptr || !camera->IsActiveAndEnabled() || !camera->GetCamera().IsActiveAndEnabled()) return false;
-    const auto* panel = Owner().GetComponent<platform::ui::Panel>();
-    return panel == nullptr || panel->alpha != 0.0f;
-}
+bool DungeonInterfaceView::IsOnScreen() const { return BattleInterfacePause::IsOnScreen(Owner()); }
 
-bool DungeonInterfaceView::IsTutorialDungeon() const {
-    GameStaticData* playState = services.screen.playState;
-    const auto configs = playState ? playState->GetConfigManager() : nullptr;
-    const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
-    const config::Dungeon* tutorial = dungeons ? dungeons->GetTutorialDungeon() : nullptr;
-    return tutorial != nullptr && playState->GetCurrentAdventureDungeonEnter() == tutorial->id;
-}
+void DungeonInterfaceView::ListenPause() { BattleInterfacePause::OnApplicationPause(Owner(), services); }
 
-void DungeonInterfaceView::ListenPause() {
-    GameStaticData* playState = services.screen.playState;
-    if (playState == nullptr || playState->IsInLoadingScene() || playState->IsPaused()) return;
-    if (!IsOnScreen()) return;
-    const DungeonDataManager* record = services.screen.RunRecord();
-    if (record == nullptr || record->IsDungeonEnd()) return;
-    if (IsTutorialDungeon()) return;
-    Pause();
-}
-
-void DungeonInterfaceView::ListenBack() {
-    if (!IsOnScreen()) return;
-    ListenPause();
-    GameStaticData* playState = services.screen.playState;
-    if (playState == nullptr || !playState->IsInLoadingScene() || services.showConfirmPopup == nullptr) return;
-    ShowConfirmPopupParameter question;
-    question.content = av::LocalizationText::GetString("CLOSE_APP_CONFIRM_TEXT", true);
-    question.btnLefttext = av::LocalizationText::BTN_NO();
-    question.btnRightText = av::LocalizationText::BTN_YES();
-    question.btnRightAction = [quit = services.quitApplication] {
-        if (quit != nullptr) quit->Dispatch();
-    };
-    question.enableClose = false;
-    question.enableBack = false;
-    services.showConfirmPopup->Dispatch(std::move(question));
-}
+void DungeonInterfaceView::ListenBack() { BattleInterfacePause::OnBack(Owner(), services); }
 
 void DungeonInterfaceView::UpdateDungeonTime() {
     const DungeonDataManager* record = services.screen.RunRecord();

@@ -6,24 +6,20 @@
 #include <optional>
 #include <string>
 
-#include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "dungeon/ui/screen/ScreenServices.h"
+#include "dungeon/ui/screen/BattleInterfacePause.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
 namespace core {
-class ApplicationHandler;
 class ResourcesLoader;
-}  // namespace core
+}
 
 namespace dungeon {
 
 class DungeonObjectiveView;
 class DungeonStartWarningContainer;
 class IDungeonInterfaceLogic;
-struct ShowConfirmPopupSignal;
-struct QuitApplicationSignal;
 
 // The root of the battle screen's interface in the dungeon modes (a
 // mediated view), made from "GUIPrefabs/Dungeon/DungeonInterfaceView".
@@ -46,14 +42,8 @@ public:
     static constexpr const char* kWarningMaskTemplate = "GUIPrefabs/Dungeon/WarningMask";
     static constexpr const char* kStartWarningTemplate = "GUIPrefabs/Dungeon/DungeonStartWarningContainer";
 
-    // Set by the mediator when the view wakes; any may be missing, and then
-    // what needs it does nothing. The application's confirm popup asks
-    // before closing the application.
-    struct Services {
-        ScreenServices screen;
-        ShowConfirmPopupSignal* showConfirmPopup = nullptr;
-        QuitApplicationSignal* quitApplication = nullptr;
-    };
+    // Set by the mediator when the view wakes.
+    using Services = BattleInterfacePause::Services;
 
     platform::engine::ObjectHandle mainCharacterInfoContainer;
     platform::engine::ObjectHandle bossInfoContainer;
@@ -104,7 +94,6 @@ private:
     // The part made from its template under the parent; null after logging
     // when it cannot be made.
     platform::engine::SceneObject* AddPart(const char* templatePath, platform::engine::SceneObject* parent);
-    bool IsTutorialDungeon() const;
 
     DungeonObjectiveView* dungeonObjectiveView = nullptr;
     DungeonStartWarningContainer* startWarningContainer = nullptr;
@@ -113,9 +102,7 @@ private:
     // frame.
     int32_t shownTimePlayed = -1;
     bool partsMade = false;
-    core::ApplicationHandler* application = nullptr;
-    core::ListenerHandle pauseListener{};
-    core::ListenerHandle backListener{};
+    BattleInterfacePause pauseRules;
 };
 
 }  // namespace dungeon

@@ -45,11 +45,17 @@ void HealthBarParts::ShowHealth(float ratio) const {
 }
 
 void HealthBarParts::ShowStatuses(const battle::ModifierCacheComponent::SpecialInfos& infos) const {
+    std::vector<const battle::IModifierVisualInfo*> shown;
+    for (const auto& info : infos) shown.push_back(info.get());
+    ShowStatuses(shown);
+}
+
+void HealthBarParts::ShowStatuses(const std::vector<const battle::IModifierVisualInfo*>& infos) const {
     const std::vector<ModifierStatusView*> icons = StatusViews();
     std::size_t shown = 0;
-    for (const auto& info : infos) {
+    for (const battle::IModifierVisualInfo* info : infos) {
         if (shown == icons.size()) break;
-        if (!info || info->Type() == battle::ModifierVisualType::Invalid) continue;
+        if (info == nullptr || info->Type() == battle::ModifierVisualType::Invalid) continue;
         icons[shown++]->Show(*info);
     }
     for (std::size_t i = shown; i < icons.size(); ++i) icons[i]->Hide();

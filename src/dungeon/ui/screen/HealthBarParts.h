@@ -36,6 +36,7 @@ public:
     // Shows, in order, the records whose kind is not Invalid on the first
     // icons, hides the other icons and lays the row out again.
     void ShowStatuses(const battle::ModifierCacheComponent::SpecialInfos& infos) const;
+    void ShowStatuses(const std::vector<const battle::IModifierVisualInfo*>& infos) const;
 
     // The icons, in row order (fewer when their template is missing).
     std::vector<ModifierStatusView*> StatusViews() const;

@@ -14,6 +14,7 @@
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
+#include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaLeaderboardViews.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
@@ -236,6 +237,7 @@ void RegisterArenaScreenComponents(platform::engine::ComponentRegistry& registry
     RegisterArenaRankRewardsComponents(registry);
     RegisterDuelArenaResultComponents(registry);
     RegisterArenaVersusComponents(registry);
+    RegisterArenaDuelScreenComponents(registry);
 }
 
 }  // namespace features

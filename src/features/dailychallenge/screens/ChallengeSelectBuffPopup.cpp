@@ -21,12 +21,12 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/tween/Tweener.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/effects/UIFx.h"
+#include "ui/widgets/TweenGroups.h"
 
 namespace features {
 
@@ -35,30 +35,8 @@ namespace {
 using platform::ui::parts::SetText;
 using platform::ui::parts::SetShown;
 
-// Resets the object's tweens of that group and plays them forward; a delay
-// or duration given replaces the template's.
-void PlayTweens(platform::engine::SceneObject& object, int group, std::optional<float> delay = std::nullopt,
-                std::optional<float> duration = std::nullopt) {
-    for (auto* tween : object.GetComponents<platform::tween::Tweener>()) {
-        if (tween->tweenGroup != group) continue;
-        if (delay) tween->delay = *delay;
-        if (duration) tween->duration = *duration;
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-// Stops the object's tweens of that group at their start.
-void ResetTweens(platform::engine::SceneObject& object, int group) {
-    for (auto* tween : object.GetComponents<platform::tween::Tweener>()) {
-        if (tween->tweenGroup != group) continue;
-        tween->ResetToBeginning();
-        tween->SetEnabled(false);
-    }
-}
-
 void PlayPart(const platform::engine::ObjectHandle& part, float delay, float duration) {
-    if (platform::engine::SceneObject* object = part.Get()) PlayTweens(*object, 0, delay, duration);
+    if (platform::engine::SceneObject* object = part.Get()) ui::PlayTweenGroup(*object, 0, delay, duration);
 }
 
 // The draw stream of the battle in the scene; none outside a battle.
@@ -109,9 +87,9 @@ void ChallengeBuffView::Show(const config::DailyChallengeConfig::Buff& buff, int
     buffInfo = buff;
     Owner().SetActive(true);
     SetShown(fx, false);
-    PlayTweens(Owner(), static_cast<int>(BuffCardTween::Entry), GetDuration(startFrame), GetDuration(frames));
-    ResetTweens(Owner(), static_cast<int>(BuffCardTween::Hide));
-    ResetTweens(Owner(), static_cast<int>(BuffCardTween::Fade));
+    ui::PlayTweenGroup(Owner(), static_cast<int>(BuffCardTween::Entry), GetDuration(startFrame), GetDuration(frames));
+    ui::ResetTweenGroup(Owner(), static_cast<int>(BuffCardTween::Hide));
+    ui::ResetTweenGroup(Owner(), static_cast<int>(BuffCardTween::Fade));
     platform::ui::parts::SetSprite(sp_icon, buff.icon);
     if (auto* icon = platform::ui::parts::WidgetOf(sp_icon)) icon->MakePixelPerfect();
     SetText(lb_name, av::LocalizationText::GetString(buff.nameLocalize, true));
@@ -126,13 +104,13 @@ void ChallengeBuffView::Select() {
     if (!buffInfo) return;
     const config::DailyChallengeConfig::Buff chosen = *buffInfo;
     for (const auto& listener : onSelect) listener(chosen);
-    PlayTweens(Owner(), static_cast<int>(BuffCardTween::Fade));
+    ui::PlayTweenGroup(Owner(), static_cast<int>(BuffCardTween::Fade));
     // The effect's particles play as it is switched on.
     SetShown(fx, true);
 }
 
 void ChallengeBuffView::PlayHide() {
-    if (Owner().ActiveInHierarchy()) PlayTweens(Owner(), static_cast<int>(BuffCardTween::Hide));
+    if (Owner().ActiveInHierarchy()) ui::PlayTweenGroup(Owner(), static_cast<int>(BuffCardTween::Hide));
 }
 
 void ChallengeSelectBuffPopup::OnPopupAwake() {

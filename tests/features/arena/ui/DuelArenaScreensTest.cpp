@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/HeroRunData.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
+#include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/arena/DuelArenaStartWarningContainer.h"
 #include "dungeon/ui/arena/DuelArenaWinStarView.h"
 #include "features/arena/ArenaSignals.h"
+#include "features/arena/ui/ArenaBattleScreenBindings.h"
 #include "features/arena/ui/ArenaCharacterHealthBar.h"
 #include "features/arena/ui/ArenaVersusViews.h"
 #include "features/arena/ui/DuelArenaResultPopups.h"
@@ -449,28 +452,38 @@ TEST(ArenaHealthBarTest, OnlyItsOwnFightersArcaneFormLightsTheBar) {
     battle.Injection().Bind<dungeon::UpdateArcaneFormRemainingDurationSignal>().ToSingleton();
     screens->MapBindings(battle.Injection(), battle.Commands(), battle.Mediation());
 
+    core::EntityWorld entities;
+    auto board = std::make_shared<dungeon::DungeonService>();
+    board->SetEntry<core::EntityWorld*>(battle::DungeonBlackBoardName::ENTITY_WORLD, &entities);
+    battle.Injection().Bind<dungeon::DungeonService>().ToValue(board);
+
     platform::engine::SceneObject& home = world.Scene().CreateObject("BattleHome");
     home.AddComponent<platform::inject::ContextView>(battle);
     platform::engine::SceneObject& bar = world.Scene().CreateObject("Bar", &home);
-    platform::engine::SceneObject& frame = world.Scene().CreateObject("Frame", &bar);
-    frame.SetActive(false);
+    bar.SetActive(false);
+    platform::engine::SceneObject& slider = world.Scene().CreateObject("Slider", &bar);
     auto& view = bar.AddComponent<features::ArenaCharacterHealthBarView>();
-    view.arcaneFrames.push_back(frame.Handle());
+    view.links.Add(view.bar.slider, "Slider");
+    bar.SetActive(true);
+    const auto frame = [&slider] { return slider.ChildCount() > 0 ? slider.GetChild(0) : nullptr; };
 
-    core::EntityWorld entities;
     core::Entity& own = entities.CreateEntity();
     core::Entity& rival = entities.CreateEntity();
-    view.Track(&own);
+    view.Track(userdata::MainCharacterData{}, &own);
     auto& change = *battle.Injection().Get<dungeon::ChangeToArcaneFormSignal>();
     auto& back = *battle.Injection().Get<dungeon::BackToNormalFormSignal>();
     change.Dispatch(&rival);
-    EXPECT_FALSE(frame.ActiveSelf());
+    EXPECT_EQ(frame(), nullptr);
     change.Dispatch(&own);
-    EXPECT_TRUE(frame.ActiveSelf());
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->Name(), "immune");
+    EXPECT_TRUE(view.IsArcaneShown());
     back.Dispatch(&rival);
-    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_NE(frame(), nullptr);
     back.Dispatch(&own);
-    EXPECT_FALSE(frame.ActiveSelf());
+    world.Frames(1);
+    EXPECT_EQ(frame(), nullptr);
+    EXPECT_FALSE(view.IsArcaneShown());
     platform::engine::SceneObject::Destroy(bar);
     world.Frames(1);
     change.Dispatch(&own);  // the removed mediator no longer listens

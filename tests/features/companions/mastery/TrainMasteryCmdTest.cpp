@@ -18,6 +18,7 @@
 #include "features/companions/TrainMasteryDataManager.h"
 #include "features/companions/mastery/MasterySignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "platform/inject/CommandBinder.h"
 #include "services/currency/CurrencySignals.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/ShellWorld.h"
