@@ -213,7 +213,7 @@ TEST(RewardsInTheGame, TheRewardRowPerItemType) {
         {ItemType::CraftingMaterial, 250, 90.0f, "[b]4", true},
         {ItemType::RandomRune, 1, 100.0f, "[9CA3AF]Damaged rune card[-]", true},
         {ItemType::RandomPet, 1, 100.0f, "[34D399]Pet egg[-]", true},
-        {ItemType::RandomEquipment, 1, 100.0f, "[F9FAFB]ITEM_RANDOM_EQUIPMENT_1[-]", false},
+        {ItemType::RandomEquipment, 1, 100.0f, "[F9FAFB]Common weapon[-]", false},
     };
     auto& row = *platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
                                                         "GUIPrefabs/RewardReceiveView")

@@ -37,6 +37,7 @@
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/modes/arena/ArenaSetupCmds.h"
+#include "dungeon/modes/arena/PlayArenaWinEffectCmd.h"
 #include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
@@ -153,8 +154,7 @@ platform::engine::SceneObject* DuelInterface(platform::inject::InjectionBinder& 
 }
 
 void SetInterfaceAlpha(platform::inject::InjectionBinder& binder, float alpha) {
-    platform::engine::SceneObject* hud = DuelInterface(binder);
-    if (auto* panel = hud != nullptr ? hud->GetComponent<platform::ui::Panel>() : nullptr) panel->alpha = alpha;
+    if (auto* panel = ArenaInterfacePanel(binder)) panel->alpha = alpha;
 }
 
 // What the opening's banner and rune choice are placed under: the parent

@@ -11,11 +11,13 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/Routines.h"
 #include "dungeon/context/TimeScaleRequests.h"
+#include "dungeon/ports/ArenaBattleScreensPort.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Panel.h"
 
 namespace dungeon {
 
@@ -48,6 +50,12 @@ core::Routine ArenaWinEffect(std::shared_ptr<PlayArenaWinEffectCmd> self, std::f
 
 }  // namespace
 
+platform::ui::Panel* ArenaInterfacePanel(const platform::inject::InjectionBinder& battle) {
+    const auto screens = battle.TryGet<ArenaBattleScreens>();
+    platform::engine::SceneObject* hud = screens ? screens->Interface(battle) : nullptr;
+    return hud != nullptr ? hud->GetComponent<platform::ui::Panel>() : nullptr;
+}
+
 float PlayArenaFighterClip(const core::BlackBoard& board, std::string_view clip) {
     platform::anim::ClipAnimation* animation = ArenaFighterClips(board);
     if (animation == nullptr) return 0.0f;
@@ -69,7 +77,7 @@ PlayArenaWinEffectCmd::PlayArenaWinEffectCmd(Services services)
 PlayArenaWinEffectCmd::PlayArenaWinEffectCmd(const platform::inject::InjectionBinder& binder)
     : PlayArenaWinEffectCmd(Services{binder.Get<DisableInputAndAISignal>().get(), binder.Get<TimeScaleRequests>().get(),
                                      binder.Get<core::BlackBoard>().get(), binder.Get<core::RoutineRunner>().get(),
-                                     binder.TryGet<av::SoundManager>().get(),
+                                     binder.TryGet<av::SoundManager>().get(), ArenaInterfacePanel(binder),
                                      [&binder] {
                                          const auto tuned = binder.TryGet<DungeonWinEffectEditor>();
                                          return tuned ? *tuned : DungeonWinEffectEditor{};
@@ -77,6 +85,7 @@ PlayArenaWinEffectCmd::PlayArenaWinEffectCmd(const platform::inject::InjectionBi
                                      binder.TryGet<BattleField>()}) {}
 
 void PlayArenaWinEffectCmd::Execute(std::function<void()> onFinish) {
+    if (services.interfacePanel != nullptr) services.interfacePanel->alpha = 0.0f;
     services.routines->StartCoroutine(
         ArenaWinEffect(std::static_pointer_cast<PlayArenaWinEffectCmd>(shared_from_this()), std::move(onFinish)), true);
 }

@@ -17,6 +17,9 @@ class RoutineRunner;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace platform::ui {
+class Panel;
+}
 
 namespace dungeon {
 
@@ -24,8 +27,8 @@ class BattleField;
 class TimeScaleRequests;
 struct DisableInputAndAISignal;
 
-// A won duel's slow motion before its result is reported: input and AI
-// stop, the game runs at the settings' time scale for their duration, then
+// A won duel's slow motion before its result is reported: the duel's
+// interface fades out at once, input and AI stop, the game runs at the settings' time scale for their duration, then
 // at normal speed the win sound plays and, after the settings' delay, the
 // player's fighter idles and `onFinish` runs. The routine stops with the
 // battle.
@@ -38,6 +41,8 @@ public:
         core::RoutineRunner* routines = nullptr;
         // May be null: no sound.
         av::SoundManager* sounds = nullptr;
+        // May be null: no interface shown.
+        platform::ui::Panel* interfacePanel = nullptr;
         DungeonWinEffectEditor settings;
         std::weak_ptr<const BattleField> battleField{};
     };
@@ -54,6 +59,10 @@ private:
     Services services;
     bool battleBound = false;
 };
+
+// The panel of the duel's interface; null before it is shown or without
+// the arena's screens.
+platform::ui::Panel* ArenaInterfacePanel(const platform::inject::InjectionBinder& battle);
 
 // Plays the clip on the player's fighter (its model or below): the clip's
 // seconds, 0 without the fighter or the clip.

@@ -3,17 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
-#include "core/ListenerHandle.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/DungeonRewardView.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/api/CharacterId.h"
-#include "features/equipment/CharacterEquipmentView.h"
-#include "features/equipment/CharacterStatDetail.h"
-#include "features/equipment/EquipmentSlotView.h"
 #include "features/raidboss/RaidDataManager.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidServices.h"
@@ -25,8 +19,6 @@
 #include "platform/inject/Context.h"
 #include "platform/ui/Parts.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "ui/models/LoadModelLogic.h"
-#include "ui/models/ModelReview.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -86,68 +78,11 @@ void ShowRaidUserInfoCmd::Execute(ShowRaidUserInfoParameter parameter) {
 
 // ---- the popup ----
 
-void RaidUserInfoPopup::OnPopupAwake() {
-    links.Resolve(Owner());
-    platform::inject::Context* context = RegisteredContext();
-    binder = context ? &context->Injection() : nullptr;
-    if (binder != nullptr) {
-        const other_hero::SlotTap preview = [this](const userdata::EquipmentCollectData* piece, config::EquipmentType) {
-            other_hero::PreviewPiece(*binder, piece, mainCharacterData.get());
-        };
-        slotViews = other_hero::MakeSlots(*binder, slot, preview);
-        ancientSlotViews = other_hero::MakeAncientSlots(*binder, ancientSlots, preview);
-        petSlotView = other_hero::MakePetSlot(*binder, petSlot, true);
-        if (petSlotView != nullptr)
-            parts::OnClick(petSlotView->Owner().Handle(), [this] { other_hero::PreviewPet(*binder, mainCharacterData.get()); });
-    }
-    parts::OnClick(btn_back, [this] { BackPopup(nullptr); });
-    parts::SetShown(btn_fight, false);
-    parts::OnClick(btn_skill, [this] {
-        if (const auto show = binder ? binder->TryGet<dungeon::ShowSkillManagerPopupSignal>() : nullptr; show && mainCharacterData)
-            show->Dispatch(mainCharacterData.get(), false, userdata::Preset::PVE);
-    });
-    parts::OnClick(btn_mastery, [this] {
-        if (const auto show = binder ? binder->TryGet<ShowUserMasteryInfoPopupSignal>() : nullptr; show && mainCharacterData)
-            show->Dispatch(mainCharacterData, false);
-    });
-}
-
 void RaidUserInfoPopup::Show(const userdata::MainCharacterData& characterData, const userdata::RaidProgress& progress) {
-    Owner().SetActive(true);
-    mainCharacterData = other_hero::ShownCopy(characterData);
-    userdata::MainCharacterData& hero = *mainCharacterData;
     parts::SetText(lbBattleCount, helpers::Utils::NumberQuantityFormat(progress.GetBattleCount()));
     parts::SetText(lbBossKill, helpers::Utils::NumberQuantityFormat(progress.GetBossKilled()));
     parts::SetText(lbPlayTime, helpers::TimeUtils::TimeToHoursFormat(progress.GetTotalPlayTime() / 1000));
-    if (binder == nullptr) return;
-    if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
-    modelLogic = std::make_shared<ui::DefaultLoadModelLogic>(modelRoot);
-    other_hero::LoadModel(*binder, mainCharacterData, modelLogic, Owner().GetTransform().LocalEulerAngles(), nullptr);
-    other_hero::FillSlots(*binder, hero, slotViews, ancientSlotViews);
-    other_hero::FillPetSlot(petSlotView, hero);
-    if (auto* stats = parts::ComponentOf<features::CharacterSimpleStatView>(CharacterSimpleStatView)) stats->UpdateData(hero, *binder);
-    if (auto* detail = parts::ComponentOf<features::CharacterStatDetail>(CharacterStatDetail)) detail->UpdateData(&hero);
-}
-
-void RaidUserInfoPopup::OnPopupDisable() {
-    modelLogic.reset();
-    if (platform::engine::SceneObject* root = modelRoot.Get()) ui::Utils::ClearModel(*root);
-}
-
-void RaidUserInfoPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    reshow = binder.TryGet<ReshowRaidUserInfoPopupSignal>();
-}
-
-void RaidUserInfoPopupMediator::OnRegister() {
-    if (!reshow) return;
-    RaidUserInfoPopup& view = GetView();
-    const core::ListenerHandle handle = reshow->AddListener([&view] { view.ShowAgain(); });
-    removal = [signal = reshow, handle] { signal->RemoveListener(handle); };
-}
-
-void RaidUserInfoPopupMediator::OnRemove() {
-    if (removal) removal();
-    removal = nullptr;
+    ShowHero(other_hero::ShownCopy(characterData));
 }
 
 void ShowRaidUserInfoPopupCmd::Execute(std::shared_ptr<const userdata::MainCharacterData> hero, userdata::RaidProgress progress) {
@@ -162,13 +97,9 @@ void RegisterRaidUserInfoComponents(platform::engine::ComponentRegistry& registr
     using platform::engine::SceneObject;
     registry.Register("RaidUserInfoPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<RaidUserInfoPopup>();
+        OtherHeroCardPopup::LinkCardFields(popup, f);
         dungeon::LinkAll(popup.links, f,
-                         {{"CharacterSimpleStatView", &popup.CharacterSimpleStatView}, {"CharacterStatDetail", &popup.CharacterStatDetail},
-                          {"modelRoot", &popup.modelRoot}, {"petSlot", &popup.petSlot}, {"btn_back", &popup.btn_back},
-                          {"btn_fight", &popup.btn_fight}, {"btn_skill", &popup.btn_skill}, {"btn_mastery", &popup.btn_mastery},
-                          {"lbBattleCount", &popup.lbBattleCount}, {"lbBossKill", &popup.lbBossKill}, {"lbPlayTime", &popup.lbPlayTime}});
-        dungeon::LinkList(popup.links, f, "slot", popup.slot);
-        dungeon::LinkList(popup.links, f, "ancientSlots", popup.ancientSlots);
+                         {{"lbBattleCount", &popup.lbBattleCount}, {"lbBossKill", &popup.lbBossKill}, {"lbPlayTime", &popup.lbPlayTime}});
     });
 }
 
