@@ -151,7 +151,7 @@ void Character1Skill8::OnCast(skills::Character& caster) {
         slashLogics.push_back(std::make_unique<SlashLogic>(
             info.slashStartAt + static_cast<float>(i) * info.intervalBetweenSlash, std::move(drawn),
             EventFrame::CloneFromOtherVfxEventFrame(slashVfxFrame), *this, centerOffset, info.viewPortResize,
-            info.delayOfSlashDamageFrame, *slashDamageFrame, flipController));
+            info.delayOfSlashDamageFrame, *slashDamageFrame));
     }
 }
 

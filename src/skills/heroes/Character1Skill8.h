@@ -135,7 +135,7 @@ public:
     public:
         SlashLogic(float frame, Slash config, std::unique_ptr<EventFrame> vfxEventFrame, Character1Skill8& skill,
                    Vector2 centerOffset, float viewPortResize, float delayOfSlashDamageFrame,
-                   const EventFrame& slashDamageFrame, SlashFlipController& sfc);
+                   const EventFrame& slashDamageFrame);
 
         void Update(float dt);
         // Acts only for its own effect frame.
@@ -161,7 +161,6 @@ public:
         float viewPortResize;
         float delayOfSlashDamageFrame;
         const EventFrame& slashDamageFrame;
-        SlashFlipController& sfc;
         std::unique_ptr<MoveHeroShadow> mhs;
         bool inited = false;
         ViewPortBoundary boundary;

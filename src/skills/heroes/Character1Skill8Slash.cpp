@@ -174,8 +174,7 @@ void Character1Skill8::MoveHeroShadow::Update(float dt) {
 
 Character1Skill8::SlashLogic::SlashLogic(float frame, Slash config, std::unique_ptr<EventFrame> vfxEventFrame,
                                          Character1Skill8& skill, Vector2 centerOffset, float viewPortResize,
-                                         float delayOfSlashDamageFrame, const EventFrame& slashDamageFrame,
-                                         SlashFlipController& sfc)
+                                         float delayOfSlashDamageFrame, const EventFrame& slashDamageFrame)
     : frame(frame),
       config(std::move(config)),
       vfxEventFrame(std::move(vfxEventFrame)),
@@ -183,8 +182,7 @@ Character1Skill8::SlashLogic::SlashLogic(float frame, Slash config, std::unique_
       centerOffset(centerOffset),
       viewPortResize(viewPortResize),
       delayOfSlashDamageFrame(delayOfSlashDamageFrame),
-      slashDamageFrame(slashDamageFrame),
-      sfc(sfc) {}
+      slashDamageFrame(slashDamageFrame) {}
 
 void Character1Skill8::SlashLogic::Update(float dt) {
     if (!inited && skill.Elapsed() >= frame) {

@@ -16,7 +16,7 @@ namespace dungeon {
 class DungeonRewardView;
 }
 namespace platform::engine {
-struct ComponentFields;
+class ComponentFields;
 }
 namespace ui {
 class LoadModelLogic;
