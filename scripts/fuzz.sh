@@ -32,16 +32,25 @@ seed() {
   local target=$1 file
   shift
   mkdir -p "$work/$target"
-  for file in "$@"; do cp "$file" "$work/$target/${file//\//_}"; done
+  for file in "$@"; do cp "$file" "$work/$target/${file//[\/ ]/_}"; done
+}
+# seed_found TARGET FIND_ARGUMENTS...: seeds the target with the files find
+# lists; a template folder's name may hold a space.
+seed_found() {
+  local target=$1 files
+  shift
+  mapfile -d '' files < <(find "$@" -type f -print0)
+  seed "$target" "${files[@]}"
 }
 # Small texts mutate quickly; the large tables are the table target's seeds.
-seed fuzz_json $(find data -name '*.json' -size -32k) fuzz/seeds/json/* fuzz/seeds/save/filled-account.json
+seed_found fuzz_json data -name '*.json' -size -32k
+seed fuzz_json fuzz/seeds/json/* fuzz/seeds/save/filled-account.json
 seed fuzz_save fuzz/seeds/save/*
 seed fuzz_terms data/i18n/*.txt
-seed fuzz_wav $(find data/audio -name '*.wav' -size -8k)
+seed_found fuzz_wav data/audio -name '*.wav' -size -8k
 seed fuzz_lzma fuzz/seeds/lzma/*
 seed fuzz_cloud_record fuzz/seeds/cloud_record/*
-seed fuzz_script $(find tests/e2e tests/fixtures -name '*.jsonl' -size -16k)
+seed_found fuzz_script tests/e2e tests/fixtures -name '*.jsonl' -size -16k
 seed fuzz_settings fuzz/seeds/settings/*
 seed fuzz_remote_config fuzz/seeds/remote_config/*
 seed fuzz_cloud_rows fuzz/seeds/cloud_rows/*
@@ -51,7 +60,7 @@ seed fuzz_time_lookup fuzz/seeds/time_lookup/*
 seed fuzz_version_check data/config/VersionConstant.json fuzz/seeds/version_check/*
 seed fuzz_ai_asset fuzz/seeds/ai_asset/*
 seed fuzz_skill_records fuzz/seeds/skill_records/*
-seed fuzz_fighter_template $(find data/templates/Characters -name '*_Prefab.json' -size -8k)
+seed_found fuzz_fighter_template data/templates/Characters -name '*_Prefab.json' -size -8k
 # A table input is the table's name, a line break and its text.
 seed fuzz_config
 for table in data/config/*.json; do
