@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "config/economy/crafting/CraftConfig.h"
@@ -32,6 +31,7 @@
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
 #include "support/config/ManualClockScope.h"
+#include "support/services/RecordedEvents.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/CraftingDataRules.h"
 #include "userdata/MainCharacterData.h"
@@ -88,23 +88,9 @@ protected:
     void RecordAnalytics() {
         world.Get<services::Metric>().GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(analytics));
     }
-    std::vector<std::string> AnalyticsNames() const {
-        std::vector<std::string> names;
-        for (const auto& event : analytics->Events()) names.push_back(event.name);
-        return names;
-    }
-    // The value of a key of the last event of that name, as text.
+    std::vector<std::string> AnalyticsNames() const { return test_support::EngineEventNames(*analytics); }
     std::string AnalyticsValue(const std::string& name, const std::string& key) const {
-        for (auto event = analytics->Events().rbegin(); event != analytics->Events().rend(); ++event) {
-            if (event->name != name) continue;
-            for (const auto& param : event->params) {
-                if (param.name != key) continue;
-                if (const auto* text = std::get_if<std::string>(&param.value)) return *text;
-                if (const auto* whole = std::get_if<int64_t>(&param.value)) return std::to_string(*whole);
-                return "?";
-            }
-        }
-        return "(none)";
+        return test_support::EngineParamText(*analytics, name, key);
     }
     // The piece added last.
     const userdata::EquipmentCollectData& Newest() { return *world.Hero().GetInventoryData()->GetAllEquipmentCollectDatas().back(); }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "av/localization/LocalizationText.h"
@@ -33,6 +32,7 @@
 #include "services/analytics/MetricNames.h"
 #include "services/analytics/Sender.h"
 #include "support/features/LocalCloudClientFixture.h"
+#include "support/services/RecordedEvents.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
 
@@ -252,23 +252,9 @@ protected:
         metric = std::make_shared<ArenaAnalytics>([this] { return facade; }, figures);
         MakeServices();
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& event : events->Events())
-            if (event.custom) names.push_back(event.name);
-        return names;
-    }
-    // A value of the last event of that name, as text.
+    std::vector<std::string> Names() const { return test_support::EngineEventNames(*events); }
     std::string ValueOf(const std::string& name, const std::string& key) const {
-        for (auto event = events->Events().rbegin(); event != events->Events().rend(); ++event) {
-            if (event->name != name) continue;
-            for (const auto& param : event->params) {
-                if (param.name != key) continue;
-                if (const auto* text = std::get_if<std::string>(&param.value)) return *text;
-                if (const auto* whole = std::get_if<int64_t>(&param.value)) return std::to_string(*whole);
-            }
-        }
-        return "(none)";
+        return test_support::EngineParamText(*events, name, key);
     }
 
     std::shared_ptr<platform::cloud::RecordingSink> events = std::make_shared<platform::cloud::RecordingSink>();
