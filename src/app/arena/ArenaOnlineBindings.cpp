@@ -1,5 +1,7 @@
 #include "app/arena/ArenaOnlineBindings.h"
 
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,10 +11,15 @@
 #include "av/localization/LocalizationText.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/arena/ArenaConfig.h"
+#include "config/economy/relics/AncientUtils.h"
+#include "config/fighters/HeroData.h"
+#include "config/stats/EntityAbilities.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/arena/ArenaAnalytics.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
@@ -21,9 +28,12 @@
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/HeroArenaRecordPort.h"
+#include "features/arena/PowerCalculator.h"
 #include "features/arena/api/HttpEndPoints.h"
 #include "features/campaign/CampaignSignals.h"
+#include "features/equipment/UserDataUtils.h"
 #include "features/tutorial/TutorialManager.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/dialogs/ErrorPopupSignal.h"
@@ -47,6 +57,32 @@ std::shared_ptr<S> BoundSignal(platform::inject::InjectionBinder& binder) {
 template <class T>
 std::function<T*()> ServiceOf() {
     return [] { return core::Service::Get<T>().get(); };
+}
+
+// The duel's analytics figures: the hero's stats with its equipment at its
+// level, its worn relics by their skills at level 1, the engine's clock.
+features::DuelFigures DuelFiguresOf(const platform::inject::InjectionBinder& binder,
+                                    std::function<std::shared_ptr<config::ConfigManager>()> configManager) {
+    const platform::inject::InjectionBinder* at = &binder;
+    features::DuelFigures figures;
+    figures.fighter = [at](userdata::MainCharacterData& hero) {
+        const auto progress = at->TryGet<dungeon::HeroProgress>();
+        if (!progress) throw std::logic_error("the hero's progress is not bound");
+        const auto data = UserDataUtils::GenerateHeroDataWithEquipment(hero, progress->Level(hero), *progress);
+        if (!data) throw std::logic_error(fmt::format("hero group {0} is not in the hero tables", hero.groupId));
+        const std::unique_ptr<config::EntityAbilities> stats = data->GetTotalStats();
+        return services::PvpFighter::Of(*stats, features::PowerCalculator::Of(*stats).Calculate());
+    };
+    figures.relics = [configManager = std::move(configManager)](userdata::MainCharacterData& hero) {
+        const auto configs = configManager ? configManager() : nullptr;
+        if (!configs) throw std::logic_error("the relics cannot be told without the tables");
+        return dungeon::EnterBloodyTowerCmd::AncientSlots(config::AncientUtils::GetListAncientSkillEquipped(hero), *configs);
+    };
+    figures.now = [at] {
+        const auto clock = at->TryGet<platform::engine::TimeSource>();
+        return clock ? clock->ScaledSeconds() : 0.0;
+    };
+    return figures;
 }
 
 }  // namespace
@@ -110,7 +146,8 @@ void BindArenaOnline(platform::inject::InjectionBinder& binder, std::function<us
     online->updateArenaQuest = [at] {
         if (const auto update = at->TryGet<campaign::UpdateCampaignArenaQuestSignal>()) update->Dispatch();
     };
-    online->metric = std::make_shared<features::ArenaAnalytics>([at] { return at->TryGet<services::Metric>(); });
+    online->metric = std::make_shared<features::ArenaAnalytics>([at] { return at->TryGet<services::Metric>(); },
+                                                                DuelFiguresOf(binder, configManager));
     binder.Bind<features::ArenaOnlineServices>().ToValue(online);
 
     features::ArenaRewardServices rewards;

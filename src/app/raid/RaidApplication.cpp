@@ -10,6 +10,7 @@
 #include "app/raid/RaidBattleMode.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -151,7 +152,7 @@ features::RaidEntryServices MakeRaidEntryServices(platform::inject::InjectionBin
         features::ArenaUtilities::Save(*storage, hero, [storage] {});
     };
     entry.dailyQuests = [&binder] { return binder.TryGet<dungeon::DailyQuestLogic>(); };
-    entry.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    entry.equippedAncients = [](userdata::MainCharacterData& hero) { return config::AncientUtils::GetListAncientSkillEquipped(hero); };
     entry.metric = [&binder] { return binder.TryGet<dungeon::Metric>(); };
     entry.sendAncientEnterRaid = [&binder](const userdata::MainCharacterData& hero, const dungeon::AncientEquipmentMetric& ancient1,
                                            const dungeon::AncientEquipmentMetric& ancient2) {

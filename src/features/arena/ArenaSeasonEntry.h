@@ -44,6 +44,16 @@ public:
     virtual void SendCoreLoopArenaRankup(const userdata::MainCharacterData& hero) = 0;
     // A duel between two heroes' kinds, with the winner's.
     virtual void SendCoreLoopMatchup(services::MetricName metricName, const std::string& winnerName, int32_t seasonalCode) = 0;
+    // A duel entered against a rival of that power: its start with the
+    // hero's figures, worn relics and arena label, then the timing of its
+    // end from now, which replaces a duel timed before.
+    virtual void SendCoreLoopStartPvp(userdata::MainCharacterData& hero, int32_t seasonalCode, int32_t rivalPower) = 0;
+    virtual void StartTrackCoreLoopEndPvp(int32_t rivalPower) = 0;
+    // The timed duel's end, won or lost, with the arena label the hero has
+    // before the result; nothing when no duel is timed.
+    virtual void SendCoreLoopEndPvp(userdata::MainCharacterData& hero, int32_t seasonalCode, bool isLose) = 0;
+    // The relics the hero wears into a duel.
+    virtual void SendAncientEnterPvP(userdata::MainCharacterData& hero) = 0;
 };
 
 // What the season entry, the join and the end-season claim work with. The

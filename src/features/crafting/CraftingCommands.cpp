@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "services/state/RandomSeedStore.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ports/QuestMetricsPort.h"
@@ -22,6 +24,8 @@
 #include "helpers/utils/RandomUtils.h"
 #include "platform/engine/Random.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/BaseData.h"
+#include "services/analytics/Metric.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
@@ -42,6 +46,7 @@ std::optional<CraftUtils> UtilsOf(const EquipmentCommandServices& services) {
 
 CraftItemCmd::CraftItemCmd(const platform::inject::InjectionBinder& binder)
     : services(binder),
+      metric(binder.TryGet<::services::Metric>()),
       purchase(binder.Get<CheckAndConsumeResourcesToPurchaseSignal>()),
       updateDataSignal(binder.Get<OnUpdateCraftingDataSignal>()) {}
 
@@ -80,6 +85,22 @@ void CraftItemCmd::Start(userdata::MainCharacterData& hero, const CraftableItem&
     if (item.type == userdata::ItemType::Equipment && services.achievementLogic)
         services.achievementLogic->UpdateMetric(CRAFT_AN_EQUIPMENT, 1, {helpers::EnumToString(item.rarity)});
     services.effects->RequestSave();
+    SendCraftMetrics(hero, item, logic.GetSoulCost());
+}
+
+void CraftItemCmd::SendCraftMetrics(const userdata::MainCharacterData& hero, const CraftableItem& item,
+                                    int32_t soulCost) const {
+    if (!metric) return;
+    metric->SendCoreLoopCraft(hero, item.subType, helpers::EnumToString(item.rarity), soulCost);
+    if (item.type != userdata::ItemType::Equipment || item.equipmentType != config::EquipmentType::ANCIENT) return;
+    // A relic's skill is the one of its look.
+    const auto relics = services.configManager ? services.configManager->GetConfig<config::AncientEquipmentConfig>() : nullptr;
+    const auto* skill = relics ? config::AncientUtils::GetActiveSkillStat(*relics, item.visualId, 1) : nullptr;
+    if (skill == nullptr) {
+        core::DLog::LogError(fmt::format("The crafted relic of look {0} has no skill to report", item.visualId));
+        return;
+    }
+    metric->SendAncientCraft(::services::BaseData::OfRunningGame(hero), {1, skill->name, skill->skillId});
 }
 
 ReceiveCraftItemCmd::ReceiveCraftItemCmd(const platform::inject::InjectionBinder& binder)
@@ -187,6 +208,7 @@ void SelectItemToSalvageCmd::Execute(SelectItemToSalvageParameter parameter) {
 
 ExtractItemToMaterialCmd::ExtractItemToMaterialCmd(const platform::inject::InjectionBinder& binder)
     : services(binder),
+      metric(binder.TryGet<::services::Metric>()),
       addReward(binder.Get<app::AddRewardFromItemInfoSignal>()),
       onSuccess(binder.Get<OnSalvageItemSuccessSignal>()) {}
 
@@ -225,6 +247,7 @@ void ExtractItemToMaterialCmd::Execute(ExtractItemToMaterialParameter parameter)
                                                                       userdata::RewardReason::SalvageItem));
     const auto count = static_cast<int32_t>(owned.size());
     if (services.dailyQuestLogic) services.dailyQuestLogic->UpdateMetric(SALVAGE_ANY_EQUIPMENT, count, {});
+    if (metric && count > 0) metric->SendCoreLoopSalvage(*hero, count);
     for (const std::shared_ptr<const IItem>& item : owned)
         if (IItemLogic* logic = services.LogicOf(*item)) logic->DeleteItem(*hero, *item);
     if (const auto manager = core::Service::Get<CraftingDataManager>()) manager->ClearSalvage();

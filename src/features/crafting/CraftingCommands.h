@@ -16,6 +16,9 @@ struct AddRewardFromItemInfoSignal;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+class Metric;
+}
 namespace ui {
 class ShopPort;
 }
@@ -33,8 +36,9 @@ struct CheckAndConsumeResourcesToPurchaseSignal;
 // ("NOT_ENOUGH_CRAFTING_MATERIALS"), is refused before anything is paid.
 // Once the souls are taken (the purchase signal tells the player when they
 // are short) the craft is recorded at the current time, its materials are
-// all consumed, the crafting data announced and an equipment craft counted
-// for the achievements.
+// all consumed, the crafting data announced, an equipment craft counted
+// for the achievements and the craft reported to the analytics (a relic's
+// also with its skill).
 class CraftItemCmd final : public platform::inject::Command<CrafItemParameter> {
 public:
     // The achievements' metric of a crafted piece.
@@ -45,8 +49,10 @@ public:
 
 private:
     void Start(userdata::MainCharacterData& hero, const CraftableItem& item, const ItemCraftingLogic& logic);
+    void SendCraftMetrics(const userdata::MainCharacterData& hero, const CraftableItem& item, int32_t soulCost) const;
 
     EquipmentCommandServices services;
+    std::shared_ptr<::services::Metric> metric;
     std::shared_ptr<CheckAndConsumeResourcesToPurchaseSignal> purchase;
     std::shared_ptr<OnUpdateCraftingDataSignal> updateDataSignal;
 };
@@ -105,8 +111,9 @@ private:
 // Salvages the picked pieces the hero still owns: each rolls its materials
 // from its own salvage seeds, the yields are granted merged (reason
 // SalvageItem, with the reward popup), the pieces are deleted (also those
-// whose rarity yields nothing), the daily quests count them and the picks
-// are emptied. An empty pick list grants nothing and still reports success.
+// whose rarity yields nothing), the daily quests count them, the analytics
+// hear how many went and the picks are emptied. An empty pick list grants
+// and reports nothing and still announces success.
 class ExtractItemToMaterialCmd final : public platform::inject::Command<ExtractItemToMaterialParameter> {
 public:
     static constexpr const char* kSource = "Craft.SalvageItem";
@@ -118,6 +125,7 @@ public:
 
 private:
     EquipmentCommandServices services;
+    std::shared_ptr<::services::Metric> metric;
     std::shared_ptr<app::AddRewardFromItemInfoSignal> addReward;
     std::shared_ptr<OnSalvageItemSuccessSignal> onSuccess;
 };

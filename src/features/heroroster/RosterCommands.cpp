@@ -16,6 +16,7 @@
 #include "core/Errors.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/SoulChangeSources.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "features/equipment/UserDataUtils.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
@@ -126,6 +127,10 @@ void CreateCharacterCmd::Report(const userdata::UserData& account, const userdat
     try {
         services.metric->SendPlayerProgressionCreateHero(
             config::CharacterNameMethods::ParseFromIntValue(hero.groupId), static_cast<int32_t>(account.MainCharacterCollectDatas.size()), source);
+        // The new hero's first balances are its first gains.
+        const std::string initialization = dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::DataInitialization);
+        services.metric->SendCoreLoopSoulIn(hero, initialization, hero.GetSoul());
+        services.metric->SendCoreLoopCrystalIn(hero, initialization, hero.GetCrystal());
     } catch (const std::exception& failure) {
         core::DLog::LogError(core::DescribeException(failure));
     }

@@ -57,6 +57,7 @@ struct RosterCommandServices {
 // UTF-16 units), a code that cannot be played. Refused, logged, a hero group
 // the account already holds (one hero per group). The new hero is saved at
 // once, so a crash cannot lose a paid hero.
+// The analytics hear of the new hero and of its first souls and crystals.
 class CreateCharacterCmd final
     : public platform::inject::Command<config::CharacterCode, std::string, services::CharacterCreationSource> {
 public:

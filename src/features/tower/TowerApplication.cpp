@@ -7,6 +7,7 @@
 #include "av/localization/Localization.h"
 #include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/economy/relics/AncientUtils.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/death/OnBloodyTowerLoseLogic.h"
@@ -110,8 +111,7 @@ void BindTowerApplication(platform::inject::InjectionBinder& application,
     dungeon::EnterBloodyTowerCmd::Services services;
     services.playState = &playState;
     services.currentHero = currentHero;
-    // The game has no relics yet.
-    services.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    services.equippedAncients = [](userdata::MainCharacterData& hero) { return config::AncientUtils::GetListAncientSkillEquipped(hero); };
     services.requestSave = [] {
         if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
     };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/economy/relics/AncientUtils.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
@@ -49,8 +50,7 @@ EnterAdventureDungeonCmd::Services NodeEntryServices(platform::inject::Injection
     services.setUseBoostItem = &SetUseBoostItem;
     services.currentHero = currentHero;
     services.heroProgress = application.Get<dungeon::HeroProgress>().get();
-    // The game has no relics yet.
-    services.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    services.equippedAncients = [](userdata::MainCharacterData& hero) { return config::AncientUtils::GetListAncientSkillEquipped(hero); };
     services.requestSave = [] {
         if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
     };

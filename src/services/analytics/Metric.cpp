@@ -1207,25 +1207,29 @@ bool Metric::ListensToCurrencyChanges(const userdata::MainCharacterData& hero) c
 }
 
 void Metric::SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    if (quantity == 0) return;
     Try([&] { SoulIn(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    if (quantity == 0) return;
     Try([&] { SoulOut(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    if (quantity == 0) return;
     Try([&] { CrystalIn(DefaultCoreloopData::OfRunningGame(hero), source, quantity).Send(*sender_); });
 }
 
 void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    if (quantity == 0) return;
     Try([&] {
         const DefaultCoreloopData data = DefaultCoreloopData::OfRunningGame(hero);
         const CrystalOut spend(data, source, quantity);
         spend.Send(*sender_);
         // The first crystal spend after a crystal top-up, once per top-up.
         userdata::MainCharacterData* current = CurrentHero(&hero);
-        if (current == nullptr || current->actionAfterBuyCrystal || quantity == 0) return;
+        if (current == nullptr || current->actionAfterBuyCrystal) return;
         ShopFirstActionAfterUpCrystal(data, source, quantity).Send(*sender_);
         current->actionAfterBuyCrystal = true;
     });

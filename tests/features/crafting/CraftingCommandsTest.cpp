@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,15 @@
 #include "features/equipment/IItem.h"
 #include "features/equipment/ShownPieces.h"
 #include "av/localization/LocalizationText.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/state/PlayState.h"
 #include "support/config/ManualClockScope.h"
+#include "support/services/RecordedEvents.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/CraftingDataRules.h"
 #include "userdata/MainCharacterData.h"
@@ -79,10 +84,19 @@ protected:
         world.Opened();
     }
     int32_t Pieces() { return world.Hero().GetInventoryData()->TotalEquipmentCount(); }
+    // From now on the engine service's events are recorded.
+    void RecordAnalytics() {
+        world.Get<services::Metric>().GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(analytics));
+    }
+    std::vector<std::string> AnalyticsNames() const { return test_support::EngineEventNames(*analytics); }
+    std::string AnalyticsValue(const std::string& name, const std::string& key) const {
+        return test_support::EngineParamText(*analytics, name, key);
+    }
     // The piece added last.
     const userdata::EquipmentCollectData& Newest() { return *world.Hero().GetInventoryData()->GetAllEquipmentCollectDatas().back(); }
 
     ui_test::ShellWorld world;
+    std::shared_ptr<platform::cloud::RecordingSink> analytics = std::make_shared<platform::cloud::RecordingSink>();
     std::vector<std::string> tooltips;
     int successes = 0;
 };
@@ -146,6 +160,42 @@ TEST_F(CraftingCommandsTest, ACraftIsPaidOnceInSoulsAndMaterials) {
     Craft(Recipe(kRune, 0));
     EXPECT_EQ(asked, std::vector<int32_t>{0});
     EXPECT_TRUE(userdata::GetCraftItemProgress(world.Hero().GetCraftingData(), kRune, 0).has_value());
+}
+
+// The relic recipe's look 7000 is the skill Hunter's Horn.
+TEST_F(CraftingCommandsTest, ACraftIsReportedWithItsCostAndARelicWithItsSkill) {
+    constexpr int32_t kRelic = 19;
+    struct Case {
+        const char* label;
+        int32_t recipe;
+        int32_t visualId;
+        std::vector<std::string> events;
+        std::string itemType;
+        std::string rarity;
+    };
+    const std::vector<Case> cases{
+        {"a weapon", kWeapon, 5, {"Coreloop.Craft", "core_craft_item"}, "WEAPON", "MAGIC"},
+        {"a relic", kRelic, 7000, {"Coreloop.Craft", "core_craft_item", "Ancient.Craft"}, "ANCIENT", "RARE"},
+    };
+    RecordAnalytics();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const Rarity rarity : {Rarity::COMMON, Rarity::MAGIC, Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE})
+            Stock(rarity, 50);
+        world.Hero().soul = 10000;
+        const CraftableItem item = Recipe(c.recipe, c.visualId);
+        const std::size_t before = analytics->Events().size();
+        Craft(item);
+        ASSERT_TRUE(userdata::GetCraftItemProgress(world.Hero().GetCraftingData(), c.recipe, c.visualId).has_value());
+        const std::vector<std::string> all = AnalyticsNames();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.events);
+        EXPECT_EQ(AnalyticsValue("Coreloop.Craft", "itemType"), c.itemType);
+        EXPECT_EQ(AnalyticsValue("core_craft_item", "rarity"), c.rarity);
+        EXPECT_EQ(AnalyticsValue("core_craft_item", "value"), std::to_string(Price(item)));
+    }
+    EXPECT_EQ(AnalyticsValue("Ancient.Craft", "visualName1"), "Hunter's Horn");
+    EXPECT_EQ(AnalyticsValue("Ancient.Craft", "skillId1"), "7000");
+    EXPECT_EQ(AnalyticsValue("Ancient.Craft", "characterId"), AnalyticsValue("Ancient.Craft", "heroName"));
 }
 
 TEST_F(CraftingCommandsTest, AReceivedPieceGoesToTheInventoryAndShowsItsPopup) {
@@ -316,6 +366,20 @@ TEST_F(SalvageCommandsTest, SalvageGrantsTheMergedYieldAndDeletesThePieces) {
     Salvage({});
     EXPECT_TRUE(grants.empty());
     EXPECT_EQ(salvages, 3);
+}
+
+TEST_F(SalvageCommandsTest, TheAnalyticsHearHowManyPiecesWereSalvaged) {
+    RecordAnalytics();
+    const auto magic = NewPiece(Rarity::MAGIC);
+    Salvage({magic, NewPiece(Rarity::RARE), NewPiece(Rarity::DAMAGED)});
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"Coreloop.Salvage", "core_salvage"}));
+    EXPECT_EQ(AnalyticsValue("Coreloop.Salvage", "quantity"), "3");
+    EXPECT_EQ(AnalyticsValue("core_salvage", "quantity"), "3");
+
+    // Nothing salvaged: nothing to report.
+    Salvage({magic});
+    Salvage({});
+    EXPECT_EQ(AnalyticsNames().size(), 2u);
 }
 
 TEST_F(SalvageCommandsTest, TheSameSaveSalvagesThePieceIntoTheSameMaterials) {

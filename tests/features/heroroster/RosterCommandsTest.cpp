@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "av/localization/Localization.h"
@@ -17,7 +18,10 @@
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/heroroster/BuyCharacterParameter.h"
 #include "services/state/PlayState.h"
 #include "services/startup/StartUpSignals.h"
@@ -209,6 +213,43 @@ TEST_F(RosterCommandsTest, EachSourceCreatesFromItsStartingData) {
         EXPECT_TRUE(hero->GetPreset(userdata::Preset::PVE).HasInited());
         EXPECT_EQ(trace, (Trace{"save", "created 2 as 3"})) << "saved before the screens hear of it";
         Run<features::DeleteCharacterCmd>(hero);
+    }
+}
+
+TEST_F(RosterCommandsTest, ANewHerosFirstBalancesAreItsFirstGains) {
+    struct Case {
+        CharacterCreationSource source;
+        Trace gains;
+    };
+    const Case cases[] = {
+        {CharacterCreationSource::Free,
+         {"Coreloop.SoulIn 100", "core_earn_currency 100", "Coreloop.CrystalIn 5", "core_earn_currency 5"}},
+        {CharacterCreationSource::Paid,
+         {"Coreloop.SoulIn 900", "core_earn_currency 900", "Coreloop.CrystalIn 50", "core_earn_currency 50"}},
+    };
+    const auto events = std::make_shared<platform::cloud::RecordingSink>();
+    const auto metric = std::make_shared<services::Metric>();
+    metric->GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(events));
+    binder.Bind<services::Metric>().ToValue(metric);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.source));
+        const std::size_t before = events->Events().size();
+        Create(CharacterCode::Ruzoz, "Newcomer", each.source);
+        Trace gains;
+        for (std::size_t i = before; i < events->Events().size(); ++i) {
+            const auto& event = events->Events()[i];
+            if (event.name.find("urrency") == std::string::npos && event.name.rfind("Coreloop.", 0) != 0) continue;
+            std::string line = event.name;
+            for (const auto& param : event.params) {
+                if (param.name == "source") {
+                    EXPECT_EQ(std::get<std::string>(param.value), "System.DataInitialization");
+                }
+                if (param.name == "quantity" || param.name == "value") line += " " + std::to_string(std::get<int64_t>(param.value));
+            }
+            gains.push_back(line);
+        }
+        EXPECT_EQ(gains, each.gains);
+        Run<features::DeleteCharacterCmd>(account->GetCurrentCharacterData());
     }
 }
 

@@ -180,6 +180,8 @@ class CurrencyEvents : public CoreloopEvents, public testing::WithParamInterface
 TEST_P(CurrencyEvents, SendBothGenerationsWithTheSourceAndQuantity) {
     const CurrencyCase& c = GetParam();
     Wear(config::EquipmentType::WEAPON, 7, 120.0f);
+    (rig.metric.*c.send)(*rig.hero, "Dungeon.End", 0);
+    EXPECT_TRUE(rig.Names().empty()) << "a change of nothing sends nothing";
     (rig.metric.*c.send)(*rig.hero, "Dungeon.End", 50);
 
     EXPECT_EQ(rig.Names(), (std::vector<std::string>{c.first, c.second}));

@@ -24,6 +24,7 @@
 #include "services/state/PlayState.h"
 #include "support/config/ShippedTableText.h"
 #include "support/platform/MemoryPreferenceStore.h"
+#include "support/services/RecordedEvents.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
@@ -83,12 +84,7 @@ public:
     }
 
     // The engine service's event names, oldest first.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& event : sink->Events())
-            if (event.custom) names.push_back(event.name);
-        return names;
-    }
+    std::vector<std::string> Names() const { return EngineEventNames(*sink); }
     // The hosted service's event names, oldest first.
     std::vector<std::string> HostedNames() const {
         std::vector<std::string> names;

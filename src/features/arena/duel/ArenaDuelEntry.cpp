@@ -1,6 +1,8 @@
 #include "features/arena/duel/ArenaDuelEntry.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <exception>
 #include <utility>
 
@@ -38,6 +40,18 @@ void GuardedDuelStep(const char* what, const std::function<void()>& step) {
         step();
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The duel entry's {0} failed: {1}", what, error.what()));
+    }
+}
+
+// The opponent's power as the arena computes it, within 32 bits; 0 when the
+// power cannot be told (logged).
+int32_t RivalPower(const ArenaOnlineServices& online, userdata::MainCharacterData& opponent) {
+    if (!online.power) return 0;
+    try {
+        return static_cast<int32_t>(std::clamp<int64_t>(online.power(opponent), 0, std::numeric_limits<int32_t>::max()));
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The rival's power cannot be told: {0}", error.what()));
+        return 0;
     }
 }
 
@@ -187,6 +201,14 @@ void CheckEnterDuelArenaCmd::WithRank(const FindOpponentResult& found, std::shar
             online.metric->SendCoreLoopArena(*hero, services::MetricName::CoreloopEnterAMatch, season ? season->GetSeasonalCode() : 1);
         core::DLog::Log(fmt::format("The duel against {0} ({1}) is entered", found.userId, ArenaLabel(tier, division)));
     });
+    if (!online.metric) return;
+    const int32_t rivalPower = RivalPower(online, *opponent);
+    GuardedDuelStep("duel start analytics", [&] {
+        const auto hero = online.hero ? online.hero() : nullptr;
+        ArenaCurrentSeasonDataManager* season = online.season ? online.season() : nullptr;
+        if (hero) online.metric->SendCoreLoopStartPvp(*hero, season ? season->GetSeasonalCode() : 1, rivalPower);
+    });
+    GuardedDuelStep("duel timing", [&] { online.metric->StartTrackCoreLoopEndPvp(rivalPower); });
 }
 
 EnterDuelArenaCmd::EnterDuelArenaCmd(const platform::inject::InjectionBinder& binder)
@@ -223,6 +245,7 @@ void EnterDuelArenaCmd::Execute(std::shared_ptr<const EnterDuelArenaParameter> p
         running->SetEnteredHero(std::make_shared<const userdata::MainCharacterData>(platform::json::DeepClone(*hero)));
     }
     services_->loadDuel(std::move(duel), nullptr);
+    if (online.metric) GuardedDuelStep("relic analytics", [&] { online.metric->SendAncientEnterPvP(*hero); });
     GuardedDuelStep("daily quest", [&] { CallIfSet(services_->countDailyQuest); });
 }
 

@@ -226,6 +226,12 @@ void ArenaDuelResultReport::Promote(userdata::MainCharacterData& hero, const Upd
     arena.SetCanClaimPromotionReward(true);
 }
 
+void ArenaDuelResultReport::SendDuelEnd(userdata::MainCharacterData& hero, bool isLose) const {
+    const ArenaOnlineServices& online = *services_->online;
+    if (!online.metric) return;
+    GuardedResultStep("duel end analytics", [&] { online.metric->SendCoreLoopEndPvp(hero, DuelSeasonalCode(online), isLose); });
+}
+
 void ArenaDuelResultReport::SendResultMetrics(userdata::MainCharacterData& hero, const battle::ArenaModeParameter& duel,
                                               bool isWin) const {
     const ArenaOnlineServices& online = *services_->online;
@@ -248,6 +254,7 @@ void ArenaDuelResultReport::SendResultMetrics(userdata::MainCharacterData& hero,
 void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
     if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
+    SendDuelEnd(*hero, false);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
     const auto mode = std::make_shared<battle::ArenaModeParameter>(duel);
@@ -275,6 +282,7 @@ void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
 void ArenaDuelResultReport::Lose(const battle::ArenaModeParameter& duel) {
     if (!DuelToReport(*services_, duel)) return;
     const auto hero = DuelHero(*services_);
+    SendDuelEnd(*hero, true);
     const int32_t played = battle_->PlayedSeconds();
     hero->GetDuelArenaData().AddToPlayTime(played);
     const auto mode = std::make_shared<battle::ArenaModeParameter>(duel);

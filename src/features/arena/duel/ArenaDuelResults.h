@@ -81,6 +81,8 @@ private:
     // entered it, the seed, the player's inputs, the runes and the result.
     void Record(bool isWin, const dungeon::ArenaResultData& data) const;
     void Promote(userdata::MainCharacterData& hero, const UpdateDuelResultData& returned) const;
+    // The timed duel's end, with the hero's standing before the result.
+    void SendDuelEnd(userdata::MainCharacterData& hero, bool isLose) const;
     void SendResultMetrics(userdata::MainCharacterData& hero, const battle::ArenaModeParameter& duel, bool isWin) const;
 
     std::shared_ptr<const ArenaDuelServices> services_;

@@ -84,8 +84,12 @@ std::unique_ptr<config::EntityAbilities> DefaultPlayerProgressionData::TotalStat
     return heroData ? heroData->GetTotalStats() : nullptr;
 }
 
-std::string DefaultPlayerProgressionData::Arena() const {
-    const userdata::UserSeasonProgress* progress = Record().GetDuelArenaData().GetUserSeasonProgress();
+std::string DefaultPlayerProgressionData::Arena() const { return ArenaStandingOf(*mainCharacterData); }
+
+std::string ArenaStandingOf(const userdata::MainCharacterData& hero) {
+    // The record's arena getter is not const; it is only read here.
+    const userdata::UserSeasonProgress* progress =
+        const_cast<userdata::MainCharacterData&>(hero).GetDuelArenaData().GetUserSeasonProgress();
     if (!progress) return "null";
     const userdata::LadderPosition position = userdata::LadderPositionOf(progress->s);
     const auto champion = static_cast<int64_t>(userdata::ArenaTier::CHAMPION);

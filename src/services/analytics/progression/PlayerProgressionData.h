@@ -78,9 +78,7 @@ public:
     std::string HighestNodeValue() const override;
     double Blood() const override;
 
-    // The hero's arena standing: "null" without this season's progress,
-    // else the tier's lower-case name, "_" and the division ("silver_5"); the
-    // champion tier, and any count past it, alone ("champion").
+    // The hero's arena standing, as ArenaStandingOf tells it.
     std::string Arena() const;
     // The hero's fighter stats, made at construction; none without them.
     std::unique_ptr<config::EntityAbilities> TotalStats() const;
@@ -97,6 +95,11 @@ private:
     int32_t nodeId;
     const config::DungeonConfig* dungeonConfig;
 };
+
+// The hero's arena standing: "null" without this season's progress, else
+// the tier's lower-case name, "_" and the division ("silver_5"); the
+// champion tier, and any count past it, alone ("champion").
+std::string ArenaStandingOf(const userdata::MainCharacterData& hero);
 
 // A tower floor's label: "Floor_" and the number of the floor of that id.
 class TowerNodeId {

@@ -26,8 +26,13 @@
 #include "features/arena/api/MainCharacterDataStorage.h"
 #include "platform/cloud/functions/CloudFunctions.h"
 #include "platform/cloud/functions/FunctionStore.h"
+#include "features/arena/ArenaAnalytics.h"
+#include "platform/cloud/AnalyticsSink.h"
+#include "services/analytics/Metric.h"
 #include "services/analytics/MetricNames.h"
+#include "services/analytics/Sender.h"
 #include "support/features/LocalCloudClientFixture.h"
+#include "support/services/RecordedEvents.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
 
@@ -108,6 +113,10 @@ protected:
         world.SignIn();
         world.PutSnapshot("arena", Id(), "Ann", 10, 1000);
         ASSERT_EQ(JoinDirectly(Id()), 1);
+        SetAnnStars(stars, mmr);
+    }
+    // Ann's stars on the server and in her record.
+    void SetAnnStars(int64_t stars, int64_t mmr = 1000) {
         ArenaProgressRow row{Id()};
         row.s = stars;
         row.m = mmr;
@@ -140,6 +149,7 @@ protected:
             errorButton = std::move(onClick);
         };
         online->showTooltip = [this](const std::string& text) { shown.push_back("tooltip " + text); };
+        online->metric = metric;
         auto duel = std::make_shared<ArenaDuelServices>();
         duel->online = online;
         duel->staminaRequire = [] { return kCost; };
@@ -223,6 +233,33 @@ protected:
     int guarded = 0;
     int quests = 0;
     int32_t nextRandomRank = 1234;
+    std::shared_ptr<ArenaMetric> metric;
+};
+
+// The duel's analytics over the engine service's record: the hero's figures
+// fixed, one relic worn, the clock set by the test.
+class ArenaDuelAnalytics : public ArenaDuel {
+protected:
+    void SetUp() override {
+        ArenaDuel::SetUp();
+        facade->GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(events));
+        DuelFigures figures;
+        figures.fighter = [](userdata::MainCharacterData&) { return services::PvpFighter{1234, 50, 900, 1111}; };
+        figures.relics = [](userdata::MainCharacterData&) {
+            return std::vector<dungeon::AncientEquipmentMetric>{{1, "Hunter's Horn", 7000}};
+        };
+        figures.now = [this] { return now; };
+        metric = std::make_shared<ArenaAnalytics>([this] { return facade; }, figures);
+        MakeServices();
+    }
+    std::vector<std::string> Names() const { return test_support::EngineEventNames(*events); }
+    std::string ValueOf(const std::string& name, const std::string& key) const {
+        return test_support::EngineParamText(*events, name, key);
+    }
+
+    std::shared_ptr<platform::cloud::RecordingSink> events = std::make_shared<platform::cloud::RecordingSink>();
+    std::shared_ptr<services::Metric> facade = std::make_shared<services::Metric>(nullptr);
+    double now = 0.0;
 };
 
 TEST_F(ArenaDuel, TheWholePartOfTheStaminaIsComparedWithTheCost) {
@@ -555,6 +592,52 @@ TEST_F(ArenaDuel, AReplayPlaysTheRecordedDuelAndShowsItsRecordedResult) {
     ArenaLeaderboardRowData noReplay;
     noReplay.userId = kBo;
     EXPECT_FALSE(PlayArenaReplay(*services, noReplay));
+}
+
+// Bronze 5 before the result, bronze 4 after a win.
+TEST_F(ArenaDuelAnalytics, ADuelIsTimedFromItsEntryToItsResultWithTheStandingBeforeIt) {
+    const struct {
+        bool won;
+        const char* result;
+        std::vector<std::string> after;
+    } cases[] = {
+        // The first win also sets the highest rank.
+        {true, "win", {"Coreloop.WinAMatch", "Coreloop.ArenaHighestRank"}},
+        {false, "lose", {"Coreloop.LoseAMatch"}},
+    };
+    AddBo(30);
+    JoinAnn(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        hero->GetStaminaData().SetCurrentKey(20.0f);
+        SetAnnStars(5);
+        const std::size_t before = events->Events().size();
+        now = 100.0;
+        PressDuel();
+        now = 142.9;
+        End(c.won);
+        std::vector<std::string> sent = Names();
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase_if(sent, [](const std::string& name) { return name.rfind("Coreloop.Matchup", 0) == 0; });
+        std::vector<std::string> expected{"Ancient.EnterPvp", "Coreloop.EnterAMatch", "core_start_pvp", "core_end_pvp"};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(sent, expected);
+        EXPECT_EQ(ValueOf("Ancient.EnterPvp", "visualName1"), "Hunter's Horn");
+        EXPECT_EQ(ValueOf("Ancient.EnterPvp", "skillId2"), "-1");
+        EXPECT_EQ(ValueOf("core_start_pvp", "arena"), "bronze_5");
+        EXPECT_EQ(ValueOf("core_start_pvp", "skill_id1"), "7000");
+        EXPECT_EQ(ValueOf("core_start_pvp", "character_power"), "1111");
+        EXPECT_EQ(ValueOf("core_start_pvp", "rival_character_power"), "1000");
+        EXPECT_EQ(ValueOf("core_end_pvp", "result"), c.result);
+        EXPECT_EQ(ValueOf("core_end_pvp", "arena"), "bronze_5");
+        EXPECT_EQ(ValueOf("core_end_pvp", "match_time"), "42");
+        EXPECT_EQ(ValueOf("core_end_pvp", "attack"), "1234");
+    }
+
+    // The timed duel has ended: a second end sends nothing.
+    const std::size_t sent = events->Events().size();
+    metric->SendCoreLoopEndPvp(*hero, 1, false);
+    EXPECT_EQ(events->Events().size(), sent);
 }
 
 }  // namespace GAME_FILE_LOCAL
