@@ -47,11 +47,12 @@ protected:
     int32_t Views(const config::IProductInfo& product) const {
         return rig.hero->GetViewItemCount(product.GetFinalSku(), config::Sku::PREFIX());
     }
-    // The "shop_view_item" events' item ids, oldest first.
+    // The "shop_view_item" events' item ids, oldest first (the engine
+    // service's copy).
     std::vector<std::string> ViewedIds() const {
         std::vector<std::string> ids;
         for (const auto& event : rig.sink->Events())
-            if (event.name == "shop_view_item")
+            if (event.custom && event.name == "shop_view_item")
                 for (const auto& param : event.params)
                     if (param.name == "item_id") ids.push_back(std::get<std::string>(param.value));
         return ids;

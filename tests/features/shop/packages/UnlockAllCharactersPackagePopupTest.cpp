@@ -50,7 +50,7 @@ TEST_F(UnlockAllCharactersPackagePopupTest, ShowsTheTablesPriceAndSaleAndClearsT
     ASSERT_TRUE(world.IsShown(kOffer));
     EXPECT_TRUE(helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::UNLOCK_ALL_CHARACTERS_PACKAGE));
     EXPECT_NE(Text("Panel/Price").find("9.99"), std::string::npos) << Text("Panel/Price");
-    EXPECT_NE(Text("Panel/PriceBase").find("19.98"), std::string::npos) << Text("Panel/PriceBase");
+    EXPECT_EQ(Text("Panel/PriceBase"), "[b][s]$20");
     EXPECT_EQ(Text("Panel/Sale/Label"), "-50%");
     EXPECT_EQ(Text("Panel/Title"), "Every hero, unlocked");
 }
@@ -88,9 +88,9 @@ TEST_F(UnlockAllCharactersPackagePopupTest, IsDrawnOverTheScreen) {
     std::string error;
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
-    // The panel's colour and the purchase button's green.
+    // The panel's colour and the sale's red in its corner.
     EXPECT_TRUE(picture->Shows(0x1F, 0x29, 0x37, 0, test_support::PngPicture::Box{340, 140, 940, 580}));
-    EXPECT_TRUE(picture->Shows(0x15, 0x80, 0x3D, 0, test_support::PngPicture::Box{500, 490, 780, 580}));
+    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26, 0, test_support::PngPicture::Box{840, 150, 940, 210}));
 }
 
 }  // namespace GAME_FILE_LOCAL
