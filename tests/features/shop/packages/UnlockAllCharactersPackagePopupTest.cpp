@@ -90,7 +90,7 @@ TEST_F(UnlockAllCharactersPackagePopupTest, IsDrawnOverTheScreen) {
     ASSERT_TRUE(picture) << error;
     // The panel's colour and the sale's red in its corner.
     EXPECT_TRUE(picture->Shows(0x1F, 0x29, 0x37, 0, test_support::PngPicture::Box{340, 140, 940, 580}));
-    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26, 0, test_support::PngPicture::Box{840, 150, 940, 210}));
+    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26, 0, test_support::PngPicture::Box{340, 150, 440, 210}));
 }
 
 }  // namespace GAME_FILE_LOCAL
