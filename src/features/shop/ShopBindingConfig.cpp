@@ -10,6 +10,7 @@
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/packages/FlashSaleEventUtilities.h"
 #include "features/shop/packages/PackagePurchases.h"
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"

@@ -30,8 +30,6 @@ struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
 struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
 struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
-struct BuyFlashSaleItemSignal : core::Signal<> {};
-struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 
 #define SHOP_NOT_BUILT_COMMAND(Name, SignalType)                      \
     class Name final : public ui::NotBuiltCommand<Name, SignalType> { \
@@ -51,9 +49,7 @@ SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribe
 SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSignal);
 
 #undef SHOP_NOT_BUILT_COMMAND
 

@@ -7,6 +7,7 @@
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/packages/FlashSaleEventUtilities.h"
 #include "features/shop/packages/PackagePurchases.h"
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
