@@ -49,6 +49,7 @@
 #include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
+#include "features/shop/ShopBattlePorts.h"
 #include "features/shop/VideoPointPurchaseGate.h"
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
@@ -226,6 +227,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     achievement::BindAchievementPorts(binder, sources.currentHero, sources.configManager);
     campaign::BindCampaignMetrics(binder);
     features::BindInGamePayments(binder);
+    features::BindShopBattlePorts(binder, sources.configManager);
     features::BindPetGenerator(binder, sources.configManager);
     features::BindSoulLinks(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.

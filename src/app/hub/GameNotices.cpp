@@ -109,11 +109,6 @@ void AddSubscribePackageAutoNotify(ui::PopupNotifyManager& manager, config::Conf
     AddShopOfferNotify<features::ShowSubscribePackagePopupCmd, features::SubscribePackageAutoNotify>(manager, sources);
 }
 
-void AddUnlockAllCharactersPackageNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
-                                         const ui::NoticeSources& sources) {
-    AddShopOfferNotify<features::ShowUnlockAllCharactersPopupCmd, ui::UnlockAllCharactersPackageNotify>(manager, sources);
-}
-
 void AddFlashSaleOreRuneBundleNotify(ui::PopupNotifyManager& manager, config::ConfigManager&,
                                      const ui::NoticeSources& sources) {
     AddShopOfferNotify<features::ShowFlashSaleOreRuneBundleCmd, ui::FlashSaleOreRuneBundleNotify>(manager, sources);
@@ -142,7 +137,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"CampaignAutoNotify", &AddCampaignAutoNotify},
     {"SubscribePackageAutoNotify", &AddSubscribePackageAutoNotify},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
-    {"UnlockAllCharactersPackageNotify", &AddUnlockAllCharactersPackageNotify},
+    {"UnlockAllCharactersPackageNotify", nullptr},
     {"FlashSaleOreRuneBundleNotify", &AddFlashSaleOreRuneBundleNotify},
     {"ShopBlackFridayNotify", &AddShopBlackFridayNotify},
     {"BundlePackageNotify", &features::AddBundlePackageNotices},

@@ -32,11 +32,6 @@
 
 namespace app {
 
-int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
-    const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
-    return config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);
-}
-
 void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool,
                                           std::function<void()> finish) {
     core::DLog::Log(fmt::format("The chest effect is not in the game yet; {0} item(s) shown at once", items.size()));
@@ -176,8 +171,7 @@ bool StandInShop::HasBoughtAnyPackage(userdata::MainCharacterData& hero, ui::Pac
 }
 
 double StandInShop::DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
-    const userdata::DoubleExpBoughtData& buff = hero.GetDoubleExpBoughtData();
-    return static_cast<double>(config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration));
+    return static_cast<double>(config::ShopUtils::GetDoubleExpBuffTimeRemaining(hero));
 }
 
 std::optional<ui::PiggyBankOffer> StandInShop::NextPiggyBankItem(userdata::MainCharacterData& hero,
@@ -195,8 +189,6 @@ int32_t StandInShop::PiggyBankSavedValue(userdata::MainCharacterData& hero, user
 }
 
 void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
-    BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
     // Where the shop's binding is mapped, it binds the shop's signal to its
     // command and this stand-in is not needed.
     BindIfAbsent<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));

@@ -8,27 +8,9 @@
 #include <vector>
 
 #include "app/standins/StandIns.h"
-#include "dungeon/ports/DoubleExpBuffPort.h"
-#include "dungeon/ports/PiggyBankPorts.h"
 #include "ui/ports/ShopPort.h"
 
 namespace app {
-
-// The shop's double-experience buff until the shop lands: the time left of
-// the buff the hero's record holds.
-class StandInDoubleExpBuff final : public dungeon::DoubleExpBuff {
-public:
-    int64_t GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) override;
-};
-
-// The piggy-bank table until the shop's tables land: no level exists, so a
-// win saves nothing into the banks.
-class StandInPiggyBankConfig final : public dungeon::PiggyBankConfig {
-public:
-    std::optional<dungeon::PiggyBankItem> GetPiggyBankItem(userdata::PiggyBankType, int32_t) override {
-        return std::nullopt;
-    }
-};
 
 // The chest effect is not in the game yet: it is logged and ends at once.
 // The vendor's count and the ultimate item's mark are the hero's records;
@@ -73,8 +55,8 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
-// Binds the shop's stand-ins: the battle's double-experience buff, piggy
-// banks and shop screens, and the game layer's shop.
+// Binds the shop's stand-ins: the battle's shop screen and the game
+// layer's shop.
 void BindStandInShop(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

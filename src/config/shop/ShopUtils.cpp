@@ -5,6 +5,7 @@
 #include "config/shop/BundlePackageProductInfo.h"
 #include "helpers/EnumParseUtils.h"
 #include "helpers/TimeUtils.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/ShopRecords.h"
 
 namespace config {
@@ -26,6 +27,11 @@ bool ShopUtils::IsValidTime(const BundlePackageProductInfo& bundle) {
 
 int64_t ShopUtils::GetDoubleExpBuffTimeRemaining(int32_t timePurchase, int32_t duration) {
     return userdata::DoubleExpBoughtData::SecondsLeft(timePurchase, duration, helpers::TimeUtils::CurrentTimeInSecond());
+}
+
+int64_t ShopUtils::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
+    const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
+    return GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);
 }
 
 }  // namespace config

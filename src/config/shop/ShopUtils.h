@@ -5,6 +5,10 @@
 
 #include "config/enums/ShopEnums.h"
 
+namespace userdata {
+class MainCharacterData;
+}
+
 namespace config {
 
 struct BundlePackageProductInfo;
@@ -23,6 +27,8 @@ struct ShopUtils {
     // (seconds) for `duration` days, now (TimeUtils::CurrentTimeInSecond());
     // 0 when never bought (a time below 1) or over.
     static int64_t GetDoubleExpBuffTimeRemaining(int32_t timePurchase, int32_t duration);
+    // The same for the buff of the hero's purchase record.
+    static int64_t GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData);
 };
 
 }  // namespace config

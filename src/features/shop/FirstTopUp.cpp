@@ -6,10 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "av/localization/Localization.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
-#include "config/economy/Sku.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillDataUtils.h"
@@ -19,11 +17,13 @@
 #include "core/Service.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ShopViewEvents.h"
 #include "features/shop/bundles/BundlePurchase.h"
 #include "features/shop/purchase/PaymentService.h"
 #include "helpers/DateTime.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/shop/ItemLocationId.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "services/state/BundlePackageRewardVisualInfo.h"
@@ -100,15 +100,12 @@ void ShowFirstTimePurchasePackageInfoParameter::OnShow() {
     hero->GetFirstTopUpBoughtData().SetFirstTopUpHasNewItem(false);
     const auto metric = services.signals != nullptr ? services.signals->TryGet<services::Metric>() : nullptr;
     if (!metric) return;
-    const auto texts = core::Service::Get<av::Localization>();
-    const std::string language = texts ? texts->CurrentLanguageCode() : std::string();
     try {
-        for (std::size_t i = 0; i < std::min<std::size_t>(productInfos.size(), 3); ++i) {
-            const config::FirstTimePurchaseProductInfo& product = *productInfos[i];
-            const int32_t viewed = hero->IncreaseViewItemCount(product.GetFinalSku(), config::Sku::PREFIX());
-            metric->SendShopViewItem(kFirstTopUpItemCategory, product.name, std::to_string(product.productId),
-                                     product.price, language, viewed);
-        }
+        ShopViewEvents::SendViewItem(*metric, kFirstTopUpItemCategory,
+                                     services::ItemLocationIdMethods::StringValue(services::ItemLocationId::MainScene));
+        for (std::size_t i = 0; i < std::min<std::size_t>(productInfos.size(), 3); ++i)
+            ShopViewEvents::SendShopViewItem(*metric, *hero, kFirstTopUpItemCategory, *productInfos[i],
+                                             ViewLanguage::Code);
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The first top-up's view events stopped: {0}", error.what()));
     }
@@ -189,7 +186,7 @@ BuyFirstTopUpPackageCmd::BuyFirstTopUpPackageCmd(const platform::inject::Injecti
 void BuyFirstTopUpPackageCmd::Execute(const config::FirstTimePurchaseProductInfo* product) {
     userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
     if (product == nullptr || hero == nullptr) return;
-    CheckOutThroughStore(payments.get(), metric.get(), *hero, *product, "first_time");
+    CheckOutThroughStore(payments.get(), metric.get(), *hero, *product, {"first_time"});
 }
 
 BuyFirstTopUpPackageSuccessCmd::BuyFirstTopUpPackageSuccessCmd(const platform::inject::InjectionBinder& binder)

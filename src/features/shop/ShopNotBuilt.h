@@ -30,14 +30,6 @@ struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
 struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
 struct BuyLevelUpPackageSignal : core::Signal<> {};
 struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
-struct BuySubscriptionPackageSignal : core::Signal<> {};
-struct ClaimSubscriptionPackageRewardSignal : core::Signal<> {};
-struct BuyPiggyBankSignal : core::Signal<> {};
-struct BuyDoubleExpPackageSignal : core::Signal<> {};
-struct BuyFlashSaleItemSignal : core::Signal<> {};
-struct BuyFreeSubscriptionPackageSignal : core::Signal<> {};
-struct BuyAllCharactersSignal : core::Signal<> {};
-struct BuyFlashSaleOreRuneBundleSignal : core::Signal<> {};
 
 #define SHOP_NOT_BUILT_COMMAND(Name, SignalType)                      \
     class Name final : public ui::NotBuiltCommand<Name, SignalType> { \
@@ -51,23 +43,13 @@ SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowSubscribePackagePopupCmd, ShowSubscribePackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageCmd, BuySubscriptionPackageSignal);
-SHOP_NOT_BUILT_COMMAND(BuySubscriptionPackageSuccessCmd, BuySubscriptionPackageSuccessSignal);
-SHOP_NOT_BUILT_COMMAND(ClaimSubscriptionPackageRewardCmd, ClaimSubscriptionPackageRewardSignal);
 SHOP_NOT_BUILT_COMMAND(ShowNewLevelUpPackageCategoryPopupCmd, ShowNewLevelUpPackageCategoryPopupSignal);
 SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageSuccessCmd, BuyLevelUpPackageSuccessSignal);
 SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribePackageCategoryPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyPiggyBankCmd, BuyPiggyBankSignal);
 SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyDoubleExpPackageCmd, BuyDoubleExpPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFlashSaleItemCmd, BuyFlashSaleItemSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFreeSubscriptionPackageCmd, BuyFreeSubscriptionPackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowUnlockAllCharactersPopupCmd, ui::ShowUnlockAllCharactersPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyAllCharactersCmd, BuyAllCharactersSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
-SHOP_NOT_BUILT_COMMAND(BuyFlashSaleOreRuneBundleCmd, BuyFlashSaleOreRuneBundleSignal);
 
 #undef SHOP_NOT_BUILT_COMMAND
 
@@ -95,7 +77,6 @@ SHOP_NOT_BUILT_POPUP(NewSubscribePackageCategoryPopup, NewSubscribePackageCatego
 SHOP_NOT_BUILT_POPUP(PiggyBankPopup, PiggyBankPopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleEventPopup, FlashSaleEventPopupMediator);
 SHOP_NOT_BUILT_POPUP(AncientEquipmentPackagePopup, AncientEquipmentPackagePopupMediator);
-SHOP_NOT_BUILT_POPUP(UnlockAllCharactersPackagePopup, UnlockAllCharactersPopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleOreRuneBundlePopup, FlashSaleOreRuneBundlePopupMediator);
 
 #undef SHOP_NOT_BUILT_POPUP

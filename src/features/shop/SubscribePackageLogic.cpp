@@ -4,6 +4,7 @@
 #include "av/localization/LocalizedFormat.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
+#include "features/shop/packages/SubscribeBoughtInfos.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "ui/screens/OpenScreen.h"
 #include "userdata/MainCharacterData.h"
@@ -27,8 +28,14 @@ std::shared_ptr<AbsCardViewParameter> NewSubscribePackageLogic::CardViewParamete
     return std::make_shared<NewSubscribePackageCardViewParameter>(services);
 }
 
+std::shared_ptr<ISubscribeBoughtInfo> NewSubscribePackageLogic::BoughtInfo() {
+    return std::make_shared<NewSubscribeBoughtInfo>(services);
+}
+
 OldSubscribePackageLogic::OldSubscribePackageLogic(ShopCardServices services)
-    : services(services), p(std::make_shared<OldSubscribePackageCardViewParameter>(std::move(services))) {}
+    : services(services),
+      p(std::make_shared<OldSubscribePackageCardViewParameter>(services)),
+      _iSubscribeBoughtInfo(std::make_shared<OldSubscribeBoughtInfo>(std::move(services))) {}
 
 bool OldSubscribePackageLogic::IsBought() {
     userdata::MainCharacterData* hero = HeroOf(services);

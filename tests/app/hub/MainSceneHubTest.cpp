@@ -35,6 +35,7 @@
 #include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
+#include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"
 #include "features/shop/ui/ShopVendorPopup.h"
@@ -629,9 +630,10 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kHub) + "/" + c.button)) << c.button;
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
-        // The sub-popup and the community popup open over the hub; the next
-        // tap is the hub's.
+        // The sub-popup, the community popup and the all-heroes offer open
+        // over the hub; the next tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
+        if (auto* offer = ui::ShellPopup<features::UnlockAllCharactersPackagePopup>(world.Binder())) offer->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting

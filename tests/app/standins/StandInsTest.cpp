@@ -9,6 +9,7 @@
 #include "app/standins/StandInShop.h"
 #include "app/standins/StandIns.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DailyChallengePoolCountsPort.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/QuestMetricsPort.h"
@@ -34,8 +35,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::RandomRewards"},
         {"dungeon::SeasonalEvents", "ui::LiveEventsPort"},
-        {"dungeon::DoubleExpBuff", "dungeon::PiggyBankConfig",
-         "dungeon::ShowShopPopupSignal", "ui::ShopPort"},
+        {"dungeon::ShowShopPopupSignal", "ui::ShopPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},
         {"dungeon::ShowDungeonDeathPenaltyPopupSignal"},
@@ -47,13 +47,18 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     EXPECT_EQ(app::BindStandIns(binder, {}), expected);
 }
 
+class OwnedPoolCounts final : public dungeon::DailyChallengePoolCounts {
+public:
+    int32_t GetInitCount(int32_t, int32_t) override { return 3; }
+};
+
 TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
     platform::inject::InjectionBinder binder;
-    auto owned = std::make_shared<app::StandInDoubleExpBuff>();
-    binder.Bind<dungeon::DoubleExpBuff>().ToValue(owned);
+    auto owned = std::make_shared<OwnedPoolCounts>();
+    binder.Bind<dungeon::DailyChallengePoolCounts>().ToValue(owned);
     const auto bound = app::BindStandIns(binder, {});
-    EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::DoubleExpBuff"), 0);
-    EXPECT_EQ(binder.Get<dungeon::DoubleExpBuff>(), owned);
+    EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::DailyChallengePoolCounts"), 0);
+    EXPECT_EQ(binder.Get<dungeon::DailyChallengePoolCounts>(), owned);
 }
 
 // A quest counter stays at the largest (or smallest) count rather than

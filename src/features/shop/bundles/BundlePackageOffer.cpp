@@ -1,6 +1,7 @@
 #include "features/shop/bundles/BundlePackageOffer.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,8 +9,10 @@
 #include "av/localization/LocalizationText.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopConfig.h"
+#include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ShopViewEvents.h"
 #include "features/shop/bundles/BundlePurchase.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
@@ -79,9 +82,17 @@ void BundlePackageOffer::OnShow() {
     }
     userdata::MainCharacterData* hero = services.currentHero ? services.currentHero() : nullptr;
     const auto metric = services.signals ? services.signals->TryGet<services::Metric>() : nullptr;
-    if (hero != nullptr && metric)
-        metric->SendShopAndIapShowPackageBundle(services::DefaultShopAndIapData::OfRunningGame(*hero),
-                                                request.product->goodName, request.product->GetFinalSku());
+    if (hero == nullptr || !metric) return;
+    metric->SendShopAndIapShowPackageBundle(services::DefaultShopAndIapData::OfRunningGame(*hero),
+                                            request.product->goodName, request.product->GetFinalSku());
+    try {
+        ShopViewEvents::SendViewItem(*metric, request.category, request.shownFrom);
+        std::string categories;
+        for (const std::string& category : request.product->category) categories += category + " ";
+        ShopViewEvents::SendShopViewItem(*metric, *hero, categories, *request.product, ViewLanguage::Name);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The bundle offer's view events stopped: {0}", error.what()));
+    }
 }
 
 std::vector<userdata::ItemInfo> BundlePackageOffer::ItemInfos() const {

@@ -100,27 +100,48 @@ void BuyBundlePackageCmd::Execute(const config::BundlePackageProductInfo* produc
         if (services_.failure) services_.failure->Dispatch(av::LocalizationText::GetString(kLimitKey, true));
         return;
     }
-    CheckOutThroughStore(services_.payments.get(), services_.metric.get(), *hero, *product, "bundle");
+    CheckOutThroughStore(services_.payments.get(), services_.metric.get(), *hero, *product, {"bundle"});
 }
 
-void CheckOutThroughStore(PaymentService* payments, services::Metric* metric, userdata::MainCharacterData& hero,
-                          const config::IProductInfo& product, const std::string& itemCategory) {
+namespace {
+
+void SendStoreCheckout(services::Metric* metric, userdata::MainCharacterData& hero, const config::IProductInfo& product,
+                       const StoreCheckout& checkout) {
     const std::string sku = product.GetFinalSku();
     const int32_t viewed = hero.IncreaseViewItemCount(sku, config::Sku::PREFIX());
-    if (metric != nullptr) {
-        const ShopAnalyticsPrice money = ShopUtils::GetPriceLocalize(sku, product.price);
-        metric->SendShopCheckout(services::DefaultShopAndIapData::OfRunningGame(hero), itemCategory,
-                                 std::to_string(product.productId), sku, money.currencyCode, money.price, viewed);
-    }
+    if (metric == nullptr) return;
+    const ShopAnalyticsPrice money = ShopUtils::GetPriceLocalize(sku, product.price);
+    metric->SendShopCheckout(services::DefaultShopAndIapData::OfRunningGame(hero), checkout.itemCategory,
+                             checkout.itemName.empty() ? std::to_string(product.productId) : checkout.itemName, sku,
+                             money.currencyCode, money.price, viewed);
+}
+
+// Whether the store took the purchase.
+bool BuyThroughStore(PaymentService* payments, const std::string& sku, const std::string& itemCategory) {
     if (payments == nullptr) {
         core::DLog::LogError(fmt::format("The {0} purchase of '{1}': there is no store to buy through", itemCategory, sku));
-        return;
+        return false;
     }
     try {
         payments->BuyProduct(sku);
+        return true;
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The {0} purchase of '{1}': {2}", itemCategory, sku, failure.what()));
+        return false;
     }
+}
+
+}  // namespace
+
+void CheckOutThroughStore(PaymentService* payments, services::Metric* metric, userdata::MainCharacterData& hero,
+                          const config::IProductInfo& product, const StoreCheckout& checkout) {
+    const std::string sku = product.GetFinalSku();
+    if (checkout.storeFirst) {
+        if (BuyThroughStore(payments, sku, checkout.itemCategory)) SendStoreCheckout(metric, hero, product, checkout);
+        return;
+    }
+    SendStoreCheckout(metric, hero, product, checkout);
+    BuyThroughStore(payments, sku, checkout.itemCategory);
 }
 
 BuyBundlePackageSuccessCmd::BuyBundlePackageSuccessCmd(const platform::inject::InjectionBinder& binder)

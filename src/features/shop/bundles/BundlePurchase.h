@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/signals/Signal.h"
@@ -50,11 +51,23 @@ std::vector<std::shared_ptr<const userdata::ItemInfo>> PreparePackageGrant(
 // The bundle's rewards, one per reward row of its product id, in row order.
 std::vector<userdata::ItemInfo> BundleRewardItems(const config::ShopConfig& shop, int32_t productId);
 
-// The checkout analytics of the product under the item category, with its
-// view count, then the store purchase of its final SKU; a store that cannot
+// How a store purchase is reported to the shop's analytics.
+struct StoreCheckout {
+    StoreCheckout(std::string category, std::string name = {}, bool askStoreFirst = false)
+        : itemCategory(std::move(category)), itemName(std::move(name)), storeFirst(askStoreFirst) {}
+
+    std::string itemCategory;
+    // Empty: the product id as decimal text.
+    std::string itemName;
+    // The store is asked first, and a purchase it refuses is not reported.
+    bool storeFirst = false;
+};
+
+// The checkout analytics of the product, with its view count, and the store
+// purchase of its final SKU, in the checkout's order; a store that cannot
 // take it (none, not ready, or another purchase running) is logged.
 void CheckOutThroughStore(PaymentService* payments, services::Metric* metric, userdata::MainCharacterData& hero,
-                          const config::IProductInfo& product, const std::string& itemCategory);
+                          const config::IProductInfo& product, const StoreCheckout& checkout);
 
 // Below the product's limit for the period: reports the checkout and
 // starts the store purchase of its final SKU. At the limit it says

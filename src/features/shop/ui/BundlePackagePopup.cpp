@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopConfig.h"
+#include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/shop/PackageSuccessCommands.h"
+#include "features/shop/ShopViewEvents.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/BundlePackagePopupItemView.h"
 #include "features/worldmap/InstantiateView.h"
@@ -16,6 +21,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/shop/ItemLocationId.h"
 #include "ui/resources/ShowPackageThreeProductParameter.h"
 
 namespace features {
@@ -108,7 +115,23 @@ void ShowBundlePackageThreeProductPopupCmd::Execute(
         helpers::PlayerPrefsX::SetInt(
             CategoryKey(helpers::PlayerPrefsX::LAST_TIME_SHOW_BUNDLE_PACAKGE_THREE_PRODUCT, parameter->Category()),
             static_cast<int>(helpers::TimeUtils::CurrentTimeInSecond()));
-    GetInstance<BundlePackagePopup>().Show(std::move(parameter));
+    GetInstance<BundlePackagePopup>().Show(parameter);
+    SendViewEvents(*parameter);
+}
+
+void ShowBundlePackageThreeProductPopupCmd::SendViewEvents(const ui::AbsShowPackageThreeProductParameter& shown) {
+    const auto metric = services.binder->TryGet<services::Metric>();
+    userdata::MainCharacterData* viewer = PackageGrantServices::From(*services.binder).currentHero();
+    if (!metric || viewer == nullptr) return;
+    try {
+        ShopViewEvents::SendViewItem(*metric, shown.Category(),
+                                     services::ItemLocationIdMethods::StringValue(
+                                         static_cast<services::ItemLocationId>(shown.ShownFrom())));
+        for (const config::BundlePackageProductInfo* product : shown.BundlePackageProductInfos())
+            ShopViewEvents::SendShopViewItem(*metric, *viewer, shown.Category(), *product, ViewLanguage::Name);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The bundle list's view events stopped: {0}", error.what()));
+    }
 }
 
 }  // namespace features

@@ -70,6 +70,10 @@ public:
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
     std::string GetAssetPath() const override { return BundlePackagePopup::kTemplatePath; }
     void Execute(std::shared_ptr<ui::AbsShowPackageThreeProductParameter> parameter) override;
+
+private:
+    // The list's "view_item" and one "shop_view_item" per product shown.
+    void SendViewEvents(const ui::AbsShowPackageThreeProductParameter& shown);
 };
 
 }  // namespace features

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "config/check/ScreenTemplateCheck.h"
+#include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
@@ -73,6 +74,7 @@ constexpr std::array<const char*, 10> kVendorItemFields{"btn_buy",  "btn_info", 
                                                         "go_soldOut", "sp_icon", "sp_rarity", "lb_name",    "lb_quantity"};
 constexpr std::array<const char*, 4> kVendorRefreshFields{"btn_ok", "btn_cancel", "lb_desc", "lb_price"};
 constexpr std::array<const char*, 3> kSaleFields{"btn_close", "blackFridayItemsContainer", "blackFridayPackagesContainer"};
+constexpr std::array<const char*, 5> kUnlockAllFields{"lb_price", "lb_priceBase", "lb_sale", "btn_close", "btn_purchase"};
 
 constexpr std::array<const char*, 15> kOneProductFields{
     "btn_close", "btn_purchase", "btn_next", "btn_previous", "lb_btnPurchase", "lb_title",       "lb_price",   "lb_priceBase",
@@ -97,7 +99,7 @@ struct BoundTemplate {
     std::span<const char* const> fields;
 };
 
-constexpr std::array<config::ScreenTemplate, 16> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 17> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
@@ -114,8 +116,9 @@ constexpr std::array<config::ScreenTemplate, 16> kShopScreens{{
     {BundlePackageOneProductPopup::kTemplatePath, "BundlePackageOneProductPopup"},
     {BundlePackagePopup::kTemplatePath, "BundlePackagePopup"},
     {ShopBlackFridaySalePopup::kTemplatePath, "ShopBlackFridaySalePopup"},
+    {UnlockAllCharactersPackagePopup::kTemplatePath, "UnlockAllCharactersPackagePopup"},
 }};
-const std::array<BoundTemplate, 16> kShopTemplates{{
+const std::array<BoundTemplate, 17> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
@@ -132,8 +135,9 @@ const std::array<BoundTemplate, 16> kShopTemplates{{
     {kShopScreens[13], kOneProductFields},
     {kShopScreens[14], kThreeProductFields},
     {kShopScreens[15], kSaleFields},
+    {kShopScreens[16], kUnlockAllFields},
 }};
-constexpr std::array<const char*, 48> kShopTexts{
+constexpr std::array<const char*, 51> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -145,7 +149,8 @@ constexpr std::array<const char*, 48> kShopTexts{
     "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH",
     "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM",
     "BUNDLE_SKIP_FOR_TODAY", "SHOP_BLACK_FRIDAY_TAB_ITEMS", "SHOP_BLACK_FRIDAY_TAB_PACKAGES",
-    "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY"};
+    "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY", "UNLOCK_ALL_CHARACTERS_PACKAGE_TITLE",
+    "UNLOCK_ALL_CHARACTERS_PACKAGE_DESC", "UNLOCK_ALL_CHARACTERS_PACKAGE_HEROES"};
 
 void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     for (const BoundTemplate& bound : kShopTemplates) {
@@ -245,6 +250,9 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("ShopBlackFridaySalePopup", [](SceneObject& o, const ComponentFields& f) {
         ShopBlackFridaySalePopup::Link(o.AddComponent<ShopBlackFridaySalePopup>(), f);
+    });
+    registry.Register("UnlockAllCharactersPackagePopup", [](SceneObject& o, const ComponentFields& f) {
+        UnlockAllCharactersPackagePopup::Link(o.AddComponent<UnlockAllCharactersPackagePopup>(), f);
     });
     registry.Register("ShopBlackFridaySaleTabView", [](SceneObject& o, const ComponentFields& f) {
         ShopBlackFridaySaleTabView::Link(o.AddComponent<ShopBlackFridaySaleTabView>(), f);

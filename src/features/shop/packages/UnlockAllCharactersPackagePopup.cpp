@@ -1,0 +1,91 @@
+#include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "config/registry/ConfigManager.h"
+#include "config/shop/ShopConfig.h"
+#include "config/shop/ShopProductRows.h"
+#include "core/DLog.h"
+#include "dungeon/ui/TemplateFields.h"
+#include "features/shop/ShopUtils.h"
+#include "features/shop/packages/PackagePurchases.h"
+#include "helpers/PlayerPrefsX.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
+
+namespace features {
+
+namespace parts = platform::ui::parts;
+
+void UnlockAllCharactersPackagePopup::Link(UnlockAllCharactersPackagePopup& popup,
+                                           const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(popup.links, fields,
+                     {{"lb_price", &popup.lb_price},
+                      {"lb_priceBase", &popup.lb_priceBase},
+                      {"lb_sale", &popup.lb_sale},
+                      {"btn_close", &popup.btn_close},
+                      {"btn_purchase", &popup.btn_purchase}});
+}
+
+void UnlockAllCharactersPackagePopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    parts::OnClick(btn_close, [this] { Close(); });
+    parts::OnClick(btn_purchase, [this] { Buy(); });
+}
+
+void UnlockAllCharactersPackagePopup::Show(std::shared_ptr<const config::UnlockAllCharactersPackageProductInfo> product,
+                                           std::function<void()> closed) {
+    Owner().SetActive(true);
+    productInfo = std::move(product);
+    onClose = std::move(closed);
+    if (productInfo == nullptr) return;
+    const ShopPriceTexts prices = ShopUtils::GetPriceLocalize(*productInfo);
+    parts::SetText(lb_price, prices.priceSaleOff);
+    parts::SetText(lb_priceBase, prices.priceBase);
+    parts::SetText(lb_sale, fmt::format("-{0}%", productInfo->sale));
+}
+
+void UnlockAllCharactersPackagePopup::Buy() {
+    if (productInfo == nullptr) return;
+    platform::inject::InjectionBinder* binder = RegisteredBinder();
+    if (const auto buy = binder != nullptr ? binder->TryGet<BuyAllCharactersSignal>() : nullptr)
+        buy->Dispatch(productInfo.get());
+}
+
+void UnlockAllCharactersPackagePopup::Close() {
+    Hide();
+    // Taken before the call: the listener may open the popup again.
+    if (std::function<void()> closed = std::exchange(onClose, nullptr)) closed();
+}
+
+void UnlockAllCharactersPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
+    bought = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>();
+}
+
+void UnlockAllCharactersPopupMediator::OnRegister() {
+    UnlockAllCharactersPackagePopup* view = &GetView();
+    if (bought) boughtHeard = bought->AddListener([view] { view->Close(); });
+}
+
+void UnlockAllCharactersPopupMediator::OnRemove() {
+    if (bought && boughtHeard) bought->RemoveListener(boughtHeard);
+    boughtHeard = {};
+}
+
+void ShowUnlockAllCharactersPopupCmd::Execute(std::function<void()> onClose) {
+    if (helpers::PlayerPrefsX::HasStore())
+        helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::UNLOCK_ALL_CHARACTERS_PACKAGE, true);
+    const auto configs = binder.TryGet<config::ConfigManager>();
+    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
+    const config::UnlockAllCharactersPackageProductInfo* row = shop ? shop->GetUnlockAllCharactersPackageProductInfo() : nullptr;
+    if (row == nullptr) core::DLog::LogError("The unlock-all-heroes offer has no product in the shop table");
+    // The row lives as long as the table that holds it.
+    std::shared_ptr<const config::UnlockAllCharactersPackageProductInfo> product =
+        row != nullptr ? std::shared_ptr<const config::UnlockAllCharactersPackageProductInfo>(shop, row) : nullptr;
+    GetInstance<UnlockAllCharactersPackagePopup>().Show(std::move(product), std::move(onClose));
+}
+
+}  // namespace features
