@@ -22,7 +22,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/battle/RecordingFighterHUD.h"
 #include "support/core/LogCapture.h"
@@ -50,9 +50,9 @@ constexpr const char* kSoundSettings = R"({
 struct SoundFolder {
     SoundFolder() {
         for (const char* file : {"UI/dodge", "Fx/behit_a", "Fx/behit_b"}) {
-            const auto path = folder.Path() / (std::string(file) + ".wav");
+            const auto path = folder.Path() / (std::string(file) + ".tone.json");
             std::filesystem::create_directories(path.parent_path());
-            test_support::WriteTestWav(path, 0.3f);
+            test_support::WriteTestSound(path, 0.3f);
         }
     }
     test_support::TempFolder folder;
