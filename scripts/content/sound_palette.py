@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's sound descriptors into data/audio/: every interface
-sound, the fighters' state sounds, the music loops and the map ambiences.
+sound, the fighters' state sounds, their swings, skills, roars and deaths,
+the music loops and the map ambiences.
 
 The game synthesises each sound from its descriptor when it loads it (see
 data/audio/README.md for the fields). The sounds share one palette: metal
@@ -258,6 +259,113 @@ def fighter_sounds():
     return s
 
 
+def battle_sounds():
+    """Swings, casts, skills, roars and deaths: what fighters do, by weapon
+    and family (scripts/content/battle_sounds.py puts them on the fighters)."""
+    s = {}
+    metal = lambda start=0.04: v("square", 2400, ring=1130, start=start, length=0.005, release=0.08, volume=0.06)
+    s["swing_sword"] = sound(whoosh(length=0.07, low=1200, high=4500, volume=0.4, seed=41), metal())
+    s["swing_staff"] = sound(whoosh(length=0.1, low=400, high=1600, volume=0.4, seed=42), tick(start=0.08, cutoff=900))
+    s["swing_daggers"] = sound(whoosh(length=0.035, low=2000, high=6500, volume=0.3, seed=43),
+                               whoosh(start=0.06, length=0.035, low=2200, high=7000, volume=0.28, seed=44))
+    s["swing_hammer"] = sound(whoosh(length=0.16, low=200, high=900, volume=0.45, seed=45),
+                              thump(110, 40, start=0.15, volume=0.35, release=0.15))
+    s["swing_club"] = sound(whoosh(length=0.1, low=300, high=1200, volume=0.4, seed=46), tick(start=0.09, cutoff=700))
+    s["shot_sling"] = sound(v("noise", length=0.12, release=0.02, volume=0.25, ring=28, seed=47,
+                              filter={"type": "bandpass", "cutoff": 1500, "resonance": 0.5}),
+                            tick(start=0.12, volume=0.35, cutoff=2500))
+    s["cast_staff"] = sound(v("sine", 300, freqEnd=1200, pitchCurve="exp", length=0.15, release=0.1, volume=0.2,
+                              fm={"ratio": 1.5, "index": 2.0, "indexEnd": 0.3}),
+                            v("noise", start=0.05, length=0.1, release=0.15, volume=0.08,
+                              filter={"type": "highpass", "cutoff": 5000}), reverb=ROOM)
+    for hero, key in HERO_KEYS.items():
+        s[f"skill_{hero}"] = sound(whoosh(length=0.12, low=500, high=4000, volume=0.3, seed=50),
+                                   v("saw", hz(up(key, -12)), freqEnd=hz(key), pitchCurve="exp", length=0.15,
+                                     release=0.12, volume=0.18, filter={"type": "lowpass", "cutoff": 600,
+                                                                        "cutoffEnd": 6000, "resonance": 0.5}),
+                                   bell(key, start=0.12, release=0.4, volume=0.12), bell(up(key, 7), start=0.16,
+                                                                                      release=0.4, volume=0.08),
+                                   reverb=ROOM)
+    s["swipe_beast"] = sound(v("saw", 95, freqEnd=70, length=0.12, release=0.08, volume=0.2, drive=0.7,
+                               vibrato={"rate": 22, "depth": 1.0}, filter={"type": "bandpass", "cutoff": 700,
+                                                                           "resonance": 0.4}),
+                             whoosh(start=0.05, length=0.06, low=1500, high=5000, volume=0.3, seed=51))
+    s["slam_golem"] = sound(thump(90, 30, volume=0.6, length=0.08, release=0.25),
+                            v("noise", length=0.05, release=0.25, volume=0.3, seed=52,
+                              filter={"type": "lowpass", "cutoff": 900, "cutoffEnd": 150}))
+    s["flap"] = sound(v("noise", length=0.14, release=0.04, volume=0.3, ring=16, seed=53,
+                        filter={"type": "bandpass", "cutoff": 900, "resonance": 0.3}))
+    s["squelch"] = sound(v("sine", 320, freqEnd=110, length=0.1, release=0.06, volume=0.3,
+                           vibrato={"rate": 25, "depth": 2.0}),
+                         v("noise", length=0.06, release=0.05, volume=0.15, seed=54,
+                           filter={"type": "lowpass", "cutoff": 700}))
+    s["wail"] = sound(v("sine", 620, freqEnd=380, length=0.2, release=0.1, volume=0.2, vibrato={"rate": 6, "depth": 0.8},
+                        fm={"ratio": 2.01, "index": 0.8}),
+                      v("noise", length=0.2, release=0.1, volume=0.06, filter={"type": "bandpass", "cutoff": 2500,
+                                                                               "resonance": 0.6}), reverb=HALL)
+    # Every blow by damage kind; a critical one lands heavier: a deeper body,
+    # a louder crack and a longer tail.
+    def impact(kind, crit):
+        weight = 1.4 if crit else 1.0
+        body = thump(150 / weight, 45 / weight, volume=0.35 * weight, release=0.08 * weight)
+        if kind == "physical":
+            crack = v("noise", length=0.01, release=0.05 * weight, volume=0.3 * weight, seed=81,
+                      filter={"type": "bandpass", "cutoff": 1800, "cutoffEnd": 700, "resonance": 0.3})
+        elif kind == "magical":
+            crack = v("sine", 1400, freqEnd=500, length=0.02, release=0.08 * weight, volume=0.18 * weight,
+                      fm={"ratio": 2.5, "index": 4.0, "indexEnd": 0.5})
+        else:
+            crack = v("square", 2000, ring=700, length=0.01, release=0.1 * weight, volume=0.1 * weight)
+        voices = [body, crack]
+        if crit:
+            voices.append(v("noise", length=0.02, release=0.2, volume=0.2, seed=82,
+                            filter={"type": "lowpass", "cutoff": 3000, "cutoffEnd": 300}))
+        return sound(*voices, reverb=ROOM) if crit else sound(*voices)
+
+    for kind in ("physical", "magical", "pure"):
+        s[f"impact_{kind}"] = impact(kind, False)
+        s[f"impact_{kind}_crit"] = impact(kind, True)
+    # Bosses and elites roar as they come in; each family has its voice.
+    s["roar_beast"] = sound(v("saw", 120, freqEnd=70, length=0.6, release=0.3, volume=0.3, drive=0.8, attack=0.05,
+                              vibrato={"rate": 18, "depth": 0.8},
+                              filter={"type": "bandpass", "cutoff": 600, "cutoffEnd": 400, "resonance": 0.5}),
+                            v("noise", length=0.6, release=0.3, volume=0.15, attack=0.05, seed=61,
+                              filter={"type": "lowpass", "cutoff": 1500, "cutoffEnd": 400}), reverb=HALL)
+    s["roar_golem"] = sound(v("sine", 55, freqEnd=40, length=0.8, release=0.4, volume=0.45, attack=0.1),
+                            v("noise", length=0.8, release=0.4, volume=0.3, attack=0.2, seed=62,
+                              filter={"type": "lowpass", "cutoff": 300, "cutoffEnd": 120, "resonance": 0.3}),
+                            reverb=HALL)
+    s["roar_humanoid"] = sound(*[v("saw", hz(n), length=0.5, release=0.3, volume=0.12, attack=0.05, drive=0.4,
+                                   vibrato={"rate": 5, "depth": 0.3},
+                                   filter={"type": "lowpass", "cutoff": 1500, "cutoffEnd": 700})
+                                 for n in ("D3", "A3", "D4")], thump(90, 35, volume=0.4, release=0.3), reverb=HALL)
+    s["roar_wraith"] = sound(v("sine", 900, freqEnd=1500, length=0.5, release=0.4, volume=0.2, attack=0.1,
+                               vibrato={"rate": 9, "depth": 1.5}, fm={"ratio": 1.41, "index": 3.0, "indexEnd": 0.5}),
+                             reverb=HALL, echo={"delay": 0.15, "feedback": 0.4, "mix": 0.3})
+    s["roar_flier"] = sound(v("saw", 1400, freqEnd=900, length=0.35, release=0.2, volume=0.15, drive=0.5,
+                              vibrato={"rate": 30, "depth": 1.0}, filter={"type": "bandpass", "cutoff": 2000,
+                                                                          "resonance": 0.5}), reverb=HALL)
+    # Monsters fall by family.
+    s["die_beast"] = sound(v("saw", 400, freqEnd=120, pitchCurve="exp", length=0.2, release=0.15, volume=0.18,
+                             drive=0.5, filter={"type": "lowpass", "cutoff": 2000}), thump(90, 35, start=0.2, volume=0.4))
+    s["die_golem"] = sound(v("noise", length=0.3, release=0.4, volume=0.35, seed=71,
+                             filter={"type": "lowpass", "cutoff": 1200, "cutoffEnd": 150}),
+                           *[thump(100 - 15 * i, 35, start=0.08 * i, volume=0.3) for i in range(4)])
+    s["die_flier"] = sound(v("sine", 1500, freqEnd=300, pitchCurve="exp", length=0.25, release=0.1, volume=0.2,
+                             vibrato={"rate": 20, "depth": 1.0}), thump(120, 50, start=0.3, volume=0.25))
+    s["die_mushroom"] = sound(v("sine", 200, freqEnd=600, length=0.04, release=0.05, volume=0.3),
+                              v("noise", start=0.04, length=0.05, release=0.2, volume=0.25, seed=72,
+                                filter={"type": "lowpass", "cutoff": 2500, "cutoffEnd": 400}))
+    s["die_wraith"] = sound(v("sine", 700, freqEnd=200, length=0.5, release=0.3, volume=0.18,
+                              vibrato={"rate": 7, "depth": 1.0}), reverb=HALL)
+    s["die_humanoid"] = sound(v("saw", 220, freqEnd=110, pitchCurve="exp", length=0.18, release=0.12, volume=0.15,
+                                filter={"type": "bandpass", "cutoff": 800, "resonance": 0.4}),
+                              thump(100, 35, start=0.2, volume=0.4), v("noise", start=0.2, length=0.03, release=0.15,
+                                                                       volume=0.15, filter={"type": "lowpass",
+                                                                                            "cutoff": 1500}))
+    return s
+
+
 # The music's instruments, shared by every loop; a note's pitch replaces
 # the voice's A4.
 INSTRUMENTS = {
@@ -427,6 +535,7 @@ def write(folder, sounds):
 def main():
     write("UI", interface_sounds())
     write("Fighter", fighter_sounds())
+    write("Battle", battle_sounds())
     write("Music", music_loops())
     write("Ambience", ambiences())
 
