@@ -2,22 +2,29 @@
 // fresh data folder (a new account) and on a saved one, walking from the
 // title to the hub. Each start reports the time to its first frame and to
 // the hub shown, and the peak memory (VmHWM) the process had reached at each.
+// The windowed starts (SDL's dummy video and sound drivers: the sounds are
+// synthesised as on a player's machine) run twice side by side: with the
+// shipped sounds, and with every sound replaced by a plain tone of the same
+// length (one voice, no effects), which costs next to nothing to render.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/audio/synth/SoundRecipe.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace GAME_FILE_LOCAL {
@@ -42,11 +49,14 @@ long PeakKb(pid_t pid) {
     return 0;
 }
 
+enum class Mode { Headless, Windowed };
+
+fs::path BuiltGame() { return platform::engine::ThisExecutable().parent_path() / "game"; }
+
 // Starts the game on the folder with the hub script and follows its log
 // (standard error, a line at a time) for the first frame and the hub.
-ColdStart StartGame(const fs::path& folder) {
+ColdStart StartGame(const fs::path& folder, Mode mode = Mode::Headless, const fs::path& game = BuiltGame()) {
     ColdStart run;
-    const fs::path game = platform::engine::ThisExecutable().parent_path() / "game";
     const fs::path script = fs::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "hub.jsonl";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -60,8 +70,10 @@ ColdStart StartGame(const fs::path& folder) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         close(pipeEnds[0]);
-        execl(game.c_str(), game.c_str(), "--headless", "--fast", "--seed", "1", "--data-dir", folder.c_str(),
-              "--script", script.c_str(), static_cast<char*>(nullptr));
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(game.c_str(), game.c_str(), mode == Mode::Headless ? "--headless" : "--auto", "--fast", "--seed", "1",
+              "--data-dir", folder.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -145,5 +157,57 @@ void BM_ShellColdStartSaved(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ShellColdStartSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A copy of the game beside a copy of its content whose sounds are each one
+// plain tone of the sound's length: the game finds the content next to its
+// own file, so the game's file is linked (or copied) in.
+fs::path PlainToneGame() {
+    const fs::path root = fs::temp_directory_path() / ("bench-plain-tones-" + std::to_string(::getpid()));
+    const fs::path game = root / "bin" / "game";
+    if (fs::exists(game)) return game;
+    const auto content = platform::engine::FindContentFolder(BuiltGame());
+    if (!content.Ok()) return {};
+    fs::create_directories(root / "bin");
+    fs::copy(content.Value(), root / "data", fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "data" / "audio")) {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(".tone.json")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto recipe = platform::audio::ParseSoundRecipe(text, entry.path().string());
+        const double ms = recipe.Ok() ? recipe.Value().length * 1000.0 : 100.0;
+        std::ofstream(entry.path()) << R"({"wave": "square", "freq": 440, "ms": )" << ms
+                                    << (recipe.Ok() && recipe.Value().loop ? R"(, "loop": true})" : "}");
+    }
+    std::error_code linked;
+    fs::create_hard_link(BuiltGame(), game, linked);
+    if (linked) fs::copy_file(BuiltGame(), game);
+    return game;
+}
+
+// Fresh windowed starts with the game's own sounds (range 0) or plain
+// tones (range 1), side by side in one run.
+void BM_ShellColdStartWindowed(benchmark::State& state) {
+    const bool plain = state.range(0) == 1;
+    const fs::path game = plain ? PlainToneGame() : BuiltGame();
+    state.SetLabel(plain ? "plain tones" : "synthesised sounds");
+    std::vector<ColdStart> runs;
+    int index = 0;
+    for (auto _ : state) {
+        const fs::path folder = fs::temp_directory_path() /
+                                ("bench-cold-start-windowed-" + std::to_string(::getpid()) + "-" + std::to_string(index++));
+        ColdStart run = StartGame(folder, Mode::Windowed, game);
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        runs.push_back(run);
+    }
+    Report(state, runs);
+    if (plain) fs::remove_all(game.parent_path().parent_path());
+}
+BENCHMARK(BM_ShellColdStartWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace GAME_FILE_LOCAL

@@ -47,7 +47,7 @@ seed_found fuzz_json data -name '*.json' -size -32k
 seed fuzz_json fuzz/seeds/json/* fuzz/seeds/save/filled-account.json
 seed fuzz_save fuzz/seeds/save/*
 seed fuzz_terms data/i18n/*.txt
-seed_found fuzz_wav data/audio -name '*.wav' -size -8k
+seed_found fuzz_sound data/audio -name '*.tone.json'
 seed fuzz_lzma fuzz/seeds/lzma/*
 seed fuzz_cloud_record fuzz/seeds/cloud_record/*
 seed_found fuzz_script tests/e2e tests/fixtures -name '*.jsonl' -size -16k

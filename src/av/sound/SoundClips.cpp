@@ -18,19 +18,21 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-SoundClips::SoundClips(platform::audio::AudioDevice& device, const std::filesystem::path& audioFolder) : device_(device) {
+std::map<std::string, std::filesystem::path> SoundClips::IndexFolder(const std::filesystem::path& audioFolder) {
+    std::map<std::string, std::filesystem::path> files;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(audioFolder, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file() || Lower(it->path().extension().string()) != kFileExtension) continue;
-        auto relative = it->path().lexically_relative(audioFolder);
-        relative.replace_extension();
-        const std::string key = Lower(relative.generic_string());
-        if (const auto [known, added] = files_.emplace(key, it->path()); !added) {
+        if (!it->is_regular_file()) continue;
+        std::string key = Lower(it->path().lexically_relative(audioFolder).generic_string());
+        if (!key.ends_with(platform::audio::kSoundFileExtension)) continue;
+        key.resize(key.size() - platform::audio::kSoundFileExtension.size());
+        if (const auto [known, added] = files.emplace(key, it->path()); !added) {
             core::DLog::LogError(fmt::format("Sound files '{0}' and '{1}' differ only by case: the first is used",
                                              known->second.string(), it->path().string()));
         }
     }
     if (error) core::DLog::LogError(fmt::format("Cannot read the sound folder '{0}': {1}", audioFolder.string(), error.message()));
+    return files;
 }
 
 const AudioClip* SoundClips::Get(std::string_view path) {

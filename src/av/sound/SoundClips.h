@@ -19,15 +19,15 @@ struct AudioClip {
 };
 
 // The game's sounds by sound path. A path "Sound/<folder>/<name>" is the
-// wave file "<folder>/<name>.wav" under the audio folder, matched without
+// sound file "<folder>/<name>.tone.json" under the audio folder, matched without
 // regard to case, as every resource path is. The folder is indexed once,
 // when made; each path is loaded once and kept.
 class SoundClips {
 public:
     static constexpr std::string_view kPathRoot = "sound/";
-    static constexpr std::string_view kFileExtension = ".wav";
 
-    SoundClips(platform::audio::AudioDevice& device, const std::filesystem::path& audioFolder);
+    SoundClips(platform::audio::AudioDevice& device, const std::filesystem::path& audioFolder)
+        : device_(device), files_(IndexFolder(audioFolder)) {}
 
     // The clip of a sound path; null for the empty path, and null, logged the
     // first time, for a path the resources refuse, one outside "Sound/", one
@@ -35,6 +35,11 @@ public:
     const AudioClip* Get(std::string_view path);
 
     platform::audio::AudioDevice& Device() { return device_; }
+
+    // The sound files under an audio folder, by lower-cased path under
+    // Sound/ ("ui/show_popup"); two files whose paths differ only by case
+    // are logged and the first is kept.
+    static std::map<std::string, std::filesystem::path> IndexFolder(const std::filesystem::path& audioFolder);
 
 private:
     platform::audio::AudioDevice& device_;

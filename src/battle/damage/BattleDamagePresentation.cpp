@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -60,6 +61,17 @@ void ShowSparkOfKind(platform::engine::SceneObject& effect, config::DamageType k
     auto* burst = effect.GetChild(0)->GetComponent<platform::render::ShapeRenderer>();
     if (burst != nullptr && burst->art && burst->art->parts.empty() && burst->art->picture.starts_with("effects/spark_"))
         burst->art = sparks[index];
+}
+
+// The blow itself, by damage kind; a critical hit lands heavier.
+std::string_view ImpactSoundPath(config::DamageType kind, bool critical) {
+    static constexpr std::array<std::string_view, 3> kImpacts{"Sound/Battle/impact_physical", "Sound/Battle/impact_magical",
+                                                              "Sound/Battle/impact_pure"};
+    static constexpr std::array<std::string_view, 3> kCriticals{
+        "Sound/Battle/impact_physical_crit", "Sound/Battle/impact_magical_crit", "Sound/Battle/impact_pure_crit"};
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= kImpacts.size()) return {};
+    return critical ? kCriticals[index] : kImpacts[index];
 }
 
 platform::engine::SceneObject* ModelOf(const core::Entity& entity) {
@@ -126,6 +138,9 @@ void BattleDamagePresentation::PlayBeHitEffect(const DamageInfo& hit, bool block
 
 void BattleDamagePresentation::PlayBeHitSoundFx(const DamageInfo& hit, skills::BattleRandom& random) {
     try {
+        if (const auto impact = ImpactSoundPath(hit.damageType, hit.result.isCrit); !impact.empty()) {
+            services.sounds.PlayGamSfx(av::SoundGroup::IMPACT, std::string(impact), 1.0f, false);
+        }
         const core::Entity* target = services.world.GetEntity(hit.targetId);
         const platform::engine::SceneObject* model = target ? ModelOf(*target) : nullptr;
         const auto* stateSounds = model ? model->GetComponent<SoundEffectFollowCharacterState>() : nullptr;

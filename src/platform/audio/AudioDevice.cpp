@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/LogSink.h"
+#include "platform/audio/synth/SoundRecipe.h"
 
 namespace platform::audio {
 namespace {
@@ -16,19 +19,47 @@ float ClampSpeed(float speed) {
     return std::isfinite(speed) ? std::clamp(speed, AudioDevice::kMinSpeed, AudioDevice::kMaxSpeed) : 1.0f;
 }
 
+// A descriptor is a few kilobytes; a larger file is not one.
+constexpr std::uintmax_t kMaxSoundFileBytes = 1u << 20;
+
+engine::Result<SoundRecipe> ReadSoundFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return engine::Failure{fmt::format("Sound file '{0}' cannot be read: {1}", file.string(), error.message())};
+    if (size > kMaxSoundFileBytes) {
+        return engine::Failure{fmt::format("Sound file '{0}' holds {1} bytes, more than a sound descriptor's {2}", file.string(),
+                                           size, kMaxSoundFileBytes)};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return engine::Failure{fmt::format("Sound file '{0}' cannot be read", file.string())};
+    return ParseSoundRecipe(text.str(), file.string());
+}
+
+std::string ClipNameOf(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    if (name.size() > kSoundFileExtension.size() && name.ends_with(kSoundFileExtension)) {
+        name.resize(name.size() - kSoundFileExtension.size());
+    }
+    return name;
+}
+
 }  // namespace
 
 ClipHandle AudioDevice::Load(const std::filesystem::path& file) {
     if (const auto known = byFile_.find(file); known != byFile_.end()) return known->second;
     const ClipHandle candidate{static_cast<std::uint32_t>(clips_.size() + 1)};
-    auto length = LoadFile(candidate, file);
-    if (!length.Ok()) {
-        Log().Write(LogSink::Level::Error, length.ErrorMessage());
+    auto recipe = ReadSoundFile(file);
+    if (!recipe.Ok()) {
+        Log().Write(LogSink::Level::Error, recipe.ErrorMessage());
         byFile_.emplace(file, ClipHandle{});
         return {};
     }
-    clips_.push_back({file.stem().string(), length.Value()});
+    auto shared = std::make_shared<const SoundRecipe>(std::move(recipe).Value());
+    clips_.push_back({ClipNameOf(file), static_cast<float>(shared->length)});
     byFile_.emplace(file, candidate);
+    Prepare(candidate, std::move(shared));
     return candidate;
 }
 

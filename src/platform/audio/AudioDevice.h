@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@
 #include "platform/engine/Result.h"
 
 namespace platform::audio {
+
+struct SoundRecipe;
+
+// A sound file: a descriptor from which the sound is synthesised.
+inline constexpr std::string_view kSoundFileExtension = ".tone.json";
 
 // A loaded sound; the empty handle stands for a sound that could not load.
 struct ClipHandle {
@@ -30,7 +36,7 @@ struct VoiceId {
     friend bool operator==(VoiceId, VoiceId) = default;
 };
 
-// The game's sound output: clips loaded from wave files, played on a pool
+// The game's sound output: clips made from sound files, played on a pool
 // of channels. When every channel is busy, the oldest voice that does not
 // loop gives up its channel; looping voices (music, ambience) are never
 // taken. Volumes are clamped to [0, 1]; speed changes the pitch and is
@@ -45,9 +51,12 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Loads a wave file once; later loads of the same file answer the same
-    // handle. A file that cannot be read gives the empty handle, and the
-    // failure is logged the first time only.
+    // Reads a sound file once; later loads of the same file answer the same
+    // handle. A file that cannot be read or whose descriptor is at fault
+    // gives the empty handle, and the failure is logged the first time only.
+    // Its length is known at once; a device that plays renders the sound
+    // itself, off the main thread, and starts a voice asked of it before
+    // then as soon as it is ready.
     ClipHandle Load(const std::filesystem::path& file);
     // The clip's name (its file name without extension); empty for none.
     std::string_view ClipName(ClipHandle clip) const;
@@ -73,7 +82,8 @@ protected:
     AudioDevice() = default;
 
     // Backend work, by channel index in [0, kChannels).
-    virtual engine::Result<float> LoadFile(ClipHandle clip, const std::filesystem::path& file) = 0;
+    // Takes the recipe of a newly loaded clip.
+    virtual void Prepare(ClipHandle clip, std::shared_ptr<const SoundRecipe> recipe) = 0;
     virtual void StartChannel(int channel, VoiceId voice, ClipHandle clip, float volume, float speed, bool loop) = 0;
     virtual void StopChannel(int channel) = 0;
     virtual void SetChannelVolume(int channel, float volume) = 0;

@@ -30,7 +30,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Panel.h"
 #include "services/state/GameStaticData.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/ui/UiTestScene.h"
 #include "ui/popup/PopupManager.h"
@@ -64,9 +64,9 @@ public:
 // The sounds a popup may open with, each a short clip of its own.
 const std::filesystem::path& WithPopupSounds(const test_support::TempFolder& folder) {
     for (av::UISfx sound : {av::UISfx::SHOW_POPUP, av::UISfx::BTN_CANCEL}) {
-        const auto path = folder.Path() / "UI" / (std::string(helpers::EnumToString(sound)) + ".wav");
+        const auto path = folder.Path() / "UI" / (std::string(helpers::EnumToString(sound)) + ".tone.json");
         std::filesystem::create_directories(path.parent_path());
-        test_support::WriteTestWav(path, 0.05f);
+        test_support::WriteTestSound(path, 0.05f);
     }
     return folder.Path();
 }

@@ -6,7 +6,7 @@
 
 #include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/platform/TempFolder.h"
 
 namespace av {
@@ -16,7 +16,7 @@ namespace GAME_FILE_LOCAL {
 struct AudioFolder {
     AudioFolder() {
         std::filesystem::create_directories(folder.Path() / "UI");
-        test_support::WriteTestWav(folder.Path() / "UI" / "click.wav", 0.1f);
+        test_support::WriteTestSound(folder.Path() / "UI" / "click.tone.json", 0.1f);
     }
     const std::filesystem::path& Path() const { return folder.Path(); }
 
@@ -55,12 +55,12 @@ TEST_F(SoundClipsTest, MissingFileIsLoggedOnceAndGivesNoClip) {
 }
 
 TEST_F(SoundClipsTest, FileThatIsNoSoundIsLoggedOnceAndGivesNoClip) {
-    std::ofstream(folder_.Path() / "UI" / "broken.wav") << "not a sound";
+    std::ofstream(folder_.Path() / "UI" / "broken.tone.json") << "not a sound";
     SoundClips clips(device_, folder_.Path());
     EXPECT_EQ(clips.Get("Sound/UI/broken"), nullptr);
     EXPECT_EQ(clips.Get("Sound/UI/broken"), nullptr);
     ASSERT_EQ(log_.Errors().size(), 1u);
-    EXPECT_TRUE(log_.HasError("broken.wav"));
+    EXPECT_TRUE(log_.HasError("broken.tone.json"));
 }
 
 class SoundClipsRejectedPath : public SoundClipsTest, public ::testing::WithParamInterface<const char*> {};

@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <filesystem>
+#include <vector>
+
 
 #include "support/core/LogCapture.h"
 #include "av/sound/SoundClips.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
+#include "platform/audio/synth/SoundRecipe.h"
+#include "platform/audio/synth/Synthesiser.h"
 
 namespace av {
 namespace GAME_FILE_LOCAL {
@@ -107,6 +117,34 @@ TEST(ShippedSoundSettings, GiveEverySoundAFileThatLoads) {
         EXPECT_NE(clips.Get(config.GetAmbiencePath(member.value)), nullptr) << member.name;
     }
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+// Every shipped descriptor renders, the same samples twice, under full scale;
+// music and ambience loop, and no two places share a tune.
+TEST(ShippedSounds, RenderTheSameTwiceUnderFullScale) {
+    std::set<std::vector<std::int16_t>> loops;
+    int loopCount = 0;
+    for (const auto& [path, file] : SoundClips::IndexFolder(kShippedAudio)) {
+        SCOPED_TRACE(path);
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto recipe = platform::audio::ParseSoundRecipe(text, path);
+        ASSERT_TRUE(recipe.Ok()) << recipe.ErrorMessage();
+        const auto samples = platform::audio::RenderSound(recipe.Value());
+        EXPECT_EQ(samples, platform::audio::RenderSound(recipe.Value()));
+        int peak = 0;
+        for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        EXPECT_GT(peak, 1000);
+        EXPECT_LE(peak, static_cast<int>(std::lround(platform::audio::kSynthPeak * 32767.0)));
+        const bool loopsByFolder = path.starts_with("music/") || path.starts_with("ambience/");
+        if (loopsByFolder) {
+            EXPECT_TRUE(recipe.Value().loop);
+            loops.insert(samples);
+            ++loopCount;
+        }
+    }
+    EXPECT_GE(loopCount, 20);
+    EXPECT_EQ(loops.size(), static_cast<std::size_t>(loopCount));
 }
 
 }  // namespace

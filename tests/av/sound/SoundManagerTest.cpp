@@ -7,7 +7,7 @@
 
 #include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/platform/TempFolder.h"
 
 namespace av {
@@ -31,9 +31,9 @@ struct AudioFolder {
     AudioFolder() {
         for (const char* file : {"UI/show_popup", "UI/dodge", "UI/win_loop", "Fx/hit", "Fx/long", "Other/hit", "Music/map_1",
                                  "Music/menu", "Music/arena", "Ambience/wind_1", "Ambience/wind_2"}) {
-            const auto path = folder.Path() / (std::string(file) + ".wav");
+            const auto path = folder.Path() / (std::string(file) + ".tone.json");
             std::filesystem::create_directories(path.parent_path());
-            test_support::WriteTestWav(path, std::string(file) == "Fx/hit" ? 0.3f : 5.0f);
+            test_support::WriteTestSound(path, std::string(file) == "Fx/hit" ? 0.3f : 5.0f);
         }
     }
     const std::filesystem::path& Path() const { return folder.Path(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/battle/RecordingFighterHUD.h"
 #include "support/core/LogCapture.h"
@@ -49,10 +50,12 @@ constexpr const char* kSoundSettings = R"({
 
 struct SoundFolder {
     SoundFolder() {
-        for (const char* file : {"UI/dodge", "Fx/behit_a", "Fx/behit_b"}) {
-            const auto path = folder.Path() / (std::string(file) + ".wav");
+        for (const char* file : {"UI/dodge", "Fx/behit_a", "Fx/behit_b", "Battle/impact_physical", "Battle/impact_physical_crit",
+                                 "Battle/impact_magical", "Battle/impact_magical_crit", "Battle/impact_pure",
+                                 "Battle/impact_pure_crit"}) {
+            const auto path = folder.Path() / (std::string(file) + ".tone.json");
             std::filesystem::create_directories(path.parent_path());
-            test_support::WriteTestWav(path, 0.3f);
+            test_support::WriteTestSound(path, 0.3f);
         }
     }
     test_support::TempFolder folder;
@@ -166,15 +169,44 @@ TEST_F(DamageShownOnFightersTest, TheBeHitSoundIsDrawnAmongTheStateSounds) {
     const int32_t before = w.random.Count();
     shown.PlayBeHitSoundFx(Resolved({}), w.random);
     EXPECT_EQ(1, w.random.Count() - before);
-    ASSERT_EQ(1u, device.Started().size());
-    EXPECT_TRUE(device.Started()[0].clip.find("behit_") != std::string::npos);
+    ASSERT_EQ(2u, device.Started().size());
+    EXPECT_TRUE(device.Started()[0].clip.starts_with("impact_")) << device.Started()[0].clip;
+    EXPECT_TRUE(device.Started()[1].clip.find("behit_") != std::string::npos);
 }
 
-TEST_F(DamageShownOnFightersTest, AFighterListingNoBeHitSoundIsLoggedAndPlaysNothing) {
+TEST_F(DamageShownOnFightersTest, AFighterListingNoBeHitSoundIsLoggedAndHearsOnlyTheBlow) {
     targetModel.AddComponent<SoundEffectFollowCharacterState>();
     shown.PlayBeHitSoundFx(Resolved({}), w.random);
-    EXPECT_TRUE(device.Started().empty());
+    ASSERT_EQ(1u, device.Started().size());
+    EXPECT_TRUE(device.Started()[0].clip.starts_with("impact_")) << device.Started()[0].clip;
     EXPECT_FALSE(log.Errors().empty());
+}
+
+// The blow sounds by its damage kind, a critical one heavier, on any
+// fighter (a monster lists no state sounds) and without a draw.
+TEST_F(DamageShownOnFightersTest, TheBlowSoundsByDamageKindAndCriticalHits) {
+    const struct {
+        config::DamageType kind;
+        bool critical;
+        const char* clip;
+    } cases[] = {{config::DamageType::Physical, false, "impact_physical"},
+                 {config::DamageType::Physical, true, "impact_physical_crit"},
+                 {config::DamageType::Magical, false, "impact_magical"},
+                 {config::DamageType::Magical, true, "impact_magical_crit"},
+                 {config::DamageType::Pure, false, "impact_pure"},
+                 {config::DamageType::Pure, true, "impact_pure_crit"}};
+    const int32_t before = w.random.Count();
+    for (const auto& c : cases) {
+        DamageCalculateResult result;
+        result.isCrit = c.critical;
+        DamageInfo hit = Resolved(result);
+        hit.damageType = c.kind;
+        shown.PlayBeHitSoundFx(hit, w.random);
+        ASSERT_FALSE(device.Started().empty());
+        EXPECT_EQ(c.clip, device.Started().back().clip);
+    }
+    EXPECT_EQ(before, w.random.Count());
+    EXPECT_EQ(device.Started().size(), std::size(cases));
 }
 
 TEST_F(DamageShownOnFightersTest, ACriticalHitShakesTheBattleCameraWhenAShakeIsConfigured) {

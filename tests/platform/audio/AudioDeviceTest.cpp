@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/headless/RecordingAudioDevice.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
@@ -20,8 +20,8 @@ namespace GAME_FILE_LOCAL {
 class AudioDevicePool : public ::testing::Test {
 protected:
     ClipHandle Clip(const std::string& name, float seconds = 1.0f) {
-        const auto file = folder_.Path() / (name + ".wav");
-        test_support::WriteTestWav(file, seconds);
+        const auto file = folder_.Path() / (name + ".tone.json");
+        test_support::WriteTestSound(file, seconds);
         return device_.Load(file);
     }
 
@@ -33,18 +33,18 @@ protected:
 TEST_F(AudioDevicePool, LoadsEachFileOnceAndNamesClipsByFile) {
     const ClipHandle first = Clip("hit_01", 0.25f);
     EXPECT_TRUE(first);
-    EXPECT_EQ(device_.Load(folder_.Path() / "hit_01.wav"), first);
+    EXPECT_EQ(device_.Load(folder_.Path() / "hit_01.tone.json"), first);
     EXPECT_EQ(device_.ClipName(first), "hit_01");
     EXPECT_FLOAT_EQ(device_.ClipLength(first), 0.25f);
 }
 
 TEST_F(AudioDevicePool, MissingFileGivesNoClipAndIsLoggedOnce) {
-    const auto missing = folder_.Path() / "missing.wav";
+    const auto missing = folder_.Path() / "missing.tone.json";
     EXPECT_FALSE(device_.Load(missing));
     EXPECT_FALSE(device_.Load(missing));
     ASSERT_EQ(log_.Lines().size(), 1u);
     EXPECT_EQ(log_.Lines()[0].first, LogSink::Level::Error);
-    EXPECT_NE(log_.Lines()[0].second.find("missing.wav"), std::string::npos);
+    EXPECT_NE(log_.Lines()[0].second.find("missing.tone.json"), std::string::npos);
     EXPECT_FALSE(device_.Play({}, 1.0f, 1.0f, false));
 }
 

@@ -13,7 +13,7 @@
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 #include "support/platform/GameLayers.h"
 #include "support/skills/FightServices.h"
 
@@ -34,9 +34,9 @@ platform::engine::ComponentRegistry& EffectComponents(platform::engine::Componen
 
 const std::filesystem::path& WithSounds(const test_support::TempFolder& folder) {
     for (const std::string& path : PresentationTestWorld::SoundPaths()) {
-        const auto file = folder.Path() / (path.substr(std::string("Sound/").size()) + ".wav");
+        const auto file = folder.Path() / (path.substr(std::string("Sound/").size()) + ".tone.json");
         std::filesystem::create_directories(file.parent_path());
-        test_support::WriteTestWav(file, 0.05f);
+        test_support::WriteTestSound(file, 0.05f);
     }
     return folder.Path();
 }

@@ -23,7 +23,7 @@
 #include "platform/inject/View.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/UiComponents.h"
-#include "support/audio/TestWav.h"
+#include "support/audio/TestSound.h"
 
 namespace screen_test {
 
@@ -47,9 +47,9 @@ std::string SoundSettings() {
 
 const std::filesystem::path& WithScreenSounds(const test_support::TempFolder& folder) {
     for (av::UISfx sound : kScreenSounds) {
-        const auto path = folder.Path() / "UI" / (std::string(helpers::EnumToString(sound)) + ".wav");
+        const auto path = folder.Path() / "UI" / (std::string(helpers::EnumToString(sound)) + ".tone.json");
         std::filesystem::create_directories(path.parent_path());
-        test_support::WriteTestWav(path, 0.05f);
+        test_support::WriteTestSound(path, 0.05f);
     }
     return folder.Path();
 }

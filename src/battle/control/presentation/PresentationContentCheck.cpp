@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
+#include "av/sound/SoundClips.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
@@ -100,12 +101,7 @@ std::set<std::string, std::less<>> ShippedSoundPaths(const std::filesystem::path
     std::set<std::string, std::less<>> paths;
     std::error_code error;
     if (!std::filesystem::is_directory(audioFolder, error)) return paths;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(audioFolder, error)) {
-        if (!file.is_regular_file() || Lower(file.path().extension().string()) != ".wav") continue;
-        auto relative = std::filesystem::relative(file.path(), audioFolder, error);
-        relative.replace_extension();
-        paths.insert(Lower("Sound/" + relative.generic_string()));
-    }
+    for (const auto& [path, file] : av::SoundClips::IndexFolder(audioFolder)) paths.insert("sound/" + path);
     return paths;
 }
 

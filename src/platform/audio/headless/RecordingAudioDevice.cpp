@@ -1,6 +1,5 @@
 #include "platform/audio/headless/RecordingAudioDevice.h"
 
-#include "platform/audio/WavFile.h"
 
 namespace platform::audio {
 
@@ -18,12 +17,6 @@ RecordingAudioDevice::Voice RecordingAudioDevice::Describe(VoiceId voice) const 
         }
     }
     return {};
-}
-
-engine::Result<float> RecordingAudioDevice::LoadFile(ClipHandle, const std::filesystem::path& file) {
-    auto info = ReadWavInfo(file);
-    if (!info.Ok()) return engine::Failure{info.ErrorMessage()};
-    return info.Value().Length();
 }
 
 void RecordingAudioDevice::StartChannel(int channel, VoiceId voice, ClipHandle clip, float volume, float speed, bool loop) {

@@ -10,7 +10,7 @@ namespace platform::audio {
 
 // An audio device that plays nothing and keeps what it was asked to play:
 // tests read it, and the game falls back to it when no sound output opens.
-// Clips are real wave files (their headers give the lengths); a voice that
+// Clips are real sound files (their descriptors give the lengths); a voice that
 // does not loop ends once its length, divided by its speed, has passed
 // through Update.
 class RecordingAudioDevice final : public AudioDevice {
@@ -33,7 +33,8 @@ public:
     Voice Describe(VoiceId voice) const;
 
 protected:
-    engine::Result<float> LoadFile(ClipHandle clip, const std::filesystem::path& file) override;
+    // Nothing is rendered: a recorded voice needs only the clip's length.
+    void Prepare(ClipHandle, std::shared_ptr<const SoundRecipe>) override {}
     void StartChannel(int channel, VoiceId voice, ClipHandle clip, float volume, float speed, bool loop) override;
     void StopChannel(int channel) override;
     void SetChannelVolume(int channel, float volume) override;

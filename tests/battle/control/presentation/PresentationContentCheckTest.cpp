@@ -83,7 +83,7 @@ TEST(PresentationContentCheckTest, EachBrokenTimingOrSoundIsOneFindingNamingTheE
          "templates/Characters/Group_1/1/1_1_Prefab",
          "the first \"Run\" entry's intervalInFrames 0 is not above 0"},
         {"a state sound without its file",
-         [](ContentCopy& copy) { copy.Remove("audio/Fighter/landing.wav"); },
+         [](ContentCopy& copy) { copy.Remove("audio/Fighter/landing.tone.json"); },
          "templates/Characters/Group_1/1/1_1_Prefab",
          "SoundEffectFollowCharacterState.soundEffectConfigs[5]: no sound file for 'Sound/Fighter/landing'",
          // Every hero lands with it.
