@@ -251,7 +251,7 @@ TEST(ShippedSkillDescriptions, EachActiveSkillHasOneValuePartWithThePower) {
 }
 
 TEST(ShippedSkillDescriptions, TheSelectionShowsTheValuePartWithThePowerInPercent) {
-    test_support::ShellWorld world;
+    ui_test::ShellWorld world;
     const auto heroes = world.Binder().Get<config::ConfigManager>()->GetConfig<config::HeroConfig>();
     ASSERT_NE(heroes, nullptr);
     const struct {
