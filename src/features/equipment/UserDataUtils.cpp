@@ -2,16 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "config/economy/WorldMapUtils.h"
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
+#include "config/economy/pets/GeneratePetLogic.h"
+#include "config/economy/pets/PetGenerationConfig.h"
+#include "config/economy/pets/PetVisualConfig.h"
+#include "config/economy/pets/RandomPetConfig.h"
 #include "config/economy/roster/CharacterSelectionConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/CharacterInitData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/heroes/SkillDataUtils.h"
+#include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/ShopConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
@@ -20,14 +31,23 @@
 #include "helpers/CharacterCreationContext.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
+#include "helpers/utils/RandomUtils.h"
+#include "platform/engine/Random.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/RewardReason.h"
 #include "userdata/SkillEquippedData.h"
+#include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+#include "userdata/records/InventoryData.h"
+#include "userdata/records/ItemInfo.h"
 #include "userdata/UserData.h"
 
 namespace app {
 
 namespace {
+
+// A rolled pet takes any look its rarity offers.
+constexpr int32_t kNoPreferredPetLook = -1;
 
 const config::CharacterInitData* StartingDataOf(const config::CharacterSelectionConfig& selection, int32_t groupId,
                                                 int32_t subId, helpers::CharacterCreationContext context) {
@@ -51,11 +71,96 @@ void SetStartingLevel(userdata::MainCharacterData& hero, int32_t level, const co
     hero.UpdateNewExpFormala(reached->expNeededToReachLevel);
 }
 
+// The stamina and video-point counters as the key table sets them.
+void SetStartingKeys(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
+    const auto keys = configs.GetConfig<config::KeyConfig>();
+    if (!keys) {
+        core::DLog::LogError(fmt::format("Hero group {0} starts without stamina settings: there is no key table", hero.groupId));
+        return;
+    }
+    try {
+        const auto& stamina = keys->GetStaminaConfig();
+        hero.SetStaminaKeyConfig(stamina.max, stamina.intervalInSeconds);
+        const auto& videoPoints = keys->GetVideoPointConfig();
+        hero.SetVideoPointConfig(videoPoints.max, videoPoints.intervalInSeconds);
+    } catch (const std::exception& failure) {
+        core::DLog::LogError(fmt::format("Hero group {0} starts without stamina settings: {1}", hero.groupId, failure.what()));
+    }
+}
+
+// The shop bundle whose rewards come with the hero: the one asked for when
+// its data lists it, else one of its bundles at random; none without any.
+std::optional<int32_t> StartingBundleOf(const config::CharacterInitData& start, std::optional<int32_t> asked) {
+    const auto& bundles = start.productIdsFromShopBundle;
+    if (asked && std::find(bundles.begin(), bundles.end(), *asked) != bundles.end()) return asked;
+    if (bundles.empty()) return std::nullopt;
+    return bundles[static_cast<std::size_t>(helpers::Utils::RandomRange(0, static_cast<int32_t>(bundles.size())))];
+}
+
+// Puts a new piece into the hero's inventory and on the hero, in its slot.
+void AddWornPiece(userdata::MainCharacterData& hero, const userdata::EquipmentConfigId& piece) {
+    const userdata::EquipmentCollectData& added = hero.GetInventoryData()->AddNewEquipment(piece);
+    hero.GetCharacterEquippedEquipmentData()->EquipEquipment(piece.EquipmentType, added.collectID,
+                                                             config::SlotType::DEFAULT);
+}
+
+// Each random pet of the starting bundle that the random-pet table knows,
+// rolled with no preferred look, kept, and put into the hero's pet slot.
+void GiveStartingPets(userdata::MainCharacterData& hero, const std::vector<int32_t>& randomPets,
+                      config::ConfigManager& configs) {
+    if (randomPets.empty()) return;
+    const auto cards = configs.GetConfig<config::RandomPetConfig>();
+    const auto generation = configs.GetConfig<config::PetGenerationConfig>();
+    const auto looks = configs.GetConfig<config::PetVisualConfig>();
+    if (!cards || !generation || !looks) {
+        core::DLog::LogError(fmt::format("Hero group {0} starts without its pet: there are no pet tables", hero.groupId));
+        return;
+    }
+    for (const int32_t id : randomPets) {
+        if (cards->GetRandomPet(id) == nullptr) continue;
+        const std::optional<userdata::PetConfigId> pet =
+            config::GeneratePetLogic(*generation, *looks).Generate(id, *cards, kNoPreferredPetLook);
+        if (!pet) continue;
+        hero.GetPetEquippedData().EquipPet(hero.GetInventoryData()->AddNewPet(*pet).collectID);
+    }
+}
+
+// The starting pieces of the hero's data in slot order, then the random
+// equipment of the bundle (a piece of a slot already filled takes its place
+// on the hero, the earlier one stays in the inventory), then the bundle's
+// pets: each rolled, kept, and the last one worn.
+void GiveStartingKit(userdata::MainCharacterData& hero, const config::CharacterInitData& start,
+                     std::optional<int32_t> bundleId, config::ConfigManager& configs) {
+    std::vector<int32_t> randomEquipment = {start.weapon, start.helmet, start.chestArmor, start.pant, start.amulet, start.ring};
+    std::vector<int32_t> randomPets;
+    const auto shop = bundleId ? configs.GetConfig<config::ShopConfig>() : nullptr;
+    if (shop) {
+        for (const config::BundlePackageRewardInfo* reward : shop->GetBundlePackageRewardInfos(*bundleId)) {
+            if (reward->GetItemType() == userdata::ItemType::RandomEquipment) randomEquipment.push_back(reward->rewardValue);
+            if (reward->GetItemType() == userdata::ItemType::RandomPet) randomPets.push_back(reward->rewardValue);
+        }
+    }
+    std::shared_ptr<config::AbsCharacterGenerateEquipmentLogic> generator;
+    for (const int32_t id : randomEquipment) {
+        if (id <= 0) continue;
+        try {
+            if (!generator) generator = config::GenerateEquipmentLogic(configs, hero.groupId);
+            auto& random = platform::engine::EngineRandom();
+            AddWornPiece(hero, generator->Generate(id, nullptr, nullptr, random, random));
+        } catch (const std::exception& failure) {
+            core::DLog::LogError(fmt::format("Hero group {0} starts without random equipment {1}: {2}", hero.groupId, id,
+                                             failure.what()));
+        }
+    }
+    GiveStartingPets(hero, randomPets, configs);
+}
+
 }  // namespace
 
 std::unique_ptr<userdata::MainCharacterData> UserDataUtils::CreateCharacter(int32_t groupId, int32_t subId,
                                                                             helpers::CharacterCreationContext context,
-                                                                            config::ConfigManager& configs) {
+                                                                            config::ConfigManager& configs,
+                                                                            std::optional<int32_t> bundleId) {
     const auto selection = configs.GetConfig<config::CharacterSelectionConfig>();
     const config::CharacterInitData* start = selection ? StartingDataOf(*selection, groupId, subId, context) : nullptr;
     if (start == nullptr) {
@@ -68,9 +173,13 @@ std::unique_ptr<userdata::MainCharacterData> UserDataUtils::CreateCharacter(int3
     hero->subId = subId;
     hero->AddSoul(start->soul, "CharacterInit", userdata::RewardReason::CharacterInit2);
     hero->AddCrystal(start->crystal, "CharacterInit", userdata::RewardReason::CharacterInit2);
+    SetStartingKeys(*hero, configs);
     hero->SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(configs));
+    hero->SetInventoryData(std::make_unique<userdata::InventoryData>());
+    hero->SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
     hero->SetTimeCreateCharacter(helpers::TimeUtils::CurrentTimeInSecond());
     hero->GetPreset(userdata::Preset::PVE).Init();
+    GiveStartingKit(*hero, *start, StartingBundleOf(*start, bundleId), configs);
     if (const auto heroes = configs.GetConfig<config::HeroConfig>()) {
         SetStartingLevel(*hero, start->level, *heroes);
         config::SkillDataUtils::GenerateSkillDataInit(*start, *hero, userdata::Preset::PVE, *heroes);
@@ -82,8 +191,8 @@ std::unique_ptr<userdata::MainCharacterData> UserDataUtils::CreateCharacter(int3
 
 userdata::MainCharacterData* UserDataUtils::CreateCharacter(userdata::UserData& userData, int32_t groupId,
                                                             int32_t subId, helpers::CharacterCreationContext context,
-                                                            config::ConfigManager& configs) {
-    std::unique_ptr<userdata::MainCharacterData> hero = CreateCharacter(groupId, subId, context, configs);
+                                                            config::ConfigManager& configs, std::optional<int32_t> bundleId) {
+    std::unique_ptr<userdata::MainCharacterData> hero = CreateCharacter(groupId, subId, context, configs, bundleId);
     return hero ? &userData.AddCharacter(std::move(hero)) : nullptr;
 }
 

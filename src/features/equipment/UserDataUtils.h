@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace config {
 class ConfigManager;
@@ -25,18 +26,26 @@ namespace app {
 struct UserDataUtils {
     // A new hero of the group and sub-id from the hero selection table's
     // starting data of the context (demo, free or paid): its soul and
-    // crystal, a fresh world map, its creation time, the experience of the
-    // starting level and the starting skills of the adventure preset, marked
-    // initialised. It is
-    // appended to the account with the next free id. Null, logged, when the
-    // table has no starting data for it.
+    // crystal, its stamina and video points as the key table sets them, a
+    // fresh world map, inventory and worn record (its other records
+    // start fresh when first read), its creation time, its starting
+    // kit, the experience of the starting level and the starting skills of
+    // the adventure preset, marked initialised. The kit: the data's six
+    // starting pieces, then the random equipment of one of its shop bundles
+    // (`bundleId` when the data lists it, else one at random), each worn in
+    // its slot, a later piece of a slot taking the earlier one's place; and
+    // every random pet of that bundle the pet tables know, rolled, kept and
+    // worn. It is appended to the account with the next free id. Null,
+    // logged, when the table has no starting data for it.
     static userdata::MainCharacterData* CreateCharacter(userdata::UserData& userData, int32_t groupId, int32_t subId,
                                                         helpers::CharacterCreationContext context,
-                                                        config::ConfigManager& configs);
+                                                        config::ConfigManager& configs,
+                                                        std::optional<int32_t> bundleId = std::nullopt);
     // The same hero, added to no account (a trial's hero).
     static std::unique_ptr<userdata::MainCharacterData> CreateCharacter(int32_t groupId, int32_t subId,
                                                                         helpers::CharacterCreationContext context,
-                                                                        config::ConfigManager& configs);
+                                                                        config::ConfigManager& configs,
+                                                                        std::optional<int32_t> bundleId = std::nullopt);
 
     // The hero as a fighter at that level, wearing every piece its worn
     // record names and with its mastery; null when the progress makes none.

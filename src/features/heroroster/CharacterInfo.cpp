@@ -132,7 +132,9 @@ std::string CharacterInfo::SkillDescription(const config::CharacterActiveSkillSt
     const bool splitsInTwo = description.find(tag, first + tag.size()) == std::string::npos;
     if (!splitsInTwo) return description.substr(0, first);
     const std::string valuePart = description.substr(first + tag.size());
-    const auto power = static_cast<int64_t>(std::trunc(skill.GetValue(config::loadout::RuneType::Power, 1)));
+    // The rune's value is a fraction of attack; the text shows it in percent,
+    // as the skill panel shows the skill's power.
+    const auto power = static_cast<int64_t>(std::trunc(skill.GetValue(config::loadout::RuneType::Power, 1) * 100.0));
     try {
         return fmt::format(fmt::runtime(valuePart), power);
     } catch (const fmt::format_error&) {

@@ -75,7 +75,7 @@ public:
 
     std::vector<CharacterInfoSkillView*> SkillViews() const;
     // The description as the panel shows it: the part after the value tag
-    // with the power rune's level-1 value (truncated) filled in when the tag
+    // with the power rune's level-1 value in percent (truncated) filled in when the tag
     // splits it in two, else the part before the tag (the whole text
     // without one).
     static std::string SkillDescription(const config::CharacterActiveSkillStat& skill);

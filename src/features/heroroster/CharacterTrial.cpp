@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <optional>
 
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillDataUtils.h"
@@ -13,6 +14,7 @@
 #include "dungeon/modes/trial/TrialModeLogics.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "features/equipment/UserDataUtils.h"
+#include "features/heroroster/CharacterModelView.h"
 #include "helpers/CharacterCreationContext.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -31,8 +33,12 @@ std::shared_ptr<userdata::MainCharacterData> MakeTrialCharacter(config::Characte
     int32_t groupId = 1;
     int32_t subId = config::CharacterSelectionUtils::kRosterSubId;
     config::CharacterSelectionUtils::GetCharacterId(code, groupId, subId);
+    // The trial wears the bundle the selection's preview showed.
+    const int32_t shown = GenerateDefaultCharacterInfo::SelectedSetItemId();
+    const std::optional<int32_t> bundle =
+        shown == GenerateDefaultCharacterInfo::kNoBundle ? std::nullopt : std::optional<int32_t>(shown);
     std::shared_ptr<userdata::MainCharacterData> hero =
-        app::UserDataUtils::CreateCharacter(groupId, subId, helpers::CharacterCreationContext::Demo, configs);
+        app::UserDataUtils::CreateCharacter(groupId, subId, helpers::CharacterCreationContext::Demo, configs, bundle);
     if (!hero) return nullptr;
     hero->UpdateNewExpFormala(kTrialExperience);
     if (const auto heroes = configs.GetConfig<config::HeroConfig>())

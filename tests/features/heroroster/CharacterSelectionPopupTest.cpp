@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "av/localization/TermTable.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillRows.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
@@ -20,10 +27,12 @@
 #include "helpers/CharacterCreationContext.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "services/startup/StartUpSignals.h"
 #include "services/state/PlayState.h"
+#include "support/config/ContentCopy.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -201,15 +210,62 @@ TEST(CharacterInfoSkillDescriptionTest, ShowsThePartAfterTheValueTagWithThePower
     const Case cases[] = {
         {"Slashes the ground.", "Slashes the ground."},
         {"Deals {0}% of attack.", "Deals {0}% of attack."},
-        {"Slashes. [BDB9B6FF]Deals {0} damage.", "Deals 150 damage."},
+        {"Slashes. [BDB9B6FF]Deals {0}% damage.", "Deals 159% damage."},
+        {"[BDB9B6FF]Deals {0}% damage.", "Deals 159% damage."},
         {"A[BDB9B6FF]B[BDB9B6FF]C", "A"},
     };
     for (const Case& c : cases) {
         config::CharacterActiveSkillStat skill;
-        skill.powerRunes = {150.9, 300.0};
+        skill.powerRunes = {1.599, 3.0};
         // No term holds the text: it is shown as written.
         skill.localizeDescription = c.description;
         EXPECT_EQ(features::CharacterInfo::SkillDescription(skill), c.shown) << c.description;
+    }
+}
+
+// Every shipped active skill's description, in every language, holds its
+// value part after the one value tag, with the power's place: the hero
+// selection shows that part with the power in percent.
+TEST(ShippedSkillDescriptions, EachActiveSkillHasOneValuePartWithThePower) {
+    const std::filesystem::path content = test_support::ShippedContentFolder();
+    const av::TermTable terms = av::TermTable::Load(content / "i18n");
+    ASSERT_FALSE(terms.Languages().empty());
+    std::ifstream in(content / "config/HeroConfig.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const platform::json::Json skills = platform::json::Parse(text.str()).at("characterActiveSkillStats");
+    ASSERT_FALSE(skills.empty());
+    const std::string tag = features::CharacterInfo::kValueTag;
+    for (const auto& [id, skill] : skills.items()) {
+        const std::string key = fmt::format("SKILL_{0}_DESC", id);
+        for (std::size_t language = 0; language < terms.Languages().size(); ++language) {
+            SCOPED_TRACE(key + " in " + terms.Languages()[language].name);
+            const std::string* description = terms.Text(language, key);
+            ASSERT_NE(description, nullptr);
+            const std::size_t at = description->find(tag);
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_EQ(description->find(tag, at + tag.size()), std::string::npos) << "one tag";
+            EXPECT_NE(description->find("{0}", at), std::string::npos) << "the power is in the value part";
+        }
+    }
+}
+
+TEST(ShippedSkillDescriptions, TheSelectionShowsTheValuePartWithThePowerInPercent) {
+    ui_test::ShellWorld world;
+    const auto heroes = world.Binder().Get<config::ConfigManager>()->GetConfig<config::HeroConfig>();
+    ASSERT_NE(heroes, nullptr);
+    const struct {
+        const char* skill;
+        const char* shown;
+    } cases[] = {
+        // A skill with a line of its own before the values; one without.
+        {"1_1_1001", "Deals 159% of attack as damage to the enemies it hits."},
+        {"2_1_1003", "Deals 212% of attack as damage to the enemies it hits."},
+    };
+    for (const auto& c : cases) {
+        const config::CharacterActiveSkillStat* skill = heroes->characterActiveSkillStats.Find(c.skill);
+        ASSERT_NE(skill, nullptr) << c.skill;
+        EXPECT_EQ(features::CharacterInfo::SkillDescription(*skill), c.shown) << c.skill;
     }
 }
 

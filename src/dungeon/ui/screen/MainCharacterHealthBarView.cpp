@@ -2,10 +2,8 @@
 
 #include <initializer_list>
 
-#include "battle/BattleUtils.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
-#include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "dungeon/ui/screen/BattlePetView.h"
 #include "platform/engine/scene/Scene.h"
@@ -33,28 +31,13 @@ void MainCharacterHealthBarView::OnViewAwake() {
 
 void MainCharacterHealthBarView::MakePetBadge() {
     SceneObject* holder = wg_pet.Get();
-    if (holder == nullptr || assets == nullptr) return;
-    auto made = battle::BattleUtils::InstantiateBattlePetView(*assets, *holder);
-    if (!made.Ok()) {
-        core::DLog::LogError(made.ErrorMessage());
-        return;
-    }
-    battlePetView = made.Value()->Handle();
-    if (BattlePetView* badge = PetBadge()) {
-        badge->petLooks = petLooks;
-        badge->Hide();
-    }
+    if (holder != nullptr && assets != nullptr) petBadge.Make(*assets, *holder, petLooks);
 }
 
-BattlePetView* MainCharacterHealthBarView::PetBadge() const {
-    SceneObject* object = battlePetView.Get();
-    return object != nullptr ? object->GetComponent<BattlePetView>() : nullptr;
-}
+BattlePetView* MainCharacterHealthBarView::PetBadge() const { return petBadge.Get(); }
 
 void MainCharacterHealthBarView::OnSpawnPet(core::Entity* owner) {
-    if (!IsHero(owner)) return;
-    if (BattlePetView* badge = PetBadge())
-        badge->OnSpawnMain(*owner, owner->Group() == battle::BattleUtils::ALLIANCE_GROUP);
+    if (IsHero(owner)) petBadge.OnSpawn(*owner);
 }
 
 void MainCharacterHealthBarView::OnSpawnMainCharacter(core::Entity* spawned) {

@@ -7,6 +7,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/ui/screen/HealthBarParts.h"
+#include "dungeon/ui/screen/HealthBarPetBadge.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
@@ -88,7 +89,7 @@ private:
     void MakePetBadge();
 
     TrackedFighter entity;
-    platform::engine::ObjectHandle battlePetView;
+    HealthBarPetBadge petBadge;
     float time = 0.0f;
     // Glows added this frame, enabled at its end.
     std::vector<platform::engine::ObjectHandle> pendingGlows;

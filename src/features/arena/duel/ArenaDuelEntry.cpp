@@ -257,6 +257,9 @@ bool PlayArenaReplay(const ArenaDuelServices& services, const ArenaLeaderboardRo
     auto duel = std::make_shared<battle::ArenaModeParameter>();
     duel->leftData = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(*recorded.mainCharacterData));
     duel->rightData = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(*recorded.opponentData));
+    // The records are read from a file: their opponent is made safe as a
+    // live one is (a no-op for the copy the live duel prepared).
+    if (services.guardSnapshot) services.guardSnapshot(*duel->rightData);
     int64_t tier = 0;
     int32_t division = 5;
     int32_t star = 0;

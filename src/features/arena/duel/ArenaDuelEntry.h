@@ -128,7 +128,8 @@ struct ArenaLeaderboardRowData;
 
 // Plays a duel record again: the recorded heroes, the opponent's tier and
 // division from the row's stars, its rank and id, the recorded seed, inputs,
-// runes and result. False (nothing loaded) for a row without a replay.
+// runes and result, the opponent passing the snapshot guard. False (nothing
+// loaded) for a row without a replay.
 bool PlayArenaReplay(const ArenaDuelServices& services, const ArenaLeaderboardRowData& row);
 
 // Another player's snapshot whose adventure preset was never initialised

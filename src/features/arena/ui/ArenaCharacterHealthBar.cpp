@@ -5,7 +5,6 @@
 #include <string>
 
 #include "av/localization/LocalizationText.h"
-#include "battle/BattleUtils.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
 #include "config/economy/pets/PetVisualConfig.h"
@@ -63,23 +62,10 @@ void ArenaCharacterHealthBarView::OnViewAwake() {
 
 void ArenaCharacterHealthBarView::MakePetBadge() {
     SceneObject* holder = wg_pet.Get();
-    if (holder == nullptr || assets == nullptr) return;
-    auto made = battle::BattleUtils::InstantiateBattlePetView(*assets, *holder);
-    if (!made.Ok()) {
-        core::DLog::LogError(made.ErrorMessage());
-        return;
-    }
-    battlePetView = made.Value()->Handle();
-    if (dungeon::BattlePetView* badge = PetBadge()) {
-        badge->petLooks = petLooks;
-        badge->Hide();
-    }
+    if (holder != nullptr && assets != nullptr) petBadge.Make(*assets, *holder, petLooks);
 }
 
-dungeon::BattlePetView* ArenaCharacterHealthBarView::PetBadge() const {
-    SceneObject* object = battlePetView.Get();
-    return object != nullptr ? object->GetComponent<dungeon::BattlePetView>() : nullptr;
-}
+dungeon::BattlePetView* ArenaCharacterHealthBarView::PetBadge() const { return petBadge.Get(); }
 
 void ArenaCharacterHealthBarView::Track(const userdata::MainCharacterData& hero, core::Entity* entity) {
     if (entity == nullptr) return;
@@ -102,9 +88,7 @@ bool ArenaCharacterHealthBarView::IsOwnFighter(const core::Entity* entity) const
 }
 
 void ArenaCharacterHealthBarView::OnSpawnPet(core::Entity* entity) {
-    if (!IsOwnFighter(entity)) return;
-    if (dungeon::BattlePetView* badge = PetBadge())
-        badge->OnSpawnMain(*entity, entity->Group() == battle::BattleUtils::ALLIANCE_GROUP);
+    if (IsOwnFighter(entity)) petBadge.OnSpawn(*entity);
 }
 
 void ArenaCharacterHealthBarView::Update(float deltaTime) {

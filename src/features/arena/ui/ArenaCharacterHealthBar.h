@@ -9,6 +9,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/ui/screen/HealthBarParts.h"
+#include "dungeon/ui/screen/HealthBarPetBadge.h"
 #include "dungeon/ui/screen/ListeningMediator.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
@@ -108,7 +109,7 @@ private:
     platform::engine::SceneObject* SliderBackground() const;
 
     dungeon::TrackedFighter fighter;
-    platform::engine::ObjectHandle battlePetView;
+    dungeon::HealthBarPetBadge petBadge;
     float time = 0.0f;
     float curHealth = 0.0f;
     // The slide: from, to, and its seconds so far (negative while waiting).

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "av/localization/LocalizedFormat.h"
-#include "av/sound/SoundManager.h"
 #include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/arena/ui/RewardListItemView.h"
@@ -19,12 +17,10 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "ui/effects/UIFx.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -39,117 +35,38 @@ using userdata::RaidDifficulty;
 // ---- the new season's greeting ----
 
 void RaidStartNewSeasonPopup::OnPopupAwake() {
-    links.Resolve(Owner());
-    binder = RegisteredBinder();
-    raid = binder ? binder->TryGet<RaidServices>() : nullptr;
-    parts::OnClick(btn_close, [this] { NextAction(); });
-    parts::OnClick(btn_start, [this] { NextAction(); });
-    if (platform::engine::SceneObject* holder = fxContainer.Get(); holder != nullptr && binder != nullptr)
-        if ((fxRankUp = ui::InstantiateUIFx(*binder, kRankUpFxIndex, *holder, 3, true))) {
-            ui::KeepWithHolder(*fxRankUp);
-            fxRankUp->SetActive(false);
-        }
+    AwakeGreeting();
+    raid = Binder() ? Binder()->TryGet<RaidServices>() : nullptr;
 }
 
 void RaidStartNewSeasonPopup::Show(const ShowRaidStartNewSeasonParameter& shown) {
-    Owner().SetActive(true);
-    parameter = shown;
-    currentRank = parameter.currentRank.GetHighestRank();
-    previousRank = parameter.previousRank ? parameter.previousRank->GetHighestRank() : userdata::RaidLeagueRankData{};
-    actionList.clear();
-    const int32_t seasonCode = raid ? raid->SeasonalCode() : 1;
-    parts::SetText(lb_seasonname, RaidUtils::GetPreviousSeasonName(seasonCode));
-    SetStartLabel("BTN_NEXT");
-    if (parameter.previousRank) {
-        actionList.push_back(Page::OldSeason);
-        actionList.push_back(Page::OldRank);
-    }
-    actionList.push_back(Page::NewSeason);
-    actionList.push_back(Page::NewRank);
-    index = 0;
-    NextAction();
+    currentRank = shown.currentRank.GetHighestRank();
+    previousRank = shown.previousRank ? shown.previousRank->GetHighestRank() : userdata::RaidLeagueRankData{};
+    StartSteps(shown.previousRank.has_value());
 }
 
-void RaidStartNewSeasonPopup::NextAction() {
-    if (index >= static_cast<int32_t>(actionList.size())) {
-        Hide();
-        return;
-    }
-    const Page page = actionList[static_cast<std::size_t>(index)];
-    ++index;
-    RunPage(page);
+int32_t RaidStartNewSeasonPopup::SeasonCode() const { return raid ? raid->SeasonalCode() : 1; }
+
+std::string RaidStartNewSeasonPopup::PreviousSeasonName(int32_t seasonCode) const {
+    return RaidUtils::GetPreviousSeasonName(seasonCode);
 }
 
-void RaidStartNewSeasonPopup::RunPage(Page page) {
-    const int32_t seasonCode = raid ? raid->SeasonalCode() : 1;
-    switch (page) {
-        case Page::OldSeason:
-            ShowSeason(seasonCode - 1, av::LocalizedFormat("END_SEASON_TIP_1_FORMAT", RaidUtils::GetPreviousSeasonName(seasonCode)));
-            break;
-        case Page::OldRank:
-            parts::SetText(lb_welcome, av::LocalizationText::GetString("START_NEW_SEASON_RANK_FROM_LAST_SEASON", true));
-            SetStartLabel("BTN_NEXT");
-            ShowRank(previousRank);
-            PlayRankUp();
-            break;
-        case Page::NewSeason:
-            parts::SetText(lb_seasonname, av::LocalizationText::GetString("ARENA_START_NEW_SEASON_WELCOME", true));
-            ShowSeason(seasonCode, av::LocalizedFormat("START_NEW_SEASON_TIP_1_FORMAT", RaidUtils::GetCurrentSeasonName(seasonCode)));
-            SetStartLabel("BTN_NEXT");
-            if (parameter.previousRank) PlayRankUp();
-            break;
-        case Page::NewRank:
-            ShowRank(currentRank);
-            parts::SetText(lb_seasonname, RaidUtils::GetCurrentSeasonName(seasonCode));
-            parts::SetText(lb_welcome, av::LocalizationText::GetString("START_NEW_SEASON_NEWRANK", true));
-            SetStartLabel("BTN_DONE");
-            PlayRankUp();
-            break;
-    }
+std::string RaidStartNewSeasonPopup::CurrentSeasonName(int32_t seasonCode) const {
+    return RaidUtils::GetCurrentSeasonName(seasonCode);
 }
 
-void RaidStartNewSeasonPopup::ShowSeason(int32_t seasonCode, const std::string& welcome) {
-    parts::SetShown(wgSeason, true);
-    parts::SetShown(wgTier, false);
-    parts::SetText(lb_welcome, welcome);
+void RaidStartNewSeasonPopup::ShowSeasonArt(int32_t seasonCode) {
     if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(sp_season)) RaidUtils::GetSeasonIcon(*icon, seasonCode);
     if (auto* bg = parts::ComponentOf<platform::ui::Sprite>(sp_seasonBg)) RaidUtils::GetSeasonBg(*bg, seasonCode);
-    parts::SetText(lb_inIcon, "");
-    parts::SetText(lb_end, "");
-    PlainTextStyle();
 }
 
-void RaidStartNewSeasonPopup::ShowRank(const userdata::RaidLeagueRankData& rank) {
-    parts::SetShown(wgSeason, false);
-    parts::SetShown(wgTier, true);
+void RaidStartNewSeasonPopup::ShowRank(bool previous) {
+    const userdata::RaidLeagueRankData& rank = previous ? previousRank : currentRank;
     parts::SetText(lb_end, RaidUtils::DifficultyName(rank.difficulty));
     const auto table = raid && raid->table ? raid->table() : nullptr;
     if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(sp_icon); icon != nullptr && table)
         RaidUtils::GetRaidRankIcon(*table, raid->SeasonalCode(), rank.rank, *icon);
     if (auto* label = parts::ComponentOf<platform::ui::Label>(lb_inIcon)) RaidUtils::GetRaidRankName(rank.rank, *label);
-}
-
-void RaidStartNewSeasonPopup::PlainTextStyle() {
-    for (const auto* part : {&lb_end, &lb_welcome})
-        if (auto* label = parts::ComponentOf<platform::ui::Label>(*part)) {
-            label->color = colorDefaut;
-            label->outlineWidth = 0;
-        }
-}
-
-void RaidStartNewSeasonPopup::PlayRankUp() {
-    ++rankUpPlays;
-    if (fxRankUp != nullptr) {
-        fxRankUp->SetActive(true);
-        for (auto* particles : fxRankUp->GetComponents<platform::render::ParticleSystem>()) particles->Play(true);
-    }
-    if (const auto sounds = binder ? binder->TryGet<av::SoundManager>() : nullptr) sounds->PlaySfx(av::UISfx::ARENA_WIN_NEW_STAR_APPEAR);
-}
-
-void RaidStartNewSeasonPopup::SetStartLabel(const char* key) {
-    if (platform::engine::SceneObject* button = btn_start.Get())
-        if (platform::engine::SceneObject* text = button->FindChild("Label"))
-            if (auto* label = text->GetComponent<platform::ui::Label>()) label->text = av::LocalizationText::GetString(key, true);
 }
 
 // ---- the season's rewards ----
@@ -223,11 +140,11 @@ void RegisterRaidSeasonPopupComponents(platform::engine::ComponentRegistry& regi
     registry.Register("RaidStartNewSeasonPopup", [](SceneObject& o, const ComponentFields& f) {
         auto& popup = o.AddComponent<RaidStartNewSeasonPopup>();
         dungeon::LinkAll(popup.links, f,
-                         {{"lb_seasonname", &popup.lb_seasonname}, {"lb_welcome", &popup.lb_welcome}, {"lb_end", &popup.lb_end},
+                         {{"lb_seasonname", &popup.lb_title}, {"lb_welcome", &popup.lb_welcome}, {"lb_end", &popup.lb_end},
                           {"sp_season", &popup.sp_season}, {"sp_seasonBg", &popup.sp_seasonBg}, {"sp_icon", &popup.sp_icon},
                           {"lb_inIcon", &popup.lb_inIcon}, {"wgSeason", &popup.wgSeason}, {"wgTier", &popup.wgTier},
                           {"btn_close", &popup.btn_close}, {"btn_start", &popup.btn_start}, {"fxContainer", &popup.fxContainer}});
-        popup.colorDefaut = dungeon::ColorField(f, "colorDefaut", popup.colorDefaut);
+        popup.colorDefault = dungeon::ColorField(f, "colorDefaut", popup.colorDefault);
     });
     registry.Register("RaidSeasonalRewardRowView", [](SceneObject& o, const ComponentFields& f) {
         auto& v = o.AddComponent<RaidSeasonalRewardRowView>();

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/seasons/NewSeasonGreetingPopup.h"
 #include "userdata/records/RaidRecords.h"
 
 namespace platform::engine {
@@ -28,47 +29,26 @@ class RewardListItemView;
 
 struct RaidServices;
 
-// The greeting of a new season, one page per tap: with ranks in the
-// previous season, its end and the best rank reached there first; then the
-// new season and the best rank in it. After the last page it hides.
-class RaidStartNewSeasonPopup final : public dungeon::BasePopup {
+// The greeting of a new raid season (the shared season greeting): the
+// raid's season code and names, the best difficulty's rank of each season.
+class RaidStartNewSeasonPopup final : public ui::NewSeasonGreetingPopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Raid/RaidStartNewSeasonPopup";
-    static constexpr int kRankUpFxIndex = 86;
-
-    enum class Page { OldSeason, OldRank, NewSeason, NewRank };
-
-    platform::engine::ObjectHandle lb_seasonname, lb_welcome, lb_end, sp_season, sp_seasonBg, sp_icon, lb_inIcon, wgSeason, wgTier,
-        btn_close, btn_start, fxContainer;
-    dungeon::ControlLinks links;
-    platform::engine::Color colorDefaut{1.0f, 1.0f, 1.0f, 1.0f};
-    std::vector<Page> actionList;
-    int32_t index = 0;
-    ShowRaidStartNewSeasonParameter parameter;
-    userdata::RaidLeagueRankData currentRank;
-    userdata::RaidLeagueRankData previousRank;
 
     std::string_view TypeName() const override { return "RaidStartNewSeasonPopup"; }
-    bool EnableBack() const override { return true; }
-    void ExecuteBack() override { NextAction(); }
     void Show(const ShowRaidStartNewSeasonParameter& shown);
-    void NextAction();
-    // How many times the rank-up effect played since the popup was made.
-    int32_t RankUpPlays() const { return rankUpPlays; }
 
 private:
     void OnPopupAwake() override;
-    void RunPage(Page page);
-    void ShowSeason(int32_t seasonCode, const std::string& welcome);
-    void ShowRank(const userdata::RaidLeagueRankData& rank);
-    void PlainTextStyle();
-    void PlayRankUp();
-    void SetStartLabel(const char* key);
+    int32_t SeasonCode() const override;
+    std::string PreviousSeasonName(int32_t seasonCode) const override;
+    std::string CurrentSeasonName(int32_t seasonCode) const override;
+    void ShowSeasonArt(int32_t seasonCode) override;
+    void ShowRank(bool previous) override;
 
-    const platform::inject::InjectionBinder* binder = nullptr;
     std::shared_ptr<RaidServices> raid;
-    platform::engine::SceneObject* fxRankUp = nullptr;
-    int32_t rankUpPlays = 0;
+    userdata::RaidLeagueRankData currentRank;
+    userdata::RaidLeagueRankData previousRank;
 };
 
 // One rank bracket of the season's rewards: its text, tinted for the top

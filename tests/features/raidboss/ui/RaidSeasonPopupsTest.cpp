@@ -48,8 +48,8 @@ protected:
 // last page the popup hides.
 TEST_F(RaidSeasonPopupsTest, ANewSeasonWithoutPreviousRanksShowsTwoPages) {
     RaidStartNewSeasonPopup& popup = Greet({SeasonRanks({}), std::nullopt});
-    EXPECT_EQ(popup.actionList, (std::vector<RaidStartNewSeasonPopup::Page>{RaidStartNewSeasonPopup::Page::NewSeason,
-                                                                             RaidStartNewSeasonPopup::Page::NewRank}));
+    EXPECT_EQ(popup.Steps(), (std::vector<RaidStartNewSeasonPopup::Step>{RaidStartNewSeasonPopup::Step::NewSeason,
+                                                                             RaidStartNewSeasonPopup::Step::NewRank}));
     EXPECT_TRUE(SeasonPage());
     EXPECT_EQ(Text("SeasonName"), "Welcome");
     EXPECT_EQ(Text("Welcome"), "The season Iron Siege I begins");
@@ -71,7 +71,7 @@ TEST_F(RaidSeasonPopupsTest, PreviousRanksAddTheOldSeasonAndItsBestRank) {
     const auto current = SeasonRanks({{RaidDifficulty::Normal, 9}, {RaidDifficulty::Hard, 4}, {RaidDifficulty::Hell, 4}});
     const auto previous = SeasonRanks({{RaidDifficulty::Normal, -1}, {RaidDifficulty::Hell, 2}});
     RaidStartNewSeasonPopup& popup = Greet({current, previous});
-    ASSERT_EQ(popup.actionList.size(), 4u);
+    ASSERT_EQ(popup.Steps().size(), 4u);
     EXPECT_TRUE(SeasonPage());
     EXPECT_EQ(popup.RankUpPlays(), 0);
     world.PressBack();
