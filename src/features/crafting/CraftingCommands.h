@@ -37,9 +37,6 @@ struct CheckAndConsumeResourcesToPurchaseSignal;
 // for the achievements.
 class CraftItemCmd final : public platform::inject::Command<CrafItemParameter> {
 public:
-    // The achievements' metric of a crafted piece.
-    static constexpr int32_t CRAFT_AN_EQUIPMENT = 15;
-
     explicit CraftItemCmd(const platform::inject::InjectionBinder& binder);
     void Execute(CrafItemParameter parameter) override;
 
