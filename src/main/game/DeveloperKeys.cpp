@@ -35,11 +35,16 @@ void PressDeveloperKeys(const platform::engine::Scene& scene, const platform::en
         ForEachInScene<features::SelectArenaRunePopup>(scene, [](features::SelectArenaRunePopup& popup) { popup.OfferAgain(); });
     if (input.GetKeyDown(KeyCode::Space))
         ForEachInScene<battle::EaseMove>(scene, [](battle::EaseMove& flight) { flight.Replay(); });
-    if (input.GetKeyDown(KeyCode::M))
-        ForEachInScene<platform::inject::ContextView>(scene, [](platform::inject::ContextView& home) {
+    if (input.GetKeyDown(KeyCode::M)) {
+        // The battle scene and the screens inside it share its blackboard: the first is the battle's.
+        bool toggled = false;
+        ForEachInScene<platform::inject::ContextView>(scene, [&toggled](platform::inject::ContextView& home) {
             platform::inject::InjectionBinder& binder = home.GetContext().Injection();
-            if (binder.HasOwnBinding<dungeon::DungeonService>()) dungeon::ToggleMemoryShardEffectConfig(binder);
+            if (toggled || !binder.HasOwnBinding<dungeon::DungeonService>()) return;
+            toggled = true;
+            dungeon::ToggleMemoryShardEffectConfig(binder);
         });
+    }
 #else
     (void)scene;
     (void)input;
