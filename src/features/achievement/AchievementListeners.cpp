@@ -16,6 +16,7 @@
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "userdata/HighestValueData.h"
+#include "userdata/records/ItemInfo.h"
 
 namespace achievement {
 

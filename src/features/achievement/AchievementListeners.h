@@ -5,7 +5,6 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "config/enums/SkillEnums.h"
-#include "userdata/records/ItemInfo.h"
 
 namespace config {
 class HeroConfig;
@@ -15,7 +14,9 @@ class AchievementLogic;
 }
 namespace userdata {
 class HighestValueData;
-}
+enum class ItemType : int32_t;
+struct ItemInfo;
+}  // namespace userdata
 
 // The small objects the feature commands make to turn what just happened
 // into achievement metric updates, each used at once. Each logs its own
