@@ -23,6 +23,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 CHARACTERS = ROOT / "data/templates/Characters"
 ART = ROOT / "data/art"
 PIXELS_PER_UNIT = 64
+# Looks whose pictures are drawn finer: the pets are a tenth of a unit across,
+# where the outline would swallow a picture of 64 pixels a unit, and their
+# previews show them four times their size.
+DETAIL = {"pet": 6}
 STROKE = 3
 INK = "#1B1A22"
 ELITE_OUTLINE = "#F5C518"
@@ -65,9 +69,9 @@ PALETTES = {
 
 # --- svg writing -----------------------------------------------------------
 
-def svg(width, height, body, gradients=""):
-    w = max(8, round(width * PIXELS_PER_UNIT))
-    h = max(8, round(height * PIXELS_PER_UNIT))
+def svg(width, height, body, gradients="", pixels_per_unit=PIXELS_PER_UNIT):
+    w = max(8, round(width * pixels_per_unit))
+    h = max(8, round(height * pixels_per_unit))
     content = body(w, h)
     defs = gradients(w, h) if gradients else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
@@ -480,7 +484,7 @@ def write_parts(look, kit, rank, height):
         gradients, body = DRAWERS[drawer](colours, variant)
         path = ART / f"{name}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(svg(size_u[0], size_u[1], body, gradients))
+        path.write_text(svg(size_u[0], size_u[1], body, gradients, PIXELS_PER_UNIT * DETAIL.get(look, 1)))
         parts.append({"art": name, "joint": joint, "motion": motion, "size": list(size_u), "pivot": list(pivot),
                       "offset": [round(offset[0] * u, 3), round(offset[1] * u, 3)]})
     if rank != MOB:

@@ -260,7 +260,10 @@ def campaign():
             "localizationDesc": text(f"CAMPAIGN_{quest_id}_DESC", f"Claim {claims} campaign rewards"),
             "properties": [rule(10, claims, (), "campaign")],
             "rewardType": ["RandomPet"], "rewardValue": [pet], "rewardQuantity": [1],
-            "offset": [0.0, 0.0], "scale": 1.0,
+            # The pets are small fliers placed for standing beside a hero: the
+            # preview brings them to the middle of its box at four times
+            # their size.
+            "offset": [-1.0, -1.0], "scale": 4.0,
         }
     return {
         "constants": {"0": {"durationByDay": 7}},

@@ -156,3 +156,13 @@ write('data/templates','Effect/Effect Other/MemoryShard/MemoryShardScriptConfig'
                          "randomInitialAngle":True,"rotation":{"x":0,"y":0,"z":1},"configId":0}],
     "soundFxs":[{"startFrame":44,"clip":"Sound/Fighter/behit_1","volume":1}],
     "destinationCenterOffset":{"x":3,"y":2,"z":0}}}]})
+
+# The developers' panel over the battle's HUD: two 100 x 100 buttons in the top left
+# corner of the 1280 x 720 view, "Spawn" above "Destroy". Its texts are the tool's own.
+def tool_button(name,pos,text):
+    return obj(name,pos,[box(100,100,20,"374151"),touch(),{"type":"Button","pressedScale":0.95}],
+               [obj("Label",None,[label(text,18,90,40,21,bold=True)])])
+write(G,'MemoryShardEffectConfig',obj("MemoryShardEffectConfig",None,
+  [{"type":"Widget","width":1280,"height":720},{"type":"Panel","depth":90},
+   {"type":"MemoryShardEffectConfig","btnSpawn":"Spawn","btnDestroy":"Destroy"}],
+  [tool_button("Spawn",(-590,310),"Spawn"),tool_button("Destroy",(-590,210),"Destroy")]))

@@ -16,6 +16,7 @@
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/win/ExpProgress.h"
+#include "features/achievement/AchievementListeners.h"
 #include "helpers/EnumNames.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/levelup/LevelUpSignals.h"
@@ -110,8 +111,10 @@ void AddCharacterSoulCmd::Execute(int32_t value, std::string source, userdata::R
     hero->AddSoul(gained, source, reason);
     hero->GetHighestValueData().PutValue(userdata::ValueName::Soul, hero->GetSoul());
     const userdata::HighestValueData after = hero->GetHighestValueData().Clone();
-    const double rise = after.GetValue(userdata::ValueName::Soul) - before.GetValue(userdata::ValueName::Soul);
-    if (achievementLogic && rise > 0) achievementLogic->UpdateMetric(dungeon::AchievementMetrics::HIGHEST_SOUL, static_cast<int32_t>(rise), {});
+    if (achievementLogic)
+        achievement::SoulChangeListener(*achievementLogic)
+            .OnHighestValueOfSoulChange(static_cast<int32_t>(before.GetValue(userdata::ValueName::Soul)),
+                                        static_cast<int32_t>(after.GetValue(userdata::ValueName::Soul)));
     const bool fromTombstone = playState && playState->IsCollectedSoulFromTombstone();
     if (!fromTombstone) events->EarnSouls(*hero, gained);
     RequestSave();

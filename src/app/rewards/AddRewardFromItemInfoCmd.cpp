@@ -6,12 +6,12 @@
 
 #include "app/currency/CurrentAccount.h"
 #include "app/ports/RaidPort.h"
-#include "app/rewards/ObtainItemListener.h"
 #include "services/state/RandomSeedStore.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/companions/PetGenerationPort.h"
 #include "features/crafting/CraftingPort.h"
 #include "features/equipment/EquipmentInventoryPort.h"
@@ -82,13 +82,12 @@ void AddRewardFromItemInfoCmd::Execute(std::shared_ptr<AddRewardParameter> param
     if (hero == nullptr) {
         core::DLog::LogError("Rewards not granted: the account has no hero");
     } else {
-        ObtainItemListener obtained(achievementLogic);
         for (const auto& item : Parameter->ItemInfos) {
             std::shared_ptr<userdata::ItemInfo> applied = Grant(*hero, *item);
             queue.push_back(applied);
             if (item->type == userdata::ItemType::Equipment && item->EquipmentConfigId)
                 ObtainEquipment(*hero, *item->EquipmentConfigId);
-            obtained.OnObtain(*applied);
+            if (achievementLogic) achievement::ObtainItemListener(*achievementLogic).OnObtain(*applied);
         }
     }
     Notify();

@@ -155,6 +155,21 @@ void EaseMove::Update(float deltaTime) {
     if (frame >= static_cast<float>(tuning.endAtFrame)) End();
 }
 
+void EaseMove::Replay() {
+    StopSlowMotion();
+    if (SceneObject* made = anchorObject.Get()) SceneObject::Destroy(*made);
+    if (SceneObject* made = hitLoopObject.Get()) SceneObject::Destroy(*made);
+    anchorObject = {};
+    hitLoopObject = {};
+    if (SceneObject* piece = shard.Get())
+        if (SceneObject* first = piece->GetChild(0)) first->SetActive(true);
+    SetHeroAnimationSpeed(1.0f);
+    elapsed = 0.0f;
+    started = false;
+    ended = false;
+    arrived = false;
+}
+
 void EaseMove::MoveShard(float frame) {
     SceneObject* piece = shard.Get();
     if (piece == nullptr) return;

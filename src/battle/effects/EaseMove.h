@@ -130,6 +130,12 @@ public:
     virtual std::string_view ZoomJoint1() const { return "spine01_joint"; }
     virtual std::string_view ZoomJoint2() const { return "R_eye"; }
 
+    // Plays the flight again from its first frame (the developers' replay):
+    // the anchor and the hit loop go, the shard's first child shows again,
+    // the hero's animation runs at its speed, slow motion is given back.
+    // onEnd, once run, is not run again.
+    void Replay();
+
     // The frames of game time played so far.
     float Frame() const { return elapsed * kFramesPerSecond; }
     bool Ended() const { return ended; }

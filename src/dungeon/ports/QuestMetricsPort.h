@@ -22,6 +22,9 @@ struct AchievementMetrics {
     static constexpr int32_t REACH_A_HP_LEVEL = 10;
     static constexpr int32_t HIGHEST_SOUL = 11;
     static constexpr int32_t WIN_ANY_TOWER_FLOOR = 12;
+    static constexpr int32_t REACH_A_MASTERY_LEVEL = 13;
+    static constexpr int32_t REFORGE_AN_EQUIPMENT = 14;
+    static constexpr int32_t CRAFT_AN_EQUIPMENT = 15;
     static constexpr int32_t OBTAIN_ITEM = 16;
 };
 
@@ -50,6 +53,11 @@ class AchievementLogic {
 public:
     virtual ~AchievementLogic() = default;
     virtual void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) = 0;
+    // The stored counter of the first row of the metric the cookies match;
+    // 0 when none matches, and from a port that keeps no counters.
+    virtual int32_t GetValueByMetricId(int32_t /*metricId*/, const std::vector<std::string>& /*cookies*/) const {
+        return 0;
+    }
 };
 
 // The hero's daily quests, advanced the same way; nothing counts once the

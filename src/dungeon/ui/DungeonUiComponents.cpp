@@ -1,6 +1,7 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
 #include "dungeon/commands/CinematicEditorComponents.h"
+#include "dungeon/memoryshard/MemoryShardEffectConfig.h"
 #include "dungeon/modes/daily/DailyChallengeComponents.h"
 #include "dungeon/ui/corpse/CorpseComponents.h"
 #include "dungeon/ui/screen/ScreenComponents.h"
@@ -24,6 +25,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry,
     RegisterDeathComponents(registry);
     RegisterCorpseComponents(registry);
     RegisterDailyChallengeComponents(registry);
+    RegisterMemoryShardEffectConfigComponent(registry);
 }
 
 }  // namespace dungeon

@@ -86,6 +86,11 @@ void AchievementMetricPort::UpdateMetric(int32_t metricId, int32_t value, const 
     logic->UpdateMetric(metricId, value, cookies);
 }
 
+int32_t AchievementMetricPort::GetValueByMetricId(int32_t metricId, const std::vector<std::string>& cookies) const {
+    const auto logic = CurrentAchievements();
+    return logic ? logic->GetValueByMetricId(metricId, cookies) : 0;
+}
+
 bool AchievementQuests::IsAchievementClaimable(userdata::MainCharacterData& hero) {
     const auto logic = CurrentAchievements();
     if (!logic) return false;

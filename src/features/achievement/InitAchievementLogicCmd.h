@@ -54,6 +54,8 @@ std::shared_ptr<AchievementLogic> CurrentAchievements();
 class AchievementMetricPort final : public dungeon::AchievementLogic {
 public:
     void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) override;
+    // Before a login: 0.
+    int32_t GetValueByMetricId(int32_t metricId, const std::vector<std::string>& cookies) const override;
 };
 
 // What the hub's badge reads: some achievement announced and not claimed.

@@ -14,6 +14,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "core/Service.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/crafting/CraftUtils.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "features/crafting/ItemExtractionLogic.h"
@@ -82,8 +83,7 @@ void CraftItemCmd::Start(userdata::MainCharacterData& hero, const CraftableItem&
             inventory->ConsumeMaterial(required.rarity, required.quantity(),
                                        userdata::ConsumeCraftingMaterialReason::Craft);
     updateDataSignal->Dispatch();
-    if (item.type == userdata::ItemType::Equipment && services.achievementLogic)
-        services.achievementLogic->UpdateMetric(CRAFT_AN_EQUIPMENT, 1, {helpers::EnumToString(item.rarity)});
+    if (services.achievementLogic) achievement::EquipmentCraftListener(*services.achievementLogic).OnCraft(item.type, item.rarity);
     services.effects->RequestSave();
     SendCraftMetrics(hero, item, logic.GetSoulCost());
 }

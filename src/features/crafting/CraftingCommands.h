@@ -41,9 +41,6 @@ struct CheckAndConsumeResourcesToPurchaseSignal;
 // also with its skill).
 class CraftItemCmd final : public platform::inject::Command<CrafItemParameter> {
 public:
-    // The achievements' metric of a crafted piece.
-    static constexpr int32_t CRAFT_AN_EQUIPMENT = 15;
-
     explicit CraftItemCmd(const platform::inject::InjectionBinder& binder);
     void Execute(CrafItemParameter parameter) override;
 

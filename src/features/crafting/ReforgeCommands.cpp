@@ -14,6 +14,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/crafting/ReforgeUtils.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
@@ -130,13 +131,8 @@ void ReforgeEquipmentWithRuneCmd::Reforge(int32_t collectId, userdata::Rune rune
     }
     own->AddReforgeCount();
     candidate->AddReforgeCount();
-    if (services.equipment.achievementLogic) {
-        try {
-            services.equipment.achievementLogic->UpdateMetric(REFORGE_AN_EQUIPMENT, 1, {});
-        } catch (const std::exception& error) {
-            core::DLog::LogError(core::DescribeException(error));
-        }
-    }
+    if (services.equipment.achievementLogic)
+        achievement::EquipmentReforgeListener(*services.equipment.achievementLogic).OnReforge();
     if (metric) {
         metric->SendCoreLoopReforgeBegin(*subject.hero, helpers::EnumToString(kind),
                                          helpers::EnumToString(candidate->configId.EquipmentType),

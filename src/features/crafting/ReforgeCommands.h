@@ -32,8 +32,6 @@ class ReforgeUtils;
 class ReforgeEquipmentWithRuneCmd final
     : public platform::inject::Command<userdata::EquipmentCollectData, userdata::Rune> {
 public:
-    // The achievements' metric of a reforged piece.
-    static constexpr int32_t REFORGE_AN_EQUIPMENT = 14;
     static constexpr int32_t runeConsumeQuantity = 1;
 
     explicit ReforgeEquipmentWithRuneCmd(const platform::inject::InjectionBinder& binder);

@@ -10,8 +10,10 @@
 #include "config/shop/ShopProductRows.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/campaign/CampaignSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/worldmap/WorldMapScreenServices.h"
@@ -153,6 +155,8 @@ void PurchaseDraw(const BuyTreasureCmd::Services& services, const config::ShopTr
     SendBuyCardMetric(services, product, *hero);
     std::vector<std::shared_ptr<ItemInfo>> cards = DrawCards(services, product, *hero);
     TellTreasure<dungeon::UpdateFirstAnniversaryQuestProgressSignal>(services, config::QuestType::OPEN_CARD, product.quantity);
+    TellTreasure<campaign::UpdateCampaignQuestSignal>(
+        services, campaign::UpdateCampaignQuestParameters(dungeon::CampaignMetrics::OPEN_ANY_CARD_SHOP, product.quantity, {}));
     if (category == ShopTreastureType::FREE_EQUIPMENT)
         RecordFreeClaim(hero->GetFreeEquipmentData(), product.GetSubCategory());
     if (services.forceSave) services.forceSave();

@@ -113,6 +113,30 @@ TEST_F(EaseMoveTest, OnEndRunsOnceWhenTheLastFrameHasPassed) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(EaseMoveTest, AReplayPlaysTheFlightAgainFromItsStartWithoutEndingAgain) {
+    EaseMove& flight = Fly(Short());
+    Frames(8);
+    ASSERT_EQ(slowMotions.size(), 1u);
+    flight.Replay();
+    EXPECT_EQ(slowMotionEnds, 1) << "a replay half-way gives the time scale back";
+    EXPECT_EQ(flight.Frame(), 0.0f);
+    Frames(21);
+    EXPECT_EQ(ends, 1) << "the replayed flight still ends once";
+    EXPECT_EQ(slowMotions.size(), 2u);
+
+    flight.Replay();
+    SceneObject& shard = flight.Owner();
+    EXPECT_TRUE(shard.GetChild(0)->ActiveSelf()) << "the piece shows again";
+    EXPECT_FALSE(flight.Ended());
+    Frames(2);
+    const Vector3 at = shard.GetTransform().Position();
+    EXPECT_LT(at.x, 2.0f) << "back on its first move";
+    Frames(30);
+    EXPECT_TRUE(flight.Ended());
+    EXPECT_EQ(ends, 1) << "onEnd ran with the first ending only";
+    EXPECT_EQ(sounds, (std::vector<std::string>{"hit", "hit", "ring", "hit", "ring"}));
+}
+
 TEST_F(EaseMoveTest, SlowMotionIsGivenBackAtItsEndAndWhenTheShardGoesEarly) {
     Fly(Short());
     Frames(8);

@@ -13,6 +13,7 @@
 #include "config/shop/ShopProductRows.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/campaign/CampaignSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopResultSignals.h"
 #include "helpers/TimeUtils.h"
@@ -151,6 +152,9 @@ protected:
         Hear<dungeon::UpdateFirstAnniversaryQuestProgressSignal>([this](config::QuestType type, int32_t count) {
             heard.push_back(fmt::format("quest {0} {1}", static_cast<int>(type), count));
         });
+        Hear<campaign::UpdateCampaignQuestSignal>([this](const campaign::UpdateCampaignQuestParameters& p) {
+            heard.push_back(fmt::format("campaign {0} +{1}{2}", p.metricId, p.value, p.cookies.empty() ? "" : " with cookies"));
+        });
         Hear<features::OnBuyTreasureSuccessSignal>([this] { heard.push_back("bought"); });
         Hear<dungeon::ShowBlackMaskPopupSignal>([this](const dungeon::ShowBlackMaskParameter& p) {
             heard.push_back(fmt::format("mask to {0}", p.toAlpha));
@@ -193,7 +197,7 @@ TEST_F(BuyTreasureTest, APaidDrawRollsFromItsSeedGrantsSavesThenRevealsAndReturn
     Command().Execute(&product);
     EXPECT_EQ(heard, (std::vector<std::string>{
                          "pay 1 280 as 6", "seed 1 10", "grant 11 cards from Shop.Treasure as 18", "quest 5 10",
-                         "saved", "bought", "mask to 0.9", "reveal 11 cards of 77, then gone", "unblock", "unmask",
+                         "campaign 2 +10", "saved", "bought", "mask to 0.9", "reveal 11 cards of 77, then gone", "unblock", "unmask",
                          "card shop 1"}));
     EXPECT_EQ(hero.GetFreeEquipmentData().weaponLastTimeClaim, 0) << "a paid draw records no free claim";
 }

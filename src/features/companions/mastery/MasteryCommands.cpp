@@ -10,6 +10,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/companions/CompanionsPort.h"
 #include "features/companions/mastery/MasterySignals.h"
 #include "features/companions/mastery/MasteryTraining.h"
@@ -140,7 +141,7 @@ void TrainMasteryCmd::Train(userdata::MainCharacterData& hero, const config::Mas
     if (services.dailyQuestLogic)
         services.dailyQuestLogic->UpdateMetric(dungeon::DailyQuestMetrics::ENHANCE_ANY_MASTERY, runeCount, {});
     const int32_t newTotal = config::MasteryUtils::GetTotalMasteryLevel(records, *masteries);
-    if (services.achievementLogic) services.achievementLogic->UpdateMetric(REACH_A_MASTERY_LEVEL, newTotal - oldTotal, {});
+    if (services.achievementLogic) achievement::MasteryUpgradeListener(*services.achievementLogic).OnMasteryUpgrade(oldTotal, newTotal);
     if (services.campaignLogic) services.campaignLogic->UpdateMetric(TRAIN_ANY_MASTERY, 1, {});
     if (analytics)
         analytics->SendCoreLoopInvestMastery(hero, masteryInfo.name, static_cast<int32_t>(std::trunc(oldProgress)), newTotal);

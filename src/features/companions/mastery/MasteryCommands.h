@@ -62,9 +62,7 @@ private:
 // step and is saved.
 class TrainMasteryCmd final : public platform::inject::Command<std::shared_ptr<const config::MasteryInfo>> {
 public:
-    // The achievements' metric of the total mastery level, and the
-    // seven-day campaign's metric of a training.
-    static constexpr int32_t REACH_A_MASTERY_LEVEL = 13;
+    // The seven-day campaign's metric of a training.
     static constexpr int32_t TRAIN_ANY_MASTERY = 4;
 
     explicit TrainMasteryCmd(const platform::inject::InjectionBinder& binder);

@@ -15,33 +15,15 @@
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/signals/WinSignals.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/commands/HighestHeroStats.h"
 #include "helpers/EnumNames.h"
-#include "helpers/utils/TextUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/currency/CurrencySignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
-
-namespace {
-
-// The achievements' name of a piece's category.
-std::string CategoryCookie(config::EquipmentCategory category) {
-    switch (category) {
-        case config::EquipmentCategory::WEAPON: return "weapon";
-        case config::EquipmentCategory::ARMOR: return "armor";
-        case config::EquipmentCategory::ACCESSORY: return "accessory";
-        case config::EquipmentCategory::COSMETIC: return "cosmetic";
-        case config::EquipmentCategory::PET: return "pet";
-        case config::EquipmentCategory::ANCIENT: return "ancient";
-        case config::EquipmentCategory::UNDIFINED: break;
-    }
-    return "undifined";
-}
-
-}  // namespace
 
 EnhanceEquipmentCmd::EnhanceEquipmentCmd(const platform::inject::InjectionBinder& binder)
     : services(binder),
@@ -112,10 +94,8 @@ void EnhanceEquipmentCmd::CountMaxLevel(const IItem& item, int32_t nextLevel) {
     try {
         const userdata::EquipmentConfigId& id = piece->configId;
         if (!config::EquipmentTools::IsMaxEnhanceLevel(nextLevel, id.EquipmentType, id.Tier, id.Rarity, *table)) return;
-        services.achievementLogic->UpdateMetric(
-            dungeon::AchievementMetrics::UPGRADE_AN_EQUIPMENT_TO_HIGHEST_LEVEL, 1,
-            {helpers::Utils::LowerCase(helpers::EnumToString(id.Rarity)),
-             CategoryCookie(config::EquipmentTools::GetEquipmentCategory(id.EquipmentType))});
+        achievement::EquipmentUpgradeToMaxLevelListener(*services.achievementLogic)
+            .OnEquipmentUpgradeToMaxLevel(id.Rarity, id.EquipmentType);
     } catch (const std::exception& failure) {
         core::DLog::LogError(core::DescribeException(failure));
     }

@@ -10,6 +10,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/equipment/UserDataUtils.h"
 #include "userdata/HighestValueData.h"
 #include "userdata/MainCharacterData.h"
@@ -31,14 +32,8 @@ void UpdateHighestHeroStats(userdata::MainCharacterData& hero, dungeon::HeroProg
         highest.PutValue(userdata::ValueName::Def, stats->FinalDef());
         highest.PutValue(userdata::ValueName::Hp, stats->FinalHp());
         const userdata::HighestValueData after = highest.Clone();
-        if (achievements == nullptr) return;
-        const auto rise = [&](userdata::ValueName name) {
-            return static_cast<int32_t>(after.GetValue(name) - before.GetValue(name));
-        };
-        achievements->UpdateMetric(dungeon::AchievementMetrics::REACH_AN_ATTACK_POWER_LEVEL,
-                                   rise(userdata::ValueName::Attack), {});
-        achievements->UpdateMetric(dungeon::AchievementMetrics::REACH_AN_ARMOR_LEVEL, rise(userdata::ValueName::Def), {});
-        achievements->UpdateMetric(dungeon::AchievementMetrics::REACH_A_HP_LEVEL, rise(userdata::ValueName::Hp), {});
+        if (achievements != nullptr)
+            achievement::HeroStatsChangeListener(*achievements).OnHighestValueOfHeroStatsChange(before, after);
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The highest stats of hero group {0} cannot be updated: {1}", hero.groupId,
                                          failure.what()));

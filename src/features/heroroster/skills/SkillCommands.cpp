@@ -19,12 +19,12 @@
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/signals/ControlSignals.h"
+#include "features/achievement/AchievementListeners.h"
 #include "features/equipment/commands/EquipmentCommandServices.h"
 #include "features/heroroster/skills/SkillSignals.h"
 #include "features/shop/CappedPurchase.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "helpers/EnumNames.h"
-#include "helpers/utils/TextUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/GameStaticData.h"
 #include "services/state/PlayState.h"
@@ -190,15 +190,10 @@ void SaveCharacterSkillDataCmd::Execute(userdata::SkillEquippedData edited, user
                 before[i] = stored.GetRuneLevel(row->skillId, kRunes[i]);
                 after[i] = edited.GetRuneLevel(row->skillId, kRunes[i]);
             }
-            Guarded([&] {
-                for (int i = 0; i < 3; ++i) {
-                    // A rune raised to its last level counts for the achievement.
-                    if (services.achievements && before[i] != after[i] && after[i] >= row->GetRuneMaxLevel(kRunes[i]))
-                        services.achievements->UpdateMetric(
-                            dungeon::AchievementMetrics::UPGRADE_ANY_RUNE_OF_ANY_ACTIVE_SKILL_TO_HIGHEST_LEVEL, 1,
-                            {helpers::Utils::LowerCase(helpers::EnumToString(kRunes[i]))});
-                }
-            });
+            if (services.achievements) {
+                achievement::RuneUpgradeListener runes(*services.achievements, *heroes);
+                for (int i = 0; i < 3; ++i) runes.OnRuneUpgrade(skillId, kRunes[i], before[i], after[i]);
+            }
             Guarded([&] {
                 for (int i = 0; i < 3; ++i)
                     report.Invested(skillId, helpers::EnumToString(kRunes[i]), before[i], after[i]);

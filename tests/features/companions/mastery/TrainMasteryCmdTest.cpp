@@ -120,7 +120,7 @@ TEST_F(TrainMasteryCmdTest, ATrainingPaysTheNextLevelsRateThenTakesTheRunesAndAd
     EXPECT_TRUE(bench->GetMaterialDatas().empty()) << "the bench is emptied";
     using Heard = std::vector<std::pair<int32_t, int32_t>>;
     EXPECT_EQ(quests->heard, (Heard{{dungeon::DailyQuestMetrics::ENHANCE_ANY_MASTERY, 4}}));
-    EXPECT_EQ(achievements->heard, (Heard{{features::TrainMasteryCmd::REACH_A_MASTERY_LEVEL, 2}}));
+    EXPECT_EQ(achievements->heard, (Heard{{dungeon::AchievementMetrics::REACH_A_MASTERY_LEVEL, 2}}));
     EXPECT_EQ(campaign->heard, (Heard{{features::TrainMasteryCmd::TRAIN_ANY_MASTERY, 1}}));
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(tooltips.empty());
