@@ -148,15 +148,16 @@ void InitDataManagerCmd::Execute() {
     Register(std::make_shared<features::NewSkillUnlockDataManager>());
     Register(saves);
     Register(std::make_shared<features::NewSkillUnlockNotifyData>());
-    const auto tutorial = Register(features::MakeTutorialManager());
+    // The application's bindings may have made and registered it already.
+    features::TutorialManagerOfProcess();
+    registered_.push_back(ShortName<features::TutorialManager>());
     const auto lostDungeonOffer = Register(std::make_shared<features::BundlePackageOneProductNotifyManager>());
     // The battle's loss reaches the registered offer through its port, and
     // every tutorial key raised by the battle or a screen the manager.
     if (binder) {
         binder->Unbind<dungeon::DungeonLoseBundleOffer>();
         binder->Bind<dungeon::DungeonLoseBundleOffer>().ToValue(lostDungeonOffer).CrossContext();
-        binder->Unbind<dungeon::TutorialManager>();
-        binder->Bind<dungeon::TutorialManager>().ToValue(tutorial).CrossContext();
+        features::BindTutorialManager(*binder);
     }
     Register(memoryShardSignals_);
     Register(runeSignals_);

@@ -65,7 +65,7 @@ TEST_F(TutorialCommandsTest, AFinishedGroupIsRecordedAndRewardedOnce) {
     EXPECT_EQ(grant.ItemInfos[0]->type, userdata::ItemType::Soul);
     EXPECT_EQ(grant.ItemInfos[0]->value, 500);
     EXPECT_TRUE(grant.showPopup);
-    EXPECT_EQ(grant.source, "TutorialReward");
+    EXPECT_EQ(grant.source, "Reward.TutorialReward");
     EXPECT_EQ(grant.rewardReason, userdata::RewardReason::Tutorial);
     // Closing the reward popup lets a waiting group go on.
     EXPECT_EQ(finishedClaims, 0);
@@ -106,7 +106,7 @@ TEST_F(TutorialCommandsTest, PreparedItemsAreHandedOutOnceWithoutAPopup) {
     EXPECT_EQ(Record().listIdsReceivePrepareData, std::vector<int32_t>{4});
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_FALSE(granted.front()->showPopup);
-    EXPECT_EQ(granted.front()->source, "TutorialPrepare");
+    EXPECT_EQ(granted.front()->source, "Reward.TutorialPrepare");
     EXPECT_EQ(granted.front()->rewardReason, userdata::RewardReason::TutorialPrepare);
     EXPECT_EQ(granted.front()->ItemInfos.front()->type, userdata::ItemType::Rune);
     granted.front()->finish();
