@@ -54,6 +54,7 @@
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
+#include "features/tutorial/groups/TutorialGroups.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Application.h"
@@ -230,6 +231,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindShopBattlePorts(binder, sources.configManager);
     features::BindPetGenerator(binder, sources.configManager);
     features::BindSoulLinks(binder);
+    features::BindTutorialManager(binder);
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

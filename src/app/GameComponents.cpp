@@ -18,6 +18,7 @@
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/companions/soullink/SoulLinkPopup.h"
+#include "features/tutorial/TutAnchorView.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
@@ -87,6 +88,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidSeasonPopupComponents(registry);
     features::RegisterRaidFindPartyComponents(registry, atlases);
     features::RegisterRaidUserInfoComponents(registry);
+    features::RegisterTutorialComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -399,7 +399,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, DeveloperBuildsListTheStandInsNoneABat
     for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
     // The scene loader is the game's own.
     EXPECT_EQ(std::count(names.begin(), names.end(), "dungeon::SceneLoader"), 0);
-    EXPECT_EQ(names.front(), "dungeon::TutorialManager");
+    EXPECT_EQ(names.front(), "ui::AnalyticsPort");
     auto endsWith = [](const std::string& name, const std::string& end) {
         return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
     };

@@ -67,6 +67,7 @@
 #include "features/shop/purchase/InitIapCommand.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
+#include "features/tutorial/TutorialCommands.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"

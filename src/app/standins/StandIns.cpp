@@ -11,7 +11,6 @@
 #include "app/standins/StandInPlayState.h"
 #include "app/standins/StandInShop.h"
 #include "app/standins/StandInTower.h"
-#include "app/standins/StandInTutorial.h"
 #include "app/standins/StandInWorldMap.h"
 
 namespace app {
@@ -22,7 +21,6 @@ namespace app {
 // feature unlocks.
 BoundStandIns BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
     BoundStandIns bound;
-    BindStandInTutorial(binder, bound, sources);
     BindStandInAnalytics(binder, bound, sources);
     BindStandInPlayState(binder, bound, sources);
     BindStandInHeroRoster(binder, bound, sources);

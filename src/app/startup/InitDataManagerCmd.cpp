@@ -56,6 +56,7 @@
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/groups/TutorialGroups.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
@@ -147,12 +148,16 @@ void InitDataManagerCmd::Execute() {
     Register(std::make_shared<features::NewSkillUnlockDataManager>());
     Register(saves);
     Register(std::make_shared<features::NewSkillUnlockNotifyData>());
-    Register(std::make_shared<features::TutorialManager>());
+    // The application's bindings may have made and registered it already.
+    features::TutorialManagerOfProcess();
+    registered_.push_back(ShortName<features::TutorialManager>());
     const auto lostDungeonOffer = Register(std::make_shared<features::BundlePackageOneProductNotifyManager>());
-    // The battle's loss reaches the registered offer through its port.
+    // The battle's loss reaches the registered offer through its port, and
+    // every tutorial key raised by the battle or a screen the manager.
     if (binder) {
         binder->Unbind<dungeon::DungeonLoseBundleOffer>();
         binder->Bind<dungeon::DungeonLoseBundleOffer>().ToValue(lostDungeonOffer).CrossContext();
+        features::BindTutorialManager(*binder);
     }
     Register(memoryShardSignals_);
     Register(runeSignals_);

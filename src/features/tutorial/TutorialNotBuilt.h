@@ -2,41 +2,18 @@
 
 #include <string_view>
 
-#include "core/signals/Signal.h"
+#include "features/tutorial/TutorialSignals.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// is built: commands that say they are not built. Each goes when its part is
+// built.
 namespace features {
 
-struct TutorialCameraBlurSignal : core::Signal<> {};
-
-struct CompleteTutorialSignal : core::Signal<> {};
-
-struct AddCompleteTutorialRewardSignal : core::Signal<> {};
-
-struct SendTutorialPrepareDataSignal : core::Signal<> {};
-
+// The platform has no camera image effects yet, so there is no blur to add.
 class TutorialCameraBlurCmd final : public ui::NotBuiltCommand<TutorialCameraBlurCmd, features::TutorialCameraBlurSignal> {
 public:
     static constexpr std::string_view kClassName = "TutorialCameraBlurCmd";
-};
-
-class CompleteTutorialCmd final : public ui::NotBuiltCommand<CompleteTutorialCmd, features::CompleteTutorialSignal> {
-public:
-    static constexpr std::string_view kClassName = "CompleteTutorialCmd";
-};
-
-class AddTutorialRewardCmd final : public ui::NotBuiltCommand<AddTutorialRewardCmd, features::AddCompleteTutorialRewardSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddTutorialRewardCmd";
-};
-
-class SendTutorialPrepareDataCmd final : public ui::NotBuiltCommand<SendTutorialPrepareDataCmd, features::SendTutorialPrepareDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "SendTutorialPrepareDataCmd";
 };
 
 }  // namespace features

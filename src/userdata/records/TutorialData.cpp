@@ -6,10 +6,26 @@
 
 namespace userdata {
 
+namespace {
+
+bool ListHolds(const std::vector<int32_t>& list, int32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
 void TutorialData::AddTutorialComplete(int32_t tutorialId) {
-    if (std::find(listIdsComplete.begin(), listIdsComplete.end(), tutorialId) == listIdsComplete.end()) {
-        listIdsComplete.push_back(tutorialId);
-    }
+    if (!ListHolds(listIdsComplete, tutorialId)) listIdsComplete.push_back(tutorialId);
+}
+
+bool TutorialData::HasCompletetTutorial(int32_t tutorialGroup) const { return ListHolds(listIdsComplete, tutorialGroup); }
+
+void TutorialData::ReceivePrepareData(int32_t tutorialGroup) {
+    if (!ListHolds(listIdsReceivePrepareData, tutorialGroup)) listIdsReceivePrepareData.push_back(tutorialGroup);
+}
+
+bool TutorialData::HasReceivePrepareData(int32_t tutorialGroup) const {
+    return ListHolds(listIdsReceivePrepareData, tutorialGroup);
 }
 
 void TutorialData::AddListTutorialComplete(const std::vector<int32_t>& tutorialIds) {

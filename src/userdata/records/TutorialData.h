@@ -18,6 +18,10 @@ struct TutorialData {
     // Adds each id in order, as AddTutorialComplete does.
     void AddListTutorialComplete(const std::vector<int32_t>& tutorialIds);
     const std::vector<int32_t>& GetListTutorialComplete() const { return listIdsComplete; }
+    bool HasCompletetTutorial(int32_t tutorialGroup) const;
+    // Records that the group's prepared items were granted, once.
+    void ReceivePrepareData(int32_t tutorialGroup);
+    bool HasReceivePrepareData(int32_t tutorialGroup) const;
 
     static const platform::json::FieldTable<TutorialData>& JsonFields();
 };

@@ -249,6 +249,7 @@
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/TutorialCommands.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
@@ -967,8 +968,8 @@ TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
     app::EntryContext context(Sources());
     context.Start();
     const auto blur = context.Injection().Get<features::TutorialCameraBlurSignal>();
-    blur->Dispatch();
-    blur->Dispatch();
+    blur->Dispatch(true);
+    blur->Dispatch(false);
     EXPECT_EQ(log.Count("TutorialCameraBlurCmd is not built yet"), 1);
     EXPECT_EQ(blur->BoundCommands().WaitingRuns(), 0u);
 }
@@ -1271,9 +1272,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::CompleteTutorialCmd>(),
-        NameOf<features::AddTutorialRewardCmd>(),
-        NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
@@ -1285,7 +1283,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 18u);
+    EXPECT_EQ(notBuilt.size(), 15u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -28,7 +28,6 @@ namespace GAME_FILE_LOCAL {
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     const std::vector<std::vector<std::string>> byOwner{
-        {"dungeon::TutorialManager"},
         {"ui::AnalyticsPort"},
         {"dungeon::WinPlayState"},
         {"dungeon::HeroProgress"},

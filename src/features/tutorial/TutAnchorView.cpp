@@ -1,0 +1,36 @@
+#include "features/tutorial/TutAnchorView.h"
+
+#include "features/tutorial/TutorialTools.h"
+#include "helpers/EnumComponentField.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace features {
+
+void TutAnchorView::SetType(TutAnchorObject kind) {
+    type = kind;
+    UpdateAnchorObject();
+}
+
+void TutAnchorView::UpdateAnchorObject() {
+    if (!HasOwner() || Owner().IsDestroyed()) return;
+    TutorialTools::SetAnchorObj(type, Owner().Handle());
+}
+
+void TutAnchorView::Update(float) {
+    if (!waitedAFrame) {
+        waitedAFrame = true;
+        return;
+    }
+    UpdateAnchorObject();
+}
+
+void RegisterTutorialComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register("TutAnchorView", [](platform::engine::SceneObject& object,
+                                          const platform::engine::ComponentFields& fields) {
+        object.AddComponent<TutAnchorView>().type =
+            helpers::EnumComponentField(fields, "kind", TutAnchorObject::NONE);
+    });
+}
+
+}  // namespace features
