@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampaignFixture.h"
@@ -18,12 +20,15 @@
 #include "features/campaign/CampaignPopup.h"
 #include "features/campaign/CampaignQuestUnlockNotifyManager.h"
 #include "features/campaign/CampaignRecord.h"
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "services/dialogs/ErrorPopupSignal.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/CountingMetrics.h"
+#include "support/services/RecordedEvents.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -137,6 +142,43 @@ TEST(ClaimCampaignQuestCmdTest, AMasterClaimClosesEveryMasterQuestOnce) {
     world.Claim(901);
     EXPECT_EQ(world.grants.size(), 1u);
     EXPECT_EQ(world.errorTexts.size(), 1u);
+}
+
+TEST(ClaimCampaignQuestCmdTest, EachGrantedClaimReportsItsCampaignEventOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(LoginWorld&)> claim;
+        std::vector<std::string> events;
+        std::vector<std::pair<const char*, const char*>> params;
+    };
+    const std::vector<Case> cases{
+        {"a quest, claimed twice",
+         [](LoginWorld& world) {
+             world.Claim(101);
+             world.Claim(101);
+         },
+         {"Feature.Campaign"},
+         {{"heroName", "Daz"}, {"characterId", "Daz"}, {"questId", "101"}, {"mile", "1"}}},
+        {"the master quest",
+         [](LoginWorld& world) {
+             CurrentCampaign()->UpdateMetric(Metrics::CLAIM_ANY_QUEST, 3, {});
+             world.clock.Set("2026-06-03T10:00:00");
+             world.Claim(902);
+         },
+         {"Feature.CampaignPet"},
+         {{"questId", "902"}, {"visualName", "M2"}, {"mile", "(none)"}}},
+        {"a quest not claimable", [](LoginWorld& world) { world.Claim(102); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const test_support::LogCapture log;
+        LoginWorld world;
+        const auto sink = std::make_shared<platform::cloud::RecordingSink>();
+        world.binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(sink));
+        c.claim(world);
+        EXPECT_EQ(test_support::EngineEventNames(*sink), c.events) << c.name;
+        for (const auto& [key, value] : c.params)
+            EXPECT_EQ(test_support::EngineParamText(*sink, c.events[0], key), value) << c.name << " " << key;
+    }
 }
 
 // The login step's catch-ups: the check-in of a later day and the dungeons

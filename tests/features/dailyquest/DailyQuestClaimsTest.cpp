@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "features/dailyquest/DailyQuestSignals.h"
 #include "features/dailyquest/DailyQuestUtils.h"
 #include "services/rewards/AddRewardParameter.h"
+#include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
+#include "support/services/ProgressionRig.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dailyquest {
@@ -112,6 +115,40 @@ TEST(DailyQuestClaimsTest, TheMasterQuestIsClaimedOnceUnlockedAndKeepsItsCounts)
     EXPECT_EQ(day.grants[0].rewardReason, userdata::RewardReason::ClaimMasterQuest);
     EXPECT_EQ(DailyQuestUtils::GetMasterQuestRequire(day.Record()), 2);
     EXPECT_EQ(DailyQuestUtils::GetMasterQuestProgress(day.Record()), 1);
+}
+
+TEST(DailyQuestClaimsTest, EachClaimReportsItsDailyMissionEventOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(ClaimFixture&)> claim;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {"a daily quest", [](ClaimFixture& day) { day.ClaimQuest(1); },
+         {"Feature.DailyMissionMinorQuestCompleted", "Coreloop.ReceivedAchievement", "core_receive_achievement"}},
+        {"a locked quest", [](ClaimFixture& day) { day.ClaimQuest(2); }, {}},
+        {"the master quest",
+         [](ClaimFixture& day) {
+             day.Record().masterQuestStatus.isUnlock = true;
+             day.ClaimMaster();
+             day.ClaimMaster();
+         },
+         {"Feature.DailyMissionMasterQuestCompleted"}},
+        {"a locked master quest", [](ClaimFixture& day) { day.ClaimMaster(); }, {}},
+    };
+    for (const Case& c : cases) {
+        test_support::ProgressionRig rig;
+        ClaimFixture day;
+        day.heroes->hero.groupId = rig.hero->groupId;
+        day.heroes->hero.subId = rig.hero->subId;
+        day.services.metric = std::shared_ptr<services::Metric>(std::shared_ptr<void>(), &rig.metric);
+        const test_support::LogCapture log;
+        c.claim(day);
+        EXPECT_EQ(rig.Names(), c.events) << c.name;
+        if (c.events.empty()) continue;
+        EXPECT_EQ(rig.ParamOf(c.events[0], "heroName"), test_support::ProgressionRig::Value(std::string("Daz"))) << c.name;
+        EXPECT_TRUE(rig.Has(c.events[0], "playingTime")) << c.name;
+    }
 }
 
 TEST(DailyQuestClaimsTest, TheScreensQueriesReadTheRecordWithoutChangingIt) {

@@ -1,6 +1,8 @@
 #include "features/online/crosspromotion/CrossPromotionCommands.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,16 @@ void InitCrossPromotionCmd::Execute() {
     });
 }
 
+namespace {
+
+// A promoted item configured without a link has none to report.
+std::optional<std::string> PromotedLink(const CrossPromotionItemConfig& item) {
+    if (item.GetLink().empty()) return std::nullopt;
+    return item.GetLink();
+}
+
+}  // namespace
+
 CrossPromotionMetricCmd::CrossPromotionMetricCmd(const platform::inject::InjectionBinder& binder)
     : CrossPromotionMetricCmd(binder.TryGet<services::Metric>()) {}
 
@@ -79,11 +91,11 @@ void CrossPromotionMetricCmd::Execute(CrossPromotionAction Action, CrossPromotio
         switch (Action) {
             case CrossPromotionAction::Open: services::CrossPromotion::Open().Send(metric_->GetSender()); break;
             case CrossPromotionAction::InstallApp:
-                services::CrossPromotion::Interact(config.name, config.rewardType, config.reward, config.GetLink())
+                services::CrossPromotion::Interact(config.name, config.rewardType, config.reward, PromotedLink(config))
                     .Send(metric_->GetSender());
                 break;
             case CrossPromotionAction::ClaimReward:
-                services::CrossPromotion::Receive(config.name, config.rewardType, config.reward, config.GetLink())
+                services::CrossPromotion::Receive(config.name, config.rewardType, config.reward, PromotedLink(config))
                     .Send(metric_->GetSender());
                 break;
             case CrossPromotionAction::Close: break;

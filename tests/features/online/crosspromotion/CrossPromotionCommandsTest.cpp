@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/cloud/AnalyticsSink.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/webview/WebView.h"
+#include "services/analytics/Metric.h"
+#include "support/core/LogCapture.h"
+#include "support/services/RecordedEvents.h"
 #include "support/ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
@@ -62,6 +66,47 @@ TEST(CrossPromotionHooks, OpeningAndClosingThePageAreCountedOnce) {
         << "a second start-up hooks the game again, not twice";
     CrossPromotion::Reset();
     CrossPromotion::Use({});
+}
+
+// Each action of the page goes out as its own event with the promoted
+// item's figures; closing sends nothing, and an item without a link is
+// refused by the hosted service, so no destination has it and the error is
+// logged.
+TEST(CrossPromotionMetricCmdTest, EachActionSendsItsEvent) {
+    crosspromotion::CrossPromotionItemConfig item;
+    item.name = "Puzzle Isle";
+    item.rewardType = "Crystal";
+    item.reward = 50;
+    item.androidLink = "https://promo.example/isle";
+    crosspromotion::CrossPromotionItemConfig unlinked = item;
+    unlinked.androidLink.clear();
+    const struct {
+        CrossPromotionAction action;
+        const crosspromotion::CrossPromotionItemConfig* item;
+        std::vector<std::string> events;
+        const char* url;
+    } cases[] = {
+        {CrossPromotionAction::Open, &item, {"CrossPromotion.Open"}, "(none)"},
+        {CrossPromotionAction::InstallApp, &item, {"CrossPromotion.Interact"}, "https://promo.example/isle"},
+        {CrossPromotionAction::ClaimReward, &item, {"CrossPromotion.Receive"}, "https://promo.example/isle"},
+        {CrossPromotionAction::Close, &item, {}, ""},
+        {CrossPromotionAction::InstallApp, &unlinked, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const test_support::LogCapture log;
+        const auto sink = std::make_shared<platform::cloud::RecordingSink>();
+        features::CrossPromotionMetricCmd(std::make_shared<services::Metric>(sink)).Execute(c.action, *c.item);
+        EXPECT_EQ(test_support::EngineEventNames(*sink), c.events) << static_cast<int>(c.action);
+        if (c.events.empty()) {
+            EXPECT_TRUE(sink->Events().empty());
+            EXPECT_EQ(log.HasError(""), c.item == &unlinked) << "only the refused item logs an error";
+            continue;
+        }
+        EXPECT_EQ(test_support::EngineParamText(*sink, c.events[0], "url"), c.url);
+        if (c.action != CrossPromotionAction::Open) {
+            EXPECT_EQ(test_support::EngineParamText(*sink, c.events[0], "rewardValue"), "50");
+        }
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
