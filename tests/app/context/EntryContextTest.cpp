@@ -97,7 +97,12 @@
 #include "features/arena/ui/UserInfoPopup.h"
 #include "features/arena/ui/ViewArenaUserInfoCmd.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
-#include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/ancients/AncientBindingConfig.h"
+#include "features/companions/ancients/AncientCommands.h"
+#include "features/companions/ancients/AncientEnhanceInventoryView.h"
+#include "features/companions/ancients/AncientEnhanceMaterialContainer.h"
+#include "features/companions/ancients/AncientEnhanceStatContainer.h"
+#include "features/companions/ancients/EnhanceAncientPopup.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"
 #include "features/companions/mastery/MasteryCommands.h"
@@ -175,8 +180,8 @@
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentPopup.h"
-#include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
@@ -484,7 +489,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowAwakenEquipmentSuccessPopupSignal), {typeid(features::ShowAwakenEquipmentSuccessPopupCmd)}, false},
         {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
         {typeid(dungeon::ShowCosmeticGalleryPopupSignal), {typeid(features::ShowCosmeticGalleryPopupCmd)}, false},
-        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
         {typeid(dungeon::ShowTriedSkillSwapSignal), {typeid(features::ShowTriedSkillSwapCmd)}, false},
         {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
@@ -534,6 +538,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddMaterialToTrainMasterySignal), {typeid(features::AddMaterialToTrainMasteryCmd)}, false},
         {typeid(features::RemoveMaterialToTrainMasterySignal), {typeid(features::RemoveMaterialToTrainMasteryCmd)}, false},
         {typeid(features::ShowTrainMasterySuccessPopupSignal), {typeid(features::ShowTrainMasterySuccessPopupCmd)}, false},
+        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
+        {typeid(features::AddEnhanceAncientMaterialSignal), {typeid(features::AddEnhanceAncientMaterialCmd)}, false},
+        {typeid(features::RemoveEnhanceAncientMaterialSignal), {typeid(features::RemoveEnhanceAncientMaterialCmd)}, false},
+        {typeid(features::EnhanceAncientSignal), {typeid(features::EnhanceAncientCmd)}, false},
+        {typeid(features::ShowEnhanceAncientSuccessPopupSignal), {typeid(features::ShowEnhanceAncientSuccessPopupCmd)}, false},
         {typeid(features::ShowArenaPreparationPopupSignal), {typeid(features::ShowArenaPreparationPopupCmd)}, false},
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
@@ -678,6 +687,10 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::CombineRunePopup), typeid(features::CombineRunePopupMediator)},
         {typeid(features::DisassembleRunePopup), typeid(features::DisassembleRunePopupMediator)},
         {typeid(features::MasteryPopup), typeid(features::MasteryPopupMediator)},
+        {typeid(features::EnhanceAncientPopup), typeid(features::EnhanceAncientPopupMediator)},
+        {typeid(features::AncientEnhanceMaterialContainer), typeid(features::AncientEnhanceMaterialContainerMediator)},
+        {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},
+        {typeid(features::AncientEnhanceInventoryItemView), typeid(features::AncientEnhanceInventoryItemMediator)},
         {typeid(features::ArenaTodayParticipationView), typeid(features::ArenaTodayParticipationMediator)},
         {typeid(features::ArenaPreparationPopup), typeid(features::ArenaPreparationPopupMediator)},
         {typeid(features::ArenaSeasonTimeLeftView), typeid(features::ArenaSeasonTimeLeftViewMediator)},
@@ -1277,15 +1290,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
-        NameOf<features::AncientBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 18u);
+    EXPECT_EQ(notBuilt.size(), 16u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1310,6 +1321,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::AncientBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::SoulLinkBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

@@ -204,11 +204,13 @@ void AwakenEquipmentInventoryView::OnShowInventory(const std::vector<userdata::I
     UpdateSlotCount();
 }
 
-void AwakenEquipmentInventoryView::UpdateSlotCount() {
-    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+void AwakenEquipmentInventoryView::UpdateSlotCount() { ShowSlotCount(ViewBinder(*this), lb_slotcount); }
+
+void AwakenEquipmentInventoryView::ShowSlotCount(const platform::inject::InjectionBinder* binder,
+                                                 const ObjectHandle& label) {
     const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     if (!heroes || heroes->GetMainCharacterData() == nullptr) return;
-    parts::SetText(lb_slotcount, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
+    parts::SetText(label, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
                                      std::to_string(heroes->GetCurrentInventorySlot()));
 }
 

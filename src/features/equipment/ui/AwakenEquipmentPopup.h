@@ -99,6 +99,10 @@ public:
     std::string GetRowPath() const override { return kRowPath; }
     int32_t GetNumChildOfRow() const override { return 5; }
     void UpdateSlotCount();
+    // "owned/slots": the pieces in the inventory that neither the hero nor
+    // its pets wear, and the hero's slot count.
+    static void ShowSlotCount(const platform::inject::InjectionBinder* binder,
+                              const platform::engine::ObjectHandle& label);
 
 protected:
     void OnViewAwake() override;
