@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "av/localization/LocalizationText.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
@@ -17,6 +16,7 @@
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ShortCutFindItem.h"
+#include "features/equipment/ui/AwakenEquipmentPopup.h"
 #include "features/shop/ShopResultSignals.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -25,7 +25,6 @@
 #include "platform/ui/Parts.h"
 #include "services/state/PlayState.h"
 #include "ui/items/CurrentHero.h"
-#include "ui/resources/UserResourcesView.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -57,17 +56,9 @@ void EnhanceAncientPopup::OnPopupAwake() {
     if (!tabView.empty())
         if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView.front()))
             tab->Init(InventoryType::ANCIENT, [this](InventoryType type) { ShowInventoryWithTab(type); });
-    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
-    if (binder != nullptr)
-        ui::InstantiateUserResourcesView(
-            *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
-                                                           [this] { Hide(); },
-                                                           av::LocalizationText::GetString(kTitleKey, true)));
-    if (ui::ShortCutFindItem* shortCut = ShortCut()) {
-        shortCut->SetSignals(binder);
-        if (AncientEnhanceInventoryView* grid = Inventory()) shortCut->Anchor(grid->inventoryRect);
-        shortCut->Hide();
-    }
+    AncientEnhanceInventoryView* grid = Inventory();
+    MakeFeedScreenBarAndShortCut(ViewBinder(*this), resourcesContainer, kTitleKey, [this] { Hide(); }, ShortCut(),
+                                 grid ? &grid->inventoryRect : nullptr);
     parts::OnClick(btn_close, [this] { Hide(); });
 }
 

@@ -201,6 +201,15 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
+// What a screen feeding an item with others has on top: the resource bar
+// with a back button (its action `back`) and the title key's text, and the
+// empty-grid shortcut anchored over the grid area (when there is one),
+// hidden. Without a binder there is no bar.
+void MakeFeedScreenBarAndShortCut(const platform::inject::InjectionBinder* binder,
+                                  const platform::engine::ObjectHandle& resourcesContainer, const char* titleKey,
+                                  std::function<void()> back, ui::ShortCutFindItem* shortCut,
+                                  const platform::engine::ObjectHandle* gridArea);
+
 void RegisterAwakenEquipmentComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features
