@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientUtils.h"
@@ -48,17 +51,32 @@ void AncientSkillView::ShowMinMaxStat(const std::optional<config::EquipmentSkill
     const std::optional<config::ChargedAncientSkill> skill = Skill(equipmentSkillInfo, 0, rarity);
     const AncientTables tables = AncientTables::Of(ViewBinder(*this));
     if (!skill || !tables) return;
-    parts::SetText(lbName, AncientUtils::GetSkillFullTitleMinMaxTierAtLevel1(*tables.relics, *tables.enhancement, *skill,
-                                                                            min, max));
-    parts::SetText(lbDesc,
-                   AncientUtils::GetSkillMinMaxTierAtLevel1Desc(*tables.relics, *tables.enhancement, *skill, min, max));
+    ShowTexts(skill->id, [&] {
+        return std::pair(
+            AncientUtils::GetSkillFullTitleMinMaxTierAtLevel1(*tables.relics, *tables.enhancement, *skill, min, max),
+            AncientUtils::GetSkillMinMaxTierAtLevel1Desc(*tables.relics, *tables.enhancement, *skill, min, max));
+    });
 }
 
 void AncientSkillView::UpdateData(const config::ChargedAncientSkill& skill, bool fullDesc) {
     const AncientTables tables = AncientTables::Of(ViewBinder(*this));
     if (!tables) return;
-    parts::SetText(lbName, AncientUtils::GetSkillFullTitle(*tables.relics, *tables.enhancement, skill));
-    parts::SetText(lbDesc, AncientUtils::GetSkillDesc(*tables.relics, *tables.enhancement, skill, fullDesc));
+    ShowTexts(skill.id, [&] {
+        return std::pair(AncientUtils::GetSkillFullTitle(*tables.relics, *tables.enhancement, skill),
+                         AncientUtils::GetSkillDesc(*tables.relics, *tables.enhancement, skill, fullDesc));
+    });
+}
+
+void AncientSkillView::ShowTexts(int32_t skillId, const std::function<std::pair<std::string, std::string>()>& texts) {
+    try {
+        const auto [name, desc] = texts();
+        parts::SetText(lbName, name);
+        parts::SetText(lbDesc, desc);
+    } catch (const std::exception& error) {
+        // A skill the tables lack: the panel goes on without its block.
+        core::DLog::LogError(fmt::format("The relic skill {0} cannot be shown: {1}", skillId, error.what()));
+        Hide();
+    }
 }
 
 void RegisterAncientSkillViewComponents(platform::engine::ComponentRegistry& registry) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/enums/EquipmentEnums.h"
@@ -35,6 +38,9 @@ protected:
     void OnViewAwake() override { links.Resolve(Owner()); }
 
 private:
+    // The title and description the call makes; a call that throws (a row
+    // the tables lack) hides the widget, logged.
+    void ShowTexts(int32_t skillId, const std::function<std::pair<std::string, std::string>()>& texts);
     std::optional<config::ChargedAncientSkill> Skill(const std::optional<config::EquipmentSkillInfo>& info, int32_t exp,
                                                      config::Rarity rarity) const;
 };

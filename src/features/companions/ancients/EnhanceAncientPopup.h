@@ -23,7 +23,6 @@ namespace features {
 class AncientEnhanceInventoryView;
 class AncientEnhanceMaterialContainer;
 class AncientEnhanceStatContainer;
-class EquipmentInventoryTabView;
 
 // Enhances a relic by feeding it other relics: the relic with the chosen
 // materials, the level they reach and their soul price; the skill's stats

@@ -144,7 +144,7 @@ TEST_F(EnhanceAncientPopupTest, OpeningListsTheRelicsThatMayFeedTheMainOne) {
     Open(alone);
     EXPECT_TRUE(Grid().empty());
     EXPECT_TRUE(world.IsShown(std::string(kPopup) + "/ShortCut/Box"));
-    EXPECT_EQ(world.Driver().Text(std::string(kPopup) + "/ShortCut/Box/Text"), "You have no relic yet.");
+    EXPECT_EQ(world.Driver().Text(std::string(kPopup) + "/ShortCut/Box/Message"), "You have no relic yet.");
 }
 
 TEST_F(EnhanceAncientPopupTest, TheLevelPercentageBarCountAndPriceFollowTheMaterials) {
@@ -303,7 +303,7 @@ TEST_F(EnhanceAncientPopupTest, EnhancingTakesTheSoulsAndMaterialsAndReturnsToTh
     auto* success = platform::ui::FindByPath(world.Scene(), kSuccess)->GetComponent<features::EnhanceAncientSuccessPopup>();
     EXPECT_EQ(success->Panel()->collectData->collectID(), 1);
 
-    ASSERT_TRUE(world.Driver().Tap(std::string(kSuccess) + "/Ok"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kSuccess) + "/Pane/Detail/EquipmentInfoContainer/Bottom/Ok"));
     world.Opened();
     EXPECT_FALSE(world.IsShown(kSuccess));
     ASSERT_TRUE(world.IsShown(kPopup));
