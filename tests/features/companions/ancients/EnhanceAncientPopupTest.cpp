@@ -314,6 +314,26 @@ TEST_F(EnhanceAncientPopupTest, EnhancingTakesTheSoulsAndMaterialsAndReturnsToTh
     EXPECT_EQ(Grid(), std::vector<int32_t>{4});
 }
 
+// The back key closes the success popup first, the screen showing its
+// relic again, then the screen.
+TEST_F(EnhanceAncientPopupTest, TheBackKeyClosesTheSuccessPopupThenTheScreen) {
+    const auto relic = Own(1, Rarity::RARE);
+    Open(relic);
+    int refreshes = 0;
+    world.Get<features::UpdateEnhanceAncientPopupSignal>().AddListener([&refreshes] { ++refreshes; });
+    world.Get<features::OnEnhanceAncientSuccessSignal>().Dispatch(relic);
+    world.Opened();
+    ASSERT_TRUE(world.IsShown(kSuccess));
+    world.PressBack();
+    world.Opened();
+    EXPECT_FALSE(world.IsShown(kSuccess));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(world.IsShown(kPopup));
+    world.PressBack();
+    world.Opened();
+    EXPECT_FALSE(world.IsShown(kPopup));
+}
+
 TEST_F(EnhanceAncientPopupTest, AnEnhancementThatCannotBePaidOrPricedChangesNothing) {
     struct Case {
         const char* name;
