@@ -562,16 +562,21 @@ fi
 
 # The training of mastery.jsonl saved its change: the three common offense
 # runes of the bench (of the five the gift code and the veteran's own gave)
-# fed into Fury, exactly its level 1 (1500 experience), for 3 x 500 souls.
+# fed into Fury, exactly its level 1 (1500 experience), for 3 x 500 souls;
+# then its relic enhancement: two legendary relics (40 experience each) fed
+# into a rare one for 2 x 800 souls (the price of level 3, which 80
+# experience reaches), leaving 2 of the 4 relics in the inventory.
 mastery_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
 runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
 exp = {m["masteryId"]: m["exp"] for m in hero["masteryData"]["masteryLevelDatas"]}
-print(hero["soul"], runes.get((10, 20)), exp.get(1))' "$work/mastery.data/data/playerInfo2.data") ||
+relics = [p for p in hero["inventoryData"]["equipmentCollectDatas"].values() if p["configId"]["EquipmentType"] == 50]
+print(hero["soul"], runes.get((10, 20)), exp.get(1), len(relics), sorted(p["ancientExpObscured"] for p in relics)[-1])' \
+  "$work/mastery.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
-if [ "$mastery_changes" != "76320 2 1500" ]; then
-  echo "e2e check: FAILED: after the mastery training the account holds souls, common offense runes and Fury's" \
-       "experience $mastery_changes, not 76320 2 1500" >&2
+if [ "$mastery_changes" != "74720 2 1500 2 80" ]; then
+  echo "e2e check: FAILED: after the mastery training and the relic enhancement the account holds souls, common" \
+       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 74720 2 1500 2 80" >&2
   exit 1
 fi
 

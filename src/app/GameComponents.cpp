@@ -15,6 +15,7 @@
 #include "features/crafting/ui/RuneInfoView.h"
 #include "features/crafting/ui/RuneManagerPopup.h"
 #include "features/crafting/ui/RuneQuantityPopups.h"
+#include "features/companions/ancients/EnhanceAncientPopup.h"
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/companions/soullink/SoulLinkPopup.h"
@@ -74,6 +75,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     features::RegisterMasteryScreenComponents(registry);
+    features::RegisterAncientScreenComponents(registry);
     features::RegisterSoulLinkComponents(registry);
     features::RegisterCharacterSelectionComponents(registry);
     features::RegisterMemoryShardComponents(registry);

@@ -25,7 +25,7 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
-#include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/ancients/AncientBindingConfig.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/soullink/SoulLinkBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"

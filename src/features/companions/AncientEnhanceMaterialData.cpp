@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/economy/relics/AncientUtils.h"
+
 namespace features {
 
 void AncientEnhanceMaterialData::AddMaterial(const userdata::EquipmentCollectData& equipmentCollectData) {
@@ -18,6 +20,17 @@ bool AncientEnhanceMaterialData::IsMaterial(const userdata::EquipmentCollectData
     return std::any_of(materials.begin(), materials.end(), [&equipmentCollectData](const userdata::EquipmentCollectData& chosen) {
         return chosen.collectID == equipmentCollectData.collectID;
     });
+}
+
+float AncientEnhanceMaterialData::GetProgressWithMaterial(const config::AncientEquipmentConfig& relics,
+                                                          const config::AncientEnhancementConfig& enhancement) const {
+    if (!equipmentCollectData) return 0.0f;
+    return config::AncientUtils::GetPowerLevelProgressWithMaterials(relics, enhancement, *equipmentCollectData,
+                                                                    materials);
+}
+
+int64_t AncientEnhanceMaterialData::GetTotalMaterialExp(const config::AncientEnhancementConfig& enhancement) const {
+    return config::AncientUtils::GetTotalMaterialExp(enhancement, materials);
 }
 
 }  // namespace features

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "userdata/records/EquipmentCollectData.h"
+
+namespace config {
+class AncientEnhancementConfig;
+class AncientEquipmentConfig;
+}
 
 namespace features {
 
@@ -28,6 +34,11 @@ public:
         this->equipmentCollectData = std::move(equipmentCollectData);
     }
     const std::optional<userdata::EquipmentCollectData>& GetMainAncient() const { return equipmentCollectData; }
+    // The enhanced level the main ancient would reach with the materials; 0
+    // without a main ancient.
+    float GetProgressWithMaterial(const config::AncientEquipmentConfig& relics,
+                                  const config::AncientEnhancementConfig& enhancement) const;
+    int64_t GetTotalMaterialExp(const config::AncientEnhancementConfig& enhancement) const;
 
 private:
     std::optional<userdata::EquipmentCollectData> equipmentCollectData;

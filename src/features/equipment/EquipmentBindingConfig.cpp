@@ -9,7 +9,6 @@
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentInventoryView.h"
-#include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -99,9 +98,6 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     commandBinder.Bind<ShowAwakenEquipmentSuccessPopupSignal>().To<ShowAwakenEquipmentSuccessPopupCmd>();
     commandBinder.Bind<UnequipAllEquipmentSignal>().To<UnequipAllEquipmentCmd>();
     commandBinder.Bind<dungeon::ShowCosmeticGalleryPopupSignal>().To<ShowCosmeticGalleryPopupCmd>();
-    // The relic enhancement screen belongs to the companions; its button
-    // needs its request bound meanwhile.
-    commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
 
     mediationBinder.Bind<EquipmentPopup, EquipmentPopupMediator>();
     mediationBinder.Bind<EquipmentInventoryTabView, EquipmentInventoryTabMediator>();

@@ -24,6 +24,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/companions/ancients/AncientSkillView.h"
 #include "features/crafting/ui/EquipmentRuneSlotView.h"
 #include "features/equipment/EquipmentDeveloperComponents.h"
 #include "features/equipment/EquipmentInfoButtons.h"
@@ -223,6 +224,9 @@ void EquipmentInfoContainer::ShowAncientSkill(const userdata::EquipmentCollectDa
                                                     skills.front().level)
                : 0;
     SetText(lb_chargeCount, fmt::format(fmt::runtime(Localized("ANCIENT_MAX_CHARGE")), charges));
+    if (auto* skill = platform::ui::parts::ComponentOf<AncientSkillView>(ancientSkillView))
+        skill->Show(config::EquipmentSkills::GetAllAncientSkillInfos(piece.configId).front(), piece.ancientExp(),
+                    piece.Rarity());
 }
 
 void EquipmentInfoContainer::ShowRuneSlots(const userdata::EquipmentCollectData& piece) {
@@ -287,7 +291,8 @@ void RegisterEquipmentInfoComponents(platform::engine::ComponentRegistry& regist
                           {"table_substat", &p.table_substat}, {"subStatWidget", &p.subStatWidget},
                           {"anchorEndSubStats", &p.anchorEndSubStats}, {"tableSkill", &p.tableSkill},
                           {"wgSkill", &p.wgSkill}, {"widgetAncient", &p.widgetAncient},
-                          {"lb_chargeCount", &p.lb_chargeCount}, {"lb_reforgeCount", &p.lb_reforgeCount},
+                          {"lb_chargeCount", &p.lb_chargeCount}, {"ancientSkillView", &p.ancientSkillView},
+                          {"lb_reforgeCount", &p.lb_reforgeCount},
                           {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds},
                           {"table_runeSlot", &p.table_runeSlot}});
     });

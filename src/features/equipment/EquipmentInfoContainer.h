@@ -40,7 +40,7 @@ public:
 
     platform::engine::ObjectHandle lb_name, lb_rarityTitle, lb_mainStatTitle, lb_mainStatValue, mainArrow;
     platform::engine::ObjectHandle table_substat, subStatWidget, anchorEndSubStats;
-    platform::engine::ObjectHandle tableSkill, wgSkill, widgetAncient, lb_chargeCount;
+    platform::engine::ObjectHandle tableSkill, wgSkill, widgetAncient, lb_chargeCount, ancientSkillView;
     platform::engine::ObjectHandle lb_reforgeCount, lb_craftName, layoutBounds, table_runeSlot;
     // The piece's picture, as its worn slot shows it; null before OnInit.
     EquipmentSlotView* equipmentSlotView = nullptr;

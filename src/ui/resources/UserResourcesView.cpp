@@ -127,17 +127,27 @@ void UserResourcesView::Init(InstantiateUserResourcesParameter p) {
         SetShown(titleContainer, true);
         AnchorLeftTo(resourcesContainer, titleContainer);
     }
-    SetShown(wg_stamina, parameter->Shows(ResourceType::Stamina));
-    SetShown(wg_videoPoint, parameter->Shows(ResourceType::Vod));
-    SetShown(wg_crystal, parameter->Shows(ResourceType::Crystal));
-    SetShown(wg_soul, parameter->Shows(ResourceType::Soul));
-    SetShown(wg_skillPoint, parameter->Shows(ResourceType::SkillPoint));
-    SetShown(wg_arenaKey, parameter->Shows(ResourceType::ArenaKey));
-    platform::ui::parts::Relayout(table_resources);
-    SetShown(btn_setting, parameter->enableSetting);
+    ShowChosenParts();
     if (platform::inject::Context* context = RegisteredContext())
         if (platform::engine::SceneObject* icon = icon_videoTicket.Get())
             InstantiateUIFx(context->Injection(), kVideoTicketFx, *icon, 3, true);
+}
+
+void UserResourcesView::ShowChosenParts() {
+    const auto shows = [this](ResourceType type) { return resourcesAndSettingShown && parameter->Shows(type); };
+    SetShown(wg_stamina, shows(ResourceType::Stamina));
+    SetShown(wg_videoPoint, shows(ResourceType::Vod));
+    SetShown(wg_crystal, shows(ResourceType::Crystal));
+    SetShown(wg_soul, shows(ResourceType::Soul));
+    SetShown(wg_skillPoint, shows(ResourceType::SkillPoint));
+    SetShown(wg_arenaKey, shows(ResourceType::ArenaKey));
+    platform::ui::parts::Relayout(table_resources);
+    SetShown(btn_setting, resourcesAndSettingShown && parameter->enableSetting);
+}
+
+void UserResourcesView::ShowResourcesAndSetting(bool shown) {
+    resourcesAndSettingShown = shown;
+    if (parameter) ShowChosenParts();
 }
 
 void UserResourcesView::OnEnable() {

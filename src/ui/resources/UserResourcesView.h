@@ -78,6 +78,9 @@ public:
     UserResourcesServices services;
 
     void Init(InstantiateUserResourcesParameter parameter);
+    // Shows or hides the currencies and the settings button the bar was
+    // made with (a screen showing another player's hero hides them).
+    void ShowResourcesAndSetting(bool shown);
     void EnableDoubleExpbuff();
     // Reads the hero into every label (what each frame does).
     void Refresh();
@@ -98,6 +101,8 @@ public:
 
 private:
     void OnViewAwake() override;
+    // The currencies' and the settings button's visibility from the parameter.
+    void ShowChosenParts();
     void OnEnable() override;
     void Update(float deltaTime) override;
     void AttachButtons();
@@ -108,6 +113,7 @@ private:
     bool VideoDailyMode() const;
 
     std::optional<InstantiateUserResourcesParameter> parameter;
+    bool resourcesAndSettingShown = true;
     std::optional<AutoSaveFxController> autoSaveFxController;
 };
 

@@ -97,7 +97,12 @@
 #include "features/arena/ui/UserInfoPopup.h"
 #include "features/arena/ui/ViewArenaUserInfoCmd.h"
 #include "features/companions/AncientEnhanceMaterialData.h"
-#include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/ancients/AncientBindingConfig.h"
+#include "features/companions/ancients/AncientCommands.h"
+#include "features/companions/ancients/AncientEnhanceInventoryView.h"
+#include "features/companions/ancients/AncientEnhanceMaterialContainer.h"
+#include "features/companions/ancients/AncientEnhanceStatContainer.h"
+#include "features/companions/ancients/EnhanceAncientPopup.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/mastery/MasteryBindingConfig.h"
 #include "features/companions/mastery/MasteryCommands.h"
@@ -175,8 +180,8 @@
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentInventoryView.h"
 #include "features/equipment/EquipmentPopup.h"
-#include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/InventoryExpandPopup.h"
 #include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/equipment/ui/AutoEquipEquipmentPopup.h"
@@ -485,7 +490,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowAwakenEquipmentSuccessPopupSignal), {typeid(features::ShowAwakenEquipmentSuccessPopupCmd)}, false},
         {typeid(features::UnequipAllEquipmentSignal), {typeid(features::UnequipAllEquipmentCmd)}, false},
         {typeid(dungeon::ShowCosmeticGalleryPopupSignal), {typeid(features::ShowCosmeticGalleryPopupCmd)}, false},
-        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(dungeon::ShowSkillManagerPopupSignal), {typeid(features::ShowSkillManagerPopupCmd)}, false},
         {typeid(dungeon::ShowTriedSkillSwapSignal), {typeid(features::ShowTriedSkillSwapCmd)}, false},
         {typeid(features::AddCharacterSkillPointSignal), {typeid(features::AddCharacterSkillPointCmd)}, false},
@@ -594,6 +598,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
+        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
+        {typeid(features::AddEnhanceAncientMaterialSignal), {typeid(features::AddEnhanceAncientMaterialCmd)}, false},
+        {typeid(features::RemoveEnhanceAncientMaterialSignal), {typeid(features::RemoveEnhanceAncientMaterialCmd)}, false},
+        {typeid(features::EnhanceAncientSignal), {typeid(features::EnhanceAncientCmd)}, false},
+        {typeid(features::ShowEnhanceAncientSuccessPopupSignal), {typeid(features::ShowEnhanceAncientSuccessPopupCmd)}, false},
         {typeid(features::ShowSoulLinkPopupSignal), {typeid(features::ShowSoulLinkPopupCmd)}, false},
         {typeid(ui::ShowCampaignPopupSignal), {typeid(campaign::ShowCampaignPopupCmd)}, false},
         {typeid(campaign::UpdateCampaignQuestSignal), {typeid(campaign::UpdateCampaignQuestCmd)}, false},
@@ -700,6 +709,10 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
+        {typeid(features::EnhanceAncientPopup), typeid(features::EnhanceAncientPopupMediator)},
+        {typeid(features::AncientEnhanceMaterialContainer), typeid(features::AncientEnhanceMaterialContainerMediator)},
+        {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},
+        {typeid(features::AncientEnhanceInventoryItemView), typeid(features::AncientEnhanceInventoryItemMediator)},
         {typeid(campaign::CampaignPopup), typeid(campaign::CampaignPopupMediator)},
     };
     // The shop's popups come after the skills'.
@@ -1275,15 +1288,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
-        NameOf<features::AncientBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 15u);
+    EXPECT_EQ(notBuilt.size(), 13u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1308,6 +1319,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::MasteryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::AncientBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::SoulLinkBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

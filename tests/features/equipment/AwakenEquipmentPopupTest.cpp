@@ -31,8 +31,6 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "support/platform/PngPicture.h"
-#include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -413,15 +411,8 @@ TEST_F(AwakenEquipmentPopupTest, IsDrawnWithEveryPartFromItsAtlases) {
     Open(main);
     Pick(2);
     world.Frames(3);
-    test_support::TempFolder folder;
-    const auto file = folder.Path() / "awaken.png";
-    world.SavePng(file);
-    std::string error;
-    const auto picture = test_support::PngPicture::Read(file, &error);
-    ASSERT_TRUE(picture) << error;
     // Below the item pictures, whose icons are the test pieces' own.
-    EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20, test_support::PngPicture::Box{0, 300, 1280, 720}))
-        << "a sprite missing from its atlas";
+    EXPECT_FALSE(world.DrawsMissingSprite(0, 300, 1280, 720)) << "a sprite missing from its atlas";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -14,7 +14,6 @@
 #include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentInventoryView.h"
-#include "features/equipment/EquipmentNotBuilt.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
@@ -98,7 +97,6 @@ TEST_F(EquipmentBindings, EveryRequestIsBoundPlainlyToItsCommandInOrder) {
             {typeid(ShowAwakenEquipmentSuccessPopupSignal), typeid(ShowAwakenEquipmentSuccessPopupCmd)},
             {typeid(UnequipAllEquipmentSignal), typeid(UnequipAllEquipmentCmd)},
             {typeid(dungeon::ShowCosmeticGalleryPopupSignal), typeid(ShowCosmeticGalleryPopupCmd)},
-            {typeid(ShowEnhanceAncientPopupSignal), typeid(ShowEnhanceAncientPopupCmd)},
         });
 }
 

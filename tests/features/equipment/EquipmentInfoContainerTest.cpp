@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Service.h"
+#include "features/companions/ancients/AncientSkillView.h"
+#include "platform/ui/Parts.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"

@@ -1,6 +1,7 @@
 #include "support/ui/ShellWorld.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/ads/LocalAds.h"
@@ -36,6 +37,8 @@
 #include "platform/ui/UiEventSystem.h"
 #include "support/app/ShippedEntrySources.h"
 #include "support/platform/MemoryPreferenceStore.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 
 namespace ui_test {
@@ -157,6 +160,16 @@ void ShellWorld::SavePng(const std::filesystem::path& file) {
     platform::ui::UiDrawPass interface(parts->fonts.get());
     platform::ui::DrawFrame(world, interface, parts->scene, *device.Value());
     if (const auto saved = device.Value()->SavePng(file); !saved.Ok()) throw std::runtime_error(saved.ErrorMessage());
+}
+
+bool ShellWorld::DrawsMissingSprite(int left, int top, int right, int bottom) {
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "frame.png";
+    SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    if (!picture) throw std::runtime_error(error);
+    return picture->Shows(0xFF, 0x00, 0xFF, 20, test_support::PngPicture::Box{left, top, right, bottom});
 }
 
 }  // namespace ui_test

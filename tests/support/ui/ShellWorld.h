@@ -63,6 +63,10 @@ public:
     bool IsShown(std::string_view path);
     // Draws the scene as the game does and writes it as a PNG.
     void SavePng(const std::filesystem::path& file);
+    // Draws the scene and tells whether the part of the frame from (left,
+    // top) to (right, bottom) shows the magenta of a sprite missing from its
+    // atlas; throws when the frame cannot be drawn or read back.
+    bool DrawsMissingSprite(int left, int top, int right, int bottom);
 
 private:
     struct Parts;

@@ -253,9 +253,21 @@ void CheckRelics(const IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckRelicEnhancement(const IConfig& table, ConfigManager&, Findings& findings) {
+void CheckRelicEnhancement(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& enhancement = static_cast<const AncientEnhancementConfig&>(table);
+    // An enhancement is priced at the level it reaches, from 1 (not yet at
+    // level 2) up to the highest maxEnhancedLevel of the relic skills.
+    int32_t topLevel = 1;
+    if (const auto relics = configs.GetConfig<AncientEquipmentConfig>())
+        for (const auto& [key, stat] : relics->activeSkillStats) topLevel = std::max(topLevel, stat.maxEnhancedLevel);
     for (Rarity rarity : {Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE}) {
+        // Relics of every enhanced rarity may be fed to one another.
+        if (!enhancement.GetMaterialInfo(rarity))
+            findings.push_back(fmt::format("{0}: a relic of this rarity fed as material has no materials row",
+                                           EnumToString(rarity)));
+        for (int32_t level = 1; level <= topLevel; ++level)
+            if (!enhancement.GetExpInfo(rarity, level))
+                findings.push_back(fmt::format("{0}: no row for enhanced level {1}", EnumToString(rarity), level));
         for (const auto* row : enhancement.GetExpInfos(rarity)) {
             const std::string where = fmt::format("{0} level {1}", EnumToString(rarity), row->level);
             Expect(findings, where, [&] {

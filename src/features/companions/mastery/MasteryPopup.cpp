@@ -91,7 +91,7 @@ void MasteryPopup::OnPopupAwake() {
             tab->Init(kTabOrder[i], [this](RuneInventoryTabType type) { ShowInventoryWithTab(type); });
     const platform::inject::InjectionBinder* binder = RegisteredBinder();
     if (binder != nullptr)
-        ui::InstantiateUserResourcesView(
+        resourcesBar = ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
                                                            [this] { Hide(); },
                                                            CapitalisedTitle(av::LocalizationText::GetString(kTitleKey, true))));
@@ -111,6 +111,7 @@ void MasteryPopup::Show(std::shared_ptr<userdata::MainCharacterData> shown, bool
     Owner().SetActive(true);
     mainCharacterData = std::move(shown);
     allowEdit = edit;
+    if (resourcesBar != nullptr) resourcesBar->ShowResourcesAndSetting(allowEdit);
     HideTrainMasteryContainer();
     ShowTab();
 }

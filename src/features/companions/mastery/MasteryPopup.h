@@ -19,6 +19,7 @@ class ComponentRegistry;
 }
 namespace ui {
 class ShortCutFindItem;
+class UserResourcesView;
 }
 namespace userdata {
 class MainCharacterData;
@@ -78,6 +79,8 @@ private:
     void Tell(const char* key) const;
 
     std::shared_ptr<userdata::MainCharacterData> mainCharacterData;
+    // Shows the currencies and settings only for the player's own hero.
+    ui::UserResourcesView* resourcesBar = nullptr;
     bool allowEdit = false;
     RuneInventoryTabType curTab = RuneInventoryTabType::OFFENSE;
 };

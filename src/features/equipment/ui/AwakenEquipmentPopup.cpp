@@ -204,11 +204,13 @@ void AwakenEquipmentInventoryView::OnShowInventory(const std::vector<userdata::I
     UpdateSlotCount();
 }
 
-void AwakenEquipmentInventoryView::UpdateSlotCount() {
-    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+void AwakenEquipmentInventoryView::UpdateSlotCount() { ShowSlotCount(ViewBinder(*this), lb_slotcount); }
+
+void AwakenEquipmentInventoryView::ShowSlotCount(const platform::inject::InjectionBinder* binder,
+                                                 const ObjectHandle& label) {
     const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
     if (!heroes || heroes->GetMainCharacterData() == nullptr) return;
-    parts::SetText(lb_slotcount, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
+    parts::SetText(label, std::to_string(heroes->GetNumOfEquipmentInInventory()) + "/" +
                                      std::to_string(heroes->GetCurrentInventorySlot()));
 }
 
@@ -254,18 +256,23 @@ void AwakenEquipmentPopup::OnPopupAwake() {
     for (std::size_t i = 0; i < tabView.size() && i < std::size(kTabOrder); ++i)
         if (auto* tab = parts::ComponentOf<EquipmentInventoryTabView>(tabView[i]))
             tab->Init(kTabOrder[i], [this](InventoryType type) { ShowInventoryWithTab(type); });
-    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    AwakenEquipmentInventoryView* grid = Inventory();
+    MakeFeedScreenBarAndShortCut(ViewBinder(*this), resourcesContainer, kTitleKey, [this] { Hide(); }, ShortCut(),
+                                 grid ? &grid->inventoryRect : nullptr);
+    parts::OnClick(btn_close, [this] { Hide(); });
+}
+
+void MakeFeedScreenBarAndShortCut(const platform::inject::InjectionBinder* binder, const ObjectHandle& resourcesContainer,
+                                  const char* titleKey, std::function<void()> back, ui::ShortCutFindItem* shortCut,
+                                  const ObjectHandle* gridArea) {
     if (binder != nullptr)
         ui::InstantiateUserResourcesView(
             *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
-                                                           [this] { Hide(); },
-                                                           av::LocalizationText::GetString(kTitleKey, true)));
-    if (ui::ShortCutFindItem* shortCut = ShortCut()) {
-        shortCut->SetSignals(binder);
-        if (AwakenEquipmentInventoryView* grid = Inventory()) shortCut->Anchor(grid->inventoryRect);
-        shortCut->Hide();
-    }
-    parts::OnClick(btn_close, [this] { Hide(); });
+                                                           std::move(back), av::LocalizationText::GetString(titleKey, true)));
+    if (shortCut == nullptr) return;
+    shortCut->SetSignals(binder);
+    if (gridArea != nullptr) shortCut->Anchor(*gridArea);
+    shortCut->Hide();
 }
 
 void AwakenEquipmentPopup::Show(std::shared_ptr<const IItem> item) {

@@ -99,6 +99,10 @@ public:
     std::string GetRowPath() const override { return kRowPath; }
     int32_t GetNumChildOfRow() const override { return 5; }
     void UpdateSlotCount();
+    // "owned/slots": the pieces in the inventory that neither the hero nor
+    // its pets wear, and the hero's slot count.
+    static void ShowSlotCount(const platform::inject::InjectionBinder* binder,
+                              const platform::engine::ObjectHandle& label);
 
 protected:
     void OnViewAwake() override;
@@ -196,6 +200,15 @@ public:
 private:
     const platform::inject::InjectionBinder& binder;
 };
+
+// What a screen feeding an item with others has on top: the resource bar
+// with a back button (its action `back`) and the title key's text, and the
+// empty-grid shortcut anchored over the grid area (when there is one),
+// hidden. Without a binder there is no bar.
+void MakeFeedScreenBarAndShortCut(const platform::inject::InjectionBinder* binder,
+                                  const platform::engine::ObjectHandle& resourcesContainer, const char* titleKey,
+                                  std::function<void()> back, ui::ShortCutFindItem* shortCut,
+                                  const platform::engine::ObjectHandle* gridArea);
 
 void RegisterAwakenEquipmentComponents(platform::engine::ComponentRegistry& registry);
 

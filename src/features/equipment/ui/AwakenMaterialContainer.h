@@ -32,7 +32,7 @@ class EquipmentView;
 // One picked material in the awaken strip, beside the item picture it
 // drives. Each later pick is drawn above the earlier ones; a tap gives the
 // material back.
-class AwakenMaterialView final : public platform::engine::Component {
+class AwakenMaterialView : public platform::engine::Component {
 public:
     // The depth between two picks' pictures.
     static constexpr int kDepthStep = 31;

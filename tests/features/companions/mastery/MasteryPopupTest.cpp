@@ -289,6 +289,15 @@ TEST_F(MasteryPopupTest, AnotherPlayersHeroShowsItsTableButNoRunesAndCannotBeTra
     Tap(Item(1) + "/Button");
     EXPECT_TRUE(world.IsShown(kTable));
     EXPECT_EQ(bench->GetMasteryInfo(), nullptr);
+    // The bar keeps its back button and title, not the viewer's currencies
+    // and settings; they come back with the player's own hero.
+    const std::string bar = std::string(kPopup) + "/ResourcesContainer/UserResourceBar";
+    EXPECT_TRUE(world.IsShown(bar + "/TitleContainer/btn_back"));
+    EXPECT_FALSE(world.IsShown(bar + "/ResourcesContainer/Table/wg_soul"));
+    EXPECT_FALSE(world.IsShown(bar + "/btn_setting"));
+    Open();
+    EXPECT_TRUE(world.IsShown(bar + "/ResourcesContainer/Table/wg_soul"));
+    EXPECT_TRUE(world.IsShown(bar + "/btn_setting"));
 }
 
 TEST_F(MasteryPopupTest, ATreasureBoughtWhileOpenListsItsRunes) {

@@ -181,10 +181,10 @@ TEST_F(TrainMasteryCmdTest, RefusedTrainingsPayAndChangeNothing) {
         std::vector<std::string> tooltips;
     };
     const std::vector<Case> cases = {
-        {"an empty bench", [](TrainMasteryCmdTest&) {}, 1, {"Put at least 1 rune on the bench"}},
+        {"an empty bench", [](TrainMasteryCmdTest&) {}, 1, {"Select at least one material"}},
         {"a bench whose runes are all gone",
          [](TrainMasteryCmdTest& test) { test.bench->AddMaterialData({RuneRarity::COMMON, 3}); }, 1,
-         {"Put at least 1 rune on the bench"}},
+         {"Select at least one material"}},
         {"another mastery than the bench's",
          [](TrainMasteryCmdTest& test) {
              test.Give(RuneRarity::COMMON, 3);
