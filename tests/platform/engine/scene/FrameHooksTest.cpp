@@ -51,6 +51,12 @@ public:
 private:
     void LateUpdate(float) override { Note("LateUpdate"); }
 };
+class BothPhases : public Noting {
+public:
+    using Noting::Noting;
+    void Update(float) override { Note("Update"); }
+    void LateUpdate(float) override { Note("LateUpdate"); }
+};
 class InheritsTicker : public Ticker {
 public:
     using Ticker::Ticker;
@@ -148,6 +154,41 @@ TEST_F(FrameHooksTest, HooksAddedDuringAPhaseStartOnTheNextTick) {
     };
     EXPECT_EQ(Tick(), (Trace{"old.t.Update"}));
     EXPECT_EQ(Tick(), (Trace{"old.t.Update", "old.late.Update", "quiet.first.Update", "newborn.t.Update"}));
+}
+
+// The late phase keeps a list of its own: only the LateUpdate hooks, in the
+// order of the update phase, kept as objects come, go and change.
+TEST_F(FrameHooksTest, TheLatePhaseVisitsItsHooksInTheUpdateOrder) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    SceneObject& c = scene.CreateObject("c");
+    c.AddComponent<LateOnly>(trace, "late");
+    b.AddComponent<Ticker>(trace, "t");
+    a.AddComponent<BothPhases>(trace, "both");
+    b.AddComponent<LateOnly>(trace, "late");
+    const Trace all{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "b.late.LateUpdate", "c.late.LateUpdate"};
+    EXPECT_EQ(Tick(), all);
+
+    a.SetActive(false);
+    EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "inactive: left both lists";
+    a.SetActive(true);
+    EXPECT_EQ(Tick(), all) << "active again: back in its place in both";
+    b.GetComponent<LateOnly>()->SetEnabled(false);
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "c.late.LateUpdate"}));
+    b.GetComponent<LateOnly>()->SetEnabled(true);
+
+    bool added = false;
+    b.GetComponent<Ticker>()->onUpdate = [&] {
+        if (added) return;
+        added = true;
+        a.AddComponent<LateOnly>(trace, "new");
+    };
+    EXPECT_EQ(Tick(), all) << "added during the update phase: no LateUpdate before its first update tick";
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "a.new.LateUpdate",
+                             "b.late.LateUpdate", "c.late.LateUpdate"}));
+
+    SceneObject::Destroy(a);
+    EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "destroyed: gone from both";
 }
 
 // A phase visits what was active and enabled as it began: what a hook turns
