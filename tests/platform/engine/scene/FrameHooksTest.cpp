@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -189,6 +191,34 @@ TEST_F(FrameHooksTest, TheLatePhaseVisitsItsHooksInTheUpdateOrder) {
 
     SceneObject::Destroy(a);
     EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "destroyed: gone from both";
+}
+
+// Throws from its hooks: a standard exception from Update, anything else
+// from LateUpdate.
+class Throws : public Noting {
+public:
+    using Noting::Noting;
+    void Update(float) override {
+        Note("Update");
+        throw std::runtime_error("out of arrows");
+    }
+    void LateUpdate(float) override {
+        Note("LateUpdate");
+        throw 7;
+    }
+};
+
+TEST_F(FrameHooksTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
+    test_support::LogCapture capture;
+    scene.CreateObject("archer").AddComponent<Throws>(trace, "t");
+    scene.CreateObject("after").AddComponent<BothPhases>(trace, "b");
+    EXPECT_EQ(Tick(), (Trace{"archer.t.Update", "after.b.Update", "archer.t.LateUpdate", "after.b.LateUpdate"}));
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
+                                    "Update of a component of 'archer' failed: out of arrows",
+                                    "LateUpdate of a component of 'archer' failed with an unknown error",
+                                }));
+    EXPECT_EQ(Tick(), (Trace{"archer.t.Update", "after.b.Update", "archer.t.LateUpdate", "after.b.LateUpdate"}))
+        << "and again on the next tick";
 }
 
 // A phase visits what was active and enabled as it began: what a hook turns
