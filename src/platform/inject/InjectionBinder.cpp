@@ -9,14 +9,11 @@
 
 namespace platform::inject {
 
-InjectionBinder::Map::iterator InjectionBinder::Find(const std::type_info& type, std::string_view name) const {
-    return bindings_.find(std::pair<std::type_index, std::string_view>(type, name));
-}
-
 std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Locate(const std::type_info& type,
                                                                                      std::string_view name) const {
+    const Probe probe(type, name);
     for (const InjectionBinder* binder = this; binder; binder = binder->parent_) {
-        const auto found = binder->Find(type, name);
+        const auto found = binder->bindings_.find(probe);
         if (found == binder->bindings_.end()) continue;
         if (binder == this || binder->SharesWithChildren(found->second)) return {&found->second, binder};
     }
@@ -68,12 +65,14 @@ std::shared_ptr<void> InjectionBinder::Resolve(const std::type_info& type, std::
 }
 
 void InjectionBinder::Store(const std::type_info& type, std::string_view name, Binding binding) {
-    const auto found = Find(type, name);
+    const Probe probe(type, name);
+    const auto found = bindings_.find(probe);
     if (found != bindings_.end())
         found->second = std::move(binding);
     else {
-        bindings_.emplace(Key(type, std::string(name)), std::move(binding));
-        order_.emplace_back(type, std::string(name));
+        Key key{probe.hash, type, std::string(name)};
+        bindings_.emplace(key, std::move(binding));
+        order_.push_back(std::move(key));
     }
 }
 
@@ -83,7 +82,7 @@ std::optional<InjectionBinder::Binding> InjectionBinder::Take(const std::type_in
     Binding binding = std::move(found->second);
     bindings_.erase(found);
     order_.erase(std::find_if(order_.begin(), order_.end(),
-                              [&](const Key& key) { return key.first == type && key.second == name; }));
+                              [&](const Key& key) { return key.type == type && key.name == name; }));
     return binding;
 }
 
@@ -92,7 +91,7 @@ std::vector<InjectionCensusEntry> InjectionBinder::Census() const {
     census.reserve(order_.size());
     for (const Key& key : order_) {
         const Binding& binding = bindings_.find(key)->second;
-        census.push_back(InjectionCensusEntry{key.first, key.second, binding.kind, binding.crossContext});
+        census.push_back(InjectionCensusEntry{key.type, key.name, binding.kind, binding.crossContext});
     }
     return census;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,18 +141,32 @@ private:
         bool making = false;  // guards against a singleton that needs itself
     };
 
-    using Key = std::pair<std::type_index, std::string>;
+    // Keys go by the type's hash first, worked out once per lookup: a lookup
+    // then compares numbers on its way down, and the types' names only where
+    // two hashes are the same.
+    struct Key {
+        std::size_t hash;
+        std::type_index type;
+        std::string name;
+    };
+    struct Probe {
+        std::size_t hash;
+        std::type_index type;
+        std::string_view name;
+        Probe(const std::type_info& type, std::string_view name) : hash(type.hash_code()), type(type), name(name) {}
+    };
     struct KeyLess {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            if (a.first != b.first) return a.first < b.first;
-            return std::string_view(a.second) < std::string_view(b.second);
+            if (a.hash != b.hash) return a.hash < b.hash;
+            if (a.type != b.type) return a.type < b.type;
+            return std::string_view(a.name) < std::string_view(b.name);
         }
     };
     using Map = std::map<Key, Binding, KeyLess>;
 
-    Map::iterator Find(const std::type_info& type, std::string_view name) const;
+    Map::iterator Find(const std::type_info& type, std::string_view name) const { return bindings_.find(Probe(type, name)); }
     std::pair<Binding*, const InjectionBinder*> Locate(const std::type_info& type, std::string_view name) const;
     std::shared_ptr<void> Resolve(const std::type_info& type, std::string_view name, bool required) const;
     void Store(const std::type_info& type, std::string_view name, Binding binding);

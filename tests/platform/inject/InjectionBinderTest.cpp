@@ -4,6 +4,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/inject/InjectionBinder.h"
@@ -91,6 +94,57 @@ TEST(InjectionBinder, NamesKeepBindingsOfOneTypeApart) {
     EXPECT_EQ(injection.Get<Clock>("wpsp")->Now(), 5);
     EXPECT_FALSE(injection.HasBinding<Clock>("asp"));
     EXPECT_EQ(injection.Get<Clock>()->Now(), 1);
+}
+
+// Many types and names side by side, as a battle's context holds them:
+// each lookup finds its own binding however the keys fall among the others,
+// also after some are unbound, and the census keeps the order of binding.
+template <int N>
+struct Numbered {
+    int value = N;
+};
+
+template <int... N>
+void BindNumbered(InjectionBinder& injection, std::integer_sequence<int, N...>, const std::string& name, int offset) {
+    (injection.Bind<Numbered<N>>().ToName(name).ToValue(std::make_shared<Numbered<N>>(Numbered<N>{N + offset})), ...);
+}
+
+template <int... N>
+std::vector<int> LookUpNumbered(const InjectionBinder& injection, std::integer_sequence<int, N...>,
+                                const std::string& name) {
+    std::vector<int> found;
+    const auto look = [&](auto bound) { found.push_back(bound ? bound->value : -1); };
+    (look(injection.TryGet<Numbered<N>>(name)), ...);
+    return found;
+}
+
+TEST(InjectionBinder, ManyTypesAndNamesEachFindTheirOwn) {
+    using Types = std::make_integer_sequence<int, 24>;
+    InjectionBinder injection;
+    BindNumbered(injection, Types{}, "", 0);
+    BindNumbered(injection, Types{}, "second", 100);
+    std::vector<int> unnamed, named;
+    for (int n = 0; n < 24; ++n) {
+        unnamed.push_back(n);
+        named.push_back(n + 100);
+    }
+    EXPECT_EQ(LookUpNumbered(injection, Types{}, ""), unnamed);
+    EXPECT_EQ(LookUpNumbered(injection, Types{}, "second"), named);
+    EXPECT_EQ(LookUpNumbered(injection, Types{}, "third"), std::vector<int>(24, -1));
+
+    injection.Unbind<Numbered<7>>();
+    injection.Unbind<Numbered<13>>("second");
+    unnamed[7] = -1;
+    named[13] = -1;
+    EXPECT_EQ(LookUpNumbered(injection, Types{}, ""), unnamed);
+    EXPECT_EQ(LookUpNumbered(injection, Types{}, "second"), named);
+
+    const auto census = injection.Census();
+    ASSERT_EQ(census.size(), 46u);
+    EXPECT_EQ(census.front().type, std::type_index(typeid(Numbered<0>)));
+    EXPECT_EQ(census[7].type, std::type_index(typeid(Numbered<8>))) << "the unbound one left its place";
+    EXPECT_EQ(census[23].name, "second");
+    EXPECT_EQ(census.back().type, std::type_index(typeid(Numbered<23>)));
 }
 
 TEST(InjectionBinder, ALookupWithoutABindingIsAnswered) {

@@ -58,8 +58,12 @@ private:
     template <class T>
     static constexpr bool HasFrameHooks() {
         return !requires { { &T::Start } -> std::same_as<void (Component::*)()>; } ||
-               !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; } ||
-               !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)(float)>; };
+               !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; } || HasLateUpdate<T>();
+    }
+    // Whether the class T overrides LateUpdate, in the same way.
+    template <class T>
+    static constexpr bool HasLateUpdate() {
+        return !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)(float)>; };
     }
 
     SceneObject* owner_ = nullptr;
@@ -74,8 +78,10 @@ private:
     uint64_t changedInPhase_ = 0;
     bool activeAtPhaseStart_ = false;
     // In the scene's list of the components with per-frame hooks on objects
-    // active in the hierarchy.
+    // active in the hierarchy (and, with a LateUpdate of its class, in the
+    // late phase's list too).
     bool listed_ = false;
+    bool hasLateUpdate_ = false;
     uint32_t slot_ = 0;  // its place among its object's components
 };
 

@@ -12,17 +12,19 @@ class ObjectHandle {
 public:
     ObjectHandle() = default;
 
-    SceneObject* Get() const {
-        const auto self = self_.lock();
-        return self ? *self : nullptr;
-    }
+    // Asked many times a step: it only reads whether the object's slot is
+    // still there (scene objects live on the game's one logic thread), with
+    // no lock taken on the slot.
+    SceneObject* Get() const { return self_.expired() ? nullptr : *slot_; }
     bool Alive() const { return Get() != nullptr; }
 
 private:
     friend class SceneObject;
-    explicit ObjectHandle(std::weak_ptr<SceneObject*> self) : self_(std::move(self)) {}
+    explicit ObjectHandle(const std::shared_ptr<SceneObject*>& self) : self_(self), slot_(self.get()) {}
 
     std::weak_ptr<SceneObject*> self_;
+    // The object's slot (null once destroyed), read only while self_ holds.
+    SceneObject* const* slot_ = nullptr;
 };
 
 }  // namespace platform::engine

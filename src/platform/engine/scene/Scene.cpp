@@ -118,10 +118,10 @@ void Scene::LeaveFrameList(Component& component) {
     }
 }
 
-std::vector<Component*>::iterator Scene::FramePlace(const Component& component) {
+std::vector<Component*>::iterator Scene::FramePlace(std::vector<Component*>& list, const Component& component) {
     const uint64_t order = component.owner_->order_;
     const uint32_t slot = component.slot_;
-    return std::partition_point(frameComponents_.begin(), frameComponents_.end(), [&](const Component* listed) {
+    return std::partition_point(list.begin(), list.end(), [&](const Component* listed) {
         const uint64_t listedOrder = listed->owner_->order_;
         return listedOrder < order || (listedOrder == order && listed->slot_ < slot);
     });
@@ -130,13 +130,18 @@ std::vector<Component*>::iterator Scene::FramePlace(const Component& component) 
 void Scene::InsertFrameComponent(Component& component) {
     // Objects mostly become active while they are the newest, so this is
     // nearly always the end of the list.
-    frameComponents_.insert(FramePlace(component), &component);
+    frameComponents_.insert(FramePlace(frameComponents_, component), &component);
+    if (component.hasLateUpdate_) lateComponents_.insert(FramePlace(lateComponents_, component), &component);
     component.listed_ = true;
 }
 
 void Scene::RemoveFrameComponent(Component& component) {
-    const auto place = FramePlace(component);
-    if (place != frameComponents_.end() && *place == &component) frameComponents_.erase(place);
+    const auto erase = [&component](std::vector<Component*>& list) {
+        const auto place = FramePlace(list, component);
+        if (place != list.end() && *place == &component) list.erase(place);
+    };
+    erase(frameComponents_);
+    if (component.hasLateUpdate_) erase(lateComponents_);
     component.listed_ = false;
 }
 
@@ -187,12 +192,13 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     // began and still are when their turn comes: one added, enabled or
     // activated during the phase waits for the next tick, and none is freed
     // before the end of the tick. Only the components with per-frame hooks
-    // on active objects are listed; the others' hooks are Component's own,
-    // which do nothing.
+    // on active objects are listed, and in the late phase only those with a
+    // LateUpdate; the others' hooks are Component's own, which do nothing.
     ++phaseSerial_;
     inPhase_ = true;
-    for (std::size_t i = 0; i < frameComponents_.size(); ++i) {
-        Component* component = frameComponents_[i];
+    const std::vector<Component*>& visited = phase == Phase::LateUpdate ? lateComponents_ : frameComponents_;
+    for (std::size_t i = 0; i < visited.size(); ++i) {
+        Component* component = visited[i];
         if (component->changedInPhase_ == phaseSerial_ && !component->activeAtPhaseStart_) continue;
         if (!component->IsActiveAndEnabled()) continue;
         if (phase == Phase::LateUpdate) {

@@ -83,8 +83,8 @@ private:
     // object stops being so; during a phase both wait for its end.
     void JoinFrameList(Component& component);
     void LeaveFrameList(Component& component);
-    // Where the component is, or goes, in the list the phases visit.
-    std::vector<Component*>::iterator FramePlace(const Component& component);
+    // Where the component is, or goes, in a list the phases visit.
+    static std::vector<Component*>::iterator FramePlace(std::vector<Component*>& list, const Component& component);
     void InsertFrameComponent(Component& component);
     void RemoveFrameComponent(Component& component);
     // Called before the component may stop or start being active and
@@ -105,6 +105,9 @@ private:
     // of registration (made, or added with their template), then in their
     // objects' component order.
     std::vector<Component*> frameComponents_;
+    // Those of them whose class has a LateUpdate, in the same order: the late
+    // phase visits only these.
+    std::vector<Component*> lateComponents_;
     // Those whose objects became active, or stopped being so, during the
     // running phase: they join or leave after it.
     std::vector<Component*> joining_;

@@ -171,6 +171,7 @@ void SceneObject::Destroy(SceneObject& object) {
 void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kind) {
     component->owner_ = this;
     component->slot_ = static_cast<uint32_t>(components_.size());
+    component->hasLateUpdate_ = kind.hasLateUpdate;
     Component& attached = *component;
     components_.push_back(std::move(component));
     kinds_.push_back(kind);

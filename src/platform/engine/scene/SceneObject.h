@@ -71,7 +71,8 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>()});
+        Attach(std::move(component), ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>(),
+                                                   Component::HasLateUpdate<T>()});
         return added;
     }
     // The first component that is a T (T may be a base class, or an

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -49,6 +51,12 @@ public:
     using Noting::Noting;
 
 private:
+    void LateUpdate(float) override { Note("LateUpdate"); }
+};
+class BothPhases : public Noting {
+public:
+    using Noting::Noting;
+    void Update(float) override { Note("Update"); }
     void LateUpdate(float) override { Note("LateUpdate"); }
 };
 class InheritsTicker : public Ticker {
@@ -148,6 +156,69 @@ TEST_F(FrameHooksTest, HooksAddedDuringAPhaseStartOnTheNextTick) {
     };
     EXPECT_EQ(Tick(), (Trace{"old.t.Update"}));
     EXPECT_EQ(Tick(), (Trace{"old.t.Update", "old.late.Update", "quiet.first.Update", "newborn.t.Update"}));
+}
+
+// The late phase keeps a list of its own: only the LateUpdate hooks, in the
+// order of the update phase, kept as objects come, go and change.
+TEST_F(FrameHooksTest, TheLatePhaseVisitsItsHooksInTheUpdateOrder) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    SceneObject& c = scene.CreateObject("c");
+    c.AddComponent<LateOnly>(trace, "late");
+    b.AddComponent<Ticker>(trace, "t");
+    a.AddComponent<BothPhases>(trace, "both");
+    b.AddComponent<LateOnly>(trace, "late");
+    const Trace all{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "b.late.LateUpdate", "c.late.LateUpdate"};
+    EXPECT_EQ(Tick(), all);
+
+    a.SetActive(false);
+    EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "inactive: left both lists";
+    a.SetActive(true);
+    EXPECT_EQ(Tick(), all) << "active again: back in its place in both";
+    b.GetComponent<LateOnly>()->SetEnabled(false);
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "c.late.LateUpdate"}));
+    b.GetComponent<LateOnly>()->SetEnabled(true);
+
+    bool added = false;
+    b.GetComponent<Ticker>()->onUpdate = [&] {
+        if (added) return;
+        added = true;
+        a.AddComponent<LateOnly>(trace, "new");
+    };
+    EXPECT_EQ(Tick(), all) << "added during the update phase: no LateUpdate before its first update tick";
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "a.new.LateUpdate",
+                             "b.late.LateUpdate", "c.late.LateUpdate"}));
+
+    SceneObject::Destroy(a);
+    EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "destroyed: gone from both";
+}
+
+// Throws from its hooks: a standard exception from Update, anything else
+// from LateUpdate.
+class Throws : public Noting {
+public:
+    using Noting::Noting;
+    void Update(float) override {
+        Note("Update");
+        throw std::runtime_error("out of arrows");
+    }
+    void LateUpdate(float) override {
+        Note("LateUpdate");
+        throw 7;
+    }
+};
+
+TEST_F(FrameHooksTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
+    test_support::LogCapture capture;
+    scene.CreateObject("archer").AddComponent<Throws>(trace, "t");
+    scene.CreateObject("after").AddComponent<BothPhases>(trace, "b");
+    EXPECT_EQ(Tick(), (Trace{"archer.t.Update", "after.b.Update", "archer.t.LateUpdate", "after.b.LateUpdate"}));
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
+                                    "Update of a component of 'archer' failed: out of arrows",
+                                    "LateUpdate of a component of 'archer' failed with an unknown error",
+                                }));
+    EXPECT_EQ(Tick(), (Trace{"archer.t.Update", "after.b.Update", "archer.t.LateUpdate", "after.b.LateUpdate"}))
+        << "and again on the next tick";
 }
 
 // A phase visits what was active and enabled as it began: what a hook turns
