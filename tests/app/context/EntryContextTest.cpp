@@ -159,6 +159,7 @@
 #include "features/campaign/CampaignCommands.h"
 #include "features/campaign/CampaignPopup.h"
 #include "features/campaign/CampaignSignals.h"
+#include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/dailyquest/DailyQuestCommands.h"
 #include "features/dailyquest/DailyQuestPopup.h"
@@ -217,6 +218,7 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/EventWarSignalManager.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
@@ -1266,7 +1268,6 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
@@ -1278,14 +1279,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::ShowEnhanceAncientPopupCmd>(),
-        NameOf<features::DailyLoginBindingConfig>(),
-        NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 18u);
+    EXPECT_EQ(notBuilt.size(), 15u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1314,6 +1313,8 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailylogin::DailyLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailylogin::DailyRewardBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     achievement::AchievementBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     campaign::CampaignBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());

@@ -154,8 +154,6 @@ public:
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
-    void InitDailyLogin(userdata::DailyLoginData&) override {}
-    void CompactDailyLogin(userdata::DailyLoginData&) override {}
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
     int32_t GetInt(const std::string& key) override {
         const auto found = remote.find(key);
