@@ -76,7 +76,7 @@ def reward_item(n,x):
 
 def row(n,y):
     return obj("Row%d"%n,(0,y),
-      [{"type":"DailyRewardRowView","lb_title":"Title","lb_watch":"Watch/Label","sp_watch":"Watch/Icon","btn_watch":"Watch",
+      [{"type":"DailyVideoRewardRowView","lb_title":"Title","lb_watch":"Watch/Label","sp_watch":"Watch/Icon","btn_watch":"Watch",
         "items":["Items/Item1","Items/Item2"]},{"type":"Widget","width":760,"height":140}],
       [obj("Background",None,[box(760,140,41,"111827")]),
        obj("Title",(-290,0),[label("VIDEO %d"%n,20,150,40,42,bold=True)]),
@@ -103,6 +103,18 @@ TEXTS={
   "DAILYLOGIN_WATCH_ADS_BONUS_REWARD":("Watch a video to receive this reward?","Regarder une vidéo pour recevoir cette récompense ?"),
   "CLAIMED":("Claimed","Reçu"),
   "WATCH_ADS":("Watch","Regarder"),
+  "NOTIFICATION__CORE_LOOP__FULL_STAMINA_TITLE":("Stamina full","Endurance au maximum"),
+  "NOTIFICATION__CORE_LOOP__FULL_STAMINA_MESSAGE":("Your stamina is full: the dungeons are waiting.","Votre endurance est au maximum : les donjons vous attendent."),
+  "NOTIFICATION__CORE_LOOP__DAILY_GIFT_TITLE":("Daily gift","Cadeau du jour"),
+  "NOTIFICATION__CORE_LOOP__DAILY_GIFT_MESSAGE":("A new login gift is waiting for you.","Un nouveau cadeau de connexion vous attend."),
+  "NOTIFICATION__CORE_LOOP__UNUSED_SKILL_POINTS_TITLE":("Skill points","Points de compétence"),
+  "NOTIFICATION__CORE_LOOP__UNUSED_SKILL_POINTS_MESSAGE":("You have skill points to spend.","Vous avez des points de compétence à dépenser."),
+  "NOTIFICATION__SHOP_AND_IAP__REFRESHED_VENDOR_SHOP_TITLE":("New offers","Nouvelles offres"),
+  "NOTIFICATION__SHOP_AND_IAP__REFRESHED_VENDOR_SHOP_MESSAGE":("The vendor has new wares.","Le marchand a de nouveaux articles."),
+  "NOTIFICATION__SHOP_AND_IAP__FULL_VIDEO_POINT_TITLE":("Video points full","Points vidéo au maximum"),
+  "NOTIFICATION__SHOP_AND_IAP__FULL_VIDEO_POINT_MESSAGE":("Your video points are full.","Vos points vidéo sont au maximum."),
+  "NOTIFICATION__FEATURE__DAILY_QUEST_TITLE":("Daily quests","Quêtes du jour"),
+  "NOTIFICATION__FEATURE__DAILY_QUEST_MESSAGE":("New daily quests are here.","De nouvelles quêtes du jour sont là."),
 }
 BEGIN,END="# Daily login","# End of the daily login"
 for language,pick in (("English",0),("French",1)):

@@ -199,7 +199,7 @@ void RegisterDailyRewardComponents(platform::engine::ComponentRegistry& registry
         dungeon::LinkAll(p.links, fields, {{"btn_close", &p.btn_close}, {"row1", &p.row1}, {"row2", &p.row2}, {"row3", &p.row3}});
         p.smoothTween = fields.Bool("smoothTween", false);
     });
-    registry.Register("DailyRewardRowView", [](SceneObject& object, const ComponentFields& fields) {
+    registry.Register("DailyVideoRewardRowView", [](SceneObject& object, const ComponentFields& fields) {
         auto& row = object.AddComponent<DailyRewardRowView>();
         dungeon::LinkAll(row.links, fields,
                          {{"lb_title", &row.lb_title}, {"lb_watch", &row.lb_watch}, {"sp_watch", &row.sp_watch},

@@ -40,7 +40,8 @@ protected:
 };
 
 // A video row: its rewards and its watch button, waiting, available or
-// claimed.
+// claimed. Its templates name it "DailyVideoRewardRowView": the arena's
+// daily reward row has the plain name.
 class DailyRewardRowView final : public platform::engine::Component {
 public:
     platform::engine::ObjectHandle lb_title, lb_watch, sp_watch, btn_watch;
