@@ -44,7 +44,8 @@ void InitNotificationSystemCmd::Execute() {
     Notification::instance = notification.get();
     if (core::Service::Get<Notification>()) return;
     core::Service::Set<Notification>(notification);
-    notification->SetDisable(helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::DISABLE_NOTI, false));
+    // Without a preference store (no data folder) the reminders stay on.
+    notification->SetDisable(helpers::PlayerPrefsX::HasStore() && helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::DISABLE_NOTI, false));
     notification->Start();
     if (core::ApplicationHandler* application = core::ApplicationHandler::instance()) {
         const std::weak_ptr<Notification> weak = notification;

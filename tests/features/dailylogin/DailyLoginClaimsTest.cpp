@@ -123,7 +123,7 @@ TEST(DailyLoginClaimsTest, TheBonusIsPaidOnlyWhenItCanBeGranted) {
     rig.PayAll();
     ASSERT_EQ(rig.grants.size(), 1u);
     EXPECT_EQ(rig.grants[0].rewardReason, userdata::RewardReason::DailyLoginBonusReward);
-    EXPECT_EQ(rig.grants[0].ItemInfos[0]->quantity, 2);
+    EXPECT_EQ(rig.grants[0].ItemInfos[0]->type, userdata::ItemType::RandomEquipment) << "day 2's gift again";
     EXPECT_EQ(rig.Sheet().dayClaimBonusReward, (std::vector<int32_t>{2}));
     EXPECT_EQ(rig.bonuses, 1);
 
