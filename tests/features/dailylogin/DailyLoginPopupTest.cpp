@@ -40,7 +40,7 @@ protected:
         const bool weekend = day % 7 == 0;
         return std::string(kPanel) + (weekend ? "/Weekends/Day" : "/Days/Day") + std::to_string(day) + "/" + part;
     }
-    bool Shown(const std::string& path) const { return world.Driver().IsShown(path); }
+    bool Shown(const std::string& path) { return world.Driver().IsShown(path); }
 
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
