@@ -40,6 +40,7 @@ void StandInLiveEvents::CampaignCheckIn() { campaign::CampaignCheckIn(); }
 void StandInLiveEvents::CampaignLevel(int32_t level) { campaign::CampaignLevel(level); }
 
 void StandInLiveEvents::SetDisableNotification(bool isDisabled) {
+    core::DLog::Log(isDisabled ? "Local notifications: off" : "Local notifications: on");
     if (const auto notification = core::Service::Get<features::Notification>()) notification->SetDisable(isDisabled);
 }
 

@@ -21,9 +21,8 @@ namespace {
 
 std::shared_ptr<platform::notify::LocalNotifications> DeviceNotifications(const platform::inject::InjectionBinder& binder) {
     if (auto bound = binder.TryGet<platform::notify::LocalNotifications>()) return bound;
-    const auto folder = binder.TryGet<platform::engine::PersistentFolder>();
     auto made = std::make_shared<platform::notify::LocalNotifications>(
-        folder.get(), [] { return int64_t{helpers::TimeUtils::CurrentTimeInSecond()} * 1000; });
+        binder.TryGet<platform::engine::PersistentFolder>(), [] { return int64_t{helpers::TimeUtils::CurrentTimeInSecond()} * 1000; });
     made->Restore();
     return made;
 }

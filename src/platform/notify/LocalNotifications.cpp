@@ -32,8 +32,8 @@ ScheduledNotification FromJson(const Json& j) {
 
 }  // namespace
 
-LocalNotifications::LocalNotifications(engine::PersistentFolder* folder, Clock nowMs)
-    : folder_(folder), nowMs_(std::move(nowMs)) {}
+LocalNotifications::LocalNotifications(std::shared_ptr<engine::PersistentFolder> folder, Clock nowMs)
+    : folder_(std::move(folder)), nowMs_(std::move(nowMs)) {}
 
 void LocalNotifications::Restore() {
     if (folder_ == nullptr || !folder_->Exists(kFileName)) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ public:
 
     // `folder` may be null: the schedule is then only recorded. `nowMs` is
     // the wall clock in milliseconds since the epoch.
-    LocalNotifications(engine::PersistentFolder* folder, Clock nowMs);
+    LocalNotifications(std::shared_ptr<engine::PersistentFolder> folder, Clock nowMs);
 
     // Reads the schedule the last run left and logs each reminder due by
     // now, once ("Local notification due while away: ..."); the ids go on
@@ -60,7 +61,7 @@ private:
     int Schedule(int64_t delayMs, int64_t periodMs, std::string_view title, std::string_view message);
     void Write() const;
 
-    engine::PersistentFolder* folder_;
+    std::shared_ptr<engine::PersistentFolder> folder_;
     Clock nowMs_;
     std::vector<ScheduledNotification> pending_;
     int lastId_ = 0;

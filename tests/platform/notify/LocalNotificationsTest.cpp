@@ -14,7 +14,7 @@ namespace GAME_FILE_LOCAL {
 
 constexpr int64_t kHour = 3'600'000;
 
-std::unique_ptr<engine::PersistentFolder> OpenFolder(const test_support::TempFolder& temp) {
+std::shared_ptr<engine::PersistentFolder> OpenFolder(const test_support::TempFolder& temp) {
     auto opened = engine::PersistentFolder::Open(temp.Path());
     EXPECT_TRUE(opened.Ok()) << opened.ErrorMessage();
     return std::move(opened).Value();
@@ -41,7 +41,7 @@ TEST(LocalNotificationsTest, TheNextStartTellsWhatFellDueWhileAway) {
     const auto folder = OpenFolder(temp);
     int64_t now = 10 * kHour;
     {
-        LocalNotifications before(folder.get(), [&now] { return now; });
+        LocalNotifications before(folder, [&now] { return now; });
         before.Send(kHour, "Stamina full", "m", {});
         before.SendRepeating(2 * kHour, 24 * kHour, "Daily gift", "m", {});
         before.Send(30 * kHour, "Vendor", "m", {});
@@ -49,7 +49,7 @@ TEST(LocalNotificationsTest, TheNextStartTellsWhatFellDueWhileAway) {
     EXPECT_TRUE(folder->Exists(LocalNotifications::kFileName));
     now += 3 * kHour;
     test_support::LogCapture log;
-    LocalNotifications after(folder.get(), [&now] { return now; });
+    LocalNotifications after(folder, [&now] { return now; });
     after.Restore();
     EXPECT_TRUE((0 < log.Count("Local notification due while away: 1 \"Stamina full\"")));
     EXPECT_TRUE((0 < log.Count("Local notification due while away: 2 \"Daily gift\"")));
@@ -65,7 +65,7 @@ TEST(LocalNotificationsTest, AFileThatDoesNotReadIsReplaced) {
     const auto folder = OpenFolder(temp);
     ASSERT_TRUE(folder->WriteTextAtomic(LocalNotifications::kFileName, "{\"lastId\": 3, \"pending\": [{\"id\": }").Ok());
     test_support::LogCapture log;
-    LocalNotifications device(folder.get(), [] { return int64_t{0}; });
+    LocalNotifications device(folder, [] { return int64_t{0}; });
     device.Restore();
     EXPECT_TRUE(log.HasError("notifications.json does not read"));
     EXPECT_TRUE(device.Pending().empty());
