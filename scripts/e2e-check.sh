@@ -513,6 +513,26 @@ then
   exit 1
 fi
 
+# The daily login (daily-login.jsonl) saved day 1's claim on the current
+# sheet and row 1's video reward, and the run's quit left the reminders it
+# scheduled in notifications.json, the daily gift among them.
+if ! python3 - "$work/daily-login.data" <<'PY'
+import json, sys
+folder = sys.argv[1]
+account = json.loads(json.loads(open(folder + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+hero = account["MainCharacterCollectDatas"][0]
+sheets = hero["dailyLoginDatas"]
+current = sheets[max(sheets, key=int)]
+if current["dayClaimReward"] != [1]: sys.exit("the sheet's claimed days are %s" % current["dayClaimReward"])
+if hero["freeEquipmentData"]["firstAdsLastTimeClaim"] == 0: sys.exit("video row 1 was not claimed")
+pending = json.load(open(folder + "/notifications.json"))["pending"]
+if "Daily gift" not in [n["title"] for n in pending]: sys.exit("the reminders are %s" % [n["title"] for n in pending])
+PY
+then
+  echo "e2e check: FAILED: after daily-login the account or the reminders do not hold the day's claims" >&2
+  exit 1
+fi
+
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
 # and the first combo hit raised with the 2 points left.

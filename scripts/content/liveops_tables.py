@@ -274,21 +274,23 @@ def campaign():
 
 
 def login_gifts(scale):
-    """Days 1-28; the weekend tiles 7 and 21 give crystals, 14 and 28 recipe 31."""
-    cycle = [("Soul", 0, 1000), ("CommonHpPotion", 0, 3), ("ExpTicket", 0, 1), ("RandomEquipment", 10, 1),
-             ("SoulTicket", 0, 1), ("CraftingMaterial", 2, 5), ("RandomEquipment", 30, 1), ("CraftingMaterial", 3, 3)]
+    """Days 1-28; the weekend tiles 7 and 21 give crystals, 14 and 28 recipe 31.
+    An amount (souls, crystals, potions, tickets) stands in configId with quantity 1;
+    a card or a material names its id in configId and counts in quantity."""
+    cycle = [("Soul", 1000, 1), ("CommonHpPotion", 3, 1), ("ExpTicket", 1, 1), ("RandomEquipment", 10, 1),
+             ("SoulTicket", 1, 1), ("CraftingMaterial", 2, 5), ("RandomEquipment", 30, 1), ("CraftingMaterial", 3, 3)]
     gifts = {}
     weekdays = 0
     for day in range(1, 29):
         if day % 14 == 7:
-            reward_type, config_id, quantity = "Crystal", 0, 50 * scale
+            reward_type, config_id, quantity = "Crystal", 50 * scale, 1
         elif day % 14 == 0:
             reward_type, config_id, quantity = "RandomEquipment", 31, 1
         else:
             reward_type, config_id, quantity = cycle[weekdays % len(cycle)]
             weekdays += 1
             if reward_type in ("Soul", "CommonHpPotion"):
-                quantity *= scale
+                config_id *= scale
         gifts[str(day)] = {"day": day, "rewardType": reward_type, "configId": config_id, "quantity": quantity}
     return gifts
 
@@ -298,8 +300,8 @@ def daily_login():
         "lv1": login_gifts(1),
         "lv20": login_gifts(2),
         "dailyReward": {
-            "1": {"watchCount": 1, "rewardType": "VideoTicket", "configId": 0, "quantity": 1},
-            "2": {"watchCount": 2, "rewardType": "Crystal", "configId": 0, "quantity": 50},
+            "1": {"watchCount": 1, "rewardType": "VideoTicket", "configId": 1, "quantity": 1},
+            "2": {"watchCount": 2, "rewardType": "Crystal", "configId": 50, "quantity": 1},
             "3": {"watchCount": 3, "rewardType": "RandomRune", "configId": 1, "quantity": 1},
         },
     }

@@ -894,6 +894,7 @@ DRAWERS = [
     (r"^bg_node_", disc),
     (r"^icon_boss_\d$", skull),
     (r"^play$", play),
+    (r"^ads_icon(_disable)?$", play),
     (r"^btn_close$", close_button),
     (r"^(rarity_|icon_item_Crystal$)", gem),
     (r"^icon_item_Soul$", soul),

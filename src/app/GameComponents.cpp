@@ -25,6 +25,8 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/achievement/AchievementPopup.h"
 #include "features/campaign/CampaignPopup.h"
+#include "features/dailylogin/DailyLoginPopup.h"
+#include "features/dailylogin/DailyRewardPopup.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/iteminfo/ItemInfoComponents.h"
@@ -79,6 +81,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterSoulLinkComponents(registry);
     features::RegisterCharacterSelectionComponents(registry);
     features::RegisterMemoryShardComponents(registry);
+    dailylogin::RegisterDailyLoginComponents(registry);
+    dailylogin::RegisterDailyRewardComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
     achievement::RegisterAchievementComponents(registry);
     campaign::RegisterCampaignComponents(registry);

@@ -179,7 +179,6 @@ std::span<const PendingKind> PendingKinds() {
         {"screen component", "MainSceneBtnQuestNotify", kNoticeBadges},
         {"screen component", "MainSceneButtonEquipmentNotify", kNoticeBadges},
         {"screen component", "MainSceneButtonSkillNotify", kNoticeBadges},
-        {"screen component", "MainSceneDailyLoginButtonNotify", kNoticeBadges},
         {"screen component", "MainSceneDailyQuestButtonNotify", kNoticeBadges},
         {"screen component", "MainSceneSwitchCharacterButtonNotify", kNoticeBadges},
         {"screen component", "ShopVendorNotify", kNoticeBadges},

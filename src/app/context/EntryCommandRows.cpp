@@ -59,6 +59,7 @@
 #include "features/campaign/CampaignCommands.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/notification/InitNotificationSystemCmd.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
 #include "features/online/GiftCodeCommands.h"

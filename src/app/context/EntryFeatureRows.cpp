@@ -44,6 +44,7 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/achievement/AchievementBindingConfig.h"
 #include "features/campaign/CampaignBindingConfig.h"
+#include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
@@ -129,8 +130,8 @@ void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platfo
                             platform::inject::MediationBinder& mediation) {
     MapFeature<features::EquipmentBindingConfig>(injection, commands, mediation);
     MapFeature<features::SkillBindingConfig>(injection, commands, mediation);
-    MapFeature<features::DailyLoginBindingConfig>(injection, commands, mediation);
-    MapFeature<features::DailyRewardBindingConfig>(injection, commands, mediation);
+    MapFeature<dailylogin::DailyLoginBindingConfig>(injection, commands, mediation);
+    MapFeature<dailylogin::DailyRewardBindingConfig>(injection, commands, mediation);
     MapFeature<features::ShopBindingConfig>(injection, commands, mediation);
     MapFeature<achievement::AchievementBindingConfig>(injection, commands, mediation);
     MapFeature<features::FacebookBindingConfig>(injection, commands, mediation);

@@ -9,6 +9,7 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "features/arena/ui/UnlockDuelArenaNotify.h"
 #include "features/campaign/CampaignPopup.h"
+#include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
@@ -73,6 +74,10 @@ void AddNewDailyQuestNotify(ui::PopupNotifyManager& manager, config::ConfigManag
     manager.AddAbsNotify(std::make_shared<ui::NewDailyQuestNotify>(sources));
 }
 
+void AddDailyLoginAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<dailylogin::DailyLoginAutoNotify>(sources));
+}
+
 void AddCampaignAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<campaign::CampaignAutoNotify>(sources));
 }
@@ -128,7 +133,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
     {"UnlockDuelArenaNotify", &AddUnlockDuelArenaNotify},
     {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
-    {"DailyLoginAutoNotify", nullptr},
+    {"DailyLoginAutoNotify", &AddDailyLoginAutoNotify},
     {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
     {"AskForRateNotify", &AddAskForRateNotify},
     {"AskForSaveNotify", &AddAskForSaveNotify},

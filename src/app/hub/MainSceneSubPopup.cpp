@@ -30,7 +30,7 @@ void MainSceneSubPopup::OnPopupAwake() {
     using platform::ui::parts::OnClick;
     OnClick(mask, [this] { Hide(); });
     OnClick(btn_dailyQuest, [this] { OpenScreen<features::ShowDailyQuestPopupSignal>(signals, std::function<void()>{}); });
-    OnClick(btn_dailyLogin, [this] { OpenScreen<ShowDailyLoginPopupSignal>(signals); });
+    OnClick(btn_dailyLogin, [this] { OpenScreen<ShowDailyLoginPopupSignal>(signals, ShowPopupNotifyParameter{nullptr, nullptr}); });
     OnClick(btn_achievement, [this] { OpenScreen<ShowAchievementPopupSignal>(signals); });
     OnClick(btn_firstAnniversaryQuest, [this] { OpenScreen<ShowFirstAnniversaryQuestPopupSignal>(signals); });
     OnClick(btn_firstanniversaryLogin, [this] { OpenScreen<ShowFirstAnniversaryLoginPopupSignal>(signals); });

@@ -17,6 +17,9 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/liveops/DailyLoginConfig.h"
+#include "features/dailylogin/DailyLoginSheet.h"
+#include "features/dailylogin/DailyLoginUtils.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/PiggyBankConfig.h"
@@ -51,7 +54,6 @@ namespace {
 
 // A daily-login sheet is replaced once all its days are claimed, or this
 // many whole days after it was made.
-constexpr int32_t kDailyLoginDays = 28;
 constexpr int64_t kDailyLoginLifetimeDays = 61;
 constexpr int64_t kDaySeconds = 86400;
 // The tutorials every hero of an account older than the tutorial rework
@@ -78,7 +80,7 @@ ValidateUserDataCmd::ValidateUserDataCmd(const platform::inject::InjectionBinder
       companions(binder.Get<features::CompanionsPort>()),
       online(binder.Get<OnlinePort>()),
       worldMapProgress(binder.TryGet<dungeon::WorldMapProgress>()), featureUnlocks(binder.TryGet<dungeon::FeatureUnlocks>()),
-      device(binder.TryGet<platform::engine::Device>()) {}
+      device(binder.TryGet<platform::engine::Device>()), remote(binder.TryGet<platform::cloud::RemoteConfig>()) {}
 
 ValidateUserDataCmd::~ValidateUserDataCmd() = default;
 
@@ -225,12 +227,13 @@ void ValidateUserDataCmd::ValidateDailyLogin(userdata::MainCharacterData& hero) 
         if (error == std::errc() && end == key.data() + key.size()) sheet.eventId = id;
     }
     const int32_t now = Now();
-    const bool needsNew = latest == nullptr || static_cast<int32_t>(latest->dayClaimReward.size()) == kDailyLoginDays ||
+    const dailylogin::DailyLoginRewardClaimMode mode = dailylogin::DailyLoginUtils::GetClaimMode(remote.get());
+    const bool needsNew = latest == nullptr || dailylogin::GetTotalDayClaimed(*latest) == dailylogin::kSheetDays ||
                           (latest->timeGenerate != 0 && (int64_t{now} - latest->timeGenerate) / kDaySeconds >= kDailyLoginLifetimeDays);
     if (needsNew) {
         userdata::DailyLoginData sheet;
-        events->InitDailyLogin(sheet);
-        sheet.eventId = latest ? latest->eventId + 1 : 0;
+        dailylogin::Init(sheet, mode);
+        sheet.eventId = latest ? latest->eventId + 1 : 1;
         sheet.timeGenerate = now;
         hero.AddNewDailyLoginData(std::move(sheet));
     }
@@ -247,10 +250,10 @@ void ValidateUserDataCmd::ValidateDailyLogin(userdata::MainCharacterData& hero) 
         gift.configId = gift.quantity;
         gift.quantity = 1;
     }
-    if (latest->dayClaimReward.empty() && latest->lastClaimDay < 0) events->InitDailyLogin(*latest);
+    if (latest->dayClaimReward.empty() && latest->lastClaimDay < 0) dailylogin::Init(*latest, mode);
     const int32_t latestId = latest->eventId;
     for (auto&& [key, sheet] : sheets)
-        if (sheet.eventId < latestId && !sheet.compactedData) events->CompactDailyLogin(sheet);
+        if (sheet.eventId < latestId && !dailylogin::IsCompacted(sheet)) dailylogin::SetCompactedData(sheet, dailylogin::CompactData(sheet));
 }
 
 void ValidateUserDataCmd::ValidateKeys(userdata::MainCharacterData& hero) {

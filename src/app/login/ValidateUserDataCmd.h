@@ -14,6 +14,9 @@ namespace dungeon {
 class FeatureUnlocks;
 class WorldMapProgress;
 }  // namespace dungeon
+namespace platform::cloud {
+class RemoteConfig;
+}
 namespace platform::engine {
 class Device;
 }
@@ -93,6 +96,7 @@ private:
     std::shared_ptr<dungeon::WorldMapProgress> worldMapProgress;
     std::shared_ptr<dungeon::FeatureUnlocks> featureUnlocks;
     std::shared_ptr<platform::engine::Device> device;
+    std::shared_ptr<platform::cloud::RemoteConfig> remote;
 };
 
 }  // namespace app

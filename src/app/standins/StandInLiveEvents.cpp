@@ -3,15 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "app/standins/StandInBinding.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "features/campaign/CampaignCommands.h"
 #include "features/campaign/CampaignUtils.h"
+#include "features/dailylogin/DailyLoginUtils.h"
 #include "features/liveevents/EventWindow.h"
+#include "features/notification/Notification.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -37,6 +41,7 @@ void StandInLiveEvents::CampaignLevel(int32_t level) { campaign::CampaignLevel(l
 
 void StandInLiveEvents::SetDisableNotification(bool isDisabled) {
     core::DLog::Log(isDisabled ? "Local notifications: off" : "Local notifications: on");
+    if (const auto notification = core::Service::Get<features::Notification>()) notification->SetDisable(isDisabled);
 }
 
 bool StandInLiveEvents::IsCampaignFeatureEnabled() { return campaign::CampaignUtils::IsFeatureEnabled(); }
@@ -49,26 +54,15 @@ bool StandInLiveEvents::IsEventWindowOpen(const std::string& remoteKey) {
     return window && window->Contains(helpers::TimeUtils::CurrentTime());
 }
 
-void StandInLiveEvents::InitDailyLogin(userdata::DailyLoginData& sheet) { sheet.lastClaimDay = 0; }
-
-void StandInLiveEvents::CompactDailyLogin(userdata::DailyLoginData& sheet) {
-    auto compacted = std::make_unique<userdata::CompactedDailyLoginData>();
-    compacted->claimCount = static_cast<int32_t>(sheet.dayClaimReward.size());
-    compacted->claimBonusCount = static_cast<int32_t>(sheet.dayClaimBonusReward.size());
-    for (const auto& gift : sheet.rewards) {
-        const std::string key = std::to_string(gift.configId);
-        const int32_t* held = compacted->rewards.Find(key);
-        compacted->rewards.Set(key, (held ? *held : 0) + gift.quantity);
-    }
-    sheet.compactedData = std::move(compacted);
-    sheet.dayClaimReward.clear();
-    sheet.dayClaimBonusReward.clear();
-    sheet.rewards.clear();
-}
-
 bool StandInLiveEvents::TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) {
-    const userdata::DailyLoginData* login = hero.GetDailyLoginData();
-    return login != nullptr && helpers::TimeUtils::IsThroughNewDay(login->lastTimeClaim);
+    userdata::DailyLoginData* login = hero.GetDailyLoginData();
+    if (login == nullptr) return false;
+    try {
+        return dailylogin::DailyLoginUtils::TodayCanClaimReward(dailylogin::DailyLoginUtils::Now(remote.get()), *login);
+    } catch (const std::exception& failure) {
+        core::DLog::LogError(fmt::format("The daily login's badge: {0}", failure.what()));
+        return false;
+    }
 }
 
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {

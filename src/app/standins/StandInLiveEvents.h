@@ -27,11 +27,10 @@ public:
 // No live event runs yet: tokens have no invasion event to join and souls
 // no open soul-event window; the crystal-spending total is the hero's
 // record; the anniversary quests are off and the Christmas events over; the
-// notification switch is logged. The campaign's check-ins, levels and
+// reminders switch goes to the scheduler. The campaign's check-ins, levels and
 // running state are those of the current login's campaign; the remote windows come from the remote configuration. No war or
-// invasion event runs; a new daily-login sheet starts at day 0, a past one
-// keeps its claim counts and reward totals, and the daily login can be
-// claimed once a new day began since the last claim.
+// invasion event runs. Whether today's login gift waits is the daily
+// login's own rule.
 class StandInLiveEvents : public ui::LiveEventsPort {
 public:
     explicit StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote) : remote(std::move(remote)) {}
@@ -60,8 +59,6 @@ public:
     bool IsEventWindowOpen(const std::string& remoteKey) override;
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
-    void InitDailyLogin(userdata::DailyLoginData& sheet) override;
-    void CompactDailyLogin(userdata::DailyLoginData& sheet) override;
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) override;
 
 private:

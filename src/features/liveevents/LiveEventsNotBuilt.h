@@ -12,21 +12,6 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-class InitNotificationSystemCmd final : public ui::NotBuiltCommand<InitNotificationSystemCmd, app::OnFinishCheckConfigSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitNotificationSystemCmd";
-};
-
-class DailyLoginBindingConfig final : public ui::NotBuiltBindingConfig<DailyLoginBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "DailyLoginBindingConfig";
-};
-
-class DailyRewardBindingConfig final : public ui::NotBuiltBindingConfig<DailyRewardBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "DailyRewardBindingConfig";
-};
-
 class FirstAnniversaryBindingConfig final : public ui::NotBuiltBindingConfig<FirstAnniversaryBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "FirstAnniversaryBindingConfig";

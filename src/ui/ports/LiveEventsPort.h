@@ -54,9 +54,6 @@ public:
     // The running war and invasion events; none when unavailable.
     virtual std::optional<std::string> CurrentWarEventId() = 0;
     virtual std::optional<std::string> CurrentInvasionEventId() = 0;
-    // A new daily-login sheet's start; and a past sheet folded into its totals.
-    virtual void InitDailyLogin(userdata::DailyLoginData& sheet) = 0;
-    virtual void CompactDailyLogin(userdata::DailyLoginData& sheet) = 0;
     // Today's daily-login reward can be claimed.
     virtual bool TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "config/enums/ShopEnums.h"
 #include "core/signals/Signal.h"
+#include "ui/notices/ShowPopupNotifyParameter.h"
 #include "ui/views/ItemLocationId.h"
 #include "userdata/records/ShopRecords.h"
 
@@ -71,7 +72,8 @@ struct BuyUnlockAllCharactersPackageSuccessSignal : core::Signal<> {};
 struct BuyFlashSaleOreRuneBundleSuccessSignal : core::Signal<> {};
 
 // The sub-popup's entries.
-struct ShowDailyLoginPopupSignal : core::Signal<> {};
+// The daily-login calendar, with what its close does to the notices.
+struct ShowDailyLoginPopupSignal : core::Signal<ShowPopupNotifyParameter> {};
 struct ShowAchievementPopupSignal : core::Signal<> {};
 struct ShowFirstAnniversaryQuestPopupSignal : core::Signal<> {};
 struct ShowFirstAnniversaryLoginPopupSignal : core::Signal<> {};

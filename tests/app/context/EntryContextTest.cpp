@@ -164,6 +164,11 @@
 #include "features/campaign/CampaignCommands.h"
 #include "features/campaign/CampaignPopup.h"
 #include "features/campaign/CampaignSignals.h"
+#include "features/dailylogin/DailyLoginBindingConfig.h"
+#include "features/dailylogin/DailyLoginCommands.h"
+#include "features/dailylogin/DailyLoginPopup.h"
+#include "features/dailylogin/DailyLoginSignals.h"
+#include "features/dailylogin/DailyRewardPopup.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
 #include "features/dailyquest/DailyQuestCommands.h"
 #include "features/dailyquest/DailyQuestPopup.h"
@@ -222,6 +227,7 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/EventWarSignalManager.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"
@@ -351,10 +357,11 @@ struct CommandRow {
 
 // The application's signal-to-command bindings, in their order.
 // The shop's rows, which come after the skills' (ending with the PvP skill
-// guide), inserted into the rows written out below.
+// guide) and the daily login's (ending with the video rows' claim), inserted
+// into the rows written out below.
 std::vector<CommandRow> WithShopRows(std::vector<CommandRow> rows) {
     const auto afterSkills = std::find_if(rows.begin(), rows.end(), [](const CommandRow& row) {
-        return row.signal == std::type_index(typeid(features::ShowPvpSkillGuidePopupSignal));
+        return row.signal == std::type_index(typeid(dailylogin::ClaimDailyRewardSignal));
     });
     std::vector<CommandRow> shop;
     for (const auto& [signal, command] : test_support::ShopCommandRows()) shop.push_back({signal, {command}, false});
@@ -502,6 +509,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowControlLayoutPopupSignal), {typeid(features::ShowControlLayoutPopupCmd)}, false},
         {typeid(features::ChangeControllerLayoutSignal), {typeid(features::ChangeControllerLayoutCmd)}, false},
         {typeid(features::ShowPvpSkillGuidePopupSignal), {typeid(features::ShowPvpSkillGuidePopupCmd)}, false},
+        {typeid(ui::ShowDailyLoginPopupSignal), {typeid(dailylogin::ShowDailyLoginPopupCmd)}, false},
+        {typeid(dailylogin::ClaimDailyLoginRewardSignal), {typeid(dailylogin::ClaimDailyLoginRewardCmd)}, false},
+        {typeid(dailylogin::ClaimDailyLoginBonusRewardSignal), {typeid(dailylogin::ClaimDailyLoginBonusRewardCmd)}, false},
+        {typeid(ui::ShowDailyRewardPopupSignal), {typeid(dailylogin::ShowDailyRewardPopupCmd)}, false},
+        {typeid(dailylogin::ClaimDailyRewardSignal), {typeid(dailylogin::ClaimDailyRewardCmd)}, false},
         {typeid(ui::ShowAchievementPopupSignal), {typeid(achievement::ShowAchievementPopupCmd)}, false},
         {typeid(achievement::ClaimAchievementSignal), {typeid(achievement::ClaimAchievementCmd)}, false},
         {typeid(features::SendLikeFacebookSignal), {typeid(features::SendLikeFacebookCmd)}, false},
@@ -677,6 +689,8 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::PurchaseSkillPointPopup), typeid(features::PurchaseSkillPointPopupMediator)},
         {typeid(features::SkillManagerPopup), typeid(features::SkillManagerPopupMediator)},
         {typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)},
+        {typeid(dailylogin::DailyLoginPopup), typeid(dailylogin::DailyLoginPopupMediator)},
+        {typeid(dailylogin::DailyRewardPopup), typeid(dailylogin::DailyRewardPopupMediator)},
         {typeid(achievement::AchievementPopup), typeid(achievement::AchievementPopupMediator)},
         {typeid(features::FacebookLikeContainer), typeid(features::FacebookLikeContainerMediator)},
         {typeid(features::FacebookInviteContainer), typeid(features::FacebookInviteContainerMediator)},
@@ -718,7 +732,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),
                                        std::pair<std::type_index, std::type_index>(
-                                           typeid(features::ControlLayoutPopup), typeid(features::ControlLayoutPopupMediator)));
+                                           typeid(dailylogin::DailyRewardPopup), typeid(dailylogin::DailyRewardPopupMediator)));
     expected.insert(afterSkills + 1, test_support::ShopMediatorRows().begin(), test_support::ShopMediatorRows().end());
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
@@ -1280,7 +1294,6 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
@@ -1288,13 +1301,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::DailyLoginBindingConfig>(),
-        NameOf<features::DailyRewardBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 13u);
+    EXPECT_EQ(notBuilt.size(), 10u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1324,6 +1335,8 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::ShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::FacebookBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     dailyquest::DailyQuestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailylogin::DailyLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    dailylogin::DailyRewardBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     achievement::AchievementBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     campaign::CampaignBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());

@@ -24,6 +24,7 @@
 #include "ui/notices/UnlockNewFeatureNotify.h"
 #include "config/shop/ShopConfig.h"
 #include "features/campaign/CampaignPopup.h"
+#include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/bundles/BundlePackageNotify.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
@@ -67,14 +68,14 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     };
 
     // The name first, the held store results, the level-up and the new
-    // skills, the unlocks, then the new quest set, the rating and save
+    // skills, the unlocks, the daily login's calendar, then the new quest set, the rating and save
     // prompts, the double-value banner, the campaign's daily opening and the
     // seasonal sale, then the bundle offers. The subscription and the shop's
     // two other offers wait for their popups.
     auto main = manager.Registered("Main");
     expectBundleOffers(main, "Main");
     main.resize(main.size() - categories.size());
-    ASSERT_EQ(main.size(), expected.size() + 12);
+    ASSERT_EQ(main.size(), expected.size() + 13);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -87,11 +88,12 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     // The arena, then the tower announce themselves right after the feature rows.
     EXPECT_NE(dynamic_cast<const features::UnlockDuelArenaNotify*>(main[expected.size() + 4].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 5].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 6].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 7].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 8].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 9].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 10].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const dailylogin::DailyLoginAutoNotify*>(main[expected.size() + 6].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 7].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 8].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 9].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 10].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 11].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
     for (const auto& notice : main) {
         EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);

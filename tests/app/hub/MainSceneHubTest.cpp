@@ -25,6 +25,7 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/campaign/CampaignPopup.h"
+#include "features/dailylogin/DailyRewardPopup.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/companions/mastery/MasteryPopup.h"
@@ -155,8 +156,6 @@ public:
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
-    void InitDailyLogin(userdata::DailyLoginData&) override {}
-    void CompactDailyLogin(userdata::DailyLoginData&) override {}
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
     int32_t GetInt(const std::string& key) override {
         const auto found = remote.find(key);
@@ -635,6 +634,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* offer = ui::ShellPopup<features::UnlockAllCharactersPackagePopup>(world.Binder())) offer->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
+        if (auto* daily = ui::ShellPopup<dailylogin::DailyRewardPopup>(world.Binder())) daily->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting
         // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they
@@ -823,11 +823,13 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
     }
 }
 
-// A screen nobody opens yet says that it is coming.
+// A screen nobody opens yet says that it is coming: every hub button's
+// screen is built, so the daily rewards' signal is taken out of this world.
 TEST(MainSceneHubClicks, AScreenNotInTheGameYetIsComingSoon) {
     for (const char* button : {"EventColumn/DailyReward"}) {
         SCOPED_TRACE(button);
         HubWorld hub;
+        hub.world.Binder().Unbind<ui::ShowDailyRewardPopupSignal>();
         hub.port->unlocked.insert(FeatureName::Mastery);
         hub.port->unlocked.insert(FeatureName::SwitchCharacter);
         std::vector<std::string> tooltips;

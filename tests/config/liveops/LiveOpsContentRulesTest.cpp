@@ -55,6 +55,14 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
          "masterQuests row '903': random pet 9 does not exist"},
         {"DailyLoginConfig", [](Json& t) { t["lv20"]["14"]["configId"] = 77; },
          "gift of level 20 day 14: random equipment 77 does not exist"},
+        // A sheet of 28 days, amounts in the id, video rows 1 to 3.
+        {"DailyLoginConfig", [](Json& t) { t["lv20"].erase("28"); },
+         "the sheet of level 20 has 27 gifts, not one for each day 1 to 28"},
+        {"DailyLoginConfig", [](Json& t) { t["lv20"]["1"]["configId"] = 0; },
+         "gift of level 20 day 1: Soul gives 0 (an amount stands in configId)"},
+        {"DailyLoginConfig", [](Json& t) { t["dailyReward"]["3"]["watchCount"] = 4; },
+         "dailyReward row '3': watchCount 4 is not a video row 1 to 3"},
+        {"DailyLoginConfig", [](Json&) {}, "dailyReward has no reward for video row 3"},
         // Windows, window rows and the pass product.
         {"EventLoginConfig", [](Json& t) { t["time"]["login"]["endTime"] = "2035-02-30T00:00:00"; },
          "time row 'login': '2035-02-30T00:00:00' is not a date and time"},

@@ -68,7 +68,10 @@ TEST(ShippedLiveOpsTablesTest, TheDailySystemsHaveTheirQuestsGiftsAndRules) {
     const auto login = Shipped<DailyLoginConfig>();
     EXPECT_EQ(login->GetDailyLoginGifts(1).size(), 28u);
     EXPECT_EQ(login->GetDailyLoginGifts(25).size(), 28u);
-    EXPECT_EQ(login->GetDailyLoginGifts(25).at(0).quantity, 2 * login->GetDailyLoginGifts(1).at(0).quantity);
+    // Day 1's souls: the amount stands in the id, doubled from level 20.
+    EXPECT_EQ(login->GetDailyLoginGifts(1).at(0).configId, 1000);
+    EXPECT_EQ(login->GetDailyLoginGifts(25).at(0).configId, 2 * login->GetDailyLoginGifts(1).at(0).configId);
+    EXPECT_EQ(login->GetDailyLoginGifts(25).at(0).quantity, 1);
     EXPECT_EQ(login->GetDailyRewardInfos().size(), 3u);
     EXPECT_TRUE(log.Problems().empty()) << log.Text();
 }

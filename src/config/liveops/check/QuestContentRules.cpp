@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,18 +80,52 @@ void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findi
     }
 }
 
+namespace {
+
+// Cards and pieces name their configuration in the id and count in the
+// quantity; every other kind is an amount, kept in the id.
+bool IsAmountKind(std::string_view rewardType) {
+    static constexpr std::string_view kCards[] = {"Equipment", "RandomEquipment", "Rune",  "RandomRune",
+                                                  "Pet",       "RandomPet",       "Character", "CraftingMaterial"};
+    return std::find(std::begin(kCards), std::end(kCards), rewardType) == std::end(kCards);
+}
+
+void ExpectAmountInId(Findings& findings, const std::string& where, std::string_view rewardType, int32_t configId) {
+    if (IsAmountKind(rewardType) && configId <= 0)
+        findings.push_back(fmt::format("{0}: {1} gives {2} (an amount stands in configId)", where, rewardType, configId));
+}
+
+}  // namespace
+
 void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& login = static_cast<const DailyLoginConfig&>(table);
+    constexpr int32_t kSheetDays = 28;
     for (const auto& [level, gifts] : login.GetLevels()) {
+        std::vector<int32_t> days;
         for (const auto& gift : gifts) {
-            ExpectItemExists(findings, fmt::format("gift of level {0} day {1}", level, gift.day), gift.rewardType,
-                             gift.configId, configs);
+            const std::string where = fmt::format("gift of level {0} day {1}", level, gift.day);
+            ExpectItemExists(findings, where, gift.rewardType, gift.configId, configs);
+            ExpectAmountInId(findings, where, gift.rewardType, gift.configId);
+            days.push_back(gift.day);
         }
+        std::vector<int32_t> expected(kSheetDays);
+        for (int32_t day = 1; day <= kSheetDays; ++day) expected[static_cast<size_t>(day - 1)] = day;
+        if (days != expected)
+            findings.push_back(fmt::format("the sheet of level {0} has {1} gifts, not one for each day 1 to {2}", level,
+                                           gifts.size(), kSheetDays));
     }
+    bool rowHasReward[4] = {false, false, false, false};
     for (const auto& [key, reward] : login.dailyReward) {
-        ExpectItemExists(findings, fmt::format("dailyReward row '{0}'", key), reward.rewardType, reward.configId,
-                         configs);
+        const std::string where = fmt::format("dailyReward row '{0}'", key);
+        ExpectItemExists(findings, where, reward.rewardType, reward.configId, configs);
+        ExpectAmountInId(findings, where, reward.rewardType, reward.configId);
+        if (reward.watchCount < 1 || reward.watchCount > 3)
+            findings.push_back(fmt::format("{0}: watchCount {1} is not a video row 1 to 3", where, reward.watchCount));
+        else
+            rowHasReward[reward.watchCount] = true;
     }
+    for (int32_t row = 1; row <= 3; ++row)
+        if (!rowHasReward[row]) findings.push_back(fmt::format("dailyReward has no reward for video row {0}", row));
 }
 
 }  // namespace config

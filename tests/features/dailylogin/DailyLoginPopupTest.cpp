@@ -1,0 +1,96 @@
+#include "features/dailylogin/DailyLoginPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "features/dailylogin/DailyLoginSheet.h"
+#include "helpers/TimeUtils.h"
+#include "platform/ui/TestDriver.h"
+#include "support/config/ManualClockScope.h"
+#include "support/ui/ShellWorld.h"
+#include "ui/screens/MainSceneScreenSignals.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EventRecords.h"
+
+namespace GAME_FILE_LOCAL {
+
+constexpr const char* kPanel = "UI_Camera2/DailyLoginPopup/Panel";
+
+// The shell's hero with a day-by-day sheet started today; the calendar opened
+// as the notices open it, counting the continues of the queue.
+class DailyLoginPopupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        userdata::DailyLoginData sheet;
+        sheet.eventId = 1;
+        sheet.timeGenerate = helpers::TimeUtils::CurrentTimeInSecond();
+        sheet.lastClaimDay = 0;
+        for (int32_t day = 1; day <= 28; ++day) sheet.rewards.push_back({day, "Soul", 100 * day, 1});
+        world.Hero().AddNewDailyLoginData(std::move(sheet));
+    }
+    userdata::DailyLoginData& Sheet() { return *world.Hero().GetDailyLoginData(); }
+    void Open() {
+        world.Get<ui::ShowDailyLoginPopupSignal>().Dispatch(ui::ShowPopupNotifyParameter{[this] { ++continues; }, nullptr});
+        world.Opened();
+    }
+    static std::string Tile(int day, const std::string& part) {
+        const bool weekend = day % 7 == 0;
+        return std::string(kPanel) + (weekend ? "/Weekends/Day" : "/Days/Day") + std::to_string(day) + "/" + part;
+    }
+    bool Shown(const std::string& path) { return world.Driver().IsShown(path); }
+
+    test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
+    ui_test::ShellWorld world;
+    int continues = 0;
+};
+
+TEST_F(DailyLoginPopupTest, TilesShowTheSheetWithTheWeekendsInPlace) {
+    Open();
+    const auto* popup = world.Binder().TryGet<dungeon::PopupBinding<dailylogin::DailyLoginPopup>>("")->Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Tiles().size(), 28u);
+    for (size_t i = 0; i < 28; ++i) {
+        const bool weekend = dynamic_cast<const dailylogin::DailyLoginWeekendView*>(popup->Tiles()[i]) != nullptr;
+        EXPECT_EQ(weekend, i % 7 == 6) << "tile " << i;
+        EXPECT_EQ(popup->Tiles()[i]->Gift().day, static_cast<int32_t>(i) + 1);
+    }
+    EXPECT_EQ(world.Driver().Text(Tile(7, "Day")), "[b]7[/b]");
+    EXPECT_EQ(world.Driver().Text(Tile(3, "Name")), "[b]300[/b]");
+    EXPECT_TRUE(Shown(Tile(1, "CanClaim")));
+    EXPECT_TRUE(Shown(Tile(1, "Today")));
+    EXPECT_FALSE(Shown(Tile(2, "CanClaim")));
+    EXPECT_FALSE(Shown(Tile(1, "Claimed")));
+    EXPECT_TRUE(Shown(std::string(kPanel) + "/Bonus"));
+    EXPECT_NE(world.Driver().Text(std::string(kPanel) + "/Countdown").find("15h0m"), std::string::npos);
+}
+
+// Today's claim marks the tile, keeps the highlight on it, and opens
+// nothing more until the next UTC day; the close goes on with the queue.
+TEST_F(DailyLoginPopupTest, AClaimMarksItsTileAndTheCloseContinuesTheQueue) {
+    Open();
+    ASSERT_TRUE(world.Driver().Tap(Tile(1, "CanClaim")));
+    world.Frames(3);
+    EXPECT_EQ(Sheet().dayClaimReward, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(Shown(Tile(1, "Claimed")));
+    EXPECT_FALSE(Shown(Tile(1, "CanClaim")));
+    EXPECT_TRUE(Shown(Tile(1, "Today")));
+    EXPECT_FALSE(Shown(Tile(2, "CanClaim")));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kPanel) + "/Close"));
+    world.Frames(2);
+    EXPECT_EQ(continues, 1);
+}
+
+TEST_F(DailyLoginPopupTest, AShortSheetHidesTheRestAndAClaimedBonusHidesItsButton) {
+    Sheet().rewards.resize(3);
+    Sheet().dayClaimBonusReward = {1};
+    Open();
+    EXPECT_TRUE(Shown(Tile(3, "Name")));
+    EXPECT_FALSE(Shown(Tile(4, "Name")));
+    EXPECT_FALSE(Shown(Tile(7, "Name")));
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/Bonus"));
+}
+
+}  // namespace GAME_FILE_LOCAL
