@@ -122,13 +122,15 @@ void Report(benchmark::State& state, const std::vector<ColdStart>& runs) {
     state.counters["hub_peak_kb"] = hubPeak / n;
 }
 
-void BM_ShellColdStartFresh(benchmark::State& state) {
+// Starts of the game, each on a fresh folder named after the prefix,
+// reported together.
+void FreshStarts(benchmark::State& state, const std::string& prefix, Mode mode, const fs::path& game) {
     std::vector<ColdStart> runs;
     int index = 0;
     for (auto _ : state) {
         const fs::path folder =
-            fs::temp_directory_path() / ("bench-cold-start-" + std::to_string(::getpid()) + "-" + std::to_string(index++));
-        ColdStart run = StartGame(folder);
+            fs::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" + std::to_string(index++));
+        ColdStart run = StartGame(folder, mode, game);
         state.PauseTiming();
         fs::remove_all(folder);
         state.ResumeTiming();
@@ -139,6 +141,10 @@ void BM_ShellColdStartFresh(benchmark::State& state) {
         runs.push_back(run);
     }
     Report(state, runs);
+}
+
+void BM_ShellColdStartFresh(benchmark::State& state) {
+    FreshStarts(state, "bench-cold-start-", Mode::Headless, BuiltGame());
 }
 BENCHMARK(BM_ShellColdStartFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -190,22 +196,7 @@ void BM_ShellColdStartWindowed(benchmark::State& state) {
     const bool plain = state.range(0) == 1;
     const fs::path game = plain ? PlainToneGame() : BuiltGame();
     state.SetLabel(plain ? "plain tones" : "synthesised sounds");
-    std::vector<ColdStart> runs;
-    int index = 0;
-    for (auto _ : state) {
-        const fs::path folder = fs::temp_directory_path() /
-                                ("bench-cold-start-windowed-" + std::to_string(::getpid()) + "-" + std::to_string(index++));
-        ColdStart run = StartGame(folder, Mode::Windowed, game);
-        state.PauseTiming();
-        fs::remove_all(folder);
-        state.ResumeTiming();
-        if (!run.error.empty()) {
-            state.SkipWithError(run.error.c_str());
-            break;
-        }
-        runs.push_back(run);
-    }
-    Report(state, runs);
+    FreshStarts(state, "bench-cold-start-windowed-", Mode::Windowed, game);
     if (plain) fs::remove_all(game.parent_path().parent_path());
 }
 BENCHMARK(BM_ShellColdStartWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
