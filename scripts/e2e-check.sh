@@ -15,7 +15,8 @@
 #      credential of its folder, nor a line at error level;
 #   5. a script with a NAME.analytics beside it wrote those events, in that
 #      order (others may come between), to its folder's analytics.jsonl; the
-#      road in a window wrote the same events as headless.
+#      road in a window wrote the same events as headless, and the daily
+#      challenge in a window the same events of its list.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -235,6 +236,8 @@ if [ "$screen_fault" = 0 ]; then
   # The battle that drops.jsonl plays, once more from the same account, seed
   # and clock: its drops must come out alike.
   in_background play_from_account drops drops.again
+  # The daily challenge once more, in a window whose hero plays itself.
+  WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -323,6 +326,15 @@ for list in tests/e2e/*.analytics; do
 done
 if ! cmp -s <(analytics_events "$work/first.data") <(analytics_events "$work/window.data"); then
   echo "e2e check: FAILED: the road in a window wrote other analytics events than headless" >&2
+  exit 1
+fi
+# The events of a folder that a NAME.analytics names, in the order written.
+listed_events() {
+  grep -Fx -f <(grep -v '^#' "$1" | grep .) <(analytics_events "$2") || true
+}
+if ! cmp -s <(listed_events tests/e2e/daily-challenge.analytics "$work/daily-challenge.data") \
+            <(listed_events tests/e2e/daily-challenge.analytics "$work/daily-challenge.window.data"); then
+  echo "e2e check: FAILED: the daily challenge in a window wrote other events of its list than headless" >&2
   exit 1
 fi
 

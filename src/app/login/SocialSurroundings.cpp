@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "ui/items/CurrentHero.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/cloud/TestAccount.h"
 #include "userdata/records/OnlineServiceRecords.h"
 
 namespace app {
@@ -16,8 +17,7 @@ namespace app {
 userdata::cloud::FacebookSocial::Surroundings SocialSurroundings(const platform::inject::InjectionBinder* binder) {
     userdata::cloud::FacebookSocial::Surroundings surroundings;
     const auto settings = core::Service::Get<platform::Settings>();
-    surroundings.reservedDisplayName =
-        (settings ? settings->Text(kReservedDisplayNameSetting) : std::nullopt).value_or(kDefaultReservedDisplayName);
+    surroundings.reservedDisplayName = userdata::cloud::TestAccountDisplayName(settings.get());
     surroundings.displayName = []() -> std::optional<std::string> {
         const userdata::MainCharacterData* hero = features::CurrentHero();
         return hero ? std::optional<std::string>(hero->GetDisplayName()) : std::nullopt;

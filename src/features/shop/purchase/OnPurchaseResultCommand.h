@@ -97,7 +97,6 @@ public:
         // The social network, initialised when first asked for.
         std::function<std::shared_ptr<userdata::cloud::FacebookSocial>()> social;
     };
-    static constexpr const char* DISPLAY_NAME = "Pemrix";
 
     explicit OnPurchaseResultCommand(Services services) : services_(std::move(services)) {}
     explicit OnPurchaseResultCommand(const platform::inject::InjectionBinder& binder);

@@ -16,14 +16,17 @@
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "config/shop/ShopProductRows.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/shop/purchase/PurchaseFamily.h"
 #include "helpers/EnumNames.h"
+#include "platform/settings/Settings.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/shop/ShopEvents.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/cloud/FacebookSocial.h"
+#include "userdata/cloud/TestAccount.h"
 
 namespace features {
 
@@ -110,7 +113,8 @@ std::optional<PurchaseReport> PurchaseReportOf(const PurchaseMatch& match, std::
 void SendPurchaseAnalytics(const PurchaseReport& report, const ShopAnalyticsPrice& paid,
                            userdata::MainCharacterData& hero, services::Metric* metric,
                            userdata::cloud::FacebookSocial* social) {
-    if (hero.GetDisplayName() == OnPurchaseResultCommand::DISPLAY_NAME) {
+    if (userdata::cloud::IsTestAccountDisplayName(core::Service::Get<platform::Settings>().get(),
+                                                  hero.GetDisplayName())) {
         core::DLog::Log("Test user, skip sending metrics");
         return;
     }

@@ -43,9 +43,9 @@ std::optional<PurchaseReport> PurchaseReportOf(const PurchaseMatch& match, std::
 
 // Sends the family's buy event, the purchased event with the raised
 // purchase counts and the social network's purchase event, at the price
-// paid (the store's, else the table's in US dollars). The test
-// account sends nothing and counts nothing. A failure is logged; the grant
-// is done already.
+// paid (the store's, else the table's in US dollars). The test account
+// (userdata/cloud/TestAccount.h) sends nothing and counts nothing. A
+// failure is logged; the grant is done already.
 void SendPurchaseAnalytics(const PurchaseReport& report, const ShopAnalyticsPrice& paid,
                            userdata::MainCharacterData& hero, services::Metric* metric,
                            userdata::cloud::FacebookSocial* social);

@@ -25,7 +25,10 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/Sender.h"
 #include "services/currency/CurrencySignals.h"
+#include "support/services/RecordedEvents.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -380,6 +383,45 @@ TEST_F(EnhanceAncientPopupTest, AllTheExpIsKeptPastTheLastLevelAndTheSentListIsC
     EXPECT_EQ(world.Hero().GetSoul(), 100000 - 8 * 2000);
     for (int32_t id = 2; id <= 9; ++id) EXPECT_EQ(Owned(id), nullptr) << id;
     EXPECT_EQ(selection->MaterialCount(), 0u);
+}
+
+// A relic with a skill reports its enhancement with the level reached and
+// its skill in the first slot; one without a skill, or an enhancement
+// refused, reports nothing.
+TEST_F(EnhanceAncientPopupTest, AnEnhancedRelicWithASkillReportsTheLevelReached) {
+    struct Case {
+        const char* name;
+        int32_t skill;
+        int32_t materials;
+        int32_t souls;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        // 2 rare pieces, 40 exp: level 3 (20 + 30 exp) is not reached.
+        {"two materials", 7005, 2, 100000, {"Ancient.Enhance", "core_enhance"}},
+        // 3 rare pieces, 60 exp: level 3.
+        {"three materials", 7005, 3, 100000, {"Ancient.Enhance", "core_enhance"}},
+        {"a relic without a skill", -1, 2, 100000, {}},
+        {"too few souls", 7005, 2, 999, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto analytics = std::make_shared<platform::cloud::RecordingSink>();
+        world.Get<services::Metric>().GetSender().AddTarget(std::make_unique<services::EngineAnalyticsTarget>(analytics));
+        world.Hero().GetInventoryData()->equipmentCollectDatas = {};
+        world.Hero().SetSoul(c.souls, "test");
+        const auto relic = Own(1, Rarity::RARE, 10.0f, c.skill);
+        std::vector<userdata::EquipmentCollectData> sent;
+        for (int32_t id = 2; id < 2 + c.materials; ++id) sent.push_back(Own(id, Rarity::RARE));
+        world.Get<features::EnhanceAncientSignal>().Dispatch(features::EnhanceAncientParams(relic, sent));
+        EXPECT_EQ(test_support::EngineEventNames(*analytics), c.events);
+        if (c.events.empty()) continue;
+        const std::string level = c.materials == 2 ? "2" : "3";
+        EXPECT_EQ(test_support::EngineParamText(*analytics, "Ancient.Enhance", "targetLevel"), level);
+        EXPECT_EQ(test_support::EngineParamText(*analytics, "core_enhance", "target_level"), level);
+        EXPECT_EQ(test_support::EngineParamText(*analytics, "Ancient.Enhance", "visualName1"), "Soul Tether");
+        EXPECT_EQ(test_support::EngineParamText(*analytics, "Ancient.Enhance", "skillId1"), "7005");
+    }
 }
 
 TEST_F(EnhanceAncientPopupTest, IsDrawnWithEveryPartFromItsAtlases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,15 +18,19 @@
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "config/shop/ShopProductRows.h"
+#include "core/Service.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/purchase/OnPurchaseResultCommand.h"
 #include "features/shop/purchase/PurchaseFamily.h"
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/SocialSdk.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/settings/Settings.h"
 #include "support/platform/MemorySecureStore.h"
+#include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/cloud/FacebookSocial.h"
+#include "userdata/cloud/TestAccount.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -129,11 +134,36 @@ TEST_F(PurchaseAnalyticsSending, ThePurchaseIsCountedAndLoggedWithTheSocialNetwo
     EXPECT_EQ(hero.IncreaseItemPurchasedCount(report.itemId, config::Sku::PREFIX()), 2) << "its first, stored as 2";
 }
 
-TEST_F(PurchaseAnalyticsSending, TheTestAccountSendsAndCountsNothing) {
-    hero.SetDisplayName(features::OnPurchaseResultCommand::DISPLAY_NAME);
-    Send();
-    EXPECT_TRUE(sdk.Purchases().empty());
-    EXPECT_EQ(hero.IncreasePurchasedCount(), 0);
+// Only the account the settings name as the test account, matched exactly,
+// keeps its purchases out of the reports and the counts; with no such
+// setting (or an empty one) every account reports, whatever its name.
+TEST_F(PurchaseAnalyticsSending, OnlyTheTestAccountTheSettingsNameSendsAndCountsNothing) {
+    struct Case {
+        std::vector<std::string> overrides;
+        std::string displayName;
+        bool reported;
+    };
+    const std::string setting = userdata::cloud::kTestAccountDisplayNameSetting;
+    const std::vector<Case> cases{
+        {{}, "Pemrix", true},
+        {{setting + "="}, "", true},
+        {{setting + "=Pemrix"}, "Pemrix", false},
+        {{setting + "=Pemrix"}, "pemrix", true},
+        {{setting + "=Pemrix"}, "Pemrix ", true},
+    };
+    for (const Case& c : cases) {
+        test_support::TempFolder folder;
+        core::Service::Set<platform::Settings>(
+            std::make_shared<platform::Settings>(platform::Settings::Load(folder.Path(), c.overrides)));
+        hero = userdata::MainCharacterData();
+        hero.SetDisplayName(c.displayName);
+        const std::size_t before = sdk.Purchases().size();
+        Send();
+        const std::string label = "'" + c.displayName + "' with " + (c.overrides.empty() ? "no setting" : c.overrides[0]);
+        EXPECT_EQ(sdk.Purchases().size() - before, c.reported ? 1u : 0u) << label;
+        EXPECT_EQ(hero.IncreasePurchasedCount(), c.reported ? 2 : 1) << label;
+        core::Service::Unset<platform::Settings>();
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
