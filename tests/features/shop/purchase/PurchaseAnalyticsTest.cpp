@@ -161,7 +161,7 @@ TEST_F(PurchaseAnalyticsSending, OnlyTheTestAccountTheSettingsNameSendsAndCounts
         Send();
         const std::string label = "'" + c.displayName + "' with " + (c.overrides.empty() ? "no setting" : c.overrides[0]);
         EXPECT_EQ(sdk.Purchases().size() - before, c.reported ? 1u : 0u) << label;
-        EXPECT_EQ(hero.IncreasePurchasedCount(), c.reported ? 2 : 1) << label;
+        EXPECT_EQ(hero.IncreasePurchasedCount(), c.reported ? 1 : 0) << label;
         core::Service::Unset<platform::Settings>();
     }
 }
