@@ -272,6 +272,11 @@ if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/dat
   echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
   exit 1
 fi
+# The developer scene's test heroes play on an account of their own.
+if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.data/data/playerInfo2.data"; then
+  echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
+  exit 1
+fi
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
