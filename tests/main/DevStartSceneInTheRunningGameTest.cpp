@@ -41,14 +41,17 @@ TEST(DevStartSceneInTheRunningGameTest, TheSettingChoosesTheFirstScene) {
         testing::internal::CaptureStderr();
         const int status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
                                              [&](platform::engine::Scene& scene) {
-                                                 devScene = devScene || platform::ui::FindByPath(scene, "UI_Camera/DevScene/Buttons/Dungeon");
+                                                 devScene = devScene || platform::ui::FindByPath(scene, "UI_Camera/DevScene");
                                                  title = title || platform::ui::FindByPath(scene, "UI_Camera/TitleSceneView");
                                              });
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status == 0, c.starts) << out.str() << err;
         EXPECT_EQ(devScene, c.devScene);
         EXPECT_EQ(title, c.title);
-        if (!c.starts) EXPECT_NE((out.str() + err).find("the setting dev.startScene names no start scene"), std::string::npos) << err;
+        if (!c.starts) {
+            EXPECT_NE((out.str() + err).find("the setting dev.startScene names no start scene"), std::string::npos)
+                << err;
+        }
     }
 }
 

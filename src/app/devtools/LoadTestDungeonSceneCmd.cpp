@@ -16,7 +16,7 @@
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/scenes/TestSceneServices.h"
-#include "features/worldmap/WorldMapAdventureMode.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "helpers/ResourceNames.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
@@ -24,7 +24,6 @@
 #include "services/scenes/SceneLoader.h"
 #include "services/scenes/SceneLoaderSubSystem.h"
 #include "services/startup/StartUpSignals.h"
-#include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
 namespace app {
@@ -55,13 +54,9 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         application.Get<ValidateUserDataSignal>()->Dispatch(account);
     };
     services->enterDungeon = [&application](const config::Dungeon& node) {
-        const auto account = core::Service::Get<userdata::UserData>();
-        userdata::MainCharacterData* current = account ? account->GetCurrentCharacterData() : nullptr;
-        if (current == nullptr) throw std::logic_error("The test account has no hero to enter the dungeon with");
-        // The account owns the hero; the battle keeps the account alive.
-        const std::shared_ptr<userdata::MainCharacterData> hero(account, current);
-        application.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(application, node, hero),
-                                                               std::nullopt);
+        // The world map's entry after its checks: the battle's seed, its
+        // timings and the load, for the current account's hero.
+        application.Get<features::EnterDungeonSignal>()->Dispatch(node.id);
     };
     services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));

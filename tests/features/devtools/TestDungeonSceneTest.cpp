@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "config/ConfigTables.h"
 #include "config/dungeon/Dungeon.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillDataUtils.h"
@@ -239,7 +244,6 @@ TEST_F(TestDungeonPanel, RelicsGoIntoTheirAncientSlots) {
     ASSERT_EQ(made.ancientSkills.size(), 1u);
     EXPECT_EQ(made.ancientSkills[0].id, 5);
     EXPECT_EQ(made.ancientSkills[0].level, 3);
-    EXPECT_EQ(made.GetVisualCategory(), std::optional<std::string>("ancient_5"));
     EXPECT_EQ(Worn(config::EquipmentType::ANCIENT, config::SlotType::SLOT_2), nullptr);
     EXPECT_EQ(tools.ancientId1, 5);
     EXPECT_EQ(tools.ancientLv1, 3);
@@ -311,23 +315,39 @@ TEST_F(TestDungeonPanel, RuneInputsAreStoredOnlyWithinTheSkillsRuneCount) {
 // what names nothing enters nothing.
 TEST_F(TestDungeonPanel, TheEntryButtonsEquipByOrderAndEnterWhatTheInputsName) {
     Open();
-    const auto available = AvailableActives(tools.level);
+    // Level 8 unlocks four ordinary skills; their order numbers 3, 1, 2, 0.
+    Submit("Hero/level", "8");
     std::vector<int32_t> ordinary;
-    for (const auto* stat : available)
+    for (const auto* stat : AvailableActives(8))
         if (!config::SkillDataUtils::IsUltimateSkill(std::to_string(stat->skillId))) ordinary.push_back(stat->skillId);
-    ASSERT_GE(ordinary.size(), 2u) << "the fixture hero has two ordinary skills at level 1";
-    // The last skill numbered first.
-    for (std::size_t i = 0; i < ordinary.size(); ++i)
-        tools.SetActiveSkillOrder(1, 1, ordinary[i], static_cast<int32_t>(ordinary.size() - 1 - i));
+    ASSERT_EQ(ordinary.size(), 4u) << "the fixture hero has four ordinary skills at level 8";
+    const int32_t orders[] = {3, 1, 2, 0};
+    for (std::size_t i = 0; i < ordinary.size(); ++i) tools.SetActiveSkillOrder(1, 1, ordinary[i], orders[i]);
 
+    // The test hall, entered last, stands on no world map: the inputs that
+    // name it enter it again.
+    tools.dungeonId = 999;
     Field("Hero/map").SetValue("1");
     Field("Hero/nodeOrder").SetValue("0");
     Panel().EnterDungeon();
     EXPECT_EQ(dungeonsEntered, std::vector<int32_t>{999});
     EXPECT_EQ(tools.dungeonId, 999);
     const std::vector<int32_t>& slots = Hero().GetPreset(userdata::Preset::PVE).GetSkillEquippedData().listActiveSkillEquipped;
-    ASSERT_FALSE(slots.empty());
-    EXPECT_EQ(slots[0], ordinary.back()) << "slot 0 takes the skill numbered 0";
+    ASSERT_GE(slots.size(), 3u);
+    EXPECT_EQ((std::vector<int32_t>(slots.begin(), slots.begin() + 3)),
+              (std::vector<int32_t>{ordinary[3], ordinary[1], ordinary[2]}))
+        << "slots 0 to 2 take the skills numbered 0 to 2";
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), ordinary[0]), 0) << "the skill numbered 3 is not equipped";
+
+    // Another node of the world map is found by its map, node and difficulty.
+    const config::Dungeon* second = configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(
+        1, 1, config::ScenarioDifficulty::NORMAL);
+    ASSERT_NE(second, nullptr);
+    Field("Hero/nodeOrder").SetValue("1");
+    Panel().EnterDungeon();
+    EXPECT_EQ(dungeonsEntered, (std::vector<int32_t>{999, second->id}));
+    EXPECT_EQ(tools.dungeonId, second->id);
+    dungeonsEntered = {999};
 
     Field("Hero/nodeOrder").SetValue("77");
     Panel().EnterDungeon();

@@ -4,9 +4,6 @@
 #include "features/devtools/scenes/DevSceneView.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
-#include "features/devtools/scenes/WorldMapTest.h"
-#include "helpers/EnumNames.h"
-#include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -69,14 +66,6 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"arcaneLevel", &row.arcaneLevel},
                           {"tacticLevel", &row.tacticLevel},
                           {"order", &row.order}});
-    });
-    registry.Register("WorldMapTest", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
-        const std::string star = fields.String("star", "THREE_STAR");
-        const auto status = helpers::EnumValueOf<userdata::NodeStatus>(star);
-        if (!status) throw platform::Error("The field 'star' names no node status: " + star);
-        auto& tool = object.AddComponent<WorldMapTest>();
-        tool.star = *status;
-        tool.nodeId = fields.Int("nodeId", 0);
     });
     registry.Register("TestDungeonSignatureSkillView", [](platform::engine::SceneObject& object,
                                                           const platform::engine::ComponentFields& fields) {

@@ -32,8 +32,8 @@ struct TestSceneServices {
     // Registers a fresh test account in the sandbox and validates it as
     // after a sign-in.
     std::function<void(std::shared_ptr<userdata::UserData>)> useTestAccount;
-    // Enters the adventure dungeon with the current account's hero, without
-    // the world map's entry checks.
+    // Enters the adventure dungeon with the current account's hero as the
+    // world map's entry does once its checks passed, without those checks.
     std::function<void(const config::Dungeon&)> enterDungeon;
     // Enters the tower floor through the tower's own entry.
     std::function<void(std::shared_ptr<const config::BloodyTowerFloorInfo>)> enterTower;
