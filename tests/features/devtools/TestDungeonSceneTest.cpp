@@ -389,6 +389,26 @@ TEST_F(TestDungeonPanel, BackGoesToTheDeveloperScene) {
     EXPECT_EQ(backs, 1);
 }
 
+// A test account holds one free hero of the group, selected; a group the
+// tables cannot make leaves it without one. The experience that puts a
+// hero at a level rises with the level; a level its table lacks reads
+// 9999999.
+TEST_F(TestDungeonPanel, TestAccountsAndTheExperienceOfALevel) {
+    const auto account = app::UserDataUtils::InitDataTest(2, 1, *configs);
+    ASSERT_NE(account->GetCurrentCharacterData(), nullptr);
+    EXPECT_EQ(account->GetCurrentCharacterData()->groupId, 2);
+    {
+        test_support::LogCapture log;
+        EXPECT_EQ(app::UserDataUtils::InitDataTest(99, 1, *configs)->GetCurrentCharacterData(), nullptr);
+        EXPECT_FALSE(log.Errors().empty());
+    }
+    const auto exp = [this](int32_t level) { return app::UserDataUtils::GetExpNeedToUpToLevel(1, 1, level, *configs); };
+    EXPECT_LT(exp(2), exp(5));
+    EXPECT_LT(exp(5), exp(6));
+    EXPECT_EQ(exp(9999), 9999999);
+    EXPECT_EQ(app::UserDataUtils::GetExpNeedToUpToLevel(42, 1, 2, *configs), 9999999) << "no such hero";
+}
+
 // Signature skills go to rows by category (Jump to none), passive skills by
 // the kind of their effect; the views show four skills a row and hide the
 // rest.
