@@ -19,6 +19,9 @@
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/companions/soullink/SoulLinkPopup.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/scenes/DevToolComponents.h"
+#endif
 #include "features/tutorial/TutAnchorView.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
@@ -111,6 +114,9 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     RegisterScreenComponents(registry, atlases);
     RegisterLoadingComponents(registry);
     RegisterBootComponents(registry, boot);
+#ifdef GAME_DEVELOPER_TOOLS
+    features::RegisterDevToolComponents(registry);
+#endif
 }
 
 }  // namespace app

@@ -70,6 +70,13 @@ public:
     // so that a new account overwrites nothing.
     void MoveSaveFilesAside();
 
+    // A controller of the same scenes writing into another folder, which
+    // must outlive it.
+    std::shared_ptr<SaveAndLoadDataController> ForFolder(platform::engine::PersistentFolder& folder) const {
+        return std::make_shared<SaveAndLoadDataController>(folder, currentScene_);
+    }
+    const platform::engine::PersistentFolder& Folder() const { return folder_; }
+
     // Seconds left before the pending main write; 0 or less when none.
     float PendingSaveSeconds() const { return time_; }
 

@@ -24,6 +24,9 @@ struct BootServices {
     std::function<void()> instantiateGameInit;
     // The engine's clock, which times the screens for the analytics.
     const platform::engine::TimeSource* time = nullptr;
+    // The developer scene comes first instead of the title, as the build
+    // configuration's developer switch asks too.
+    bool startInDevScene = false;
 };
 
 }  // namespace app

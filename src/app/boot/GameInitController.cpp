@@ -16,7 +16,7 @@ void GameInitController::Awake() {
         services_.keepAcrossScenes(*root);
     }
     const auto build = services_.assets ? BuildConfigTool::Load(*services_.assets) : nullptr;
-    if (build && build->isBuildDev) {
+    if (services_.startInDevScene || (build && build->isBuildDev)) {
         GoToDevScene();
         return;
     }

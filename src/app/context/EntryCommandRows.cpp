@@ -7,6 +7,9 @@
 #include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "app/currency/CurrencyCommands.h"
 #include "app/daily/OnThroughNewDayCmd.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadTestDungeonSceneCmd.h"
+#endif
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
@@ -155,8 +158,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowNodeInfoPopupCmd>();
     commands.Bind<features::CheckEnterNodeSignal>()
         .To<features::CheckEnterNodeCmd>();
+#ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestDungeonSceneSignal>()
-        .To<features::LoadTestDungeonSceneCmd>();
+        .To<app::LoadTestDungeonSceneCmd>();
+#endif
     commands.Bind<dungeon::AddCharacterExpSignal>()
         .To<app::AddCharacterExpCmd>();
     commands.Bind<dungeon::AddCharacterSoulSignal>()

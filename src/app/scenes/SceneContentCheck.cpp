@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameComponents.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "helpers/ResourceNames.h"
 #include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
@@ -29,11 +32,24 @@ constexpr const char* kNamedScenes[] = {SceneLoader::kLoadingScene, SceneLoader:
                                         dungeon::LoadDungeonCmd::kSceneName,
                                         features::LoadCharacterSelectionScreenCmd::kSceneName};
 
+// Whether the build has the scene's components: a release build leaves out
+// the developer scenes'.
+bool BuiltHere(const std::string& scene) {
+#ifdef GAME_DEVELOPER_TOOLS
+    (void)scene;
+    return true;
+#else
+    constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, "TestDungeonScene"};
+    return std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
+#endif
+}
+
 std::vector<std::string> SceneNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "scenes", error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json" && BuiltHere(entry.path().stem().string()))
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }

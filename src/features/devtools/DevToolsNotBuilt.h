@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/signals/Signal.h"
+#include "features/devtools/DevToolsSignals.h"
 #include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
@@ -11,20 +11,9 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct LoadTestAISceneSignal : core::Signal<> {};
-
-struct LoadTestDungeonSceneSignal : core::Signal<> {};
-
-struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
-
 class LoadTestAISceneCmd final : public ui::NotBuiltCommand<LoadTestAISceneCmd, features::LoadTestAISceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestAISceneCmd";
-};
-
-class LoadTestDungeonSceneCmd final : public ui::NotBuiltCommand<LoadTestDungeonSceneCmd, features::LoadTestDungeonSceneSignal> {
-public:
-    static constexpr std::string_view kClassName = "LoadTestDungeonSceneCmd";
 };
 
 class LoadTestAIPrepareSceneCmd final : public ui::NotBuiltCommand<LoadTestAIPrepareSceneCmd, features::LoadTestAIPrepareSceneSignal> {

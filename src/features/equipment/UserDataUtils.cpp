@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -219,6 +220,29 @@ int32_t UserDataUtils::GetCharacterTotalPower(userdata::MainCharacterData& hero,
         core::DLog::LogError(fmt::format("The power of hero group {0} cannot be made: {1}", hero.groupId, failure.what()));
         return 0;
     }
+}
+
+std::shared_ptr<userdata::UserData> UserDataUtils::InitDataTest(int32_t groupId, int32_t subId,
+                                                                config::ConfigManager& configs) {
+    auto account = std::make_shared<userdata::UserData>();
+    account->InitData();
+    if (userdata::MainCharacterData* hero =
+            CreateCharacter(*account, groupId, subId, helpers::CharacterCreationContext::Free, configs)) {
+        account->SetSelectCharacter(hero->id);
+    }
+    return account;
+}
+
+int32_t UserDataUtils::GetExpNeedToUpToLevel(int32_t groupId, int32_t subId, int32_t level,
+                                             config::ConfigManager& configs) {
+    const auto heroes = configs.GetConfig<config::HeroConfig>();
+    const auto* curve = heroes ? heroes->GetListUserExp(groupId, subId) : nullptr;
+    if (curve != nullptr) {
+        for (const config::HeroLevelStats* row : *curve) {
+            if (row->level == level) return row->expNeededToReachLevel;
+        }
+    }
+    return kExpOfUnknownLevel;
 }
 
 }  // namespace app

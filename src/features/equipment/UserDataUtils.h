@@ -52,6 +52,15 @@ struct UserDataUtils {
     static std::shared_ptr<config::HeroData> GenerateHeroDataWithEquipment(userdata::MainCharacterData& hero,
                                                                            int32_t level,
                                                                            dungeon::HeroProgress& progress);
+    // A new account (type Init) holding one free hero of the group and
+    // sub-id, selected; registers nothing. The hero is missing (logged by
+    // CreateCharacter) when the tables cannot make it.
+    static std::shared_ptr<userdata::UserData> InitDataTest(int32_t groupId, int32_t subId, config::ConfigManager& configs);
+    // The experience a hero of the group and sub-id needs to stand at the
+    // level; kExpOfUnknownLevel when its level table has no row of it.
+    static constexpr int32_t kExpOfUnknownLevel = 9999999;
+    static int32_t GetExpNeedToUpToLevel(int32_t groupId, int32_t subId, int32_t level, config::ConfigManager& configs);
+
     // The power number of the hero's total stats with its equipment at its
     // level; 0 (logged) when its stats cannot be made.
     static int32_t GetCharacterTotalPower(userdata::MainCharacterData& hero, dungeon::HeroProgress& progress);

@@ -29,6 +29,7 @@
 #include "core/subsystems/RoutineRunnerSubSystem.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/run/BattleStateHashWriter.h"
+#include "main/game/DevStartScene.h"
 #include "main/game/GameContent.h"
 #include "main/game/GameEngine.h"
 #include "main/game/GameHost.h"
@@ -71,7 +72,8 @@ GameApplication::GameApplication(const GameOptions& options, const std::filesyst
                               });
                           },
                           [&scenes](platform::engine::SceneObject& root) { scenes.DontDestroyOnLoad(root); },
-                          [this] { StartContext(); }, &engine.time});
+                          [this] { StartContext(); }, &engine.time,
+                          StartsInDevScene(platform.settings.Get())});
     engine.loop.AddEndOfFrame([this] {
         if (stateHash_) stateHash_->AfterFrame();
     });

@@ -243,6 +243,8 @@ std::string GameUsage(const std::string& program) {
         "  --set KEY=VALUE  a setting (an address, key or switch) over DIR/settings.json;\n"
         "                   repeat for several; clock.startUtc=2026-01-01T09:00:00Z (developer\n"
         "                   builds) starts the clocks there, 20 ms a tick\n"
+        "                   dev.startScene=DevScene (developer builds) starts at the\n"
+        "                   developer scene instead of the title\n"
         "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"

@@ -16,6 +16,7 @@
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
 #include "main/game/ClockSetting.h"
+#include "main/game/DevStartScene.h"
 #include "main/game/GameRun.h"
 #include "main/game/GameScreenshot.h"
 #include "platform/engine/PersistentFolder.h"
@@ -124,6 +125,10 @@ std::unique_ptr<GamePlatform> GamePlatform::Start(const GameOptions& options, co
     if (const auto given = settings.Keys(); !given.empty())
         core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
     if (const std::string problem = StartClocksAsSet(*device, settings); !problem.empty()) {
+        LogCannotStart(problem);
+        return nullptr;
+    }
+    if (const std::string problem = CheckDevStartScene(settings); !problem.empty()) {
         LogCannotStart(problem);
         return nullptr;
     }

@@ -53,6 +53,17 @@ bool TitleInvitesTap(const Scene& scene) {
     return title && title->finishInit && !title->hasStartTapToplay && area && area->ActiveInHierarchy();
 }
 
+// The developer scene shows: the start-up is over and the battles its test
+// scenes enter are to be watched as the hub's are.
+bool DevSceneShows(const Scene& scene) {
+#ifdef GAME_DEVELOPER_TOOLS
+    return platform::ui::FindByPath(scene, "UI_Camera/DevScene") != nullptr;
+#else
+    (void)scene;
+    return false;
+#endif
+}
+
 // The text of a dialog on screen that waits for the player's tap; empty
 // when none shows.
 std::string WaitingDialogText(const SceneObject& object) {
@@ -143,7 +154,7 @@ void GamePlay::AfterFrame() {
             if (std::string text = WaitingDialogText(scene); !text.empty()) application_.FailStart(std::move(text));
         }
         if (tapsTitle_ && !tapped_ && TitleInvitesTap(scene)) tapped_ = titleTap_.Tap(kTitleTapArea);
-        if (application_.MainShown()) StartRun();
+        if (application_.MainShown() || DevSceneShows(scene)) StartRun();
     }
     if (run) run->AfterFrame();
     screens_.AfterFrame(scene);

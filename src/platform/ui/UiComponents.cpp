@@ -1,7 +1,9 @@
 #include "platform/ui/UiComponents.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PopupList.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
@@ -253,6 +256,20 @@ void RegisterPanelAndTouch(engine::ComponentRegistry& registry) {
         auto& field = object.AddComponent<InputField>();
         field.characterLimit = limit;
         field.labelPath = std::move(label);
+    });
+    registry.Register("PopupList", [](SceneObject& object, const ComponentFields& fields) {
+        std::vector<std::string> items;
+        if (const json::Json* listed = fields.Value("items")) {
+            if (!listed->is_array()) throw Error("The field 'items' is not a list of texts");
+            for (const json::Json& item : *listed) {
+                if (!item.is_string()) throw Error("The field 'items' is not a list of texts");
+                items.push_back(item.get<std::string>());
+            }
+        }
+        std::string value = fields.String("value", items.empty() ? std::string() : items.front());
+        auto& list = object.AddComponent<PopupList>();
+        list.SetItems(std::move(items));
+        list.SetValue(value);
     });
     registry.Register("Toggle", [](SceneObject& object, const ComponentFields& fields) {
         const int group = fields.Int("group", 0);

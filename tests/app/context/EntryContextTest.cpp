@@ -11,6 +11,9 @@
 
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "app/boot/FinishSetupSubSystemsCmd.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadTestDungeonSceneCmd.h"
+#endif
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/config/CheckRemoteConfigVersionCommand.h"
 #include "app/config/ConfigCheckSignals.h"
@@ -386,7 +389,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowWorldmapPopupSignal), {typeid(features::ShowWorldmapPopupCmd)}, false},
         {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
         {typeid(features::CheckEnterNodeSignal), {typeid(features::CheckEnterNodeCmd)}, false},
-        {typeid(features::LoadTestDungeonSceneSignal), {typeid(features::LoadTestDungeonSceneCmd)}, false},
+#ifdef GAME_DEVELOPER_TOOLS
+        // A release build has no developer scenes to load.
+        {typeid(features::LoadTestDungeonSceneSignal), {typeid(app::LoadTestDungeonSceneCmd)}, false},
+#endif
         {typeid(dungeon::AddCharacterExpSignal), {typeid(app::AddCharacterExpCmd)}, false},
         {typeid(dungeon::AddCharacterSoulSignal), {typeid(app::AddCharacterSoulCmd)}, false},
         {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(ui::ShowBlackMaskPopupCmd)}, false},
@@ -1295,7 +1301,6 @@ std::string NameOf() {
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::LoadTestAISceneCmd>(),
-        NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
@@ -1305,7 +1310,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 10u);
+    EXPECT_EQ(notBuilt.size(), 9u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/PopupList.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
@@ -144,11 +147,46 @@ TEST_F(UiComponentsTest, BadFieldsFailTheTemplateNamingTheFault) {
         {R"([{"type": "Label", "color": "red"}])", "Field 'color' is 'red': colours are written RRGGBB or RRGGBBAA"},
         {R"([{"type": "Panel", "clipRegion": [1, 2]}])", "Field 'clipRegion' is written [x, y, width, height]"},
         {R"([{"type": "Label", "txet": "typo"}])", "txet"},
+        {R"([{"type": "PopupList", "items": "NORMAL"}])", "The field 'items' is not a list of texts"},
+        {R"([{"type": "PopupList", "items": ["NORMAL", 2]}])", "The field 'items' is not a list of texts"},
     };
     for (const BadTemplate& c : cases) {
         const auto built = Build(std::string(R"({"name": "Bad", "components": )") + c.components + "}");
         ASSERT_FALSE(built.Ok()) << c.components;
         EXPECT_THAT(built.ErrorMessage(), ::testing::HasSubstr(c.message));
+    }
+}
+
+// A pop-up list starts on its first item (or the value given); each click
+// moves to the next, after the last back to the first, and every change of
+// the value, and only a change, is told.
+TEST_F(UiComponentsTest, APopupListMovesThroughItsItemsOnClicks) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {R"("items": ["A", "B", "C"])", {"A", "B", "C", "A"}},
+        {R"("items": ["A", "B", "C"], "value": "C")", {"C", "A", "B", "C"}},
+        {R"("items": ["A", "B"], "value": "none")", {"none", "A", "B", "A"}},
+        {R"("items": [])", {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const auto built = Build(std::string(R"({"name": "List", "components": [{"type": "PopupList", )") + c.fields + "}]}");
+        ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+        auto& list = *built.Value()->GetComponent<PopupList>();
+        int changes = 0;
+        list.onChange.Add([&changes] { ++changes; });
+        std::vector<std::string> seen{list.Value()};
+        for (int i = 0; i < 3; ++i) {
+            list.OnUiClick();
+            seen.push_back(list.Value());
+        }
+        EXPECT_EQ(seen, c.values);
+        EXPECT_EQ(changes, c.values.front().empty() ? 0 : 3);
+        list.SetValue(list.Value());
+        EXPECT_EQ(changes, c.values.front().empty() ? 0 : 3) << "the same value is no change";
     }
 }
 

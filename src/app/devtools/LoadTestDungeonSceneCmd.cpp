@@ -1,0 +1,77 @@
+#include "app/devtools/LoadTestDungeonSceneCmd.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/assets/ToolAssetData.h"
+#include "app/context/StartCommand.h"
+#include "config/dungeon/Dungeon.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "features/devtools/scenes/DevSandbox.h"
+#include "features/devtools/scenes/TestDungeonScene.h"
+#include "features/devtools/TestDungeonTools.h"
+#include "features/devtools/scenes/TestSceneServices.h"
+#include "features/worldmap/WorldMapSignals.h"
+#include "helpers/ResourceNames.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/inject/InjectionBinder.h"
+#include "services/scenes/LoadSceneRequest.h"
+#include "services/scenes/SceneLoader.h"
+#include "services/scenes/SceneLoaderSubSystem.h"
+#include "services/startup/StartUpSignals.h"
+#include "userdata/UserData.h"
+
+namespace app {
+
+LoadTestDungeonSceneCmd::LoadTestDungeonSceneCmd(const platform::inject::InjectionBinder& injector)
+    : application_(injector.Get<SubSystemSources>()->binder) {}
+
+void LoadTestDungeonSceneCmd::Execute() {
+    if (application_ == nullptr) throw std::logic_error("The test dungeon needs the application's binder");
+    RegisterTestSceneServices(*application_);
+    const auto loader = application_->TryGet<SceneLoader>();
+    if (!loader) {
+        core::DLog::LogError("There is no scene loader to load the test dungeon with");
+        return;
+    }
+    loader->LoadScene(LoadSceneRequest::Plain(features::TestDungeonScene::kSceneName));
+}
+
+void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
+    auto services = std::make_shared<features::TestSceneServices>();
+    const auto playState = application.TryGet<dungeon::GameStaticData>();
+    services->playState = playState.get();
+    services->configs = playState ? playState->GetConfigManager() : nullptr;
+    services->progress = application.TryGet<dungeon::HeroProgress>().get();
+    services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
+    services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
+        features::DevSandbox::UseAccount(account);
+        application.Get<ValidateUserDataSignal>()->Dispatch(account);
+    };
+    services->enterDungeon = [&application](const config::Dungeon& node) {
+        // The world map's entry after its checks: the battle's seed, its
+        // timings and the load, for the current account's hero.
+        application.Get<features::EnterDungeonSignal>()->Dispatch(node.id);
+    };
+    services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
+        application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
+    };
+    services->loadDevScene = [] {
+        platform::engine::SceneManager* scenes = GameSceneManager();
+        if (scenes == nullptr) {
+            core::DLog::LogError("There is no scene manager to load the developer scene with");
+            return;
+        }
+        if (const auto loaded = scenes->LoadScene(std::string(helpers::SceneName::DEV_SCENE)); !loaded.Ok())
+            core::DLog::LogError(loaded.ErrorMessage());
+    };
+    core::Service::Unset<features::TestSceneServices>();
+    core::Service::Set<features::TestSceneServices>(services);
+}
+
+}  // namespace app

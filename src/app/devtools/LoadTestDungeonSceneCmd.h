@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/inject/Command.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
+
+namespace app {
+
+// Bound to LoadTestDungeonSceneSignal: registers what the developer test
+// scenes reach of the running game (TestSceneServices) and loads the test
+// dungeon scene as a plain scene, without a loading screen.
+class LoadTestDungeonSceneCmd final : public platform::inject::Command<> {
+public:
+    explicit LoadTestDungeonSceneCmd(const platform::inject::InjectionBinder& injector);
+
+    void Execute() override;
+
+private:
+    platform::inject::InjectionBinder* application_;
+};
+
+// Registers the test scenes' services over the application's binder, which
+// must outlive them, in core::Service (replacing earlier ones).
+void RegisterTestSceneServices(platform::inject::InjectionBinder& application);
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "features/devtools/scenes/DevSceneView.h"
+
+#include <exception>
+
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/signals/SignalManager.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/devtools/scenes/DevSandbox.h"
+#include "features/devtools/DevToolsSignals.h"
+#include "features/equipment/UserDataUtils.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "platform/ui/Parts.h"
+#include "services/startup/StartUpSignals.h"
+#include "services/state/GameStaticData.h"
+#include "services/state/PlayState.h"
+
+namespace features {
+namespace {
+
+// A button that dispatches a payload-free signal of the registry.
+template <class S>
+void DispatchOnClick(const platform::engine::ObjectHandle& button) {
+    platform::ui::parts::OnClick(button, [] {
+        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<S>()->Dispatch();
+    });
+}
+
+}  // namespace
+
+void DevSceneView::Start() {
+    links.Resolve(Owner());
+    DispatchOnClick<LoadTestDungeonSceneSignal>(btn_dungeon);
+    DispatchOnClick<LoadTestPvpSceneSignal>(btn_pvp);
+    DispatchOnClick<LoadTestRaidSceneSignal>(btn_raid);
+    DispatchOnClick<LoadTestDailyChallengeSceneSignal>(btn_daily);
+    platform::ui::parts::OnClick(btn_AI, [] {
+        try {
+            const auto configs = app::PlayState()->GetConfigManager();
+            if (!configs) throw std::logic_error("The AI test needs the tables");
+            DevSandbox::UseAccount(app::UserDataUtils::InitDataTest(1, 1, *configs));
+        } catch (const std::exception& error) {
+            core::DLog::LogException(error);
+            return;
+        }
+        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestAIPrepareSceneSignal>()->Dispatch();
+    });
+    platform::ui::parts::OnClick(btn_main, [] {
+        // The normal game runs on the player's own account.
+        DevSandbox::Leave();
+        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<app::LoadTitleSceneSignal>()->Dispatch();
+    });
+}
+
+}  // namespace features

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace features {
+
+// The developer start scene's view: one button per test scene and one that
+// goes on to the normal game (with the player's own account again).
+class DevSceneView final : public platform::engine::Component {
+public:
+    platform::engine::ObjectHandle btn_main;
+    platform::engine::ObjectHandle btn_dungeon;
+    platform::engine::ObjectHandle btn_AI;
+    platform::engine::ObjectHandle btn_pvp;
+    platform::engine::ObjectHandle btn_raid;
+    platform::engine::ObjectHandle btn_daily;
+    dungeon::ControlLinks links;
+
+private:
+    void Start() override;
+};
+
+}  // namespace features

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace features {
+
+// The developer scenes' components: the developer start scene's view, the
+// test dungeon scene and its skill rows. Registered in developer builds only.
+void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace features
