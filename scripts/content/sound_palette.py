@@ -303,6 +303,13 @@ def battle_sounds():
                         fm={"ratio": 2.01, "index": 0.8}),
                       v("noise", length=0.2, release=0.1, volume=0.06, filter={"type": "bandpass", "cutoff": 2500,
                                                                                "resonance": 0.6}), reverb=HALL)
+    s.update(status_loops())
+    # The boss's entrance: a low horn under a rising alarm.
+    s["boss_warning"] = sound(v("saw", hz("F#2"), length=0.9, attack=0.08, release=0.5, volume=0.22, drive=0.4,
+                                filter={"type": "lowpass", "cutoff": 400, "cutoffEnd": 1800, "resonance": 0.3}),
+                              v("square", hz("F#4"), freqEnd=hz("C#5"), length=0.6, attack=0.02, release=0.3,
+                                volume=0.08, vibrato={"rate": 7, "depth": 0.6}),
+                              thump(70, 30, volume=0.5, length=0.1, release=0.6), reverb=HALL)
     # Every blow by damage kind; a critical one lands heavier: a deeper body,
     # a louder crack and a longer tail.
     def impact(kind, crit):
@@ -364,6 +371,49 @@ def battle_sounds():
                                                                        volume=0.15, filter={"type": "lowpass",
                                                                                             "cutoff": 1500}))
     return s
+
+
+def status_loop(*voices):
+    """A status's bed under the fight: two seconds, quiet, looping."""
+    return dict(sound(*voices), length=2.0, loop=True)
+
+
+def status_loops():
+    """What a fighter sounds like while a status holds it (data/tools/SoundConfig.json's
+    "statusLoops" names the effect each belongs to)."""
+    crackle = [v("noise", start=t, length=0.004, release=0.03, volume=0.16, seed=60 + i,
+                 filter={"type": "bandpass", "cutoff": 2200 + 400 * (i % 3), "resonance": 0.5})
+               for i, t in enumerate((0.1, 0.37, 0.42, 0.8, 1.15, 1.2, 1.56, 1.83))]
+    tweets = [v("sine", 2900, freqEnd=3600, start=t, length=0.05, release=0.05, volume=0.05,
+                vibrato={"rate": 28, "depth": 1.0}) for t in (0.0, 0.12, 0.66, 0.78, 1.33, 1.45)]
+    zaps = [v("noise", start=t, length=0.03, release=0.02, volume=0.1, seed=70 + i, ring=90,
+              filter={"type": "highpass", "cutoff": 2500}) for i, t in enumerate((0.2, 0.9, 1.05, 1.6))]
+    bubbles = [v("sine", 700 - 60 * i, freqEnd=300, pitchCurve="exp", start=t, length=0.02, release=0.05, volume=0.07)
+               for i, t in enumerate((0.15, 0.5, 0.62, 1.1, 1.5, 1.72))]
+    bed = lambda wave, freq=None, **kw: v(wave, freq, length=2.0, attack=0.0, release=0.0, **kw)
+    return {
+        "status_burn": status_loop(bed("noise", volume=0.12, seed=59,
+                                       filter={"type": "lowpass", "cutoff": 900, "resonance": 0.2}), *crackle),
+        "status_chill": status_loop(bed("noise", volume=0.06, seed=61, filter={"type": "highpass", "cutoff": 5000}),
+                                    bell("B6", start=0.3, release=0.9, volume=0.03, index=1.2),
+                                    bell("F#6", start=1.3, release=0.6, volume=0.03, index=1.2)),
+        "status_freeze": status_loop(bed("sine", hz("E6"), volume=0.04, vibrato={"rate": 3, "depth": 0.15}),
+                                     bed("sine", hz("B6"), volume=0.025, vibrato={"rate": 2, "depth": 0.2}),
+                                     bed("noise", volume=0.04, seed=62,
+                                         filter={"type": "bandpass", "cutoff": 7000, "resonance": 0.3})),
+        "status_stun": status_loop(*tweets),
+        "status_shock": status_loop(bed("square", 60, volume=0.04, ring=120,
+                                        filter={"type": "lowpass", "cutoff": 1400}), *zaps),
+        "status_curse": status_loop(bed("saw", hz("A1"), volume=0.07, vibrato={"rate": 1.5, "depth": 0.3},
+                                        filter={"type": "lowpass", "cutoff": 350, "resonance": 0.4}),
+                                    bed("saw", hz("A#1"), volume=0.05, filter={"type": "lowpass", "cutoff": 300})),
+        "status_poison": status_loop(*bubbles),
+        "status_heal": status_loop(bell("C6", release=0.8, volume=0.04, index=1.0),
+                                   bell("E6", start=0.5, release=0.8, volume=0.035, index=1.0),
+                                   bell("G6", start=1.0, release=0.8, volume=0.03, index=1.0)),
+        "status_immune": status_loop(bed("sine", hz("A3"), volume=0.06, vibrato={"rate": 4, "depth": 0.2}),
+                                     bed("sine", hz("E4"), volume=0.04)),
+    }
 
 
 # The music's instruments, shared by every loop; a note's pitch replaces
@@ -485,6 +535,21 @@ def music_loops():
                             track("kick", 8, "x . x . x . x ."), track("snare", 4, ". x . x"),
                             track("hat", 8, "x x x x x x x x"), track("tom", 8, ". . . . . . x x")],
                       ["bass", "organ", "lead", "kick", "snare", "hat", "tom"], reverb=HALL)
+    m["title"] = music(84, [track("softbass", 1, "D2 A1 B1 G1"),
+                            track("pad", 1, "D3+F#3+A3 A2+C#3+E3 B2+D3+F#3 G2+B2+D3"),
+                            track("bell", 4, "A5 . F#5 . D6 . . . E5 . A5 . C#6 . . . "
+                                             "F#5 . D5 . B5 . . . G5 . B5 . D6 . . ."),
+                            track("flute", 2, "F#5 - - - E5 - - - D5 - - - D5 - C#5 -", volume=0.7),
+                            track("tom", 4, ". . . . . . . . . . . . . . x x")],
+                      ["softbass", "pad", "bell", "flute", "tom"], reverb=HALL)
+    # A boss fight: faster and darker than any map, toms driving under the bass.
+    m["boss_battle"] = music(144, [track("bass", 8, "F#2 F#2 F#3 F#2 F#2 F#2 E3 F#2 D2 D2 D3 D2 E2 E2 E3 C#3"),
+                                   track("organ", 1, "F#2+A2+C#3 F#2+A2+C#3 D2+F#2+A2 C#2+F2+G#2"),
+                                   track("lead", 8, "F#5 - A5 - C#6 - B5 A5 G#5 - E5 - F#5 - - - "
+                                                    "D5 - F#5 - A5 - G#5 F#5 F5 - G#5 - C#6 - - -"),
+                                   track("kick", 8, "x . x . x . x x"), track("snare", 4, ". x . x"),
+                                   track("hat", 8, "x x x x x x x x"), track("tom", 8, ". . . . x x x x")],
+                             ["bass", "organ", "lead", "kick", "snare", "hat", "tom"], reverb=HALL)
     m["menu_memoryshard"] = music(80, [track("pad", 1, "E3+G3+B3 C3+E3+G3 A2+C3+E3 B2+D#3+F#3"),
                                        track("bell", 4, "E5 . B5 . G5 . . . C6 . G5 . E5 . . . "
                                                         "A5 . E5 . C5 . . . B5 . F#5 . D#5 . . ."),

@@ -136,7 +136,10 @@ void TitleSceneView::FinishPrepare() {
     finishInit = true;
     if (platform::engine::SceneObject* tween = titleTween.Get())
         for (auto* tweener : tween->GetComponents<platform::tween::Tweener>()) tweener->PlayForward();
-    if (const auto sounds = core::Service::Get<av::SoundManager>()) sounds->ClearCacheBgmAndAmbience();
+    if (const auto sounds = core::Service::Get<av::SoundManager>()) {
+        sounds->ClearCacheBgmAndAmbience();
+        sounds->playMusic(av::MusicScene::TITLE, kMusicFadeSeconds);
+    }
     const std::shared_ptr<GameStaticData> playState = PlayState();
     playState->SetCurrentScene("TitleScene");
     playState->hasEnterMainScene = false;

@@ -24,6 +24,8 @@ class TitleSceneView final : public platform::engine::Component {
 public:
     static constexpr float kTapTextRefreshSeconds = 0.2f;
     static constexpr float kInitDelaySeconds = 0.1f;
+    // A return to the title (a new sign-in) cross-fades into its music.
+    static constexpr float kMusicFadeSeconds = 1.0f;
 
     explicit TitleSceneView(BootServices services) : services_(std::move(services)) {}
 

@@ -24,6 +24,9 @@ enum class MusicScene {
     CHARACTER_SELETION = 16,
     WORLDMAP = 17,
     MAIN = 18,
+    TITLE = 19,
+    // A boss fight, from the boss's entrance on.
+    BOSS_BATTLE = 20,
 };
 
 constexpr auto EnumNames(MusicScene) {
@@ -43,6 +46,8 @@ constexpr auto EnumNames(MusicScene) {
         {MusicScene::CHARACTER_SELETION, "CHARACTER_SELETION"},
         {MusicScene::WORLDMAP, "WORLDMAP"},
         {MusicScene::MAIN, "MAIN"},
+        {MusicScene::TITLE, "TITLE"},
+        {MusicScene::BOSS_BATTLE, "BOSS_BATTLE"},
     });
 }
 

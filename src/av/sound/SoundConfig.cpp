@@ -55,6 +55,24 @@ void ReadPaths(const Json& root, std::string_view section, std::string_view file
     });
 }
 
+// The status loops: optional; each value a sound path.
+void ReadStatusLoops(const Json& root, std::string_view fileName, std::map<std::string, std::string, std::less<>>& loops) {
+    const auto it = root.find("statusLoops");
+    if (it == root.end()) return;
+    if (!it->is_object()) {
+        core::DLog::LogError(fmt::format("\"statusLoops\" of sound settings '{0}' is not an object", fileName));
+        return;
+    }
+    for (const auto& [effectPath, value] : it->items()) {
+        if (!value.is_string()) {
+            core::DLog::LogError(
+                fmt::format("Sound path of status effect '{0}' in sound settings '{1}' is not a text", effectPath, fileName));
+            continue;
+        }
+        loops[effectPath] = value.get<std::string>();
+    }
+}
+
 }  // namespace
 
 SoundConfig SoundConfig::Load(const std::filesystem::path& file) {
@@ -119,6 +137,7 @@ SoundConfig SoundConfig::FromJson(const Json& root, std::string_view fileName) {
     ReadPaths(root, "uiSfx", fileName, config.uiSfx_);
     ReadPaths(root, "music", fileName, config.music_);
     ReadPaths(root, "ambience", fileName, config.ambience_);
+    ReadStatusLoops(root, fileName, config.statusLoops_);
     return config;
 }
 
@@ -130,5 +149,8 @@ float SoundConfig::Volume(SoundGroup group) const {
 const std::string& SoundConfig::GetUISfxPath(UISfx sfx) const { return Find(uiSfx_, sfx); }
 const std::string& SoundConfig::GetMusicPath(MusicScene scene) const { return Find(music_, scene); }
 const std::string& SoundConfig::GetAmbiencePath(Ambience ambience) const { return Find(ambience_, ambience); }
+const std::string& SoundConfig::GetStatusLoopPath(std::string_view effectPath) const {
+    return Find(statusLoops_, effectPath);
+}
 
 }  // namespace av

@@ -18,7 +18,10 @@ namespace av {
 // The sound settings, a tool asset: a volume per sound group, and the sound
 // path of every interface sound, music scene and ambience. The file is JSON
 // with the members "volumes", "uiSfx", "music" and "ambience", each an
-// object keyed by member names ("BGM": 0.6, "SHOW_POPUP": "Sound/UI/show_popup").
+// object keyed by member names ("BGM": 0.6, "SHOW_POPUP": "Sound/UI/show_popup"),
+// and "statusLoops", keyed by the effect template a status shows on its
+// fighter, the sound that loops while it does
+// ("Effect/Fx/BurnLoop": "Sound/Battle/status_burn").
 class SoundConfig {
 public:
     // The game's settings are this file of the tool assets' folder.
@@ -41,6 +44,10 @@ public:
     const std::string& GetUISfxPath(UISfx sfx) const;
     const std::string& GetMusicPath(MusicScene scene) const;
     const std::string& GetAmbiencePath(Ambience ambience) const;
+    // The loop of a status's effect template; empty when it has none.
+    const std::string& GetStatusLoopPath(std::string_view effectPath) const;
+    // Every status loop, by effect template.
+    const std::map<std::string, std::string, std::less<>>& StatusLoops() const { return statusLoops_; }
 
 private:
     static SoundConfig FromJson(const platform::json::Json& root, std::string_view fileName);
@@ -49,6 +56,7 @@ private:
     std::map<UISfx, std::string> uiSfx_;
     std::map<MusicScene, std::string> music_;
     std::map<Ambience, std::string> ambience_;
+    std::map<std::string, std::string, std::less<>> statusLoops_;
 };
 
 }  // namespace av

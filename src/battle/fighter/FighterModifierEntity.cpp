@@ -283,4 +283,8 @@ void FighterModifierEntity::SetFirstChildLocalScale(platform::engine::SceneObjec
 
 void FighterModifierEntity::ReturnToPool(platform::engine::SceneObject& effect) { world.RecycleEffect(effect); }
 
+void FighterModifierEntity::HoldStatusLoop(const std::string& effectPath) { world.HoldStatusLoop(effectPath); }
+
+void FighterModifierEntity::ReleaseStatusLoop(const std::string& effectPath) { world.ReleaseStatusLoop(effectPath); }
+
 }  // namespace battle

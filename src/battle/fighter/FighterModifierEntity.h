@@ -94,6 +94,8 @@ public:
     platform::engine::SceneObject* FindBone(const std::string& name) override;
     skills::Vector3 PositionOf(const platform::engine::SceneObject& object) const override;
     platform::engine::SceneObject* SpawnEffect(const std::string& path, skills::Vector3 position) override;
+    void HoldStatusLoop(const std::string& effectPath) override;
+    void ReleaseStatusLoop(const std::string& effectPath) override;
     void SetPosition(platform::engine::SceneObject& effect, skills::Vector3 position) override;
     void SetFirstChildLocalPosition(platform::engine::SceneObject& effect, skills::Vector3 position) override;
     void SetFirstChildLocalScale(platform::engine::SceneObject& effect, skills::Vector3 scale) override;

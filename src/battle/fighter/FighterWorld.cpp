@@ -1,5 +1,7 @@
 #include "battle/fighter/FighterWorld.h"
 
+#include "av/sound/HeldLoops.h"
+#include "av/sound/SoundManager.h"
 #include "battle/fighter/FighterModifierEntity.h"
 #include "battle/fighter/FighterTriggerWorld.h"
 #include "battle/fighter/SceneRenderMaterial.h"
@@ -18,9 +20,18 @@ namespace battle {
 FighterWorld::FighterWorld(const FighterWorldServices& services)
     : services(services),
       fighterEntities(std::make_unique<skills::EntityFighterEntities>(services.entityWorld)),
-      triggers(std::make_unique<FighterTriggerWorld>(*this, *fighterEntities, services.time)) {}
+      triggers(std::make_unique<FighterTriggerWorld>(*this, *fighterEntities, services.time)),
+      statusLoops(services.sounds ? std::make_unique<av::HeldLoops>(*services.sounds) : nullptr) {}
 
 FighterWorld::~FighterWorld() = default;
+
+void FighterWorld::HoldStatusLoop(const std::string& effectPath) {
+    if (statusLoops) statusLoops->Hold(services.sounds->Config().GetStatusLoopPath(effectPath));
+}
+
+void FighterWorld::ReleaseStatusLoop(const std::string& effectPath) {
+    if (statusLoops) statusLoops->Release(services.sounds->Config().GetStatusLoopPath(effectPath));
+}
 
 FighterWorld& FighterWorld::Of(const core::BlackBoard& blackBoard) {
     auto* world = blackBoard.GetEntry<FighterWorld*>(BLACKBOARD_KEY);

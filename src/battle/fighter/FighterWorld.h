@@ -8,6 +8,11 @@
 
 #include "skills/engine/modifiers/ModifierEntity.h"
 
+namespace av {
+class HeldLoops;
+class SoundManager;
+}  // namespace av
+
 namespace core {
 class BlackBoard;
 class EntityWorld;
@@ -44,6 +49,8 @@ struct FighterWorldServices {
     skills::RunRecord* runRecord = nullptr;
     const core::BlackBoard* dungeonBlackBoard = nullptr;
     core::ResourcesLoader* resourcesLoader = nullptr;
+    // The statuses' loops; none, silent.
+    av::SoundManager* sounds = nullptr;
 };
 
 // The battle's fighters as the skill engine reaches them: one per battle
@@ -92,6 +99,11 @@ public:
     // An effect of the pool goes back to it; any other object is destroyed.
     void RecycleEffect(platform::engine::SceneObject& effect);
     core::ResourcesLoader* ResourcesLoader() const { return services.resourcesLoader; }
+    // The loop the sound settings give the status effect template, held
+    // while any fighter shows it; whatever is held fades out with the
+    // battle.
+    void HoldStatusLoop(const std::string& effectPath);
+    void ReleaseStatusLoop(const std::string& effectPath);
 
 private:
     FighterWorldServices services;
@@ -99,6 +111,7 @@ private:
     std::map<int32_t, std::unique_ptr<FighterModifierEntity>> fighters;
     std::unique_ptr<skills::EntityFighterEntities> fighterEntities;
     std::unique_ptr<FighterTriggerWorld> triggers;
+    std::unique_ptr<av::HeldLoops> statusLoops;
 };
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "av/sound/SoundManager.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/animation/CharacterStateMachine.h"
@@ -74,7 +75,8 @@ StartBossWarningEffectCmd::StartBossWarningEffectCmd(const platform::inject::Inj
           [&binder] {
               const auto tuned = binder.TryGet<BossWarningEffectEditor>();
               return tuned ? *tuned : BossWarningEffectEditor{};
-          }()}) {}
+          }(),
+          binder.TryGet<av::SoundManager>().get()}) {}
 
 void StartBossWarningEffectCmd::Execute(core::Entity* target) {
     core::NotNullReference::Check(target, "target");
@@ -84,6 +86,10 @@ void StartBossWarningEffectCmd::Execute(core::Entity* target) {
     core::NotNullReference::Check(camera, "CameraComponent");
     PauseAll(true);
     camera->AddControl(Create(*target));
+    if (services.sounds) {
+        services.sounds->PlayGamSfx(av::SoundGroup::FX, kWarningSound, 1.0f, true);
+        services.sounds->playMusic(av::MusicScene::BOSS_BATTLE, kBossMusicFadeSeconds);
+    }
 }
 
 std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Create(core::Entity& boss) {

@@ -9,6 +9,9 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "platform/inject/Command.h"
 
+namespace av {
+class SoundManager;
+}
 namespace battle {
 class CinematicCameraControl;
 }
@@ -29,13 +32,16 @@ struct ShowBossNamePopupSignal;
 // animation and then idles, its name is shown and the screen darkens; when
 // the camera leaves, the name hides and the boss's state machine runs again;
 // back on the hero the screen clears and play resumes. It always ends with
-// input, AI and the HUD back on.
+// input, AI and the HUD back on. The warning sounds as the camera sets off
+// and the music turns to the boss fight's.
 class StartBossWarningEffectCmd final : public platform::inject::Command<core::Entity*> {
 public:
     static constexpr const char* kBossWithLongHold = "Hellmag";
     static constexpr const char* kAnimationNotFound = "Not found animation: ";
     // Above the boss's feet, where the camera looks.
     static constexpr float TARGET_HEIGHT = 1.5f;
+    static constexpr const char* kWarningSound = "Sound/Battle/boss_warning";
+    static constexpr float kBossMusicFadeSeconds = 1.0f;
 
     struct Services {
         DisableInputAndAISignal* disableInputAndAiSignal = nullptr;
@@ -48,6 +54,8 @@ public:
         // Where the HUD's camera is.
         PopupServices popups;
         BossWarningEffectEditor settings;
+        // The warning's sound and the boss fight's music; none, silent.
+        av::SoundManager* sounds = nullptr;
     };
 
     // A missing service throws "{0} is null".

@@ -16,7 +16,8 @@ BattleFighterParts::BattleFighterParts(const Services& services)
     : skillTables(battle::ConfigSkillTables::FromConfig(services.configManager)),
       hudStyle(std::make_unique<battle::HUDConfig>(LoadHUDConfig(services.resources.Assets()))) {
     fighterWorld = std::make_unique<battle::FighterWorld>(battle::FighterWorldServices{
-        services.entityWorld, services.effectTable, skillTables, services.time, nullptr, &services.board, &services.resources});
+        services.entityWorld, services.effectTable, skillTables, services.time, nullptr, &services.board, &services.resources,
+        &services.sounds});
     services.board.SetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY, fighterWorld.get());
     services.board.SetEntry<const battle::HUDConfig*>(battle::DungeonBlackBoardName::HUD_STYLE, hudStyle.get());
     effects = std::make_unique<battle::BattleEffects>(services.scene, services.resources, services.effectTable, services.board,

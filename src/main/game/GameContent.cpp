@@ -32,8 +32,8 @@ GameContent::GameContent(const std::filesystem::path& contentFolder, GamePlatfor
       sound(platform.device->GetAudio(), contentFolder, LoadSoundSettings(sceneAssets)),
       scenes(engine.scene, sceneAssets) {
     engine.loop.AddUpdate([this] { sound.Update(static_cast<float>(platform::engine::MainLoop::kTickSeconds)); });
-    // The menu music, until the title screen plays its own.
-    sound.Manager().playMusic(av::MusicScene::WORLDMAP);
+    // From the first frame: the title's own music, which the title screen keeps.
+    sound.Manager().playMusic(av::MusicScene::TITLE);
     host.sources->sceneManager = &scenes;
     engine.loop.AddUpdate([this] { scenes.Update(); });
     engine.atlases.LoadFolder(contentFolder / "ui" / "atlases");

@@ -28,7 +28,8 @@ TEST(SoundConfigParse, ReadsVolumesAndPathsByName) {
         "volumes": {"NORMAL_ATTACK": 0.1, "SKILL": 0.2, "IMPACT": 0.3, "BGM": 0.4, "BUTTON": 0.5, "FX": 0.6, "AMBIENCE": 0.7},
         "uiSfx": {"SHOW_POPUP": "Sound/UI/show_popup"},
         "music": {"RAID": "Sound/Music/raid"},
-        "ambience": {"MAP_2": "Sound/Ambience/map_2"}})",
+        "ambience": {"MAP_2": "Sound/Ambience/map_2"},
+        "statusLoops": {"Effect/Fx/BurnLoop": "Sound/Battle/status_burn"}})",
                                            "test.json");
     EXPECT_TRUE(log.Problems().empty());
     EXPECT_FLOAT_EQ(config.Volume(SoundGroup::SKILL), 0.2f);
@@ -37,6 +38,8 @@ TEST(SoundConfigParse, ReadsVolumesAndPathsByName) {
     EXPECT_EQ(config.GetUISfxPath(UISfx::HIDE_POPUP), "");
     EXPECT_EQ(config.GetMusicPath(MusicScene::RAID), "Sound/Music/raid");
     EXPECT_EQ(config.GetAmbiencePath(Ambience::MAP_2), "Sound/Ambience/map_2");
+    EXPECT_EQ(config.GetStatusLoopPath("Effect/Fx/BurnLoop"), "Sound/Battle/status_burn");
+    EXPECT_EQ(config.GetStatusLoopPath("Effect/Fx/StunLoop"), "");
 }
 
 struct BadSettings {
@@ -83,6 +86,18 @@ TEST(SoundConfigParse, UnknownInterfaceSoundAndPathOfWrongKindAreLogged) {
     EXPECT_EQ(config.GetUISfxPath(UISfx::HIDE_POPUP), "Sound/UI/hide_popup");
 }
 
+TEST(SoundConfigParse, StatusLoopsOfTheWrongKindAreLogged) {
+    test_support::LogCapture log;
+    const auto config = SoundConfig::Parse(
+        R"({"statusLoops": {"Effect/Fx/Freeze": 3, "Effect/Fx/Shock": "Sound/Battle/status_shock"}})", "loops.json");
+    EXPECT_TRUE(log.HasError("Sound path of status effect 'Effect/Fx/Freeze'"));
+    EXPECT_EQ(config.GetStatusLoopPath("Effect/Fx/Freeze"), "");
+    EXPECT_EQ(config.GetStatusLoopPath("Effect/Fx/Shock"), "Sound/Battle/status_shock");
+    test_support::LogCapture second;
+    SoundConfig::Parse(R"({"statusLoops": ["Effect/Fx/Freeze"]})", "list.json");
+    EXPECT_TRUE(second.HasError("\"statusLoops\" of sound settings 'list.json' is not an object"));
+}
+
 TEST(SoundConfigParse, GroupWithoutVolumeIsWarnedAndPlaysAtFullVolume) {
     test_support::LogCapture log;
     const auto config = SoundConfig::Parse(R"({"volumes": {"BGM": 0.6}, "uiSfx": {}, "music": {}, "ambience": {}})", "few.json");
@@ -116,6 +131,14 @@ TEST(ShippedSoundSettings, GiveEverySoundAFileThatLoads) {
         if (member.value == Ambience::NONE) continue;
         EXPECT_NE(clips.Get(config.GetAmbiencePath(member.value)), nullptr) << member.name;
     }
+    // A status loop belongs to an effect template that exists; its sound is
+    // one of the "status_" loops (see below).
+    EXPECT_FALSE(config.StatusLoops().empty());
+    for (const auto& [effectPath, soundPath] : config.StatusLoops()) {
+        EXPECT_TRUE(std::filesystem::exists(kShippedAudio.parent_path() / "templates" / (effectPath + ".json"))) << effectPath;
+        EXPECT_TRUE(soundPath.starts_with("Sound/Battle/status_")) << soundPath;
+        EXPECT_NE(clips.Get(soundPath), nullptr) << soundPath;
+    }
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 
@@ -136,7 +159,8 @@ TEST(ShippedSounds, RenderTheSameTwiceUnderFullScale) {
         for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
         EXPECT_GT(peak, 1000);
         EXPECT_LE(peak, static_cast<int>(std::lround(platform::audio::kSynthPeak * 32767.0)));
-        const bool loopsByFolder = path.starts_with("music/") || path.starts_with("ambience/");
+        const bool loopsByFolder =
+            path.starts_with("music/") || path.starts_with("ambience/") || path.starts_with("battle/status_");
         if (loopsByFolder) {
             EXPECT_TRUE(recipe.Value().loop);
             loops.insert(samples);

@@ -1,5 +1,7 @@
 #include "av/sound/SoundManager.h"
 
+#include "av/sound/HeldLoops.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +147,33 @@ TEST_F(SoundManagerTest, StopByClipStopsEveryEffectOfThatClipName) {
     sound_.StopSfx(nullptr);
     ASSERT_EQ(Playing().size(), 1u);
     EXPECT_EQ(Playing()[0].clip, "long");
+}
+
+// A loop held by several owners plays once, and fades out only when the last
+// lets go or the holder goes.
+TEST_F(SoundManagerTest, AHeldLoopPlaysOnceUntilItsLastHolderLetsGo) {
+    constexpr int kFadeTicks = static_cast<int>(HeldLoops::kFadeOutSeconds / kTick + 0.5f);
+    {
+        HeldLoops loops(sound_);
+        loops.Hold("Sound/Fx/long");
+        loops.Hold("Sound/Fx/long");
+        loops.Hold("");
+        loops.Release("Sound/UI/dodge");
+        ASSERT_EQ(Playing().size(), 1u);
+        EXPECT_TRUE(Playing()[0].loop);
+        loops.Release("Sound/Fx/long");
+        Ticks(kFadeTicks);
+        EXPECT_TRUE(IsPlaying("long"));
+        loops.Release("Sound/Fx/long");
+        EXPECT_EQ(loops.Holds("Sound/Fx/long"), 0);
+        Ticks(kFadeTicks);
+        EXPECT_FALSE(IsPlaying("long"));
+        loops.Hold("Sound/Fx/long");
+        loops.Hold("Sound/UI/dodge");
+        EXPECT_EQ(Playing().size(), 2u);
+    }
+    Ticks(kFadeTicks);
+    EXPECT_TRUE(Playing().empty());
 }
 
 struct FadeOut {

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "av/effects/DodgeShadow.h"
+#include "av/sound/SoundClips.h"
+#include "av/sound/SoundManager.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
+#include "skills/engine/modifiers/ModifierEffects.h"
+#include "support/audio/TestSound.h"
+#include "support/platform/TempFolder.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/AttackComponent.h"
@@ -310,6 +316,45 @@ TEST(FighterModifierEntity, AFighterWorldThatEndsFirstLeavesTheEventsItListenedT
     }
     fighter.GetComponent<CharacterEventComponent>()->NotifyExitDash();
     EXPECT_EQ(heard, 1);
+}
+
+// A status's looping effect sounds its loop once however many fighters show
+// it, until the last effect goes back or the battle ends.
+TEST(FighterModifierEntity, AStatusEffectLoopsItsSoundWhileAnyFighterShowsIt) {
+    FighterPortWorld world;
+    core::Entity& first = world.AddFighter({0.0f, 0.0f, 0.0f});
+    core::Entity& second = world.AddFighter({2.0f, 0.0f, 0.0f});
+    test_support::TempFolder audio;
+    std::filesystem::create_directories(audio.Path() / "Battle");
+    test_support::WriteTestSound(audio.Path() / "Battle" / "status_burn.tone.json", 1.0f);
+    platform::audio::RecordingAudioDevice device;
+    av::SoundClips clips(device, audio.Path());
+    av::SoundManager sounds(clips, av::SoundConfig::Parse(R"({"statusLoops": {"Fx/Spark": "Sound/Battle/status_burn"}})", "s.json"));
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) sounds.Update(0.02f);
+    };
+    {
+        FighterWorld battleWorld(FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time, nullptr,
+                                                      &world.board, nullptr, &sounds});
+        skills::LoopingEffect onFirst(*battleWorld.FindFighter(first.Id()));
+        skills::LoopingEffect onSecond(*battleWorld.FindFighter(second.Id()));
+        onFirst.Play("Fx/Spark", {});
+        onFirst.Play("Fx/Spark", {});
+        onSecond.Play("Fx/Spark", {});
+        ASSERT_EQ(device.Playing().size(), 1u);
+        EXPECT_TRUE(device.Playing()[0].loop);
+        onFirst.Return();
+        ticks(20);
+        EXPECT_EQ(device.Playing().size(), 1u);
+        onSecond.Return();
+        ticks(20);
+        EXPECT_TRUE(device.Playing().empty());
+        onFirst.Play("Fx/Spark", {});
+        EXPECT_EQ(device.Playing().size(), 1u);
+    }
+    ticks(20);
+    EXPECT_TRUE(device.Playing().empty());
+    EXPECT_EQ(device.Started().size(), 2u);
 }
 
 TEST(FighterModifierEntity, EffectsComeFromTheBattlesPoolAndGoBackToIt) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "av/sound/SoundClips.h"
+#include "av/sound/SoundConfig.h"
+#include "av/sound/SoundManager.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/CameraSystem.h"
@@ -23,9 +28,12 @@
 #include "platform/camera/Camera2D.h"
 #include "platform/camera/Camera2DNumericBoundaries.h"
 #include "platform/camera/CameraWindowData.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/audio/TestSound.h"
 #include "support/battle/BattleSystemsWorld.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/RunCommandDoubles.h"
 
@@ -95,8 +103,9 @@ struct BossEntrance : CinematicWorld {
                 masks.push_back(mask);
                 standIn(std::move(mask));
             },
-            &battle.board, &battle.routines, Popups(), {}});
+            &battle.board, &battle.routines, Popups(), {}, sounds});
     }
+    av::SoundManager* sounds = nullptr;
 
     dungeon::ShowBossNamePopupSignal name;
     dungeon::HideBossNamePopupSignal hideName;
@@ -135,6 +144,44 @@ TEST(BossEntranceTest, TheEntranceRunsItsTimelineAndAlwaysHandsPlayBack) {
     EXPECT_TRUE(world.masks[1].disableWhenFinish);
     // The goblin has no skeletal entrance animation: logged, the rest runs.
     EXPECT_TRUE(log.HasError("Not found animation: Skill1"));
+}
+
+// A sound folder with the entrance's warning and the boss fight's music.
+struct EntranceSounds {
+    static const std::filesystem::path& Written(const test_support::TempFolder& folder) {
+        for (const char* name : {"Battle/boss_warning", "Music/boss_battle", "Music/map_1"}) {
+            const auto file = folder.Path() / (std::string(name) + ".tone.json");
+            std::filesystem::create_directories(file.parent_path());
+            test_support::WriteTestSound(file, 2.0f);
+        }
+        return folder.Path();
+    }
+
+    test_support::TempFolder folder;
+    platform::audio::RecordingAudioDevice device;
+    av::SoundClips clips{device, Written(folder)};
+    av::SoundManager manager{clips, av::SoundConfig::Parse(R"({"volumes": {}, "uiSfx": {}, "ambience": {},
+        "music": {"BOSS_BATTLE": "Sound/Music/boss_battle", "MAP_1": "Sound/Music/map_1"}})", "settings.json")};
+};
+
+TEST(BossEntranceTest, TheWarningSoundsOnceAndTheMapMusicFadesIntoTheBossFights) {
+    EntranceSounds sounds;
+    sounds.manager.playMusic(av::MusicScene::MAP_1, 0.0f);
+    BossEntrance world;
+    world.sounds = &sounds.manager;
+    world.Command()->Execute(&world.boss);
+    // A second boss of the same run: the warning already sounding is not doubled.
+    world.Command()->Execute(&world.boss);
+
+    std::vector<std::string> started;
+    for (const auto& voice : sounds.device.Started()) started.push_back(voice.clip + (voice.loop ? " (loop)" : ""));
+    EXPECT_EQ(started, (std::vector<std::string>{"map_1 (loop)", "boss_warning", "boss_battle (loop)"}));
+    world.Run(1.5f);
+    sounds.manager.Update(1.5f);
+    std::vector<std::string> playing;
+    for (const auto& voice : sounds.device.Playing()) playing.push_back(voice.clip);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "map_1"), 0) << "the map's music faded out";
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "boss_battle"), 1);
 }
 
 TEST(BossEntranceTest, TheCameraFliesAtGodLevelToAPointAboveTheBossAndHoldsHellmagLonger) {

@@ -19,8 +19,15 @@ platform::engine::SceneObject* SpawnEffectGuarded(ModifierVfxTarget& target, con
     }
 }
 
+LoopingEffect::~LoopingEffect() { ReleaseLoop(); }
+
 void LoopingEffect::Play(const std::string& path, Vector3 position) {
-    if (!effect) effect = SpawnEffectGuarded(target, path, position);
+    if (effect) return;
+    effect = SpawnEffectGuarded(target, path, position);
+    if (!effect) return;
+    ReleaseLoop();
+    loopPath = path;
+    target.HoldStatusLoop(loopPath);
 }
 
 void LoopingEffect::MoveTo(Vector3 position) {
@@ -31,7 +38,14 @@ void LoopingEffect::Return() {
     if (!effect) return;
     platform::engine::SceneObject* returned = effect;
     effect = nullptr;
+    ReleaseLoop();
     target.ReturnToPool(*returned);
+}
+
+void LoopingEffect::ReleaseLoop() {
+    if (loopPath.empty()) return;
+    target.ReleaseStatusLoop(loopPath);
+    loopPath.clear();
 }
 
 }  // namespace skills

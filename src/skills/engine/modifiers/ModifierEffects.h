@@ -15,10 +15,13 @@ platform::engine::SceneObject* SpawnEffectGuarded(ModifierVfxTarget& target, con
                                                   Vector3 position);
 
 // The one looping effect a modifier shows on its target: spawned when none
-// is held, moved along with its anchor, handed back to its pool.
+// is held, moved along with its anchor, handed back to its pool. Its status
+// loop sounds while the effect is out (see ModifierVfxTarget).
 class LoopingEffect {
 public:
     explicit LoopingEffect(ModifierVfxTarget& target) : target(target) {}
+    // The loop is let go; the effect itself stays with the pool's owner.
+    ~LoopingEffect();
     LoopingEffect(const LoopingEffect&) = delete;
     LoopingEffect& operator=(const LoopingEffect&) = delete;
 
@@ -31,8 +34,12 @@ public:
     platform::engine::SceneObject* Get() const { return effect; }
 
 private:
+    void ReleaseLoop();
+
     ModifierVfxTarget& target;
     platform::engine::SceneObject* effect = nullptr;
+    // The effect's path while its status loop is held.
+    std::string loopPath;
 };
 
 }  // namespace skills

@@ -33,6 +33,11 @@ public:
     virtual void SetFirstChildLocalPosition(platform::engine::SceneObject& effect, Vector3 position) = 0;
     virtual void SetFirstChildLocalScale(platform::engine::SceneObject& effect, Vector3 scale) = 0;
     virtual void ReturnToPool(platform::engine::SceneObject& effect) = 0;
+    // The sound a status's effect template loops while any fighter shows
+    // it: held from the effect's spawn to its return. Nothing where the
+    // battle has no sound or the effect none.
+    virtual void HoldStatusLoop(const std::string& effectPath) {}
+    virtual void ReleaseStatusLoop(const std::string& effectPath) {}
 };
 
 // Plays a list of timed effects from the effect table on one fighter: each
