@@ -86,14 +86,10 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
     });
 }
 
-bool NewMonsterAISystem::HasTargetFor(AbsAction& action) {
-    return !action.IsRequireTarget() || action.GetCurrentTarget(false) != nullptr;
-}
-
 void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
     ai.GetActions(decision_);
     for (AbsAction* action : decision_) {
-        if (!HasTargetFor(*action) || action->manualDisable || !action->Enable()) continue;
+        if (!action->HasTarget() || action->manualDisable || !action->IsAllowed()) continue;
         for (const auto& trigger : action->GetListTriggers()) {
             if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
         }
@@ -125,7 +121,7 @@ bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAc
 
 AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
     for (AbsAction* action : actions) {
-        if (!HasTargetFor(*action) || !action->Enable()) continue;
+        if (!action->HasTarget() || !action->IsAllowed()) continue;
         if (CanExcute(ai, ai.currentAction, *action)) return action;
     }
     return nullptr;

@@ -44,8 +44,6 @@ public:
     bool enable = true;
 
 private:
-    // Whether the action has the target it needs.
-    static bool HasTargetFor(AbsAction& action);
     void LogOnce(int32_t entityId, const std::string& message);
     // The global cooldown and recovery lines of the trace.
     void LogCooldowns(NewMonsterAIComponent& ai);

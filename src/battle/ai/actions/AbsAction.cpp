@@ -159,11 +159,7 @@ void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
     }
 }
 
-bool AbsAction::Enable() {
-    if (IsRequireTarget() && GetCurrentTarget(false) == nullptr) return false;
-    if (!aiComponent->HasFlag(flagEnable)) return false;
-    return IsEnable();
-}
+bool AbsAction::IsAllowed() const { return aiComponent->HasFlag(flagEnable) && IsEnable(); }
 
 core::Entity* AbsAction::GetCurrentTarget(bool isForceUpdate) const {
     if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);

@@ -86,7 +86,13 @@ public:
     static const RecordTunables<ActionConfig, AbsAction>& Fields();
 
     // Not required to act, or no target needed; the flag available; IsEnable.
-    bool Enable();
+    bool Enable() { return HasTarget() && IsAllowed(); }
+    // No target needed, or one found.
+    bool HasTarget() const { return !IsRequireTarget() || GetCurrentTarget(false) != nullptr; }
+    // Enable's checks after the target's: the flag available, and IsEnable.
+    // The decision loop asks HasTarget first and then this, so that each
+    // action's target is looked up once per pass.
+    bool IsAllowed() const;
     core::Entity* GetCurrentTarget(bool isForceUpdate) const;
 
     // Whether the fighter's state machine is in "Skill", unless

@@ -70,23 +70,27 @@ void DungeonNavigationSystem::CheckPosition(core::Entity& camera, core::Entity& 
     if (navigator == nullptr || cameraComponent == nullptr || cameraComponent->camera == nullptr || mediator == nullptr)
         return;
     const float x = cameraComponent->camera->WorldToViewportPoint(mediator->Position()).x;
+    const platform::engine::Camera* interfaceCamera = InterfaceCamera();
+    // Inside the battle camera's view, or its body seen by another camera:
+    // no arrow. Only a fighter outside the view is tested against the
+    // cameras, most of them are inside.
+    const bool outsideView = x < 0.0f || x > 1.0f;
+    if (!outsideView || (isClearStage && navigator->DisableWhenClearStage()) || interfaceCamera == nullptr ||
+        IsBodyVisible(monster)) {
+        navigator->Hide();
+    } else {
+        navigator->Show(x < 0.0f ? x : x - 1.0f, *interfaceCamera);
+    }
+}
+
+bool DungeonNavigationSystem::IsBodyVisible(core::Entity& monster) {
     if (!visibilityCollected) {
         visibility.Collect(*services.scene);
         visibilityCollected = true;
     }
     const auto* caching = monster.GetComponent<battle::CachingComponent>();
     const platform::engine::Renderer* body = caching != nullptr ? caching->GetRenderer() : nullptr;
-    const bool visible = body != nullptr && visibility.IsVisibleToAnyCamera(*body);
-    const platform::engine::Camera* interfaceCamera = InterfaceCamera();
-    if ((isClearStage && navigator->DisableWhenClearStage()) || visible || interfaceCamera == nullptr) {
-        navigator->Hide();
-    } else if (x < 0.0f) {
-        navigator->Show(x, *interfaceCamera);
-    } else if (x > 1.0f) {
-        navigator->Show(x - 1.0f, *interfaceCamera);
-    } else {
-        navigator->Hide();
-    }
+    return body != nullptr && visibility.IsVisibleToAnyCamera(*body);
 }
 
 void DungeonNavigationSystem::OnEnterStage(int32_t) { isClearStage = false; }

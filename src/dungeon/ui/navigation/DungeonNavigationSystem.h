@@ -57,6 +57,9 @@ public:
     // The blackboard's camera entity, kept once found; null until then.
     core::Entity* GetCameraEntity();
     void CheckPosition(core::Entity& camera, core::Entity& monster);
+    // Whether a camera shows the fighter's body; the cameras are collected
+    // once per pass, at the first fighter asked of.
+    bool IsBodyVisible(core::Entity& monster);
 
     void OnEnterStage(int32_t stageOrder);
     void OnClearStage(int32_t stageOrder);
