@@ -74,7 +74,7 @@ def product_lines(x, top):
     ]
 
 
-def badges(left, top):
+def badges(left, top, picture=(0, 150)):
     return [
         node("Sale", [sprite(110, 50, 8, "DC2626")], [node("Label", [label("", 100, 40, 9, 24, bold=True)])],
              position=[left, top, 0]),
@@ -82,7 +82,7 @@ def badges(left, top):
              [node("Label", [label("x2", 100, 40, 9, 26, bold=True)])], position=[left + 120, top, 0], active=False),
         node("NameAnchor", [widget(10, 10)], [
             node("NamePicture", [sprite(260, 180, 6, sprite_name="icon_bundle_1101", atlas="ShopIcon")],
-                 position=[0, 0, 0], active=False)], position=[0, 150, 0]),
+                 position=[0, 0, 0], active=False)], position=[picture[0], picture[1], 0]),
     ]
 
 
@@ -194,10 +194,10 @@ def ancient_popup():
     ], position=[-200, 0, 0])
     panel = node("Panel", [sprite(1120, 640, 1, PANEL)], [
         node("Title", [label("", 640, 48, 12, 30, "FDE68A", bold=True)], position=[0, 290, 0]),
-        *badges(-490, 285),
+        *badges(-490, 285, picture=(320, 150)),
         relics,
-        resource_rows([320, 180, 0], essences=False),
-        *product_lines(320, -120),
+        resource_rows([320, 10, 0], essences=False),
+        *product_lines(320, -100),
         purchase([320, -270, 0]),
         *frame_buttons(560, 290),
     ])
@@ -227,8 +227,8 @@ def ancient_item_view():
         node("Item", [widget(96, 120)], position=[-48, 135, 0]),
         node("Skill", [{"type": "AncientSkillView", "lbName": "Name", "lbDesc": "Desc"}], [
             node("Name", [label("", 270, 26, 6, 18, "F1AD4D", bold=True)], position=[0, 24, 0]),
-            node("Desc", [label("", 270, 70, 6, 14, "E3DBB4", maxLines=4)], position=[0, -26, 0]),
-        ], position=[0, -60, 0]),
+            node("Desc", [label("", 270, 110, 6, 15, "E3DBB4", maxLines=6)], position=[0, -48, 0]),
+        ], position=[0, -40, 0]),
     ])
 
 
