@@ -89,8 +89,8 @@ def badges(left, top, picture=(0, 150)):
 def frame_buttons(half_width, top):
     return [
         button("Close", 56, 56, 10, "4B5563", [label("X", 44, 44, 11, 28, bold=True)], [half_width - 30, top, 0]),
-        button("Next", 56, 90, 10, ROW, [label(">", 44, 60, 11, 34, bold=True)], [half_width + 34, 0, 0]),
-        button("Previous", 56, 90, 10, ROW, [label("<", 44, 60, 11, 34, bold=True)], [-half_width - 34, 0, 0]),
+        button("Next", 56, 90, 10, ROW, [label(">", 44, 60, 11, 34, bold=True)], [half_width - 34, 0, 0]),
+        button("Previous", 56, 90, 10, ROW, [label("<", 44, 60, 11, 34, bold=True)], [-half_width + 34, 0, 0]),
     ]
 
 
@@ -160,7 +160,7 @@ def plus_popup():
              "info1.sp_icon": "Panel/Highlights/Info1/Icon", "info1.lb_text": "Panel/Highlights/Info1/Text",
              "info2.sp_bg": "Panel/Highlights/Info2", "info2.sp_icon": "Panel/Highlights/Info2/Icon",
              "info2.lb_text": "Panel/Highlights/Info2/Text"}
-    panel = node("Panel", [sprite(1120, 640, 1, PANEL)], [
+    panel = node("Panel", [sprite(1240, 640, 1, PANEL)], [
         node("Title", [label("", 640, 48, 12, 30, "FDE68A", bold=True)], position=[0, 290, 0]),
         *badges(-490, 285),
         equipment_preview([-250, 0, 0]),
@@ -170,7 +170,7 @@ def plus_popup():
         node("EndTime", [label("", 300, 28, 12, 18, "FCA5A5")], position=[230, -244, 0]),
         purchase([380, -288, 0]),
         button("Try", 180, 64, 10, "2563EB", caption("BTN_TRY", 160, 44, 11, 24, bold=True), [150, -288, 0]),
-        *frame_buttons(560, 290),
+        *frame_buttons(620, 290),
     ])
     return node("BundlePackageOneProductPlusPopup", [popup, widget(1280, 720), {"type": "Panel", "depth": 50}],
                 [mask(), panel])
@@ -192,14 +192,14 @@ def ancient_popup():
         node("RandomItems", [{"type": "Table", "columns": 2, "paddingX": 16, "paddingY": 0, "pivot": "Top"}],
              position=[0, -135, 0]),
     ], position=[-200, 0, 0])
-    panel = node("Panel", [sprite(1120, 640, 1, PANEL)], [
+    panel = node("Panel", [sprite(1240, 640, 1, PANEL)], [
         node("Title", [label("", 640, 48, 12, 30, "FDE68A", bold=True)], position=[0, 290, 0]),
         *badges(-490, 285, picture=(320, 150)),
         relics,
         resource_rows([320, 10, 0], essences=False),
         *product_lines(320, -100),
         purchase([320, -270, 0]),
-        *frame_buttons(560, 290),
+        *frame_buttons(620, 290),
     ])
     return node("AncientEquipmentPackagePopup", [popup, widget(1280, 720), {"type": "Panel", "depth": 50}],
                 [mask(), panel])

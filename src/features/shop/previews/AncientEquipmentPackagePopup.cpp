@@ -18,35 +18,15 @@ namespace parts = platform::ui::parts;
 
 void AncientEquipmentPackagePopup::Link(AncientEquipmentPackagePopup& popup,
                                         const platform::engine::ComponentFields& fields) {
+    popup.info.Link(popup.links, fields);
     dungeon::LinkAll(popup.links, fields,
-                     {{"lb_title", &popup.info.lb_title},
-                      {"lb_price", &popup.info.lb_price},
-                      {"lb_priceBase", &popup.info.lb_priceBase},
-                      {"lb_available", &popup.info.lb_available},
-                      {"lb_sale", &popup.info.lb_sale},
-                      {"wg_sale", &popup.info.wg_sale},
-                      {"icon_name_text", &popup.info.icon_name_text},
-                      {"buttonText", &popup.info.buttonText},
-                      {"btn_purchase", &popup.btn_purchase},
-                      {"btn_close", &popup.btn_close},
-                      {"btn_previous", &popup.btn_previous},
-                      {"btn_next", &popup.btn_next},
-                      {"wg_x2", &popup.wg_x2},
-                      {"ResourcesContainer", &popup.ResourcesContainer},
-                      {"ancientContainer", &popup.ancientContainer}});
+                     {{"ResourcesContainer", &popup.ResourcesContainer}, {"ancientContainer", &popup.ancientContainer}});
 }
 
 void AncientEquipmentPackagePopup::OnPopupAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    parts::OnClick(btn_close, [this] { Close(); });
-    parts::OnClick(btn_purchase, [this] { Buy(); });
-    parts::OnClick(btn_next, [this] {
-        if (parameter) parameter->ClickNext();
-    });
-    parts::OnClick(btn_previous, [this] {
-        if (parameter) parameter->ClickPrevious();
-    });
+    info.OnButtons([this] { Close(); }, [this] { Buy(); }, [this] { return parameter.get(); });
 }
 
 void AncientEquipmentPackagePopup::OnPopupDisable() {
@@ -63,7 +43,7 @@ void AncientEquipmentPackagePopup::Show(std::shared_ptr<AbsShowPackageInfoParame
     if (auto* resources = parts::ComponentOf<BundlePackageOneProductResourcesContainer>(ResourcesContainer))
         resources->Show(rewards);
     if (auto* relics = parts::ComponentOf<AncientEquipmentPackageItemContainer>(ancientContainer)) relics->Show(rewards);
-    parts::SetShown(wg_x2, IsDoublePackageValueOn(services));
+    parts::SetShown(info.wg_x2, IsDoublePackageValueOn(services));
     ShowInfo();
 }
 

@@ -33,8 +33,7 @@ public:
         "ancientContainer"};
 
     PackageInfoWidgets info;
-    platform::engine::ObjectHandle btn_purchase, btn_close, btn_previous, btn_next, wg_x2, ResourcesContainer,
-        ancientContainer;
+    platform::engine::ObjectHandle ResourcesContainer, ancientContainer;
     dungeon::ControlLinks links;
 
     std::string_view TypeName() const override { return "AncientEquipmentPackagePopup"; }

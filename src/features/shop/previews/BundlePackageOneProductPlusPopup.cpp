@@ -98,21 +98,9 @@ void Popup::PlusInfo::Show(config::EquipmentType type, config::Rarity rarity, in
 }
 
 void Popup::Link(Popup& popup, const platform::engine::ComponentFields& fields) {
+    popup.info.Link(popup.links, fields);
     dungeon::LinkAll(popup.links, fields,
-                     {{"lb_title", &popup.info.lb_title},
-                      {"lb_price", &popup.info.lb_price},
-                      {"lb_priceBase", &popup.info.lb_priceBase},
-                      {"lb_available", &popup.info.lb_available},
-                      {"lb_sale", &popup.info.lb_sale},
-                      {"wg_sale", &popup.info.wg_sale},
-                      {"icon_name_text", &popup.info.icon_name_text},
-                      {"buttonText", &popup.info.buttonText},
-                      {"lb_time", &popup.lb_time},
-                      {"btn_purchase", &popup.btn_purchase},
-                      {"btn_close", &popup.btn_close},
-                      {"btn_previous", &popup.btn_previous},
-                      {"btn_next", &popup.btn_next},
-                      {"wg_x2", &popup.wg_x2},
+                     {{"lb_time", &popup.lb_time},
                       {"buttonTest", &popup.buttonTest},
                       {"EquipmentContainer", &popup.EquipmentContainer},
                       {"ResourcesContainer", &popup.ResourcesContainer},
@@ -127,14 +115,7 @@ void Popup::Link(Popup& popup, const platform::engine::ComponentFields& fields) 
 void Popup::OnPopupAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    parts::OnClick(btn_close, [this] { HideAll(); });
-    parts::OnClick(btn_purchase, [this] { Buy(); });
-    parts::OnClick(btn_next, [this] {
-        if (parameter) parameter->ClickNext();
-    });
-    parts::OnClick(btn_previous, [this] {
-        if (parameter) parameter->ClickPrevious();
-    });
+    info.OnButtons([this] { HideAll(); }, [this] { Buy(); }, [this] { return parameter.get(); });
     parts::OnClick(buttonTest, [this] { Test(); });
 }
 
@@ -153,7 +134,7 @@ void Popup::Show(std::shared_ptr<AbsShowPackageInfoParameter> shown) {
         preview->Show(rewards);
     if (auto* resources = parts::ComponentOf<BundlePackageOneProductResourcesContainer>(ResourcesContainer))
         resources->Show(rewards);
-    parts::SetShown(wg_x2, IsDoublePackageValueOn(services));
+    parts::SetShown(info.wg_x2, IsDoublePackageValueOn(services));
     ShowInfo();
     ShowExtend();
 }
@@ -180,7 +161,7 @@ void Popup::ShowExtend() {
     info1.Show(config::EquipmentType::RING, config::Rarity::ULTIMATE, 1, true);
     info2.Show(config::EquipmentType::AMULET, config::Rarity::ULTIMATE, 1, true);
     parts::SetShown(info.icon_name_text, false);
-    parts::SetShown(wg_x2, false);
+    parts::SetShown(info.wg_x2, false);
 }
 
 void Popup::BoughtProduct() {

@@ -50,8 +50,7 @@ public:
     };
 
     PackageInfoWidgets info;
-    platform::engine::ObjectHandle lb_time, btn_purchase, btn_close, btn_previous, btn_next, wg_x2, buttonTest,
-        EquipmentContainer, ResourcesContainer;
+    platform::engine::ObjectHandle lb_time, buttonTest, EquipmentContainer, ResourcesContainer;
     PlusInfo info1, info2;
     dungeon::ControlLinks links;
 

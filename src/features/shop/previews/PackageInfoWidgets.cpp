@@ -10,6 +10,7 @@
 #include "config/liveops/DoublePackageValueEventConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/IProductInfo.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "features/shop/DoublePackageValueEventUtilities.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/ui/AbsShowPackageInfoParameter.h"
@@ -21,6 +22,35 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
+
+void PackageInfoWidgets::Link(dungeon::ControlLinks& links, const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(links, fields,
+                     {{"lb_title", &lb_title},
+                      {"lb_price", &lb_price},
+                      {"lb_priceBase", &lb_priceBase},
+                      {"lb_available", &lb_available},
+                      {"lb_sale", &lb_sale},
+                      {"wg_sale", &wg_sale},
+                      {"icon_name_text", &icon_name_text},
+                      {"buttonText", &buttonText},
+                      {"btn_purchase", &btn_purchase},
+                      {"btn_close", &btn_close},
+                      {"btn_previous", &btn_previous},
+                      {"btn_next", &btn_next},
+                      {"wg_x2", &wg_x2}});
+}
+
+void PackageInfoWidgets::OnButtons(std::function<void()> close, std::function<void()> buy,
+                                   std::function<AbsShowPackageInfoParameter*()> shown) const {
+    parts::OnClick(btn_close, std::move(close));
+    parts::OnClick(btn_purchase, std::move(buy));
+    parts::OnClick(btn_next, [shown] {
+        if (AbsShowPackageInfoParameter* parameter = shown()) parameter->ClickNext();
+    });
+    parts::OnClick(btn_previous, [shown] {
+        if (AbsShowPackageInfoParameter* parameter = shown()) parameter->ClickPrevious();
+    });
+}
 
 void PackageInfoWidgets::ShowBuyable(const AbsShowPackageInfoParameter& parameter) const {
     const bool buyable = parameter.EnableBuy();
