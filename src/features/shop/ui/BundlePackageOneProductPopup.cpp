@@ -200,6 +200,7 @@ void ShowBundlePackageOneProductPopupCmd::Execute(OneProductOffer request) {
     const std::string& sku = offer->ProductInfo().sku;
     if (sku.find(BundlePackageOffer::ANCIENT) != std::string::npos) {
         if (const auto ancient = binder.TryGet<ShowAncientEquipmentPackagePopupSignal>()) {
+            HideShownPopup<BundlePackageOneProductPlusPopup>(binder);
             ancient->Dispatch(std::move(offer));
             return;
         }

@@ -74,8 +74,8 @@ struct ShowAncientEquipmentPackagePopupSignal : core::Signal<std::shared_ptr<Abs
 // marks itself shown (a bundle's category counts as shown today). An
 // ancient-equipment offer goes to its own command, a plus offer ("plus" in
 // its store id) to the plus popup with its preview, any other to the plain
-// popup; the relic and plain popups are hidden first (and the plus popup
-// when the plain one shows), so one of them is open at a time.
+// popup; the relic and plain popups are hidden first, and the plus popup
+// unless a plus offer follows it, so one of them is open at a time.
 class ShowBundlePackageOneProductPopupCmd final : public ui::ShellShowPopupCmd<OneProductOffer> {
 public:
     static constexpr const char* kPlusSku = "plus";

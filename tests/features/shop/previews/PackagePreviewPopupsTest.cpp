@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/economy/drops/AbsCharacterGenerateEquipmentLogic.h"
 #include "config/economy/drops/DropPercentages.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopConfig.h"
@@ -81,6 +82,18 @@ public:
 // one-product bundle command as the hub and the shop open them.
 class PackagePreviewPopupsTest : public testing::Test {
 protected:
+    // The hero rolls the previews with the generator of its group; the
+    // try-out record is the run's.
+    PackagePreviewPopupsTest() {
+        app::PlayState()->SetCharacterEquipmentGenerateLogic(
+            config::GenerateEquipmentLogic(*world.Binder().Get<config::ConfigManager>(), 1));
+        core::Service::Set(tried);
+    }
+    ~PackagePreviewPopupsTest() override {
+        core::Service::Unset<features::PackagePlayTestData>();
+        app::PlayState()->SetCharacterEquipmentGenerateLogic(nullptr);
+    }
+
     const config::BundlePackageProductInfo& Shipped(int32_t productId) {
         const auto shop = world.Binder().Get<config::ConfigManager>()->GetConfig<config::ShopConfig>();
         const config::BundlePackageProductInfo* row = shop->GetBundlePackageProductInfo(productId);
@@ -116,6 +129,7 @@ protected:
     }
 
     ui_test::ShellWorld world;
+    std::shared_ptr<features::PackagePlayTestData> tried = std::make_shared<features::PackagePlayTestData>(false, false);
     int continued = 0;
 };
 
@@ -134,8 +148,6 @@ TEST_F(PackagePreviewPopupsTest, ThePlusBundlePreviewsItsRandomRewardsBesideItsR
 
     // The two accessories, the cosmetic and the pet were rolled: each look
     // shown is what the purchase grants, and the try-out holds the rolls.
-    const auto tried = core::Service::Get<features::PackagePlayTestData>();
-    ASSERT_TRUE(tried);
     EXPECT_FALSE(tried->Equipment.empty());
     EXPECT_EQ(tried->Cosmetic.size(), 1u);
     ASSERT_TRUE(tried->petConfigId);
@@ -180,8 +192,6 @@ TEST_F(PackagePreviewPopupsTest, TheHighlightBoxesAreLargeOnlyWithoutSoulsAndCry
 }
 
 TEST_F(PackagePreviewPopupsTest, ClosingRunsTheContinuationOnceAndForgetsTheLooksAndTheTryOut) {
-    const auto tried = core::Service::Get<features::PackagePlayTestData>();
-    ASSERT_TRUE(tried);
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"close button", [this] { ASSERT_TRUE(world.Driver().Tap(Below(kPlus, "Panel/Close"))); }},
         {"back", [this] { world.PressBack(); }},
@@ -294,7 +304,8 @@ TEST(PlusInfoTest, NamesItsSpritesAndTextFromTheTypeAndRarity) {
     EXPECT_EQ(Info::GetTextDes(EquipmentType::AMULET, config::Rarity::RARE, false), "_RARE_AMULET");
 }
 
-TEST(OneProductResourcesViewTest, ShowsEssencesByQuantityAndSoulsAndCrystalsByValue) {
+// Over the shipped texts.
+TEST_F(PackagePreviewPopupsTest, AResourceRowShowsEssencesByQuantityAndSoulsAndCrystalsByValue) {
     struct Case {
         ItemInfo reward;
         std::optional<std::string> text;
