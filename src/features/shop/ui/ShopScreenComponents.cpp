@@ -10,7 +10,6 @@
 
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
-#include "features/shop/previews/PackagePreviewScreens.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/ShopBoundWidgets.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
@@ -154,7 +153,6 @@ void CheckShopBoundWidgets(platform::engine::AssetStore& assets, const std::func
 }  // namespace
 
 void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry) {
-    RegisterPackagePreviewComponents(registry);
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
     registry.Register("BasePackView", [](SceneObject& o, const ComponentFields& f) {
@@ -253,7 +251,6 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
 }
 
 void AddShopScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
-    AddPackagePreviewContentChecks(checks, dataFolder);
     checks.push_back(config::ScreenGroupCheck("shop screens", dataFolder, kShopScreens, kShopTexts, CheckShopBoundWidgets));
 }
 
