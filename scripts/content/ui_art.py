@@ -923,6 +923,8 @@ DRAWERS = [
     (r"^icon_treasure_pet$", soul),
     (r"^icon_treasure_ancient$", amulet),
     (r"^icon_treasure_free_equipment$", medal),
+    (r"^icon_card_ring_", ring),
+    (r"^icon_card_amulet_", amulet),
     (r"^icon_bundle_\d+$", lambda w, h, c: chest(w, h, c, "close")),
     (r"^icon_crystal_\d+$", gem),
     (r"^icon_soul_\d+$", soul),

@@ -38,6 +38,7 @@
 #include "features/online/social/RatingPopUpView.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
+#include "features/shop/previews/PackagePreviewScreens.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/raidboss/ui/RaidFindPartyPopup.h"
 #include "features/raidboss/ui/RaidGlobalProgressViews.h"
@@ -77,6 +78,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterTitleProgressBarComponent(registry);
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
+    features::RegisterPackagePreviewComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     features::RegisterMasteryScreenComponents(registry);

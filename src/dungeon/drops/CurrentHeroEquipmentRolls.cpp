@@ -57,20 +57,27 @@ std::optional<userdata::EquipmentConfigId> CurrentHeroEquipmentRolls::Generate(
 
 std::optional<userdata::EquipmentConfigId> CurrentHeroEquipmentRolls::GenerateEquipment(
     int32_t randomEquipmentId, const std::vector<int32_t>& visualIdPrefer) {
+    std::vector<config::VisualId> preferred;
+    if (!visualIdPrefer.empty()) {
+        for (const auto& member : helpers::EnumMembers<config::EquipmentType>()) {
+            preferred.push_back({member.value, visualIdPrefer});
+        }
+    }
+    return GenerateEquipment(randomEquipmentId, preferred, {});
+}
+
+std::optional<userdata::EquipmentConfigId> CurrentHeroEquipmentRolls::GenerateEquipment(
+    int32_t randomEquipmentId, std::vector<config::VisualId>& visualIdPrefer,
+    const std::vector<int32_t>& visualIdIgnore) {
     const auto generator = currentHero ? currentHero() : nullptr;
     if (!generator) {
         core::DLog::LogError("No equipment rolled: the current hero has no equipment generator");
         return std::nullopt;
     }
     return RollOrNone([&] {
-        std::vector<config::VisualId> preferred;
-        if (!visualIdPrefer.empty()) {
-            for (const auto& member : helpers::EnumMembers<config::EquipmentType>()) {
-                preferred.push_back({member.value, visualIdPrefer});
-            }
-        }
         auto looks = ClockSeededLooks();
-        return generator->Generate(randomEquipmentId, preferred.empty() ? nullptr : &preferred, nullptr,
+        return generator->Generate(randomEquipmentId, visualIdPrefer.empty() ? nullptr : &visualIdPrefer,
+                                   visualIdIgnore.empty() ? nullptr : &visualIdIgnore,
                                    platform::engine::EngineRandom(), looks);
     });
 }

@@ -10,6 +10,7 @@
 
 namespace config {
 class AbsCharacterGenerateEquipmentLogic;
+struct VisualId;
 }
 
 namespace dungeon {
@@ -31,6 +32,11 @@ public:
     // to whatever type it rolls, the first offered one winning.
     std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId,
                                                                  const std::vector<int32_t>& visualIdPrefer);
+    // The same with looks preferred per type (the roll consumes the entry it
+    // uses) and looks it must not take.
+    std::optional<userdata::EquipmentConfigId> GenerateEquipment(int32_t randomEquipmentId,
+                                                                 std::vector<config::VisualId>& visualIdPrefer,
+                                                                 const std::vector<int32_t>& visualIdIgnore);
 
 private:
     GeneratorSource currentHero;

@@ -70,13 +70,11 @@ public:
 
 SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);
-SHOP_NOT_BUILT_POPUP(BundlePackageOneProductPlusPopup, BundlePackageOneProductPopupPlusMediator);
 SHOP_NOT_BUILT_POPUP(FirstTimePurchasePopup, FirstTimePurchasePopupMediator);
 SHOP_NOT_BUILT_POPUP(NewLevelUpPackageCategoryPopup, NewLevelUpPackageCategoryPopupMediator);
 SHOP_NOT_BUILT_POPUP(NewSubscribePackageCategoryPopup, NewSubscribePackageCategoryPopupMediator);
 SHOP_NOT_BUILT_POPUP(PiggyBankPopup, PiggyBankPopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleEventPopup, FlashSaleEventPopupMediator);
-SHOP_NOT_BUILT_POPUP(AncientEquipmentPackagePopup, AncientEquipmentPackagePopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleOreRuneBundlePopup, FlashSaleOreRuneBundlePopupMediator);
 
 #undef SHOP_NOT_BUILT_POPUP

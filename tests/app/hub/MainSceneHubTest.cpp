@@ -37,6 +37,7 @@
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
+#include "features/shop/previews/AncientEquipmentPackagePopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"
 #include "features/shop/ui/ShopVendorPopup.h"
@@ -629,10 +630,11 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kHub) + "/" + c.button)) << c.button;
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
-        // The sub-popup, the community popup and the all-heroes offer open
-        // over the hub; the next tap is the hub's.
+        // The sub-popup, the community popup, the all-heroes offer and the
+        // relic package open over the hub; the next tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* offer = ui::ShellPopup<features::UnlockAllCharactersPackagePopup>(world.Binder())) offer->Hide();
+        if (auto* relics = ui::ShellPopup<features::AncientEquipmentPackagePopup>(world.Binder())) relics->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         if (auto* daily = ui::ShellPopup<dailylogin::DailyRewardPopup>(world.Binder())) daily->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();

@@ -12,6 +12,8 @@
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/bundles/ShowAllPackages.h"
+#include "features/shop/previews/AncientEquipmentPackagePopup.h"
+#include "features/shop/previews/BundlePackageOneProductPlusPopup.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
 #include "features/shop/ui/ShopBlackFridaySalePopup.h"

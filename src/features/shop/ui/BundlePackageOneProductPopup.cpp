@@ -19,6 +19,8 @@
 #include "features/shop/DoublePackageValueEventUtilities.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/previews/AncientEquipmentPackagePopup.h"
+#include "features/shop/previews/BundlePackageOneProductPlusPopup.h"
 #include "features/shop/bundles/BundlePackageOffer.h"
 #include "features/shop/bundles/ShowAllPackages.h"
 #include "features/worldmap/InstantiateView.h"
@@ -44,6 +46,14 @@ namespace parts = platform::ui::parts;
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
+}
+
+// Hides the scene's popup of that kind when it has been made and is shown.
+template <class Popup>
+void HideShownPopup(const platform::inject::InjectionBinder& binder) {
+    const auto bound = binder.TryGet<dungeon::PopupBinding<Popup>>(std::string());
+    Popup* popup = bound ? bound->Get() : nullptr;
+    if (popup != nullptr && popup->Owner().ActiveSelf()) popup->Hide();
 }
 
 void ClearPreviewedLooks() {
@@ -185,22 +195,33 @@ void ShowBundlePackageOneProductPopupCmd::Execute(OneProductOffer request) {
         tried->SetPackageInfo(std::make_shared<const OneProductOffer>(bundle != nullptr ? OneProductOffer(bundle->Request())
                                                                                           : OneProductOffer(offer)));
     }
+    HideShownPopup<AncientEquipmentPackagePopup>(binder);
+    HideShownPopup<BundlePackageOneProductPopup>(binder);
     const std::string& sku = offer->ProductInfo().sku;
     if (sku.find(BundlePackageOffer::ANCIENT) != std::string::npos) {
         if (const auto ancient = binder.TryGet<ShowAncientEquipmentPackagePopupSignal>()) {
+            HideShownPopup<BundlePackageOneProductPlusPopup>(binder);
             ancient->Dispatch(std::move(offer));
             return;
         }
     }
-    if (sku.find("plus") != std::string::npos)
-        core::DLog::Log(fmt::format("The plus offer '{0}' shows in the plain popup", sku));
+    if (sku.find(kPlusSku) != std::string::npos) {
+        assetPath = BundlePackageOneProductPlusPopup::kTemplatePath;
+        GetInstance<BundlePackageOneProductPlusPopup>().Show(std::move(offer));
+        return;
+    }
+    HideShownPopup<BundlePackageOneProductPlusPopup>(binder);
+    assetPath = BundlePackageOneProductPopup::kTemplatePath;
     GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
+}
+
+std::string ShowAncientEquipmentPackagePopupCmd::GetAssetPath() const {
+    return AncientEquipmentPackagePopup::kTemplatePath;
 }
 
 void ShowAncientEquipmentPackagePopupCmd::Execute(std::shared_ptr<AbsShowPackageInfoParameter> offer) {
     if (!offer) return;
-    core::DLog::Log(fmt::format("The ancient offer '{0}' shows in the plain popup", offer->ProductInfo().sku));
-    GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
+    GetInstance<AncientEquipmentPackagePopup>().Show(std::move(offer));
     MarkPackageListSeen(helpers::PlayerPrefsX::CLICK_ANCIENT_PACK);
 }
 

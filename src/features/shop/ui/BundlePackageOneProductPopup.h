@@ -72,14 +72,18 @@ struct ShowAncientEquipmentPackagePopupSignal : core::Signal<std::shared_ptr<Abs
 // Opens a one-product offer over the second popup camera: the menu
 // generator is reseeded, the previewed looks are cleared and the offer
 // marks itself shown (a bundle's category counts as shown today). An
-// ancient-equipment offer goes to its own command; the plus offers show in
-// the plain popup until theirs is made (logged).
+// ancient-equipment offer goes to its own command, a plus offer ("plus" in
+// its store id) to the plus popup with its preview, any other to the plain
+// popup; the relic and plain popups are hidden first, and the plus popup
+// unless a plus offer follows it, so one of them is open at a time.
 class ShowBundlePackageOneProductPopupCmd final : public ui::ShellShowPopupCmd<OneProductOffer> {
 public:
+    static constexpr const char* kPlusSku = "plus";
+
     explicit ShowBundlePackageOneProductPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return BundlePackageOneProductPopup::kTemplatePath; }
+    std::string GetAssetPath() const override { return assetPath; }
     void Execute(OneProductOffer request) override;
 
 private:
@@ -87,16 +91,17 @@ private:
     std::shared_ptr<AbsShowPackageInfoParameter> MakeOffer(OneProductOffer request);
 
     const platform::inject::InjectionBinder& binder;
+    std::string assetPath = BundlePackageOneProductPopup::kTemplatePath;
 };
 
-// Shows an ancient-equipment offer, in the plain one-product popup until
-// its own is made (logged), and clears the ancient pack button's badge.
+// Shows an ancient-equipment offer in the relic package popup and clears
+// the ancient pack button's badge.
 class ShowAncientEquipmentPackagePopupCmd final
     : public ui::ShellShowPopupCmd<std::shared_ptr<AbsShowPackageInfoParameter>> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return BundlePackageOneProductPopup::kTemplatePath; }
+    std::string GetAssetPath() const override;
     void Execute(std::shared_ptr<AbsShowPackageInfoParameter> offer) override;
 };
 

@@ -11,6 +11,7 @@
 #include "config/check/ScreenTemplateCheck.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/ui/BasePackView.h"
+#include "features/shop/ui/ShopBoundWidgets.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
 #include "features/shop/ui/ShopConsumableCardViews.h"
@@ -28,8 +29,6 @@
 namespace features {
 
 namespace {
-
-using platform::engine::TemplateNode;
 
 constexpr std::array<const char*, 7> kPackCardFields{"lb_title",     "lb_price", "lb_priceBase", "lb_available",
                                                       "lb_sale",      "sp_icon",  "go_discount"};
@@ -93,11 +92,6 @@ constexpr std::array<dungeon::ShopTabType, 8> kPackageTabs{
     dungeon::ShopTabType::Rune,        dungeon::ShopTabType::Costume,      dungeon::ShopTabType::Pet,
     dungeon::ShopTabType::Subscription, dungeon::ShopTabType::Growth};
 
-// A template and the widgets its root's view binds.
-struct BoundTemplate {
-    config::ScreenTemplate screen;
-    std::span<const char* const> fields;
-};
 
 constexpr std::array<config::ScreenTemplate, 17> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
@@ -152,27 +146,8 @@ constexpr std::array<const char*, 51> kShopTexts{
     "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY", "UNLOCK_ALL_CHARACTERS_PACKAGE_TITLE",
     "UNLOCK_ALL_CHARACTERS_PACKAGE_DESC", "UNLOCK_ALL_CHARACTERS_PACKAGE_HEROES"};
 
-void CheckBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
-    for (const BoundTemplate& bound : kShopTemplates) {
-        const auto made = assets.Load<platform::engine::SceneTemplate>(bound.screen.path);
-        if (!made) continue;
-        const TemplateNode& root = made->Root();
-        for (const platform::engine::TemplateComponent& component : root.components) {
-            if (component.type != bound.screen.rootComponent) continue;
-            const platform::json::Json& fields = component.Fields();
-            for (const char* field : bound.fields) {
-                const auto named = fields.find(field);
-                if (named == fields.end() || !named->is_string() || named->get<std::string>().empty()) {
-                    add(fmt::format("'{0}': the {1} names no {2}", bound.screen.path, component.type, field));
-                    continue;
-                }
-                const std::string path = named->get<std::string>();
-                if (config::TemplateNodeBelow(root, path) == nullptr)
-                    add(fmt::format("'{0}': the {1} names '{2}' for {3}, which is not there", bound.screen.path,
-                                    component.type, path, field));
-            }
-        }
-    }
+void CheckShopBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
+    CheckBoundWidgets(assets, kShopTemplates, add);
 }
 
 }  // namespace
@@ -276,7 +251,7 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
 }
 
 void AddShopScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
-    checks.push_back(config::ScreenGroupCheck("shop screens", dataFolder, kShopScreens, kShopTexts, CheckBoundWidgets));
+    checks.push_back(config::ScreenGroupCheck("shop screens", dataFolder, kShopScreens, kShopTexts, CheckShopBoundWidgets));
 }
 
 }  // namespace features
