@@ -134,6 +134,25 @@ with open(target, "w", encoding="utf-8") as out:
 PY
 }
 
+# set_preference_values NAME FOLDER: the device preferences of the folder
+# (prefs.json) hold the war event's daily popup as shown at the check's clock
+# ("lastTimeShowEventWar"), so that it opens over no script's screens, unless
+# a NAME.prefs beside the script gives values of its own, which are written
+# over the folder's.
+set_preference_values() {
+  local name=$1 folder=$2
+  python3 - "$folder/prefs.json" "tests/e2e/$name.prefs" "$clock" <<'PY'
+import calendar, json, os, sys, time
+target, extra, clock = sys.argv[1], sys.argv[2], sys.argv[3]
+values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
+values["lastTimeShowEventWar"] = calendar.timegm(time.strptime(clock, "%Y-%m-%dT%H:%M:%SZ"))
+if os.path.exists(extra):
+    values.update(json.load(open(extra, encoding="utf-8")))
+with open(target, "w", encoding="utf-8") as out:
+    json.dump(values, out)
+PY
+}
+
 # play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
@@ -143,6 +162,7 @@ play_script() {
   local name=$1 run=$2 folder=$3
   local options=(--script "$e2e/$name.jsonl")
   set_remote_values "$name" "$folder"
+  set_preference_values "$name" "$folder"
   if [ -f "tests/e2e/$name.settings" ]; then
     while IFS= read -r line; do
       [ -n "$line" ] && options+=(--set "$line")

@@ -19,6 +19,7 @@
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/pets/PetScreenComponents.h"
 #include "features/companions/soullink/SoulLinkPopup.h"
+#include "features/liveevents/LiveEventComponents.h"
 #include "features/tutorial/TutAnchorView.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
@@ -86,6 +87,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     dailyquest::RegisterDailyQuestComponents(registry);
     achievement::RegisterAchievementComponents(registry);
     campaign::RegisterCampaignComponents(registry);
+    features::RegisterLiveEventComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);
