@@ -135,17 +135,18 @@ PY
 }
 
 # set_preference_values NAME FOLDER: the device preferences of the folder
-# (prefs.json) hold the war event's daily popup as shown at the check's clock
-# ("lastTimeShowEventWar"), so that it opens over no script's screens, unless
-# a NAME.prefs beside the script gives values of its own, which are written
-# over the folder's.
+# (prefs.json) hold the war event's daily popup as shown for good
+# ("lastTimeShowEventWar" at the largest time the preference holds), so that
+# it opens over no script's screens, unless a NAME.prefs beside the script
+# gives values of its own, which are written over the folder's.
 set_preference_values() {
   local name=$1 folder=$2
-  python3 - "$folder/prefs.json" "tests/e2e/$name.prefs" "$clock" <<'PY'
-import calendar, json, os, sys, time
-target, extra, clock = sys.argv[1], sys.argv[2], sys.argv[3]
+  mkdir -p "$folder"
+  python3 - "$folder/prefs.json" "tests/e2e/$name.prefs" <<'PY'
+import json, os, sys
+target, extra = sys.argv[1], sys.argv[2]
 values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
-values["lastTimeShowEventWar"] = calendar.timegm(time.strptime(clock, "%Y-%m-%dT%H:%M:%SZ"))
+values["lastTimeShowEventWar"] = 2147483647
 if os.path.exists(extra):
     values.update(json.load(open(extra, encoding="utf-8")))
 with open(target, "w", encoding="utf-8") as out:

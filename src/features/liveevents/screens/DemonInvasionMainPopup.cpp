@@ -190,8 +190,8 @@ namespace {
 
 core::Routine ShowAfterOneFrame(const platform::inject::InjectionBinder& binder, dungeon::ShowPopupNotifyParameter parameter) {
     co_await core::WaitFrames{1};
-    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, false);
     try {
+        helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, false);
         ShowMainDemonPopupCmd(binder).ShowNow(std::move(parameter));
     } catch (const std::exception& failure) {
         core::DLog::LogException(failure);
