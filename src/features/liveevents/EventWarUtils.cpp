@@ -33,6 +33,7 @@ userdata::EventWarData* EventWarUtils::GetEventData(const platform::inject::Inje
     if (hero == nullptr) return nullptr;
     if (userdata::EventWarData* current = hero->GetEventWarData()) return current;
     const std::string eventId = EventWarUtils::Of(binder).GetCurrentEventId();
+    if (userdata::EventWarData* found = hero->GetEventWarDatas().Find(eventId)) return found;
     core::DLog::Log(fmt::format("The hero had no record of the war event '{0}': a new one is made", eventId));
     hero->AddNewEventWarData(userdata::EventWarData(eventId));
     return hero->GetEventWarDatas().Find(eventId);

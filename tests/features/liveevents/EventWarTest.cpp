@@ -47,7 +47,9 @@ protected:
 // A milestone within the balance is granted once; a second claim and one
 // above the balance are refused with their tooltips, an unknown id silently.
 TEST_F(EventWarTest, MilestonesAgainstTheBalance) {
-    EXPECT_EQ(Data().eventId, "1");
+    World().Hero().RemoveOldEventWarData();
+    EXPECT_EQ(Data().eventId, "1") << "made for the current event on first read";
+    EXPECT_EQ(&Data(), &Data());
     EXPECT_TRUE(EventWarUtils::Of(World().Binder()).HasClaimableReward(Data())) << "the 0 milestone on a new record";
     int successes = 0;
     World().Get<features::OnClaimEventWarRewardSuccessSignal>().AddListener([&successes] { ++successes; });
