@@ -155,11 +155,16 @@ TEST_F(DemonInvasionScreensTest, TheUnlockSequenceHoldsTheScreenAndRestoresTheTi
     EXPECT_FALSE(Shown(std::string(kTrack) + "Pass"));
 }
 
-// Leaving mid-sequence gives the normal speed back at once.
+// Leaving mid-sequence gives the normal speed back at once, and a track
+// that is not on screen does not slow the game at all.
 TEST_F(DemonInvasionScreensTest, LeavingTheTrackEndsTheSlowMotion) {
     OpenTrack();
     World().Get<features::UnlockDemonPassSignal>().Dispatch();
     Popup<features::DemonRewardPopup>()->Hide();
+    EXPECT_FLOAT_EQ(World().Get<platform::engine::TimeSource>().TimeScale(), 1.0f);
+    Data().isUnlockDemonPass = false;
+    World().Get<features::UnlockDemonPassSignal>().Dispatch();
+    EXPECT_FALSE(Popup<features::DemonRewardPopup>()->IsUnlocking());
     EXPECT_FLOAT_EQ(World().Get<platform::engine::TimeSource>().TimeScale(), 1.0f);
 }
 

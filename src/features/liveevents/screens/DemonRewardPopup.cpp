@@ -161,6 +161,9 @@ void DemonRewardPopup::EnableInput(bool enabled) {
 }
 
 void DemonRewardPopup::UpdateFirstUnlockDemon() {
+    // A track not on screen plays nothing: its next showing reads the pass,
+    // and a slowdown nobody would end must not reach the next battle.
+    if (!Owner().ActiveInHierarchy()) return;
     if (timeScale) slowed = timeScale->Request(kUnlockTimeScale);
     EnableInput(false);
     float clipLength = 0.0f;
