@@ -408,6 +408,27 @@ if [ "$claims" != "[4, 13] [101]" ]; then
   exit 1
 fi
 
+# The invasion's and the war event's claims and tokens (invasion.jsonl, on
+# the challenge account): day 1's free gift and the war event's first
+# milestone claimed, tokens from the daily-challenge run, all under the
+# current events' records.
+if ! invasion=$(python3 - "$work/invasion.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+hero = account["MainCharacterCollectDatas"][0]
+invasion = hero["demonInvasionData"]
+if invasion["eventId"] != "di_2026_06": sys.exit("the invasion record is of event %s" % invasion["eventId"])
+if invasion["dailyGiftData"]["claimedRewardsFree"] != [1]: sys.exit("the calendar's claims are %s" % invasion["dailyGiftData"])
+if invasion["tokenData"]["token"] <= 0: sys.exit("the run earned no tokens")
+war = hero["eventWarDatas"].get("1")
+if war is None or war["rewardData"]["claimedRewards"] != [1]: sys.exit("the war event's claims are %s" % war)
+print(invasion["tokenData"]["token"])
+PY
+); then
+  echo "e2e check: FAILED: the invasion's account does not hold its claims and tokens" >&2
+  exit 1
+fi
+
 # The arena's entry (arena-entry.jsonl, on the arena account): the hero
 # joined the cloud's newest arena season at its level, 14, and its snapshot
 # lies in the run's cloud, made at that level too.
