@@ -77,19 +77,19 @@ write('DemonInvasionMainPopup',popup("DemonInvasionMainPopup",
       obj("Name",(60,40),[label("",20,180,30,3,"FDE68A",bold=True)]),
       obj("Level",(60,0),[label("",18,180,28,3)]),
       obj("Power",(60,-40),[label("",18,180,28,3,"FCA5A5")])]),
-   obj("Event",(-330,-100),[box(320,200,2,"111827")],
+   obj("Event",(-330,-80),[box(320,200,2,"111827")],
      [stat("Token",70,"DEMON_INVASION_TOKEN"),stat("PlayTime",25,"DEMON_INVASION_PLAY_TIME"),
       stat("Enemies",-20,"DEMON_INVASION_ENEMIES"),stat("BestRank",-65,"DEMON_INVASION_BEST_RANK")]),
    obj("Ranks",(170,80),[box(440,270,2,"0F172A")],
      [obj("Header",(0,115),caption("DEMON_INVASION_RANKS",18,400,28,3,color="FCA5A5")),
       obj("Grid",(0,70),[{"type":"Grid","cellWidth":420,"cellHeight":42,"maxPerLine":1}])]),
-   obj("EventEnded",(170,-170),[box(440,110,2,"7F1D1D")],[obj("Label",None,caption("DEMON_INVASION_EVENT_ENDED",20,420,40,3))],active=False),
-   obj("Entry",(170,-170),[],
-     [obj("Entries",(-120,20),[],[obj("Caption",(-40,0),caption("DEMON_INVASION_FREE_ENTRIES",16,120,28,3,color="9CA3AF")),
-                                   obj("Value",(50,0),[label("",18,60,28,3)])]),
-      obj("Crystal",(-120,20),[],[obj("Icon",(-30,0),[box(28,28,3,"38BDF8")]),obj("Value",(20,0),[label("",18,60,28,3)])],active=False),
-      text_button("Start",(100,20),200,56,3,"B91C1C","DEMON_INVASION_START"),
-      obj("Disabled",(100,20),[box(200,56,3,"4B5563")],[obj("Label",None,caption("DEMON_INVASION_NO_ENTRIES",16,190,48,4))],active=False)]),
+   obj("EventEnded",(-330,-255),[box(320,60,2,"7F1D1D")],[obj("Label",None,caption("DEMON_INVASION_EVENT_ENDED",20,300,40,3))],active=False),
+   obj("Entry",(-330,-275),[],
+     [obj("Entries",(-80,20),[],[obj("Caption",(-30,0),caption("DEMON_INVASION_FREE_ENTRIES",16,100,28,3,color="9CA3AF")),
+                                   obj("Value",(45,0),[label("",18,50,28,3)])]),
+      obj("Crystal",(-80,20),[],[obj("Icon",(-30,0),[box(28,28,3,"38BDF8")]),obj("Value",(20,0),[label("",18,60,28,3)])],active=False),
+      text_button("Start",(80,20),150,56,3,"B91C1C","DEMON_INVASION_START"),
+      obj("Disabled",(80,20),[box(150,56,3,"4B5563")],[obj("Label",None,caption("DEMON_INVASION_NO_ENTRIES",14,140,48,4))],active=False)]),
    text_button("Reward",(80,-260),200,50,2,"7C3AED","DEMON_INVASION_REWARDS"),
    text_button("Shop",(300,-260),200,50,2,"B45309","DEMON_INVASION_SHOP")]))
 # Resources sit at the popup's top, outside the panel.
@@ -117,12 +117,17 @@ write('DemonInvasionRewardPopup',popup("DemonRewardPopup",
                                                    obj("Value",(55,0),[label("",20,80,30,3,"C4B5FD",bold=True)])]),
    scroll("Track",(40,-10),580,480,42,obj("Rows",(0,180),[{"type":"Grid","cellWidth":560,"cellHeight":128,"maxPerLine":1}])),
    obj("Sprites",(380,40),[box(180,180,2,"4C1D95")],[obj("Label",(0,-110),caption("DEMON_INVASION_DEMON_PASS",18,180,28,3))]),
-   obj("Lock",(380,40),[box(90,110,3,"F59E0B"),{"type":"ClipAnimation","clips":"templates/clips/DemonLock_Clips"}],
-     [obj("Shackle",(0,70),[box(60,40,3,"D97706")])]),
+   obj("Lock",(380,40),[]),
    text_button("Pass",(380,-110),220,54,2,"7C3AED","DEMON_INVASION_BUY_PASS"),
    text_button("Shop",(380,-180),220,50,2,"B45309","DEMON_INVASION_SHOP"),
    text_button("Main",(380,-250),220,50,2,"B91C1C","DEMON_INVASION_BACK"),
    button("Info",(-380,160),44,44,2,"1D4ED8",[obj("Label",None,[label("?",18,34,36,3)])])]))
+# The lock's model, made under the track's "Lock" by the popup.
+lock=obj("DemonLockModel",None,[box(90,110,3,"F59E0B"),{"type":"ClipAnimation","clips":"templates/clips/DemonLock_Clips"}],
+         [obj("Shackle",(0,70),[box(60,40,3,"D97706")])])
+os.makedirs('data/templates/GUIAssets/Event',exist_ok=True)
+with open('data/templates/GUIAssets/Event/DemonLockModel.json','w') as f:
+    json.dump(lock,f,indent=1); f.write('\n')
 os.makedirs('data/templates/clips',exist_ok=True)
 with open('data/templates/clips/DemonLock_Clips.json','w') as f:
     json.dump({"clips":[{"name":"Idle","length":1.0,"loop":True},{"name":"action","length":1.5}]},f,indent=1); f.write('\n')

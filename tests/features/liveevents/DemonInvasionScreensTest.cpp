@@ -70,7 +70,7 @@ TEST_F(DemonInvasionScreensTest, TheMainPopupShowsTheRankTableAndTheEntry) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->RankRows().size(), 5u);
     const std::string grid = std::string(kMain) + "Ranks/Grid/";
-    EXPECT_EQ(Text(grid + "Rank1/Rank"), "[b]S[/b]");
+    EXPECT_EQ(Text(grid + "Rank1/Rank"), "S");
     EXPECT_EQ(Text(grid + "Rank1/Time"), "3:20");
     EXPECT_EQ(Text(grid + "Rank1/Token"), "50");
     EXPECT_EQ(Text(grid + "Rank5/Time"), "N/A");
@@ -89,7 +89,7 @@ TEST_F(DemonInvasionScreensTest, OutsideTheChallengeWindowTheEntryEnds) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Shown(std::string(kMain) + "EventEnded"));
     EXPECT_FALSE(Shown(std::string(kMain) + "Entry"));
-    popup->Start();
+    popup->StartChallenge();
     EXPECT_EQ(tooltips, std::vector<std::string>{"Not available"});
 }
 
@@ -176,7 +176,7 @@ TEST_F(DemonInvasionScreensTest, TheCalendarUncoversReachedDaysAndThePassSideWit
     auto* popup = Popup<features::DemonInvasionLoginPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Rows().size(), 7u);
-    EXPECT_EQ(Text(std::string(kLogin) + "Days/Grid/Day1/Day"), "[b]Day 1[/b]");
+    EXPECT_EQ(Text(std::string(kLogin) + "Days/Grid/Day1/Day"), "Day 1");
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(popup->Rows()[i]->Part(false)->IsCovered(), i >= 3);

@@ -109,7 +109,7 @@ TEST_F(EventWarTest, ThePopupMarksTheClaimableTheNextAndTheMaskedMilestones) {
                 {true, false, false, false, false},
                 {false, false, true, true, false},
                 {false, false, true, true, false}});
-    EXPECT_EQ(World().Driver().Text("UI_Camera2/EventWarPopup/Panel/Token/Value"), "[b]0[/b]");
+    EXPECT_EQ(World().Driver().Text("UI_Camera2/EventWarPopup/Panel/Token/Value"), "0");
     ASSERT_TRUE(World().Driver().Tap("UI_Camera2/EventWarPopup/Panel/Milestones/Grid/Milestone1/Box"));
     World().Frames(3);
     expectRows({{false, false, true, false, true}, {true, false, false, false, false}});

@@ -84,7 +84,7 @@ void DemonInvasionMainPopup::OnPopupAwake() {
         *binder, ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resources_container,
                                                        [this] { ExecuteBack(); },
                                                        av::LocalizationText::GetString(kTitleKey, true)));
-    platform::ui::parts::OnClick(btn_start, [this] { Start(); });
+    platform::ui::parts::OnClick(btn_start, [this] { StartChallenge(); });
     platform::ui::parts::OnClick(btn_reward, [this] { OpenRewards(); });
     platform::ui::parts::OnClick(btn_shop, [this] {
         WorldMapScreenServices::Of(*this).Dispatch<dungeon::ShowShopPopupSignal>(dungeon::ShopTabType::LimitedTime);
@@ -161,7 +161,7 @@ void DemonInvasionMainPopup::ShowEvent() {
     SetText(lb_bestRank, DemonInvasionUtils::Of(*binder).GetNameRank(data->indexRank));
 }
 
-void DemonInvasionMainPopup::Start() {
+void DemonInvasionMainPopup::StartChallenge() {
     const WorldMapScreenServices services = WorldMapScreenServices::Of(*this);
     if (services.binder == nullptr) return;
     if (!DemonInvasionUtils::Of(*services.binder).IsChallengeAvailable()) {

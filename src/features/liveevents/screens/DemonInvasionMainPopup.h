@@ -60,7 +60,8 @@ public:
 
     void Show(dungeon::ShowPopupNotifyParameter shown);
     void Refresh() { Show(parameter); }
-    void Start();
+    // The start button: the challenge entered while its window is open.
+    void StartChallenge();
     const std::vector<DemonInvasionChallengesRewardsView*>& RankRows() const { return rankRows; }
 
 protected:

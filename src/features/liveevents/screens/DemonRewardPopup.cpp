@@ -102,6 +102,10 @@ void DemonRewardPopup::OnPopupAwake() {
     if (binder == nullptr) return;
     if (const auto scale = binder->TryGet<core::ScaleGameTimeSignal>())
         timeScale = std::make_unique<dungeon::TimeScaleRequests>(*scale);
+    if (platform::engine::SceneObject* lock = lockModel.Get()) {
+        platform::engine::SceneObject* model = MakeTemplateUnder(binder, kLockModelPath, *lock);
+        lockClips = model ? model->GetComponent<platform::anim::ClipAnimation>() : nullptr;
+    }
     platform::engine::SceneObject* grid = rowGrid.Get();
     if (grid == nullptr) return;
     const std::vector<config::DemonInvasionReward> rewards = DemonInvasionUtils::Of(*binder).GetRewards();
@@ -119,7 +123,7 @@ void DemonRewardPopup::OnPopupAwake() {
 void DemonRewardPopup::Show() {
     const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     userdata::DemonInvasionData* data = binder ? DemonInvasionUtils::GetData(*binder) : nullptr;
-    if (auto* lock = ComponentOf<platform::anim::ClipAnimation>(lockModel)) lock->Play("Idle");
+    if (lockClips) lockClips->Play("Idle");
     EnableInput(true);
     ShowLock(data != nullptr && data->GetUnlockDemonPass());
     UpdateToken();
@@ -167,9 +171,9 @@ void DemonRewardPopup::UpdateFirstUnlockDemon() {
     if (timeScale) slowed = timeScale->Request(kUnlockTimeScale);
     EnableInput(false);
     float clipLength = 0.0f;
-    if (auto* lock = ComponentOf<platform::anim::ClipAnimation>(lockModel)) {
-        lock->Play("action");
-        if (const auto* clip = lock->State("action")) clipLength = clip->Length();
+    if (lockClips) {
+        lockClips->Play("action");
+        if (const auto* clip = lockClips->State("action")) clipLength = clip->Length();
     }
     UpdateToken();
     ShowRows();

@@ -15,6 +15,9 @@
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
 
+namespace platform::anim {
+class ClipAnimation;
+}
 namespace platform::engine {
 class ComponentRegistry;
 }
@@ -56,6 +59,8 @@ class DemonRewardPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Event/DemonInvasionRewardPopup";
     static constexpr const char* kRowTemplatePath = "GUIPrefabs/Event/DemonRewardItemView";
+    // The lock's model, with its "Idle" and "action" clips.
+    static constexpr const char* kLockModelPath = "GUIAssets/Event/DemonLockModel";
     static constexpr float kUnlockTimeScale = 0.75f;
     static constexpr float kUnlockHoldSeconds = 2.0f;
 
@@ -93,6 +98,7 @@ private:
     void Dispatch(Args&&... args);
 
     std::vector<DemonRewardItemView*> rows;
+    platform::anim::ClipAnimation* lockClips = nullptr;
     std::unique_ptr<dungeon::TimeScaleRequests> timeScale;
     dungeon::TimeScaleRequests::Scope slowed;
     float unlockLeft = 0.0f;
