@@ -113,15 +113,15 @@ write('DemonInvasionRewardPopup',popup("DemonRewardPopup",
    "lb_token":"Panel/Token/Value","rowGrid":"Panel/Track/Rows","lockModel":"Panel/Lock","spriteLayer":"Panel/Sprites"},1040,640,
   [obj("Title",(0,290),caption("DEMON_INVASION_REWARDS",26,600,40,2,color="FCA5A5")),
    close_button("Exit",(490,290),2),
-   obj("Token",(-380,220),[box(200,50,2,"111827")],[obj("Caption",(-40,0),caption("DEMON_INVASION_TOKEN",16,100,28,3,color="9CA3AF")),
+   obj("Token",(-410,220),[box(180,50,2,"111827")],[obj("Caption",(-40,0),caption("DEMON_INVASION_TOKEN",16,100,28,3,color="9CA3AF")),
                                                    obj("Value",(55,0),[label("",20,80,30,3,"C4B5FD",bold=True)])]),
-   scroll("Track",(40,-10),580,480,42,obj("Rows",(0,180),[{"type":"Grid","cellWidth":560,"cellHeight":128,"maxPerLine":1}])),
+   scroll("Track",(-40,-10),580,480,42,obj("Rows",(0,180),[{"type":"Grid","cellWidth":560,"cellHeight":128,"maxPerLine":1}])),
    obj("Sprites",(380,40),[box(180,180,2,"4C1D95")],[obj("Label",(0,-110),caption("DEMON_INVASION_DEMON_PASS",18,180,28,3))]),
    obj("Lock",(380,40),[]),
    text_button("Pass",(380,-110),220,54,2,"7C3AED","DEMON_INVASION_BUY_PASS"),
    text_button("Shop",(380,-180),220,50,2,"B45309","DEMON_INVASION_SHOP"),
    text_button("Main",(380,-250),220,50,2,"B91C1C","DEMON_INVASION_BACK"),
-   button("Info",(-380,160),44,44,2,"1D4ED8",[obj("Label",None,[label("?",18,34,36,3)])])]))
+   button("Info",(-410,160),44,44,2,"1D4ED8",[obj("Label",None,[label("?",18,34,36,3)])])]))
 # The lock's model, made under the track's "Lock" by the popup.
 lock=obj("DemonLockModel",None,[box(90,110,3,"F59E0B"),{"type":"ClipAnimation","clips":"templates/clips/DemonLock_Clips"}],
          [obj("Shackle",(0,70),[box(60,40,3,"D97706")])])
