@@ -60,8 +60,8 @@ write('DemonInvasionChallengesRewardsView',obj("DemonInvasionChallengesRewardsVi
    obj("Token",(60,0),[label("",18,100,34,42,"C4B5FD")]),
    obj("Soul",(160,0),[label("",18,100,34,42,"93C5FD")])]))
 def stat(name,y,key):
-    return obj(name+"Row",(0,y),[],[obj("Caption",(-90,0),caption(key,16,170,28,3,color="9CA3AF")),
-                                   obj(name,(90,0),[label("",18,170,28,3)])])
+    return obj(name+"Row",(0,y),[],[obj("Caption",(-75,0),caption(key,16,140,28,3,color="9CA3AF")),
+                                   obj(name,(80,0),[label("",18,140,28,3)])])
 write('DemonInvasionMainPopup',popup("DemonInvasionMainPopup",
   {"resources_container":"Resources","btn_start":"Panel/Entry/Start","btn_reward":"Panel/Reward","btn_shop":"Panel/Shop",
    "lb_countdown":"Panel/Countdown","rankGrid":"Panel/Ranks/Grid","sp_avatar":"Panel/Player/Avatar","lb_name":"Panel/Player/Name",
@@ -135,7 +135,7 @@ with open('data/templates/clips/DemonLock_Clips.json','w') as f:
 # The pass popup.
 write('DemonPassPopup',popup("DemonPassPopup",
   {"btn_open":"Panel/Open","lb_open":"Panel/Open/Label","btn_exit":"Panel/Exit","model":"Panel/Model"},700,520,
-  [obj("Title",(0,220),caption("DEMON_INVASION_DEMON_PASS",26,600,40,2,color="C4B5FD")),
+  [obj("Title",(0,220),caption("DEMON_INVASION_DEMON_PASS",26,500,40,2,color="C4B5FD")),
    close_button("Exit",(320,220),2),
    obj("Model",(0,40),[box(220,220,2,"4C1D95")],[obj("Horn",(0,120),[box(120,30,3,"A855F7")])]),
    obj("Text",(0,-120),caption("DEMON_INVASION_DEMON_PASS_TEXT",18,620,60,2,color="E5E7EB")),

@@ -14,7 +14,7 @@
 #include "features/campaign/CampaignCommands.h"
 #include "features/campaign/CampaignUtils.h"
 #include "features/dailylogin/DailyLoginUtils.h"
-#include "features/liveevents/DemonInvasionSignalManager.h"
+#include "services/liveevents/EventSignals.h"
 #include "features/liveevents/DemonInvasionUtils.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/EventWindow.h"
@@ -29,13 +29,13 @@
 namespace app {
 
 void StandInLiveEvents::AddEventDemonToken(int32_t value, userdata::RewardReason reason) {
-    const auto signals = core::Service::Get<features::DemonInvasionSignalManager>();
-    if (!signals || !signals->AddEventDemonTokenSignal) {
+    const auto tokens = binder ? binder->TryGet<features::AddEventDemonTokenSignal>() : nullptr;
+    if (!tokens) {
         core::DLog::LogError(fmt::format("{0} war token(s) for {1} are lost: the demon invasion is not bound", value,
                                          helpers::EnumToString(reason)));
         return;
     }
-    signals->AddEventDemonTokenSignal->Dispatch(features::AddDemonTokenParams{value, static_cast<int32_t>(reason)});
+    tokens->Dispatch(features::AddDemonTokenParams{value, static_cast<int32_t>(reason)});
 }
 
 bool StandInLiveEvents::IsDemonInvasionAvailable() {

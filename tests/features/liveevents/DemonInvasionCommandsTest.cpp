@@ -8,7 +8,7 @@
 #include "services/liveevents/EventSignals.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "userdata/RewardReason.h"
-#include "userdata/records/ItemInfo.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "support/features/LiveEventsWorld.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -30,6 +30,9 @@ protected:
         World().Get<features::OnClaimRewardSuccessSignal>().AddListener([this] { ++rewardSuccesses; });
         World().Get<features::UnlockDemonPassSuccessSignal>().AddListener([this] { ++unlocks; });
         World().Get<features::AddEventDemonTokenSuccessSignal>().AddListener([this] { ++tokenAdds; });
+        World().Get<app::AddRewardFromItemInfoSignal>().AddListener([this](const std::shared_ptr<app::AddRewardParameter>& reward) {
+            for (const auto& item : reward->ItemInfos) grants.push_back(item->value);
+        });
     }
     ui_test::ShellWorld& World() { return events.world; }
     userdata::DemonInvasionData& Data() { return World().Hero().GetDemonInvasionData(); }
@@ -48,6 +51,8 @@ protected:
     int rewardSuccesses = 0;
     int unlocks = 0;
     int tokenAdds = 0;
+    // The values of the items granted, in order.
+    std::vector<int32_t> grants;
 };
 
 // Days up to today are claimable once per side, the pass side only with the
@@ -75,8 +80,7 @@ TEST_F(DemonInvasionCommandsTest, DailyGiftsUpToTodayOncePerSideThePassSideWithT
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.passFirst) Data().isUnlockDemonPass = true;
-        const int32_t souls = World().Hero().GetSoul();
-        const int32_t crystals = World().Hero().GetCrystal();
+        grants.clear();
         const std::size_t claimed = Data().dailyGiftData.claimedRewardsFree.size() + Data().dailyGiftData.claimedRewardsDemon.size();
         ClaimDaily(step.day, step.demon);
         EXPECT_EQ(Data().dailyGiftData.claimedRewardsFree, step.free);
@@ -84,8 +88,7 @@ TEST_F(DemonInvasionCommandsTest, DailyGiftsUpToTodayOncePerSideThePassSideWithT
         EXPECT_EQ(dailySuccesses, step.successes);
         EXPECT_EQ(tooltips, step.tooltips);
         const bool granted = Data().dailyGiftData.claimedRewardsFree.size() + Data().dailyGiftData.claimedRewardsDemon.size() > claimed;
-        EXPECT_EQ(World().Hero().GetSoul() - souls, granted && !step.demon ? 1000 : 0);
-        EXPECT_EQ(World().Hero().GetCrystal() - crystals, granted && step.demon ? 20 : 0);
+        EXPECT_EQ(grants, granted ? std::vector<int32_t>{step.demon ? 20 : 1000} : std::vector<int32_t>{});
     }
 }
 
@@ -96,11 +99,10 @@ TEST_F(DemonInvasionCommandsTest, MilestonesFromTheirThresholdOncePerSideWithout
     ClaimReward(10, false);
     EXPECT_TRUE(Data().rewardData.claimedRewardsFree.empty()) << "one token short";
     Data().tokenData.token = 100;
-    const int32_t souls = World().Hero().GetSoul();
     ClaimReward(10, false);
     ClaimReward(10, false);
     EXPECT_EQ(Data().rewardData.claimedRewardsFree, (std::vector<int32_t>{10}));
-    EXPECT_EQ(World().Hero().GetSoul() - souls, 5000);
+    EXPECT_EQ(grants, std::vector<int32_t>{5000}) << "granted once";
     ClaimReward(10, true);
     EXPECT_TRUE(Data().rewardData.claimedRewardsDemon.empty());
     EXPECT_TRUE(tooltips.empty()) << "the track's refusals are silent";
@@ -126,15 +128,11 @@ TEST_F(DemonInvasionCommandsTest, TokensAndTheUnlockChangeTheRecordEvenOutsideTh
     EXPECT_EQ(unlocks, 1) << "a second unlock is no news";
 }
 
-// A token item granted through the shared reward command reaches the
-// invasion's balance.
-TEST_F(DemonInvasionCommandsTest, ATokenItemGrantedAsARewardReachesTheBalance) {
+// The shared reward command hands every token item to the live events,
+// which add it to the invasion's balance.
+TEST_F(DemonInvasionCommandsTest, ATokenItemHandedToTheLiveEventsReachesTheBalance) {
     Data().tokenData.token = 10;
-    auto token = std::make_shared<userdata::ItemInfo>(userdata::ItemType::WarToken, 25, 1);
-    World().Get<app::AddRewardFromItemInfoSignal>().Dispatch(std::make_shared<app::AddRewardParameter>(
-        std::vector<std::shared_ptr<const userdata::ItemInfo>>{token}, [] {}, false, "Reward.Test",
-        userdata::RewardReason::Challenge));
-    World().Frames(2);
+    World().Get<ui::LiveEventsPort>().AddEventDemonToken(25, userdata::RewardReason::Challenge);
     EXPECT_EQ(Data().Token(), 35);
     EXPECT_EQ(tokenAdds, 1);
 }

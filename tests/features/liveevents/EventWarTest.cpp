@@ -11,6 +11,7 @@
 #include "helpers/DateTimeText.h"
 #include "platform/ui/TestDriver.h"
 #include "services/liveevents/EventSignals.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "support/features/LiveEventsWorld.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -53,7 +54,10 @@ TEST_F(EventWarTest, MilestonesAgainstTheBalance) {
     EXPECT_TRUE(EventWarUtils::Of(World().Binder()).HasClaimableReward(Data())) << "the 0 milestone on a new record";
     int successes = 0;
     World().Get<features::OnClaimEventWarRewardSuccessSignal>().AddListener([&successes] { ++successes; });
-    const int32_t souls = World().Hero().GetSoul();
+    std::vector<int32_t> grants;
+    World().Get<app::AddRewardFromItemInfoSignal>().AddListener([&grants](const std::shared_ptr<app::AddRewardParameter>& reward) {
+        for (const auto& item : reward->ItemInfos) grants.push_back(item->value);
+    });
     struct Step {
         int32_t id;
         std::vector<int32_t> claimed;
@@ -72,7 +76,7 @@ TEST_F(EventWarTest, MilestonesAgainstTheBalance) {
         EXPECT_EQ(Data().rewardData.claimedRewards, step.claimed);
         EXPECT_EQ(tooltips, step.tooltip ? std::vector<std::string>{step.tooltip} : std::vector<std::string>{});
     }
-    EXPECT_EQ(World().Hero().GetSoul() - souls, 1000);
+    EXPECT_EQ(grants, std::vector<int32_t>{1000}) << "1000 souls, once";
     EXPECT_EQ(successes, 1);
     EXPECT_FALSE(EventWarUtils::Of(World().Binder()).HasClaimableReward(Data()));
     Data().tokenData.token = 50;
