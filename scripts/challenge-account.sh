@@ -172,4 +172,14 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
   node=$((node + 1))
 done
+# Nor does the war event's daily popup over the runs made from this account
+# (the replays' among them): it counts as shown for good.
+python3 - "$folder/prefs.json" <<'PY'
+import json, os, sys
+target = sys.argv[1]
+values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
+values["lastTimeShowEventWar"] = 2147483647
+with open(target, "w", encoding="utf-8") as out:
+    json.dump(values, out)
+PY
 echo "$account account: ${hub#Hub: } after $runs runs, in $folder"

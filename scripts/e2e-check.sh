@@ -135,6 +135,26 @@ with open(target, "w", encoding="utf-8") as out:
 PY
 }
 
+# set_preference_values NAME FOLDER: the device preferences of the folder
+# (prefs.json) hold the war event's daily popup as shown for good
+# ("lastTimeShowEventWar" at the largest time the preference holds), so that
+# it opens over no script's screens, unless a NAME.prefs beside the script
+# gives values of its own, which are written over the folder's.
+set_preference_values() {
+  local name=$1 folder=$2
+  mkdir -p "$folder"
+  python3 - "$folder/prefs.json" "tests/e2e/$name.prefs" <<'PY'
+import json, os, sys
+target, extra = sys.argv[1], sys.argv[2]
+values = json.load(open(target, encoding="utf-8")) if os.path.exists(target) else {}
+values["lastTimeShowEventWar"] = 2147483647
+if os.path.exists(extra):
+    values.update(json.load(open(extra, encoding="utf-8")))
+with open(target, "w", encoding="utf-8") as out:
+    json.dump(values, out)
+PY
+}
+
 # play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
@@ -144,6 +164,7 @@ play_script() {
   local name=$1 run=$2 folder=$3
   local options=(--script "$e2e/$name.jsonl")
   set_remote_values "$name" "$folder"
+  set_preference_values "$name" "$folder"
   if [ -f "tests/e2e/$name.settings" ]; then
     while IFS= read -r line; do
       [ -n "$line" ] && options+=(--set "$line")
@@ -408,6 +429,27 @@ print(sorted(int(k) for k, v in flags.items() if v["isClaimed"]), sorted(int(k) 
   { echo "e2e check: FAILED: the achievements' or the campaign's account cannot be read" >&2; exit 1; }
 if [ "$claims" != "[4, 13] [101]" ]; then
   echo "e2e check: FAILED: the accounts hold the claimed achievements and campaign quests $claims, not [4, 13] [101]" >&2
+  exit 1
+fi
+
+# The invasion's and the war event's claims and tokens (invasion.jsonl, on
+# the challenge account): day 1's free gift and the war event's first
+# milestone claimed, tokens from the daily-challenge run, all under the
+# current events' records.
+if ! invasion=$(python3 - "$work/invasion.data/data/playerInfo2.data" <<'PY'
+import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+hero = account["MainCharacterCollectDatas"][0]
+invasion = hero["demonInvasionData"]
+if invasion["eventId"] != "di_2026_06": sys.exit("the invasion record is of event %s" % invasion["eventId"])
+if invasion["dailyGiftData"]["claimedRewardsFree"] != [1]: sys.exit("the calendar's claims are %s" % invasion["dailyGiftData"])
+if invasion["tokenData"]["token"] <= 0: sys.exit("the run earned no tokens")
+war = hero["eventWarDatas"].get("1")
+if war is None or war["rewardData"]["claimedRewards"] != [1]: sys.exit("the war event's claims are %s" % war)
+print(invasion["tokenData"]["token"])
+PY
+); then
+  echo "e2e check: FAILED: the invasion's account does not hold its claims and tokens" >&2
   exit 1
 fi
 

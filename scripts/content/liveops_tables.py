@@ -380,7 +380,8 @@ def event_shop():
 
 
 def event_war():
-    milestones = [(1, 0, "Soul", 0, 1000), (2, 50, "Crystal", 0, 30), (3, 100, "RandomEquipment", 10, 1),
+    # A currency's amount is its value; items and cards name their row.
+    milestones = [(1, 0, "Soul", 1000, 1), (2, 50, "Crystal", 30, 1), (3, 100, "RandomEquipment", 10, 1),
                   (4, 200, "RandomPet", 1, 1)]
     return {
         "time": {"war": window(id="1")},
@@ -394,12 +395,13 @@ def demon_invasion():
     for tier in range(1, 31):
         rewards[str(tier)] = {
             "id": tier, "token": tier * 10,
-            "rewardTypeFree": "Soul", "configIdFree": 0, "quantityFree": 500 * tier,
+            "rewardTypeFree": "Soul", "configIdFree": 500 * tier, "quantityFree": 1,
             "rewardTypeDemon": "Crystal" if tier % 5 else "RandomEquipment",
-            "configIdDemon": 0 if tier % 5 else 30, "quantityDemon": 10 if tier % 5 else 1,
+            "configIdDemon": 10 if tier % 5 else 30, "quantityDemon": 1,
         }
-    gifts = {str(day): {"day": day, "rewardTypeFree": "Soul", "configIdFree": 0, "quantityFree": 1000,
-                        "rewardTypeDemon": "Crystal", "configIdDemon": 0, "quantityDemon": 20}
+    # A currency's amount is its configId.
+    gifts = {str(day): {"day": day, "rewardTypeFree": "Soul", "configIdFree": 1000, "quantityFree": 1,
+                        "rewardTypeDemon": "Crystal", "configIdDemon": 20, "quantityDemon": 1}
              for day in range(1, 8)}
     ranks = {}
     for rank_id, (seconds, name, soul, token) in enumerate(

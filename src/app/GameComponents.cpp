@@ -22,6 +22,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/scenes/DevToolComponents.h"
 #endif
+#include "features/liveevents/LiveEventComponents.h"
 #include "features/tutorial/TutAnchorView.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
@@ -91,6 +92,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     dailyquest::RegisterDailyQuestComponents(registry);
     achievement::RegisterAchievementComponents(registry);
     campaign::RegisterCampaignComponents(registry);
+    features::RegisterLiveEventComponents(registry);
     features::RegisterRaidPreparationComponents(registry);
     features::RegisterRaidLeaderboardComponents(registry);
     features::RegisterRaidPreparationViewComponents(registry);

@@ -79,7 +79,7 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
                              "CraftingSignalManager, CraftingDataManager, RaidCurrentSeasonDataManager, "
                              "RaidLeaderboardCacheData, RaidDataManager, AncientEnhanceMaterialData, SoulLinkDataManager, "
                              "MarketingMetricManager, LevelDesignTestSignalManager, EventWarSignalManager, "
-                             "EventLoginSignalManager, EventShopSignalManager, DemonInvasionSignalManager, "
+                             "EventLoginSignalManager, EventShopSignalManager, DemonInvasionSignalManager, LiveEventIds, "
                              "CheckNewDayManager, LoginDataManager, AutoSaveCloudManager, AutoSaveArenaCharacterData, "
                              "AutoSaveRaidCharacterData, XmasOnlineTimer, PlayTimeManager\n",
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "

@@ -11,6 +11,7 @@
 #include "features/campaign/CampaignPopup.h"
 #include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/liveevents/EventWarBindingConfig.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/bundles/BundlePackageNotify.h"
@@ -78,6 +79,10 @@ void AddDailyLoginAutoNotify(ui::PopupNotifyManager& manager, config::ConfigMana
     manager.AddAbsNotify(std::make_shared<dailylogin::DailyLoginAutoNotify>(sources));
 }
 
+void AddEventWarAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::EventWarAutoNotify>(sources));
+}
+
 void AddCampaignAutoNotify(ui::PopupNotifyManager& manager, config::ConfigManager&, const ui::NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<campaign::CampaignAutoNotify>(sources));
 }
@@ -138,7 +143,7 @@ constexpr ui::NoticeSlot kSlots[] = {
     {"AskForRateNotify", &AddAskForRateNotify},
     {"AskForSaveNotify", &AddAskForSaveNotify},
     {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
-    {"EventWarAutoNotify", nullptr},
+    {"EventWarAutoNotify", &AddEventWarAutoNotify},
     {"CampaignAutoNotify", &AddCampaignAutoNotify},
     {"SubscribePackageAutoNotify", &AddSubscribePackageAutoNotify},
     {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},

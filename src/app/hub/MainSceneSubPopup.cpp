@@ -42,7 +42,7 @@ void MainSceneSubPopup::OnPopupAwake() {
         banner.Texture = kDoublePackageValueBanner;
         OpenScreen<ShowBannerPopupSignal>(signals, std::move(banner));
     });
-    OnClick(btn_eventWar, [this] { OpenScreen<ShowEventWarPopupSignal>(signals); });
+    OnClick(btn_eventWar, [this] { OpenScreen<ShowEventWarPopupSignal>(signals, ShowPopupNotifyParameter{nullptr, nullptr}); });
     OnClick(btn_eventLogin, [this] { OpenScreen<ShowEventLoginPopupSignal>(signals); });
     OnClick(btn_7dayCampaign, [this] {
         HideByOpenAnotherPopup();

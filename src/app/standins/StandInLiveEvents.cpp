@@ -14,6 +14,9 @@
 #include "features/campaign/CampaignCommands.h"
 #include "features/campaign/CampaignUtils.h"
 #include "features/dailylogin/DailyLoginUtils.h"
+#include "services/liveevents/EventSignals.h"
+#include "features/liveevents/DemonInvasionUtils.h"
+#include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/EventWindow.h"
 #include "features/notification/Notification.h"
 #include "helpers/EnumNames.h"
@@ -26,8 +29,29 @@
 namespace app {
 
 void StandInLiveEvents::AddEventDemonToken(int32_t value, userdata::RewardReason reason) {
-    core::DLog::Log(fmt::format("{0} war token(s) for {1}: no invasion event runs", value,
-                                helpers::EnumToString(reason)));
+    const auto tokens = binder ? binder->TryGet<features::AddEventDemonTokenSignal>() : nullptr;
+    if (!tokens) {
+        core::DLog::LogError(fmt::format("{0} war token(s) for {1} are lost: the demon invasion is not bound", value,
+                                         helpers::EnumToString(reason)));
+        return;
+    }
+    tokens->Dispatch(features::AddDemonTokenParams{value, static_cast<int32_t>(reason)});
+}
+
+bool StandInLiveEvents::IsDemonInvasionAvailable() {
+    return binder && features::DemonInvasionUtils::Of(*binder).IsEventAvailable();
+}
+
+bool StandInLiveEvents::IsEventWarAvailable() { return binder && features::EventWarUtils::Of(*binder).IsEventAvailable(); }
+
+std::optional<std::string> StandInLiveEvents::CurrentWarEventId() {
+    if (!IsEventWarAvailable()) return std::nullopt;
+    return features::EventWarUtils::Of(*binder).GetCurrentEventId();
+}
+
+std::optional<std::string> StandInLiveEvents::CurrentInvasionEventId() {
+    if (!IsDemonInvasionAvailable()) return std::nullopt;
+    return features::DemonInvasionUtils::Of(*binder).GetCurrentEventId();
 }
 
 void StandInLiveEvents::AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) {
@@ -68,7 +92,7 @@ bool StandInLiveEvents::TodayCanClaimDailyLogin(userdata::MainCharacterData& her
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
     BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
     BindIfAbsent<ui::LiveEventsPort>(binder, bound,
-                                     std::make_shared<StandInLiveEvents>(binder.TryGet<platform::cloud::RemoteConfig>()));
+                                     std::make_shared<StandInLiveEvents>(binder.TryGet<platform::cloud::RemoteConfig>(), &binder));
 }
 
 }  // namespace app

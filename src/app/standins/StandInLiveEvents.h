@@ -24,16 +24,16 @@ public:
     void UpdateWarKillQuest(config::BattleMode, config::ScenarioDifficulty, int32_t) override {}
 };
 
-// No live event runs yet: tokens have no invasion event to join and souls
-// no open soul-event window; the crystal-spending total is the hero's
+// Souls have no open soul-event window; war tokens go to the demon
+// invasion's record, and the war and invasion windows are their own; the crystal-spending total is the hero's
 // record; the anniversary quests are off and the Christmas events over; the
 // reminders switch goes to the scheduler. The campaign's check-ins, levels and
-// running state are those of the current login's campaign; the remote windows come from the remote configuration. No war or
-// invasion event runs. Whether today's login gift waits is the daily
+// running state are those of the current login's campaign; the remote windows come from the remote configuration. Whether today's login gift waits is the daily
 // login's own rule.
 class StandInLiveEvents : public ui::LiveEventsPort {
 public:
-    explicit StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote) : remote(std::move(remote)) {}
+    StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote, const platform::inject::InjectionBinder* binder)
+        : remote(std::move(remote)), binder(binder) {}
 
     void AddEventDemonToken(int32_t value, userdata::RewardReason reason) override;
     void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
@@ -48,21 +48,22 @@ public:
     bool IsDoublePackageValueEventOn() override { return false; }
     bool IsAnniversaryLoginEventOn() override { return false; }
     bool IsAnniversaryQuestEventOn() override { return false; }
-    bool IsDemonInvasionAvailable() override { return false; }
+    bool IsDemonInvasionAvailable() override;
     bool IsXmasOnlineOver() override { return true; }
     bool IsXmasLoginOver() override { return true; }
     bool IsXmasWarOver() override { return true; }
     bool IsCampaignFeatureEnabled() override;
     bool IsCampaignEventEnd() override;
-    bool IsEventWarAvailable() override { return false; }
+    bool IsEventWarAvailable() override;
     bool IsEventLoginAvailable() override { return false; }
     bool IsEventWindowOpen(const std::string& remoteKey) override;
-    std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
-    std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
+    std::optional<std::string> CurrentWarEventId() override;
+    std::optional<std::string> CurrentInvasionEventId() override;
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) override;
 
 private:
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
+    const platform::inject::InjectionBinder* binder;
 };
 
 // Binds the live events' stand-ins: the battle's seasonal events and the

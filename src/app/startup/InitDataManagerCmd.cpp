@@ -43,6 +43,7 @@
 #include "features/equipment/CosmeticGalleryPopupDataManager.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
+#include "features/liveevents/CurrentLiveEventIds.h"
 #include "features/liveevents/DemonInvasionSignalManager.h"
 #include "features/liveevents/EventLoginSignalManager.h"
 #include "features/liveevents/EventShopSignalManager.h"
@@ -203,6 +204,7 @@ void InitDataManagerCmd::Execute() {
     Register(eventLoginSignals_);
     Register(eventShopSignals_);
     Register(demonInvasionSignals_);
+    if (binder) Register<userdata::LiveEventIds>(std::make_shared<features::CurrentLiveEventIds>(*binder));
     // The social network's service of the cloud's sign-in, on the texts of
     // the current language.
     if (sources_->cloud && sources_->cloud->social) {
@@ -263,6 +265,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<userdata::cloud::LoginDataManager>();
     core::Service::Unset<userdata::CheckNewDayManager>();
     core::Service::Unset<features::DemonInvasionSignalManager>();
+    core::Service::Unset<userdata::LiveEventIds>();
     core::Service::Unset<features::EventShopSignalManager>();
     core::Service::Unset<features::EventLoginSignalManager>();
     core::Service::Unset<features::EventWarSignalManager>();

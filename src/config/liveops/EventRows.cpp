@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/enums/EnumText.h"
 #include "core/DLog.h"
 #include "helpers/EnumParseUtils.h"
@@ -49,6 +50,16 @@ const FieldTable<DemonInvasionRewardPair>& DemonInvasionRewardPair::JsonFields()
                                    .Field("configIdDemon", &S::configIdDemon)
                                    .Field("quantityDemon", &S::quantityDemon);
     return fields;
+}
+
+userdata::ItemType DemonInvasionRewardPair::GetItemType(bool isDemon) const {
+    const std::string& name = isDemon ? rewardTypeDemon : rewardTypeFree;
+    return TryParseEnum<userdata::ItemType>(name).value_or(userdata::ItemType::Invalid);
+}
+
+userdata::ItemInfo DemonInvasionRewardPair::ParseToItemInfo(bool isDemon) const {
+    return isDemon ? ParseItemInfo2(GetItemType(true), configIdDemon, quantityDemon)
+                   : ParseItemInfo2(GetItemType(false), configIdFree, quantityFree);
 }
 
 const FieldTable<DemonInvasionReward>& DemonInvasionReward::JsonFields() {

@@ -7,6 +7,7 @@
 #include "config/enums/QuestType.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/registry/TableMaps.h"
+#include "userdata/records/ItemInfo.h"
 
 // The rows the live-event and daily tables share. Item kinds are ItemType
 // member names. Each Comparer is the "orders before" test of the row's sort
@@ -34,6 +35,12 @@ struct DemonInvasionRewardPair {
     int32_t quantityDemon = 0;
 
     static const FieldTable<DemonInvasionRewardPair>& JsonFields();
+    // The side's ItemType; a name that is no member reads as Invalid, an
+    // absent side.
+    userdata::ItemType GetItemType(bool isDemon) const;
+    bool HasSide(bool isDemon) const { return GetItemType(isDemon) != userdata::ItemType::Invalid; }
+    // The side's item: its type, configId as the value, its quantity.
+    userdata::ItemInfo ParseToItemInfo(bool isDemon) const;
 };
 
 // A tier of the invasion's reward track.

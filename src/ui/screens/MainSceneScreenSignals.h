@@ -79,7 +79,8 @@ struct ShowFirstAnniversaryQuestPopupSignal : core::Signal<> {};
 struct ShowFirstAnniversaryLoginPopupSignal : core::Signal<> {};
 struct ShowXmasLoginPopupSignal : core::Signal<> {};
 struct ShowXmasWarPopupSignal : core::Signal<> {};
-struct ShowEventWarPopupSignal : core::Signal<> {};
+// The war event's popup, with what its close does to the notices.
+struct ShowEventWarPopupSignal : core::Signal<ShowPopupNotifyParameter> {};
 struct ShowEventLoginPopupSignal : core::Signal<> {};
 
 }  // namespace ui

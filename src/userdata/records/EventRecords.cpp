@@ -1,10 +1,70 @@
 #include "userdata/records/EventRecords.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
 
 using platform::json::FieldTable;
+
+namespace {
+
+bool HoldsId(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void AddIdOnce(std::vector<int32_t>& ids, int32_t id) {
+    if (!HoldsId(ids, id)) ids.push_back(id);
+}
+
+// The balance plus |amount|, held at the largest int.
+int32_t RaisedBalance(int32_t balance, int32_t amount) {
+    const int64_t raised = int64_t{balance} + std::llabs(int64_t{amount});
+    return static_cast<int32_t>(std::min<int64_t>(raised, std::numeric_limits<int32_t>::max()));
+}
+
+void RaiseToNow(int32_t& lastTime) {
+    const int64_t now = helpers::TimeUtils::CurrentTimeInSecond();
+    if (now > lastTime) lastTime = static_cast<int32_t>(std::min<int64_t>(now, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void TokenLogData::AddToken(int32_t amount) {
+    maxTokenAdded = std::max(maxTokenAdded, amount);
+    minTokenAdded = std::min(minTokenAdded, amount);
+}
+
+bool DemonInvasionRewardData::IsClaimedReward(int32_t id, bool demon) const {
+    return HoldsId(demon ? claimedRewardsDemon : claimedRewardsFree, id);
+}
+
+void DemonInvasionRewardData::ClaimReward(int32_t id, bool demon) { AddIdOnce(demon ? claimedRewardsDemon : claimedRewardsFree, id); }
+
+void DemonInvasionData::AddToken(int32_t amount, int32_t) {
+    tokenData.token = RaisedBalance(tokenData.token, amount);
+    tokenData.tokenLogData.AddToken(amount);
+    OnInteracted();
+}
+
+void DemonInvasionData::SetUnlockDemonPass() {
+    isUnlockDemonPass = true;
+    OnInteracted();
+}
+
+void DemonInvasionData::OnInteracted() { RaiseToNow(lastTimeInteract); }
+
+bool EventWarRewardData::IsClaimedReward(int32_t id) const { return HoldsId(claimedRewards, id); }
+
+void EventWarRewardData::ClaimReward(int32_t id) { AddIdOnce(claimedRewards, id); }
+
+void EventWarData::AddToken(int32_t amount, int32_t) {
+    tokenData.token = RaisedBalance(tokenData.token, amount);
+    tokenData.tokenLogData.AddToken(amount);
+    RaiseToNow(lastTimeInteract);
+}
 
 const FieldTable<DailyLoginGift>& DailyLoginGift::JsonFields() {
     static const auto table = FieldTable<DailyLoginGift>("DailyLoginGift")

@@ -55,6 +55,9 @@ struct TokenLogData {
     int32_t maxTokenAdded = 0;
     int32_t minTokenAdded = std::numeric_limits<int32_t>::max();
 
+    // Logs the raw amount of one add.
+    void AddToken(int32_t amount);
+
     static const platform::json::FieldTable<TokenLogData>& JsonFields();
 };
 
@@ -70,6 +73,11 @@ struct DemonInvasionRewardData {
     int32_t timeGenerate = 0;
     std::vector<int32_t> claimedRewardsFree;
     std::vector<int32_t> claimedRewardsDemon;
+
+    // The pass side's claims when `demon`, else the free side's.
+    bool IsClaimedReward(int32_t id, bool demon) const;
+    // Records the claim once.
+    void ClaimReward(int32_t id, bool demon);
 
     static const platform::json::FieldTable<DemonInvasionRewardData>& JsonFields();
 };
@@ -90,6 +98,15 @@ struct DemonInvasionData {
     // -999: no rank yet.
     int32_t indexRank = -999;
 
+    // The balance grows by the amount's absolute value, so it never falls;
+    // the raw amount is logged. The source is not kept.
+    void AddToken(int32_t amount, int32_t source);
+    void SetUnlockDemonPass();
+    // Raises the last interaction to now.
+    void OnInteracted();
+    int32_t Token() const { return tokenData.token; }
+    bool GetUnlockDemonPass() const { return isUnlockDemonPass; }
+
     static const platform::json::FieldTable<DemonInvasionData>& JsonFields();
 };
 
@@ -104,6 +121,10 @@ struct EventWarRewardData {
     int32_t timeGenerate = 0;
     std::vector<int32_t> claimedRewards;
 
+    bool IsClaimedReward(int32_t id) const;
+    // Records the claim once.
+    void ClaimReward(int32_t id);
+
     static const platform::json::FieldTable<EventWarRewardData>& JsonFields();
 };
 
@@ -117,6 +138,11 @@ struct EventWarData {
     WarTokenData tokenData;
     EventWarRewardData rewardData;
     int32_t lastTimeInteract = 0;
+
+    // As the invasion's: the absolute value added, the raw amount logged,
+    // the last interaction raised to now.
+    void AddToken(int32_t amount, int32_t source);
+    int32_t Token() const { return tokenData.token; }
 
     static const platform::json::FieldTable<EventWarData>& JsonFields();
 };

@@ -229,6 +229,13 @@
 #include "features/liveevents/EventShopSignalManager.h"
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/EventWarSignalManager.h"
+#include "features/liveevents/DemonInvasionCommands.h"
+#include "features/liveevents/EventWarCommands.h"
+#include "features/liveevents/screens/DemonInvasionLoginPopup.h"
+#include "features/liveevents/screens/DemonInvasionMainPopup.h"
+#include "features/liveevents/screens/DemonPassPopup.h"
+#include "features/liveevents/screens/DemonRewardPopup.h"
+#include "features/liveevents/screens/EventWarPopup.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
@@ -635,6 +642,18 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
+        {typeid(features::AddEventWarTokenSignal), {typeid(features::AddEventWarTokenCmd)}, false},
+        {typeid(features::ClaimEventWarRewardSignal), {typeid(features::ClaimEventWarRewardCmd)}, false},
+        {typeid(ui::ShowEventWarPopupSignal), {typeid(features::ShowEventWarPopupCmd)}, false},
+        {typeid(features::OnBuyDemonPassSignal), {typeid(features::OnBuyDemonPassCmd)}, false},
+        {typeid(ui::ShowDemonDailyLoginSignal), {typeid(features::ShowDemonDailyLoginCmd)}, false},
+        {typeid(dungeon::ShowMainDemonPopupSignal), {typeid(features::ShowMainDemonPopupCmd)}, false},
+        {typeid(features::ShowDemonRewardPopupSignal), {typeid(features::ShowDemonRewardPopupCmd)}, false},
+        {typeid(features::ShowDemonPassPopupSignal), {typeid(features::ShowDemonPassPopupCmd)}, false},
+        {typeid(features::UnlockDemonPassSignal), {typeid(features::UnlockDemonPassCmd)}, false},
+        {typeid(features::OnClaimRewardSignal), {typeid(features::OnClaimRewardCmd)}, false},
+        {typeid(features::OnClaimDailySignal), {typeid(features::OnClaimDailyCmd)}, false},
+        {typeid(features::AddEventDemonTokenSignal), {typeid(features::AddEventDemonTokenCmd)}, false},
     });
     return rows;
 }
@@ -734,6 +753,9 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},
         {typeid(features::AncientEnhanceInventoryItemView), typeid(features::AncientEnhanceInventoryItemMediator)},
         {typeid(campaign::CampaignPopup), typeid(campaign::CampaignPopupMediator)},
+        {typeid(features::EventWarPopup), typeid(features::EventWarPopupMediator)},
+        {typeid(features::DemonRewardPopup), typeid(features::DemonRewardPopupMediator)},
+        {typeid(features::DemonInvasionLoginPopup), typeid(features::DemonInvasionLoginMediator)},
     };
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),

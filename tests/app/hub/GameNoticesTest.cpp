@@ -10,6 +10,7 @@
 #include "config/registry/ConfigManager.h"
 #include "features/arena/ui/UnlockDuelArenaNotify.h"
 #include "features/heroroster/NewSkillUnlockNotify.h"
+#include "features/liveevents/EventWarBindingConfig.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
@@ -69,13 +70,13 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, the daily login's calendar, then the new quest set, the rating and save
-    // prompts, the double-value banner, the campaign's daily opening and the
+    // prompts, the double-value banner, the war event's and the campaign's daily openings and the
     // seasonal sale, then the bundle offers. The subscription and the shop's
     // two other offers wait for their popups.
     auto main = manager.Registered("Main");
     expectBundleOffers(main, "Main");
     main.resize(main.size() - categories.size());
-    ASSERT_EQ(main.size(), expected.size() + 13);
+    ASSERT_EQ(main.size(), expected.size() + 14);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -93,7 +94,8 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 8].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 9].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 10].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 11].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::EventWarAutoNotify*>(main[expected.size() + 11].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 12].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
     for (const auto& notice : main) {
         EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);

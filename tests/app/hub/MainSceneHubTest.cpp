@@ -26,6 +26,7 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "features/campaign/CampaignPopup.h"
 #include "features/dailylogin/DailyRewardPopup.h"
+#include "features/liveevents/screens/DemonInvasionLoginPopup.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/companions/mastery/MasteryPopup.h"
@@ -637,6 +638,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* relics = ui::ShellPopup<features::AncientEquipmentPackagePopup>(world.Binder())) relics->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         if (auto* daily = ui::ShellPopup<dailylogin::DailyRewardPopup>(world.Binder())) daily->Hide();
+        if (auto* login = ui::ShellPopup<features::DemonInvasionLoginPopup>(world.Binder())) login->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting
         // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they

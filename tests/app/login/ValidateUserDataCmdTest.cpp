@@ -80,7 +80,7 @@ public:
 // running.
 class RunningEvents final : public StandInLiveEvents {
 public:
-    RunningEvents() : StandInLiveEvents(nullptr) {}
+    RunningEvents() : StandInLiveEvents(nullptr, nullptr) {}
     std::optional<std::string> CurrentWarEventId() override { return warEvent; }
     std::optional<std::string> CurrentInvasionEventId() override { return invasionEvent; }
     std::optional<std::string> warEvent;

@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "config/dungeon/daily/DailyChallengeUtils.h"
-#include "config/registry/ConfigManager.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "features/liveevents/DemonInvasionUtils.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/EventWindow.h"
 #include "helpers/DateTimeText.h"
-#include "platform/cloud/RemoteConfig.h"
-#include "support/config/ManualClockScope.h"
-#include "support/config/ShippedRemoteValues.h"
-#include "support/ui/ShellWorld.h"
-#include "userdata/MainCharacterData.h"
+#include "support/features/LiveEventsWorld.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -36,24 +30,7 @@ TEST(EventWindowTest, ARemoteWindowIsTwoDatesAroundOneBar) {
 constexpr const char* kOpen = "2000-01-01T00:00:00|2099-01-01T00:00:00";
 constexpr const char* kOver = "2000-01-01T00:00:00|2000-02-01T00:00:00";
 
-// The game over the shipped tables on the content's date (the war row runs
-// three weeks around it, from 2026-05-25 to 2026-06-15, the invasion's rows
-// too), its hero at the level that unlocks both events unless told
-// otherwise, and the remote values given.
-struct EventsWorld {
-    test_support::ManualClockScope clock{"2026-06-01T12:00:00"};
-    ui_test::ShellWorld world;
-
-    explicit EventsWorld(bool unlocked = true) {
-        if (unlocked) world.Hero().SetExp(100000000);
-    }
-    std::string Version() { return world.Get<dungeon::GameStaticData>().GetConfigManager()->Version(); }
-    void Remote(const std::vector<std::pair<std::string, std::string>>& values) {
-        auto defaults = test_support::ShippedRemoteValues();
-        for (const auto& [key, value] : values) defaults.Set(key, value);
-        world.Get<platform::cloud::RemoteConfig>().SetDefaults(defaults);
-    }
-};
+using EventsWorld = test_support::LiveEventsWorld;
 
 TEST(EventWarUtilsTest, TheRemoteWindowElseTheWarRowWhileTheFeatureIsUnlocked) {
     struct Case {

@@ -53,6 +53,22 @@ void ExpectWindows(Findings& findings, const OrderedMap<Window>& time, std::init
     ExpectEventWindows(findings, "time", time);
 }
 
+// The rows' values rise in table order: each above the one before.
+template <class Row, class Value>
+void ExpectRising(Findings& findings, const std::string& dictionary, const OrderedMap<Row>& rows, const char* field,
+                  Value value) {
+    const Row* previous = nullptr;
+    std::string previousKey;
+    for (const auto& [key, row] : rows) {
+        if (previous != nullptr && value(row) <= value(*previous)) {
+            findings.push_back(fmt::format("{0} row '{1}': {2} {3} does not rise above row '{4}''s {5}", dictionary, key,
+                                           field, value(row), previousKey, value(*previous)));
+        }
+        previous = &row;
+        previousKey = key;
+    }
+}
+
 }  // namespace
 
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -93,6 +109,7 @@ void CheckEventWar(const IConfig& table, ConfigManager& configs, Findings& findi
     for (const auto& [key, reward] : war.rewards) {
         ExpectItemExists(findings, fmt::format("rewards row '{0}'", key), reward.rewardType, reward.value, configs);
     }
+    ExpectRising(findings, "rewards", war.rewards, "token", [](const EventWarReward& row) { return row.token; });
 }
 
 void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -105,6 +122,11 @@ void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& 
     };
     for (const auto& [key, reward] : invasion.rewards) expectPair(fmt::format("rewards row '{0}'", key), reward);
     for (const auto& [key, gift] : invasion.gifts) expectPair(fmt::format("gifts row '{0}'", key), gift);
+    // A run earns the first rank whose time it meets: the ranks go from the
+    // fastest to the loss's row.
+    ExpectRising(findings, "ranks", invasion.ranks, "time", [](const DemonInvasionRank& row) { return row.time; });
+    ExpectRising(findings, "rewards", invasion.rewards, "token", [](const DemonInvasionReward& row) { return row.token; });
+    ExpectRising(findings, "gifts", invasion.gifts, "day", [](const DemonInvasionLoginGift& row) { return row.day; });
 }
 
 void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {

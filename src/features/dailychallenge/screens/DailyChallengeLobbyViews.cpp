@@ -17,6 +17,7 @@
 #include "dungeon/ui/win/InventoryTools.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/equipment/UserDataUtils.h"
+#include "features/liveevents/EventCountdown.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
@@ -37,8 +38,6 @@ namespace {
 
 using platform::ui::parts::SetText;
 using platform::ui::parts::SetShown;
-
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
 
@@ -97,13 +96,7 @@ void DailyChallengeEventInfoView::Update(float) {
 }
 
 std::string DailyChallengeEventInfoView::EventTimeText(int64_t secondsLeft) {
-    if (secondsLeft <= 0) return Localized("XMAS_LOGIN_TIME_REMAIN_END");
-    const int64_t hours = secondsLeft / 3600 % 24;
-    const int64_t minutes = secondsLeft / 60 % 60;
-    const int64_t seconds = secondsLeft % 60;
-    if (secondsLeft < kSecondsPerDay)
-        return LocalizedFormat("XMAS_LOGIN_TIME_REMAIN_SHORT", hours, minutes, seconds);
-    return LocalizedFormat("XMAS_LOGIN_TIME_REMAIN_LONG", secondsLeft / kSecondsPerDay, hours, minutes, seconds);
+    return EventCountdownText(secondsLeft, "XMAS_LOGIN_TIME_REMAIN_END");
 }
 
 std::string DailyChallengeEventInfoView::ResetTimeText(int64_t secondsLeft) {

@@ -130,7 +130,9 @@ void DailyChallengePopup::StartOffline() {
     services.Dispatch<CheckEnterDailyChallengeOfflineSignal>(*dungeon);
 }
 
-void DailyChallengePopup::EventWar() { ui::OpenScreen<ui::ShowEventWarPopupSignal>(services.binder); }
+void DailyChallengePopup::EventWar() {
+    ui::OpenScreen<ui::ShowEventWarPopupSignal>(services.binder, ui::ShowPopupNotifyParameter{nullptr, nullptr});
+}
 
 ShowDailyChallengePopupCmd::ShowDailyChallengePopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), binder(binder) {}

@@ -211,7 +211,7 @@ void OnPurchaseResultCommand::ProcessDemonPass(double price) {
     if (userdata::MainCharacterData* hero = services_.userData->GetCurrentCharacterData()) {
         userdata::DemonInvasionData& invasion = hero->GetDemonInvasionData();
         if (!invasion.isUnlockDemonPass) {
-            invasion.isUnlockDemonPass = true;
+            invasion.SetUnlockDemonPass();
             if (services_.unlockDemonPassSuccess) services_.unlockDemonPassSuccess->Dispatch();
         }
     }
