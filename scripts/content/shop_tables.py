@@ -361,9 +361,11 @@ def level_up_packages():
     return {
         "productInfos": keyed(products),
         "levelUp3001": numbered([{"level": 0, "rewardType": "Crystal", "value": 300},
+                                 {"level": 0, "rewardType": "Soul", "value": 5000},
                                  {"level": 10, "rewardType": "Crystal", "value": 200},
                                  {"level": 20, "rewardType": "Soul", "value": 20000},
-                                 {"level": 30, "rewardType": "RandomEquipment", "value": 32}]),
+                                 {"level": 30, "rewardType": "RandomEquipment", "value": 32},
+                                 {"level": 30, "rewardType": "Crystal", "value": 300}]),
         "levelUp3002": numbered([{"level": 0, "rewardType": "Crystal", "value": 500},
                                  {"level": 0, "rewardType": "Soul", "value": 10000},
                                  {"level": 20, "rewardType": "Crystal", "value": 400},
