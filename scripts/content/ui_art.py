@@ -936,6 +936,7 @@ DRAWERS = [
     (r"^icon_arena_key$", key),
     (r"^icon_levelup_\d+$", arrow_up),
     (r"^icon_doubleexp_\d+$", ticket),
+    (r"^icon_subscribe_\d+$", medal),
 ]
 
 

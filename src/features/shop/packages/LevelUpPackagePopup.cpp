@@ -64,12 +64,16 @@ float LevelUpPackageRewardView::IconHeight(const userdata::ItemInfo& itemInfo) {
 }
 
 void LevelUpPackageRewardView::Show(const userdata::ItemInfo& itemInfo) {
+    parts::SetShown(sp_icon, true);
     CharacterLevelUpRewardView::Show(itemInfo);
     if (platform::ui::Widget* icon = parts::WidgetOf(sp_icon)) icon->ResizeToHeight(IconHeight(itemInfo));
 }
 
+// The emptied icon is hidden too: a sprite without a name would draw as a
+// missing one.
 void LevelUpPackageRewardView::Blank() {
     parts::SetSprite(sp_icon, "");
+    parts::SetShown(sp_icon, false);
     parts::SetText(lb_quantity, "");
 }
 

@@ -12,6 +12,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/packages/LevelUpPackages.h"
@@ -83,7 +84,9 @@ void NewLevelUpPackageCategoryPopupItemView::Hide() { Owner().SetActive(false); 
 
 void NewLevelUpPackageCategoryPopupItemView::Buy() {
     if (productInfo == nullptr) return;
-    userdata::MainCharacterData* hero = services.Hero();
+    // The hero the purchase is granted to.
+    userdata::MainCharacterData* hero =
+        services.binder != nullptr ? PackageGrantServices::From(*services.binder).currentHero() : nullptr;
     if (hero != nullptr && hero->HasBoughtLevelUpPackageWithProductId(productInfo->productId)) {
         services.Dispatch<dungeon::ShowTooltipPopupSignal>(
             dungeon::ShowTooltipParameter{av::LocalizationText::GetString(kAlreadyBoughtKey, true)});

@@ -11,6 +11,7 @@
 #include "config/shop/ShopRewardRows.h"
 #include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/packages/PackageCategoryRows.h"
@@ -56,8 +57,10 @@ std::string NewSubscribePackageCategoryPopupItemView::RewardDescription(
 }
 
 bool NewSubscribePackageCategoryPopupItemView::IsFreeNow() const {
-    userdata::MainCharacterData* hero = services.Hero();
-    if (productInfo == nullptr || hero == nullptr || services.binder == nullptr) return false;
+    if (productInfo == nullptr || services.binder == nullptr) return false;
+    // The hero the subscription is granted to.
+    userdata::MainCharacterData* hero = PackageGrantServices::From(*services.binder).currentHero();
+    if (hero == nullptr) return false;
     const auto remote = services.binder->TryGet<platform::cloud::RemoteConfig>();
     return IsFreeSubscribePackage(*productInfo, *hero, remote.get());
 }

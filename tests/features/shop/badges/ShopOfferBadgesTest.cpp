@@ -73,6 +73,7 @@ TEST(ShopOfferBadges, TheLevelUpBadgeKeepsTheLevelItWasMadeAt) {
     SetLevel(world, 10);
     world.Hero().BoughtNewLevelUpPackage(3001);
     world.Hero().GetLastestLevelUpPackageBought()->levelClaimed = {0, 10};
+    PlayerPrefsX::SetInt(PlayerPrefsX::LAST_PRODUCT_ID_OF_LEVELUP_PACKAGE_VIEW, 3001);
     auto& badge = world.Scene().CreateObject("LevelUp").AddComponent<features::ButtonLevelUpNotify>();
     SetLevel(world, 20);
     EXPECT_FALSE(badge.IsNotify());

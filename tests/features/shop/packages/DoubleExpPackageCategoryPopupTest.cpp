@@ -11,6 +11,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Parts.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/PngPicture.h"

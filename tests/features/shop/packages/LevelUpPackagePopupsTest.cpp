@@ -11,6 +11,7 @@
 #include "config/heroes/HeroLevelStats.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/packages/LevelUpPackages.h"
@@ -20,6 +21,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "services/rewards/AddRewardParameter.h"
@@ -29,6 +31,7 @@
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace GAME_FILE_LOCAL {
@@ -45,9 +48,10 @@ std::string Below(std::string_view popup, std::string_view path) { return std::s
 // The level-up packages over the shipped templates and table: 3001 from
 // level 5 (rewards at 0, 10, 20 and 30), 3002 from level 15 (at 0, 20 and
 // 40). Purchases are heard instead of going to the store, and so are the
-// claims' grants.
+// claims' grants; the shop grants to the account's hero.
 class LevelUpPackagePopupsTest : public testing::Test {
 protected:
+    ~LevelUpPackagePopupsTest() override { core::Service::Unset<userdata::UserData>(); }
     LevelUpPackagePopupsTest() {
         world.Commands().Unbind<features::BuyLevelUpPackageSignal>();
         world.Get<features::BuyLevelUpPackageSignal>().AddListener(
@@ -70,8 +74,7 @@ protected:
     const NewLevelUpPackageProductInfo* Product(int32_t id) { return Packages().FindPackageProductInfoByProductId(id); }
     void SetLevel(int32_t level) {
         const auto heroes = world.Get<config::ConfigManager>().GetConfig<config::HeroConfig>();
-        userdata::MainCharacterData& hero = world.Hero();
-        hero.SetExp((*heroes->GetListUserExp(hero.groupId, hero.subId))[level - 1]->expNeededToReachLevel);
+        hero->SetExp((*heroes->GetListUserExp(hero->groupId, hero->subId))[level - 1]->expNeededToReachLevel);
     }
     void OpenChoice(int32_t level) {
         world.Get<features::ShowNewLevelUpPackageCategoryPopupSignal>().Dispatch(Packages().GetProductInfosWithLevel(level));
@@ -90,12 +93,22 @@ protected:
     std::string Text(std::string_view popup, std::string_view path) { return world.Driver().Text(Below(popup, path)); }
     bool Shown(std::string_view popup, std::string_view path) { return world.IsShown(Below(popup, path)); }
     std::vector<int32_t> ClaimedOn(int32_t id) {
-        for (const auto& record : world.Hero().GetLevelUpPackageBoughtDatas())
+        for (const auto& record : hero->GetLevelUpPackageBoughtDatas())
             if (record.GetProductId() == id) return record.levelClaimed;
         return {};
     }
 
     ui_test::ShellWorld world;
+    std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
+    // The account's hero, the one the shop grants to.
+    userdata::MainCharacterData* hero = [this] {
+        userdata::MainCharacterData& made = account->AddCharacter(std::make_unique<userdata::MainCharacterData>());
+        made.groupId = 1;
+        made.subId = 1;
+        account->SetSelectCharacter(made.id);
+        core::Service::Set<userdata::UserData>(account);
+        return &made;
+    }();
     std::vector<int32_t> bought;
     std::vector<std::string> tooltips;
     std::vector<std::vector<std::string>> granted;
@@ -122,7 +135,9 @@ TEST_F(LevelUpPackagePopupsTest, TheChoiceShowsTheOfferedPackagesNewestFirst) {
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string item = "Panel/Items/Item" + std::to_string(i);
             ASSERT_EQ(Shown(kChoice, item), i < c.titles.size()) << item;
-            if (i < c.titles.size()) EXPECT_EQ(Text(kChoice, item + "/Title"), c.titles[i]);
+            if (i < c.titles.size()) {
+                EXPECT_EQ(Text(kChoice, item + "/Title"), c.titles[i]);
+            }
         }
         EXPECT_EQ(helpers::PlayerPrefsX::GetInt(helpers::PlayerPrefsX::LAST_PRODUCT_ID_OF_LEVELUP_PACKAGE_VIEW), c.remembered);
         const std::string growth = Text(kChoice, "Panel/Items/Item" + std::to_string(c.titles.size() - 1) + "/Reward");
@@ -142,7 +157,7 @@ TEST_F(LevelUpPackagePopupsTest, TheChoiceBuysOnlyAPackageNotOwnedYet) {
     world.Frames();
     EXPECT_EQ(bought, std::vector<int32_t>{3001});
     EXPECT_TRUE(tooltips.empty());
-    world.Hero().BoughtNewLevelUpPackage(3002);
+    hero->BoughtNewLevelUpPackage(3002);
     ASSERT_TRUE(world.Driver().Tap(Below(kChoice, "Panel/Items/Item0/Buy")));
     world.Frames();
     EXPECT_EQ(bought, std::vector<int32_t>{3001});
@@ -175,7 +190,7 @@ TEST_F(LevelUpPackagePopupsTest, ASuccessRecordsThePackageOnceAndOpensItsRewards
     EXPECT_FALSE(Shown(kRewards, "Panel/Sale")) << "no sale on the package";
 
     BoughtInStore(3001);
-    EXPECT_EQ(world.Hero().GetLevelUpPackageBoughtDatas().size(), 1u) << "a repeated success is ignored";
+    EXPECT_EQ(hero->GetLevelUpPackageBoughtDatas().size(), 1u) << "a repeated success is ignored";
 }
 
 // One claim grants every reward of its level together and marks it; a
@@ -231,6 +246,7 @@ TEST_F(LevelUpPackagePopupsTest, RowsAreReusedAndShortRowsBlankTheirCells) {
     EXPECT_EQ(Text(kRewards, "Panel/Rows/Row0/Rewards/Reward1/Quantity"), "[b]x10,000");
     EXPECT_EQ(Text(kRewards, "Panel/Rows/Row0/Rewards/Reward2/Quantity"), "");
     EXPECT_TRUE(Shown(kRewards, "Panel/Rows/Row0/Rewards/Reward2"));
+    EXPECT_FALSE(Shown(kRewards, "Panel/Rows/Row0/Rewards/Reward2/Icon")) << "no missing sprite in its place";
     auto* blank = parts::ComponentOf<platform::ui::Sprite>(
         world.Driver().Find(Below(kRewards, "Panel/Rows/Row0/Rewards/Reward2/Icon"))->Handle());
     ASSERT_NE(blank, nullptr);

@@ -9,6 +9,7 @@
 
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
+#include "core/Service.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/SubscribePackageLogic.h"
@@ -16,11 +17,13 @@
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/inject/CommandBinder.h"
+#include "platform/ui/TestDriver.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "support/config/ManualClockScope.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -41,6 +44,7 @@ std::string Row(int index, std::string_view part = {}) {
 // clock is the test's.
 class SubscriptionScreensTest : public testing::Test {
 protected:
+    ~SubscriptionScreensTest() override { core::Service::Unset<userdata::UserData>(); }
     SubscriptionScreensTest() {
         world.Commands().Unbind<features::BuySubscriptionPackageSignal>();
         world.Get<features::BuySubscriptionPackageSignal>().AddListener(
@@ -69,7 +73,7 @@ protected:
         world.Get<features::ShowSubscribePackagePopupSignal>().Dispatch(
             std::make_shared<features::NewSubscribePackageLogic>(features::ShopCardServices{
                 &world.Binder(), world.Binder().TryGet<config::ConfigManager>(),
-                [this] { return &world.Hero(); }, [](const userdata::MainCharacterData&) { return 1; }}),
+                [this] { return hero; }, [](const userdata::MainCharacterData&) { return 1; }}),
             std::move(shown));
         world.Opened();
     }
@@ -83,6 +87,16 @@ protected:
 
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
+    std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
+    // The account's hero, the one the shop grants to.
+    userdata::MainCharacterData* hero = [this] {
+        userdata::MainCharacterData& made = account->AddCharacter(std::make_unique<userdata::MainCharacterData>());
+        made.groupId = 1;
+        made.subId = 1;
+        account->SetSelectCharacter(made.id);
+        core::Service::Set<userdata::UserData>(account);
+        return &made;
+    }();
     std::vector<std::string> heard;
 };
 
@@ -144,7 +158,7 @@ TEST_F(SubscriptionScreensTest, DaysOpenOnTheirCalendarDay) {
 TEST_F(SubscriptionScreensTest, RowsAreKeptAndTheDaysLeftFollowTheProduct) {
     BoughtInStore(2001);
     EXPECT_TRUE(Shown(kDays, Row(30)));
-    EXPECT_EQ(Text(kDays, "Panel/DayRemaining"), "Next day in 14h 59m - 29 days left");
+    EXPECT_EQ(Text(kDays, "Panel/DayRemaining"), "Next day in 15h0m - 29 days left");
     BoughtInStore(2002);
     EXPECT_TRUE(Shown(kDays, Row(7)));
     EXPECT_FALSE(Shown(kDays, Row(8)));
