@@ -387,6 +387,9 @@ def subscription_packages():
             {"productId": 2001, "rewardType": "Crystal", "instantly": 300, "perDay": 100, "dayCount": 30},
             {"productId": 2002, "rewardType": "Crystal", "instantly": 150, "perDay": 50, "dayCount": 7},
             {"productId": 2003, "rewardType": "Crystal", "instantly": 0, "perDay": 20, "dayCount": 7},
+            {"productId": 2001, "rewardType": "Soul", "instantly": 5000, "perDay": 2000, "dayCount": 30},
+            {"productId": 2002, "rewardType": "Soul", "instantly": 2000, "perDay": 800, "dayCount": 7},
+            {"productId": 2003, "rewardType": "Soul", "instantly": 500, "perDay": 300, "dayCount": 7},
         ]),
     }
 

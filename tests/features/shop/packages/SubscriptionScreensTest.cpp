@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/ConfigTables.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "core/Service.h"
@@ -120,14 +122,26 @@ TEST_F(SubscriptionScreensTest, TheChoiceOffersEachProductAtItsPriceOrFree) {
     EXPECT_TRUE(Shown(kChoice, "Panel/Items/Item2"));
 }
 
-// A product of one reward row cannot fill a description of two: it shows
-// none, and says why.
-TEST_F(SubscriptionScreensTest, AProductShortOfRewardRowsShowsNoDescription) {
+// A description reads the instant and daily rewards of the product's first
+// two rows, and the third row's daily reward when there is one; a product of
+// one row cannot fill it: it shows none, and says why.
+TEST_F(SubscriptionScreensTest, TheDescriptionReadsTheFirstRowsOrNothing) {
     test_support::LogCapture log;
     OpenChoice({Product(2002)});
-    EXPECT_EQ(Text(kChoice, "Panel/Items/Item0/Reward"), "");
-    EXPECT_TRUE(log.HasError("fewer than the two its description reads"));
+    EXPECT_EQ(Text(kChoice, "Panel/Items/Item0/Reward"),
+              "At once: Crystal x150, Soul x2,000\nEvery day for 7 days: Crystal x50, Soul x800");
     EXPECT_TRUE(log.HasError("NewSubScribePackage: 1 products are offered, not three"));
+
+    auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    configs->MapConfig<config::ShopNewSubscribePackageConfig>(R"({
+      "productInfos": {"2002": {"productId": 2002, "enable": true, "sku": "subscribe_2002", "name": "S7", "price": 4.99,
+                                "nameOfTableReward": "rows", "day": 7}},
+      "rows": {"1": {"productId": 2002, "rewardType": "Crystal", "instantly": 150, "perDay": 50, "dayCount": 7}}})");
+    const auto* product = configs->GetConfig<config::ShopNewSubscribePackageConfig>()->GetProductInfoWithProductId(2002);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(features::NewSubscribePackageCategoryPopupItemView::RewardDescription(*configs, *product), "");
+    EXPECT_TRUE(log.HasError("The subscription 2002 has 1 reward rows, fewer than the two its description reads"));
 }
 
 // The purchase closes the choice and opens the days: on the day of purchase
