@@ -11,7 +11,6 @@
 #include "config/heroes/HeroLevelStats.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
-#include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/packages/LevelUpPackages.h"
@@ -27,11 +26,11 @@
 #include "services/rewards/AddRewardParameter.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "support/core/LogCapture.h"
+#include "support/features/CurrentHeroScope.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/UserData.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace GAME_FILE_LOCAL {
@@ -51,7 +50,6 @@ std::string Below(std::string_view popup, std::string_view path) { return std::s
 // claims' grants; the shop grants to the account's hero.
 class LevelUpPackagePopupsTest : public testing::Test {
 protected:
-    ~LevelUpPackagePopupsTest() override { core::Service::Unset<userdata::UserData>(); }
     LevelUpPackagePopupsTest() {
         world.Commands().Unbind<features::BuyLevelUpPackageSignal>();
         world.Get<features::BuyLevelUpPackageSignal>().AddListener(
@@ -99,16 +97,9 @@ protected:
     }
 
     ui_test::ShellWorld world;
-    std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
+    test_support::CurrentHeroScope current;
     // The account's hero, the one the shop grants to.
-    userdata::MainCharacterData* hero = [this] {
-        userdata::MainCharacterData& made = account->AddCharacter(std::make_unique<userdata::MainCharacterData>());
-        made.groupId = 1;
-        made.subId = 1;
-        account->SetSelectCharacter(made.id);
-        core::Service::Set<userdata::UserData>(account);
-        return &made;
-    }();
+    userdata::MainCharacterData* hero = &current.Hero();
     std::vector<int32_t> bought;
     std::vector<std::string> tooltips;
     std::vector<std::vector<std::string>> granted;

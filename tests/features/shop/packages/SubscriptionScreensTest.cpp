@@ -11,7 +11,6 @@
 #include "config/ConfigTables.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
-#include "core/Service.h"
 #include "features/shop/ShopResultSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/SubscribePackageLogic.h"
@@ -23,9 +22,9 @@
 #include "services/shop/ShopPopupSignals.h"
 #include "support/config/ManualClockScope.h"
 #include "support/core/LogCapture.h"
+#include "support/features/CurrentHeroScope.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -46,7 +45,6 @@ std::string Row(int index, std::string_view part = {}) {
 // clock is the test's.
 class SubscriptionScreensTest : public testing::Test {
 protected:
-    ~SubscriptionScreensTest() override { core::Service::Unset<userdata::UserData>(); }
     SubscriptionScreensTest() {
         world.Commands().Unbind<features::BuySubscriptionPackageSignal>();
         world.Get<features::BuySubscriptionPackageSignal>().AddListener(
@@ -89,16 +87,9 @@ protected:
 
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
-    std::shared_ptr<userdata::UserData> account = std::make_shared<userdata::UserData>();
+    test_support::CurrentHeroScope current;
     // The account's hero, the one the shop grants to.
-    userdata::MainCharacterData* hero = [this] {
-        userdata::MainCharacterData& made = account->AddCharacter(std::make_unique<userdata::MainCharacterData>());
-        made.groupId = 1;
-        made.subId = 1;
-        account->SetSelectCharacter(made.id);
-        core::Service::Set<userdata::UserData>(account);
-        return &made;
-    }();
+    userdata::MainCharacterData* hero = &current.Hero();
     std::vector<std::string> heard;
 };
 
