@@ -121,6 +121,8 @@ void DoublePackageCategoryPopupItemView::Show(const config::DoubleExpPackageProd
     if (auto* icon = parts::WidgetOf(pack->sp_icon)) icon->MakePixelPerfect();
     if (SceneObject* icon = pack->sp_icon.Get()) icon->GetTransform().SetLocalScale({kIconScale, kIconScale, kIconScale});
     parts::SetShown(pack->lb_priceBase, false);
+    parts::SetShown(pack->wg_sale, product.sale > 0);
+    parts::SetShown(pack->wg_x2, false);
     if (auto* reward = parts::ComponentOf<platform::ui::Label>(pack->lb_reward)) reward->fontSize = kRewardFontSize;
     MoveTo(pack->lb_reward, {0.0f, -95.0f, 0.0f});
     MoveTo(pack->sp_icon, {0.0f, 30.0f, 0.0f});
