@@ -453,6 +453,18 @@ PY
   exit 1
 fi
 
+# The offers (offers.jsonl, on the challenge account) bought the Growth Pack
+# in the local store and claimed its instant rewards: the account holds the
+# package with level 0 claimed.
+packages=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1] + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+print([(p["productId"], p["levelClaimed"]) for p in account["MainCharacterCollectDatas"][0]["levelUpPackageBoughtDatas"]])' \
+  "$work/offers.data") || { echo "e2e check: FAILED: the offers' account cannot be read" >&2; exit 1; }
+if [ "$packages" != "[(3001, [0])]" ]; then
+  echo "e2e check: FAILED: after offers.jsonl the account holds the level-up packages $packages, not [(3001, [0])]" >&2
+  exit 1
+fi
+
 # The arena's entry (arena-entry.jsonl, on the arena account): the hero
 # joined the cloud's newest arena season at its level, 14, and its snapshot
 # lies in the run's cloud, made at that level too.

@@ -362,9 +362,11 @@ def level_up_packages():
     return {
         "productInfos": keyed(products),
         "levelUp3001": numbered([{"level": 0, "rewardType": "Crystal", "value": 300},
+                                 {"level": 0, "rewardType": "Soul", "value": 5000},
                                  {"level": 10, "rewardType": "Crystal", "value": 200},
                                  {"level": 20, "rewardType": "Soul", "value": 20000},
-                                 {"level": 30, "rewardType": "RandomEquipment", "value": 32}]),
+                                 {"level": 30, "rewardType": "RandomEquipment", "value": 32},
+                                 {"level": 30, "rewardType": "Crystal", "value": 300}]),
         "levelUp3002": numbered([{"level": 0, "rewardType": "Crystal", "value": 500},
                                  {"level": 0, "rewardType": "Soul", "value": 10000},
                                  {"level": 20, "rewardType": "Crystal", "value": 400},
@@ -386,6 +388,9 @@ def subscription_packages():
             {"productId": 2001, "rewardType": "Crystal", "instantly": 300, "perDay": 100, "dayCount": 30},
             {"productId": 2002, "rewardType": "Crystal", "instantly": 150, "perDay": 50, "dayCount": 7},
             {"productId": 2003, "rewardType": "Crystal", "instantly": 0, "perDay": 20, "dayCount": 7},
+            {"productId": 2001, "rewardType": "Soul", "instantly": 5000, "perDay": 2000, "dayCount": 30},
+            {"productId": 2002, "rewardType": "Soul", "instantly": 2000, "perDay": 800, "dayCount": 7},
+            {"productId": 2003, "rewardType": "Soul", "instantly": 500, "perDay": 300, "dayCount": 7},
         ]),
     }
 

@@ -913,6 +913,8 @@ DRAWERS = [
     (r"^(item_frame_|bg_rarity_|tier_badge$|badge_)", panel),
     (r"^icon_resources_crystal$", gem),
     (r"^icon_resources_soul$", soul),
+    (r"^PiggySoul$", soul),
+    (r"^PiggyCrystal$", gem),
     (r"^icon_videoPoint$", ticket),
     (r"^icon_event_coin$", medal),
     (r"^icon_treasure_weapon$", sword),
@@ -934,6 +936,9 @@ DRAWERS = [
     (r"^icon_unlock_all$", lambda w, h, c: lock(w, h, c, opened=True)),
     (r"^icon_ore_rune$", rune),
     (r"^icon_arena_key$", key),
+    (r"^icon_levelup_\d+$", arrow_up),
+    (r"^icon_doubleexp_\d+$", ticket),
+    (r"^icon_subscribe_\d+$", medal),
 ]
 
 

@@ -15,6 +15,7 @@
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/SubscribePackageAutoNotify.h"
 #include "features/shop/bundles/BundlePackageNotify.h"
+#include "features/shop/packages/SubscribePackagePopup.h"
 #include "features/shop/purchase/ProcessPendingIapResult.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/DeathPenaltyPopups.h"

@@ -1,6 +1,5 @@
 #include "app/levelup/CharacterLevelUpPopup.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/currency/CurrentAccount.h"
@@ -12,9 +11,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/RewardCell.h"
 #include "features/heroroster/skills/SkillSignals.h"
-#include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -24,6 +21,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/items/EquipmentUtils.h"
 #include "ui/notices/StandInNoticePopup.h"
+#include "ui/rewards/CharacterLevelUpRewardView.h"
 
 namespace app {
 
@@ -33,17 +31,6 @@ using platform::ui::parts::SetShown;
 using platform::ui::parts::SetSprite;
 using platform::ui::parts::SetText;
 using platform::ui::parts::WidgetOf;
-
-// Scales the icon to fit the box, keeping its proportions.
-void FitIcon(const platform::engine::ObjectHandle& icon, float box) {
-    platform::ui::Widget* widget = WidgetOf(icon);
-    if (widget == nullptr) return;
-    widget->MakePixelPerfect();
-    const float longest = std::max(widget->width, widget->height);
-    if (longest <= 0.0f) return;
-    widget->width *= box / longest;
-    widget->height *= box / longest;
-}
 
 void SetAlpha(const platform::engine::ObjectHandle& part, float alpha) {
     if (platform::ui::Widget* widget = WidgetOf(part)) widget->alpha = alpha;
@@ -65,15 +52,6 @@ constexpr const char* kLevelUpTexts[] = {"LEVEL_UP", "TOUCH_TO_CONTINUE", "SKILL
                                          "SKILL_CATEGORY_SIGNATURE", "SKILL_CATEGORY_PASSIVE"};
 
 }  // namespace
-
-void CharacterLevelUpRewardView::Show(const userdata::ItemInfo& itemInfo) {
-    Owner().SetActive(true);
-    SetText(lb_quantity, "[b]x" + helpers::Utils::NumberQuantityFormat(itemInfo.value));
-    SetSprite(sp_icon, dungeon::reward_cell::ItemIconSprite(itemInfo));
-    FitIcon(sp_icon, kIconBox);
-}
-
-void CharacterLevelUpRewardView::Hide() { Owner().SetActive(false); }
 
 void CharacterLevelUPopup::OnPopupAwake() {
     links.Resolve(Owner());
@@ -111,7 +89,7 @@ void CharacterLevelUPopup::Fill(const CharacterLevelUpSummary& summary) {
         SetTextAt(lb_statAfter, i, std::to_string(after[i]));
     }
     for (std::size_t i = 0; i < rewardCells.size(); ++i) {
-        auto* cell = platform::ui::parts::ComponentOf<CharacterLevelUpRewardView>(rewardCells[i]);
+        auto* cell = platform::ui::parts::ComponentOf<ui::CharacterLevelUpRewardView>(rewardCells[i]);
         if (cell == nullptr) continue;
         if (i < summary.rewards.size()) {
             cell->Show(summary.rewards[i]);
@@ -181,7 +159,7 @@ void RegisterLevelUpComponents(platform::engine::ComponentRegistry& registry) {
         dungeon::LinkList(p.links, fields, "rewardCells", p.rewardCells);
     });
     registry.Register("CharacterLevelUpRewardView", [](SceneObject& object, const ComponentFields& fields) {
-        auto& v = object.AddComponent<CharacterLevelUpRewardView>();
+        auto& v = object.AddComponent<ui::CharacterLevelUpRewardView>();
         dungeon::LinkAll(v.links, fields, {{"sp_icon", &v.sp_icon}, {"lb_quantity", &v.lb_quantity}});
     });
 }

@@ -10,7 +10,6 @@
 #include "config/check/ContentCheck.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/notices/AbsPopupNotify.h"
@@ -28,22 +27,6 @@ class ComponentRegistry;
 }
 
 namespace app {
-
-// One reward of the level-up popup: its icon and "x" and its amount.
-class CharacterLevelUpRewardView : public platform::engine::Component {
-public:
-    static constexpr float kIconBox = 38.0f;
-
-    platform::engine::ObjectHandle sp_icon;
-    platform::engine::ObjectHandle lb_quantity;
-    dungeon::ControlLinks links;
-
-    virtual void Show(const userdata::ItemInfo& itemInfo);
-    void Hide();
-
-protected:
-    void Awake() override { links.Resolve(Owner()); }
-};
 
 // The level-up popup: the new level, attack, defence and health before and
 // after, and the rewards of the levels gained. A tap or the back key closes

@@ -46,19 +46,19 @@ std::shared_ptr<const T> FirstTopUpTable(const std::shared_ptr<config::ConfigMan
     return configs ? configs->GetConfig<T>() : nullptr;
 }
 
-std::vector<userdata::ItemInfo> FirstTopUpRewardItems(const config::FirstTimePurchaseConfig& offers, int32_t productId) {
-    std::vector<userdata::ItemInfo> items;
-    for (const config::FirstTimePurchaseProductRewardInfo& reward : offers.GetRewardInfos(productId))
-        items.push_back(reward.GetItemInfo());
-    return items;
-}
-
 PackagePlayTestData* TryOutState() {
     const auto tried = core::Service::Get<PackagePlayTestData>();
     return tried.get();
 }
 
 }  // namespace
+
+std::vector<userdata::ItemInfo> FirstTopUpRewardItems(const config::FirstTimePurchaseConfig& offers, int32_t productId) {
+    std::vector<userdata::ItemInfo> items;
+    for (const config::FirstTimePurchaseProductRewardInfo& reward : offers.GetRewardInfos(productId))
+        items.push_back(reward.GetItemInfo());
+    return items;
+}
 
 bool IsValideFirstTimePurchaseProduct(const config::FirstTimePurchaseProductInfo& productInfo,
                                       const config::DungeonConfig& dungeons, const userdata::MainCharacterData& hero) {

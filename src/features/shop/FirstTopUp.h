@@ -39,6 +39,8 @@ class PaymentService;
 std::vector<const config::FirstTimePurchaseProductInfo*> GetFirstTimePurchaseProductInfos(
     const config::FirstTimePurchaseConfig& offers, const config::DungeonConfig& dungeons,
     const userdata::MainCharacterData& hero, int32_t level);
+// The product's rewards in the first top-up table's order.
+std::vector<userdata::ItemInfo> FirstTopUpRewardItems(const config::FirstTimePurchaseConfig& offers, int32_t productId);
 // Valid when it names no node ("", "NULL", or a key that names no node of
 // the table), else once the hero has cleared that node.
 bool IsValideFirstTimePurchaseProduct(const config::FirstTimePurchaseProductInfo& productInfo,

@@ -10,8 +10,15 @@
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
+#include "features/shop/packages/FirstTimePurchasePopup.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"
+#include "features/shop/packages/LevelUpPackagePopup.h"
+#include "features/shop/packages/NewLevelUpPackageCategoryPopup.h"
+#include "features/shop/packages/NewSubscribePackageCategoryPopup.h"
 #include "features/shop/packages/PackagePurchases.h"
+#include "features/shop/packages/PiggyBankPopup.h"
+#include "features/shop/packages/SubscribePackagePopup.h"
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/bundles/ShowAllPackages.h"
@@ -90,7 +97,7 @@ void ShopBindingConfig::MapBindings(platform::inject::InjectionBinder& injection
     commandBinder.Bind<SaveShopVendorDataSignal>().To<SaveShopVendorDataCmd>();
     commandBinder.Bind<RefreshShopVendorSignal>().To<RefreshShopVendorCmd>();
     commandBinder.Bind<ShowShopVendorRefreshConfirmPopupSignal>().To<ShowShopVendorRefreshConfirmPopupCmd>();
-    commandBinder.Bind<ShowLevelUpPackagePopupSignal>().To<ShowLevelUpPackagePopupCmd>();
+    commandBinder.Bind<ShowLevelUpPackageRewardPopupSignal>().To<ShowLevelUpPackagePopupCmd>();
     commandBinder.Bind<BuyLevelUpPackageSignal>().To<BuyLevelUpPackageCmd>();
     commandBinder.Bind<ClaimRewardAtLevelOfLevelUpPackageSignal>().To<ClaimRewardAtLevelOfLevelUpPackageCmd>();
     commandBinder.Bind<ShowSubscribePackagePopupSignal>().To<ShowSubscribePackagePopupCmd>();

@@ -27,9 +27,6 @@ using ShowBundlePackageAllProductPopupSignal = ui::ShowBundlePackageThreeProduct
 
 struct BuyPackageSignal : core::Signal<> {};
 struct ShowShopTreasureBoughtSuccessPopupSignal : core::Signal<> {};
-struct ShowLevelUpPackagePopupSignal : core::Signal<> {};
-struct BuyLevelUpPackageSignal : core::Signal<> {};
-struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
 
 #define SHOP_NOT_BUILT_COMMAND(Name, SignalType)                      \
     class Name final : public ui::NotBuiltCommand<Name, SignalType> { \
@@ -39,15 +36,6 @@ struct ClaimRewardAtLevelOfLevelUpPackageSignal : core::Signal<> {};
 
 SHOP_NOT_BUILT_COMMAND(BuyPackageCmd, BuyPackageSignal);
 SHOP_NOT_BUILT_COMMAND(ShowShopTreasureBoughtSuccessPopupCmd, ShowShopTreasureBoughtSuccessPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowLevelUpPackagePopupCmd, ShowLevelUpPackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageCmd, BuyLevelUpPackageSignal);
-SHOP_NOT_BUILT_COMMAND(ClaimRewardAtLevelOfLevelUpPackageCmd, ClaimRewardAtLevelOfLevelUpPackageSignal);
-SHOP_NOT_BUILT_COMMAND(ShowSubscribePackagePopupCmd, ShowSubscribePackagePopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowNewLevelUpPackageCategoryPopupCmd, ShowNewLevelUpPackageCategoryPopupSignal);
-SHOP_NOT_BUILT_COMMAND(BuyLevelUpPackageSuccessCmd, BuyLevelUpPackageSuccessSignal);
-SHOP_NOT_BUILT_COMMAND(ShowNewSubscribePackageCategoryPopupCmd, ShowNewSubscribePackageCategoryPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowPiggyBankPopupCmd, ui::ShowPiggyBankPopupSignal);
-SHOP_NOT_BUILT_COMMAND(ShowDoubleExpPackageCategoryPopupCmd, ui::ShowDoubleExpPackagePopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleEventPopupCmd, ShowFlashSaleEventPopupSignal);
 SHOP_NOT_BUILT_COMMAND(ShowFlashSaleOreRuneBundleCmd, ui::ShowFlashSaleOreRuneBundleSignal);
 
@@ -68,12 +56,6 @@ public:
         static constexpr std::string_view kClassName = #MediatorName;                \
     }
 
-SHOP_NOT_BUILT_POPUP(LevelUpPackagePopup, LevelUpPackagePopupMediator);
-SHOP_NOT_BUILT_POPUP(SubscribePackagePopup, SubscribePackagePopupMediator);
-SHOP_NOT_BUILT_POPUP(FirstTimePurchasePopup, FirstTimePurchasePopupMediator);
-SHOP_NOT_BUILT_POPUP(NewLevelUpPackageCategoryPopup, NewLevelUpPackageCategoryPopupMediator);
-SHOP_NOT_BUILT_POPUP(NewSubscribePackageCategoryPopup, NewSubscribePackageCategoryPopupMediator);
-SHOP_NOT_BUILT_POPUP(PiggyBankPopup, PiggyBankPopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleEventPopup, FlashSaleEventPopupMediator);
 SHOP_NOT_BUILT_POPUP(FlashSaleOreRuneBundlePopup, FlashSaleOreRuneBundlePopupMediator);
 

@@ -70,13 +70,13 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
 
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, the daily login's calendar, then the new quest set, the rating and save
-    // prompts, the double-value banner, the war event's and the campaign's daily openings and the
-    // seasonal sale, then the bundle offers. The subscription and the shop's
-    // two other offers wait for their popups.
+    // prompts, the double-value banner, the war event's and the campaign's daily openings, the
+    // running subscription's daily opening and the seasonal sale, then the bundle offers. The
+    // shop's two other offers wait for their popups.
     auto main = manager.Registered("Main");
     expectBundleOffers(main, "Main");
     main.resize(main.size() - categories.size());
-    ASSERT_EQ(main.size(), expected.size() + 14);
+    ASSERT_EQ(main.size(), expected.size() + 15);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -96,9 +96,9 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main[expected.size() + 10].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::EventWarAutoNotify*>(main[expected.size() + 11].get()), nullptr);
     EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 12].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::SubscribePackageAutoNotify*>(main[expected.size() + 13].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
     for (const auto& notice : main) {
-        EXPECT_EQ(dynamic_cast<const features::SubscribePackageAutoNotify*>(notice.get()), nullptr);
         EXPECT_EQ(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(notice.get()), nullptr);
         EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
     }

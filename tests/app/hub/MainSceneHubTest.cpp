@@ -37,6 +37,10 @@
 #include "features/equipment/gallery/CosmeticGalleryPopup.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/SubscribePackageLogic.h"
+#include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
+#include "features/shop/packages/LevelUpPackagePopup.h"
+#include "features/shop/packages/NewSubscribePackageCategoryPopup.h"
+#include "features/shop/packages/PiggyBankPopup.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/previews/AncientEquipmentPackagePopup.h"
 #include "features/shop/ui/ShopPopup.h"
@@ -639,6 +643,10 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         if (auto* daily = ui::ShellPopup<dailylogin::DailyRewardPopup>(world.Binder())) daily->Hide();
         if (auto* login = ui::ShellPopup<features::DemonInvasionLoginPopup>(world.Binder())) login->Hide();
+        if (auto* levelUp = ui::ShellPopup<features::LevelUpPackagePopup>(world.Binder())) levelUp->Hide();
+        if (auto* choice = ui::ShellPopup<features::NewSubscribePackageCategoryPopup>(world.Binder())) choice->Hide();
+        if (auto* bank = ui::ShellPopup<features::PiggyBankPopup>(world.Binder())) bank->Hide();
+        if (auto* doubleExp = ui::ShellPopup<features::DoubleExpPackageCategoryPopup>(world.Binder())) doubleExp->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting
         // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they
@@ -819,6 +827,9 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
                                                                                                : "popup of the new one");
             });
         hub.Show();
+        // A running subscription of the current generation opens itself once
+        // a day as the hub shows; what counts here is the tap's opening.
+        heard.clear();
         hub.port->sent.clear();
         hub.Hub().btn_subscribePackage.Get()->SetActive(true);
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/SubscribePackage")) << c.name;

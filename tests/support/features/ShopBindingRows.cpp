@@ -7,8 +7,15 @@
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
+#include "features/shop/packages/FirstTimePurchasePopup.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"
+#include "features/shop/packages/LevelUpPackagePopup.h"
+#include "features/shop/packages/NewLevelUpPackageCategoryPopup.h"
+#include "features/shop/packages/NewSubscribePackageCategoryPopup.h"
 #include "features/shop/packages/PackagePurchases.h"
+#include "features/shop/packages/PiggyBankPopup.h"
+#include "features/shop/packages/SubscribePackagePopup.h"
 #include "features/shop/packages/SubscriptionCommands.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/bundles/ShowAllPackages.h"
@@ -48,7 +55,7 @@ const std::vector<BindingRow>& ShopCommandRows() {
         {typeid(SaveShopVendorDataSignal), typeid(SaveShopVendorDataCmd)},
         {typeid(RefreshShopVendorSignal), typeid(RefreshShopVendorCmd)},
         {typeid(ShowShopVendorRefreshConfirmPopupSignal), typeid(ShowShopVendorRefreshConfirmPopupCmd)},
-        {typeid(ShowLevelUpPackagePopupSignal), typeid(ShowLevelUpPackagePopupCmd)},
+        {typeid(ShowLevelUpPackageRewardPopupSignal), typeid(ShowLevelUpPackagePopupCmd)},
         {typeid(BuyLevelUpPackageSignal), typeid(BuyLevelUpPackageCmd)},
         {typeid(ClaimRewardAtLevelOfLevelUpPackageSignal), typeid(ClaimRewardAtLevelOfLevelUpPackageCmd)},
         {typeid(ShowSubscribePackagePopupSignal), typeid(ShowSubscribePackagePopupCmd)},

@@ -80,10 +80,6 @@ void DispatchRow(const std::shared_ptr<Signal>& signal, const PurchaseMatch& mat
 
 }  // namespace
 
-// The level-up and subscription grants are not built yet (their success
-// commands only say so): their signals stay unset here, so those purchases
-// stay pending with the store, delivered again at each start, instead of
-// being confirmed with nothing granted.
 OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::InjectionBinder& binder)
     : OnPurchaseResultCommand(Services{
           .configManager = binder.TryGet<config::ConfigManager>(),
@@ -98,8 +94,8 @@ OnPurchaseResultCommand::OnPurchaseResultCommand(const platform::inject::Injecti
           .buyFlashSaleOreRuneBundleSuccess = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>(),
           .buyBundlePackageSuccess = binder.TryGet<BuyBundlePackageSuccessSignal>(),
           .buyFirstTopUpPackageSuccess = binder.TryGet<BuyFirstTopUpPackageSuccessSignal>(),
-          .buyLevelUpPackageSuccess = nullptr,
-          .buySubscriptionPackageSuccess = nullptr,
+          .buyLevelUpPackageSuccess = binder.TryGet<BuyLevelUpPackageSuccessSignal>(),
+          .buySubscriptionPackageSuccess = binder.TryGet<BuySubscriptionPackageSuccessSignal>(),
           .showChangeDisplayNamePopup = binder.TryGet<ui::ShowChangeDisplayNamePopupSignal>(),
           .createCharacter = binder.TryGet<CreateCharacterSignal>(),
           .buyPiggyBankSuccess = binder.TryGet<BuyPiggyBankSuccessSignal>(),

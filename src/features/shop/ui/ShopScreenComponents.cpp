@@ -9,6 +9,14 @@
 #include <fmt/format.h>
 
 #include "config/check/ScreenTemplateCheck.h"
+#include "features/shop/badges/ShopOfferBadges.h"
+#include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
+#include "features/shop/packages/FirstTimePurchasePopup.h"
+#include "features/shop/packages/LevelUpPackagePopup.h"
+#include "features/shop/packages/NewLevelUpPackageCategoryPopup.h"
+#include "features/shop/packages/NewSubscribePackageCategoryPopup.h"
+#include "features/shop/packages/PiggyBankPopup.h"
+#include "features/shop/packages/SubscribePackagePopup.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/ui/BasePackView.h"
 #include "features/shop/ui/ShopBoundWidgets.h"
@@ -74,6 +82,14 @@ constexpr std::array<const char*, 10> kVendorItemFields{"btn_buy",  "btn_info", 
 constexpr std::array<const char*, 4> kVendorRefreshFields{"btn_ok", "btn_cancel", "lb_desc", "lb_price"};
 constexpr std::array<const char*, 3> kSaleFields{"btn_close", "blackFridayItemsContainer", "blackFridayPackagesContainer"};
 constexpr std::array<const char*, 5> kUnlockAllFields{"lb_price", "lb_priceBase", "lb_sale", "btn_close", "btn_purchase"};
+constexpr std::array<const char*, 2> kCategoryPopupFields{"btn_close", "table"};
+constexpr std::array<const char*, 5> kLevelUpPopupFields{"btn_close", "lb_title", "lb_sale", "table", "wg_sale"};
+constexpr std::array<const char*, 3> kLevelUpRowFields{"lb_tip", "btn_claim", "wg_claimed"};
+constexpr std::array<const char*, 4> kSubscribePopupFields{"btn_close", "lb_title", "lb_dayRemaining", "table"};
+constexpr std::array<const char*, 3> kSubscribeCategoryFields{"btn_close", "table", "videoTicketDescObj"};
+constexpr std::array<const char*, 12> kPiggyBankFields{"lb_quantity", "lb_sellPrice", "btn_buy",   "btn_close",
+                                                       "lb_title",    "lb_itemType",  "sp_soul",   "sp_crystal",
+                                                       "sp_piggyBankType", "tableStar", "bgFxContainer", "topFxContainer"};
 
 constexpr std::array<const char*, 15> kOneProductFields{
     "btn_close", "btn_purchase", "btn_next", "btn_previous", "lb_btnPurchase", "lb_title",       "lb_price",   "lb_priceBase",
@@ -93,7 +109,7 @@ constexpr std::array<dungeon::ShopTabType, 8> kPackageTabs{
     dungeon::ShopTabType::Subscription, dungeon::ShopTabType::Growth};
 
 
-constexpr std::array<config::ScreenTemplate, 17> kShopScreens{{
+constexpr std::array<config::ScreenTemplate, 26> kShopScreens{{
     {BasePackView::kTemplatePath, "BasePackView"},
     {ShopPackCardView::kTemplatePath, "ShopPackCardView"},
     {ShopSoulCardView::kTemplatePath, "ShopSoulCardView"},
@@ -111,8 +127,17 @@ constexpr std::array<config::ScreenTemplate, 17> kShopScreens{{
     {BundlePackagePopup::kTemplatePath, "BundlePackagePopup"},
     {ShopBlackFridaySalePopup::kTemplatePath, "ShopBlackFridaySalePopup"},
     {UnlockAllCharactersPackagePopup::kTemplatePath, "UnlockAllCharactersPackagePopup"},
+    {PiggyBankPopup::kTemplatePath, "PiggyBankPopup"},
+    {DoubleExpPackageCategoryPopup::kTemplatePath, "DoubleExpPackageCategoryPopup"},
+    {LevelUpPackagePopup::kTemplatePath, "LevelUpPackagePopup"},
+    {LevelUpPackageRowView::kTemplatePath, "LevelUpPackageRowView"},
+    {NewLevelUpPackageCategoryPopup::kTemplatePath, "NewLevelUpPackageCategoryPopup"},
+    {SubscribePackagePopup::kTemplatePath, "SubscribePackagePopup"},
+    {SubscribePackageRowView::kTemplatePath, "SubscribePackageRowView"},
+    {NewSubscribePackageCategoryPopup::kTemplatePath, "NewSubscribePackageCategoryPopup"},
+    {FirstTimePurchasePopup::kTemplatePath, "FirstTimePurchasePopup"},
 }};
-const std::array<BoundTemplate, 17> kShopTemplates{{
+const std::array<BoundTemplate, 26> kShopTemplates{{
     {kShopScreens[0], BasePackView::kFields},
     {kShopScreens[1], kPackCardFields},
     {kShopScreens[2], kConsumableCardFields},
@@ -130,8 +155,17 @@ const std::array<BoundTemplate, 17> kShopTemplates{{
     {kShopScreens[14], kThreeProductFields},
     {kShopScreens[15], kSaleFields},
     {kShopScreens[16], kUnlockAllFields},
+    {kShopScreens[17], kPiggyBankFields},
+    {kShopScreens[18], kCategoryPopupFields},
+    {kShopScreens[19], kLevelUpPopupFields},
+    {kShopScreens[20], kLevelUpRowFields},
+    {kShopScreens[21], kCategoryPopupFields},
+    {kShopScreens[22], kSubscribePopupFields},
+    {kShopScreens[23], kLevelUpRowFields},
+    {kShopScreens[24], kSubscribeCategoryFields},
+    {kShopScreens[25], kCategoryPopupFields},
 }};
-constexpr std::array<const char*, 51> kShopTexts{
+constexpr std::array<const char*, 73> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -144,7 +178,12 @@ constexpr std::array<const char*, 51> kShopTexts{
     "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM",
     "BUNDLE_SKIP_FOR_TODAY", "SHOP_BLACK_FRIDAY_TAB_ITEMS", "SHOP_BLACK_FRIDAY_TAB_PACKAGES",
     "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY", "UNLOCK_ALL_CHARACTERS_PACKAGE_TITLE",
-    "UNLOCK_ALL_CHARACTERS_PACKAGE_DESC", "UNLOCK_ALL_CHARACTERS_PACKAGE_HEROES"};
+    "UNLOCK_ALL_CHARACTERS_PACKAGE_DESC", "UNLOCK_ALL_CHARACTERS_PACKAGE_HEROES", "PIGGY_BREAK_NOW_FOR",
+    "PIGGY_TAP_TO_BREAK", "CRYSTAL_TAP_TO_BREAK", "LV", "DOUBLE_EXP_PACKAGE_CATEGORY_TITLE", "DAYS", "MONTH", "INSTANTLY", "REACH_LEVEL", "SALE_UPCASE",
+    "LEVELUP_PACKAGE_REWARD_FORMAT", "YOU_HAVE_ALREADY_PURCHASED_THIS_ITEM", "SHOP_PACK_NEW_LEVEL_UP_PACKAGE_CARD_NAME",
+    "NEW_LEVEL_UP_PACKAGE_CATEGORY_TITLE", "SUBSCRIPTION_DAILY", "SUBSCRIPTION_DAY_REMAINING",
+    "SUBSCRIPTION_DAY_REMAINING_NEW", "FREE_PRICE", "SUBSCRIBE_PACKAGE_REWARD_FORMAT", "SUBSCRIBE_PACKAGE_REWARD_FORMAT_NEW",
+    "NEW_SUBSCRIBE_PACKAGE_CATEGORY_TITLE", "FIRST_TIME_PURCHASE_POPUP_TITLE"};
 
 void CheckShopBoundWidgets(platform::engine::AssetStore& assets, const std::function<void(std::string)>& add) {
     CheckBoundWidgets(assets, kShopTemplates, add);
@@ -229,6 +268,24 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
     registry.Register("UnlockAllCharactersPackagePopup", [](SceneObject& o, const ComponentFields& f) {
         UnlockAllCharactersPackagePopup::Link(o.AddComponent<UnlockAllCharactersPackagePopup>(), f);
     });
+    registry.Register("PiggyBankPopup", [](SceneObject& o, const ComponentFields& f) {
+        PiggyBankPopup::Link(o.AddComponent<PiggyBankPopup>(), f);
+    });
+    registry.Register("DoubleExpPackageCategoryPopup", [](SceneObject& o, const ComponentFields& f) {
+        DoubleExpPackageCategoryPopup::Link(o.AddComponent<DoubleExpPackageCategoryPopup>(), f);
+    });
+    registry.Register("NewLevelUpPackageCategoryPopup", [](SceneObject& o, const ComponentFields& f) {
+        NewLevelUpPackageCategoryPopup::Link(o.AddComponent<NewLevelUpPackageCategoryPopup>(), f);
+    });
+    registry.Register("NewSubscribePackageCategoryPopup", [](SceneObject& o, const ComponentFields& f) {
+        NewSubscribePackageCategoryPopup::Link(o.AddComponent<NewSubscribePackageCategoryPopup>(), f);
+    });
+    registry.Register("FirstTimePurchasePopup", [](SceneObject& o, const ComponentFields& f) {
+        FirstTimePurchasePopup::Link(o.AddComponent<FirstTimePurchasePopup>(), f);
+    });
+    RegisterLevelUpPackageComponents(registry);
+    RegisterSubscribePackageComponents(registry);
+    RegisterShopOfferBadgeComponents(registry);
     registry.Register("ShopBlackFridaySaleTabView", [](SceneObject& o, const ComponentFields& f) {
         ShopBlackFridaySaleTabView::Link(o.AddComponent<ShopBlackFridaySaleTabView>(), f);
     });
