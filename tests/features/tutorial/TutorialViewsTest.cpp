@@ -23,6 +23,7 @@
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Typewriter.h"
 #include "platform/ui/Widget.h"
+#include "services/state/PlayState.h"
 #include "support/dungeon/ScreenTestWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 
@@ -473,6 +474,28 @@ TEST_F(TutorialViewsTest, AClickCompletesHidesOrIsIgnoredByConditionAndPlace) {
         SceneObject::Destroy(parent);
         SceneObject::Destroy(other);
         screen.Tick();
+    }
+}
+
+// A hint whose element leaves the screen goes without completing; a
+// blocking pointer stays and waits.
+TEST_F(TutorialViewsTest, AHintGoesWhenItsElementLeavesTheScreen) {
+    for (const bool blocking : {false, true}) {
+        SceneObject& target = Target(TutAnchorObject::BTN_ADVENTURE, 80.0f, 80.0f);
+        auto pointer = std::make_shared<PointerTutParameter>(TutAnchorObject::BTN_ADVENTURE);
+        if (!blocking) pointer->DisableRequireTouchToTarget();
+        auto stage = StageOf(pointer);
+        stage->Active();
+        Frames(8);
+        ASSERT_TRUE(Pointer().IsShown()) << blocking;
+        target.SetActive(false);
+        Frames(1);
+        EXPECT_EQ(Pointer().IsShown(), blocking);
+        EXPECT_EQ(test_support::TutorialStageWorld::StageOnScreen(), blocking);
+        EXPECT_FALSE(stage->IsComplete);
+        EXPECT_EQ(completions, 0);
+        layer->Hide();
+        app::PlayState()->SetIsInTutorial(false);
     }
 }
 

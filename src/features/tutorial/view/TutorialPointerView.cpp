@@ -204,7 +204,19 @@ void TutorialPointerView::Follow() {
 }
 
 void TutorialPointerView::Update(float) {
-    if (IsShown()) Follow();
+    if (!IsShown()) return;
+    // A hint has nothing to point at once its element leaves the screen
+    // (its screen was closed): it goes, as after a touch elsewhere, rather
+    // than stay over the next screen holding every later key back.
+    const PointerTutParameter* parameter = Parameter();
+    platform::engine::SceneObject* target = Target();
+    if (parameter != nullptr && !parameter->RequireTouchToTarget() && parameter->anchorObject != TutAnchorObject::NONE &&
+        (target == nullptr || !target->ActiveInHierarchy())) {
+        const std::shared_ptr<TutorialStage> shown = stage;
+        shown->HideTutorial();
+        return;
+    }
+    Follow();
 }
 
 void TutorialPointerView::OnClick(platform::engine::SceneObject& o) {

@@ -18,8 +18,9 @@ class PointerTutParameter;
 // Points at the screen element of a pointer stage's anchor kind: frames it,
 // shows a hand, a ring or a particle ring and the tap hint, follows it
 // every frame while shown, and completes the stage when the player touches
-// it. Non-blocking pointers let touches through; a touch on another button
-// takes the pointer away without completing its stage.
+// it. Non-blocking pointers let touches through; a touch on another button,
+// or their element leaving the screen, takes the pointer away without
+// completing its stage.
 class TutorialPointerView final : public TutorialPopup {
 public:
     // The shape of the clear window around the target.
