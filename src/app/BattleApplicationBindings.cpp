@@ -54,7 +54,10 @@
 #include "features/tower/HeroTower.h"
 #include "features/tower/TowerApplication.h"
 #include "features/tower/TowerFloorEntry.h"
+#include "app/assets/ToolAssetData.h"
+#include "features/tutorial/TutorialConfig.h"
 #include "features/tutorial/groups/TutorialGroups.h"
+#include "features/tutorial/view/TutorialLayer.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Application.h"
@@ -232,6 +235,10 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindPetGenerator(binder, sources.configManager);
     features::BindSoulLinks(binder);
     features::BindTutorialManager(binder);
+    features::AttachTutorialLayer(binder, [] {
+        return ToolAssetData::tutorialConfig ? ToolAssetData::tutorialConfig->blaskMaskAlpha
+                                             : features::TutorialConfig{}.blaskMaskAlpha;
+    });
     // The stand-ins, and, one line each, what reads the ports as it binds.
     std::vector<std::string> standIns = BindStandIns(binder, sources);
     BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);

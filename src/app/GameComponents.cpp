@@ -23,7 +23,6 @@
 #include "features/devtools/scenes/DevToolComponents.h"
 #endif
 #include "features/liveevents/LiveEventComponents.h"
-#include "features/tutorial/TutAnchorView.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/companions/memoryshards/MemoryShardComponents.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
@@ -50,6 +49,7 @@
 #include "features/raidboss/ui/RaidUserInfoPopup.h"
 #include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/TowerApplication.h"
+#include "features/tutorial/view/TutorialLayer.h"
 #include "features/worldmap/WorldMapApplication.h"
 #include "services/loading/LoadingComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -101,7 +101,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterRaidSeasonPopupComponents(registry);
     features::RegisterRaidFindPartyComponents(registry, atlases);
     features::RegisterRaidUserInfoComponents(registry);
-    features::RegisterTutorialComponents(registry);
+    features::RegisterTutorialViewComponents(registry);
 }
 
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {

@@ -9,6 +9,7 @@
 #include "dungeon/ui/hud/HUDComponents.h"
 #include "dungeon/ui/inventory/InventoryComponents.h"
 #include "dungeon/ui/navigation/NavigationComponents.h"
+#include "dungeon/ui/tutorial/TutAnchorView.h"
 #include "dungeon/ui/win/WinComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 
@@ -20,6 +21,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry,
     RegisterCinematicEditorComponents(registry);
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);
+    RegisterTutAnchorComponents(registry);
     RegisterWinComponents(registry);
     RegisterInventoryComponents(registry);
     RegisterDeathComponents(registry);

@@ -157,7 +157,10 @@ const TutorialManager::GroupList* TutorialManager::GroupsOf(dungeon::TutorialKey
 bool TutorialManager::IsInCompletedList(int32_t groupId) const { return Holds(tutorialComplete, groupId); }
 
 bool TutorialManager::IsRunning(const ITutorialGroup* group) const {
-    return group != nullptr && !group->IsComplete() && !IsSuspend(*group);
+    // A group its data rule out during play runs no more: a hint group never
+    // completes, and would otherwise hold every key's notices back.
+    return group != nullptr && !group->IsComplete() && !IsSuspend(*group) &&
+           !(group->IsErrorData() && group->IsAlwayCheckError());
 }
 
 bool TutorialManager::CanTake(const ITutorialGroup& group, dungeon::TutorialKey key) const {

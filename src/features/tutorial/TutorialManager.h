@@ -103,7 +103,8 @@ public:
     bool IsSuspend(const ITutorialGroup& group) const;
     void SetSuspendTutorial(int32_t tutorialGroupID);
 
-    // True when a current group exists, is not complete and not suspended.
+    // True when a current group exists, is not complete, not suspended and
+    // not ruled out by its data during play.
     bool IsInTutorial() const;
     // The current group's id, or -1 when there is none.
     int32_t GetCurrentTutorialGroupId() const;

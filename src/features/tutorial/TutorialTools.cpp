@@ -1,9 +1,9 @@
 #include "features/tutorial/TutorialTools.h"
 
-#include <array>
 #include <typeindex>
 #include <utility>
 
+#include "dungeon/ui/tutorial/TutAnchorTable.h"
 #include "features/companions/mastery/MasteryPopup.h"
 #include "features/companions/mastery/MasteryPopupInventoryView.h"
 #include "features/equipment/EquipmentInventoryView.h"
@@ -18,11 +18,6 @@ namespace {
 std::function<TutorialStageScreen*()>& ContainerMaker() {
     static std::function<TutorialStageScreen*()> maker;
     return maker;
-}
-
-std::array<platform::engine::ObjectHandle, kTutAnchorObjectCount>& Anchors() {
-    static std::array<platform::engine::ObjectHandle, kTutAnchorObjectCount> anchors;
-    return anchors;
 }
 
 // The first active cell under the object, depth-first in display order,
@@ -45,9 +40,7 @@ platform::engine::SceneObject* FirstShownCellOf(const Shows& shows) {
 }  // namespace
 
 void TutorialTools::SetAnchorObj(TutAnchorObject key, platform::engine::ObjectHandle obj) {
-    const auto index = static_cast<int32_t>(key);
-    if (index < 0 || index >= kTutAnchorObjectCount) return;
-    Anchors()[static_cast<std::size_t>(index)] = std::move(obj);
+    dungeon::TutAnchorTable::Set(key, std::move(obj));
 }
 
 platform::engine::SceneObject* TutorialTools::GetAnchorObj(TutAnchorObject key) {
@@ -59,11 +52,8 @@ platform::engine::SceneObject* TutorialTools::GetAnchorObj(TutAnchorObject key) 
         case TutAnchorObject::INVENTORY_HIGHEST_WEAPON:
             return FirstShownCellOf<EquipmentPopup, EquipmentInventoryItemView>(
                 [](const EquipmentInventoryItemView& cell) { return cell.GetEquipmentCollectData() != nullptr; });
-        default: break;
+        default: return dungeon::TutAnchorTable::Get(key);
     }
-    const auto index = static_cast<int32_t>(key);
-    if (index < 0 || index >= kTutAnchorObjectCount) return nullptr;
-    return Anchors()[static_cast<std::size_t>(index)].Get();
 }
 
 void TutorialTools::AttachContainer(std::function<TutorialStageScreen*()> maker) { ContainerMaker() = std::move(maker); }

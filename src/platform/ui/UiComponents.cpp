@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/ObjectTag.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/render/HexColor.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Typewriter.h"
 
 namespace platform::ui {
 namespace {
@@ -366,6 +368,13 @@ void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrar
     RegisterPanelAndTouch(registry);
     RegisterBarsAndLayouts(registry);
     RegisterTexture(registry);
+    registry.Register("Typewriter", [](SceneObject& object, const ComponentFields& fields) {
+        const Typewriter defaults;
+        object.AddComponent<Typewriter>().charsPerSecond = fields.Float("charsPerSecond", defaults.charsPerSecond);
+    });
+    registry.Register("Tag", [](SceneObject& object, const ComponentFields& fields) {
+        object.AddComponent<engine::ObjectTag>().tag = fields.String("tag", "");
+    });
 }
 
 }  // namespace platform::ui

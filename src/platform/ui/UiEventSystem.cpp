@@ -114,8 +114,8 @@ void UiEventSystem::Press(const engine::Touch& touch) {
     // the touch went elsewhere.
     selected_ = target != nullptr && target->HasComponent<InputField>() ? lastHit_ : engine::ObjectHandle();
     if (target == nullptr) return;
-    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(true); });
     onAnyPress.Raise(*target, true);
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(true); });
 }
 
 void UiEventSystem::Move(Pressed& pressed, const engine::Touch& touch) {
@@ -124,8 +124,8 @@ void UiEventSystem::Move(Pressed& pressed, const engine::Touch& touch) {
     if (!pressed.dragging) {
         if ((touch.position - pressed.start).Magnitude() <= dragThreshold) return;
         pressed.dragging = true;
-        SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiDragStart(); });
         onAnyDragStart.Raise(*target);
+        SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiDragStart(); });
         // The whole way from the press is the first drag.
         const engine::Vector2 sincePress = touch.position - pressed.start;
         SendToHandlers(*target, [sincePress](UiEventHandler& handler) { handler.OnUiDrag(sincePress); });
@@ -143,8 +143,8 @@ void UiEventSystem::Release(const engine::Touch& touch) {
     pressed_.erase(pressed_.begin() + (found - pressed_.data()));
     engine::SceneObject* target = pressed.target.Get();
     if (target == nullptr) return;
-    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(false); });
     onAnyPress.Raise(*target, false);
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(false); });
     if (pressed.dragging) {
         SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiDragEnd(); });
         return;
@@ -152,8 +152,8 @@ void UiEventSystem::Release(const engine::Touch& touch) {
     // A click needs the touch to come up over the object it went down on.
     const TouchArea* under = Raycast(touch.position);
     if (under == nullptr || &under->Owner() != target || !target->ActiveInHierarchy()) return;
-    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiClick(); });
     onAnyClick.Raise(*target);
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiClick(); });
 }
 
 namespace {

@@ -52,8 +52,10 @@ public:
     // Where the touch being handled is.
     engine::Vector2 CurrentTouchPosition() const { return currentPosition_; }
 
-    // Every press, click and drag start, with the object it reached
-    // (tutorials follow the player's touches).
+    // Every press, click and drag start, with the object it reached, raised
+    // before the object's own handlers run (a tutorial that follows the
+    // player's touches is done with a step before the screen it opens asks
+    // for the next).
     UiEvent<engine::SceneObject&, bool> onAnyPress;
     UiEvent<engine::SceneObject&> onAnyClick;
     UiEvent<engine::SceneObject&> onAnyDragStart;

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "features/tutorial/TutAnchorView.h"
+#include "dungeon/ui/tutorial/TutAnchorTable.h"
 #include "features/tutorial/TutorialTools.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/SceneTemplate.h"
 
 namespace GAME_FILE_LOCAL {
 
 using features::TutAnchorObject;
-using features::TutAnchorView;
 using features::TutorialTools;
 using platform::engine::SceneObject;
 
@@ -29,72 +27,17 @@ protected:
     platform::engine::Scene scene{registry};
 };
 
-TEST_F(TutorialAnchorsTest, TheTableAnswersTheLastRegistrationAndNeverForNone) {
-    SceneObject& first = scene.CreateObject("First");
-    SceneObject& second = scene.CreateObject("Second");
-    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_ADVENTURE, first.Handle());
-    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_ADVENTURE, second.Handle());
-    TutorialTools::SetAnchorObj(TutAnchorObject::NONE, first.Handle());
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_ADVENTURE), &second);
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::NONE), nullptr);
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_RAID_BOSS), nullptr);
-    // A value past the last kind is refused, not written past the table.
-    TutorialTools::SetAnchorObj(static_cast<TutAnchorObject>(features::kTutAnchorObjectCount), first.Handle());
-    EXPECT_EQ(TutorialTools::GetAnchorObj(static_cast<TutAnchorObject>(features::kTutAnchorObjectCount)), nullptr);
-}
-
-// A switched-off element stays registered; a destroyed one reads as absent.
-TEST_F(TutorialAnchorsTest, AnElementSwitchedOffStaysAndADestroyedOneIsGone) {
-    SceneObject& button = scene.CreateObject("Start");
-    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_NODE_START, button.Handle());
-    button.SetActive(false);
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_START), &button);
-    SceneObject::Destroy(button);
-    Frame();
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_START), nullptr);
-}
-
-TEST_F(TutorialAnchorsTest, AnAnchorViewRegistersFromTheFrameAfterItIsSwitchedOn) {
-    SceneObject& map = scene.CreateObject("Map");
-    map.AddComponent<TutAnchorView>().type = TutAnchorObject::BTN_NODE_1_1;
-    SceneObject& other = scene.CreateObject("Other");
-    Frame();
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_1_1), nullptr);
-    Frame();
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_1_1), &map);
-    // Another element registered by code is replaced again the next frame
-    // while the view's element stays on.
-    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_NODE_1_1, other.Handle());
-    Frame();
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_1_1), &map);
-    // Switched off, it stops registering.
-    map.SetActive(false);
-    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_NODE_1_1, other.Handle());
-    Frame();
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_1_1), &other);
-    // A new kind registers at once.
-    map.GetComponent<TutAnchorView>()->SetType(TutAnchorObject::BTN_NODE_1_2);
-    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_NODE_1_2), &map);
+// The tools answer the battle's and the menus' shared table.
+TEST_F(TutorialAnchorsTest, TheToolsAnswerWhatTheScreensRegistered) {
+    SceneObject& button = scene.CreateObject("Adventure");
+    TutorialTools::SetAnchorObj(TutAnchorObject::BTN_ADVENTURE, button.Handle());
+    EXPECT_EQ(dungeon::TutAnchorTable::Get(TutAnchorObject::BTN_ADVENTURE), &button);
+    EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::BTN_ADVENTURE), &button);
 }
 
 TEST_F(TutorialAnchorsTest, TheInventoryAnchorsAreNoneWhileTheirPopupsWereNeverOpened) {
     EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::INVENTORY_RUNE), nullptr);
     EXPECT_EQ(TutorialTools::GetAnchorObj(TutAnchorObject::INVENTORY_HIGHEST_WEAPON), nullptr);
-}
-
-// The template names the kind by its member name; a wrong name is an error.
-TEST_F(TutorialAnchorsTest, ATemplateNamesTheKind) {
-    features::RegisterTutorialComponents(registry);
-    const auto good = platform::engine::SceneTemplate::Parse(
-        "good", R"({"name": "B", "components": [{"type": "TutAnchorView", "kind": "BTN_RAID_BOSS"}]})");
-    ASSERT_TRUE(good.Ok());
-    const auto made = scene.Instantiate(*good.Value());
-    ASSERT_TRUE(made.Ok());
-    EXPECT_EQ(made.Value()->GetComponent<TutAnchorView>()->type, TutAnchorObject::BTN_RAID_BOSS);
-    const auto bad = platform::engine::SceneTemplate::Parse(
-        "bad", R"({"name": "B", "components": [{"type": "TutAnchorView", "kind": "BTN_NOWHERE"}]})");
-    ASSERT_TRUE(bad.Ok());
-    EXPECT_FALSE(scene.Instantiate(*bad.Value()).Ok());
 }
 
 }  // namespace GAME_FILE_LOCAL

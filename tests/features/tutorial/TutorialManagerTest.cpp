@@ -219,6 +219,20 @@ TEST_F(TutorialManagerTest, AskingAboutAKeyAnswersWhetherAGroupWouldTakeItElseTh
     EXPECT_FALSE(manager.IsInTutorialWithKey(TutorialKey::SHOW_MAIN));
 }
 
+// A current group that never completes but is ruled out by its data during
+// play no longer runs, and answers for no key.
+TEST_F(TutorialManagerTest, ACurrentGroupRuledOutDuringPlayRunsNoMore) {
+    TwoGroupsOnShowMain();
+    second->condition = false;
+    ASSERT_TRUE(manager.Dispatch(TutorialKey::SHOW_MAIN));
+    first->errorData = true;
+    EXPECT_TRUE(manager.IsInTutorial());
+    first->alwaysCheckError = true;
+    EXPECT_FALSE(manager.IsInTutorial());
+    EXPECT_FALSE(manager.IsInTutorialWithKey(TutorialKey::SHOW_MAIN));
+    EXPECT_FALSE(manager.Dispatch(TutorialKey::SHOW_MAIN));
+}
+
 TEST_F(TutorialManagerTest, AskingBeforeProgressIsLoadedAnswersTheOnScreenFlag) {
     Add(2, {TutorialKey::SHOW_MAIN});
     EXPECT_FALSE(manager.IsInTutorialWithKey(TutorialKey::SHOW_MAIN));

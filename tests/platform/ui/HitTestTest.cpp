@@ -225,9 +225,11 @@ TEST(ClickDragTest, GlobalHooksNameTheObjectTheTouchReached) {
     std::vector<std::string> seen;
     ui.events.onAnyPress.Add([&](SceneObject& object, bool down) { seen.push_back(object.Name() + (down ? " down" : " up")); });
     ui.events.onAnyClick.Add([&](SceneObject& object) { seen.push_back(object.Name() + " click"); });
+    button.GetComponent<Button>()->onClick.Add([&] { seen.push_back("handler click"); });
     TestDriver driver(ui.scene, ui.events);
     EXPECT_TRUE(driver.Tap("UI/Chest"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"Chest down", "Chest up", "Chest click"}));
+    // The hooks hear a touch before the object's own handlers.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Chest down", "Chest up", "Chest click", "handler click"}));
     EXPECT_EQ(ui.events.LastHit(), &button);
 }
 

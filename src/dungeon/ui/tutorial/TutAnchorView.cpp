@@ -1,11 +1,11 @@
-#include "features/tutorial/TutAnchorView.h"
+#include "dungeon/ui/tutorial/TutAnchorView.h"
 
-#include "features/tutorial/TutorialTools.h"
+#include "dungeon/ui/tutorial/TutAnchorTable.h"
 #include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
-namespace features {
+namespace dungeon {
 
 void TutAnchorView::SetType(TutAnchorObject kind) {
     type = kind;
@@ -14,7 +14,7 @@ void TutAnchorView::SetType(TutAnchorObject kind) {
 
 void TutAnchorView::UpdateAnchorObject() {
     if (!HasOwner() || Owner().IsDestroyed()) return;
-    TutorialTools::SetAnchorObj(type, Owner().Handle());
+    TutAnchorTable::Set(type, Owner().Handle());
 }
 
 void TutAnchorView::Update(float) {
@@ -25,7 +25,7 @@ void TutAnchorView::Update(float) {
     UpdateAnchorObject();
 }
 
-void RegisterTutorialComponents(platform::engine::ComponentRegistry& registry) {
+void RegisterTutAnchorComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("TutAnchorView", [](platform::engine::SceneObject& object,
                                           const platform::engine::ComponentFields& fields) {
         object.AddComponent<TutAnchorView>().type =
@@ -33,4 +33,4 @@ void RegisterTutorialComponents(platform::engine::ComponentRegistry& registry) {
     });
 }
 
-}  // namespace features
+}  // namespace dungeon

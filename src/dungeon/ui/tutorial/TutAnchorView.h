@@ -1,13 +1,13 @@
 #pragma once
 
-#include "features/tutorial/TutParameter.h"
+#include "dungeon/ui/tutorial/TutAnchorObject.h"
 #include "platform/engine/scene/Component.h"
 
 namespace platform::engine {
 class ComponentRegistry;
 }
 
-namespace features {
+namespace dungeon {
 
 // Marks a screen element as the one a pointer of its kind points at: from
 // the frame after the element is switched on, it registers the element in
@@ -30,6 +30,6 @@ private:
 };
 
 // "TutAnchorView" with its "kind", a TutAnchorObject member name.
-void RegisterTutorialComponents(platform::engine::ComponentRegistry& registry);
+void RegisterTutAnchorComponents(platform::engine::ComponentRegistry& registry);
 
-}  // namespace features
+}  // namespace dungeon
