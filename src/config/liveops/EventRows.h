@@ -7,6 +7,7 @@
 #include "config/enums/QuestType.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/registry/TableMaps.h"
+#include "userdata/records/ItemInfo.h"
 
 // The rows the live-event and daily tables share. Item kinds are ItemType
 // member names. Each Comparer is the "orders before" test of the row's sort
@@ -64,6 +65,9 @@ struct LoginRewardInfo {
 
     static const FieldTable<LoginRewardInfo>& JsonFields();
     static bool Comparer(const LoginRewardInfo& a, const LoginRewardInfo& b) { return a.day < b.day; }
+    // The exact member; another name throws core::FormatError.
+    userdata::ItemType GetItemType() const;
+    userdata::ItemInfo ParseToItemInfo() const { return {GetItemType(), configId, quantity}; }
 };
 
 // A gift for time spent online.

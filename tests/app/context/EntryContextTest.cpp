@@ -226,6 +226,8 @@
 #include "features/liveevents/EventShopSignalManager.h"
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/EventWarSignalManager.h"
+#include "features/liveevents/hub/EventPopup.h"
+#include "features/liveevents/xmas/XmasLogin.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
@@ -1302,10 +1304,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
-        NameOf<features::XmasBindingConfig>(),
-        NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 10u);
+    EXPECT_EQ(notBuilt.size(), 8u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1326,6 +1326,8 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventWarBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::EventPopupBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::XmasBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
