@@ -9,6 +9,7 @@
 #include "features/liveevents/calendar/ILoginDayLogic.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Layout.h"
