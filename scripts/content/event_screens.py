@@ -17,8 +17,8 @@ def close_button(pos,depth):
 
 # The hub: a column of tabs on the left, the selected event's panel beside it.
 PANEL_W,PANEL_H=820,560
-def tab(n,key,y):
-    return obj("Tab%d"%n,(-450,y),
+def tab(n,key):
+    return obj("Tab%d"%n,None,
       [{"type":"EventClickItem","wgActive":"Active"},box(180,70,3,"374151","button_normal"),touch(),
        {"type":"Button","pressedScale":0.97}],
       [obj("Active",None,[box(188,78,2,"F59E0B")],active=False),
@@ -37,7 +37,7 @@ def request_panel():
                                   obj("Value",(40,0),[label("0",18,80,26,5,"FACC15",bold=True)])]),
        table("Quests",(0,185),6),
        obj("PacksTitle",(0,-20),caption("EVENT_REQUEST_PACKS",18,400,28,5,color="E5E7EB")),
-       table("Packs",(0,-45),12,3)])
+       table("Packs",(0,-40),12,3)])
 
 def quest_row():
     return obj("EventPopupQuestView",None,
@@ -51,8 +51,8 @@ def quest_row():
 def pack_card():
     return obj("EventPopupPackView",None,
       [{"type":"EventPopupPackView","lb_title":"Title","lb_available":"Available","lb_price":"Buy/Price","sp_icon":"Icon",
-        "btn_buy":"Buy"},{"type":"Widget","width":230,"height":250}],
-      [obj("Background",None,[box(230,250,6,"1F2937")]),
+        "btn_buy":"Buy"},{"type":"Widget","width":230,"height":240}],
+      [obj("Background",None,[box(230,240,6,"1F2937")]),
        obj("Title",(0,100),[label("",16,210,28,7,"FDE68A",bold=True)]),
        icon("Icon",(0,35),80,7),
        obj("Available",(0,-30),[label("",14,210,24,7,"E5E7EB")]),
@@ -98,8 +98,8 @@ write('EventPopup',obj("EventPopup",None,
    obj("Panel",(0,0),[box(1160,640,1,"1F2937")],
      [obj("Title",(0,290),caption("EVENT_POPUP_TITLE",26,600,40,2,color="FDE68A")),
       close_button((550,290),2),
-      obj("Tabs",(0,0),[{"type":"Table","columns":1,"paddingY":8,"hideInactive":True,"pivot":"Top"}],
-          [tab(i+1,key,200-i*86) for i,(_,key) in enumerate(TABS)]),
+      obj("Tabs",(-450,250),[{"type":"Table","columns":1,"paddingY":8,"hideInactive":True,"pivot":"Top"}],
+          [tab(i+1,key) for i,(_,key) in enumerate(TABS)]),
       request_panel(),
       more_than_panel("Crystals","MoreThanCrystalContainer","EVENT_SPEND_CRYSTALS_TITLE"),
       more_than_panel("Souls","MoreThanSoulContainer","EVENT_SPEND_SOULS_TITLE")])]))

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "dungeon/ports/ApplicationSignals.h"
+#include "userdata/records/ItemInfo.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "features/liveevents/hub/EventClickItem.h"
 #include "features/liveevents/hub/EventContainer.h"
@@ -16,7 +18,8 @@
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/ui/TestDriver.h"
-#include "services/currency/CurrencySignals.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "ui/ports/LiveEventsPort.h"
 #include "support/config/ManualClockScope.h"
 #include "support/config/ShippedRemoteValues.h"
 #include "support/ui/ShellWorld.h"
@@ -38,10 +41,15 @@ struct HubWorld {
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
     std::vector<std::string> tooltips;
+    // The items granted: kind, value, quantity.
+    std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>> granted;
 
     HubWorld() {
         world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
             [this](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });
+        world.Get<app::AddRewardFromItemInfoSignal>().AddListener([this](std::shared_ptr<app::AddRewardParameter> reward) {
+            for (const auto& item : reward->ItemInfos) granted.emplace_back(item->type, item->value, item->quantity);
+        });
     }
     void Windows(const char* request, const char* crystals, const char* souls) {
         auto values = test_support::ShippedRemoteValues();
@@ -65,10 +73,9 @@ struct HubWorld {
         EXPECT_TRUE(world.Driver().Tap(At(part))) << part;
         world.Frames(3);
     }
-    void SpendCrystals(int32_t amount) {
-        world.Get<app::AddCharacterCrystalSignal>().Dispatch(amount, "test", userdata::RewardReason::Event);
-        world.Get<app::ConsumeCrystalSignal>().Dispatch(amount, "test", helpers::Reason::Event);
-    }
+    // What the consume-crystal and add-soul commands report of the hero.
+    void SpendCrystals(int32_t amount) { world.Get<ui::LiveEventsPort>().AddCrystalSpent(world.Hero(), amount); }
+    void EarnSouls(int32_t amount) { world.Get<ui::LiveEventsPort>().EarnSouls(world.Hero(), amount); }
 };
 
 class EventHubTest : public testing::Test, protected HubWorld {};
@@ -207,15 +214,15 @@ TEST_F(EventHubTest, SpendMoreRowsAreClaimedOnceByTheRunningTotal) {
     EXPECT_TRUE(panel->Rows()[0]->Claimable());
     EXPECT_FALSE(panel->Rows()[1]->Claimable());
 
-    const int32_t crystals = world.Hero().GetCrystal();
     Tap("Crystals/Rows/Row1/Claim");
     EXPECT_EQ(Text("Crystals/Rows/Row1/Claim/Label"), "Claimed");
     EXPECT_TRUE(Shown("Crystals/Rows/Row1/Tick"));
     EXPECT_TRUE(Shown("Crystals/Rows/Row1/Items/Item1/Claimed"));
-    EXPECT_EQ(world.Hero().GetCrystal(), crystals + 10);
+    const std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>> rowOne{{userdata::ItemType::Crystal, 10, 1}, {userdata::ItemType::Soul, 1000, 1}};
+    EXPECT_EQ(granted, rowOne);
     Tap("Crystals/Rows/Row1/Claim");
     Tap("Crystals/Rows/Row2/Claim");
-    EXPECT_EQ(world.Hero().GetCrystal(), crystals + 10) << "claimed once; the second row not reached";
+    EXPECT_EQ(granted, rowOne) << "claimed once; the second row not reached";
     features::MoreThanCrystalEventData data(world.Hero().GetMoreThanCrystalEventData());
     EXPECT_EQ(data.GetTotalExchangeTime(), 1);
     EXPECT_EQ(data.GetTotalExchangeValue(), 100);
@@ -241,7 +248,7 @@ TEST(SpendMoreTotalsTest, EachTotalCountsOnlyItsResourceWhileItsWindowIsOpen) {
         HubWorld hub;
         hub.Windows("", c.crystalWindow, c.soulWindow);
         hub.SpendCrystals(40);
-        hub.world.Get<dungeon::AddCharacterSoulSignal>().Dispatch(700, "test", userdata::RewardReason::Event);
+        hub.EarnSouls(700);
         EXPECT_EQ(hub.world.Hero().GetMoreThanCrystalEventData().totalCrystalSpent, c.crystals);
         EXPECT_EQ(hub.world.Hero().GetMoreThanSoulEventData().totalSoulSpent, c.souls);
     }

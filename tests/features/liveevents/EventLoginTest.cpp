@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
@@ -12,6 +13,8 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/ui/TestDriver.h"
 #include "services/liveevents/EventSignals.h"
+#include "services/rewards/AddRewardParameter.h"
+#include "userdata/records/ItemInfo.h"
 #include "support/config/ManualClockScope.h"
 #include "support/config/ShippedRemoteValues.h"
 #include "support/ui/ShellWorld.h"
@@ -34,7 +37,13 @@ struct LoginWorld {
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
 
+    // The items granted: kind, value, quantity.
+    std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>> granted;
+
     explicit LoginWorld(bool unlocked = true) {
+        world.Get<app::AddRewardFromItemInfoSignal>().AddListener([this](std::shared_ptr<app::AddRewardParameter> reward) {
+            for (const auto& item : reward->ItemInfos) granted.emplace_back(item->type, item->value, item->quantity);
+        });
         if (unlocked) world.Hero().SetExp(100000000);
         auto values = test_support::ShippedRemoteValues();
         values.Set(features::EventWarUtils::kWindowKey, std::string(kWindow));
@@ -94,18 +103,18 @@ TEST(EventLoginClaimTest, OnlyTheDayOnOfferIsClaimedAndOnlyOnce) {
     LoginWorld login;
     int successes = 0;
     login.world.Get<features::OnClaimEventLoginRewardSuccessSignal>().AddListener([&successes] { ++successes; });
-    const int32_t souls = login.world.Hero().GetSoul();
+    const std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>> dayOne{{userdata::ItemType::Soul, 2000, 1}};
 
     login.Claim(2);
     EXPECT_EQ(login.Record().lastClaimDay, 0) << "not the next day in order";
     login.Claim(1);
     EXPECT_EQ(login.Record().lastClaimDay, 1);
     EXPECT_EQ(login.Record().lastTimeClaim, Seconds("2026-06-01T09:00:00"));
-    EXPECT_EQ(login.world.Hero().GetSoul(), souls + 2000) << "day 1's souls";
+    EXPECT_EQ(login.granted, dayOne) << "day 1's souls";
     login.Claim(1);
     login.Claim(2);
     EXPECT_EQ(login.Record().lastClaimDay, 1) << "one claim a calendar date";
-    EXPECT_EQ(login.world.Hero().GetSoul(), souls + 2000);
+    EXPECT_EQ(login.granted, dayOne);
     EXPECT_EQ(successes, 1);
 
     login.clock.Set("2026-06-02T00:00:00");
@@ -124,16 +133,17 @@ TEST(EventLoginClaimTest, OnlyTheDayOnOfferIsClaimedAndOnlyOnce) {
 // A record made for another window reads as a fresh one and is started
 // afresh at its first claim; one from before windows were kept carries on.
 TEST(EventLoginClaimTest, ANewEditionStartsAtDayOne) {
-    LoginWorld login;
-    login.Record().timeGenerate = Seconds("2026-04-01T00:00:00");
-    login.Record().lastClaimDay = 7;
-    login.Record().lastTimeClaim = Seconds("2026-04-07T00:00:00");
-    EXPECT_TRUE(login.Utils().IsClaimable(login.Record(), 1));
-    EXPECT_FALSE(login.Utils().IsClaimedReward(login.Record(), 1));
-    login.Claim(1);
-    EXPECT_EQ(login.Record().lastClaimDay, 1);
-    EXPECT_EQ(login.Record().timeGenerate, Seconds("2026-05-25T00:00:00"));
-
+    {
+        LoginWorld login;
+        login.Record().timeGenerate = Seconds("2026-04-01T00:00:00");
+        login.Record().lastClaimDay = 7;
+        login.Record().lastTimeClaim = Seconds("2026-04-07T00:00:00");
+        EXPECT_TRUE(login.Utils().IsClaimable(login.Record(), 1));
+        EXPECT_FALSE(login.Utils().IsClaimedReward(login.Record(), 1));
+        login.Claim(1);
+        EXPECT_EQ(login.Record().lastClaimDay, 1);
+        EXPECT_EQ(login.Record().timeGenerate, Seconds("2026-05-25T00:00:00"));
+    }
     LoginWorld older;
     older.Record().timeGenerate = 0;
     older.Record().lastClaimDay = 2;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/TestDriver.h"
 #include "support/config/ManualClockScope.h"
 #include "support/ui/ShellWorld.h"
+#include "services/rewards/AddRewardParameter.h"
 #include "ui/ports/LiveEventsPort.h"
+#include "userdata/records/ItemInfo.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/MainCharacterData.h"
 
@@ -60,8 +63,13 @@ struct XmasWorld {
     test_support::ManualClockScope clock{"2026-06-01T09:00:00"};
     ui_test::ShellWorld world;
     int successes = 0;
+    // The items granted: kind, value, quantity.
+    std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>> granted;
 
     explicit XmasWorld(features::XmasEventUtilities::Switches switches) {
+        world.Get<app::AddRewardFromItemInfoSignal>().AddListener([this](std::shared_ptr<app::AddRewardParameter> reward) {
+            for (const auto& item : reward->ItemInfos) granted.emplace_back(item->type, item->value, item->quantity);
+        });
         world.Binder().Unbind<features::XmasEventUtilities>();
         world.Binder().Bind<features::XmasEventUtilities>().ToValue(std::make_shared<features::XmasEventUtilities>(switches));
         userdata::XmasLoginData& data = Record();
@@ -87,10 +95,9 @@ features::XmasEventUtilities::Switches Open() {
 // the hub's entry stays hidden.
 TEST(XmasLoginClaimTest, TheReleaseSwitchesClaimNothing) {
     XmasWorld xmas(features::XmasEventUtilities::kRelease);
-    const int32_t souls = xmas.world.Hero().GetSoul();
     xmas.Claim(1);
     EXPECT_EQ(xmas.Record().lastClaimDay, 0);
-    EXPECT_EQ(xmas.world.Hero().GetSoul(), souls);
+    EXPECT_TRUE(xmas.granted.empty());
     EXPECT_EQ(xmas.successes, 0);
     EXPECT_TRUE(xmas.world.Get<ui::LiveEventsPort>().IsXmasLoginOver());
 }
@@ -100,13 +107,12 @@ TEST(XmasLoginClaimTest, TheReleaseSwitchesClaimNothing) {
 TEST(XmasLoginClaimTest, WithTheSwitchesOnTheDaysAreClaimedInOrderFromTheRecordsBracket) {
     XmasWorld xmas(Open());
     EXPECT_FALSE(xmas.world.Get<ui::LiveEventsPort>().IsXmasLoginOver());
-    const int32_t souls = xmas.world.Hero().GetSoul();
     xmas.Claim(2);
     EXPECT_EQ(xmas.Record().lastClaimDay, 0) << "not in order";
     xmas.Claim(1);
     EXPECT_EQ(xmas.Record().lastClaimDay, 1);
     EXPECT_EQ(xmas.Record().continousDayCount, 1);
-    EXPECT_EQ(xmas.world.Hero().GetSoul(), souls + 2000) << "day 1 of the level-20 sheet";
+    EXPECT_EQ(xmas.granted, (std::vector<std::tuple<userdata::ItemType, int32_t, int32_t>>{{userdata::ItemType::Soul, 2000, 1}})) << "day 1 of the level-20 sheet";
     xmas.Claim(1);
     EXPECT_EQ(xmas.successes, 1) << "claimed once";
 
