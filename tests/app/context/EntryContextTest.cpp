@@ -227,6 +227,9 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/EventWarSignalManager.h"
 #include "features/liveevents/hub/EventPopup.h"
+#include "features/liveevents/login/EventLoginCommands.h"
+#include "features/liveevents/login/EventLoginPopup.h"
+#include "features/liveevents/shop/BuyEventTokenCmd.h"
 #include "features/liveevents/xmas/XmasLogin.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/notification/InitNotificationSystemCmd.h"
@@ -612,6 +615,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
+        {typeid(ui::ShowXmasLoginPopupSignal), {typeid(features::ShowXmasLoginPopupCmd)}, false},
+        {typeid(features::ClaimXmasLoginRewardSignal), {typeid(features::ClaimXmasLoginRewardCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(features::AddEnhanceAncientMaterialSignal), {typeid(features::AddEnhanceAncientMaterialCmd)}, false},
         {typeid(features::RemoveEnhanceAncientMaterialSignal), {typeid(features::RemoveEnhanceAncientMaterialCmd)}, false},
@@ -631,6 +636,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
+        {typeid(features::ClaimEventLoginRewardSignal), {typeid(features::ClaimEventLoginRewardCmd)}, false},
+        {typeid(ui::ShowEventLoginPopupSignal), {typeid(features::ShowEventLoginPopupCmd)}, false},
+        {typeid(features::BuyEventTokenSignal), {typeid(features::BuyEventTokenCmd)}, false},
+        {typeid(ui::ShowEventPopupSignal), {typeid(features::ShowEventPopupCmd)}, false},
     });
     return rows;
 }
@@ -725,11 +734,13 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
+        {typeid(features::XmasLoginPopup), typeid(features::XmasLoginPopupMediator)},
         {typeid(features::EnhanceAncientPopup), typeid(features::EnhanceAncientPopupMediator)},
         {typeid(features::AncientEnhanceMaterialContainer), typeid(features::AncientEnhanceMaterialContainerMediator)},
         {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},
         {typeid(features::AncientEnhanceInventoryItemView), typeid(features::AncientEnhanceInventoryItemMediator)},
         {typeid(campaign::CampaignPopup), typeid(campaign::CampaignPopupMediator)},
+        {typeid(features::EventLoginPopup), typeid(features::EventLoginPopupMediator)},
     };
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),

@@ -2,7 +2,6 @@
 
 #include "av/localization/LocalizedFormat.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "features/liveevents/shop/EventShopUtils.h"
 #include "features/shop/ShopUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -40,22 +39,6 @@ void EventShopTokenCardView::Show(int32_t, const config::EventShopTokenProductIn
 
 void EventShopTokenCardView::Hide() { Owner().SetActive(false); }
 
-void EventShopTokenContainer::OnAwake() {
-    if (Services().binder == nullptr) return;
-    if (const auto table = EventShopUtils::Of(*Services().binder).GetConfig()) products = table->GetListShopTokenProductInfos();
-}
-
-void EventShopTokenContainer::OnShow() {
-    for (size_t i = 0; i < CardViews.size(); ++i) {
-        auto* card = dynamic_cast<EventShopTokenCardView*>(CardViews[i]);
-        if (card == nullptr) continue;
-        if (i < products.size())
-            card->Show(static_cast<int32_t>(i), products[i]);
-        else
-            card->Hide();
-    }
-}
-
 void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
@@ -64,9 +47,6 @@ void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry) 
         dungeon::LinkAll(card.links, fields,
                          {{"lb_name", &card.lb_name}, {"lb_cost", &card.lb_cost}, {"sp_icon", &card.sp_icon},
                           {"lb_bonus", &card.lb_bonus}, {"titleTable", &card.titleTable}, {"btn_purchase", &card.btn_purchase}});
-    });
-    registry.Register("EventShopTokenContainer", [](SceneObject& object, const ComponentFields& fields) {
-        AbsShopContainer::LinkParts(object.AddComponent<EventShopTokenContainer>(), fields);
     });
 }
 

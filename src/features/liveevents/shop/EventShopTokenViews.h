@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "config/liveops/EventShopConfig.h"
 #include "features/shop/ui/AbsShopContainer.h"
@@ -15,7 +14,7 @@ class ComponentRegistry;
 
 namespace features {
 
-// An event token product: the tokens, the store's price (the table's when
+// An event token product (a card of the event shop's tab): the tokens, the store's price (the table's when
 // the store has none), the icon, and the bonus only when above 0; its
 // button starts the purchase.
 class EventShopTokenCardView final : public AbsShopCardView {
@@ -34,19 +33,6 @@ private:
 
     WorldMapScreenServices services;
     std::optional<config::EventShopTokenProductInfo> product;
-};
-
-// The event shop's tab: a card per token product of the table.
-class EventShopTokenContainer final : public AbsShopContainer {
-protected:
-    void OnAwake() override;
-    void OnShow() override;
-    void OnHide() override {}
-    std::string CardViewPath() const override { return EventShopTokenCardView::kTemplatePath; }
-    int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(products.size()); }
-
-private:
-    std::vector<config::EventShopTokenProductInfo> products;
 };
 
 void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry);
