@@ -61,9 +61,10 @@ def pack_card():
           obj("Price",(15,0),[label("",18,90,40,8,bold=True)])])])
 
 def more_than_panel(name,kind,title):
-    return obj(name,(90,-20),
+    # Hidden until its tab is selected (one panel shows at a time).
+    return obj(name,(90,-20),active=False,comps=
       [{"type":kind,"lb_time":"Time","rowTable":"Rows"},{"type":"Widget","width":PANEL_W,"height":PANEL_H}],
-      [obj("Background",None,[box(PANEL_W,PANEL_H,3,"111827")]),
+      children=[obj("Background",None,[box(PANEL_W,PANEL_H,3,"111827")]),
        obj("Title",(-200,250),caption(title,22,380,34,5,color="FDE68A",bold=True)),
        countdown(),
        table("Rows",(0,215),10)])

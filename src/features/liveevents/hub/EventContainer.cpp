@@ -14,6 +14,9 @@ namespace features {
 void EventContainer::Setup(const platform::inject::InjectionBinder& hubBinder) {
     if (binder != nullptr) return;
     binder = &hubBinder;
+    // A panel hidden in its template has not woken yet: its parts are
+    // found here so that it builds.
+    links.Resolve(Owner());
     Build();
 }
 
