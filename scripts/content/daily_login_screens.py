@@ -1,27 +1,11 @@
 # Writes the daily login's templates: the 28-day calendar with its day and
 # weekend tiles, the video rows' popup, and their texts in English and French.
 # Run from the repository root.
-import json, os
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_parts import obj, box, label, caption, touch, button, writer, write_texts
 G='data/templates/GUIPrefabs/DailyLogin'
-def obj(name, pos=None, comps=None, children=None, active=None):
-    o={"name":name,"layer":"UI"}
-    if pos is not None: o["position"]=[pos[0],pos[1],0]
-    if active is not None: o["active"]=active
-    o["components"]=comps or []
-    if children: o["children"]=children
-    return o
-def box(w,h,depth,color,sprite="white",atlas="AtlasElement"):
-    return {"type":"Sprite","atlas":atlas,"sprite":sprite,"width":w,"height":h,"depth":depth,"color":color}
-def label(text,size,w,h,depth,color="FFFFFF",**kw):
-    c={"type":"Label","text":text,"fontSize":size,"width":w,"height":h,"depth":depth,"color":color,"overflow":"ShrinkContent"}; c.update(kw); return c
-def caption(key,size,w,h,depth,**kw):
-    return [label("",size,w,h,depth,**kw),{"type":"LocalizedLabel","key":key}]
-def touch(): return {"type":"TouchArea","resizeToWidget":True}
-def button(name,pos,w,h,depth,color,children):
-    return obj(name,pos,[box(w,h,depth,color,"button_normal"),touch(),{"type":"Button","pressedScale":0.95}],children)
-def write(path,o):
-    full=os.path.join(G,path+'.json'); os.makedirs(os.path.dirname(full),exist_ok=True)
-    with open(full,'w') as f: json.dump(o,f,indent=1); f.write('\n')
+write=writer(G)
 
 TILE_W,TILE_H=122,118
 def tile(kind,day,pos,weekend):
@@ -117,13 +101,4 @@ TEXTS={
   "NOTIFICATION__FEATURE__DAILY_QUEST_MESSAGE":("New daily quests are here.","De nouvelles quêtes du jour sont là."),
 }
 BEGIN,END="# Daily login","# End of the daily login"
-for language,pick in (("English",0),("French",1)):
-    path='data/i18n/%s.txt'%language
-    lines=open(path,encoding='utf-8').read().split("\n")
-    block=[BEGIN]+["%s = %s"%(key,texts[pick]) for key,texts in TEXTS.items()]+[END]
-    if BEGIN in lines:
-        start=lines.index(BEGIN); lines[start:lines.index(END,start)+1]=block
-    else:
-        while lines and lines[-1]=="": lines.pop()
-        lines+=[""]+block+[""]
-    open(path,'w',encoding='utf-8').write("\n".join(lines))
+write_texts(TEXTS,BEGIN,END)

@@ -40,7 +40,7 @@ FRENCH = {
     "Root cause": "À la racine", "Practice makes perfect": "C'est en forgeant", "Gladiator": "Gladiateur",
     "Raider": "Pillard", "Scrap dealer": "Ferrailleur", "Soul collector": "Collecteur d'âmes",
     "Defeat the Rootmother": "Vaincre la Mère-Racine", "Enter a raid": "Entrer dans un raid",
-    "Watch 1 video": "Regarder 1 vidéo",
+    "Watch 1 video": "Regarder 1 vidéo", "Win a dungeon": "Gagner un donjon",
     "Rootmother slayer": "Tueur de Mère-Racine", "Rootmother nemesis": "Fléau de la Mère-Racine",
     "Giant slayer": "Tueur de géants", "Explorer": "Explorateur", "Pathfinder": "Éclaireur",
     "Veteran explorer": "Explorateur aguerri", "Perfectionist": "Perfectionniste", "Rune smith": "Graveur de runes",
@@ -310,7 +310,7 @@ def daily_login():
 # --- Live events ------------------------------------------------------------------
 
 def event_config():
-    request = [(1, 5, "Win {0} dungeons"), (4, 100, "Kill {0} monsters"), (10, 5000, "Spend {0} souls")]
+    request = [(1, 1, "Win a dungeon"), (4, 100, "Kill {0} monsters"), (10, 5000, "Spend {0} souls")]
     quests = {}
     for quest_id, (metric, target, desc) in enumerate(request, start=1):
         quests[str(quest_id)] = {
@@ -323,7 +323,7 @@ def event_config():
         }
     packs = {}
     for index, (price, reward, value, quantity) in enumerate(
-            ((60, "RandomEquipment", 10, 1), (120, "RandomRune", 2, 1), (200, "RandomPet", 1, 1)), start=1):
+            ((20, "RandomEquipment", 10, 1), (120, "RandomRune", 2, 1), (200, "RandomPet", 1, 1)), start=1):
         pid = 9500 + index
         packs[str(pid)] = {
             "productId": pid, "goodName": text(f"SHOP_{pid}_GOOD", f"Request pack {index}"),
@@ -337,10 +337,11 @@ def event_config():
         rewards = {}
         for index, amount in enumerate(amounts, start=1):
             infos[str(index)] = {"productId": index, "price": amount, "name": text(key, "Spend {0}")}
+            # A currency's amount is its value.
             rewards[str(index)] = {"productId": index, "orderBy": 1, "goodName": "Crystal",
-                                   "itemType": "Crystal", "itemValue": 0, "itemQuantity": 10 * index}
+                                   "itemType": "Crystal", "itemValue": 10 * index, "itemQuantity": 1}
             rewards[f"{index}b"] = {"productId": index, "orderBy": 2, "goodName": "Soul",
-                                    "itemType": "Soul", "itemValue": 0, "itemQuantity": 1000 * index}
+                                    "itemType": "Soul", "itemValue": 1000 * index, "itemQuantity": 1}
         return infos, rewards
 
     crystal_infos, crystal_rewards = milestones((100, 500, 1000), "EVENT_SPEND_CRYSTAL")
@@ -358,8 +359,9 @@ def event_config():
 
 
 def event_login():
-    rewards = [("Soul", 0, 2000), ("CommonHpPotion", 0, 3), ("RandomEquipment", 10, 1), ("Crystal", 0, 30),
-               ("SoulTicket", 0, 2), ("RandomRune", 1, 1), ("Crystal", 0, 100)]
+    # (kind, value, quantity): a currency's or a stack's amount is its value.
+    rewards = [("Soul", 2000, 1), ("CommonHpPotion", 3, 1), ("RandomEquipment", 10, 1), ("Crystal", 30, 1),
+               ("SoulTicket", 2, 1), ("RandomRune", 1, 1), ("Crystal", 100, 1)]
     return {
         "time": {"login": window()},
         "rewards": {f"_{day}": {"day": day, "rewardType": kind, "highlight": day == 7, "value": value,
@@ -419,8 +421,8 @@ def demon_invasion():
 
 
 def seasonal_login(scale):
-    return {str(day): {"day": day, "rewardType": "Crystal" if day % 7 == 0 else "Soul", "configId": 0,
-                       "quantity": (20 if day % 7 == 0 else 1000) * scale, "highlight": day % 7 == 0}
+    return {str(day): {"day": day, "rewardType": "Crystal" if day % 7 == 0 else "Soul",
+                       "configId": (20 if day % 7 == 0 else 1000) * scale, "quantity": 1, "highlight": day % 7 == 0}
             for day in range(1, 8)}
 
 

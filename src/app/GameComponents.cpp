@@ -29,6 +29,7 @@
 #include "features/achievement/AchievementPopup.h"
 #include "features/campaign/CampaignPopup.h"
 #include "features/dailylogin/DailyLoginPopup.h"
+#include "features/liveevents/EventHubComponents.h"
 #include "features/dailylogin/DailyRewardPopup.h"
 #include "features/dailyquest/DailyQuestComponents.h"
 #include "features/equipment/EquipmentPopup.h"
@@ -89,6 +90,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterMemoryShardComponents(registry);
     dailylogin::RegisterDailyLoginComponents(registry);
     dailylogin::RegisterDailyRewardComponents(registry);
+    features::RegisterEventHubComponents(registry);
     dailyquest::RegisterDailyQuestComponents(registry);
     achievement::RegisterAchievementComponents(registry);
     campaign::RegisterCampaignComponents(registry);

@@ -42,6 +42,8 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 #include "features/liveevents/EventShopBindingConfig.h"
 #include "features/liveevents/EventWarBindingConfig.h"
+#include "features/liveevents/hub/EventPopup.h"
+#include "features/liveevents/xmas/XmasLogin.h"
 #include "features/achievement/AchievementBindingConfig.h"
 #include "features/campaign/CampaignBindingConfig.h"
 #include "features/dailylogin/DailyLoginBindingConfig.h"

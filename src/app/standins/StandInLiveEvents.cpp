@@ -18,6 +18,9 @@
 #include "features/liveevents/DemonInvasionUtils.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/EventWindow.h"
+#include "features/liveevents/hub/IEventData.h"
+#include "features/liveevents/login/EventLoginUltis.h"
+#include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/notification/Notification.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
@@ -55,8 +58,22 @@ std::optional<std::string> StandInLiveEvents::CurrentInvasionEventId() {
 }
 
 void StandInLiveEvents::AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) {
-    int32_t& spent = hero.GetMoreThanCrystalEventData().totalCrystalSpent;
-    spent = static_cast<int32_t>(std::min<int64_t>(int64_t{spent} + amount, std::numeric_limits<int32_t>::max()));
+    if (binder == nullptr) return;
+    features::MoreThanCrystalEventData(hero.GetMoreThanCrystalEventData()).SpendCrystals(features::EventSources::Of(*binder), amount);
+}
+
+void StandInLiveEvents::EarnSouls(userdata::MainCharacterData& hero, int32_t amount) {
+    if (binder == nullptr) return;
+    features::MoreThanSoulEventData(hero.GetMoreThanSoulEventData()).EarnSouls(features::EventSources::Of(*binder), amount);
+}
+
+bool StandInLiveEvents::IsXmasLoginOver() {
+    const auto switchboard = binder ? binder->TryGet<features::XmasEventUtilities>() : nullptr;
+    return !switchboard || switchboard->IsLoginOver();
+}
+
+bool StandInLiveEvents::IsEventLoginAvailable() {
+    return binder != nullptr && features::EventLoginUltis::Of(*binder).IsEventAvailable();
 }
 
 void StandInLiveEvents::CampaignCheckIn() { campaign::CampaignCheckIn(); }

@@ -24,19 +24,25 @@ public:
     void UpdateWarKillQuest(config::BattleMode, config::ScenarioDifficulty, int32_t) override {}
 };
 
-// Souls have no open soul-event window; war tokens go to the demon
-// invasion's record, and the war and invasion windows are their own; the crystal-spending total is the hero's
-// record; the anniversary quests are off and the Christmas events over; the
-// reminders switch goes to the scheduler. The campaign's check-ins, levels and
-// running state are those of the current login's campaign; the remote windows come from the remote configuration. Whether today's login gift waits is the daily
-// login's own rule.
+// Souls gained and crystals spent count for the spend-more events, and the
+// login event runs, by their own rules; war tokens go to the demon
+// invasion's record, and the war and invasion windows are their own; the
+// anniversary quests are off; the Christmas calendar is over as its
+// switchboard says, its other parts over; the reminders switch goes to the
+// scheduler. The campaign's check-ins, levels and running state are those of
+// the current login's campaign; the remote windows come from the remote
+// configuration. Whether today's login gift waits is the daily login's own
+// rule.
 class StandInLiveEvents : public ui::LiveEventsPort {
 public:
-    StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote, const platform::inject::InjectionBinder* binder)
+    // The binder, when given, is the one holding the stand-in: the event
+    // rules read their ports and tables from it.
+    explicit StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote,
+                               const platform::inject::InjectionBinder* binder = nullptr)
         : remote(std::move(remote)), binder(binder) {}
 
     void AddEventDemonToken(int32_t value, userdata::RewardReason reason) override;
-    void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
+    void EarnSouls(userdata::MainCharacterData& hero, int32_t amount) override;
     void AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) override;
     bool StoreTodayAnniversaryQuests(userdata::MainCharacterData&) override { return false; }
     void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
@@ -50,12 +56,12 @@ public:
     bool IsAnniversaryQuestEventOn() override { return false; }
     bool IsDemonInvasionAvailable() override;
     bool IsXmasOnlineOver() override { return true; }
-    bool IsXmasLoginOver() override { return true; }
+    bool IsXmasLoginOver() override;
     bool IsXmasWarOver() override { return true; }
     bool IsCampaignFeatureEnabled() override;
     bool IsCampaignEventEnd() override;
     bool IsEventWarAvailable() override;
-    bool IsEventLoginAvailable() override { return false; }
+    bool IsEventLoginAvailable() override;
     bool IsEventWindowOpen(const std::string& remoteKey) override;
     std::optional<std::string> CurrentWarEventId() override;
     std::optional<std::string> CurrentInvasionEventId() override;
@@ -63,7 +69,7 @@ public:
 
 private:
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
-    const platform::inject::InjectionBinder* binder;
+    const platform::inject::InjectionBinder* binder = nullptr;
 };
 
 // Binds the live events' stand-ins: the battle's seasonal events and the

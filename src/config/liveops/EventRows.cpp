@@ -89,6 +89,10 @@ const FieldTable<LoginRewardInfo>& LoginRewardInfo::JsonFields() {
     return fields;
 }
 
+userdata::ItemType LoginRewardInfo::GetItemType() const {
+    return helpers::EnumParseUtils::ParseStrict<userdata::ItemType>(rewardType);
+}
+
 const FieldTable<OnlineRewardInfo>& OnlineRewardInfo::JsonFields() {
     using S = OnlineRewardInfo;
     static const auto fields = FieldTable<S>("OnlineRewardInfo")

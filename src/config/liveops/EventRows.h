@@ -71,6 +71,9 @@ struct LoginRewardInfo {
 
     static const FieldTable<LoginRewardInfo>& JsonFields();
     static bool Comparer(const LoginRewardInfo& a, const LoginRewardInfo& b) { return a.day < b.day; }
+    // The exact member; another name throws core::FormatError.
+    userdata::ItemType GetItemType() const;
+    userdata::ItemInfo ParseToItemInfo() const { return {GetItemType(), configId, quantity}; }
 };
 
 // A gift for time spent online.

@@ -52,6 +52,8 @@ public:
     const std::vector<OnlineRewardInfo>& GetOnlineRewards(int32_t characterLv, int32_t& rewardLv) const;
     // The first row of the hero's bracket with that day or order, or null.
     const LoginRewardInfo* GetLoginReward(int32_t day, int32_t characterLv) const;
+    // The login sheets by their lowest level.
+    const std::map<int32_t, std::vector<LoginRewardInfo>>& LoginSheets() const { return login_; }
     const OnlineRewardInfo* GetOnlineReward(int32_t order, int32_t characterLv) const;
     const XmasWarQuest* GetWarQuestById(int32_t id) const { return warQuests.Find(std::to_string(id)); }
     const XmasWarMilestone* GetWarMilestone(int32_t id) const { return warMilestones.Find(std::to_string(id)); }

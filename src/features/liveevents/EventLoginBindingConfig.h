@@ -4,10 +4,9 @@
 
 namespace features {
 
-// The feature's bindings in the application's context: its signals and
-// its signal registry as singletons shared across contexts. Its commands and
-// screens bind here as they are built; until then the hub tells the player
-// that the screen is coming.
+// The login event's bindings in the application's context: its signals and
+// its signal registry as singletons shared across contexts, the claim and
+// show commands and the calendar's mediator.
 class EventLoginBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     void MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder& commandBinder,

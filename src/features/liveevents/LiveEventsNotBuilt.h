@@ -17,14 +17,4 @@ public:
     static constexpr std::string_view kClassName = "FirstAnniversaryBindingConfig";
 };
 
-class XmasBindingConfig final : public ui::NotBuiltBindingConfig<XmasBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "XmasBindingConfig";
-};
-
-class EventPopupBindingConfig final : public ui::NotBuiltBindingConfig<EventPopupBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "EventPopupBindingConfig";
-};
-
 }  // namespace features

@@ -169,7 +169,8 @@ const FieldTable<MoreThanCrystalEventData>& MoreThanCrystalEventData::JsonFields
                                   .Field("lastTime", &MoreThanCrystalEventData::lastTime)
                                   .Field("dailyCount", &MoreThanCrystalEventData::dailyCount)
                                   .Field("totalCrystalSpent", &MoreThanCrystalEventData::totalCrystalSpent)
-                                  .Field("rewardClaimed", &MoreThanCrystalEventData::rewardClaimed);
+                                  .Field("rewardClaimed", &MoreThanCrystalEventData::rewardClaimed)
+                                  .Field("eventStartTime", &MoreThanCrystalEventData::eventStartTime);
     return table;
 }
 
@@ -178,7 +179,8 @@ const FieldTable<MoreThanSoulEventData>& MoreThanSoulEventData::JsonFields() {
                                   .Field("lastTime", &MoreThanSoulEventData::lastTime)
                                   .Field("dailyCount", &MoreThanSoulEventData::dailyCount)
                                   .Field("totalSoulSpent", &MoreThanSoulEventData::totalSoulSpent)
-                                  .Field("rewardClaimed", &MoreThanSoulEventData::rewardClaimed);
+                                  .Field("rewardClaimed", &MoreThanSoulEventData::rewardClaimed)
+                                  .Field("eventStartTime", &MoreThanSoulEventData::eventStartTime);
     return table;
 }
 

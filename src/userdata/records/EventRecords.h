@@ -161,6 +161,9 @@ struct MoreThanCrystalEventData {
     int32_t dailyCount = 0;
     int32_t totalCrystalSpent = 0;
     platform::json::OrderedMap<int32_t> rewardClaimed;
+    // The start (seconds since 1970) of the window the record counts for; 0
+    // for a record from before windows were kept.
+    int32_t eventStartTime = 0;
 
     static const platform::json::FieldTable<MoreThanCrystalEventData>& JsonFields();
 };
@@ -170,6 +173,9 @@ struct MoreThanSoulEventData {
     int32_t dailyCount = 0;
     int32_t totalSoulSpent = 0;
     platform::json::OrderedMap<int32_t> rewardClaimed;
+    // The start (seconds since 1970) of the window the record counts for; 0
+    // for a record from before windows were kept.
+    int32_t eventStartTime = 0;
 
     static const platform::json::FieldTable<MoreThanSoulEventData>& JsonFields();
 };

@@ -236,6 +236,11 @@
 #include "features/liveevents/screens/DemonPassPopup.h"
 #include "features/liveevents/screens/DemonRewardPopup.h"
 #include "features/liveevents/screens/EventWarPopup.h"
+#include "features/liveevents/hub/EventPopup.h"
+#include "features/liveevents/login/EventLoginCommands.h"
+#include "features/liveevents/login/EventLoginPopup.h"
+#include "features/liveevents/shop/BuyEventTokenCmd.h"
+#include "features/liveevents/xmas/XmasLogin.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
@@ -623,6 +628,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
+        {typeid(ui::ShowXmasLoginPopupSignal), {typeid(features::ShowXmasLoginPopupCmd)}, false},
+        {typeid(features::ClaimXmasLoginRewardSignal), {typeid(features::ClaimXmasLoginRewardCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(features::AddEnhanceAncientMaterialSignal), {typeid(features::AddEnhanceAncientMaterialCmd)}, false},
         {typeid(features::RemoveEnhanceAncientMaterialSignal), {typeid(features::RemoveEnhanceAncientMaterialCmd)}, false},
@@ -654,6 +661,10 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::OnClaimRewardSignal), {typeid(features::OnClaimRewardCmd)}, false},
         {typeid(features::OnClaimDailySignal), {typeid(features::OnClaimDailyCmd)}, false},
         {typeid(features::AddEventDemonTokenSignal), {typeid(features::AddEventDemonTokenCmd)}, false},
+        {typeid(features::ClaimEventLoginRewardSignal), {typeid(features::ClaimEventLoginRewardCmd)}, false},
+        {typeid(ui::ShowEventLoginPopupSignal), {typeid(features::ShowEventLoginPopupCmd)}, false},
+        {typeid(features::BuyEventTokenSignal), {typeid(features::BuyEventTokenCmd)}, false},
+        {typeid(ui::ShowEventPopupSignal), {typeid(features::ShowEventPopupCmd)}, false},
     });
     return rows;
 }
@@ -748,6 +759,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
+        {typeid(features::XmasLoginPopup), typeid(features::XmasLoginPopupMediator)},
         {typeid(features::EnhanceAncientPopup), typeid(features::EnhanceAncientPopupMediator)},
         {typeid(features::AncientEnhanceMaterialContainer), typeid(features::AncientEnhanceMaterialContainerMediator)},
         {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},
@@ -756,6 +768,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::EventWarPopup), typeid(features::EventWarPopupMediator)},
         {typeid(features::DemonRewardPopup), typeid(features::DemonRewardPopupMediator)},
         {typeid(features::DemonInvasionLoginPopup), typeid(features::DemonInvasionLoginMediator)},
+        {typeid(features::EventLoginPopup), typeid(features::EventLoginPopupMediator)},
     };
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),
@@ -1329,10 +1342,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
-        NameOf<features::XmasBindingConfig>(),
-        NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 9u);
+    EXPECT_EQ(notBuilt.size(), 7u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1353,6 +1364,8 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventWarBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::EventPopupBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::XmasBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::PetBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

@@ -103,7 +103,7 @@ public:
     bool oreRune = false, allCharacters = false, blackFriday = false;
     std::map<userdata::PiggyBankType, ui::PiggyBankOffer> banks;
     std::map<userdata::PiggyBankType, int32_t> saved;
-    bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false;
+    bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false, loginEvent = false;
     std::set<std::string> openWindows;
     std::map<std::string, std::string> remote;
     std::vector<std::string> sent;
@@ -158,7 +158,7 @@ public:
     bool IsCampaignFeatureEnabled() override { return unlocked.count(FeatureName::SevenDaysCampaign) > 0; }
     bool IsCampaignEventEnd() override { return campaignEnd; }
     bool IsEventWarAvailable() override { return false; }
-    bool IsEventLoginAvailable() override { return false; }
+    bool IsEventLoginAvailable() override { return loginEvent; }
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
@@ -319,6 +319,8 @@ TEST(MainSceneHubRules, EachButtonFollowsItsUnlockAndItsCondition) {
         {"quests by the achievements", unlock(FeatureName::Achivement), "EventColumn/QuestGroup", true},
         {"quests locked", [](FakeHubPort&) {}, "EventColumn/QuestGroup", false},
         {"events with the double value event", [](FakeHubPort& p) { p.doubleValue = true; }, "EventColumn/Event", true},
+        {"events with the login event", [](FakeHubPort& p) { p.loginEvent = true; }, "EventColumn/Event", true},
+        {"no event", [](FakeHubPort&) {}, "EventColumn/Event", false},
         {"invasion", [](FakeHubPort& p) { p.demon = true; }, "EventColumn/DemonInvasion", true},
         {"invasion login", [](FakeHubPort& p) { p.demon = true; }, "EventColumn/DemonLogin", true},
         {"winter gifts are over", [](FakeHubPort&) {}, "EventColumn/XmasOnline", false},

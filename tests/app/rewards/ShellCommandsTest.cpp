@@ -524,7 +524,7 @@ TEST(CurrencyCommandsTest, LedgersRecordTheAmountTheBalanceMoved) {
     EXPECT_EQ(ledger.GetLogAdd(RewardReason::DailyLogin), 100);
     EXPECT_EQ(ledger.GetLogAdd(RewardReason::LevelUp), 30) << "a negative request gains its magnitude";
     EXPECT_EQ(ledger.GetLogAdd(RewardReason::GiftCode), 0);
-    EXPECT_EQ(rig.Hero().GetMoreThanCrystalEventData().totalCrystalSpent, 50);
+    EXPECT_EQ(rig.Hero().GetMoreThanCrystalEventData().totalCrystalSpent, 0) << "no crystal event's window is open";
     EXPECT_EQ(rig.dailyQuests->Count(11), 50);
     ASSERT_EQ(rig.anniversary.size(), 1u);
     EXPECT_EQ(rig.anniversary[0].second, 50);

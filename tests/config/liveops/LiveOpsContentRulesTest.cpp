@@ -90,6 +90,17 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
          "rewards row '_3': token 50 does not rise above row '_2''s 50"},
         {"EventDemonInvasionConfig", [](Json& t) { t["shop"] = Json::object({{"2", t["shop"]["1"]}}); },
          "shop has no row '1' (the pass product)"},
+        // Spend-more thresholds rising, each rewarded, amounts in the id.
+        {"EventConfig", [](Json& t) { t["moreThanCrystalInfos"]["2"]["price"] = 50; },
+         "moreThanCrystalInfos row '2': the threshold 50 does not rise above 100"},
+        {"EventConfig", [](Json& t) { t["moreThanSoulRewards"].erase("3"); t["moreThanSoulRewards"].erase("3b"); },
+         "moreThanSoulInfos row '3': threshold 3 has no reward"},
+        {"EventConfig", [](Json& t) { t["moreThanCrystalRewards"]["1"]["itemValue"] = 0; },
+         "moreThanCrystalRewards row '1': Crystal gives 0 (an amount stands in configId)"},
+        // Every calendar day with a reward row.
+        {"EventLoginConfig", [](Json& t) { t["rewards"]["_3"]["day"] = 8; }, "rewards: day 3 of 7 has no reward row"},
+        {"XmasEventConfig", [](Json& t) { t["loginRewards_Lv20"].erase("5"); },
+         "loginRewards_Lv20: day 5 of 7 has no reward row"},
         {"EventConfig", [](Json& t) { t["doravRequestPacks"]["9501"]["currency"] = "Gold"; },
          "doravRequestPacks row '9501': "},
         {"EventConfig", [](Json& t) { t["doravRequestQuests"]["2"]["properties"].push_back("g=4 c= gt=1 i=0 t=r"); },

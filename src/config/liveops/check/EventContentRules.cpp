@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/liveops/DoublePackageValueEventConfig.h"
 #include "config/liveops/EventConfig.h"
@@ -69,6 +71,28 @@ void ExpectRising(Findings& findings, const std::string& dictionary, const Order
     }
 }
 
+// The thresholds rise in table order, each with at least one reward.
+void ExpectRisingThresholds(Findings& findings, const char* dictionary, const OrderedMap<MoreThanCrystalInfo>& thresholds,
+                            const OrderedMap<MoreThanCrystalReward>& rewards) {
+    int32_t previous = 0;
+    for (const auto& [key, threshold] : thresholds) {
+        const auto where = fmt::format("{0} row '{1}'", dictionary, key);
+        if (threshold.price <= previous)
+            findings.push_back(fmt::format("{0}: the threshold {1} does not rise above {2}", where, threshold.price, previous));
+        previous = threshold.price;
+        bool rewarded = false;
+        for (const auto& entry : rewards) rewarded = rewarded || entry.second.productId == threshold.productId;
+        if (!rewarded) findings.push_back(fmt::format("{0}: threshold {1} has no reward", where, threshold.productId));
+    }
+}
+
+// A calendar of `count` days has a reward row for each day 1 to `count`.
+void ExpectEveryDay(Findings& findings, const std::string& calendar, const std::vector<int32_t>& days, int32_t count) {
+    for (int32_t day = 1; day <= count; ++day)
+        if (std::find(days.begin(), days.end(), day) == days.end())
+            findings.push_back(fmt::format("{0}: day {1} of {2} has no reward row", calendar, day, count));
+}
+
 }  // namespace
 
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -84,18 +108,26 @@ void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& finding
         const char* dictionary = rewards == &events.moreThanCrystalRewards ? "moreThanCrystalRewards"
                                                                             : "moreThanSoulRewards";
         for (const auto& [key, reward] : *rewards) {
-            ExpectItemExists(findings, fmt::format("{0} row '{1}'", dictionary, key), reward.itemType,
-                             reward.itemValue, configs);
+            const auto where = fmt::format("{0} row '{1}'", dictionary, key);
+            ExpectItemExists(findings, where, reward.itemType, reward.itemValue, configs);
+            ExpectAmountInId(findings, where, reward.itemType, reward.itemValue);
         }
     }
+    ExpectRisingThresholds(findings, "moreThanCrystalInfos", events.moreThanCrystalInfos, events.moreThanCrystalRewards);
+    ExpectRisingThresholds(findings, "moreThanSoulInfos", events.moreThanSoulInfos, events.moreThanSoulRewards);
 }
 
 void CheckEventLogin(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& login = static_cast<const EventLoginConfig&>(table);
     ExpectWindows(findings, login.time, {"login"});
+    std::vector<int32_t> days;
     for (const auto& [key, reward] : login.rewards) {
-        ExpectItemExists(findings, fmt::format("rewards row '{0}'", key), reward.rewardType, reward.value, configs);
+        const auto where = fmt::format("rewards row '{0}'", key);
+        ExpectItemExists(findings, where, reward.rewardType, reward.value, configs);
+        ExpectAmountInId(findings, where, reward.rewardType, reward.value);
+        days.push_back(reward.day);
     }
+    ExpectEveryDay(findings, "rewards", days, login.GetLoginRewardCount());
 }
 
 void CheckEventShop(const IConfig& table, ConfigManager&, Findings& findings) {
@@ -132,6 +164,16 @@ void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& 
 void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& xmas = static_cast<const XmasEventConfig&>(table);
     ExpectWindows(findings, xmas.time, {"login", "online", "war"});
+    for (const auto& [level, sheet] : xmas.LoginSheets()) {
+        std::vector<int32_t> days;
+        for (const LoginRewardInfo& reward : sheet) {
+            const auto where = fmt::format("loginRewards_Lv{0} day {1}", level, reward.day);
+            ExpectItemExists(findings, where, reward.rewardType, reward.configId, configs);
+            ExpectAmountInId(findings, where, reward.rewardType, reward.configId);
+            days.push_back(reward.day);
+        }
+        ExpectEveryDay(findings, fmt::format("loginRewards_Lv{0}", level), days, xmas.GetLoginRewardCount());
+    }
     for (const auto& [key, milestone] : xmas.warMilestones) {
         ExpectItemExists(findings, fmt::format("warMilestones row '{0}'", key), milestone.rewardType,
                          milestone.configId, configs);

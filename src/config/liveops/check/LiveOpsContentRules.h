@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "config/check/ContentRules.h"
 
 // The content rules of the live-ops tables (see check/ContentRules.h).
@@ -15,10 +18,15 @@ void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& fi
 void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
+// A reward of an amount (a currency, a stack) keeps it in its id (configId,
+// value): a reward whose id is 0 or less gives nothing.
+void ExpectAmountInId(Findings& findings, const std::string& where, std::string_view rewardType, int32_t configId);
 
 // Live and seasonal events: the window rows their features read, windows
 // that read and last days to a few weeks, as an event does, reward kinds and
-// ids that exist, the invasion's pass product.
+// ids that exist, amounts in the ids, spend-more thresholds rising and each
+// with a reward, calendars with a reward row for each of their days, the
+// invasion's pass product.
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckEventLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckEventShop(const IConfig& table, ConfigManager& configs, Findings& findings);

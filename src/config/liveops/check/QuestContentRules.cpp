@@ -90,12 +90,12 @@ bool IsAmountKind(std::string_view rewardType) {
     return std::find(std::begin(kCards), std::end(kCards), rewardType) == std::end(kCards);
 }
 
+}  // namespace
+
 void ExpectAmountInId(Findings& findings, const std::string& where, std::string_view rewardType, int32_t configId) {
     if (IsAmountKind(rewardType) && configId <= 0)
         findings.push_back(fmt::format("{0}: {1} gives {2} (an amount stands in configId)", where, rewardType, configId));
 }
-
-}  // namespace
 
 void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& login = static_cast<const DailyLoginConfig&>(table);

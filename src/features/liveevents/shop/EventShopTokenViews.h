@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "config/liveops/EventShopConfig.h"
+#include "features/shop/ui/AbsShopContainer.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace features {
+
+// An event token product (a card of the event shop's tab): the tokens, the store's price (the table's when
+// the store has none), the icon, and the bonus only when above 0; its
+// button starts the purchase.
+class EventShopTokenCardView final : public AbsShopCardView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Event/Shop/EventShopTokenCardView";
+
+    platform::engine::ObjectHandle lb_name, lb_cost, sp_icon, lb_bonus, titleTable, btn_purchase;
+    dungeon::ControlLinks links;
+
+    void Show(int32_t index, const config::EventShopTokenProductInfo& productInfo);
+    void Hide();
+    const std::optional<config::EventShopTokenProductInfo>& Product() const { return product; }
+
+private:
+    void OnViewAwake() override;
+
+    WorldMapScreenServices services;
+    std::optional<config::EventShopTokenProductInfo> product;
+};
+
+void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace features
