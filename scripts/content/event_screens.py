@@ -165,7 +165,6 @@ TEXTS={
   "CLAIM":("Claim","Réclamer"),
   "EVENT_LOGIN_TITLE":("Login event","Événement de connexion"),
   "XMAS_LOGIN_TITLE":("Christmas calendar (level {0}+)","Calendrier de Noël (niveau {0}+)"),
-  "SUBSCRIPTION_DAILY":("Day {0}","Jour {0}"),
   "SHOP_WAR_TOKEN_TITLE_FORMAT":("{0} war tokens","{0} jetons de guerre"),
   "SHOP_RESOURCES_BONUS_FORMAT":("+{0} bonus","+{0} en bonus"),
 }

@@ -4,23 +4,10 @@
 # its milestones), the lock's clips, the hub's badges on their buttons, and
 # the texts in English and French. Run from the repository root.
 import json, os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_parts import obj, box, label, caption, touch, button
 G='data/templates/GUIPrefabs/Event'
-def obj(name, pos=None, comps=None, children=None, active=None):
-    o={"name":name,"layer":"UI"}
-    if pos is not None: o["position"]=[pos[0],pos[1],0]
-    if active is not None: o["active"]=active
-    o["components"]=comps or []
-    if children: o["children"]=children
-    return o
-def box(w,h,depth,color,sprite="white",atlas="AtlasElement"):
-    return {"type":"Sprite","atlas":atlas,"sprite":sprite,"width":w,"height":h,"depth":depth,"color":color}
-def label(text,size,w,h,depth,color="FFFFFF",**kw):
-    c={"type":"Label","text":text,"fontSize":size,"width":w,"height":h,"depth":depth,"color":color,"overflow":"ShrinkContent"}; c.update(kw); return c
-def caption(key,size,w,h,depth,**kw):
-    return [label("",size,w,h,depth,**kw),{"type":"LocalizedLabel","key":key}]
-def touch(): return {"type":"TouchArea","resizeToWidget":True}
-def button(name,pos,w,h,depth,color,children,active=None):
-    return obj(name,pos,[box(w,h,depth,color,"button_normal"),touch(),{"type":"Button","pressedScale":0.95}],children,active)
 def text_button(name,pos,w,h,depth,color,key):
     return button(name,pos,w,h,depth,color,[obj("Label",None,caption(key,18,w-10,h-8,depth+1,bold=True))])
 def close_button(name,pos,depth):
@@ -221,7 +208,6 @@ TEXTS={
   "DEMON_INVASION_BACK":("Back","Retour"),
   "DEMON_INVASION_SHOP":("Shop","Boutique"),
   "UNLOCK_DEMONPASS_TO_CONTINUE":("Unlock the Demon Pass to claim this gift","Débloquez le passe démoniaque pour recevoir ce cadeau"),
-  "SUBSCRIPTION_DAILY":("Day {0}","Jour {0}"),
   "EVENT_WAR_TITLE":("War event","Événement de guerre"),
   "EVENT_WAR_TOKEN":("Tokens","Jetons"),
   "EVENT_WAR_CHALLENGE":("Daily challenge","Défi du jour"),

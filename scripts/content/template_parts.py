@@ -16,8 +16,8 @@ def label(text,size,w,h,depth,color="FFFFFF",**kw):
 def caption(key,size,w,h,depth,**kw):
     return [label("",size,w,h,depth,**kw),{"type":"LocalizedLabel","key":key}]
 def touch(): return {"type":"TouchArea","resizeToWidget":True}
-def button(name,pos,w,h,depth,color,children):
-    return obj(name,pos,[box(w,h,depth,color,"button_normal"),touch(),{"type":"Button","pressedScale":0.95}],children)
+def button(name,pos,w,h,depth,color,children,active=None):
+    return obj(name,pos,[box(w,h,depth,color,"button_normal"),touch(),{"type":"Button","pressedScale":0.95}],children,active)
 def writer(folder):
     def write(path,o):
         full=os.path.join(folder,path+'.json'); os.makedirs(os.path.dirname(full),exist_ok=True)
