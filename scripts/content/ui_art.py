@@ -917,6 +917,8 @@ DRAWERS = [
     (r"^PiggyCrystal$", gem),
     (r"^icon_videoPoint$", ticket),
     (r"^icon_event_coin$", medal),
+    (r"^icon_wartoken_\d+$", medal),
+    (r"^bg-event$", panel),
     (r"^icon_treasure_weapon$", sword),
     (r"^icon_treasure_armor$", armour),
     (r"^icon_treasure_accessory$", ring),

@@ -652,6 +652,9 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AddEventWarTokenSignal), {typeid(features::AddEventWarTokenCmd)}, false},
         {typeid(features::ClaimEventWarRewardSignal), {typeid(features::ClaimEventWarRewardCmd)}, false},
         {typeid(ui::ShowEventWarPopupSignal), {typeid(features::ShowEventWarPopupCmd)}, false},
+        {typeid(features::ClaimEventLoginRewardSignal), {typeid(features::ClaimEventLoginRewardCmd)}, false},
+        {typeid(ui::ShowEventLoginPopupSignal), {typeid(features::ShowEventLoginPopupCmd)}, false},
+        {typeid(features::BuyEventTokenSignal), {typeid(features::BuyEventTokenCmd)}, false},
         {typeid(features::OnBuyDemonPassSignal), {typeid(features::OnBuyDemonPassCmd)}, false},
         {typeid(ui::ShowDemonDailyLoginSignal), {typeid(features::ShowDemonDailyLoginCmd)}, false},
         {typeid(dungeon::ShowMainDemonPopupSignal), {typeid(features::ShowMainDemonPopupCmd)}, false},
@@ -661,9 +664,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::OnClaimRewardSignal), {typeid(features::OnClaimRewardCmd)}, false},
         {typeid(features::OnClaimDailySignal), {typeid(features::OnClaimDailyCmd)}, false},
         {typeid(features::AddEventDemonTokenSignal), {typeid(features::AddEventDemonTokenCmd)}, false},
-        {typeid(features::ClaimEventLoginRewardSignal), {typeid(features::ClaimEventLoginRewardCmd)}, false},
-        {typeid(ui::ShowEventLoginPopupSignal), {typeid(features::ShowEventLoginPopupCmd)}, false},
-        {typeid(features::BuyEventTokenSignal), {typeid(features::BuyEventTokenCmd)}, false},
         {typeid(ui::ShowEventPopupSignal), {typeid(features::ShowEventPopupCmd)}, false},
     });
     return rows;
@@ -766,9 +766,9 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::AncientEnhanceInventoryItemView), typeid(features::AncientEnhanceInventoryItemMediator)},
         {typeid(campaign::CampaignPopup), typeid(campaign::CampaignPopupMediator)},
         {typeid(features::EventWarPopup), typeid(features::EventWarPopupMediator)},
+        {typeid(features::EventLoginPopup), typeid(features::EventLoginPopupMediator)},
         {typeid(features::DemonRewardPopup), typeid(features::DemonRewardPopupMediator)},
         {typeid(features::DemonInvasionLoginPopup), typeid(features::DemonInvasionLoginMediator)},
-        {typeid(features::EventLoginPopup), typeid(features::EventLoginPopupMediator)},
     };
     // The shop's popups come after the skills'.
     const auto afterSkills = std::find(expected.begin(), expected.end(),
