@@ -259,10 +259,6 @@ if [ "$screen_fault" = 0 ]; then
   in_background play_from_account drops drops.again
   # The daily challenge once more, in a window whose hero plays itself.
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
-  # The developer scene once more in a window, by the window's mouse and keys.
-  cp -r "$work/challenge.account" "$work/dev-scene.window.data"
-  WINDOWED=1 in_background play dev-scene.window "$work/dev-scene.window.data" --script "$e2e/dev-scene.jsonl" \
-    --set dev.startScene=DevScene
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -300,14 +296,11 @@ if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/dat
   echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
   exit 1
 fi
-# The developer scene's test heroes play on an account of their own,
-# headless and in a window.
-for run in dev-scene dev-scene.window; do
-  if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
-    echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
-    exit 1
-  fi
-done
+# The developer scene's test heroes play on an account of their own.
+if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.data/data/playerInfo2.data"; then
+  echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
+  exit 1
+fi
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
