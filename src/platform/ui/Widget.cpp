@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/scene/Placing.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
 
@@ -155,8 +156,7 @@ void Widget::UpdateAnchors() {
     height = std::max(0.0f, (top - bottom) / scaleY);
     const engine::Vector2 pivotPoint = PivotPoint(pivot);
     const engine::Vector3 position = GetTransform().Position();
-    GetTransform().SetPosition(
-        {left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
+    engine::PlaceAt(Owner(), {left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
 }
 
 engine::Rect Widget::LocalRect() const {

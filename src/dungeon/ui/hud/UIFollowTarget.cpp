@@ -4,6 +4,7 @@
 
 #include "core/DLog.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/scene/Placing.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace dungeon {
@@ -49,10 +50,11 @@ void UIFollowTarget::Update(float) {
         OnUpdate(false);
         return;
     }
-    platform::engine::Transform& transform = GetTransform();
-    transform.SetPosition(uiCamera->ViewportToWorldPoint(point));
-    const platform::engine::Vector3 local = transform.LocalPosition();
-    transform.SetLocalPosition(platform::engine::Vector3{std::floor(local.x), std::floor(local.y), 0.0f} + offset);
+    platform::engine::SceneObject& object = Owner();
+    const platform::engine::Vector3 local =
+        platform::engine::LocalPositionAt(object, uiCamera->ViewportToWorldPoint(point));
+    platform::engine::MoveLocallyTo(object,
+                                    platform::engine::Vector3{std::floor(local.x), std::floor(local.y), 0.0f} + offset);
     OnUpdate(true);
 }
 
