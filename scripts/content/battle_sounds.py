@@ -2,11 +2,12 @@
 """Puts the battle sounds (data/audio/Battle/, written by sound_palette.py)
 on the fighters' templates: every move that strikes plays its swing, cast or
 skill sound as its first blow lands, bosses and elites roar as they come in,
-and every monster falls with its family's sound.
+and every monster cries out as it flinches and falls with its family's sound.
 
 A move's sound is a sound frame ("eventType" 2) after its other frames, two
 animation frames before its first damage frame; the roar and the fall are
-the "Spawn" and "Die" entries' sounds. Running it again replaces what it put
+the "Spawn" and "Die" entries' sounds, the cry a "BeHit" entry of its own
+(the heroes' hurt sounds are their state sounds). Running it again replaces what it put
 there before and leaves everything else as it is.
 
 Run from the repository root: python3 scripts/content/battle_sounds.py
@@ -77,12 +78,17 @@ def place_strikes(model, family, weapon, component):
         skill["eventFrameConfigs"] = frames
 
 
-def place_entrance_and_fall(model, family, roars, component):
-    for animation in component.get("animationConfigs", []):
+def place_entrance_cry_and_fall(model, family, roars, component):
+    animations = component.setdefault("animationConfigs", [])
+    if model not in HEROES and not any(a.get("animationName") == "BeHit" for a in animations):
+        animations.append({"animationName": "BeHit", "effectConfigs": [], "soundConfigs": []})
+    for animation in animations:
         name = animation.get("animationName")
         sounds = [s for s in animation.get("soundConfigs", []) if not s.get("sfxPath", "").startswith(PREFIX)]
         if name == "Spawn" and roars:
             sounds.append({"sfxPath": PREFIX + f"roar_{family}"})
+        elif name == "BeHit" and model not in HEROES:
+            sounds.append({"sfxPath": PREFIX + f"hurt_{family}"})
         elif name == "Die" and model not in HEROES:
             sounds.append({"sfxPath": PREFIX + f"die_{family}"})
         animation["soundConfigs"] = sounds
@@ -97,7 +103,7 @@ def main():
             if component.get("type") == "ActiveSkillEventFrameConfig":
                 place_strikes(model, family, weapon, component)
             if component.get("type") == "EffectFollowAnimationConfig":
-                place_entrance_and_fall(model, family, roars, component)
+                place_entrance_cry_and_fall(model, family, roars, component)
         path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
 
 

@@ -352,6 +352,25 @@ def battle_sounds():
     s["roar_flier"] = sound(v("saw", 1400, freqEnd=900, length=0.35, release=0.2, volume=0.15, drive=0.5,
                               vibrato={"rate": 30, "depth": 1.0}, filter={"type": "bandpass", "cutoff": 2000,
                                                                           "resonance": 0.5}), reverb=HALL)
+    # Monsters cry out by family as they flinch: short and quiet, since a
+    # combo makes many of them.
+    s["hurt_beast"] = sound(v("saw", 260, freqEnd=170, length=0.09, release=0.06, volume=0.14, drive=0.6,
+                              vibrato={"rate": 24, "depth": 0.8},
+                              filter={"type": "bandpass", "cutoff": 900, "resonance": 0.4}))
+    s["hurt_golem"] = sound(thump(80, 40, volume=0.3, length=0.04, release=0.1),
+                            v("noise", length=0.06, release=0.08, volume=0.12, seed=73,
+                              filter={"type": "lowpass", "cutoff": 700, "cutoffEnd": 200}))
+    s["hurt_humanoid"] = sound(v("saw", 240, freqEnd=180, length=0.08, release=0.06, volume=0.1,
+                                 filter={"type": "bandpass", "cutoff": 1000, "resonance": 0.5}),
+                               v("noise", length=0.03, release=0.04, volume=0.06, seed=74,
+                                 filter={"type": "bandpass", "cutoff": 1800}))
+    s["hurt_wraith"] = sound(v("sine", 1100, freqEnd=800, length=0.12, release=0.12, volume=0.1,
+                               vibrato={"rate": 11, "depth": 1.2}, fm={"ratio": 1.41, "index": 1.5}),
+                             echo={"delay": 0.09, "feedback": 0.3, "mix": 0.25})
+    s["hurt_flier"] = sound(v("square", 1800, freqEnd=1300, length=0.06, release=0.04, volume=0.07,
+                              vibrato={"rate": 35, "depth": 1.0}))
+    s["hurt_mushroom"] = sound(v("sine", 420, freqEnd=260, length=0.05, release=0.05, volume=0.18,
+                                 vibrato={"rate": 28, "depth": 2.0}))
     # Monsters fall by family.
     s["die_beast"] = sound(v("saw", 400, freqEnd=120, pitchCurve="exp", length=0.2, release=0.15, volume=0.18,
                              drive=0.5, filter={"type": "lowpass", "cutoff": 2000}), thump(90, 35, start=0.2, volume=0.4))

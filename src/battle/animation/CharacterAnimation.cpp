@@ -118,6 +118,7 @@ void CharacterAnimation::PlayBeHit() {
     RaiseAfter(be_hit_duration, Event::BeHitEnd);
     if (IsPlaying(BE_HIT)) animation_->Stop();
     animation_->Play(BE_HIT);
+    Raise(Event::BeHitStart);
 }
 
 void CharacterAnimation::PlayDash() {
@@ -327,6 +328,7 @@ void CharacterAnimation::ListenToSpawnAnimationStart(const AnimationListener& li
 void CharacterAnimation::UnlistenToSpawnAnimationStart(const AnimationListener& listener) { Of(Event::SpawnStart).Remove(listener); }
 void CharacterAnimation::ListenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Add(listener); }
 void CharacterAnimation::UnlistenToSpawnAnimationEnd(const AnimationListener& listener) { Of(Event::SpawnEnd).Remove(listener); }
+void CharacterAnimation::ListenToBeHitAnimationStart(const AnimationListener& listener) { Of(Event::BeHitStart).Add(listener); }
 void CharacterAnimation::ListenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Add(listener); }
 void CharacterAnimation::UnlistenToBeHitAnimationEnd(const AnimationListener& listener) { Of(Event::BeHitEnd).Remove(listener); }
 void CharacterAnimation::ListenToDieAnimationStart(const AnimationListener& listener) { Of(Event::DieStart).Add(listener); }

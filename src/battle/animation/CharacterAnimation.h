@@ -113,6 +113,9 @@ public:
     void PlayIdle() override;
     void PlayRun() override;
     void PlayBeHit() override;
+    // Each flinch's start (the model's presentation voices it); not part of
+    // the fighter's animation contract, which only waits for the end.
+    void ListenToBeHitAnimationStart(const AnimationListener& listener);
     void ListenToBeHitAnimationEnd(const AnimationListener& listener) override;
     void UnlistenToBeHitAnimationEnd(const AnimationListener& listener) override;
     void PlayDash() override;
@@ -216,7 +219,7 @@ public:
 
 private:
     enum class Event : std::size_t {
-        SpawnStart, SpawnEnd, BeHitEnd, DieStart, JumpEnd, JumpFallEnd,
+        SpawnStart, SpawnEnd, BeHitStart, BeHitEnd, DieStart, JumpEnd, JumpFallEnd,
         DashAttack1DamageDealingFrame, DashAttack1End,
         JumpAttack1DamageDealingFrame, JumpAttack1ActiveFrameEnd, JumpAttack1End,
         ComboAttack1DamageDealingFrame, ComboAttack1ActiveFrameEnd, ComboAttack1End,

@@ -169,6 +169,7 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
         }
         if (player) {
             animation->ListenToSpawnAnimationStart(AnimationListener(player, &EffectsPlayer::OnSpawnAnimationStart));
+            animation->ListenToBeHitAnimationStart(AnimationListener(player, &EffectsPlayer::OnBeHitAnimationStart));
             animation->ListenToDieAnimationStart(AnimationListener(player, &EffectsPlayer::OnDieAnimationStart));
         }
         return animation;

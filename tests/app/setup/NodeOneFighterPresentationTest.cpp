@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/DungeonBlackBoardName.h"
@@ -11,6 +12,7 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SlowMotionTimeScale.h"
@@ -61,6 +63,22 @@ TEST(NodeOneFighterPresentationTest, TheBattlesEndEndsASlowMotionStillRunning) {
 
     setup.Context()->Injection().Get<dungeon::ClearBattleFieldSignal>()->Dispatch();
     EXPECT_FALSE(services->slowMotion.IsActive());
+}
+
+// Node 1's grunts are humanoids: played on auto-play, the hero's blows make
+// them flinch, and each flinch sounds their family's cry beside the blow's
+// impact. The cry is the model's presentation: the battle draws nothing for it.
+TEST(NodeOneFighterPresentationTest, AGruntCriesOutAsAHumanoidWhenItFlinches) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle battle;
+    battle.StartAutoPlay(7);
+    const auto heard = [&](const char* clip) {
+        const auto& started = battle.Audio().Started();
+        return std::any_of(started.begin(), started.end(), [&](const auto& voice) { return voice.clip == clip; });
+    };
+    for (int frame = 0; frame < 3000 && !heard("hurt_humanoid"); ++frame) battle.Frame();
+    EXPECT_TRUE(heard("hurt_humanoid")) << log.Text();
+    EXPECT_TRUE(heard("impact_physical") || heard("impact_physical_crit"));
 }
 
 }  // namespace GAME_FILE_LOCAL

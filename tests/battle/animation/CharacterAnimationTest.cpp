@@ -34,6 +34,7 @@ struct EventLog {
     void End(Animation&, const EventArgs&) { Note("end"); }
     void SpawnEnd(Animation&, const EventArgs&) { Note("spawn end"); }
     void SpawnStart(Animation&, const EventArgs&) { Note("spawn start"); }
+    void Start(Animation&, const EventArgs&) { Note("start"); }
 };
 
 class CharacterAnimationTest : public ::testing::Test {
@@ -78,15 +79,18 @@ TEST_F(CharacterAnimationTest, ComboAttack4RaisesItsFramesAtTheirUpdates) {
     EXPECT_EQ(log.heard, (std::vector<std::string>{"damage@25", "active@57", "end@57"}));
 }
 
+// Every flinch is heard at once (the model's cry) and ends on its own timer,
+// a second flinch restarting the clip.
 TEST_F(CharacterAnimationTest, TimersAreNeverCancelledAndEachPlayRaisesItsOwn) {
     CharacterAnimation animation = Make();
+    animation.ListenToBeHitAnimationStart(AnimationListener(&log, &EventLog::Start));
     animation.ListenToBeHitAnimationEnd(AnimationListener(&log, &EventLog::End));
     animation.PlayBeHit();
     Steps(animation, 3);
     animation.PlayBeHit();
     animation.PlayIdle();
     Steps(animation, 10);
-    EXPECT_EQ(log.heard, (std::vector<std::string>{"end@9", "end@12"}));
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"start@0", "start@3", "end@9", "end@12"}));
 }
 
 TEST_F(CharacterAnimationTest, ComboAttack1RestartsItsClipOrCutsAttack4) {

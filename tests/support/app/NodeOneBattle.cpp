@@ -365,6 +365,8 @@ bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoad
 
 const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
 
+const platform::audio::RecordingAudioDevice& NodeOneBattle::Audio() const { return parts->audio; }
+
 userdata::MainCharacterData& NodeOneBattle::Hero() { return *parts->hero; }
 
 config::ConfigManager& NodeOneBattle::Configs() const { return *parts->configs; }

@@ -19,6 +19,9 @@ class DungeonContext;
 class DungeonService;
 class IBattleModeLogic;
 }  // namespace dungeon
+namespace platform::audio {
+class RecordingAudioDevice;
+}
 namespace platform::engine {
 class Scene;
 }
@@ -100,6 +103,8 @@ public:
     // request order.
     const std::vector<std::string>& TemplatesAsked() const;
 
+    // Every sound the battle started, in order.
+    const platform::audio::RecordingAudioDevice& Audio() const;
     // The account's hero the battle is entered with; changes made before the
     // start count.
     userdata::MainCharacterData& Hero();

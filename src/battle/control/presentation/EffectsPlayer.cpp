@@ -89,6 +89,8 @@ void EffectsPlayer::OnAnimationEnd(const std::string&) {}
 
 void EffectsPlayer::OnSpawnAnimationStart(Animation&, const EventArgs&) { OnAnimationStart("Spawn"); }
 
+void EffectsPlayer::OnBeHitAnimationStart(Animation&, const EventArgs&) { OnAnimationStart("BeHit"); }
+
 void EffectsPlayer::OnDieAnimationStart(Animation&, const EventArgs&) { OnAnimationStart("Die"); }
 
 void EffectsPlayer::PostOnDeathByAttacker(skills::Character* attacker, skills::Character* defender) {

@@ -51,8 +51,9 @@ public:
 
     void OnAnimationStart(const std::string& name);
     void OnAnimationEnd(const std::string& name);
-    // The clip animation's spawn-start and die-start notices.
+    // The clip animation's spawn-start, be-hit-start and die-start notices.
     void OnSpawnAnimationStart(Animation& sender, const EventArgs& args);
+    void OnBeHitAnimationStart(Animation& sender, const EventArgs& args);
     void OnDieAnimationStart(Animation& sender, const EventArgs& args);
 
     // A death by an attacker somewhere in the battle: the fighter's own
