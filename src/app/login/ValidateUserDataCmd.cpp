@@ -97,8 +97,10 @@ void ValidateUserDataCmd::ForEveryHero(std::string_view step, userdata::UserData
         if (hero) Guarded(step, *hero, repair);
 }
 
-bool ValidateUserDataCmd::PlayedBefore(const userdata::UserData& user, std::string_view version) {
+bool ValidateUserDataCmd::NeedsMigrationTo(const userdata::UserData& user, std::string_view version) const {
     if (user.lastVersionPlayed.empty()) return false;
+    bool runningUnread = false;
+    if (helpers::Utils::IsOlderVersion(configs->Version(), version, runningUnread) && !runningUnread) return false;
     bool error = false;
     return helpers::Utils::IsOlderVersion(user.lastVersionPlayed, version, error);
 }
@@ -162,15 +164,15 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         hero.SetFirstAnniversaryLoginData(fresh);
     });
     onCurrent("anniversary quests", [this](userdata::MainCharacterData& hero) { events->StoreTodayAnniversaryQuests(hero); });
-    if (PlayedBefore(user, "1.39.1.0"))
+    if (NeedsMigrationTo(user, "1.39.1.0"))
         ForEveryHero("crystal log reset", user, [](userdata::MainCharacterData& hero) { hero.GetCrystalLogData().ResetLog(); });
-    if (PlayedBefore(user, "1.42.1.1")) {
+    if (NeedsMigrationTo(user, "1.42.1.1")) {
         ForEveryHero("crystal log rebuild", user, [](userdata::MainCharacterData& hero) {
             hero.GetCrystalLogData().ResetLogAddAndConsume();
             hero.GetCrystalLogData().AddCrystal(hero.GetCrystal(), userdata::RewardReason::CharacterInit);
         });
     }
-    if (PlayedBefore(user, "1.46.0.0")) {
+    if (NeedsMigrationTo(user, "1.46.0.0")) {
         ForEveryHero("soul log start", user, [](userdata::MainCharacterData& hero) {
             hero.GetSoulLogData().AddSoul(hero.GetSoul(), userdata::RewardReason::CharacterInit);
         });
@@ -183,7 +185,7 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     ForEveryHero("raid entries", user, [this](userdata::MainCharacterData& hero) { raid->ValidateRaidEntries(hero); });
     onCurrent("bundle purchases",
               [](userdata::MainCharacterData& hero) { hero.GetBundlePackageBoughtData().ValidatePurchaseCount(); });
-    if (PlayedBefore(user, "1.47.0.0")) {
+    if (NeedsMigrationTo(user, "1.47.0.0")) {
         ForEveryHero("crafting material log", user, [](userdata::MainCharacterData& hero) {
             if (auto* inventory = hero.GetInventoryData())
                 for (auto& material : inventory->materials) AddIncome(material.CraftingMaterialLogData.logAdd, material.quantity());
@@ -206,7 +208,7 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
 }
 
 void ValidateUserDataCmd::ValidateTutorial(userdata::UserData& user) {
-    if (!PlayedBefore(user, "1.51.0.0")) return;
+    if (!NeedsMigrationTo(user, "1.51.0.0")) return;
     ForEveryHero("tutorial", user, [](userdata::MainCharacterData& hero) {
         for (const int32_t id : kOldTutorials) hero.GetTutorialData().AddTutorialComplete(id);
     });

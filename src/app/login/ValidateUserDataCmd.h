@@ -69,9 +69,12 @@ private:
     static void Guarded(std::string_view step, userdata::MainCharacterData& hero, const Step& repair);
     // Runs the step on every hero of the account in list order.
     static void ForEveryHero(std::string_view step, userdata::UserData& user, const Step& repair);
-    // Whether the account was last played with a version older than
-    // `version` (or one that does not parse); a new account was not.
-    static bool PlayedBefore(const userdata::UserData& user, std::string_view version);
+    // Whether the migration that came with `version` applies: the account was
+    // last played with an older version (or one that does not parse) and this
+    // build is at that version or later. A new account was not played before;
+    // a build older than the migration (ours numbers its own versions) has no
+    // saves from before it and runs none.
+    bool NeedsMigrationTo(const userdata::UserData& user, std::string_view version) const;
 
     int32_t Level(const userdata::MainCharacterData& hero) const;
     void ValidateDailyLogin(userdata::MainCharacterData& hero);

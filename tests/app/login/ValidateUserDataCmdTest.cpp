@@ -97,10 +97,11 @@ std::unique_ptr<userdata::MainCharacterData> NewHero(int32_t id) {
     return hero;
 }
 
-// An account of two heroes (the first current) over the shipped tables.
+// An account of two heroes (the first current) over the shipped tables, for
+// a build of the version given.
 class LoginRig {
 public:
-    LoginRig() {
+    explicit LoginRig(std::string runningVersion = "1.60.0") : configs(Registry(std::move(runningVersion))) {
         for (const char* name :
              {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig",
               "JsonRandomEquipmentConfig", "JsonEquipmentDropConfig", "EquipmentGenerationConfigChar2",
@@ -126,14 +127,14 @@ public:
         features::BindHeroTower(binder, sources.currentHero, sources.configManager);
     }
 
-    static std::shared_ptr<config::ConfigManager> Registry() {
+    static std::shared_ptr<config::ConfigManager> Registry(std::string runningVersion) {
         auto registry = std::make_shared<config::ConfigManager>(
             config::GameTableTypes(),
             [](const std::string& path) -> std::optional<std::string> {
                 if (path == config::GameConfigPathScriptableObject::kResourcePath) return ShippedTableText("../tools/GameConfigPath");
                 return std::nullopt;
             },
-            "1.60.0");
+            std::move(runningVersion));
         return registry;
     }
 
@@ -141,7 +142,7 @@ public:
     userdata::MainCharacterData& Hero(int32_t id) { return *user->GetMainCharacterData(id); }
 
     test_support::LogCapture log;
-    std::shared_ptr<config::ConfigManager> configs = Registry();
+    std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<userdata::UserData> user = std::make_shared<userdata::UserData>();
     std::shared_ptr<RecordedClears> clears = std::make_shared<RecordedClears>();
     std::shared_ptr<FailingSoulLink> companions = std::make_shared<FailingSoulLink>();
@@ -149,22 +150,29 @@ public:
     platform::inject::InjectionBinder binder;
 };
 
-// Which migrations run for the version of the previous launch.
+// Which migrations run for the version of the previous launch and the
+// build's own: a build older than a migration runs none of it, so its own
+// saves are never taken for an old version's (their lessons done, their
+// ledgers booked again at every launch).
 TEST(ValidateUserData, TheVersionGatesFollowThePreviousVersion) {
     struct Case {
+        const char* running;
         const char* lastVersionPlayed;
         bool featureUnlocks, tutorials, crystalReset, crystalRebuild, soulLog, itemLogs;
     };
     const Case cases[] = {
-        {"", false, false, false, false, false, false},
-        {"1.40.0.0", false, true, false, true, true, true},
-        {"1.51.0.0", false, false, false, false, false, false},
-        {"1.20.0.0", true, true, true, true, true, true},
-        {"one.two", true, true, true, true, true, true},
+        {"1.60.0", "", false, false, false, false, false, false},
+        {"1.60.0", "1.40.0.0", false, true, false, true, true, true},
+        {"1.60.0", "1.51.0.0", false, false, false, false, false, false},
+        {"1.60.0", "1.20.0.0", true, true, true, true, true, true},
+        {"1.60.0", "one.two", true, true, true, true, true, true},
+        {"1.45.0", "1.40.0.0", false, false, false, true, false, false},
+        {"0.1.0", "0.1.0", true, false, false, false, false, false},
+        {"0.1.0", "", false, false, false, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("previous version '") + c.lastVersionPlayed + "'");
-        LoginRig rig;
+        SCOPED_TRACE(std::string("build ") + c.running + ", previous version '" + c.lastVersionPlayed + "'");
+        LoginRig rig(c.running);
         rig.user->lastVersionPlayed = c.lastVersionPlayed;
         auto& hero = rig.Hero(2);
         hero.SetCrystal(40, "test");
