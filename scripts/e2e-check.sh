@@ -672,7 +672,7 @@ if [ "$mastery_changes" != "74720 2 1500 2 80" ]; then
 fi
 
 # The crafting commands of crafting-commands.jsonl saved each change: three
-# rare weapons from the gift code and one crafted (18 pieces + 4), three
+# rare weapons from the gift code and one crafted (19 pieces + 4), three
 # salvaged into at least one powder each, 2 powder sold.
 crafting_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -681,9 +681,9 @@ salvaged = sum(log["logAdd"].get("SalvageItem", 0) for log in logs)
 sold = sum(log["logConsume"].get("Sell", 0) for log in logs)
 print(len(hero["inventoryData"]["equipmentCollectDatas"]), salvaged >= 3, sold)' "$work/crafting-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the crafting commands' account cannot be read" >&2; exit 1; }
-if [ "$crafting_changes" != "19 True 2" ]; then
+if [ "$crafting_changes" != "20 True 2" ]; then
   echo "e2e check: FAILED: after the crafting commands the account holds pieces, salvaged powder (at least 3)" \
-       "and sold powder $crafting_changes, not 19 True 2" >&2
+       "and sold powder $crafting_changes, not 20 True 2" >&2
   exit 1
 fi
 

@@ -22,6 +22,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "features/tutorial/groups/NodeHintGroups.h"
 #include "support/app/BattleScreenReading.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
@@ -183,10 +184,12 @@ TEST(BattleScreenInTheRunningGameTest, MidBattleTheScreenDrawsThePadHeroBarObjec
     EXPECT_EQ(watch.nodeName, "Thornwood 1 Normal") << "the node's name from the texts, not its key";
 
     // The play time follows the battle's steps since the run started, not
-    // the wall clock of a run flat out.
+    // the wall clock of a run flat out; a new hero's first node holds its
+    // stages for the world-map lesson's moment, which it does not count.
     const int64_t steps = watch.shownFrame - watch.startFrame;
     EXPECT_GE(watch.secondsPlayed, 1);
-    EXPECT_NEAR(watch.secondsPlayed, static_cast<double>(steps) * 0.02, 1.0);
+    EXPECT_NEAR(watch.secondsPlayed, static_cast<double>(steps) * 0.02 - features::TutorialGroup101::kBattleHoldSeconds,
+                1.0);
     EXPECT_EQ(watch.time, helpers::TimeUtils::TimeToString(watch.secondsPlayed, false));
     EXPECT_NE(watch.timeDrawn, nullptr) << "the play time";
 

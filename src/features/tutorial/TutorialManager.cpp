@@ -63,7 +63,12 @@ std::vector<int32_t> TutorialManager::GetListTutorialInvalid() const {
     std::vector<int32_t> invalid;
     for (const auto& [className, group] : groups) {
         if (IsInCompletedList(group->GetId()) || !group->IsErrorData()) continue;
-        core::DLog::LogError(fmt::format("error: {0}", className));
+        // A hint group's data rule out the group once its node is cleared:
+        // that is its ordinary end, not a fault.
+        if (group->IsAlwayCheckError())
+            core::DLog::Log(fmt::format("Tutorial group done by its data: {0}", className));
+        else
+            core::DLog::LogError(fmt::format("error: {0}", className));
         invalid.push_back(group->GetId());
     }
     return invalid;

@@ -320,6 +320,7 @@ protected:
             [this, id, keys](std::string name, userdata::MainCharacterData& owner) -> std::unique_ptr<features::ITutorialGroup> {
                 auto group = std::make_unique<FakeTutorialGroup>(id, keys);
                 group->errorData = std::find(invalid.begin(), invalid.end(), id) != invalid.end();
+                group->alwaysCheckError = std::find(hints.begin(), hints.end(), id) != hints.end();
                 made.push_back({id, std::move(name), &owner});
                 return group;
             });
@@ -333,6 +334,8 @@ protected:
 
     userdata::MainCharacterData hero;
     std::vector<int32_t> invalid;
+    // Groups whose data are checked during play too: a cleared node ends them.
+    std::vector<int32_t> hints;
     std::vector<Made> made;
 };
 
@@ -398,6 +401,18 @@ TEST_F(TutorialManagerHeroTest, AGroupWithInvalidDataIsLoggedAndSavedAsCompleted
     next.InitTutorial(saved);
     EXPECT_EQ(saved.GetTutorialData().GetListTutorialComplete(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(next.CheckComplete(5));
+}
+
+// A hint group ruled out by its data at login has simply ended: it is saved
+// completed like any other, logged as information, not as an error.
+TEST_F(TutorialManagerHeroTest, AHintGroupEndedByItsDataIsNoError) {
+    invalid = {0, 5};
+    hints = {5};
+    test_support::LogCapture log;
+    manager.InitTutorial(hero);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"error: features.TutorialGroup0"});
+    EXPECT_EQ(log.Count("Tutorial group done by its data: features.TutorialGroup5"), 1);
+    EXPECT_EQ(hero.GetTutorialData().GetListTutorialComplete(), (std::vector<int32_t>{0, 5}));
 }
 
 TEST_F(TutorialManagerHeroTest, TheInvalidListLeavesOutGroupsAlreadyCompleted) {

@@ -2,6 +2,7 @@
 
 #include "core/Service.h"
 #include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/groups/NodeHintGroups.h"
 #include "features/tutorial/groups/TutorialGroup0.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -20,6 +21,9 @@ std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
     if (auto registered = core::Service::Get<TutorialManager>()) return registered;
     auto manager = std::make_shared<TutorialManager>();
     RegisterGroupClass<TutorialGroup0>(manager->GetGroupClasses());
+    RegisterGroupClass<TutorialGroup101>(manager->GetGroupClasses());
+    RegisterGroupClass<TutorialGroup102>(manager->GetGroupClasses());
+    RegisterGroupClass<TutorialGroup103>(manager->GetGroupClasses());
     core::Service::Set(manager);
     return manager;
 }
