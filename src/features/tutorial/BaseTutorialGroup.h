@@ -62,8 +62,7 @@ public:
     const TutorialStage* CurrentStage() const { return curStage.get(); }
     const std::vector<std::shared_ptr<TutorialStage>>& TotalStages() const { return totalStage; }
     const std::string& Name() const { return name; }
-
-protected:
+    // The hero whose groups these are.
     userdata::MainCharacterData& Hero() const { return mainCharacterData; }
 
 private:

@@ -36,12 +36,14 @@ std::vector<TutorialNpc> Speakers(const std::vector<DialogTutParameter>& lines) 
 // Every script's steps and speakers, as the group that owns it shows them.
 TEST(CharacterDialogsTest, EveryScriptHasItsStepsAndSpeakers) {
     userdata::MainCharacterData hero;
-    const ScriptOwner group2(2, hero), group3(3, hero), group4(4, hero), group5(5, hero);
+    const ScriptOwner group0(0, hero), group2(2, hero), group3(3, hero), group4(4, hero), group5(5, hero);
+    const features::NewCharacter1DialogTutorialGroup0 firstBattle(group0);
     const features::Character1DialogTutorialGroup2 equipment(group2);
     const features::Character1DialogTutorialGroup3 skills(group3);
     const features::Character1DialogTutorialGroup4 mastery(group4);
     const features::Character1DialogTutorialGroup5 arena(group5);
-    constexpr TutorialNpc D = TutorialNpc::Daz, M = TutorialNpc::Mina;
+    constexpr TutorialNpc D = TutorialNpc::Daz, M = TutorialNpc::Mina, U = TutorialNpc::Mina_Unk,
+                          H = TutorialNpc::Hellmag;
     struct Case {
         const char* name;
         std::function<std::vector<DialogTutParameter>()> lines;
@@ -50,6 +52,10 @@ TEST(CharacterDialogsTest, EveryScriptHasItsStepsAndSpeakers) {
         std::vector<TutorialNpc> speakers;
     };
     const std::vector<Case> cases = {
+        {"before the move", [&] { return firstBattle.DialogBeforeMove(); }, 0, {74, 75}, {D, D}},
+        {"before the attack", [&] { return firstBattle.DialogBeforeAttack(); }, 0, {76, 77, 78}, {D, U, D}},
+        {"after the boss appears", [&] { return firstBattle.DialogAfterBossAppear(); }, 0, {79, 80, 81, 82, 83, 84, 85},
+         {H, D, H, D, H, H, D}},
         {"equipment greeting", [&] { return equipment.DialogOnShowMain(); }, 2, {5}, {D}},
         {"equipment inventory", [&] { return equipment.DialogOnShowInventory(); }, 2, {1, 2}, {D, D}},
         {"after enhancing", [&] { return equipment.DialogAfterEnhanceEquipment(); }, 2, {3, 4}, {D, D}},
@@ -99,6 +105,19 @@ TEST(CharacterDialogsTest, EntrancesPlacementsAndTheTrainingDelay) {
     EXPECT_TRUE(training[1].npcRequests[0].enableInit);
     EXPECT_EQ(training[3].npcRequests[0].initPosition, Position::RightOutOfScreen);
     EXPECT_EQ(training[3].npcRequests[0].startPosition, Position::FourFifth);
+
+    // The boss's scene opens with the boss entering from the right and the
+    // two heroes placed beside each other.
+    const ScriptOwner group0(0, hero);
+    const auto boss = features::NewCharacter1DialogTutorialGroup0(group0).DialogAfterBossAppear();
+    ASSERT_EQ(boss[0].npcRequests.size(), 3u);
+    EXPECT_EQ(boss[0].npcRequests[0].initPosition, Position::RightOutOfScreen);
+    EXPECT_EQ(boss[0].npcRequests[0].startPosition, Position::FourFifth5);
+    EXPECT_EQ(boss[0].npcRequests[1].npc, TutorialNpc::Daz);
+    EXPECT_EQ(boss[0].npcRequests[1].initPosition, Position::None);
+    EXPECT_EQ(boss[0].npcRequests[1].startPosition, Position::OneFifth);
+    EXPECT_EQ(boss[0].npcRequests[2].npc, TutorialNpc::Mina_Unk);
+    EXPECT_EQ(boss[0].npcRequests[2].startPosition, Position::TwoFifth);
 
     const auto map = features::Character1DialogTutorialGroup5(group5).DialogOnShowChallengeMap();
     ASSERT_EQ(map[0].npcRequests.size(), 2u);

@@ -34,6 +34,29 @@ std::vector<DialogTutParameter> BuildDialog(const ITutorialGroup& group, int32_t
     return lines;
 }
 
+std::vector<DialogTutParameter> NewCharacter1DialogTutorialGroup0::DialogBeforeMove() const {
+    return Script1(tutorialGroup, {{74, {FromLeft(Npc::Daz)}}, {75, {Placed(Npc::Daz)}}});
+}
+
+std::vector<DialogTutParameter> NewCharacter1DialogTutorialGroup0::DialogBeforeAttack() const {
+    return Script1(tutorialGroup, {{76, {FromLeft(Npc::Daz)}}, {77, {FromRight(Npc::Mina_Unk)}}, {78, {Placed(Npc::Daz)}}});
+}
+
+std::vector<DialogTutParameter> NewCharacter1DialogTutorialGroup0::DialogAfterBossAppear() const {
+    return Script1(tutorialGroup, {{79,
+                                    {NpcRequest(Npc::Hellmag)
+                                         .SetInitPosition(Position::RightOutOfScreen)
+                                         .SetStartPosition(Position::FourFifth5),
+                                     NpcRequest(Npc::Daz).SetStartPosition(Position::OneFifth),
+                                     NpcRequest(Npc::Mina_Unk).SetStartPosition(Position::TwoFifth)}},
+                                   {80, {Placed(Npc::Daz)}},
+                                   {81, {Placed(Npc::Hellmag)}},
+                                   {82, {Placed(Npc::Daz)}},
+                                   {83, {Placed(Npc::Hellmag)}},
+                                   {84, {Placed(Npc::Hellmag)}},
+                                   {85, {Placed(Npc::Daz)}}});
+}
+
 std::vector<DialogTutParameter> Character1DialogTutorialGroup2::DialogOnShowMain() const {
     return Script1(tutorialGroup, {{5, {FromLeft(Npc::Daz)}}});
 }

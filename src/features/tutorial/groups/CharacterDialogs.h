@@ -25,6 +25,21 @@ struct DialogScriptLine {
 std::vector<DialogTutParameter> BuildDialog(const ITutorialGroup& group, int32_t characterId,
                                             std::span<const DialogScriptLine> script);
 
+// The first battle's family: before the move, before the attack and after
+// the boss has appeared.
+class AbsCharacterDialogTutorialGroup0 {
+public:
+    explicit AbsCharacterDialogTutorialGroup0(const ITutorialGroup& tutorialGroup) : tutorialGroup(tutorialGroup) {}
+    virtual ~AbsCharacterDialogTutorialGroup0() = default;
+
+    virtual std::vector<DialogTutParameter> DialogBeforeMove() const = 0;
+    virtual std::vector<DialogTutParameter> DialogBeforeAttack() const = 0;
+    virtual std::vector<DialogTutParameter> DialogAfterBossAppear() const = 0;
+
+protected:
+    const ITutorialGroup& tutorialGroup;
+};
+
 // The equipment family: the hub's greeting and the enhance lesson.
 class AbsCharacterDialogTutorialGroup2 {
 public:
@@ -78,7 +93,16 @@ protected:
     const ITutorialGroup& tutorialGroup;
 };
 
-// The scripts of heroes of hero group 1 (character id 1).
+// The scripts of heroes of hero group 1 (character id 1). The first
+// battle's script is the same for every hero.
+class NewCharacter1DialogTutorialGroup0 final : public AbsCharacterDialogTutorialGroup0 {
+public:
+    using AbsCharacterDialogTutorialGroup0::AbsCharacterDialogTutorialGroup0;
+    std::vector<DialogTutParameter> DialogBeforeMove() const override;
+    std::vector<DialogTutParameter> DialogBeforeAttack() const override;
+    std::vector<DialogTutParameter> DialogAfterBossAppear() const override;
+};
+
 class Character1DialogTutorialGroup2 final : public AbsCharacterDialogTutorialGroup2 {
 public:
     using AbsCharacterDialogTutorialGroup2::AbsCharacterDialogTutorialGroup2;

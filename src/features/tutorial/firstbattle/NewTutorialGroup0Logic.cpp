@@ -1,0 +1,504 @@
+#include "features/tutorial/firstbattle/NewTutorialGroup0Logic.h"
+
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "av/localization/LocalizationText.h"
+#include "battle/BattleUtils.h"
+#include "battle/damage/AttackComponent.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/fighter/FighterWorld.h"
+#include "battle/input/CharacterInputComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "core/Service.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "core/DLog.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "core/routines/Routines.h"
+#include "dungeon/commands/UseHpPotionCmd.h"
+#include "dungeon/environment/DungeonSystem.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DungeonSignalManager.h"
+#include "features/tutorial/BaseTutorialGroup.h"
+#include "features/tutorial/TutorialConfig.h"
+#include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/groups/CharacterDialogs.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/tutorial/TutorialEvents.h"
+#include "services/state/PlayState.h"
+#include "skills/assembly/SkillComponent.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+
+namespace features {
+
+namespace {
+
+using dungeon::TutorialKey;
+using L = NewTutorialGroup0Logic;
+using Shows = L::Shows;
+using Keys = battle::DungeonBlackBoardName;
+
+constexpr TutDisableWhenComplete kKeep = TutDisableWhenComplete::DISABLE;
+
+// Rows 1 to 19: the opening, the movement and the attack lessons.
+const std::array kStageTable{
+    L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::HideAllUI, &L::Next},
+    L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::StartCombatTut, &L::Next, true, kKeep},
+    L::Row{TutorialKey::DUNGEON_START, Shows::DialogBeforeMove, nullptr, &L::Next},
+    L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::Complete, &L::JoyStickStart},
+    L::Row{TutorialKey::SHOW_JOYSTICK, Shows::PointerJoystick, nullptr, &L::CheckInputMove},
+    L::Row{TutorialKey::MOVE_TO_POSITION, Shows::Nothing, &L::SpawnNavigator, &L::CheckMovePassNavigator},
+    L::Row{TutorialKey::COMPELTE_MOVE_TO_POSITION, Shows::Nothing, &L::CompleteMoveToNavigator, &L::CheckWave1Spawn},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::HeroInputOn, &L::Next},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::MetricCompleteMove, &L::Next},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::PauseDungeon, &L::Next},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::DialogBeforeAttack, nullptr, &L::Next},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::StartStepAttack, &L::Next},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::PointerAttack, nullptr, &L::ResumeDungeonThenNext},
+    L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::CheckEnemyStage1Wave1Clear, &L::End},
+    L::Row{TutorialKey::ENEMY_STAGE_1_WAVE_1_CLEAR, Shows::Nothing, &L::ShowObjective, &L::End},
+    L::Row{TutorialKey::CLEAR_STAGE, Shows::Nothing, &L::MetricCompleteAttack, &L::End},
+};
+
+// The hand pointers of the battle, each over one control.
+std::shared_ptr<PointerTutParameter> Pointer(TutAnchorObject anchor, const char* textKey) {
+    auto pointer = std::make_shared<PointerTutParameter>(anchor);
+    pointer->SetShape(PointerShapeTye::HAND);
+    pointer->SetClone();
+    pointer->SetTextTapHere(av::LocalizationText::GetString(textKey, true));
+    return pointer;
+}
+
+std::shared_ptr<ITutParameter> ParameterOf(Shows shows) {
+    switch (shows) {
+        case Shows::PointerJoystick: {
+            auto pointer = Pointer(TutAnchorObject::BTN_JOYSTICK, "TAP_HERE_BUTTON_MOVE");
+            pointer->SetCanDrag();
+            pointer->SetCompleteCondition(TutPointerCompleteCondition::PARENT);
+            return pointer;
+        }
+        case Shows::PointerAttack: {
+            auto pointer = Pointer(TutAnchorObject::BTN_ATTACK, "TAP_HERE_BUTTON_ATTACK");
+            pointer->SetDisableMask();
+            pointer->SetCanPress();
+            return pointer;
+        }
+        default:
+            return std::make_shared<EmptyTutParameter>();
+    }
+}
+
+// The routines hold the script weakly: a battle left early ends them.
+using Weak = std::weak_ptr<NewTutorialGroup0Logic>;
+
+core::Routine AfterFrames(int64_t frames, std::function<void()> action) {
+    co_await core::WaitFrames{frames};
+    action();
+}
+
+core::Routine AtEndOfFrame(std::function<void()> action) {
+    co_await core::WaitEndOfFrame{};
+    action();
+}
+
+}  // namespace
+
+NewTutorialGroup0Logic::NewTutorialGroup0Logic(BaseTutorialGroup& group, FirstBattleSources sources)
+    : tutorialGroup0(group), sources(std::move(sources)) {}
+
+std::shared_ptr<NewTutorialGroup0Logic> NewTutorialGroup0Logic::Make(BaseTutorialGroup& group, FirstBattleSources sources) {
+    std::shared_ptr<NewTutorialGroup0Logic> logic(new NewTutorialGroup0Logic(group, std::move(sources)));
+    logic->AddStages();
+    return logic;
+}
+
+void NewTutorialGroup0Logic::AddStages() {
+    const NewCharacter1DialogTutorialGroup0 dialogs(tutorialGroup0);
+    for (const Row& row : kStageTable) {
+        // The stage's callbacks hold the script: it lives as long as its group.
+        const std::shared_ptr<NewTutorialGroup0Logic> self = shared_from_this();
+        const Process process = row.onProcess;
+        const auto onProcess = [self, process](TutorialKey key, TutorialStage& stage) {
+            (self.get()->*process)(key, stage);
+            self->RaiseHeld();
+        };
+        if (row.shows == Shows::DialogBeforeMove || row.shows == Shows::DialogBeforeAttack) {
+            std::vector<DialogTutParameter> lines =
+                row.shows == Shows::DialogBeforeMove ? dialogs.DialogBeforeMove() : dialogs.DialogBeforeAttack();
+            for (const std::shared_ptr<TutorialStage>& line : tutorialGroup0.AddDialog(row.key, std::move(lines), row.required))
+                line->AddOnProcess([self](TutorialKey, TutorialStage&) { self->RaiseHeld(); });
+            continue;
+        }
+        TutorialStage::StartCallback onStart;
+        if (row.onStart != nullptr) onStart = [self, start = row.onStart] { (self.get()->*start)(); };
+        tutorialGroup0.AddStage(std::make_shared<TutorialStage>(row.key, ParameterOf(row.shows), row.required,
+                                                                std::move(onStart), onProcess, row.hide));
+    }
+}
+
+// ---- the battle's parts ----
+
+dungeon::DungeonService* NewTutorialGroup0Logic::Board() const {
+    platform::inject::InjectionBinder* binder = sources.battle ? sources.battle() : nullptr;
+    return binder ? binder->TryGet<dungeon::DungeonService>().get() : nullptr;
+}
+
+core::EntityWorld* NewTutorialGroup0Logic::World() const {
+    dungeon::DungeonService* board = Board();
+    return board ? board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD) : nullptr;
+}
+
+core::Entity* NewTutorialGroup0Logic::MainCharacter() const {
+    dungeon::DungeonService* board = Board();
+    return board ? board->GetEntry<core::Entity*>(Keys::MAIN_CHARACTER) : nullptr;
+}
+
+dungeon::DungeonSignalManager* NewTutorialGroup0Logic::Signals() {
+    dungeon::DungeonService* board = Board();
+    if (board != signalBoard) {
+        signalBoard = board;
+        dungeonSignalManager =
+            board ? board->GetEntry<dungeon::DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER) : nullptr;
+    }
+    return dungeonSignalManager;
+}
+
+dungeon::DungeonDataManager* NewTutorialGroup0Logic::RunData() const {
+    dungeon::DungeonService* board = Board();
+    return board ? board->GetEntry<dungeon::DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER) : nullptr;
+}
+
+const TutorialConfig* NewTutorialGroup0Logic::Config() const {
+    static const TutorialConfig kDefaults;
+    const TutorialConfig* config = sources.config ? sources.config() : nullptr;
+    return config ? config : &kDefaults;
+}
+
+// ---- keys ----
+
+void NewTutorialGroup0Logic::Raise(TutorialKey key) {
+    if (app::PlayState()->IsInTutorial()) {
+        heldKeys.push_back(key);
+        return;
+    }
+    if (const auto manager = core::Service::Get<TutorialManager>()) manager->Dispatch(key);
+}
+
+void NewTutorialGroup0Logic::RaiseHeld() {
+    std::vector<TutorialKey> keys;
+    keys.swap(heldKeys);
+    for (TutorialKey key : keys) Raise(key);
+}
+
+// ---- shared operations ----
+
+void NewTutorialGroup0Logic::Next(TutorialKey key, TutorialStage& stage) { tutorialGroup0.NextStage(key, stage); }
+
+void NewTutorialGroup0Logic::End(TutorialKey, TutorialStage&) {}
+
+void NewTutorialGroup0Logic::Complete() { tutorialGroup0.Complete(); }
+
+void NewTutorialGroup0Logic::PauseDungeonUpdate(bool pause) {
+    core::EntityWorld* world = World();
+    auto* system = world ? world->SystemManager().GetSystem<dungeon::DungeonSystem>() : nullptr;
+    if (system != nullptr) system->SetEnableUpdate(!pause);
+}
+
+void NewTutorialGroup0Logic::PauseDungeon() {
+    PauseDungeonUpdate(true);
+    if (core::EntityWorld* world = World()) world->enableUpdate = false;
+}
+
+void NewTutorialGroup0Logic::ResumeDungeon() {
+    PauseDungeonUpdate(false);
+    if (core::EntityWorld* world = World()) world->enableUpdate = true;
+}
+
+void NewTutorialGroup0Logic::ResumeDungeonThenNext(TutorialKey key, TutorialStage& stage) {
+    ResumeDungeon();
+    Next(key, stage);
+}
+
+void NewTutorialGroup0Logic::DisableMainCharacterInput(bool disable) {
+    core::Entity* hero = MainCharacter();
+    if (hero == nullptr) return;
+    if (auto* validator = hero->GetComponent<battle::InputValidatorComponent>()) validator->enableInput = !disable;
+    if (auto* input = hero->GetComponent<battle::CharacterInputComponent>(); input && input->characterInput)
+        input->characterInput->ReleaseAllInput();
+}
+
+void NewTutorialGroup0Logic::CountEnemyDeaths(int32_t threshold, std::function<void()> reached) {
+    core::EntityWorld* world = World();
+    auto* damage = world ? world->SystemManager().GetSystem<battle::DamageCalculationSystem>() : nullptr;
+    if (damage == nullptr) return;
+    auto count = std::make_shared<int32_t>(0);
+    damage->ListenToEntityDeath([count, threshold, reached = std::move(reached)](core::Entity& dead) {
+        if (dead.Group() != battle::BattleUtils::ENEMY_GROUP || *count >= threshold) return;
+        if (++*count == threshold) reached();
+    });
+}
+
+void NewTutorialGroup0Logic::CheckEnemyStage1Wave1Clear() {
+    const Weak weak = weak_from_this();
+    CountEnemyDeaths(kEnemyWave1, [weak] {
+        if (const auto self = weak.lock()) self->Raise(TutorialKey::ENEMY_STAGE_1_WAVE_1_CLEAR);
+    });
+}
+
+services::CombatTutorialData NewTutorialGroup0Logic::ObtainCombatTutorialData() const {
+    return services::CombatTutorialData::OfHero(tutorialGroup0.Hero());
+}
+
+void NewTutorialGroup0Logic::SendStep(void (services::Metric::*step)(const services::CombatTutorialData&)) {
+    services::Metric* metric = sources.metric ? sources.metric() : nullptr;
+    if (metric != nullptr) (metric->*step)(ObtainCombatTutorialData());
+}
+
+bool NewTutorialGroup0Logic::NeedsRecovery(float current, float maximum) {
+    return maximum > 0.0f && current / maximum < kAutoRecoveryBelow;
+}
+
+// ---- what the routines read and do ----
+
+bool NewTutorialGroup0Logic::HeroHoldsRun() const {
+    core::Entity* hero = MainCharacter();
+    const auto* input = hero ? hero->GetComponent<battle::CharacterInputComponent>() : nullptr;
+    return input != nullptr && input->characterInput && input->characterInput->IsInputRun();
+}
+
+float NewTutorialGroup0Logic::HeroXNow() const {
+    core::Entity* hero = MainCharacter();
+    const auto* mediator = hero ? hero->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
+    const platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
+    return model ? model->GetTransform().Position().x : 0.0f;
+}
+
+std::size_t NewTutorialGroup0Logic::EnemyCount() const {
+    core::EntityWorld* world = World();
+    return world ? static_cast<std::size_t>(world->GroupManager().GetEntities(battle::BattleUtils::ENEMY_GROUP).Count()) : 0;
+}
+
+bool NewTutorialGroup0Logic::HeroHealthLow() const {
+    core::Entity* hero = MainCharacter();
+    const auto* health = hero ? hero->GetComponent<battle::HealthComponent>() : nullptr;
+    return health != nullptr && NeedsRecovery(health->CurHealth(), health->MaxHealth());
+}
+
+void NewTutorialGroup0Logic::HealHeroInFull() {
+    dungeon::DungeonService* board = Board();
+    core::Entity* hero = MainCharacter();
+    auto* skillComponent = hero ? hero->GetComponent<skills::SkillComponent>() : nullptr;
+    if (board == nullptr || skillComponent == nullptr) return;
+    auto& fighters = battle::FighterWorld::Of(*board);
+    skills::ModifierEntity* target = fighters.GetEntity(hero->Id());
+    if (target == nullptr) return;
+    auto info = std::make_unique<dungeon::UseHpPotionCmd::DefaultInstantHpInfo>(1.0f, 0.0f, fighters.EffectTable());
+    skillComponent->Character().AddModifier(std::make_shared<skills::InstantHpModifier>(std::move(info), *target));
+}
+
+// ---- rows 1 to 19 ----
+
+void NewTutorialGroup0Logic::HideAllUI() {
+    if (dungeon::DungeonSignalManager* signals = Signals()) {
+        signals->HideDungeonObjectiveSignal->Dispatch(true);
+        signals->HideMainCharacterHealthInfoSignal->Dispatch(true);
+        signals->HideDungeonStageViewSignal->Dispatch(true);
+        signals->HideUserButtonSignal->Dispatch(true);
+        signals->ShowDungeonEffectGoNextStageSignal->Dispatch(false);
+        signals->HideHpPotionViewSignal->Dispatch(true);
+    }
+    if (core::Entity* hero = MainCharacter()) {
+        if (auto* attack = hero->GetComponent<battle::AttackComponent>()) {
+            const auto damage = static_cast<float>(Config()->attackOverride);
+            attack->originalAttackDamage = damage;
+            attack->SetCurAttackDamage(damage);
+        }
+    }
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(AfterFrames(1, [weak] {
+                                             const auto self = weak.lock();
+                                             platform::inject::InjectionBinder* binder =
+                                                 self && self->sources.battle ? self->sources.battle() : nullptr;
+                                             const auto loader = binder ? binder->TryGet<dungeon::SceneLoader>() : nullptr;
+                                             if (loader) loader->ForceDestroyLoadingScreen();
+                                         }),
+                                         true);
+    core::KRELCoroutiner::StartCoroutine(AtEndOfFrame([weak] {
+                                             if (const auto self = weak.lock()) self->PauseDungeonUpdate(true);
+                                         }),
+                                         true);
+}
+
+void NewTutorialGroup0Logic::StartCombatTut() {
+    if (dungeon::DungeonDataManager* run = RunData()) run->DisableSlowMotionWhenWin();
+    if (core::Entity* hero = MainCharacter()) {
+        if (auto* health = hero->GetComponent<battle::HealthComponent>()) {
+            const float maximum = health->MaxHealth() * (1.0f + Config()->chacterHpBuff / 100.0f);
+            health->SetMaxHealth(maximum);
+            health->SetCurHealth(maximum);
+        }
+    }
+    SendStep(&services::Metric::SendTutorialCombatStartCombatTut);
+}
+
+void NewTutorialGroup0Logic::JoyStickStart(TutorialKey, TutorialStage&) {
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->ShowJoyStickSignal->Dispatch();
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(AfterFrames(2, [weak] {
+                                             if (const auto self = weak.lock()) self->Raise(TutorialKey::SHOW_JOYSTICK);
+                                         }),
+                                         true);
+}
+
+namespace {
+
+core::Routine WaitForRunThenRaise(Weak weak) {
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (self->HeroHoldsRun()) break;
+        }
+        co_await core::WaitFrames{1};
+    }
+    co_await core::WaitSeconds{0.5f};
+    if (const auto self = weak.lock()) self->Raise(TutorialKey::MOVE_TO_POSITION);
+}
+
+}  // namespace
+
+void NewTutorialGroup0Logic::CheckInputMove(TutorialKey, TutorialStage&) {
+    core::KRELCoroutiner::StartCoroutine(WaitForRunThenRaise(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::SpawnNavigator() {
+    dungeon::DungeonService* board = Board();
+    platform::inject::InjectionBinder* binder = sources.battle ? sources.battle() : nullptr;
+    const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
+    core::Entity* hero = MainCharacter();
+    const auto* mediator = hero ? hero->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
+    platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
+    if (board == nullptr || resources == nullptr || model == nullptr) return;
+    const std::string path =
+        battle::FighterWorld::Of(*board).EffectTable().GetEffectPath(skills::EffectPathIndex::Tutorial0Navigator);
+    auto made = platform::engine::InstantiateTemplate(resources->Assets(), model->OwnerScene(), path);
+    if (!made.Ok()) {
+        core::DLog::LogError(made.ErrorMessage());
+        return;
+    }
+    platform::engine::SceneObject& marker = *made.Value();
+    marker.GetTransform().SetLocalPosition({kNavigatorX, 0.0f, 0.0f});
+    marker.GetTransform().SetLocalPosition(
+        battle::BattleUtils::ClampPositionToGround(*board, marker.GetTransform().LocalPosition()));
+    navigator = marker.Handle();
+}
+
+namespace {
+
+core::Routine WaitForNavigatorThenRaise(Weak weak) {
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (!L::ShortOfNavigator(self->HeroXNow())) {
+                self->ReachNavigator();
+                co_return;
+            }
+        }
+        co_await core::WaitFrames{1};
+    }
+}
+
+}  // namespace
+
+void NewTutorialGroup0Logic::CheckMovePassNavigator(TutorialKey, TutorialStage&) {
+    core::KRELCoroutiner::StartCoroutine(WaitForNavigatorThenRaise(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::ReachNavigator() {
+    if (navigator.Get() != nullptr) platform::engine::SceneObject::Destroy(*navigator.Get());
+    navigator = {};
+    DisableMainCharacterInput(true);
+    Raise(TutorialKey::COMPELTE_MOVE_TO_POSITION);
+}
+
+void NewTutorialGroup0Logic::CompleteMoveToNavigator() { PauseDungeonUpdate(false); }
+
+namespace {
+
+core::Routine WaitForEnemyThenRaise(Weak weak) {
+    core::DLog::LogError("check enemy");
+    bool found = false;
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (found) {
+                self->Raise(TutorialKey::ENEMY_APPEAR);
+                co_return;
+            }
+            const std::size_t enemies = self->EnemyCount();
+            core::DLog::LogError(fmt::format("bag {0}", enemies));
+            found = enemies > 0;
+        }
+        co_await core::WaitFrames{1};
+    }
+}
+
+core::Routine AutoRecoveryHp(Weak weak) {
+    for (;;) {
+        bool low = false;
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (!self->enableAutoRecoveryHp) {
+                co_await core::WaitFrames{1};
+                co_return;
+            }
+            low = self->HeroHealthLow();
+        }
+        if (low) {
+            co_await core::WaitSeconds{0.1f};
+            if (const auto self = weak.lock()) self->HealHeroInFull();
+        }
+        co_await core::WaitSeconds{0.1f};
+    }
+}
+
+}  // namespace
+
+void NewTutorialGroup0Logic::CheckWave1Spawn(TutorialKey, TutorialStage&) {
+    core::KRELCoroutiner::StartCoroutine(WaitForEnemyThenRaise(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::MetricCompleteMove() { SendStep(&services::Metric::SendTutorialCompleteStepMove); }
+
+void NewTutorialGroup0Logic::StartStepAttack() {
+    ResumeDungeon();
+    if (dungeon::DungeonSignalManager* signals = Signals()) {
+        signals->HideMainCharacterHealthInfoSignal->Dispatch(false);
+        signals->ShowButtonAttackSignal->Dispatch();
+    }
+    enableAutoRecoveryHp = true;
+    core::KRELCoroutiner::StartCoroutine(AutoRecoveryHp(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::ShowObjective() {
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->HideDungeonObjectiveSignal->Dispatch(false);
+    core::DLog::LogError("reupdate");
+    if (dungeon::DungeonDataManager* run = RunData()) run->GetDungeonObjectiveManager().ReUpdateListGoal();
+}
+
+void NewTutorialGroup0Logic::MetricCompleteAttack() { SendStep(&services::Metric::SendTutorialCompleteStepAttack); }
+
+}  // namespace features

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dungeon/ports/TutorialManager.h"
+#include "features/tutorial/TutParameter.h"
+#include "features/tutorial/TutorialStage.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace core {
+class Entity;
+class EntityWorld;
+}  // namespace core
+namespace dungeon {
+class DungeonDataManager;
+class DungeonService;
+class DungeonSignalManager;
+}  // namespace dungeon
+namespace platform::engine {
+class SceneObject;
+}
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace services {
+class CombatTutorialData;
+class Metric;
+}  // namespace services
+
+namespace features {
+
+class BaseTutorialGroup;
+struct TutorialConfig;
+
+// Where the first battle's script finds the running battle, the designer
+// values and the analytics; each answers null when there is none.
+struct FirstBattleSources {
+    // The battle scene's injection binder, with its blackboard bound.
+    std::function<platform::inject::InjectionBinder*()> battle;
+    std::function<const TutorialConfig*()> config;
+    std::function<services::Metric*()> metric;
+};
+
+// The scripted first battle: the stages of group 0, as the table of rows
+// below, and the routines they start. Nothing runs until DUNGEON_START
+// activates the first row; from then on every key the battle does not raise
+// itself comes from the script's own waits. The script is made once by its
+// group and lives as long as the group.
+class NewTutorialGroup0Logic : public std::enable_shared_from_this<NewTutorialGroup0Logic> {
+public:
+    using Start = void (NewTutorialGroup0Logic::*)();
+    using Process = void (NewTutorialGroup0Logic::*)(dungeon::TutorialKey, TutorialStage&);
+
+    // What a row shows.
+    enum class Shows : int32_t {
+        Nothing,
+        DialogBeforeMove,
+        DialogBeforeAttack,
+        PointerJoystick,
+        PointerAttack,
+    };
+
+    // One row of the stage table; a dialog row adds one stage per line.
+    struct Row {
+        dungeon::TutorialKey key;
+        Shows shows;
+        Start onStart;      // null: none
+        Process onProcess;  // never null
+        bool required = true;
+        TutDisableWhenComplete hide = TutDisableWhenComplete::ENABLE;
+    };
+
+    // Where the movement marker stands; the move lesson ends at x 14.5.
+    static constexpr float kNavigatorX = 15.0f;
+    // Enemy deaths that end the attack lesson.
+    static constexpr int32_t kEnemyWave1 = 3;
+    // The hero is healed in full below this share of its health.
+    static constexpr float kAutoRecoveryBelow = 0.7f;
+
+    // Fills the group with the table's stages; the script must be held by a
+    // shared pointer before the first key arrives (Make does both).
+    static std::shared_ptr<NewTutorialGroup0Logic> Make(BaseTutorialGroup& group, FirstBattleSources sources);
+
+    // The shared operations.
+    // Whether the dungeon model (waves, goals, stage changes) stands still.
+    void PauseDungeonUpdate(bool pause);
+    // The dungeon model and the whole entity world stand still.
+    void PauseDungeon();
+    void ResumeDungeon();
+    void ResumeDungeonThenNext(dungeon::TutorialKey key, TutorialStage& stage);
+    // Switches the hero's controls and always lets go of every held input.
+    void DisableMainCharacterInput(bool disable);
+    void HeroInputOn() { DisableMainCharacterInput(false); }
+    // Counts enemy deaths from now on; at the threshold raises the row's key.
+    void CheckEnemyStage1Wave1Clear();
+
+    // The callbacks the table names.
+    void Next(dungeon::TutorialKey key, TutorialStage& stage);
+    void End(dungeon::TutorialKey key, TutorialStage& stage);
+    void Complete();
+    void HideAllUI();
+    void StartCombatTut();
+    void JoyStickStart(dungeon::TutorialKey key, TutorialStage& stage);
+    void CheckInputMove(dungeon::TutorialKey key, TutorialStage& stage);
+    void SpawnNavigator();
+    void CheckMovePassNavigator(dungeon::TutorialKey key, TutorialStage& stage);
+    void CompleteMoveToNavigator();
+    void CheckWave1Spawn(dungeon::TutorialKey key, TutorialStage& stage);
+    void MetricCompleteMove();
+    void StartStepAttack();
+    void ShowObjective();
+    void MetricCompleteAttack();
+
+    // The hero's health check of one pass: a heal is due below 70 %.
+    static bool NeedsRecovery(float current, float maximum);
+    // The move lesson goes on while the hero is short of the marker.
+    static bool ShortOfNavigator(float heroX) { return heroX + 0.5f < kNavigatorX; }
+
+    // What the routines read and do, one pass at a time.
+    bool HeroHoldsRun() const;
+    float HeroXNow() const;
+    std::size_t EnemyCount() const;
+    bool HeroHealthLow() const;
+    void HealHeroInFull();
+    // The marker is reached: it goes, the hero's input goes off.
+    void ReachNavigator();
+    // Raises the key; one that arrives while a stage holds the screen is
+    // raised again when that stage completes.
+    void Raise(dungeon::TutorialKey key);
+
+    // Turns the health recovery routine on; never reset.
+    bool enableAutoRecoveryHp = false;
+
+private:
+    NewTutorialGroup0Logic(BaseTutorialGroup& group, FirstBattleSources sources);
+    void AddStages();
+
+    // The battle's parts; null outside a battle.
+    dungeon::DungeonService* Board() const;
+    core::EntityWorld* World() const;
+    core::Entity* MainCharacter() const;
+    dungeon::DungeonSignalManager* Signals();
+    dungeon::DungeonDataManager* RunData() const;
+    const TutorialConfig* Config() const;
+    services::CombatTutorialData ObtainCombatTutorialData() const;
+    // Sends one step through the facade with a fresh snapshot.
+    void SendStep(void (services::Metric::*step)(const services::CombatTutorialData&));
+
+    void RaiseHeld();
+    // Counts enemy deaths from now on and runs `reached` once at `threshold`.
+    void CountEnemyDeaths(int32_t threshold, std::function<void()> reached);
+
+    BaseTutorialGroup& tutorialGroup0;
+    FirstBattleSources sources;
+    dungeon::DungeonSignalManager* dungeonSignalManager = nullptr;
+    // The board the cached signal registry came from.
+    dungeon::DungeonService* signalBoard = nullptr;
+    // Weak: the battle's scene may destroy the marker first.
+    platform::engine::ObjectHandle navigator;
+    std::vector<dungeon::TutorialKey> heldKeys;
+};
+
+}  // namespace features
