@@ -30,8 +30,8 @@ write('FirstAnniversaryQuestPopup',obj("FirstAnniversaryQuestPopup",None,
    obj("Panel",(0,0),[box(1040,600,1,"1F2937")],
      [obj("Title",(0,265),caption("FIRST_ANNIVERSARY_QUEST_TITLE",26,600,40,2,color="FDE68A")),
       close_button((490,270),2),
-      obj("Time",(0,228),[label("",18,500,28,2,"E5E7EB")]),
-      obj("NextDay",(330,228),[label("",16,300,28,2,"9CA3AF")]),
+      obj("Time",(-200,228),[label("",18,400,28,2,"E5E7EB")]),
+      obj("NextDay",(260,228),[label("",16,300,28,2,"9CA3AF")]),
       obj("Progress",(40,130)),
       obj("Reward",(0,-80))])]))
 write('FirstAnniversaryQuestProgressContainer',obj("FirstAnniversaryQuestProgressContainer",None,
@@ -51,13 +51,13 @@ def strip_cell(n):
       [scaled(obj("Holder",(0,0)),0.7),obj("Label",(0,72),[label("",24,80,30,30,"FFFFFF")])])
 write('FirstAnniversaryQuestRewardContainer',obj("FirstAnniversaryQuestRewardContainer",None,
   [{"type":"FirstAnniversaryQuestRewardContainer","table":"Strip","lb_desc":"Desc","btn_desc":"Go","btn_claim":"Claim",
-    "lb_nextDay":"NextDay","sp_arrow":"Arrow"},{"type":"Widget","width":900,"height":300}],
+    "lb_nextDay":"NextDay","sp_arrow":"Arrow"},{"type":"Widget","width":900,"height":400}],
   [obj("Strip",(0,50),None,[strip_cell(n) for n in range(1,6)]),
    obj("Arrow",(0,-45),[box(24,16,4,"FDE68A")]),
    obj("Desc",(0,-80),[label("",20,600,30,4,"E5E7EB")]),
-   text_button("Go",(0,-130),220,52,4,"374151","FIRST_ANNIVERSARY_QUEST_GO"),
-   text_button("Claim",(0,-130),220,52,4,"15803D","CLAIM"),
-   obj("NextDay",(0,-130),[label("",18,400,30,4,"9CA3AF")],active=False)]))
+   text_button("Go",(-130,-130),220,52,4,"374151","FIRST_ANNIVERSARY_QUEST_GO"),
+   text_button("Claim",(130,-130),220,52,4,"15803D","CLAIM"),
+   obj("NextDay",(0,-185),[label("",18,400,30,4,"9CA3AF")],active=False)]))
 
 TEXTS={
   "FIRST_ANNIVERSARY_LOGIN_TITLE":("Anniversary calendar (level {0}+)","Calendrier d'anniversaire (niveau {0}+)"),
