@@ -32,8 +32,8 @@ write('FirstAnniversaryQuestPopup',obj("FirstAnniversaryQuestPopup",None,
       close_button((490,270),2),
       obj("Time",(-200,228),[label("",18,400,28,2,"E5E7EB")]),
       obj("NextDay",(260,228),[label("",16,300,28,2,"9CA3AF")]),
-      obj("Progress",(40,130)),
-      obj("Reward",(0,-80))])]))
+      obj("Progress",(40,100)),
+      obj("Reward",(0,-90))])]))
 write('FirstAnniversaryQuestProgressContainer',obj("FirstAnniversaryQuestProgressContainer",None,
   [{"type":"FirstAnniversaryQuestProgressContainer","lb_count":"Count","progress":"Bar","mileStones":"Bar/Milestones"},
    {"type":"Widget","width":BAR_W+160,"height":140}],
