@@ -176,6 +176,14 @@ def badge(kind,pos):
                [obj("Dot",None,[box(14,14,16,"DC2626")],active=False)])
 for path,anchor,kind,pos in (("data/templates/GUIPrefabs/Main/MainScenePopup.json",'"text": "Invasion login"',
                               "MainSceneDemonInvasionLoginNotify",(50,16)),
+                             ("data/templates/GUIPrefabs/Main/MainScenePopup.json",'"text": "Events"',
+                              "MainSceneBtnEventNotify",(50,16)),
+                             ("data/templates/GUIPrefabs/Main/MainScenePopup.json",'"text": "Mastery"',
+                              "MainSceneButtonMasteryNotify",(50,16)),
+                             ("data/templates/GUIPrefabs/Popups/MainSceneSubPopup.json",'"text": "Anniversary login"',
+                              "MainSceneFirstAnniversaryLoginNotify",(100,16)),
+                             ("data/templates/GUIPrefabs/Popups/MainSceneSubPopup.json",'"text": "Anniversary quests"',
+                              "MainSceneFirstAnniversaryQuestNotify",(100,16)),
                              ("data/templates/GUIPrefabs/Popups/MainSceneSubPopup.json",'"text": "Event war"',
                               "MainSceneEventWarNotify",(100,16))):
     text=open(path).read()

@@ -61,7 +61,6 @@
 #include "features/achievement/InitAchievementLogicCmd.h"
 #include "features/campaign/CampaignCommands.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
-#include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/notification/InitNotificationSystemCmd.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/AdsCommands.h"

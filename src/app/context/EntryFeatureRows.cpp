@@ -48,7 +48,7 @@
 #include "features/campaign/CampaignBindingConfig.h"
 #include "features/dailylogin/DailyLoginBindingConfig.h"
 #include "features/dailyquest/DailyQuestBindingConfig.h"
-#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/liveevents/anniversary/FirstAnniversaryBindingConfig.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/social/FacebookBindingConfig.h"
 #include "features/raidboss/RaidBossBindingConfig.h"

@@ -11,6 +11,7 @@
 #include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "features/liveevents/anniversary/FirstAnniversarySignals.h"
 #include "features/tower/TowerPort.h"
 #include "helpers/TimeUtils.h"
 #include "platform/TextCase.h"
@@ -59,7 +60,7 @@ OnThroughNewDayCmd::OnThroughNewDayCmd(const platform::inject::InjectionBinder& 
       events(binder.Get<ui::LiveEventsPort>()),
       raid(binder.Get<RaidPort>()),
       tower(binder.Get<features::TowerPort>()),
-      analytics(binder.Get<ui::AnalyticsPort>()), updateAnniversaryQuests(binder.TryGet<UpdateFirstAnniversaryQuestpopupSignal>()) {}
+      analytics(binder.Get<ui::AnalyticsPort>()), updateAnniversaryQuests(binder.TryGet<features::UpdateFirstAnniversaryQuestpopupSignal>()) {}
 
 void OnThroughNewDayCmd::Execute(std::shared_ptr<userdata::UserData> UserData) {
     if (!UserData) return;

@@ -17,7 +17,8 @@ class UserData;
 }  // namespace userdata
 namespace features {
 class TowerPort;
-}
+struct UpdateFirstAnniversaryQuestpopupSignal;
+}  // namespace features
 namespace ui {
 class AnalyticsPort;
 class ArenaPort;
@@ -28,9 +29,6 @@ class ShopPort;
 namespace app {
 
 class RaidPort;
-
-// Refreshes the anniversary quest popup.
-struct UpdateFirstAnniversaryQuestpopupSignal : core::Signal<> {};
 
 // The moment after `lastReset` (game-clock seconds) at which the weekly
 // bundle reset falls due: the first of the next seven days, at the same
@@ -62,7 +60,7 @@ private:
     std::shared_ptr<RaidPort> raid;
     std::shared_ptr<features::TowerPort> tower;
     std::shared_ptr<ui::AnalyticsPort> analytics;
-    std::shared_ptr<UpdateFirstAnniversaryQuestpopupSignal> updateAnniversaryQuests;
+    std::shared_ptr<features::UpdateFirstAnniversaryQuestpopupSignal> updateAnniversaryQuests;
 };
 
 }  // namespace app

@@ -311,10 +311,10 @@ void MainScenePopup::CheckUnlockQuest() {
 void MainScenePopup::CheckUnlockEvent() {
     // The login event's calendar is reached only from the event list, so the
     // list's button shows while that event runs too.
-    const bool on = services.HasPorts() && (services.events->IsDoublePackageValueEventOn() ||
-                                      services.events->IsAnniversaryLoginEventOn() ||
-                                      services.events->IsAnniversaryQuestEventOn() ||
-                                      services.events->IsEventLoginAvailable());
+    const bool on = services.HasPorts() && (services.events->IsAnniversaryLoginEventOn() ||
+                                            services.events->IsAnniversaryQuestEventOn() ||
+                                            services.events->IsDoublePackageValueEventOn() ||
+                                            services.events->IsEventLoginAvailable());
     SetVisible(btn_event, on);
 }
 

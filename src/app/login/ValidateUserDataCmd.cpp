@@ -163,7 +163,10 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
         fresh.activatedLv = Level(hero);
         hero.SetFirstAnniversaryLoginData(fresh);
     });
-    onCurrent("anniversary quests", [this](userdata::MainCharacterData& hero) { events->StoreTodayAnniversaryQuests(hero); });
+    // A chain already drawn keeps its progress until the next day's reset.
+    onCurrent("anniversary quests", [this](userdata::MainCharacterData& hero) {
+        if (hero.GetFirstAnniversaryQuestData().questInfos.empty()) events->StoreTodayAnniversaryQuests(hero);
+    });
     if (NeedsMigrationTo(user, "1.39.1.0"))
         ForEveryHero("crystal log reset", user, [](userdata::MainCharacterData& hero) { hero.GetCrystalLogData().ResetLog(); });
     if (NeedsMigrationTo(user, "1.42.1.1")) {

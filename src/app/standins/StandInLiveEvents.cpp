@@ -16,10 +16,11 @@
 #include "features/dailylogin/DailyLoginUtils.h"
 #include "services/liveevents/EventSignals.h"
 #include "features/liveevents/DemonInvasionUtils.h"
+#include "features/liveevents/EventUtilities.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/EventWindow.h"
+#include "features/liveevents/anniversary/FirstAnniversaryQuest.h"
 #include "features/liveevents/hub/IEventData.h"
-#include "features/liveevents/login/EventLoginUltis.h"
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/notification/Notification.h"
 #include "helpers/EnumNames.h"
@@ -30,6 +31,8 @@
 #include "userdata/records/EventRecords.h"
 
 namespace app {
+
+bool StandInSeasonalEvents::IsEnableQuestEvent() { return features::EventUtilities::AnniversaryQuest(binder); }
 
 void StandInLiveEvents::AddEventDemonToken(int32_t value, userdata::RewardReason reason) {
     const auto tokens = binder ? binder->TryGet<features::AddEventDemonTokenSignal>() : nullptr;
@@ -72,8 +75,25 @@ bool StandInLiveEvents::IsXmasLoginOver() {
     return !switchboard || switchboard->IsLoginOver();
 }
 
-bool StandInLiveEvents::IsEventLoginAvailable() {
-    return binder != nullptr && features::EventLoginUltis::Of(*binder).IsEventAvailable();
+bool StandInLiveEvents::IsEventLoginAvailable() { return binder != nullptr && features::EventUtilities::EventLogin(*binder); }
+
+bool StandInLiveEvents::IsDoublePackageValueEventOn() {
+    return binder != nullptr && features::EventUtilities::DoublePackageValueEvent(*binder);
+}
+
+bool StandInLiveEvents::IsAnniversaryLoginEventOn() {
+    return binder != nullptr && features::EventUtilities::AnniversaryLogin(*binder);
+}
+
+bool StandInLiveEvents::StoreTodayAnniversaryQuests(userdata::MainCharacterData& hero) {
+    if (binder == nullptr || !features::EventUtilities::AnniversaryQuest(*binder)) return false;
+    features::FirstAnniversaryQuestRecord::UpdateListQuest(
+        hero.GetFirstAnniversaryQuestData(), features::FirstAnniversaryQuestChain::GenerateQuestInfos(features::EventSources::Of(*binder)));
+    return true;
+}
+
+bool StandInLiveEvents::IsAnniversaryQuestEventOn() {
+    return binder != nullptr && features::EventUtilities::AnniversaryQuest(*binder);
 }
 
 void StandInLiveEvents::CampaignCheckIn() { campaign::CampaignCheckIn(); }
@@ -107,7 +127,7 @@ bool StandInLiveEvents::TodayCanClaimDailyLogin(userdata::MainCharacterData& her
 }
 
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
+    BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>(binder));
     BindIfAbsent<ui::LiveEventsPort>(binder, bound,
                                      std::make_shared<StandInLiveEvents>(binder.TryGet<platform::cloud::RemoteConfig>(), &binder));
 }

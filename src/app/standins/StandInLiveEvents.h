@@ -16,20 +16,26 @@ class RemoteConfig;
 
 namespace app {
 
-// The live events of this game: the anniversary quests are off and the
-// Christmas war is over.
+// The battle's seasonal hooks: the anniversary quests run as the event
+// switchboard says; the Christmas war's quests are not counted (its part is
+// over in this release).
 class StandInSeasonalEvents final : public dungeon::SeasonalEvents {
 public:
-    bool IsEnableQuestEvent() override { return false; }
+    explicit StandInSeasonalEvents(const platform::inject::InjectionBinder& binder) : binder(binder) {}
+    bool IsEnableQuestEvent() override;
     void UpdateWarKillQuest(config::BattleMode, config::ScenarioDifficulty, int32_t) override {}
+
+private:
+    const platform::inject::InjectionBinder& binder;
 };
 
-// Souls gained and crystals spent count for the spend-more events, and the
-// login event runs, by their own rules; war tokens go to the demon
-// invasion's record, and the war and invasion windows are their own; the
-// anniversary quests are off; the Christmas calendar is over as its
-// switchboard says, its other parts over; the reminders switch goes to the
-// scheduler. The campaign's check-ins, levels and running state are those of
+// Souls gained and crystals spent count for the spend-more events by their
+// own rules; the login event, the anniversary parts and the shop's
+// double-value event run as the event switchboard says; war tokens go to the
+// demon invasion's record, and the war and invasion windows are their own;
+// today's anniversary chain is drawn while its quests run; the Christmas
+// calendar is over as its switchboard says, its other parts over; the
+// reminders switch goes to the scheduler. The campaign's check-ins, levels and running state are those of
 // the current login's campaign; the remote windows come from the remote
 // configuration. Whether today's login gift waits is the daily login's own
 // rule.
@@ -44,16 +50,16 @@ public:
     void AddEventDemonToken(int32_t value, userdata::RewardReason reason) override;
     void EarnSouls(userdata::MainCharacterData& hero, int32_t amount) override;
     void AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) override;
-    bool StoreTodayAnniversaryQuests(userdata::MainCharacterData&) override { return false; }
+    bool StoreTodayAnniversaryQuests(userdata::MainCharacterData& hero) override;
     void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
     void CampaignCheckIn() override;
     void CampaignLevel(int32_t level) override;
     void SetDisableNotification(bool isDisabled) override;
 
     bool IsFlashSaleEventOn(userdata::MainCharacterData&) override { return false; }
-    bool IsDoublePackageValueEventOn() override { return false; }
-    bool IsAnniversaryLoginEventOn() override { return false; }
-    bool IsAnniversaryQuestEventOn() override { return false; }
+    bool IsDoublePackageValueEventOn() override;
+    bool IsAnniversaryLoginEventOn() override;
+    bool IsAnniversaryQuestEventOn() override;
     bool IsDemonInvasionAvailable() override;
     bool IsXmasOnlineOver() override { return true; }
     bool IsXmasLoginOver() override;

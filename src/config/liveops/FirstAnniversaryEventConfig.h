@@ -49,6 +49,7 @@ public:
     int32_t GetLoginRewardCount() const { return static_cast<int32_t>(loginRewards_Lv1.Count()); }
     const std::vector<LoginRewardInfo>& GetLoginRewards(int32_t characterLv, int32_t& rewardLv) const;
     const LoginRewardInfo* GetLoginReward(int32_t day, int32_t characterLv) const;
+    const std::map<int32_t, std::vector<LoginRewardInfo>>& LoginSheets() const { return login_; }
 
     static bool Comparer(const MilestoneInfo& a, const MilestoneInfo& b) { return a.questCount < b.questCount; }
     static bool Comparer(const QuestInfo& a, const QuestInfo& b) { return a.id < b.id; }

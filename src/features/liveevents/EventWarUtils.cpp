@@ -83,6 +83,13 @@ bool EventWarUtils::HasClaimableReward(const userdata::EventWarData& data) const
     return false;
 }
 
+bool EventWarUtils::HasClaimableReward(const platform::inject::InjectionBinder& binder) {
+    const EventWarUtils war = Of(binder);
+    if (!war.IsEventAvailable()) return false;
+    const userdata::EventWarData* data = GetEventData(binder);
+    return data != nullptr && war.HasClaimableReward(*data);
+}
+
 int64_t EventWarUtils::GetLastTimeShowPopup(int64_t now) {
     return helpers::PlayerPrefsX::GetInt(helpers::PlayerPrefsX::LAST_TIME_SHOW_EVENT_WAR,
                                          static_cast<int>(now - kSecondsPerDay));

@@ -47,6 +47,8 @@ public:
     std::string GetCurrentEventId() const;
     // While the event runs, some milestone within the balance is unclaimed.
     bool HasClaimableReward(const userdata::EventWarData& data) const;
+    // The same for the binder's current hero (false while the event is off).
+    static bool HasClaimableReward(const platform::inject::InjectionBinder& binder);
 
     // The once-a-day popup: the preference "lastTimeShowEventWar" (now minus
     // a day when absent), and whether it already showed on now's UTC date.

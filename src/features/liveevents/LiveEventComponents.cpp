@@ -1,6 +1,8 @@
 #include "features/liveevents/LiveEventComponents.h"
 
 #include "features/liveevents/DemonItemPartView.h"
+#include "features/liveevents/MainSceneEventBadges.h"
+#include "features/liveevents/anniversary/FirstAnniversaryComponents.h"
 #include "features/liveevents/screens/DemonInvasionLoginPopup.h"
 #include "features/liveevents/screens/DemonInvasionMainPopup.h"
 #include "features/liveevents/screens/DemonPassPopup.h"
@@ -16,6 +18,8 @@ void RegisterLiveEventComponents(platform::engine::ComponentRegistry& registry) 
     RegisterDemonPassComponents(registry);
     RegisterDemonInvasionLoginComponents(registry);
     RegisterEventWarComponents(registry);
+    RegisterMainSceneEventBadges(registry);
+    RegisterFirstAnniversaryComponents(registry);
 }
 
 }  // namespace features

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace features {
 
-// The demon invasion's and the war event's screens, rows and badges.
+// The demon invasion's, the war event's and the anniversary's screens, rows
+// and badges, and the hub's event and mastery badges.
 void RegisterLiveEventComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

@@ -84,6 +84,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "dungeon/signals/WinSignals.h"
 #include "features/arena/ArenaBindingConfig.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
@@ -241,7 +242,10 @@
 #include "features/liveevents/login/EventLoginPopup.h"
 #include "features/liveevents/shop/BuyEventTokenCmd.h"
 #include "features/liveevents/xmas/XmasLogin.h"
-#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/liveevents/anniversary/FirstAnniversaryBindingConfig.h"
+#include "features/liveevents/anniversary/FirstAnniversaryLogin.h"
+#include "features/liveevents/anniversary/FirstAnniversaryQuest.h"
+#include "features/liveevents/anniversary/FirstAnniversaryQuestPopup.h"
 #include "features/notification/InitNotificationSystemCmd.h"
 #include "features/liveevents/XmasOnlineTimer.h"
 #include "features/media/MediaNotBuilt.h"
@@ -604,6 +608,12 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::SellMaterialSignal), {typeid(features::SellMaterialCmd)}, false},
         {typeid(features::ReceiveCraftItemSignal), {typeid(features::ReceiveCraftItemCmd)}, false},
         {typeid(features::ClaimCraftInitRewardsSignal), {typeid(features::ClaimCraftInitRewardsCmd)}, false},
+        {typeid(ui::ShowFirstAnniversaryQuestPopupSignal), {typeid(features::ShowFirstAnniversaryQuestPopupCmd)}, false},
+        {typeid(features::ClaimFirstAnniversaryQuestRewardSignal), {typeid(features::ClaimFirstAnniversaryQuestRewardCmd)}, false},
+        {typeid(ui::ShowFirstAnniversaryLoginPopupSignal), {typeid(features::ShowFirstAnniversaryLoginPopupCmd)}, false},
+        {typeid(dungeon::UpdateFirstAnniversaryQuestProgressSignal),
+         {typeid(features::UpdateFirstAnniversaryQuestProgressCmd)}, false},
+        {typeid(features::ClaimFirstAnniversaryLoginRewardSignal), {typeid(features::ClaimFirstAnniversaryLoginRewardCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -754,6 +764,8 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::CraftingInventoryItemView), typeid(features::CraftingInventoryItemMediator)},
         {typeid(features::CraftingMaterialManagerPopup), typeid(features::CraftingMaterialManagerPopupMediator)},
         {typeid(features::CraftableItemInventoryItemView), typeid(features::CraftableItemInventoryItemMediator)},
+        {typeid(features::FirstAnniversaryQuestPopup), typeid(features::FirstAnniversaryQuestPopupMediator)},
+        {typeid(features::FirstAnniversaryLoginPopup), typeid(features::FirstAnniversaryLoginPopupMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1341,9 +1353,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
-        NameOf<features::FirstAnniversaryBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 7u);
+    EXPECT_EQ(notBuilt.size(), 6u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1365,6 +1376,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::EventPopupBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::FirstAnniversaryBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::XmasBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::ArenaBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

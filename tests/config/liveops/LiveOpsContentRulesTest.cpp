@@ -105,6 +105,18 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
          "doravRequestPacks row '9501': "},
         {"EventConfig", [](Json& t) { t["doravRequestQuests"]["2"]["properties"].push_back("g=4 c= gt=1 i=0 t=r"); },
          "doravRequestQuests row '2': 2 properties strings"},
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["loginRewards_Lv20"].erase("3"); },
+         "loginRewards_Lv20: day 3 of 7 has no reward row"},
+        // The anniversary chain: a milestone within it, crystals for every
+        // quest, no division by 0, a description for every kind.
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["milestoneInfo"]["3"]["questCount"] = 19; },
+         "milestoneInfo row '3': quest 19 lies outside the chain of 18 quests"},
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["questInfo"]["1"]["questRewardConstantB"] = 0.0; },
+         "questInfo row '1': questRewardConstantB must be above 0 (no crystals)"},
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["questInfo"]["2"]["questRequireConstantA"] = 0.0; },
+         "questInfo row '2': questRequireConstantA must be above 0"},
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["questDesc"].erase("8"); },
+         "questInfo row '17': no questDesc row describes PLAY_TOWER"},
         {"XmasEventConfig", [](Json& t) { t["time"].erase("online"); }, "time has no row 'online'"},
         {"FirstAnniversaryEventConfig", [](Json& t) { t["time"]["quest"]["startTime"] = "soon"; },
          "time row 'quest': 'soon' is not a date and time"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,22 @@ void ExpectEveryDay(Findings& findings, const std::string& calendar, const std::
             findings.push_back(fmt::format("{0}: day {1} of {2} has no reward row", calendar, day, count));
 }
 
+// Every sheet of a seasonal calendar grants an existing item with its
+// amount in the id, and has a row for every day of the level-1 sheet.
+void ExpectLoginSheets(Findings& findings, const std::map<int32_t, std::vector<LoginRewardInfo>>& sheets, int32_t count,
+                       ConfigManager& configs) {
+    for (const auto& [level, sheet] : sheets) {
+        std::vector<int32_t> days;
+        for (const LoginRewardInfo& reward : sheet) {
+            const auto where = fmt::format("loginRewards_Lv{0} day {1}", level, reward.day);
+            ExpectItemExists(findings, where, reward.rewardType, reward.configId, configs);
+            ExpectAmountInId(findings, where, reward.rewardType, reward.configId);
+            days.push_back(reward.day);
+        }
+        ExpectEveryDay(findings, fmt::format("loginRewards_Lv{0}", level), days, count);
+    }
+}
+
 }  // namespace
 
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -164,16 +181,7 @@ void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& 
 void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& xmas = static_cast<const XmasEventConfig&>(table);
     ExpectWindows(findings, xmas.time, {"login", "online", "war"});
-    for (const auto& [level, sheet] : xmas.LoginSheets()) {
-        std::vector<int32_t> days;
-        for (const LoginRewardInfo& reward : sheet) {
-            const auto where = fmt::format("loginRewards_Lv{0} day {1}", level, reward.day);
-            ExpectItemExists(findings, where, reward.rewardType, reward.configId, configs);
-            ExpectAmountInId(findings, where, reward.rewardType, reward.configId);
-            days.push_back(reward.day);
-        }
-        ExpectEveryDay(findings, fmt::format("loginRewards_Lv{0}", level), days, xmas.GetLoginRewardCount());
-    }
+    ExpectLoginSheets(findings, xmas.LoginSheets(), xmas.GetLoginRewardCount(), configs);
     for (const auto& [key, milestone] : xmas.warMilestones) {
         ExpectItemExists(findings, fmt::format("warMilestones row '{0}'", key), milestone.rewardType,
                          milestone.configId, configs);
@@ -183,9 +191,24 @@ void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& find
 void CheckFirstAnniversaryEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& anniversary = static_cast<const FirstAnniversaryEventConfig&>(table);
     ExpectWindows(findings, anniversary.time, {"login", "quest"});
+    ExpectLoginSheets(findings, anniversary.LoginSheets(), anniversary.GetLoginRewardCount(), configs);
+    // The chain has one quest per constant; a milestone is granted with the
+    // quest at its position, so it must lie within the chain.
+    const auto chain = static_cast<int32_t>(anniversary.questInfo.Count());
     for (const auto& [key, milestone] : anniversary.milestoneInfo) {
-        ExpectItemExists(findings, fmt::format("milestoneInfo row '{0}'", key), milestone.rewardType,
-                         milestone.rewardValue, configs);
+        const auto where = fmt::format("milestoneInfo row '{0}'", key);
+        ExpectItemExists(findings, where, milestone.rewardType, milestone.rewardValue, configs);
+        if (milestone.questCount < 1 || milestone.questCount > chain)
+            findings.push_back(fmt::format("{0}: quest {1} lies outside the chain of {2} quests", where, milestone.questCount, chain));
+    }
+    for (const auto& [key, constant] : anniversary.questInfo) {
+        const auto where = fmt::format("questInfo row '{0}'", key);
+        if (constant.requireRandomById && constant.questRequireConstantA <= 0)
+            findings.push_back(where + ": questRequireConstantA must be above 0");
+        if (constant.questRewardConstantA <= 0) findings.push_back(where + ": questRewardConstantA must be above 0");
+        if (constant.questRewardConstantB <= 0) findings.push_back(where + ": questRewardConstantB must be above 0 (no crystals)");
+        if (anniversary.GetQuestDescInfo(constant.GetQuestType()) == nullptr)
+            findings.push_back(fmt::format("{0}: no questDesc row describes {1}", where, constant.questType));
     }
 }
 

@@ -73,8 +73,9 @@ void LoginCalendarPopup::UpdateTime() {
 
 void LoginCalendarPopup::WriteTime() {
     const int64_t remaining = endTime.SecondsSince1970() - helpers::TimeUtils::CurrentTime().SecondsSince1970();
-    platform::ui::parts::SetText(lb_time,
-                                 RemainingTimeText(remaining, av::LocalizationText::GetString("XMAS_LOGIN_TIME_REMAIN_END", true)));
+    const TimeTexts keys = TimeKeys();
+    platform::ui::parts::SetText(
+        lb_time, RemainingTimeText(remaining, av::LocalizationText::GetString(keys.end, true), keys.shortForm, keys.longForm));
 }
 
 void LoginCalendarPopup::Update(float deltaTime) {

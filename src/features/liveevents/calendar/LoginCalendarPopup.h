@@ -47,8 +47,18 @@ public:
     static void Link(LoginCalendarPopup& popup, const platform::engine::ComponentFields& fields);
 
 protected:
+    // The keys of the time label: over, under a day, a day or more.
+    struct TimeTexts {
+        const char* end;
+        const char* shortForm;
+        const char* longForm;
+    };
+
     void Update(float deltaTime) override;
 
+    virtual TimeTexts TimeKeys() const {
+        return {"XMAS_LOGIN_TIME_REMAIN_END", "XMAS_LOGIN_TIME_REMAIN_SHORT", "XMAS_LOGIN_TIME_REMAIN_LONG"};
+    }
     virtual const char* DayTemplatePath() const = 0;
     virtual int32_t DayCount(const platform::inject::InjectionBinder& binder) const = 0;
     virtual std::unique_ptr<ILoginDayLogic> MakeDayLogic(const platform::inject::InjectionBinder& binder) const = 0;
@@ -67,7 +77,8 @@ private:
     helpers::DateTime endTime;
 };
 
-// Redraws its calendar after each successful claim.
+// Redraws its screen (its UpdateData) at each dispatch of the signal: a
+// calendar after each successful claim.
 template <class Popup, class SuccessSignal>
 class LoginCalendarMediator : public platform::inject::Mediator<Popup> {
 public:

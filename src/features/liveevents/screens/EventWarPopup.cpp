@@ -187,11 +187,7 @@ void EventWarPopupMediator::OnRemove() {
 
 bool MainSceneEventWarNotify::IsNotify() {
     const platform::inject::InjectionBinder* binder = Binder();
-    if (binder == nullptr) return false;
-    const EventWarUtils war = EventWarUtils::Of(*binder);
-    if (!war.IsEventAvailable()) return false;
-    const userdata::EventWarData* data = EventWarUtils::GetEventData(*binder);
-    return data != nullptr && war.HasClaimableReward(*data);
+    return binder != nullptr && EventWarUtils::HasClaimableReward(*binder);
 }
 
 void RegisterEventWarComponents(platform::engine::ComponentRegistry& registry) {

@@ -14,6 +14,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/SoulChangeSources.h"
+#include "features/liveevents/calendar/CalendarReward.h"
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/liveevents/xmas/XmasLoginRecord.h"
 #include "features/liveevents/xmas/XmasLoginSignals.h"
@@ -57,30 +58,6 @@ std::vector<config::LoginRewardInfo> BracketRows(const platform::inject::Injecti
 
 }  // namespace
 
-bool XmasLoginDayLogic::CanClaim() {
-    const userdata::XmasLoginData* record = data();
-    return record != nullptr && XmasLoginRecord::IsClaimable(*record, dayReward.day, *switchboard);
-}
-
-bool XmasLoginDayLogic::HasClaimed() {
-    const userdata::XmasLoginData* record = data();
-    return record != nullptr && XmasLoginRecord::IsClaimedReward(*record, dayReward.day);
-}
-
-bool XmasLoginDayLogic::IsTodayReward() {
-    const userdata::XmasLoginData* record = data();
-    return record != nullptr && switchboard->IsLoginClaimable() &&
-           (dayReward.day == record->lastClaimDay + 1 || dayReward.day == record->lastClaimDay);
-}
-
-void XmasLoginDayLogic::Claim() {
-    if (claim) claim(dayReward.day);
-}
-
-void XmasLoginDayLogic::TestClaim() {
-    if (grant) grant(dayReward.day);
-}
-
 XmasLoginServices XmasLoginServices::Of(const platform::inject::InjectionBinder& binder) {
     return XmasLoginServices{SwitchboardOf(binder), binder.TryGet<dungeon::HeroInventory>(),
                              binder.TryGet<app::AddRewardFromItemInfoSignal>(),
@@ -92,12 +69,8 @@ bool XmasLoginServices::GrantDay(const userdata::XmasLoginData& data, int32_t da
     const auto table = XmasEventUtilities::Config(sources);
     const config::LoginRewardInfo* row = table ? table->GetLoginReward(day, data.activatedLv) : nullptr;
     if (row == nullptr) return false;
-    auto item = std::make_shared<userdata::ItemInfo>(row->ParseToItemInfo());
-    if (item->type == userdata::ItemType::Equipment) item->type = userdata::ItemType::RandomEquipment;
-    if (addReward)
-        addReward->Dispatch(std::make_shared<app::AddRewardParameter>(
-            std::vector<std::shared_ptr<const userdata::ItemInfo>>{item}, [] {}, true,
-            dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::XmasLogin), userdata::RewardReason::XmasLogin));
+    GrantCalendarDay(addReward.get(), *row, dungeon::SoulChangeSourcesMethods::Value(dungeon::SoulChangeSources::XmasLogin),
+                     userdata::RewardReason::XmasLogin);
     return true;
 }
 

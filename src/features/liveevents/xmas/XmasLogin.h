@@ -11,6 +11,8 @@
 #include "features/liveevents/calendar/LoginCalendarPopup.h"
 #include "features/liveevents/EventSources.h"
 #include "features/liveevents/calendar/ILoginDayLogic.h"
+#include "features/liveevents/calendar/LoginCalendarRecord.h"
+#include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/liveevents/xmas/XmasLoginSignals.h"
 #include "helpers/DateTime.h"
 #include "platform/inject/AbsBindingConfig.h"
@@ -34,29 +36,10 @@ class Metric;
 
 namespace features {
 
-class XmasEventUtilities;
-
 // A day card of the Christmas calendar, under the switchboard's answers.
-class XmasLoginDayLogic final : public ILoginDayLogic {
+class XmasLoginDayLogic final : public LoginCalendarDayLogic<userdata::XmasLoginData, XmasEventUtilities> {
 public:
-    // `grant` gives the day's reward the way the claim does.
-    XmasLoginDayLogic(std::shared_ptr<const XmasEventUtilities> switchboard, std::function<userdata::XmasLoginData*()> data,
-                      std::function<void(int32_t day)> claim, std::function<void(int32_t day)> grant)
-        : switchboard(std::move(switchboard)), data(std::move(data)), claim(std::move(claim)), grant(std::move(grant)) {}
-
-    void Init(const config::LoginRewardInfo& reward) override { dayReward = reward; }
-    bool CanClaim() override;
-    bool HasClaimed() override;
-    bool IsTodayReward() override;
-    void Claim() override;
-    void TestClaim() override;
-
-private:
-    std::shared_ptr<const XmasEventUtilities> switchboard;
-    std::function<userdata::XmasLoginData*()> data;
-    std::function<void(int32_t)> claim;
-    std::function<void(int32_t)> grant;
-    config::LoginRewardInfo dayReward;
+    using LoginCalendarDayLogic::LoginCalendarDayLogic;
 };
 
 // What the Christmas calendar's claim uses.
