@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "config/registry/ConfigManager.h"
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopProductRows.h"
 #include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "features/shop/ShopUtils.h"
 #include "features/shop/packages/PackagePurchases.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -42,10 +40,7 @@ void UnlockAllCharactersPackagePopup::Show(std::shared_ptr<const config::UnlockA
     productInfo = std::move(product);
     onClose = std::move(closed);
     if (productInfo == nullptr) return;
-    const ShopPriceTexts prices = ShopUtils::GetPriceLocalize(*productInfo);
-    parts::SetText(lb_price, prices.priceSaleOff);
-    parts::SetText(lb_priceBase, prices.priceBase);
-    parts::SetText(lb_sale, fmt::format("-{0}%", productInfo->sale));
+    ShowOfferPrices(*productInfo, lb_price, lb_priceBase, lb_sale);
 }
 
 void UnlockAllCharactersPackagePopup::Buy() {

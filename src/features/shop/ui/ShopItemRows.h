@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "config/enums/ShopEnums.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+// What the vendor's and the seasonal sale's item rows share: the currency
+// icon beside a price, the price's text and the name without bold markup.
+namespace config {
+struct IProductInfo;
+}
+
+namespace features {
+
+struct WorldMapScreenServices;
+
+struct ShopCurrencyIcon {
+    // Empty for a currency without an icon.
+    const char* sprite;
+    // The spacer before the icon, where a row has one.
+    float spacerHeight;
+    float iconHeight;
+};
+
+ShopCurrencyIcon CurrencyIconOf(config::Currency currency);
+// "{1}", or "{0}/{1}" for a video price other than 1: the videos watched of
+// the price, thousands separated.
+std::string CurrencyPriceText(config::Currency currency, int32_t price, int32_t invest);
+// The currency's icon at its height (keeping its aspect) on `sprite`.
+void ShowCurrencyIcon(const platform::engine::ObjectHandle& sprite, config::Currency currency);
+// Drops every "[b]" and "[/b]" from the label's text.
+void RemoveBoldMarkup(const platform::engine::ObjectHandle& label);
+// Asks to confirm paying `price` in `currency` for the item named by the
+// label's text (its colour too), flying from `icon`: a video item's watch
+// texts at price 1, the purchase texts otherwise.
+void ConfirmItemPurchase(const WorldMapScreenServices& services, const platform::engine::ObjectHandle& name,
+                         int32_t price, config::Currency currency, const platform::engine::ObjectHandle& icon,
+                         std::function<void()> confirmed);
+// An offer's store prices, sale price first, and its discount ("-N%").
+void ShowOfferPrices(const config::IProductInfo& product, const platform::engine::ObjectHandle& salePrice,
+                     const platform::engine::ObjectHandle& basePrice, const platform::engine::ObjectHandle& sale);
+// Greys the sprites, or takes their grey away.
+void SetGrey(std::initializer_list<platform::engine::ObjectHandle> sprites, bool grey);
+
+}  // namespace features
