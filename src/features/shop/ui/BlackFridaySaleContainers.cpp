@@ -77,17 +77,17 @@ void BlackFridayItemsContainer::CheckAndGenerate() {
     if (hero == nullptr) return;
     const userdata::ShopBlackFridayData& record = hero->GetShopBlackFridayData();
     if (!record.itemsData.empty() && !helpers::TimeUtils::IsThroughNewDay(record.lastTimeAppearInSeconds)) return;
-    GenerateItem(helpers::TimeUtils::CurrentTimeInSecond());
-    UpdateData();
+    if (GenerateItem(helpers::TimeUtils::CurrentTimeInSecond())) UpdateData();
 }
 
-void BlackFridayItemsContainer::GenerateItem(int32_t timeInSecond) {
+bool BlackFridayItemsContainer::GenerateItem(int32_t timeInSecond) {
     userdata::MainCharacterData* hero = services.Hero();
     const auto configs = services.Configs();
     const auto sale = configs ? configs->GetConfig<config::ShopBlackFridayConfig>() : nullptr;
-    if (hero == nullptr || !sale) return;
+    if (hero == nullptr || !sale) return false;
     hero->GetShopBlackFridayData().UpdateListItem(GenerateListShopBlackFridayItemsData(*sale), timeInSecond);
     RequestSave(services);
+    return true;
 }
 
 void BlackFridayItemsContainer::UpdateData() {

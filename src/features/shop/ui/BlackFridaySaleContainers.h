@@ -46,8 +46,9 @@ public:
 private:
     void OnViewAwake() override;
     void Update(float) override;
-    // Today's fresh list, stamped now and saved.
-    void GenerateItem(int32_t timeInSecond);
+    // Today's fresh list, stamped now and saved; false without the hero or
+    // the sale table.
+    bool GenerateItem(int32_t timeInSecond);
 
     WorldMapScreenServices services;
 };

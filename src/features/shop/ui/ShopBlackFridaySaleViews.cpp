@@ -129,7 +129,10 @@ void ShopBlackFridayPackView::Show(const userdata::ShopBlackFridayItemData& data
     itemData = data;
     const auto sale = SaleTableOf(services);
     const config::ShopBlackFridayItemProductInfo* product = sale ? sale->GetItemProductInfo(data.productId) : nullptr;
-    if (product == nullptr) return LogMissingProduct("ShopBlackFridayPackView", data.productId);
+    if (product == nullptr) {
+        LogMissingProduct("ShopBlackFridayPackView", data.productId);
+        return Hide();
+    }
     const userdata::ItemInfo item = product->GetItemInfo();
     WhitenName(cell.lb_name);
     cell.ShowReward(item);

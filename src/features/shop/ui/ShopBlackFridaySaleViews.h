@@ -53,7 +53,8 @@ private:
 
 // One item of the day drawn as a pack: the item (a random pet as the pet it
 // would give), its base and sale prices and discount. A tap buys it, or
-// says it is sold out. It leaves its own active state alone.
+// says it is sold out. It leaves its own active state alone, but for a
+// product the table lacks, which hides the row (logged).
 class ShopBlackFridayPackView final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/ShopBlackFridayPackView";
@@ -63,7 +64,6 @@ public:
     dungeon::ControlLinks links;
     userdata::ShopBlackFridayItemData itemData;
 
-    // A product the table lacks leaves the row as it was (logged).
     void Show(const userdata::ShopBlackFridayItemData& data);
     void Hide() { Owner().SetActive(false); }
     void Bought();

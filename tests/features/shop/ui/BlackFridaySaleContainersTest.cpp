@@ -182,6 +182,16 @@ TEST_F(BlackFridaySaleContainersTest, EachItemShowsItsPriceInItsCurrency) {
     EXPECT_EQ(ShownRows(), "iiii------");
 }
 
+TEST_F(BlackFridaySaleContainersTest, ARecordOfAProductTheTableLacksHidesItsRowAndSaysSo) {
+    test_support::LogCapture log;
+    Keep({{9001, false, 0}, {8002, false, 0}, {8003, false, 0}, {8004, false, 0}, {8005, false, 0},
+          {8006, false, 0}, {9002, false, 0}, {8008, false, 0}, {8009, false, 0}, {8010, false, 0}});
+    Open(ShopBlackFridaySaleTabType::Items);
+    EXPECT_EQ(ShownRows(), "-iiiip-ppp");
+    EXPECT_TRUE(log.HasWarning("the sale table has no product 9001"));
+    EXPECT_TRUE(log.HasWarning("the sale table has no product 9002"));
+}
+
 TEST_F(BlackFridaySaleContainersTest, BuyingAnItemAsksToConfirmItsPriceAndASoldOutOneSaysSo) {
     Keep({{8002, false, 0}, {8001, true, 0}, {8003, false, 0}, {8004, false, 0}, {8005, false, 0},
           {8006, false, 0}, {8007, true, 0}, {8008, false, 0}, {8009, false, 0}, {8010, false, 0}});
