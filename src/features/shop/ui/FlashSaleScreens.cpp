@@ -14,6 +14,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/shop/BasicShopPurchases.h"
 #include "features/shop/ShopResultSignals.h"
+#include "features/shop/ShopTableRow.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"
 #include "features/shop/ui/SaleTimeRemain.h"
 #include "features/shop/ui/ShopItemRows.h"
@@ -44,18 +45,13 @@ std::shared_ptr<const config::FlashSaleEventConfig> FlashSaleTableOf(const World
 }  // namespace
 
 void FlashSaleEventEquipmentView::Link(FlashSaleEventEquipmentView& view, const platform::engine::ComponentFields& fields) {
-    dungeon::LinkAll(view.links, fields,
-                     {{"lb_priceBase", &view.lb_priceBase}, {"lb_priceSaleOff", &view.lb_priceSaleOff},
-                      {"lb_sale", &view.lb_sale}, {"btn_purchase", &view.btn_purchase},
-                      {"wg_soldOut", &view.wg_soldOut}, {"sp_icon", &view.cell.sp_icon},
-                      {"sp_quality", &view.cell.sp_rarity}, {"lb_name", &view.cell.lb_name},
-                      {"lb_quantity", &view.cell.lb_quantity}});
+    view.offer.Link(view.links, fields);
 }
 
 void FlashSaleEventEquipmentView::OnViewAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    parts::OnClick(btn_purchase, [this] { Bought(); });
+    parts::OnClick(offer.btn_purchase, [this] { Bought(); });
 }
 
 bool FlashSaleEventEquipmentView::IsBought() const {
@@ -65,11 +61,11 @@ bool FlashSaleEventEquipmentView::IsBought() const {
 
 void FlashSaleEventEquipmentView::Show(const config::FlashSaleItemInfo& item) {
     itemInfo = &item;
-    cell.ShowReward(item.GetItemInfo());
-    if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(cell.sp_icon)) icon->ResizeToHeight(kRewardIconBox);
-    parts::SetTextColor(cell.lb_quantity, kQuantityColour);
-    ShowOfferPrices(item, lb_priceSaleOff, lb_priceBase, lb_sale);
-    parts::SetShown(wg_soldOut, IsBought());
+    offer.cell.ShowReward(item.GetItemInfo());
+    if (auto* icon = parts::ComponentOf<platform::ui::Sprite>(offer.cell.sp_icon)) icon->ResizeToHeight(kRewardIconBox);
+    parts::SetTextColor(offer.cell.lb_quantity, kQuantityColour);
+    offer.ShowPrices(item);
+    parts::SetShown(offer.wg_soldOut, IsBought());
 }
 
 void FlashSaleEventEquipmentView::Bought() {
@@ -221,14 +217,10 @@ void FlashSaleOreRuneBundlePopupMediator::OnRemove() {
 void ShowFlashSaleOreRuneBundleCmd::Execute(std::function<void()> onClose) {
     if (helpers::PlayerPrefsX::HasStore())
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::HAS_VIEW_FLASH_SALE_ORE_RUNE_BUNDLE, true);
-    const auto configs = binder.TryGet<config::ConfigManager>();
-    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
-    const config::FlashSaleOreRuneBundleProductInfo* row = shop ? shop->GetFlashSaleOreRuneBundleProductInfo() : nullptr;
-    if (row == nullptr) core::DLog::LogError("The ore-rune bundle has no product in the shop table");
-    // The row lives as long as the table that holds it.
-    std::shared_ptr<const config::FlashSaleOreRuneBundleProductInfo> product =
-        row != nullptr ? std::shared_ptr<const config::FlashSaleOreRuneBundleProductInfo>(shop, row) : nullptr;
-    GetInstance<FlashSaleOreRuneBundlePopup>().Show(std::move(product), std::move(onClose));
+    GetInstance<FlashSaleOreRuneBundlePopup>().Show(
+        ShopTableRow(binder, &config::ShopConfig::GetFlashSaleOreRuneBundleProductInfo,
+                     "The ore-rune bundle has no product in the shop table"),
+        std::move(onClose));
 }
 
 }  // namespace features

@@ -11,6 +11,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "dungeon/ui/win/RewardCell.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Command.h"
@@ -43,8 +44,7 @@ public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/FlashSaleEventEquipmentView";
     static constexpr float kRewardIconBox = 80.0f;
 
-    platform::engine::ObjectHandle lb_priceBase, lb_priceSaleOff, lb_sale, btn_purchase, wg_soldOut;
-    dungeon::RewardCellParts cell;
+    OfferRowParts offer;
     dungeon::ControlLinks links;
     const config::FlashSaleItemInfo* itemInfo = nullptr;
 

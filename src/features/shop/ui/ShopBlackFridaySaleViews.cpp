@@ -111,18 +111,13 @@ void ShopBlackFridayItemView::Buy() {
 }
 
 void ShopBlackFridayPackView::Link(ShopBlackFridayPackView& view, const platform::engine::ComponentFields& fields) {
-    dungeon::LinkAll(view.links, fields,
-                     {{"lb_priceBase", &view.lb_priceBase}, {"lb_priceSaleOff", &view.lb_priceSaleOff},
-                      {"lb_sale", &view.lb_sale}, {"btn_purchase", &view.btn_purchase},
-                      {"wg_soldOut", &view.wg_soldOut}, {"sp_icon", &view.cell.sp_icon},
-                      {"sp_quality", &view.cell.sp_rarity}, {"lb_name", &view.cell.lb_name},
-                      {"lb_quantity", &view.cell.lb_quantity}});
+    view.offer.Link(view.links, fields);
 }
 
 void ShopBlackFridayPackView::OnViewAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    parts::OnClick(btn_purchase, [this] { Bought(); });
+    parts::OnClick(offer.btn_purchase, [this] { Bought(); });
 }
 
 void ShopBlackFridayPackView::Show(const userdata::ShopBlackFridayItemData& data) {
@@ -134,14 +129,14 @@ void ShopBlackFridayPackView::Show(const userdata::ShopBlackFridayItemData& data
         return Hide();
     }
     const userdata::ItemInfo item = product->GetItemInfo();
-    WhitenName(cell.lb_name);
-    cell.ShowReward(item);
-    RemoveBoldMarkup(cell.lb_name);
+    WhitenName(offer.cell.lb_name);
+    offer.cell.ShowReward(item);
+    RemoveBoldMarkup(offer.cell.lb_name);
     if (item.type == userdata::ItemType::RandomPet) ShowRandomPet(item.value, item.petVisualIdPrefer);
-    ShowOfferPrices(*product, lb_priceSaleOff, lb_priceBase, lb_sale);
+    offer.ShowPrices(*product);
     userdata::MainCharacterData* hero = services.Hero();
-    parts::SetShown(wg_soldOut, hero != nullptr && hero->GetShopBlackFridayData().HasBoughtItem(data.productId));
-    SetGrey({cell.sp_icon, cell.sp_rarity}, data.soldOut);
+    parts::SetShown(offer.wg_soldOut, hero != nullptr && hero->GetShopBlackFridayData().HasBoughtItem(data.productId));
+    SetGrey({offer.cell.sp_icon, offer.cell.sp_rarity}, data.soldOut);
 }
 
 void ShopBlackFridayPackView::ShowRandomPet(int32_t randomPetId, int32_t lookPreferred) {
@@ -150,7 +145,7 @@ void ShopBlackFridayPackView::ShowRandomPet(int32_t randomPetId, int32_t lookPre
     const auto looks = configs ? configs->GetConfig<config::PetVisualConfig>() : nullptr;
     if (!pets || !looks) return;
     if (const std::optional<userdata::PetConfigId> pet = pets->GeneratePet(randomPetId, lookPreferred))
-        if (const std::string icon = dungeon::PetIconSprite(*looks, *pet); !icon.empty()) parts::SetSprite(cell.sp_icon, icon);
+        if (const std::string icon = dungeon::PetIconSprite(*looks, *pet); !icon.empty()) parts::SetSprite(offer.cell.sp_icon, icon);
 }
 
 void ShopBlackFridayPackView::Bought() {

@@ -5,6 +5,7 @@
 #include "config/enums/ShopEnums.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/win/RewardCell.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
@@ -59,8 +60,7 @@ class ShopBlackFridayPackView final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/ShopBlackFridayPackView";
 
-    platform::engine::ObjectHandle lb_priceBase, lb_priceSaleOff, lb_sale, btn_purchase, wg_soldOut;
-    dungeon::RewardCellParts cell;
+    OfferRowParts offer;
     dungeon::ControlLinks links;
     userdata::ShopBlackFridayItemData itemData;
 

@@ -8,6 +8,7 @@
 
 #include "av/localization/LocalizationText.h"
 #include "config/shop/IProductInfo.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/shop/ShopUtils.h"
 #include "features/worldmap/WorldMapScreenServices.h"
@@ -18,6 +19,17 @@
 namespace features {
 
 namespace parts = platform::ui::parts;
+
+void OfferRowParts::Link(dungeon::ControlLinks& links, const platform::engine::ComponentFields& fields) {
+    dungeon::LinkAll(links, fields,
+                     {{"lb_priceBase", &lb_priceBase}, {"lb_priceSaleOff", &lb_priceSaleOff}, {"lb_sale", &lb_sale},
+                      {"btn_purchase", &btn_purchase}, {"wg_soldOut", &wg_soldOut}, {"sp_icon", &cell.sp_icon},
+                      {"sp_quality", &cell.sp_rarity}, {"lb_name", &cell.lb_name}, {"lb_quantity", &cell.lb_quantity}});
+}
+
+void OfferRowParts::ShowPrices(const config::IProductInfo& product) const {
+    ShowOfferPrices(product, lb_priceSaleOff, lb_priceBase, lb_sale);
+}
 
 ShopCurrencyIcon CurrencyIconOf(config::Currency currency) {
     switch (currency) {

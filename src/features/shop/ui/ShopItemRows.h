@@ -6,6 +6,8 @@
 #include <string>
 
 #include "config/enums/ShopEnums.h"
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "dungeon/ui/win/RewardCell.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
 // What the vendor's and the seasonal sale's item rows share: the currency
@@ -13,10 +15,25 @@
 namespace config {
 struct IProductInfo;
 }
+namespace platform::engine {
+class ComponentFields;
+}
 
 namespace features {
 
 struct WorldMapScreenServices;
+
+// An offer row's item, its store prices and discount, its purchase button
+// and its sold-out mark.
+struct OfferRowParts {
+    platform::engine::ObjectHandle lb_priceBase, lb_priceSaleOff, lb_sale, btn_purchase, wg_soldOut;
+    dungeon::RewardCellParts cell;
+
+    // The template's names of the parts.
+    void Link(dungeon::ControlLinks& links, const platform::engine::ComponentFields& fields);
+    // The product's prices and discount.
+    void ShowPrices(const config::IProductInfo& product) const;
+};
 
 struct ShopCurrencyIcon {
     // Empty for a currency without an icon.

@@ -214,10 +214,10 @@ TEST_F(BlackFridaySaleContainersTest, BuyingAnItemAsksToConfirmItsPriceAndASoldO
     // The pack rows: the one the record holds as bought says so; another buys.
     features::ShopBlackFridayPackView& video = *Items().packViews[0];
     features::ShopBlackFridayPackView& boughtPack = *Items().packViews[1];
-    EXPECT_FALSE(video.wg_soldOut.Get()->ActiveSelf());
-    EXPECT_TRUE(boughtPack.wg_soldOut.Get()->ActiveSelf());
-    EXPECT_TRUE(Grey(boughtPack.cell.sp_icon));
-    EXPECT_EQ(parts::TextOf(video.lb_sale), "-0%");
+    EXPECT_FALSE(video.offer.wg_soldOut.Get()->ActiveSelf());
+    EXPECT_TRUE(boughtPack.offer.wg_soldOut.Get()->ActiveSelf());
+    EXPECT_TRUE(Grey(boughtPack.offer.cell.sp_icon));
+    EXPECT_EQ(parts::TextOf(video.offer.lb_sale), "-0%");
     boughtPack.Bought();
     EXPECT_EQ(tooltips.size(), 2u);
     video.Bought();

@@ -97,7 +97,7 @@ TEST_F(FlashSaleScreensTest, ThePageDrawsASaleWhenNoneRunsAndOpensTheVendorOnIts
         EXPECT_EQ(EndText(), "Ends in 3d 0h 0m 0s");
         EXPECT_TRUE(OffersShown());
         EXPECT_FALSE(world.IsShown(Below(kMerchant, "Ended")));
-        for (const auto* offer : page.equipmentViews) EXPECT_FALSE(parts::TextOf(offer->lb_priceSaleOff).empty());
+        for (const auto* view : page.equipmentViews) EXPECT_FALSE(parts::TextOf(view->offer.lb_priceSaleOff).empty());
         world.PressBack();
         world.Seconds(0.5f);
     }
@@ -134,9 +134,9 @@ TEST_F(FlashSaleScreensTest, ABoughtOfferIsMarkedAndSaysSoAnotherBuysAndAPurchas
     ASSERT_EQ(page.equipmentViews.size(), 6u);
     features::FlashSaleEventEquipmentView& crystal = *page.equipmentViews[0];
     features::FlashSaleEventEquipmentView& soul = *page.equipmentViews[1];
-    EXPECT_FALSE(crystal.wg_soldOut.Get()->ActiveSelf());
-    EXPECT_TRUE(soul.wg_soldOut.Get()->ActiveSelf());
-    EXPECT_EQ(parts::TextOf(crystal.lb_sale), "-0%");
+    EXPECT_FALSE(crystal.offer.wg_soldOut.Get()->ActiveSelf());
+    EXPECT_TRUE(soul.offer.wg_soldOut.Get()->ActiveSelf());
+    EXPECT_EQ(parts::TextOf(crystal.offer.lb_sale), "-0%");
     soul.Bought();
     EXPECT_EQ(tooltips, std::vector<std::string>{"Sold out"});
     crystal.Bought();
@@ -144,7 +144,7 @@ TEST_F(FlashSaleScreensTest, ABoughtOfferIsMarkedAndSaysSoAnotherBuysAndAPurchas
 
     Record().BoughtItem(7001);
     world.Get<features::UpdateFlashSaleUISignal>().Dispatch();
-    EXPECT_TRUE(crystal.wg_soldOut.Get()->ActiveSelf());
+    EXPECT_TRUE(crystal.offer.wg_soldOut.Get()->ActiveSelf());
 }
 
 TEST_F(FlashSaleScreensTest, TheOreRuneOfferLetsTheOpenerGoOnWhenBackedOutOfNotWhenClosed) {
