@@ -10,8 +10,9 @@
 #include "dungeon/ui/win/RewardCell.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
-// What the vendor's and the seasonal sale's item rows share: the currency
-// icon beside a price, the price's text and the name without bold markup.
+// What the shop's item and offer rows share: the currency icon beside a
+// price, the price's text, the name without bold markup, an offer's prices
+// and parts, the purchase confirmation.
 namespace config {
 struct IProductInfo;
 }
