@@ -458,6 +458,31 @@ if [ "$packages" != "[(3001, [0])]" ]; then
   exit 1
 fi
 
+# The seasonal sale (seasonal-sale.jsonl, on the challenge account) made the
+# day's ten items, sold the first, and made a record for each of its eight
+# bundles.
+sale=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1] + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+sale = account["MainCharacterCollectDatas"][0]["shopBlackFridayData"]
+print(len(sale["itemsData"]), [i["productId"] for i in sale["itemsData"] if i["soldOut"]], len(sale["packsData"]))' \
+  "$work/seasonal-sale.data") || { echo "e2e check: FAILED: the seasonal sale's account cannot be read" >&2; exit 1; }
+if [ "$sale" != "10 [8001] 8" ]; then
+  echo "e2e check: FAILED: after seasonal-sale.jsonl the sale's record reads $sale, not 10 [8001] 8" >&2
+  exit 1
+fi
+
+# The flash sale (flash-sale.jsonl, on the arena account) drew six offers
+# and sold the first.
+flash=$(python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1] + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+sale = account["MainCharacterCollectDatas"][0]["flashSaleEventData"]
+print(len(sale["itemIds"]), sale["itemHasBought"] == sale["itemIds"][:1])' \
+  "$work/flash-sale.data") || { echo "e2e check: FAILED: the flash sale's account cannot be read" >&2; exit 1; }
+if [ "$flash" != "6 True" ]; then
+  echo "e2e check: FAILED: after flash-sale.jsonl the flash sale's record reads $flash, not 6 True" >&2
+  exit 1
+fi
+
 # The arena's entry (arena-entry.jsonl, on the arena account): the hero
 # joined the cloud's newest arena season at its level, 14, and its snapshot
 # lies in the run's cloud, made at that level too.

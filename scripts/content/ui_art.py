@@ -941,6 +941,9 @@ DRAWERS = [
     (r"^icon_levelup_\d+$", arrow_up),
     (r"^icon_doubleexp_\d+$", ticket),
     (r"^icon_subscribe_\d+$", medal),
+    (r"^icon_levelUpPackage$", arrow_up),
+    (r"^icon_doubleExpPackage\d+$", ticket),
+    (r"^icon_subscriptionPackage$", medal),
 ]
 
 

@@ -23,6 +23,7 @@
 #include "features/liveevents/hub/IEventData.h"
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/notification/Notification.h"
+#include "features/shop/packages/FlashSaleEventUtilities.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -63,6 +64,10 @@ std::optional<std::string> StandInLiveEvents::CurrentInvasionEventId() {
 void StandInLiveEvents::AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) {
     if (binder == nullptr) return;
     features::MoreThanCrystalEventData(hero.GetMoreThanCrystalEventData()).SpendCrystals(features::EventSources::Of(*binder), amount);
+}
+
+bool StandInLiveEvents::IsFlashSaleEventOn(userdata::MainCharacterData& hero) {
+    return features::FlashSaleEventUtilities::IsEnableEvent(hero, helpers::TimeUtils::CurrentTimeInSecond());
 }
 
 void StandInLiveEvents::EarnSouls(userdata::MainCharacterData& hero, int32_t amount) {

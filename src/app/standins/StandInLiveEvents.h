@@ -56,7 +56,8 @@ public:
     void CampaignLevel(int32_t level) override;
     void SetDisableNotification(bool isDisabled) override;
 
-    bool IsFlashSaleEventOn(userdata::MainCharacterData&) override { return false; }
+    // The flash sale runs, or one is due to be drawn.
+    bool IsFlashSaleEventOn(userdata::MainCharacterData& hero) override;
     bool IsDoublePackageValueEventOn() override;
     bool IsAnniversaryLoginEventOn() override;
     bool IsAnniversaryQuestEventOn() override;

@@ -71,12 +71,12 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     // The name first, the held store results, the level-up and the new
     // skills, the unlocks, the daily login's calendar, then the new quest set, the rating and save
     // prompts, the double-value banner, the war event's and the campaign's daily openings, the
-    // running subscription's daily opening and the seasonal sale, then the bundle offers. The
-    // shop's two other offers wait for their popups.
+    // running subscription's daily opening, the ore-rune offer and the seasonal sale, then the
+    // bundle offers. The all-heroes offer opens from its hub button only.
     auto main = manager.Registered("Main");
     expectBundleOffers(main, "Main");
     main.resize(main.size() - categories.size());
-    ASSERT_EQ(main.size(), expected.size() + 15);
+    ASSERT_EQ(main.size(), expected.size() + 16);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::ProcessPendingIapResult*>(main[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const app::CharacterLevelNotify*>(main[2].get()), nullptr);
@@ -97,11 +97,10 @@ TEST_F(GameNotices, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNewQuestSe
     EXPECT_NE(dynamic_cast<const features::EventWarAutoNotify*>(main[expected.size() + 11].get()), nullptr);
     EXPECT_NE(dynamic_cast<const campaign::CampaignAutoNotify*>(main[expected.size() + 12].get()), nullptr);
     EXPECT_NE(dynamic_cast<const features::SubscribePackageAutoNotify*>(main[expected.size() + 13].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(main[expected.size() + 14].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::ShopBlackFridayNotify*>(main.back().get()), nullptr);
-    for (const auto& notice : main) {
+    for (const auto& notice : main)
         EXPECT_EQ(dynamic_cast<const ui::UnlockAllCharactersPackageNotify*>(notice.get()), nullptr);
-        EXPECT_EQ(dynamic_cast<const ui::FlashSaleOreRuneBundleNotify*>(notice.get()), nullptr);
-    }
     auto worldMap = manager.Registered("worldMap");
     expectBundleOffers(worldMap, "worldMap");
     worldMap.resize(worldMap.size() - categories.size());

@@ -43,6 +43,7 @@
 #include "features/shop/packages/PiggyBankPopup.h"
 #include "features/shop/packages/UnlockAllCharactersPackagePopup.h"
 #include "features/shop/previews/AncientEquipmentPackagePopup.h"
+#include "features/shop/ui/FlashSaleScreens.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopTreasurePopup.h"
 #include "features/shop/ui/ShopVendorPopup.h"
@@ -637,8 +638,8 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kHub) + "/" + c.button)) << c.button;
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
-        // The sub-popup, the community popup, the all-heroes offer and the
-        // relic package open over the hub; the next tap is the hub's.
+        // The sub-popup, the community popup, the all-heroes and ore-rune offers
+        // and the relic package open over the hub; the next tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* offer = ui::ShellPopup<features::UnlockAllCharactersPackagePopup>(world.Binder())) offer->Hide();
         if (auto* relics = ui::ShellPopup<features::AncientEquipmentPackagePopup>(world.Binder())) relics->Hide();
@@ -649,6 +650,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         if (auto* choice = ui::ShellPopup<features::NewSubscribePackageCategoryPopup>(world.Binder())) choice->Hide();
         if (auto* bank = ui::ShellPopup<features::PiggyBankPopup>(world.Binder())) bank->Hide();
         if (auto* doubleExp = ui::ShellPopup<features::DoubleExpPackageCategoryPopup>(world.Binder())) doubleExp->Hide();
+        if (auto* oreRune = ui::ShellPopup<features::FlashSaleOreRuneBundlePopup>(world.Binder())) oreRune->Hide();
         if (auto* campaignPopup = ui::ShellPopup<campaign::CampaignPopup>(world.Binder())) campaignPopup->HidePopup();
         // The equipment popup, the skill screen, the gallery, the crafting
         // screen, the chest, the shop, the card shop, the vendor, the pet list and the mastery screen cover the hub, which they

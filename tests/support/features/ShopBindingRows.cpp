@@ -23,6 +23,7 @@
 #include "features/shop/previews/BundlePackageOneProductPlusPopup.h"
 #include "features/shop/ui/BundlePackageOneProductPopup.h"
 #include "features/shop/ui/BundlePackagePopup.h"
+#include "features/shop/ui/FlashSaleScreens.h"
 #include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"

@@ -88,9 +88,17 @@ void CheckShop(const IConfig& table, ConfigManager& configs, Findings& findings)
         {"shopBundles", &shop.shopBundles},     {"shopLimitedTime", &shop.shopLimitedTime},
         {"shopBeginner", &shop.shopBeginner},   {"shopEquipment", &shop.shopEquipment},
         {"shopRune", &shop.shopRune},           {"shopCostume", &shop.shopCostume},
-        {"shopPet", &shop.shopPet},             {"shopSubscription", &shop.shopSubscription},
-        {"shopGrowth", &shop.shopGrowth}};
+        {"shopPet", &shop.shopPet}};
     for (const auto& [dictionary, rows] : bundleKeys) CheckBundles(shop, dictionary, *rows, findings);
+    // The subscription tab's rows pick its cards by product id: the
+    // subscription's (1) and the double-experience packages' (2); the
+    // growth tab's rows are all the level-up packages' card.
+    for (const auto& [key, row] : shop.shopSubscription) {
+        if (row.productId != 1 && row.productId != 2)
+            findings.push_back(fmt::format("shopSubscription row '{0}': product {1} is neither the subscription (1) nor "
+                                           "the double-experience packages (2)",
+                                           key, row.productId));
+    }
     for (const auto& [key, reward] : shop.bundleRewards) {
         const std::string where = fmt::format("bundleRewards row '{0}'", key);
         const bool material = reward.rewardType == "CraftingMaterial";

@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "config/registry/ConfigManager.h"
-#include "config/shop/ShopConfig.h"
 #include "config/shop/ShopProductRows.h"
-#include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "features/shop/ShopUtils.h"
+#include "features/shop/ShopTableRow.h"
 #include "features/shop/packages/PackagePurchases.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -42,10 +38,7 @@ void UnlockAllCharactersPackagePopup::Show(std::shared_ptr<const config::UnlockA
     productInfo = std::move(product);
     onClose = std::move(closed);
     if (productInfo == nullptr) return;
-    const ShopPriceTexts prices = ShopUtils::GetPriceLocalize(*productInfo);
-    parts::SetText(lb_price, prices.priceSaleOff);
-    parts::SetText(lb_priceBase, prices.priceBase);
-    parts::SetText(lb_sale, fmt::format("-{0}%", productInfo->sale));
+    ShowOfferPrices(*productInfo, lb_price, lb_priceBase, lb_sale);
 }
 
 void UnlockAllCharactersPackagePopup::Buy() {
@@ -78,14 +71,10 @@ void UnlockAllCharactersPopupMediator::OnRemove() {
 void ShowUnlockAllCharactersPopupCmd::Execute(std::function<void()> onClose) {
     if (helpers::PlayerPrefsX::HasStore())
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::UNLOCK_ALL_CHARACTERS_PACKAGE, true);
-    const auto configs = binder.TryGet<config::ConfigManager>();
-    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
-    const config::UnlockAllCharactersPackageProductInfo* row = shop ? shop->GetUnlockAllCharactersPackageProductInfo() : nullptr;
-    if (row == nullptr) core::DLog::LogError("The unlock-all-heroes offer has no product in the shop table");
-    // The row lives as long as the table that holds it.
-    std::shared_ptr<const config::UnlockAllCharactersPackageProductInfo> product =
-        row != nullptr ? std::shared_ptr<const config::UnlockAllCharactersPackageProductInfo>(shop, row) : nullptr;
-    GetInstance<UnlockAllCharactersPackagePopup>().Show(std::move(product), std::move(onClose));
+    GetInstance<UnlockAllCharactersPackagePopup>().Show(
+        ShopTableRow(binder, &config::ShopConfig::GetUnlockAllCharactersPackageProductInfo,
+                     "The unlock-all-heroes offer has no product in the shop table"),
+        std::move(onClose));
 }
 
 }  // namespace features

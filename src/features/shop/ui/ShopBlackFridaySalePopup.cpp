@@ -8,6 +8,8 @@
 #include "core/DLog.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/shop/ShopResultSignals.h"
+#include "features/shop/ui/BlackFridaySaleContainers.h"
 #include "features/shop/ui/ShopScreenParts.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -22,8 +24,8 @@ using ui::ShopBlackFridaySaleTabType;
 
 std::string ShopBlackFridaySaleTabView::GetTabName(ShopBlackFridaySaleTabType type) {
     return av::LocalizationText::GetString(type == ShopBlackFridaySaleTabType::Packages
-                                               ? "SHOP_BLACK_FRIDAY_TAB_PACKAGES"
-                                               : "SHOP_BLACK_FRIDAY_TAB_ITEMS",
+                                               ? "SHOP_BLACK_FRIDAY_SALE_TAB_PACKAGES"
+                                               : "SHOP_BLACK_FRIDAY_SALE_TAB_ITEMS",
                                            true);
 }
 
@@ -61,15 +63,48 @@ void ShopBlackFridaySalePopup::ShowTab(ShopBlackFridaySaleTabType tab) {
 
 void ShopBlackFridaySalePopup::OnChangeTab(ShopBlackFridaySaleTabType tab) {
     curTab = tab;
-    const bool packages = tab == ShopBlackFridaySaleTabType::Packages;
-    parts::SetShown(blackFridayItemsContainer, !packages);
-    parts::SetShown(blackFridayPackagesContainer, packages);
+    BlackFridayItemsContainer* items = parts::ComponentOf<BlackFridayItemsContainer>(blackFridayItemsContainer);
+    BlackFridayPackagesContainer* packages = parts::ComponentOf<BlackFridayPackagesContainer>(blackFridayPackagesContainer);
+    if (tab == ShopBlackFridaySaleTabType::Packages) {
+        if (items) items->Hide();
+        if (packages) packages->Show();
+    } else {
+        if (packages) packages->Hide();
+        if (items) items->Show();
+    }
+}
+
+void ShopBlackFridaySalePopup::UpdateShopItemsData() {
+    if (auto* items = parts::ComponentOf<BlackFridayItemsContainer>(blackFridayItemsContainer)) items->UpdateData();
+}
+
+void ShopBlackFridaySalePopup::UpdateShopPacksData() {
+    if (auto* packages = parts::ComponentOf<BlackFridayPackagesContainer>(blackFridayPackagesContainer))
+        packages->UpdateData();
 }
 
 void ShopBlackFridaySalePopup::Close() {
     Hide();
     // Taken before the call: the listener may open the popup again.
     if (std::function<void()> closed = std::exchange(onClose, nullptr)) closed();
+}
+
+void ShopBlackFridaySalePopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
+    itemBought = binder.TryGet<OnBuyShopBlackFridayItemSuccessSignal>();
+    packBought = binder.TryGet<OnBuyShopBlackFridayPackSuccessSignal>();
+}
+
+void ShopBlackFridaySalePopupMediator::OnRegister() {
+    ShopBlackFridaySalePopup* popup = &GetView();
+    if (itemBought) itemBoughtHeard = itemBought->AddListener([popup] { popup->UpdateShopItemsData(); });
+    if (packBought) packBoughtHeard = packBought->AddListener([popup] { popup->UpdateShopPacksData(); });
+}
+
+void ShopBlackFridaySalePopupMediator::OnRemove() {
+    if (itemBought && itemBoughtHeard) itemBought->RemoveListener(itemBoughtHeard);
+    if (packBought && packBoughtHeard) packBought->RemoveListener(packBoughtHeard);
+    itemBoughtHeard = {};
+    packBoughtHeard = {};
 }
 
 void ShowShopBlackFridaySalePopupCmd::Execute(ShopBlackFridaySaleTabType tab, std::function<void()> onClose) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/ListenerList.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/Mediator.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "ui/tabs/AbsTabView.h"
@@ -17,10 +20,13 @@ class ComponentFields;
 }
 
 // The seasonal sale popup: the day's items and the sale's packages, one tab
-// each. The containers' contents come with the sale's item and package views.
+// each.
 namespace features {
 
-// A tab of the sale; its labels read "SHOP_BLACK_FRIDAY_TAB_" and its name.
+struct OnBuyShopBlackFridayItemSuccessSignal;
+struct OnBuyShopBlackFridayPackSuccessSignal;
+
+// A tab of the sale; its labels read "SHOP_BLACK_FRIDAY_SALE_TAB_" and its name.
 class ShopBlackFridaySaleTabView final : public ui::AbsTabView<ui::ShopBlackFridaySaleTabType> {
 public:
     std::string GetTabName(ui::ShopBlackFridaySaleTabType type) override;
@@ -46,6 +52,9 @@ public:
     void OnChangeTab(ui::ShopBlackFridaySaleTabType tab);
     // Hides the popup, then tells whoever opened it.
     void Close();
+    // Redraw a container after a purchase.
+    void UpdateShopItemsData();
+    void UpdateShopPacksData();
 
     static void Link(ShopBlackFridaySalePopup& popup, const platform::engine::ComponentFields& fields);
 
@@ -53,6 +62,23 @@ private:
     void OnPopupAwake() override;
 
     std::function<void()> onClose;
+};
+
+// Redraws the items after an item's purchase and the packages after a
+// pack's.
+class ShopBlackFridaySalePopupMediator final : public platform::inject::Mediator<ShopBlackFridaySalePopup> {
+public:
+    ~ShopBlackFridaySalePopupMediator() override { OnRemove(); }
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    void Inject(const platform::inject::InjectionBinder& binder) override;
+
+    std::shared_ptr<OnBuyShopBlackFridayItemSuccessSignal> itemBought;
+    std::shared_ptr<OnBuyShopBlackFridayPackSuccessSignal> packBought;
+    core::ListenerHandle itemBoughtHeard{};
+    core::ListenerHandle packBoughtHeard{};
 };
 
 // Opens the sale on a tab while its window is open; outside it nothing

@@ -1,5 +1,6 @@
 #include "features/shop/ui/ShopPackCardView.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include <fmt/format.h>
@@ -69,6 +70,9 @@ void ShopPackCardView::Show(const config::BundlePackageProductInfo& row, dungeon
 void ShopPackCardView::Show(std::shared_ptr<AbsCardViewParameter> parameter) {
     Owner().SetActive(true);
     shopAbsProductInfo = std::move(parameter);
+    // A card reused from a bundle keeps none of its prices.
+    parts::SetShown(go_discount, false);
+    for (const auto& label : {lb_price, lb_priceBase, lb_available}) parts::SetText(label, "");
     if (shopAbsProductInfo) ShowTitleAndIcon();
 }
 

@@ -42,7 +42,7 @@ public:
     // level-up packages' card; on the other tabs the bundle with its
     // prices, hidden outside its sale window.
     void Show(const config::BundlePackageProductInfo& row, dungeon::ShopTabType tab);
-    // The title and icon only.
+    // The title and icon only, without prices or discount.
     void Show(std::shared_ptr<AbsCardViewParameter> parameter);
     // With the bundle's prices, purchase count and discount.
     void Show(std::shared_ptr<BundleCardViewParamater> parameter);

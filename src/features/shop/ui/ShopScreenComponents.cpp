@@ -27,6 +27,7 @@
 #include "features/shop/ui/ShopBlackFridaySalePopup.h"
 #include "features/shop/ui/ShopPopup.h"
 #include "features/shop/ui/ShopPurchaseConfirmPopup.h"
+#include "features/shop/ui/ShopSaleScreenComponents.h"
 #include "features/shop/ui/ShopTreasurePopup.h"
 #include "features/shop/ui/ShopVendorPopup.h"
 #include "platform/engine/resources/AssetStore.h"
@@ -165,7 +166,7 @@ const std::array<BoundTemplate, 26> kShopTemplates{{
     {kShopScreens[24], kSubscribeCategoryFields},
     {kShopScreens[25], kCategoryPopupFields},
 }};
-constexpr std::array<const char*, 73> kShopTexts{
+constexpr std::array<const char*, 69> kShopTexts{
     "PACKAGE_PURCHASE_FULL", "PACKAGE_PURCHASE_COUNT", "PACKAGE_PURCHASE_RESET", "SATURDAY", "PURCHASE_LIMITED",
     "ITEM_TYPE_CRYSTAL",     "ITEM_TYPE_STAMINA",      "ITEM_TYPE_SOUL",         "ITEM_TYPE_HP_POTION",
     "ITEM_TYPE_EXP_TICKET",  "ITEM_TYPE_SOUL_TICKET",  "ITEM_TYPE_AUTO_TICKET",  "ITEM_TYPE_VIDEO_TICKET",
@@ -176,8 +177,8 @@ constexpr std::array<const char*, 73> kShopTexts{
     "SHOP_VENDOR_TITLE", "SHOP_VENDOR_TAB_VENDOR", "SHOP_VENDOR_TAB_MERCHANT", "SHOP_VENDOR_TIME_LEFT",
     "SHOP_VENDOR_REFRESH_DESC", "SHOP_VENDOR_NOT_ENOUGHT_REFRESH_TIME", "SHOP_VENDOR_ITEM_SOLD_OUT", "BTN_REFRESH",
     "ITEM_TYPE_RANDOMRUNE", "BUNDLE_END_TIME_DESC", "PACKAGE_NOT_AVAIALBLE", "BUNDLE_PACKAGE_BUY_NOT_AVAILABLE_ITEM",
-    "BUNDLE_SKIP_FOR_TODAY", "SHOP_BLACK_FRIDAY_TAB_ITEMS", "SHOP_BLACK_FRIDAY_TAB_PACKAGES",
-    "SHOP_BLACK_FRIDAY_ITEMS_EMPTY", "SHOP_BLACK_FRIDAY_PACKAGES_EMPTY", "UNLOCK_ALL_CHARACTERS_PACKAGE_TITLE",
+    "BUNDLE_SKIP_FOR_TODAY",
+    "UNLOCK_ALL_CHARACTERS_PACKAGE_TITLE",
     "UNLOCK_ALL_CHARACTERS_PACKAGE_DESC", "UNLOCK_ALL_CHARACTERS_PACKAGE_HEROES", "PIGGY_BREAK_NOW_FOR",
     "PIGGY_TAP_TO_BREAK", "CRYSTAL_TAP_TO_BREAK", "LV", "DOUBLE_EXP_PACKAGE_CATEGORY_TITLE", "DAYS", "MONTH", "INSTANTLY", "REACH_LEVEL", "SALE_UPCASE",
     "LEVELUP_PACKAGE_REWARD_FORMAT", "YOU_HAVE_ALREADY_PURCHASED_THIS_ITEM", "SHOP_PACK_NEW_LEVEL_UP_PACKAGE_CARD_NAME",
@@ -305,10 +306,12 @@ void RegisterShopScreenComponents(platform::engine::ComponentRegistry& registry)
         registry.Register(kind.name, [kind](SceneObject& o, const ComponentFields& f) {
             ShopTreasureContainer::Link(o.AddComponent<ShopTreasureContainer>(), kind.category, kind.filtersBySubTab, f);
         });
+    RegisterShopSaleScreenComponents(registry);
 }
 
 void AddShopScreenContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
     checks.push_back(config::ScreenGroupCheck("shop screens", dataFolder, kShopScreens, kShopTexts, CheckShopBoundWidgets));
+    AddShopSaleScreenContentChecks(checks, dataFolder);
 }
 
 }  // namespace features

@@ -22,6 +22,8 @@
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "features/shop/ui/FlashSaleScreens.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "features/shop/ui/ShopScreenParts.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
@@ -51,21 +53,6 @@ void CheckVendorNotices(const WorldMapScreenServices& services) {
         notices->Check(kVendorNotices, [] {});
 }
 
-// The vendor's currency icon: its sprite and height.
-struct VendorCurrencyIcon {
-    const char* sprite;
-    float height;
-};
-
-VendorCurrencyIcon VendorIconOf(config::Currency currency) {
-    switch (currency) {
-        case config::Currency::VideoPoint: return {"icon_videoPoint", 30.0f};
-        case config::Currency::Soul: return {"icon_resources_soul", 40.0f};
-        case config::Currency::Crystal: return {"icon_resources_crystal", 40.0f};
-        default: return {"", 40.0f};
-    }
-}
-
 }  // namespace
 
 std::string ShopVendorTabView::GetTabName(ui::ShopVendorTabType type) {
@@ -89,11 +76,6 @@ void ShopVendorItemView::OnViewAwake() {
     parts::OnClick(btn_info, [this] { Info(); });
 }
 
-std::string ShopVendorItemView::PriceText(config::Currency currency, int32_t price, int32_t invest) {
-    const std::string shown = helpers::Utils::NumberQuantityFormat(price);
-    return currency == config::Currency::VideoPoint && price != 1 ? fmt::format("{0}/{1}", invest, shown) : shown;
-}
-
 void ShopVendorItemView::Show(const userdata::ShopVendorItemData& item, const config::ShopVendorProductInfo& row) {
     Owner().SetActive(true);
     productId = item.productId;
@@ -103,19 +85,13 @@ void ShopVendorItemView::Show(const userdata::ShopVendorItemData& item, const co
     if (shown.type != userdata::ItemType::Equipment && shown.type != userdata::ItemType::Rune) shown.value = row.value;
     cell.ShowReward(shown);
     shownItem = std::make_shared<const userdata::ItemInfo>(std::move(shown));
-    std::string name = parts::TextOf(cell.lb_name);
-    for (const char* markup : {"[b]", "[/b]"})
-        for (auto at = name.find(markup); at != std::string::npos; at = name.find(markup)) name.erase(at, std::string_view(markup).size());
-    parts::SetText(cell.lb_name, name);
+    RemoveBoldMarkup(cell.lb_name);
     parts::SetShown(go_soldOut, soldOut);
-    for (const auto& part : {cell.sp_icon, cell.sp_rarity})
-        if (auto* sprite = parts::ComponentOf<platform::ui::Sprite>(part)) sprite->grey = soldOut;
+    SetGrey({cell.sp_icon, cell.sp_rarity}, soldOut);
     currency = row.GetCurrency();
     price = static_cast<int32_t>(row.price);
-    const VendorCurrencyIcon icon = VendorIconOf(currency);
-    parts::SetSprite(sp_currency, icon.sprite);
-    if (auto* sprite = parts::ComponentOf<platform::ui::Sprite>(sp_currency)) sprite->ResizeToHeight(icon.height);
-    parts::SetText(lb_price, PriceText(currency, price, item.invest));
+    ShowCurrencyIcon(sp_currency, currency);
+    parts::SetText(lb_price, CurrencyPriceText(currency, price, item.invest));
     parts::Relayout(table_price);
 }
 
@@ -124,15 +100,10 @@ void ShopVendorItemView::Buy() {
         services.Tooltip("SHOP_VENDOR_ITEM_SOLD_OUT");
         return;
     }
-    const bool video = currency == config::Currency::VideoPoint;
-    ShowShopPurchaseConfirmPopupParameter parameter(
-        parts::TextOf(cell.lb_name), video ? 1 : price, currency, cell.sp_icon,
-        av::LocalizationText::GetString(video ? "SHOP_PURCHASE_VOD_CONFIRM_DESC" : "SHOP_PURCHASE_CONFIRM_DESC", true),
-        av::LocalizationText::GetString(video ? "BTN_WATCH" : "BTN_PURCHASE", true));
     const WorldMapScreenServices screen = services;
     const int32_t product = productId;
-    services.Dispatch<ShowShopPurchaseConfirmPopupSignal>(std::move(parameter),
-                                                          [screen, product] { screen.Dispatch<BuyShopVendorItemSignal>(product); });
+    ConfirmItemPurchase(services, cell.lb_name, price, currency, cell.sp_icon,
+                        [screen, product] { screen.Dispatch<BuyShopVendorItemSignal>(product); });
 }
 
 void ShopVendorItemView::Info() {
@@ -256,11 +227,12 @@ void ShopVendorPopup::ShowTab(ui::ShopVendorTabType tab) {
 void ShopVendorPopup::OnChangeTab(ui::ShopVendorTabType tab) {
     curTab = tab;
     VendorContainer* vendor = Vendor();
+    FlashSaleEventPopup* flashSale = parts::ComponentOf<FlashSaleEventPopup>(flashSaleContainer);
     if (tab == ui::ShopVendorTabType::Merchant) {
         if (vendor) vendor->Hide();
-        parts::SetShown(flashSaleContainer, true);
+        if (flashSale) flashSale->Show();
     } else if (tab == ui::ShopVendorTabType::Vendor) {
-        parts::SetShown(flashSaleContainer, false);
+        if (flashSale) flashSale->Hide();
         if (vendor) vendor->Show();
     }
 }

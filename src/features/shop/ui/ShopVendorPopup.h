@@ -63,8 +63,6 @@ public:
     void Buy();
     // Nothing for a sold-out item or one that is neither rune nor equipment.
     void Info();
-    // "{1}", or "{0}/{1}" for a video price above 1.
-    static std::string PriceText(config::Currency currency, int32_t price, int32_t invest);
 
     static void Link(ShopVendorItemView& view, const platform::engine::ComponentFields& fields);
 
@@ -101,8 +99,8 @@ private:
     WorldMapScreenServices services;
 };
 
-// The vendor popup: the Vendor and Merchant tabs; the Merchant's flash
-// sale is not in the game yet, so its container stays empty.
+// The vendor popup: the Vendor tab and the Merchant tab, the flash sale's
+// page.
 class ShopVendorPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/ShopVendorPopup";

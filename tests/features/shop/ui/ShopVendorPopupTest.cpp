@@ -14,6 +14,7 @@
 #include "features/shop/ShopPurchaseConfirm.h"
 #include "features/crafting/RuneSignals.h"
 #include "features/shop/ShopVendor.h"
+#include "features/shop/ui/ShopItemRows.h"
 #include "features/shop/ui/ShopVendorPopup.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -77,10 +78,10 @@ protected:
 
 TEST(ShopVendorItemPrice, AVideoPriceAboveOneShowsThePaymentsMade) {
     using config::Currency;
-    EXPECT_EQ(ShopVendorItemView::PriceText(Currency::VideoPoint, 3, 1), "1/3");
-    EXPECT_EQ(ShopVendorItemView::PriceText(Currency::VideoPoint, 1, 0), "1");
-    EXPECT_EQ(ShopVendorItemView::PriceText(Currency::Soul, 2500, 0), "2,500");
-    EXPECT_EQ(ShopVendorItemView::PriceText(Currency::Crystal, 45, 3), "45");
+    EXPECT_EQ(features::CurrencyPriceText(Currency::VideoPoint, 3, 1), "1/3");
+    EXPECT_EQ(features::CurrencyPriceText(Currency::VideoPoint, 1, 0), "1");
+    EXPECT_EQ(features::CurrencyPriceText(Currency::Soul, 2500, 0), "2,500");
+    EXPECT_EQ(features::CurrencyPriceText(Currency::Crystal, 45, 3), "45");
 }
 
 TEST_F(ShopVendorPopupTest, AnEmptyOfferIsDrawnOnOpeningAndEachItemAsksToConfirmItsPrice) {
