@@ -20,6 +20,7 @@
 #include "features/liveevents/EventWindow.h"
 #include "features/liveevents/hub/IEventData.h"
 #include "features/liveevents/login/EventLoginUltis.h"
+#include "features/liveevents/shop/EventShopUtils.h"
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/notification/Notification.h"
 #include "helpers/EnumNames.h"
@@ -74,6 +75,10 @@ bool StandInLiveEvents::IsXmasLoginOver() {
 
 bool StandInLiveEvents::IsEventLoginAvailable() {
     return binder != nullptr && features::EventLoginUltis::Of(*binder).IsEventAvailable();
+}
+
+bool StandInLiveEvents::IsEventShopAvailable() {
+    return binder != nullptr && features::EventShopUtils::Of(*binder).IsEventAvailable();
 }
 
 void StandInLiveEvents::CampaignCheckIn() { campaign::CampaignCheckIn(); }
