@@ -307,6 +307,16 @@ if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.dat
   echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
   exit 1
 fi
+# The developer scene's reminder panel (dev-reminders.jsonl) put the game's
+# schedule on the test source: at the quit, the one reminder it sets, the
+# stamina's, once; none of the game's own (its daily gift and quests).
+if ! python3 -c 'import json, sys
+pending = json.load(open(sys.argv[1], encoding="utf-8"))["pending"]
+due = [(n["title"], n["periodMs"]) for n in pending]
+sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due)' "$work/dev-reminders.data/notifications.json"; then
+  echo "e2e check: FAILED: the developer scene's test reminders were not scheduled as typed" >&2
+  exit 1
+fi
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
