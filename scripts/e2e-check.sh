@@ -159,7 +159,9 @@ PY
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
 # NAME.codes beside it (a gift-code feed), its codes imported into the
-# folder's cloud first by the operators' importer (developer builds).
+# folder's cloud first by the operators' importer (developer builds). With
+# HEADLESS_MANUAL=1 in its environment it plays headless, its hero played
+# by the script as in its window.
 play_script() {
   local name=$1 run=$2 folder=$3
   local options=(--script "$e2e/$name.jsonl")
@@ -175,7 +177,9 @@ play_script() {
     "$game" --import-gift-codes "tests/e2e/$name.codes" --data-dir "$folder" >"$work/$run.codes.out" 2>&1 ||
       { echo "e2e check: the gift codes of $name could not be imported:" >&2; cat "$work/$run.codes.out" >&2; return 1; }
   fi
-  if [ -f "tests/e2e/$name.window" ]; then
+  if [ "${HEADLESS_MANUAL:-0}" = 1 ]; then
+    play "$run" "$folder" "${options[@]}" --manual
+  elif [ -f "tests/e2e/$name.window" ]; then
     WINDOWED=manual play "$run" "$folder" "${options[@]}"
   else
     play "$run" "$folder" "${options[@]}"
@@ -259,6 +263,8 @@ if [ "$screen_fault" = 0 ]; then
   in_background play_from_account drops drops.again
   # The daily challenge once more, in a window whose hero plays itself.
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
+  # The event hub's script, played in a window above, once more headless.
+  HEADLESS_MANUAL=1 in_background play_from_account events events.headless
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -299,6 +305,16 @@ fi
 # The developer scene's test heroes play on an account of their own.
 if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.data/data/playerInfo2.data"; then
   echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
+  exit 1
+fi
+# The developer scene's reminder panel (dev-reminders.jsonl) put the game's
+# schedule on the test source: at the quit, the one reminder it sets, the
+# stamina's, once; none of the game's own (its daily gift and quests).
+if ! python3 -c 'import json, sys
+pending = json.load(open(sys.argv[1], encoding="utf-8"))["pending"]
+due = [(n["title"], n["periodMs"]) for n in pending]
+sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due)' "$work/dev-reminders.data/notifications.json"; then
+  echo "e2e check: FAILED: the developer scene's test reminders were not scheduled as typed" >&2
   exit 1
 fi
 # In a window, by the window's mouse and key events, the road saves the
@@ -427,8 +443,9 @@ fi
 
 # The invasion's and the war event's claims and tokens (invasion.jsonl, on
 # the challenge account): day 1's free gift and the war event's first
-# milestone claimed, tokens from the daily-challenge run, all under the
-# current events' records.
+# milestone claimed, tokens from the daily-challenge run, the Demon Pass
+# bought and the track's first milestone claimed on both sides, all under
+# the current events' records.
 if ! invasion=$(python3 - "$work/invasion.data/data/playerInfo2.data" <<'PY'
 import json, sys
 account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
@@ -437,12 +454,35 @@ invasion = hero["demonInvasionData"]
 if invasion["eventId"] != "di_2026_06": sys.exit("the invasion record is of event %s" % invasion["eventId"])
 if invasion["dailyGiftData"]["claimedRewardsFree"] != [1]: sys.exit("the calendar's claims are %s" % invasion["dailyGiftData"])
 if invasion["tokenData"]["token"] <= 0: sys.exit("the run earned no tokens")
+if not invasion["isUnlockDemonPass"]: sys.exit("the Demon Pass is not unlocked")
+track = invasion["rewardData"]
+if (track["claimedRewardsFree"], track["claimedRewardsDemon"]) != ([1], [1]): sys.exit("the track's claims are %s" % track)
 war = hero["eventWarDatas"].get("1")
 if war is None or war["rewardData"]["claimedRewards"] != [1]: sys.exit("the war event's claims are %s" % war)
 print(invasion["tokenData"]["token"])
 PY
 ); then
   echo "e2e check: FAILED: the invasion's account does not hold its claims and tokens" >&2
+  exit 1
+fi
+
+# The event hub's claims (events.jsonl, on the challenge account), played
+# in a window and headless: the request pack bought with the battle's
+# coins, the crystal threshold claimed and the login event's first day, the
+# same both ways.
+if ! python3 - "$work/events.data/data/playerInfo2.data" "$work/events.headless.data/data/playerInfo2.data" <<'PY'
+import json, sys
+def claims(path):
+    hero = json.loads(json.loads(open(path, encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
+    request = hero["doravRequestEventData"]
+    return (request["previousExchangeTimes"], request["eventCoin"], sorted(hero["moreThanCrystalEventData"]["rewardClaimed"]),
+            hero["eventLoginData"]["lastClaimDay"])
+window, headless = claims(sys.argv[1]), claims(sys.argv[2])
+if window != headless: sys.exit("in a window %s, headless %s" % (window, headless))
+if window != (1, 0, ["1"], 1): sys.exit("the pack, coins, crystal claims and login day are %s" % (window,))
+PY
+then
+  echo "e2e check: FAILED: the event hub's accounts do not hold its claims" >&2
   exit 1
 fi
 

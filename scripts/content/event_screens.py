@@ -89,11 +89,25 @@ def more_than_row():
        button("Claim",(285,0),150,56,7,"374151",[obj("Label",None,[label("",18,140,44,8,bold=True)])]),
        obj("Tick",(355,45),[box(28,28,9,"22C55E","objective_done")],active=False)])
 
-TABS=[("Request","EVENT_TAB_REQUEST"),("Crystals","EVENT_TAB_SPEND_CRYSTALS"),("Souls","EVENT_TAB_SPEND_SOULS")]
+# The event shop's tab: a clipped, scrolling row of token cards.
+def token_panel():
+    return obj("Tokens",(90,-20),active=False,comps=
+      [{"type":"EventShopTokenPanel","lb_time":"Time","tokenContainer":"Cards"},{"type":"Widget","width":PANEL_W,"height":PANEL_H}],
+      children=[obj("Background",None,[box(PANEL_W,PANEL_H,3,"111827")]),
+       obj("Title",(-200,250),caption("EVENT_TOKEN_SHOP_TITLE",22,380,34,5,color="FDE68A",bold=True)),
+       countdown(),
+       obj("Cards",(0,-10),[{"type":"EventShopTokenContainer","ScrollView":"Scroll","table":"Scroll/Table"},
+                           {"type":"Widget","width":780,"height":480}],
+         [obj("Scroll",None,[{"type":"Panel","depth":42,"clipping":"SoftClip","clipRegion":[-390,-235,780,470]},
+                             {"type":"ScrollView"}],
+            [obj("Table",(0,210),[{"type":"Table","columns":3,"paddingX":12,"paddingY":12,"hideInactive":True,"pivot":"Top"}])])])])
+
+TABS=[("Request","EVENT_TAB_REQUEST"),("Crystals","EVENT_TAB_SPEND_CRYSTALS"),("Souls","EVENT_TAB_SPEND_SOULS"),
+      ("Tokens","EVENT_TAB_TOKENS")]
 write('EventPopup',obj("EventPopup",None,
   [{"type":"EventPopup","btn_close":"Panel/Close","mask":"Mask","tabTable":"Panel/Tabs","tabScrollView":"",
-    "tabs":["Panel/Tabs/Tab%d"%(i+1) for i in range(3)],
-    "panels":["Panel/Request","Panel/Crystals","Panel/Souls"],"smoothTween":True},
+    "tabs":["Panel/Tabs/Tab%d"%(i+1) for i in range(len(TABS))],
+    "panels":["Panel/"+name for name,_ in TABS],"smoothTween":True},
    {"type":"Widget","width":1280,"height":720},{"type":"Panel","depth":40}],
   [obj("Mask",(0,0),[box(1280,720,0,"00000099"),touch()]),
    obj("Panel",(0,0),[box(1160,640,1,"1F2937")],
@@ -103,7 +117,8 @@ write('EventPopup',obj("EventPopup",None,
           [tab(i+1,key) for i,(_,key) in enumerate(TABS)]),
       request_panel(),
       more_than_panel("Crystals","MoreThanCrystalContainer","EVENT_SPEND_CRYSTALS_TITLE"),
-      more_than_panel("Souls","MoreThanSoulContainer","EVENT_SPEND_SOULS_TITLE")])]))
+      more_than_panel("Souls","MoreThanSoulContainer","EVENT_SPEND_SOULS_TITLE"),
+      token_panel()])]))
 write('EventPopupQuestView',quest_row())
 write('EventPopupPackView',pack_card())
 write('EventPopupMoreThanRowView',more_than_row())
@@ -157,6 +172,8 @@ TEXTS={
   "EVENT_TAB_REQUEST":("Requests","Demandes"),
   "EVENT_TAB_SPEND_CRYSTALS":("Spend crystals","Dépenser des cristaux"),
   "EVENT_TAB_SPEND_SOULS":("Gain souls","Gagner des âmes"),
+  "EVENT_TAB_TOKENS":("War tokens","Jetons de guerre"),
+  "EVENT_TOKEN_SHOP_TITLE":("War tokens for the invasion","Jetons de guerre pour l'invasion"),
   "EVENT_REQUEST_TITLE":("Dorav's requests","Les demandes de Dorav"),
   "EVENT_REQUEST_PACKS":("Exchange your coins","Échangez vos pièces"),
   "EVENT_COIN":("Coins","Pièces"),

@@ -336,7 +336,7 @@ void MainScenePopup::CheckUnlockCampaign() {
 void MainScenePopup::CheckUnlockEventPopup() {
     bool open = false;
     for (const char* key : kEventWindowKeys) open = open || (services.HasPorts() && services.events->IsEventWindowOpen(key));
-    SetVisible(btn_eventPopup, open);
+    SetVisible(btn_eventPopup, open || (services.HasPorts() && services.events->IsEventShopAvailable()));
 }
 
 void MainScenePopup::CheckUnlockShowFlashSaleOreRuneBundle() {

@@ -21,6 +21,7 @@
 #include "features/liveevents/EventWindow.h"
 #include "features/liveevents/anniversary/FirstAnniversaryQuest.h"
 #include "features/liveevents/hub/IEventData.h"
+#include "features/liveevents/shop/EventShopUtils.h"
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/notification/Notification.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"
@@ -99,6 +100,10 @@ bool StandInLiveEvents::StoreTodayAnniversaryQuests(userdata::MainCharacterData&
 
 bool StandInLiveEvents::IsAnniversaryQuestEventOn() {
     return binder != nullptr && features::EventUtilities::AnniversaryQuest(*binder);
+}
+
+bool StandInLiveEvents::IsEventShopAvailable() {
+    return binder != nullptr && features::EventShopUtils::Of(*binder).IsEventAvailable();
 }
 
 void StandInLiveEvents::CampaignCheckIn() { campaign::CampaignCheckIn(); }

@@ -69,6 +69,7 @@ public:
     bool IsCampaignEventEnd() override;
     bool IsEventWarAvailable() override;
     bool IsEventLoginAvailable() override;
+    bool IsEventShopAvailable() override;
     bool IsEventWindowOpen(const std::string& remoteKey) override;
     std::optional<std::string> CurrentWarEventId() override;
     std::optional<std::string> CurrentInvasionEventId() override;

@@ -3,6 +3,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/liveevents/hub/DoravRequestContainer.h"
 #include "features/liveevents/hub/EventPopup.h"
+#include "features/liveevents/hub/EventShopTokenPanel.h"
 #include "features/liveevents/hub/MoreThanContainers.h"
 #include "features/liveevents/login/EventLoginPopup.h"
 #include "features/liveevents/shop/EventShopTokenViews.h"
@@ -49,6 +50,10 @@ void RegisterHubPanels(platform::engine::ComponentRegistry& registry) {
                          {{"lb_desc", &row.lb_desc}, {"lb_progress", &row.lb_progress}, {"btn_claim", &row.btn_claim},
                           {"lb_claim", &row.lb_claim}, {"wg_tick", &row.wg_tick}});
         dungeon::LinkList(row.links, fields, "items", row.items);
+    });
+    registry.Register("EventShopTokenPanel", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<EventShopTokenPanel>();
+        dungeon::LinkAll(panel.links, fields, {{"lb_time", &panel.lb_time}, {"tokenContainer", &panel.tokenContainer}});
     });
     registry.Register("EventItemView", [](SceneObject& object, const ComponentFields& fields) {
         auto& item = object.AddComponent<EventItemView>();

@@ -6,6 +6,7 @@
 #include "core/Service.h"
 #include "features/notification/DefaultInfo.h"
 #include "features/notification/Notification.h"
+#include "features/notification/TestInfo.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
@@ -41,6 +42,8 @@ void InitNotificationSystemCmd::Execute() {
         notification = std::make_shared<DisableNotification>(device);
     notification->SetInfo(std::move(info));
     Notification::instance = notification.get();
+    // The source the developer scene's reminder panel chose, if it did.
+    if (TestInfo::instance) TestInfo::instance->ApplyTo(*notification);
     if (core::Service::Get<Notification>()) return;
     core::Service::Set<Notification>(notification);
     // Without a preference store (no data folder) the reminders stay on.

@@ -45,6 +45,7 @@ public:
     static Notification* instance;
 
     void SetInfo(std::shared_ptr<Info> source) { info = std::move(source); }
+    const std::shared_ptr<Info>& GetInfo() const { return info; }
     void SetDisable(bool isDisabled) { disabled = isDisabled; }
     bool IsDisabled() const { return disabled; }
     // Clears every pending reminder of the application.

@@ -49,6 +49,8 @@ public:
     virtual bool IsCampaignEventEnd() = 0;
     virtual bool IsEventWarAvailable() = 0;
     virtual bool IsEventLoginAvailable() = 0;
+    // The event token shop sells (its tab is in the event hub).
+    virtual bool IsEventShopAvailable() = 0;
     // The remote window "start|end" under the key holds now.
     virtual bool IsEventWindowOpen(const std::string& remoteKey) = 0;
     // The running war and invasion events; none when unavailable.

@@ -104,7 +104,8 @@ public:
     bool oreRune = false, allCharacters = false, blackFriday = false;
     std::map<userdata::PiggyBankType, ui::PiggyBankOffer> banks;
     std::map<userdata::PiggyBankType, int32_t> saved;
-    bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false, loginEvent = false;
+    bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false, loginEvent = false,
+         eventShop = false;
     std::set<std::string> openWindows;
     std::map<std::string, std::string> remote;
     std::vector<std::string> sent;
@@ -160,6 +161,7 @@ public:
     bool IsCampaignEventEnd() override { return campaignEnd; }
     bool IsEventWarAvailable() override { return false; }
     bool IsEventLoginAvailable() override { return loginEvent; }
+    bool IsEventShopAvailable() override { return eventShop; }
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
@@ -330,6 +332,7 @@ TEST(MainSceneHubRules, EachButtonFollowsItsUnlockAndItsCondition) {
          "EventColumn/SevenDayCampaign", false},
         {"request events", [](FakeHubPort& p) { p.openWindows.insert("event_more_than_soul_time"); }, "EventColumn/EventPopup", true},
         {"no request event", [](FakeHubPort&) {}, "EventColumn/EventPopup", false},
+        {"event token shop", [](FakeHubPort& p) { p.eventShop = true; }, "EventColumn/EventPopup", true},
     };
     // Each showing applies the rules afresh, so one hub serves every case.
     HubWorld hub;

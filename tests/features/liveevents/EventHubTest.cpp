@@ -10,11 +10,17 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "userdata/records/ItemInfo.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "features/liveevents/EventWarUtils.h"
 #include "features/liveevents/hub/EventClickItem.h"
 #include "features/liveevents/hub/EventContainer.h"
 #include "features/liveevents/hub/EventPopupType.h"
 #include "features/liveevents/hub/IEventData.h"
+#include "features/liveevents/hub/EventShopTokenPanel.h"
 #include "features/liveevents/hub/MoreThanContainers.h"
+#include "features/liveevents/shop/EventShopTokenViews.h"
+#include "config/economy/Sku.h"
+#include "services/liveevents/EventSignals.h"
+#include "platform/ui/Parts.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/ui/TestDriver.h"
@@ -51,13 +57,17 @@ struct HubWorld {
             for (const auto& item : reward->ItemInfos) granted.emplace_back(item->type, item->value, item->quantity);
         });
     }
-    void Windows(const char* request, const char* crystals, const char* souls) {
+    // The war event's window: the war table's row unless given.
+    void Windows(const char* request, const char* crystals, const char* souls, const char* war = "") {
         auto values = test_support::ShippedRemoteValues();
         values.Set(features::kDoravRequestWindowKey, std::string(request));
         values.Set(features::kMoreThanCrystalWindowKey, std::string(crystals));
         values.Set(features::kMoreThanSoulWindowKey, std::string(souls));
+        values.Set(features::EventWarUtils::kWindowKey, std::string(war));
         world.Get<platform::cloud::RemoteConfig>().SetDefaults(values);
     }
+    // Unlocks every feature by the hero's level (the token shop asks 10).
+    void Veteran() { world.Hero().SetExp(100000000); }
     void Open() {
         world.Get<ui::ShowEventPopupSignal>().Dispatch();
         world.Opened();
@@ -269,6 +279,66 @@ TEST_F(EventHubTest, ANewEditionOfASpendMoreEventStartsItsRecordAfresh) {
     SpendCrystals(10);
     EXPECT_EQ(record.totalCrystalSpent, 10);
     EXPECT_EQ(record.rewardClaimed.Count(), 0u);
+}
+
+// The token shop's tab is offered while the war event's window runs and the
+// shop's own feature is unlocked, whatever the other tabs' windows; alone,
+// it is the tab selected.
+TEST(EventHubTokenTabTest, TheTokenTabFollowsTheWarWindowAndTheShopsFeature) {
+    struct Case {
+        const char* name;
+        const char* war;
+        bool veteran;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"the war table's window, the feature unlocked", "", true, true},
+        {"a war window that ends before now", "2026-05-25T00:00:00|2026-06-01T08:59:59", true, false},
+        {"a war window that ends now", "2026-05-25T00:00:00|2026-06-01T09:00:00", true, true},
+        {"the shop's feature locked", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HubWorld hub;
+        if (c.veteran) hub.Veteran();
+        hub.Windows("", "", "", c.war);
+        hub.Open();
+        EXPECT_EQ(hub.Shown("Tabs/Tab4"), c.shown);
+        EXPECT_EQ(hub.Shown("Tokens"), c.shown);
+    }
+}
+
+// The token cards show the shop's products in the table's order, with no
+// bonus line for a product without a bonus, counting down to the war
+// window's end; a card's buy starts its own product's purchase and counts
+// the attempt even with no store to buy through.
+TEST_F(EventHubTest, TheTokenCardsShowTheProductsAndStartTheirPurchase) {
+    Veteran();
+    Windows("", "", "", "2026-05-25T00:00:00|2026-06-02T09:00:00");
+    std::vector<std::string> started;
+    world.Get<features::BuyEventTokenSignal>().AddListener(
+        [&started](const config::EventShopTokenProductInfo& product) { started.push_back(product.GetFinalSku()); });
+    Open();
+    ASSERT_NE(Popup(), nullptr);
+    auto* panel = dynamic_cast<features::EventShopTokenPanel*>(Popup()->Panel(3));
+    ASSERT_NE(panel, nullptr);
+    auto* column = platform::ui::parts::ComponentOf<features::EventShopTokenContainer>(panel->tokenContainer);
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->CardViews.size(), 2u);
+    const std::vector<std::pair<std::string, std::string>> shown{{"100 war tokens", "[b]$0.99"}, {"600 war tokens", "[b]$4.99"}};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto& card = static_cast<features::EventShopTokenCardView&>(*column->CardViews[i]);
+        EXPECT_EQ(platform::ui::parts::TextOf(card.lb_name), shown[i].first);
+        EXPECT_EQ(platform::ui::parts::TextOf(card.lb_cost), shown[i].second);
+        EXPECT_FALSE(card.lb_bonus.Get()->ActiveSelf()) << "no bonus";
+    }
+    EXPECT_EQ(Text("Tokens/Time"), "Ends in 1d 0h 0m 0s");
+    Tap("Tokens/Cards/Scroll/Table/EventShopTokenCardView/Buy");
+    Tap("Tokens/Cards/Scroll/Table/EventShopTokenCardView/Buy");
+    const std::string sku = config::Sku::PREFIX() + "eventshop_9001";
+    EXPECT_EQ(started, (std::vector<std::string>{sku, sku}));
+    // The shared view counter starts at 1 and each attempt adds one.
+    EXPECT_EQ(world.Hero().GetViewItemCount(sku, config::Sku::PREFIX()), 3);
 }
 
 }  // namespace GAME_FILE_LOCAL

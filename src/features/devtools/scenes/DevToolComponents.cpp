@@ -4,6 +4,7 @@
 #include "features/devtools/scenes/DevSceneView.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
+#include "features/devtools/scenes/TestInfoInput.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -33,6 +34,23 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_pvp", &view.btn_pvp},
                           {"btn_raid", &view.btn_raid},
                           {"btn_daily", &view.btn_daily}});
+    });
+    registry.Register("TestInfoInput", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
+        auto& panel = object.AddComponent<TestInfoInput>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"field", &panel.field},
+                          {"btn_stamina", &panel.btn_stamina},
+                          {"btn_nextDay", &panel.btn_nextDay},
+                          {"btn_unspentSp", &panel.btn_unspentSp},
+                          {"btn_vendor", &panel.btn_vendor},
+                          {"btn_vod", &panel.btn_vod},
+                          {"btn_currentTime", &panel.btn_currentTime},
+                          {"btn_releaseTime", &panel.btn_releaseTime},
+                          {"btn_dayInMillis", &panel.btn_dayInMillis},
+                          {"btn_useTestInfo", &panel.btn_useTestInfo},
+                          {"btn_useDefaultInfo", &panel.btn_useDefaultInfo},
+                          {"btn_increase", &panel.btn_increase},
+                          {"btn_decrease", &panel.btn_decrease}});
     });
     registry.Register("TestDungeonScene", [](platform::engine::SceneObject& object,
                                              const platform::engine::ComponentFields& fields) {

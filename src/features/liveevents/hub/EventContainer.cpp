@@ -29,10 +29,18 @@ void EventContainer::SetActive(bool active) {
     }
     if (wasShown) return;
     Refresh();
-    end = binder ? EventUtilities::GetRemoteEndTime(EventSources::Of(*binder), WindowKey()) : helpers::DateTime::MaxValue();
+    end = WindowEnd();
     counting = true;
     WriteCountdown();
     OnShown();
+}
+
+bool EventContainer::IsOpen() const {
+    return binder != nullptr && EventUtilities::IsEventAvailable(EventSources::Of(*binder), WindowKey());
+}
+
+helpers::DateTime EventContainer::WindowEnd() const {
+    return binder ? EventUtilities::GetRemoteEndTime(EventSources::Of(*binder), WindowKey()) : helpers::DateTime::MaxValue();
 }
 
 void EventContainer::Update(float) {

@@ -29,6 +29,9 @@ public:
     // The hub hides: the countdown stops and the next showing runs again.
     void StopCountdown() { counting = false; }
     virtual void Refresh() {}
+    // Whether the hub offers the panel's tab: its window holds now (after
+    // Setup; closed before).
+    virtual bool IsOpen() const;
 
     bool CountdownRunning() const { return counting; }
 
@@ -36,8 +39,11 @@ protected:
     void Awake() override { links.Resolve(Owner()); }
     void Update(float deltaTime) override;
 
-    // The panel's remote window key.
-    virtual const char* WindowKey() const = 0;
+    // The panel's remote window key; none by default.
+    virtual const char* WindowKey() const { return ""; }
+    // The end its countdown runs to: its remote window's (the largest date
+    // without one).
+    virtual helpers::DateTime WindowEnd() const;
     virtual void Build() {}
     // The panel's own work each time it is shown (after Refresh).
     virtual void OnShown() {}

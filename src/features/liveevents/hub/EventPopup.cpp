@@ -2,10 +2,8 @@
 
 #include "dungeon/ui/TemplateFields.h"
 #include "features/equipment/BinderSignals.h"
-#include "features/liveevents/EventUtilities.h"
 #include "features/liveevents/hub/EventClickItem.h"
 #include "features/liveevents/hub/EventContainer.h"
-#include "features/liveevents/hub/EventPopupType.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
@@ -38,18 +36,16 @@ void EventPopup::Build() {
     const platform::inject::InjectionBinder* binder = ViewBinder(*this);
     if (binder == nullptr) return;
     built = true;
-    const EventSources sources = EventSources::Of(*binder);
-    for (int32_t i = 0; i < static_cast<int32_t>(tabs.size()); ++i) {
-        const bool open = i < static_cast<int32_t>(kEventPopupWindowKeys.size()) &&
-                          EventUtilities::IsEventAvailable(sources, kEventPopupWindowKeys[i]);
-        platform::ui::parts::SetShown(tabs[i], open);
-        if (EventClickItem* tab = Tab(i)) tab->RegisterIndex([this](int32_t index) { OnSelectEvent(index); }, i);
-    }
     for (int32_t i = 0; i < static_cast<int32_t>(panels.size()); ++i) {
         if (EventContainer* panel = Panel(i)) {
             panel->Setup(*binder);
             panel->SetActive(false);
         }
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(tabs.size()); ++i) {
+        const EventContainer* panel = Panel(i);
+        platform::ui::parts::SetShown(tabs[i], panel != nullptr && panel->IsOpen());
+        if (EventClickItem* tab = Tab(i)) tab->RegisterIndex([this](int32_t index) { OnSelectEvent(index); }, i);
     }
     currentTab = -1;
     for (int32_t i = 0; i < static_cast<int32_t>(tabs.size()); ++i) {

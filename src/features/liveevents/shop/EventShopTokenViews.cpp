@@ -1,7 +1,9 @@
 #include "features/liveevents/shop/EventShopTokenViews.h"
 
 #include "av/localization/LocalizedFormat.h"
+#include "core/DLog.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "features/liveevents/shop/EventShopUtils.h"
 #include "features/shop/ShopUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -39,6 +41,26 @@ void EventShopTokenCardView::Show(int32_t, const config::EventShopTokenProductIn
 
 void EventShopTokenCardView::Hide() { Owner().SetActive(false); }
 
+void EventShopTokenContainer::OnAwake() {
+    const platform::inject::InjectionBinder* binder = Services().binder;
+    const auto table = binder ? EventShopUtils::Of(*binder).GetConfig() : nullptr;
+    if (!table) {
+        core::DLog::LogError("The event shop's tab has no products: its table is missing");
+        return;
+    }
+    products = table->GetListShopTokenProductInfos();
+}
+
+void EventShopTokenContainer::OnShow() {
+    for (std::size_t i = 0; i < CardViews.size(); ++i) {
+        auto& card = static_cast<EventShopTokenCardView&>(*CardViews[i]);
+        if (i < products.size())
+            card.Show(static_cast<int32_t>(i), products[i]);
+        else
+            card.Hide();
+    }
+}
+
 void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry) {
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
@@ -47,6 +69,9 @@ void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry) 
         dungeon::LinkAll(card.links, fields,
                          {{"lb_name", &card.lb_name}, {"lb_cost", &card.lb_cost}, {"sp_icon", &card.sp_icon},
                           {"lb_bonus", &card.lb_bonus}, {"titleTable", &card.titleTable}, {"btn_purchase", &card.btn_purchase}});
+    });
+    registry.Register("EventShopTokenContainer", [](SceneObject& object, const ComponentFields& fields) {
+        AbsShopContainer::LinkParts(object.AddComponent<EventShopTokenContainer>(), fields);
     });
 }
 

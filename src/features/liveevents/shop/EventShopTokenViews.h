@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/liveops/EventShopConfig.h"
 #include "features/shop/ui/AbsShopContainer.h"
@@ -33,6 +34,23 @@ private:
 
     WorldMapScreenServices services;
     std::optional<config::EventShopTokenProductInfo> product;
+};
+
+// The event shop's column of token cards: one card a product of the
+// table, read once when the column is made.
+class EventShopTokenContainer final : public AbsShopContainer {
+public:
+    const std::vector<config::EventShopTokenProductInfo>& Products() const { return products; }
+
+protected:
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override {}
+    std::string CardViewPath() const override { return EventShopTokenCardView::kTemplatePath; }
+    int32_t NumOfRowInstantiate() const override { return static_cast<int32_t>(products.size()); }
+
+private:
+    std::vector<config::EventShopTokenProductInfo> products;
 };
 
 void RegisterEventShopComponents(platform::engine::ComponentRegistry& registry);
