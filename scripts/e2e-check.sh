@@ -297,10 +297,12 @@ if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/dat
   exit 1
 fi
 # The developer scene's test heroes play on an account of their own.
-if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.data/data/playerInfo2.data"; then
-  echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
-  exit 1
-fi
+for run in dev-scene dev-battles; do
+  if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
+    echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
+    exit 1
+  fi
+done
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
