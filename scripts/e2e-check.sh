@@ -155,14 +155,16 @@ with open(target, "w", encoding="utf-8") as out:
 PY
 }
 
-# play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
+# play_script NAME RUN FOLDER [OPTION...]: plays script NAME as run RUN in
+# FOLDER, with the options given; with
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
 # NAME.codes beside it (a gift-code feed), its codes imported into the
 # folder's cloud first by the operators' importer (developer builds).
 play_script() {
   local name=$1 run=$2 folder=$3
-  local options=(--script "$e2e/$name.jsonl")
+  shift 3
+  local options=(--script "$e2e/$name.jsonl" "$@")
   set_remote_values "$name" "$folder"
   set_preference_values "$name" "$folder"
   if [ -f "tests/e2e/$name.settings" ]; then
@@ -182,13 +184,14 @@ play_script() {
   fi
 }
 
-# play_from_account NAME [RUN]: plays script NAME from its account (a copy
+# play_from_account NAME [RUN [OPTION...]]: plays script NAME from its account (a copy
 # of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
 # made, each once per check), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
+  shift $(($# < 2 ? $# : 2))
   case $(account_of "$name") in
     challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
@@ -196,7 +199,7 @@ play_from_account() {
       return 1
       ;;
   esac
-  play_script "$name" "$run" "$work/$run.data"
+  play_script "$name" "$run" "$work/$run.data" "$@"
 }
 
 make_challenge_account() {
@@ -251,12 +254,21 @@ if [ "$screen_fault" = 0 ]; then
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
       '' | arena | raid | veteran) ;;
-      *) in_background play_from_account "$name" ;;
+      *)
+        if [ "$name" = dev-battles ]; then
+          in_background play_from_account "$name" "$name" --state-hash "$work/$name.hash"
+        else
+          in_background play_from_account "$name"
+        fi
+        ;;
     esac
   done
   # The battle that drops.jsonl plays, once more from the same account, seed
   # and clock: its drops must come out alike.
   in_background play_from_account drops drops.again
+  # The AI test battle of dev-battles.jsonl, once more from the same account,
+  # seed and clock: its state hashes must come out alike.
+  in_background play_from_account dev-battles dev-battles.again --state-hash "$work/dev-battles.again.hash"
   # The daily challenge once more, in a window whose hero plays itself.
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
   # On a copy: the first road's own folder is compared below.
@@ -294,6 +306,10 @@ fi
 [ "$differences" -eq 0 ] || { echo "e2e check: FAILED: one seed, clock and script played two runs" >&2; exit 1; }
 if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/data/playerInfo2.data"; then
   echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
+  exit 1
+fi
+if ! scripts/state-hash-diff "$work/dev-battles.hash" "$work/dev-battles.again.hash" >/dev/null; then
+  echo "e2e check: FAILED: the AI test battle played twice from one seed came out different" >&2
   exit 1
 fi
 # The developer scene's test heroes play on an account of their own.

@@ -16,7 +16,13 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/Service.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "core/signals/SignalManager.h"
+#include "dungeon/ports/TrialExitSignals.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/WinSignals.h"
 #include "features/devtools/DevToolsSignals.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/devtools/battle/TestAIBattleModeLogic.h"
@@ -31,6 +37,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
@@ -39,6 +46,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "services/state/GameStaticData.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/BattleSceneDoubles.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -90,6 +98,8 @@ protected:
         config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
     app::GameStaticData playState;
     features::GameEquipmentVisualRules visuals;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
 };
 
 // Each adventure difficulty plays a copy of the test hall at that
@@ -183,6 +193,34 @@ TEST(TestAIBattleModeLogic, SetUpSequenceIsInOrder) {
         "InitBattleCameraCmd",      "SpawnMainCharacterCmd",  "InitDungeonSystemCmd",   "SetMainCameraTargetCmd",
         "TestAIFinishSetupDungeonCmd", "InitBattleGizmoDrawCmd"};
     EXPECT_EQ(features::TestAIBattleModeLogic::SetUpSequence(), expected);
+}
+
+// Binding the battle marks the variant's dungeon as entered (the test hall
+// as the adventure dungeon, floor 1 as the tower floor) and binds every step
+// of the set-up sequence.
+TEST_F(TestAIModeTables, BindingTheBattleMarksItsDungeonAndBindsTheSequence) {
+    for (TestAIInMode variant : {TestAIInMode::Adventure, TestAIInMode::BloodyTower}) {
+        platform::inject::Context battle{&core::DLog::LogException};
+        platform::inject::InjectionBinder& binder = battle.Injection();
+        dungeon::BindDungeonService(binder, std::make_shared<dungeon::DungeonService>());
+        binder.Bind<dungeon::SetEnableWarningMaskSignal>().ToSingleton();
+        binder.Bind<dungeon::ShowDungeonWinEffectSignal>().ToSingleton();
+        binder.Bind<dungeon::ShowDungeonLosePopupSignal>().ToSingleton();
+        binder.Bind<dungeon::LoadCharacerSelectionScreenSignal>().ToSingleton();
+        binder.Bind<core::ResourcesLoader>().ToValue(std::make_shared<dungeon_test::SynchronousResources>(assets));
+        binder.Bind<platform::engine::Scene>().ToValue(std::shared_ptr<platform::engine::Scene>(std::shared_ptr<void>(), &scene));
+        auto mode = Make(variant, Difficulty::HELL);
+        mode.MapBindingContext(binder, battle.Commands());
+        EXPECT_EQ(binder.Get<dungeon::FinishLoadDungeonSignal>()->BoundCommands().CommandCount(),
+                  features::TestAIBattleModeLogic::SetUpSequence().size());
+        if (variant == TestAIInMode::Adventure)
+            EXPECT_EQ(playState.GetCurrentAdventureDungeonEnter(), 999);
+        else
+            EXPECT_EQ(playState.GetCurrentBloodyDungeonEnter(), mode.CurrentlyEnterDungeonId());
+        EXPECT_NO_THROW(mode.GetDungeonInterfaceLogic());
+        EXPECT_NO_THROW(mode.OnDungeonWinLogic());
+        EXPECT_NO_THROW(mode.OnDungeonLoseLogic());
+    }
 }
 
 // The shipped entry screen: each battle button sends its variant and

@@ -62,7 +62,9 @@ void TestAIInterface::OnPopupAwake() {
             }
         });
     }
-    SetFieldText(lb_id, helpers::PlayerPrefsX::GetString(CACHE_MONSTER_ID, defaultID));
+    // Without the device's preferences (a content check) the default id shows.
+    const bool remembers = helpers::PlayerPrefsX::HasStore();
+    SetFieldText(lb_id, remembers ? helpers::PlayerPrefsX::GetString(CACHE_MONSTER_ID, defaultID) : defaultID);
     SetFieldText(lb_height, fmt::format("{0}", defaultHeight));
 }
 
@@ -104,7 +106,7 @@ void TestAIInterface::Spawn() {
         [path](const std::string& error) {
             core::DLog::LogError(fmt::format("The monster template '{0}' did not load: {1}", path, error));
         }));
-    helpers::PlayerPrefsX::SetString(CACHE_MONSTER_ID, idText);
+    if (helpers::PlayerPrefsX::HasStore()) helpers::PlayerPrefsX::SetString(CACHE_MONSTER_ID, idText);
 }
 
 void TestAIInterface::OnTemplateLoaded(const platform::engine::SceneTemplate& monsterTemplate) {
