@@ -12,9 +12,6 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "dungeon/DungeonContentChecks.h"
 #include "features/dailychallenge/DailyChallengeApplication.h"
-#ifdef GAME_DEVELOPER_TOOLS
-#include "features/devtools/scenes/DevToolComponents.h"
-#endif
 #include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
@@ -51,13 +48,7 @@ config::AssetCheck ToolAssetCheck() {
 std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::string>& dataFolder,
                                                   const std::filesystem::path& executable) {
     std::vector<config::AssetCheck> checks =
-        dungeon::DungeonContentChecks(dataFolder, executable, [](platform::engine::ComponentRegistry& registry) {
-            RegisterMenuComponents(registry);
-#ifdef GAME_DEVELOPER_TOOLS
-            // The AI test's spawn panel is a battle template of its own.
-            features::RegisterDevToolComponents(registry);
-#endif
-        });
+        dungeon::DungeonContentChecks(dataFolder, executable, &RegisterCheckedTemplateComponents);
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;
