@@ -155,7 +155,8 @@ with open(target, "w", encoding="utf-8") as out:
 PY
 }
 
-# play_script NAME RUN FOLDER: plays script NAME as run RUN in FOLDER; with
+# play_script NAME RUN FOLDER [OPTION...]: plays script NAME as run RUN in
+# FOLDER, with the options given; with
 # a NAME.window beside it in a window whose player is the script; with a
 # NAME.settings beside it, each of its KEY=VALUE lines as a --set; with a
 # NAME.codes beside it (a gift-code feed), its codes imported into the
@@ -164,7 +165,8 @@ PY
 # by the script as in its window.
 play_script() {
   local name=$1 run=$2 folder=$3
-  local options=(--script "$e2e/$name.jsonl")
+  shift 3
+  local options=(--script "$e2e/$name.jsonl" "$@")
   set_remote_values "$name" "$folder"
   set_preference_values "$name" "$folder"
   if [ -f "tests/e2e/$name.settings" ]; then
@@ -186,13 +188,14 @@ play_script() {
   fi
 }
 
-# play_from_account NAME [RUN]: plays script NAME from its account (a copy
+# play_from_account NAME [RUN [OPTION...]]: plays script NAME from its account (a copy
 # of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
 # made, each once per check), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
+  shift $(($# < 2 ? $# : 2))
   case $(account_of "$name") in
     challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
@@ -200,7 +203,7 @@ play_from_account() {
       return 1
       ;;
   esac
-  play_script "$name" "$run" "$work/$run.data"
+  play_script "$name" "$run" "$work/$run.data" "$@"
 }
 
 make_challenge_account() {
@@ -255,12 +258,21 @@ if [ "$screen_fault" = 0 ]; then
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
       '' | arena | raid | veteran) ;;
-      *) in_background play_from_account "$name" ;;
+      *)
+        if [ "$name" = dev-battles ]; then
+          in_background play_from_account "$name" "$name" --state-hash "$work/$name.hash"
+        else
+          in_background play_from_account "$name"
+        fi
+        ;;
     esac
   done
   # The battle that drops.jsonl plays, once more from the same account, seed
   # and clock: its drops must come out alike.
   in_background play_from_account drops drops.again
+  # The AI test battle of dev-battles.jsonl, once more from the same account,
+  # seed and clock: its state hashes must come out alike.
+  in_background play_from_account dev-battles dev-battles.again --state-hash "$work/dev-battles.again.hash"
   # The daily challenge once more, in a window whose hero plays itself.
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
   # The event hub's script, played in a window above, once more headless.
@@ -302,9 +314,8 @@ if ! cmp -s "$work/drops.data/data/playerInfo2.data" "$work/drops.again.data/dat
   echo "e2e check: FAILED: one battle played twice from one account, seed and clock saved different drops" >&2
   exit 1
 fi
-# The developer scene's test heroes play on an account of their own.
-if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/dev-scene.data/data/playerInfo2.data"; then
-  echo "e2e check: FAILED: the developer scene's test hero changed the player's account" >&2
+if ! scripts/state-hash-diff "$work/dev-battles.hash" "$work/dev-battles.again.hash" >/dev/null; then
+  echo "e2e check: FAILED: the AI test battle played twice from one seed came out different" >&2
   exit 1
 fi
 # The developer scene's reminder panel (dev-reminders.jsonl) put the game's
@@ -317,6 +328,13 @@ sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due
   echo "e2e check: FAILED: the developer scene's test reminders were not scheduled as typed" >&2
   exit 1
 fi
+# The developer scene's test heroes play on an account of their own.
+for run in dev-scene dev-battles; do
+  if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
+    echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
+    exit 1
+  fi
+done
 # In a window, by the window's mouse and key events, the road saves the
 # same account.
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then

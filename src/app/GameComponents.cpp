@@ -106,6 +106,13 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     features::RegisterTutorialViewComponents(registry);
 }
 
+void RegisterCheckedTemplateComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterMenuComponents(registry);
+#ifdef GAME_DEVELOPER_TOOLS
+    features::RegisterDevToolComponents(registry);
+#endif
+}
+
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases) {
     dungeon::RegisterInterfaceComponents(registry, atlases);
     RegisterMenuComponents(registry, &atlases);

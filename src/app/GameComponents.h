@@ -20,6 +20,11 @@ namespace app {
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
                             const platform::ui::AtlasLibrary* atlases = nullptr);
 
+// What the content check builds the interface templates with: the menus'
+// components and, in developer builds, the developer tools' (the AI test's
+// spawn panel is a battle template).
+void RegisterCheckedTemplateComponents(platform::engine::ComponentRegistry& registry);
+
 // The components of the interface's screens: the battle's interface over
 // the UI kit (whose sprites read the atlases) and the menus'
 // (RegisterMenuComponents). The atlases must outlive the registry.

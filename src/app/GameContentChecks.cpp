@@ -48,7 +48,7 @@ config::AssetCheck ToolAssetCheck() {
 std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::string>& dataFolder,
                                                   const std::filesystem::path& executable) {
     std::vector<config::AssetCheck> checks =
-        dungeon::DungeonContentChecks(dataFolder, executable, [](platform::engine::ComponentRegistry& registry) { RegisterMenuComponents(registry); });
+        dungeon::DungeonContentChecks(dataFolder, executable, &RegisterCheckedTemplateComponents);
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;

@@ -17,7 +17,7 @@ TEST(InterfaceTemplateCheckTest, TheShippedTemplatesAreClean) {
     const std::filesystem::path data = std::filesystem::path(GAME_SOURCE_DIR) / "data";
     platform::engine::MainThreadQueue queue;
     platform::engine::DirectoryAssetStore assets(data, queue);
-    for (const auto& finding : dungeon::CheckInterfaceTemplates(data, assets, [](platform::engine::ComponentRegistry& registry) { app::RegisterMenuComponents(registry); }))
+    for (const auto& finding : dungeon::CheckInterfaceTemplates(data, assets, &app::RegisterCheckedTemplateComponents))
         ADD_FAILURE() << finding.source << ": " << finding.message;
 }
 

@@ -8,6 +8,7 @@
 #include "app/currency/CurrencyCommands.h"
 #include "app/daily/OnThroughNewDayCmd.h"
 #ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #endif
 #include "app/hub/MainSceneCommands.h"
@@ -51,7 +52,7 @@
 #include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/CraftingSignals.h"
-#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/devtools/DevToolsSignals.h"
 #include "features/equipment/ui/EquipmentSkillInfoPopup.h"
 #include "features/heroroster/LoadCharacterSelectionScreenCmd.h"
 #include "features/heroroster/RosterCommands.h"
@@ -147,8 +148,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::LoadStartSceneCmd>();
     commands.Bind<dungeon::LoadDungeonSignal>()
         .To<dungeon::LoadDungeonCmd>();
+#ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestAISceneSignal>()
-        .To<features::LoadTestAISceneCmd>();
+        .To<app::LoadTestAISceneCmd>();
+#endif
     commands.Bind<services::ShowErrorPopupSignal>()
         .To<ui::ShowErrorPopupCmd>();
     commands.Bind<dungeon::ShowWorldmapPopupSignal>()
@@ -275,8 +278,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<ui::ShowChallengeMapPopupCmd>();
     commands.Bind<dungeon::ShowBloodyTowerPopupSignal>()
         .To<features::ShowBloodyTowerPopupCmd>();
+#ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestAIPrepareSceneSignal>()
-        .To<features::LoadTestAIPrepareSceneCmd>();
+        .To<app::LoadTestAIPrepareSceneCmd>();
+#endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     commands.Bind<dungeon::EnterBloodyTowerSignal>()

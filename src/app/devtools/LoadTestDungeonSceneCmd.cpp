@@ -1,5 +1,7 @@
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -61,17 +63,18 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
     };
-    services->loadDevScene = [] {
-        platform::engine::SceneManager* scenes = GameSceneManager();
-        if (scenes == nullptr) {
-            core::DLog::LogError("There is no scene manager to load the developer scene with");
-            return;
-        }
-        if (const auto loaded = scenes->LoadScene(std::string(helpers::SceneName::DEV_SCENE)); !loaded.Ok())
-            core::DLog::LogError(loaded.ErrorMessage());
-    };
+    services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
     core::Service::Unset<features::TestSceneServices>();
     core::Service::Set<features::TestSceneServices>(services);
+}
+
+void LoadSceneDirectly(std::string_view sceneName) {
+    platform::engine::SceneManager* scenes = GameSceneManager();
+    if (scenes == nullptr) {
+        core::DLog::LogError(fmt::format("There is no scene manager to load {0} with", sceneName));
+        return;
+    }
+    if (const auto loaded = scenes->LoadScene(std::string(sceneName)); !loaded.Ok()) core::DLog::LogError(loaded.ErrorMessage());
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/inject/Command.h"
 
 namespace platform::inject {
@@ -24,5 +26,9 @@ private:
 // Registers the test scenes' services over the application's binder, which
 // must outlive them, in core::Service (replacing earlier ones).
 void RegisterTestSceneServices(platform::inject::InjectionBinder& application);
+
+// Loads the scene at once, without the scene loader and its loading screen;
+// a failure is logged.
+void LoadSceneDirectly(std::string_view sceneName);
 
 }  // namespace app

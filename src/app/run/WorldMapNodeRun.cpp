@@ -52,6 +52,7 @@
 #include "dungeon/ui/win/DungeonWinPopup.h"
 #include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
+#include "features/devtools/DevBattleSeed.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/raidboss/RaidEntryCommands.h"
@@ -303,6 +304,10 @@ struct WorldMapNodeRun::Parts {
             challenge->battleSeed = [this] { return NextSeed(); };
         if (const auto raid = binder.TryGet<features::RaidEntryServices>()) raid->battleSeed = [this] { return NextSeed(); };
         if (const auto duel = binder.TryGet<features::ArenaDuelServices>()) duel->battleSeed = [this] { return NextSeed(); };
+        // The developer test battles, when the developer scene started the run.
+        if (!binder.HasBinding<features::DevBattleSeed>())
+            binder.Bind<features::DevBattleSeed>().ToValue(std::make_shared<features::DevBattleSeed>());
+        binder.Get<features::DevBattleSeed>()->next = [this] { return NextSeed(); };
         entries = binder.Get<features::EnterDungeonSignal>();
         entriesHeard = entries->AddListener([this](int32_t nodeId) { enteringNode = nodeId; });
         loads = binder.Get<dungeon::LoadDungeonSignal>();

@@ -39,7 +39,8 @@ bool BuiltHere(const std::string& scene) {
     (void)scene;
     return true;
 #else
-    constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, "TestDungeonScene"};
+    constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, helpers::SceneName::AI_PREPARE_SCENE,
+                                                      "TestDungeonScene"};
     return std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
 #endif
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "config/economy/roster/CharacterSelectionUtils.h"
+#include "config/enums/ScenarioDifficulty.h"
 #include "core/signals/Signal.h"
+#include "features/devtools/battle/TestAIInMode.h"
 
-// The developer scenes' load signals (no payload each).
+// The developer scenes' load signals.
 namespace features {
 
-struct LoadTestAISceneSignal : core::Signal<> {};
+// The AI test's battle: the variant, the adventure difficulty and the hero.
+struct LoadTestAISceneSignal : core::Signal<TestAIInMode, config::ScenarioDifficulty, config::CharacterCode> {};
 
 struct LoadTestDungeonSceneSignal : core::Signal<> {};
 

@@ -12,6 +12,7 @@
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 #ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #endif
 #include "app/boot/TitleSceneProgressbarView.h"
@@ -178,7 +179,7 @@
 #include "features/dailyquest/DailyQuestPopup.h"
 #include "features/dailyquest/DailyQuestSignals.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
-#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/devtools/DevToolsSignals.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/equipment/CharacterEquipmentView.h"
@@ -400,7 +401,9 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
         {typeid(app::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
-        {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
+#ifdef GAME_DEVELOPER_TOOLS
+        {typeid(features::LoadTestAISceneSignal), {typeid(app::LoadTestAISceneCmd)}, false},
+#endif
         {typeid(services::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
         {typeid(dungeon::ShowWorldmapPopupSignal), {typeid(features::ShowWorldmapPopupCmd)}, false},
         {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
@@ -466,7 +469,9 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowConfirmWithSoulPopupSignal), {typeid(ui::ShowConfirmWithSoulPopupCmd)}, false},
         {typeid(ui::ShowChallengeMapPopupSignal), {typeid(ui::ShowChallengeMapPopupCmd)}, false},
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
-        {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
+#ifdef GAME_DEVELOPER_TOOLS
+        {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
+#endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
         {typeid(ui::ShowNotifyUnlockNewFeatureSignal), {typeid(ui::ShowNotifyUnlockNewFeatureCmd)}, false},
@@ -1347,14 +1352,12 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 6u);
+    EXPECT_EQ(notBuilt.size(), 4u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -1,7 +1,9 @@
 #include "features/devtools/scenes/DevToolComponents.h"
 
 #include "dungeon/ui/TemplateFields.h"
+#include "features/devtools/battle/TestAIInterface.h"
 #include "features/devtools/scenes/DevSceneView.h"
+#include "features/devtools/scenes/TestAIPrepareScene.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/TestInfoInput.h"
@@ -52,6 +54,17 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_increase", &panel.btn_increase},
                           {"btn_decrease", &panel.btn_decrease}});
     });
+    registry.Register("TestAIPrepareScene", [](platform::engine::SceneObject& object,
+                                               const platform::engine::ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestAIPrepareScene>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"btn_back", &scene.btn_back},     {"btn_adventure", &scene.btn_adventure},
+                          {"btn_bloody", &scene.btn_bloody}, {"btn_Normal", &scene.btn_Normal},
+                          {"btn_Hard", &scene.btn_Hard},     {"btn_Hell", &scene.btn_Hell},
+                          {"btn_Insane", &scene.btn_Insane}, {"btnLevel", &scene.btnLevel},
+                          {"popupCharacter", &scene.popupCharacter}, {"labelCharacter", &scene.labelCharacter}});
+    });
+    RegisterTestAIComponents(registry);
     registry.Register("TestDungeonScene", [](platform::engine::SceneObject& object,
                                              const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestDungeonScene>();

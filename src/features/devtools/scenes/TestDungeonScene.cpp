@@ -23,6 +23,7 @@
 #include "core/Errors.h"
 #include "core/Service.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "features/devtools/DevInputFields.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/scenes/TestSceneServices.h"
@@ -50,11 +51,6 @@ using platform::engine::ObjectHandle;
 using platform::ui::parts::ComponentOf;
 using platform::ui::parts::SetText;
 using platform::ui::parts::TextOf;
-
-std::string FieldText(const ObjectHandle& input) {
-    const auto* field = ComponentOf<platform::ui::InputField>(input);
-    return field ? field->Value() : std::string();
-}
 
 int32_t FieldNumber(const ObjectHandle& input) { return ParseWholeNumber(FieldText(input)); }
 
