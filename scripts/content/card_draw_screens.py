@@ -1,6 +1,6 @@
 # Writes the card-draw result popup, its opening objects (the pack and the
 # single card), the two card templates, the high-grade light, the item
-# display on a card's front, the cards' clips, the card faces' pictures for
+# display on a card's front, the card faces' pictures for
 # every card kind, and the popup's texts in English and French.
 # Run from the repository root.
 import json, os, sys
@@ -34,9 +34,6 @@ def pictures():
             with open(os.path.join(folder,name+suffix+'.txt'),'w') as f:
                 json.dump({"size":list(size),"color":colour},f); f.write('\n')
 
-# Every template under Effect/ is an effect the pool can hand out.
-POOLED={"type":"EffectGameObjectItem","initialSize":1}
-
 def face(w,h,depth,texture):
     """A picture widget that shows its card material's main texture."""
     return [{"type":"Texture","width":w,"height":h,"depth":depth},
@@ -45,7 +42,7 @@ def face(w,h,depth,texture):
 
 def opening(name,joints):
     """An opening object: the pack face and the card places under All_joint."""
-    return obj(name,None,[POOLED,{"type":"Widget","width":240,"height":300}],[
+    return obj(name,None,[{"type":"Widget","width":240,"height":300}],[
         obj("Pack",None,face(240,300,22,"pack"),[obj("Mark",None,[label("?",64,120,80,23,bold=True)])]),
         obj("All_joint",None,[],[obj("Joint%d"%i,p) for i,p in enumerate(joints)]),
     ])
@@ -58,8 +55,7 @@ def pack_joints():
 def card(name,rim):
     view={"type":"DrawShopBoughtCardView","mesh":"Mesh","joint":"Joint","clipIdle":"Idle","clipDone":"Done",
           "clipAction":"Action","clipAction2":"Action2","delaySetToDone":0.2}
-    return obj(name,None,[POOLED,{"type":"Widget","width":CARD_W,"height":CARD_H},
-                          {"type":"ClipAnimation","clips":"templates/clips/DrawCard_Clips"},view],[
+    return obj(name,None,[{"type":"Widget","width":CARD_W,"height":CARD_H},view],[
         obj("Mesh",None,face(CARD_W,CARD_H,32,"back"),[
             obj("Rim",None,[box(CARD_W+8,CARD_H+8,31,rim)]),
             obj("Mark",None,[label("?",56,80,80,33,bold=True)]),
@@ -68,7 +64,7 @@ def card(name,rim):
     ])
 
 def light():
-    return obj("CardLightShine",None,[POOLED]+face(CARD_W+50,CARD_H+50,30,"light"))
+    return obj("CardLightShine",None,face(CARD_W+50,CARD_H+50,30,"light"))
 
 def card_core():
     view={"type":"ItemInfo3DCoreView","sp_rarity":"Rarity","sp_icon":"Icon","wg_info":"Info","lb_name":"Info/Name",
@@ -105,24 +101,24 @@ def popup():
         button("BuyMore",(260,-300),220,60,50,"B45309",[obj("Label",None,caption("DRAW_BUY_MORE",24,200,44,51,bold=True))]),
     ])
 
-def clips():
-    table={"clips":[{"name":"Idle","length":1.0,"loop":True},{"name":"Action","length":0.5},
-                    {"name":"Action2","length":0.6},{"name":"Done","length":1.0,"loop":True}]}
-    write('clips/DrawCard_Clips',table)
-
 pictures()
-write('Effect/UI/CardPack/CardPack',opening("CardPack",pack_joints()))
-write('Effect/UI/CardPack/CardPack2',opening("CardPack2",[(0,0)]))
-write('Effect/UI/Card/Card1',card("Card1","FACC15"))
-write('Effect/UI/Card/Card2',card("Card2","94A3B8"))
-write('Effect/UI/Card/Card_Effect/CardLightShine',light())
+write('GUIPrefabs/Shop/CardDraw/CardPack',opening("CardPack",pack_joints()))
+write('GUIPrefabs/Shop/CardDraw/CardPack2',opening("CardPack2",[(0,0)]))
+write('GUIPrefabs/Shop/CardDraw/Card1',card("Card1","FACC15"))
+write('GUIPrefabs/Shop/CardDraw/Card2',card("Card2","94A3B8"))
+write('GUIPrefabs/Shop/CardDraw/CardLightShine',light())
 write('GUIPrefabs/Shop/CardCore',card_core())
 write('GUIPrefabs/Shop/DrawShopBoughtPopup',popup())
-clips()
 
 TEXTS={
   "DRAW_OPEN_ALL":("Open all","Tout ouvrir"),
   "DRAW_BUY_MORE":("Draw again","Tirer encore"),
+  # The names a relic and the cosmetics drawn on a card go by, beside the slots' names.
+  "EQUIPMENT_TYPE_ANCIENT":("Relic","Relique"),
+  "EQUIPMENT_TYPE_COSMETIC_WEAPON":("Weapon look","Apparence d'arme"),
+  "EQUIPMENT_TYPE_COSMETIC_CHEST_ARMOR":("Armour look","Apparence d'armure"),
+  "EQUIPMENT_TYPE_COSMETIC_HELMET":("Helmet look","Apparence de casque"),
+  "EQUIPMENT_TYPE_COSMETIC_WING":("Wings","Ailes"),
 }
 BEGIN,END="# Card draw results","# End of the card draw results"
 write_texts(TEXTS,BEGIN,END)

@@ -34,8 +34,8 @@ constexpr std::array<config::ScreenTemplate, 7> kDrawScreens{{
     {DrawShopBoughtPopup::kLowGradeCardPath, "DrawShopBoughtCardView"},
     {DrawShopBoughtPopup::kHighGradeCardPath, "DrawShopBoughtCardView"},
     {ItemInfo3DCoreView::kTemplatePath, "ItemInfo3DCoreView"},
-    {DrawShopBoughtPopup::kPackPath, "EffectGameObjectItem"},
-    {DrawShopBoughtPopup::kSinglePath, "EffectGameObjectItem"},
+    {DrawShopBoughtPopup::kPackPath, "Widget"},
+    {DrawShopBoughtPopup::kSinglePath, "Widget"},
     {DrawShopBoughtPopup::kLightPath, "CardFaceRenderer"},
 }};
 

@@ -7,6 +7,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/shop/ui/ItemInfo3DCoreView.h"
 #include "features/worldmap/InstantiateView.h"
+#include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -38,16 +39,24 @@ void DrawShopBoughtCardView::Link(DrawShopBoughtCardView& view, const platform::
 void DrawShopBoughtCardView::Awake() {
     links.Resolve(Owner());
     anim = Owner().GetComponent<platform::anim::ClipAnimation>();
+    if (anim == nullptr) {
+        anim = &Owner().AddComponent<platform::anim::ClipAnimation>();
+        anim->AddClip(clipIdle, 1.0f, true);
+        anim->AddClip(clipAction, kActionSeconds, false);
+        anim->AddClip(clipAction2, kAction2Seconds, false);
+        anim->AddClip(clipDone, 1.0f, true);
+    }
 }
 
-void DrawShopBoughtCardView::Prepare(const platform::inject::InjectionBinder& binder,
+void DrawShopBoughtCardView::Prepare(const platform::inject::InjectionBinder& context,
                                      std::function<void(av::UISfx)> sounds,
                                      const CardFaceRenderer::Pictures& pictures) {
+    binder = &context;
     playSfx = std::move(sounds);
     for (const auto& face : platform::engine::ComponentsInChildren<CardFaceRenderer>(Owner())) face->SetPictures(pictures);
     if (core == nullptr)
         if (platform::engine::SceneObject* holder = joint.Get())
-            core = &InstantiateViewUnder<ItemInfo3DCoreView>(binder, ItemInfo3DCoreView::kTemplatePath, *holder);
+            core = &InstantiateViewUnder<ItemInfo3DCoreView>(context, ItemInfo3DCoreView::kTemplatePath, *holder);
     if (col == nullptr) {
         col = &Owner().AddComponent<platform::ui::TouchArea>();
         if (const platform::ui::Widget* face = parts::WidgetOf(mesh)) col->size = {face->width, face->height};
@@ -62,7 +71,9 @@ void DrawShopBoughtCardView::Show(const userdata::ItemInfo& itemData, bool highG
     isOpened = false;
     if (core != nullptr) {
         core->EnableViewInfo(false);
-        core->Show(itemData);
+        const WorldMapScreenServices services =
+            binder != nullptr ? WorldMapScreenServices::Of(*binder) : WorldMapScreenServices{};
+        core->Show(itemData, services.Hero(), services.Configs().get());
     }
     duration = 0.0f;
     if (anim != nullptr) anim->Play(clipIdle);

@@ -32,6 +32,8 @@ class ItemInfo3DCoreView;
 // sound, and shows the item's details 0.7 s after opening. While a reveal
 // clip plays the card narrows and widens again about its upright axis; its
 // front (the item on `joint`) replaces its back (`mesh`) half-way through.
+// A card whose template gives it no clip player gets one with the four
+// clips it names.
 class DrawShopBoughtCardView final : public platform::engine::Component {
 public:
     static constexpr float kSecondsUntilDetails = 0.7f;
@@ -40,6 +42,9 @@ public:
     // Set in the card template.
     platform::engine::ObjectHandle mesh, joint;
     std::string clipIdle = "Idle", clipDone = "Done", clipAction = "Action", clipAction2 = "Action2";
+    // The reveal clips' lengths in seconds; the idle and done clips loop.
+    static constexpr float kActionSeconds = 0.5f;
+    static constexpr float kAction2Seconds = 0.6f;
     float delaySetToDone = 0.2f;
     dungeon::ControlLinks links;
 
@@ -79,6 +84,7 @@ private:
     platform::ui::TouchArea* col = nullptr;
     ItemInfo3DCoreView* core = nullptr;
     std::function<void(av::UISfx)> playSfx;
+    const platform::inject::InjectionBinder* binder = nullptr;
     bool isOpened = false;
     bool isHighGrade = false;
     bool useAnim2 = false;

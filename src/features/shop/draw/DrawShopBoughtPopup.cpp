@@ -245,6 +245,7 @@ void DrawShopBoughtPopup::ShowDrawSingle() {
 }
 
 void DrawShopBoughtPopup::Update(float deltaTime) {
+    ++frame;
     if (!parameter) return;
     duration += deltaTime;
     if (duration >= static_cast<float>(curFrameData.switchFrame) / FPS) {

@@ -41,11 +41,13 @@ struct FrameData {
 class DrawShopBoughtPopup final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Shop/DrawShopBoughtPopup";
-    static constexpr const char* kPackPath = "Effect/UI/CardPack/CardPack";
-    static constexpr const char* kSinglePath = "Effect/UI/CardPack/CardPack2";
-    static constexpr const char* kLowGradeCardPath = "Effect/UI/Card/Card2";
-    static constexpr const char* kHighGradeCardPath = "Effect/UI/Card/Card1";
-    static constexpr const char* kLightPath = "Effect/UI/Card/Card_Effect/CardLightShine";
+    // The opening objects, the cards and the light are the popup's own
+    // screens (the templates under Effect/ are the battle's pooled effects).
+    static constexpr const char* kPackPath = "GUIPrefabs/Shop/CardDraw/CardPack";
+    static constexpr const char* kSinglePath = "GUIPrefabs/Shop/CardDraw/CardPack2";
+    static constexpr const char* kLowGradeCardPath = "GUIPrefabs/Shop/CardDraw/Card2";
+    static constexpr const char* kHighGradeCardPath = "GUIPrefabs/Shop/CardDraw/Card1";
+    static constexpr const char* kLightPath = "GUIPrefabs/Shop/CardDraw/CardLightShine";
     static constexpr const char* kJointsName = "All_joint";
     static constexpr int32_t FPS = 30;
     static constexpr std::size_t MAX_CARDS = 11;
@@ -90,7 +92,6 @@ public:
 
 protected:
     void Update(float deltaTime) override;
-    void LateUpdate(float) override { ++frame; }
 
 private:
     void OnViewAwake() override;
@@ -139,7 +140,7 @@ private:
     bool openingAll = false;
     bool openAllTail = false;
     std::size_t openAllNext = 0;
-    int64_t frame = 0;
+    int64_t frame = 0;  // counted at the start of each update
     int64_t openAllFrame = -1;
 };
 

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "dungeon/ui/TemplateFields.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/economy/pets/PetVisualConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/ui/screen/ItemSprites.h"
 #include "dungeon/ui/win/RewardCell.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "ui/items/EquipmentUtils.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace features {
@@ -19,9 +25,21 @@ void ItemInfo3DCoreView::Link(ItemInfo3DCoreView& view, const platform::engine::
                       {"lb_name", &view.lb_name}, {"lb_quantity", &view.lb_quantity}});
 }
 
-void ItemInfo3DCoreView::Show(const userdata::ItemInfo& item) {
+void ItemInfo3DCoreView::Show(const userdata::ItemInfo& item, const userdata::MainCharacterData* hero,
+                              config::ConfigManager* configs) {
     parts::SetSprite(sp_rarity, dungeon::reward_cell::RarityFrameSprite(dungeon::reward_cell::ItemRarity(item)));
     parts::SetSprite(sp_icon, dungeon::reward_cell::ItemIconSprite(item));
+    if (item.type == ItemType::Equipment && item.EquipmentConfigId && configs != nullptr && hero != nullptr) {
+        Utils::GetEquipmentBgRarity(item.EquipmentConfigId->Rarity, sp_rarity);
+        if (const auto looks = configs->GetConfig<config::EquipmentVisualConfig>())
+            Utils::GetEquipmentIcon(*looks, hero->groupId, hero->subId, *item.EquipmentConfigId, sp_icon, false);
+    } else if (item.type == ItemType::Pet && item.PetConfigId && configs != nullptr) {
+        parts::SetSprite(sp_rarity, dungeon::PetRaritySprite(item.PetConfigId->Rarity));
+        if (const auto looks = configs->GetConfig<config::PetVisualConfig>()) {
+            const std::string icon = dungeon::PetIconSprite(*looks, *item.PetConfigId);
+            if (!icon.empty()) parts::SetSprite(sp_icon, icon);
+        }
+    }
     parts::SetText(lb_name, dungeon::reward_cell::ItemName(item));
     // A rune stack says how many runes it holds; a single piece or pet says nothing.
     const int32_t count = item.type == ItemType::Rune && item.Rune ? item.Rune->count() : 0;

@@ -7,7 +7,11 @@
 namespace platform::engine {
 class ComponentFields;
 }
+namespace config {
+class ConfigManager;
+}
 namespace userdata {
+class MainCharacterData;
 struct ItemInfo;
 }
 
@@ -23,7 +27,9 @@ public:
     platform::engine::ObjectHandle sp_rarity, sp_icon, wg_info, lb_name, lb_quantity;
     dungeon::ControlLinks links;
 
-    void Show(const userdata::ItemInfo& item);
+    // A piece shows as the hero wears it and a pet by its look, when the
+    // hero and the tables are given; other items by their kind.
+    void Show(const userdata::ItemInfo& item, const userdata::MainCharacterData* hero, config::ConfigManager* configs);
     void EnableViewInfo(bool enable);
     bool IsViewInfoShown() const;
 

@@ -272,6 +272,7 @@ TEST_F(DrawShopBoughtPopupTest, BuyingMoreIsOfferedForPaidDrawsOnly) {
 TEST_F(DrawShopBoughtPopupTest, TheCardFacesShowTheFirstItemsKind) {
     Draw({PetOf(config::Rarity::MAGIC), Piece(config::EquipmentType::WEAPON, config::Rarity::COMMON)});
     EXPECT_EQ(Popup()->CardType(), static_cast<int32_t>(DrawCardType::PET));
+    world.Frames(1);
     const auto* pack = world.Driver().Find(Below("Frame/Cards/Opening/CardPack/Pack"));
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->GetComponent<features::CardFaceRenderer>()->ShownTexture(), "Effect/UI/Card/Materials/card_pack_pet");
