@@ -95,10 +95,11 @@ def popup():
                 obj("Dealt",(0,0),[{"type":"Widget","width":10,"height":10}]),
             ]),
         ]),
-        button("Close",(600,320),56,56,50,"4B5563",[obj("Label",None,[label("X",28,44,44,51,bold=True)])]),
-        button("Done",(0,-300),220,60,50,"15803D",[obj("Label",None,caption("BTN_OK",24,200,44,51,bold=True))]),
+        # The done buttons take open-all's place once every card is open.
+        button("Close",(600,320),56,56,50,"4B5563",[obj("Label",None,[label("X",28,44,44,51,bold=True)])],False),
+        button("Done",(0,-300),220,60,50,"15803D",[obj("Label",None,caption("BTN_OK",24,200,44,51,bold=True))],False),
         button("OpenAll",(0,-300),220,60,50,"2563EB",[obj("Label",None,caption("DRAW_OPEN_ALL",24,200,44,51,bold=True))]),
-        button("BuyMore",(260,-300),220,60,50,"B45309",[obj("Label",None,caption("DRAW_BUY_MORE",24,200,44,51,bold=True))]),
+        button("BuyMore",(260,-300),220,60,50,"B45309",[obj("Label",None,caption("DRAW_BUY_MORE",24,200,44,51,bold=True))],False),
     ])
 
 pictures()
