@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the plus and relic package popups of data/templates/GUIPrefabs/Shop/
-with the slot, relic and random-item rows their previews make.
+with the slot, relic and random-item rows their previews make, and lays the
+plain one-product popup out round the same preview with its try button.
 
 Run from the repository root: python3 scripts/content/package_preview_screens.py
 """
@@ -242,6 +243,30 @@ def ancient_random_item():
     ])
 
 
+# The plain popup's own parts, placed right of the preview.
+PLAIN_PLACES = {"Title": [0, 290], "NameAnchor": [300, 150], "Rewards": [300, 40], "Sale": [470, 250],
+                "DoubleValue": [-470, 250], "Price": [150, -165], "PriceBase": [150, -195],
+                "Available": [450, -165], "EndTime": [450, -195], "Purchase": [300, -260],
+                "Close": [590, 290], "Next": [590, 0], "Previous": [-590, 0]}
+
+
+def plain_popup():
+    """The plain popup as shipped, widened to hold the preview and the try button."""
+    popup = json.loads((SHOP / "BundlePackageOneProductPopup.json").read_text())
+    popup["components"][0].update({"buttonTest": "Panel/Try", "EquipmentContainer": "Panel/Preview"})
+    panel = popup["children"][1]
+    panel["components"][0].update({"width": 1240, "height": 640})
+    kept = [child for child in panel["children"] if child["name"] not in ("Preview", "Try")]
+    for child in kept:
+        if child["name"] in PLAIN_PLACES:
+            child["position"] = PLAIN_PLACES[child["name"]] + [0]
+    panel["children"] = kept + [
+        equipment_preview([-330, 0, 0]),
+        button("Try", 180, 64, 10, "2563EB", caption("BTN_TRY", 160, 44, 11, 24, bold=True), [-250, -288, 0]),
+    ]
+    return popup
+
+
 def write(name, content):
     (SHOP / f"{name}.json").write_text(json.dumps(content, indent=1, ensure_ascii=False) + "\n")
 
@@ -253,6 +278,7 @@ def main():
     write("OneProductPetView", slot_view("OneProductPetView"))
     write("AncientEquipmentPackageItemView", ancient_item_view())
     write("AncientEquipmentPackageRandomItem", ancient_random_item())
+    write("BundlePackageOneProductPopup", plain_popup())
 
 
 if __name__ == "__main__":

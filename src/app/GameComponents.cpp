@@ -39,6 +39,7 @@
 #include "features/online/social/RatingPopUpView.h"
 #include "features/heroroster/skills/ui/SkillManagerPopup.h"
 #include "features/shop/ui/ShopScreenComponents.h"
+#include "features/shop/draw/CardDrawScreens.h"
 #include "features/shop/previews/PackagePreviewScreens.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
 #include "features/raidboss/ui/RaidFindPartyPopup.h"
@@ -81,6 +82,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry,
     RegisterLevelUpComponents(registry);
     features::RegisterShopScreenComponents(registry);
     features::RegisterPackagePreviewComponents(registry);
+    features::RegisterCardDrawComponents(registry);
     features::RegisterRaidBattleComponents(registry);
     features::RegisterPetScreenComponents(registry);
     features::RegisterMasteryScreenComponents(registry);

@@ -17,6 +17,7 @@
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
 #include "features/companions/memoryshards/MemoryShardContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
+#include "features/shop/draw/CardDrawScreens.h"
 #include "features/shop/previews/PackagePreviewScreens.h"
 #include "features/companions/mastery/MasteryScreenContentCheck.h"
 #include "features/crafting/ui/RuneScreenContentCheck.h"
@@ -75,6 +76,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     checks.push_back(features::BundleOfferContentCheck());
     features::AddShopScreenContentChecks(checks, folder);
     features::AddPackagePreviewContentChecks(checks, folder);
+    features::AddCardDrawContentChecks(checks, folder);
     checks.push_back(features::CloudSeedContentCheck(folder));
     checks.push_back(ToolAssetCheck());
     if (!folder.empty()) checks.push_back(ContentCensusCheck(folder));

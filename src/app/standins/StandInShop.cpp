@@ -21,6 +21,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/shop/FirstTopUp.h"
 #include "features/shop/ShopUtils.h"
+#include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -32,9 +33,13 @@
 
 namespace app {
 
-void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool,
+void StandInShop::ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>> items, bool disableWhenFinish,
                                           std::function<void()> finish) {
-    core::DLog::Log(fmt::format("The chest effect is not in the game yet; {0} item(s) shown at once", items.size()));
+    if (const auto show = binder.TryGet<features::ShowShopTreasureChestFxPopupSignal>()) {
+        show->Dispatch(features::ShowShopTreasureChestFxParameter(std::move(items), std::move(finish), disableWhenFinish));
+        return;
+    }
+    core::DLog::LogError("The card draw has no popup to show it; its cards are not shown");
     if (finish) finish();
 }
 

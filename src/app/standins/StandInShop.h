@@ -12,8 +12,8 @@
 
 namespace app {
 
-// The chest effect is not in the game yet: it is logged and ends at once.
-// The vendor's count and the ultimate item's mark are the hero's records;
+// The chest effect is the shop's card-draw popup. The vendor's count and
+// the ultimate item's mark are the hero's records;
 // the first-time offers and the first top-up's mark are the shop's over the
 // current hero. The hub's reads come from the hero's purchase records and the
 // shop tables; the time-limited offers' windows from the shop's rules over

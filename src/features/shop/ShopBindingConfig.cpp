@@ -10,6 +10,7 @@
 #include "features/shop/ShopTreasureDraws.h"
 #include "features/shop/ShopVendor.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/draw/ShowShopTreasureChestFxPopupCmd.h"
 #include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
 #include "features/shop/packages/FirstTimePurchasePopup.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"

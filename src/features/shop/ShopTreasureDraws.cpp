@@ -25,7 +25,6 @@
 #include "services/analytics/shop/ShopEvents.h"
 #include "services/rewards/AddRewardParameter.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "ui/ports/ShopPort.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/RewardReason.h"
@@ -194,16 +193,6 @@ void BuyTreasureCmd::Execute(const config::ShopTreasureProductInfo* product) {
     services_.purchase.pay->Dispatch(
         product->GetCurrency(), static_cast<int32_t>(product->price),
         [services = services_, product] { PurchaseDraw(services, *product); }, helpers::Reason::BuyShopTreasure);
-}
-
-void ShowShopTreasureChestFxPopupCmd::Execute(ShowShopTreasureChestFxParameter parameter) {
-    const auto shop = binder.TryGet<ui::ShopPort>();
-    if (!shop) {
-        core::DLog::LogError("ShowShopTreasureChestFxPopupCmd: the shop has no chest effect");
-        if (parameter.OnFinish()) parameter.OnFinish()();
-        return;
-    }
-    shop->ShowShopTreasureChestFx(parameter.ItemInfos(), parameter.DisableWhenFinish(), parameter.OnFinish());
 }
 
 }  // namespace features

@@ -109,15 +109,4 @@ private:
     Services services_;
 };
 
-// Shows the reveal of drawn cards: the shop's chest effect, which runs the
-// parameter's finish when it closes.
-class ShowShopTreasureChestFxPopupCmd final : public platform::inject::Command<ShowShopTreasureChestFxParameter> {
-public:
-    explicit ShowShopTreasureChestFxPopupCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
-    void Execute(ShowShopTreasureChestFxParameter parameter) override;
-
-private:
-    const platform::inject::InjectionBinder& binder;
-};
-
 }  // namespace features

@@ -7,6 +7,7 @@
 #include "features/shop/PackageSuccessCommands.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/shop/bundles/BundlePurchase.h"
+#include "features/shop/draw/ShowShopTreasureChestFxPopupCmd.h"
 #include "features/shop/packages/DoubleExpPackageCategoryPopup.h"
 #include "features/shop/packages/FirstTimePurchasePopup.h"
 #include "features/shop/packages/FlashSaleEventUtilities.h"

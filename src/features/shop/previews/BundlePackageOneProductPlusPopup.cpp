@@ -183,14 +183,6 @@ void Popup::Buy() {
     if (parameter) BuyPackageOrTell(*parameter, services);
 }
 
-void Popup::Test() {
-    platform::engine::SceneObject* preview = EquipmentContainer.Get();
-    auto* tryOut = preview != nullptr ? preview->GetComponent<TestPackageEquipment>() : nullptr;
-    if (tryOut == nullptr) {
-        core::DLog::LogError("The plus package popup has no try-out beside its preview");
-        return;
-    }
-    tryOut->TestPackageScene();
-}
+void Popup::Test() { TryOutBeside(EquipmentContainer, "plus package popup"); }
 
 }  // namespace features

@@ -20,9 +20,11 @@
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/previews/AncientEquipmentPackagePopup.h"
+#include "features/shop/previews/BundlePackageOneProductEquipmentContainer.h"
 #include "features/shop/previews/BundlePackageOneProductPlusPopup.h"
 #include "features/shop/bundles/BundlePackageOffer.h"
 #include "features/shop/bundles/ShowAllPackages.h"
+#include "features/shop/ui/TestPackageEquipment.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/DateTime.h"
 #include "helpers/PlayerPrefsX.h"
@@ -72,7 +74,8 @@ void BundlePackageOneProductPopup::Link(BundlePackageOneProductPopup& popup,
                       {"lb_available", &popup.lb_available}, {"lb_sale", &popup.lb_sale},
                       {"go_sale", &popup.go_sale},           {"lb_endTime", &popup.lb_endTime},
                       {"sp_name", &popup.sp_name},           {"go_doubleValue", &popup.go_doubleValue},
-                      {"rewardTable", &popup.rewardTable}});
+                      {"rewardTable", &popup.rewardTable},   {"buttonTest", &popup.buttonTest},
+                      {"EquipmentContainer", &popup.EquipmentContainer}});
 }
 
 void BundlePackageOneProductPopup::OnPopupAwake() {
@@ -86,6 +89,7 @@ void BundlePackageOneProductPopup::OnPopupAwake() {
     parts::OnClick(btn_previous, [this] {
         if (parameter) parameter->ClickPrevious();
     });
+    parts::OnClick(buttonTest, [this] { TryOutBeside(EquipmentContainer, "one-product package popup"); });
 }
 
 void BundlePackageOneProductPopup::OnPopupDisable() { ClearPreviewedLooks(); }
@@ -99,6 +103,8 @@ void BundlePackageOneProductPopup::Show(std::shared_ptr<AbsShowPackageInfoParame
                                            : av::LocalizationText::GetString("PACKAGE_NOT_AVAIALBLE", true));
     parts::SetShown(lb_available, buyable);
     ShowRewards();
+    if (auto* preview = parts::ComponentOf<BundlePackageOneProductEquipmentContainer>(EquipmentContainer))
+        preview->Show(parameter->ItemInfos());
     const auto configs = services.Configs();
     const auto doubleValue = configs ? configs->GetConfig<config::DoublePackageValueEventConfig>() : nullptr;
     parts::SetShown(go_doubleValue, DoublePackageValueEventUtilities::IsEnableEvent(doubleValue.get()));

@@ -27,7 +27,8 @@ class AbsShowPackageInfoParameter;
 
 // A one-product offer: its title and name picture, its rewards, its price
 // with the struck base price and the sale, the purchase count, the end of
-// its window, and the purchase and browse buttons. Closing (button or back)
+// its window, the preview of its rolled looks on the hero with the try-out
+// of them, and the purchase and browse buttons. Closing (button or back)
 // continues the notice queue that opened it.
 class BundlePackageOneProductPopup final : public dungeon::BasePopup {
 public:
@@ -36,6 +37,8 @@ public:
 
     platform::engine::ObjectHandle btn_close, btn_purchase, btn_next, btn_previous, lb_btnPurchase, lb_title, lb_price,
         lb_priceBase, lb_available, lb_sale, go_sale, lb_endTime, sp_name, go_doubleValue, rewardTable;
+    // The preview of the rolled looks on the hero, and its try-out button.
+    platform::engine::ObjectHandle buttonTest, EquipmentContainer;
     dungeon::ControlLinks links;
 
     std::string_view TypeName() const override { return "BundlePackageOneProductPopup"; }

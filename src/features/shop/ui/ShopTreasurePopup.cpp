@@ -94,6 +94,9 @@ void ShopTreasureContainer::OnShow() {
                  [this](const config::ShopTreasureProductInfo* row) { return ValidateProduct(*row); });
     for (std::size_t i = 0; i < CardViews.size(); ++i) {
         auto& card = static_cast<ShopTreasureCardView&>(*CardViews[i]);
+        // The cards after the first are named by their place, so a path
+        // finds each ("ShopTreasureCardView2" is the second).
+        if (i > 0) card.Owner().SetName(fmt::format("ShopTreasureCardView{0}", i + 1));
         if (i < shown.size())
             card.Show(static_cast<int32_t>(i), *shown[i]);
         else

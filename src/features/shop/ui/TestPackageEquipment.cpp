@@ -83,4 +83,14 @@ void TestPackageEquipment::TestPackageScene() {
     }
 }
 
+void TryOutBeside(const platform::engine::ObjectHandle& preview, std::string_view popupName) {
+    platform::engine::SceneObject* holder = preview.Get();
+    auto* tryOut = holder != nullptr ? holder->GetComponent<TestPackageEquipment>() : nullptr;
+    if (tryOut == nullptr) {
+        core::DLog::LogError(fmt::format("The {0} has no try-out beside its preview", popupName));
+        return;
+    }
+    tryOut->TestPackageScene();
+}
+
 }  // namespace features

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "features/shop/OneProductData.h"
 #include "features/worldmap/WorldMapScreenServices.h"
+#include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
 namespace dungeon {
@@ -47,5 +49,9 @@ private:
 
     WorldMapScreenServices services;
 };
+
+// The try button of a package popup: the try-out beside the popup's
+// preview starts; a popup whose preview has none logs it, naming the popup.
+void TryOutBeside(const platform::engine::ObjectHandle& preview, std::string_view popupName);
 
 }  // namespace features

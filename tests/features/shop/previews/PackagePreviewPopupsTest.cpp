@@ -15,6 +15,9 @@
 #include "config/shop/ShopConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "platform/inject/CommandBinder.h"
+#include "dungeon/mode/IBattleModeLogic.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/shop/previews/AncientEquipmentPackageItemContainer.h"
 #include "features/shop/previews/BundlePackageOneProductResourcesContainer.h"
@@ -227,6 +230,25 @@ TEST_F(PackagePreviewPopupsTest, OnlyOneOfTheOneProductPopupsIsOpenAtATime) {
     OpenShipped(1104);
     EXPECT_TRUE(world.IsShown(kPlus));
     EXPECT_FALSE(world.IsShown(kPlain));
+}
+
+TEST_F(PackagePreviewPopupsTest, ThePlainBundlePreviewsItsRandomPieceAndTriesItOut) {
+    std::vector<std::shared_ptr<dungeon::IBattleModeLogic>> tries;
+    world.Commands().Unbind<dungeon::LoadDungeonSignal>();
+    world.Get<dungeon::LoadDungeonSignal>().AddListener(
+        [&tries](std::shared_ptr<dungeon::IBattleModeLogic> mode, dungeon::BattleSeed) { tries.push_back(mode); });
+    // Crystals, souls and one random piece of equipment.
+    OpenShipped(1101);
+    ASSERT_TRUE(world.IsShown(kPlain));
+    ASSERT_EQ(tried->Equipment.size(), 1u);
+    const auto& [type, picked] = *tried->Equipment.begin();
+    EXPECT_EQ(LooksOf(type), std::vector<int32_t>({picked->EquipmentConfigId.visualId}));
+    EXPECT_FALSE(tried->petConfigId);
+    EXPECT_TRUE(world.IsShown(Below(kPlain, "Panel/Rewards")));
+    ASSERT_TRUE(world.IsShown(Below(kPlain, "Panel/Try")));
+    world.Driver().Tap(Below(kPlain, "Panel/Try"));
+    EXPECT_TRUE(tried->IsTestBtnClicked);
+    EXPECT_EQ(tries.size(), 1u);
 }
 
 TEST_F(PackagePreviewPopupsTest, TheRelicPackShowsTwoExamplesOfDifferentLooksThatThePurchaseGrants) {
