@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "battle/view/HUDConfig.h"
@@ -30,6 +31,9 @@ public:
     virtual void SetDisplayHp(bool value) = 0;
     virtual void ForceAlwaysVisible() = 0;
     virtual void DisplayName(const std::string& name) = 0;
+    // Shows the objects in a bubble over the head with the caption; the
+    // bubble takes them and destroys them when it empties.
+    virtual void AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects, const std::string& text) = 0;
     // Gives the HUD's objects back; nothing is shown afterwards.
     virtual void Remove() = 0;
 };

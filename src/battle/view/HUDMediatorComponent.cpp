@@ -37,6 +37,16 @@ void HUDMediatorComponent::SetIsAlly(bool value) {
     if (view) view->SetIsAlly(value);
 }
 
+void HUDMediatorComponent::AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects,
+                                           const std::string& text) {
+    if (view) {
+        view->AddObjectOnHead(objects, text);
+        return;
+    }
+    for (platform::engine::SceneObject* object : objects)
+        if (object != nullptr) platform::engine::SceneObject::Destroy(*object);
+}
+
 void HUDMediatorComponent::DisplayName(std::string name) {
     displayName = std::move(name);
     if (view) view->DisplayName(*displayName);

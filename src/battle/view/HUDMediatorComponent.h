@@ -75,6 +75,9 @@ public:
     // over time, a changed maximum).
     void UpdateHpBar(float curHP, float maxHP);
     void ShowEffectText(const std::string& effect, const HUDTextInfo& hudInfo);
+    // Hands the objects to the drawn HUD's head bubble; without one they
+    // are destroyed, since nothing would ever show or free them.
+    void AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects, const std::string& text);
     void SetDisplayHp(bool val);
     // The HUD shows while its fighter is in view, instead of hiding a while
     // after each hit.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/HUDConfig.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "support/battle/RecordingFighterHUD.h"
 
 namespace battle {
@@ -41,6 +44,27 @@ TEST(HUDMediatorComponentTest, AHudAttachedLateIsToldWhatTheBattleSaidBeforeAndR
     hud.ShowEffectText("IMMUNE", HUDTextInfo{});
     EXPECT_TRUE(log->effectTexts.empty()) << "a removed fighter shows nothing";
     EXPECT_EQ(hud.View(), nullptr);
+}
+
+// The head bubble takes the objects; with no HUD drawn nothing would ever
+// free them, so they are destroyed.
+TEST(HUDMediatorComponentTest, HeadBubbleObjectsGoToTheHudElseAreDestroyed) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::SceneObject& shown = scene.CreateObject("shown");
+    platform::engine::SceneObject& orphan = scene.CreateObject("orphan");
+
+    HUDMediatorComponent drawnHud(100.0f, 100.0f, nullptr, HpBarType::SMALL, true);
+    const auto drawn = testing::RecordingFighterHUD::AttachTo(drawnHud);
+    drawnHud.AddObjectOnHead({&shown}, "Jump");
+    ASSERT_EQ(drawn->headBubbles.size(), 1u);
+    EXPECT_EQ(drawn->headBubbles[0].objects, std::vector<platform::engine::SceneObject*>{&shown});
+    EXPECT_EQ(drawn->headBubbles[0].text, "Jump");
+    EXPECT_FALSE(shown.IsDestroyed());
+
+    HUDMediatorComponent bare(100.0f, 100.0f, nullptr, HpBarType::SMALL, true);
+    bare.AddObjectOnHead({&orphan}, "Jump");
+    EXPECT_TRUE(orphan.IsDestroyed());
 }
 
 TEST(HUDMediatorComponentTest, TheConfiguredTextStyleOfATypeElseAPlainOne) {

@@ -22,6 +22,11 @@ public:
         std::vector<std::pair<float, float>> barUpdates;
         std::vector<EffectText> effectTexts;
         std::vector<std::string> names;
+        struct HeadBubble {
+            std::vector<platform::engine::SceneObject*> objects;
+            std::string text;
+        };
+        std::vector<HeadBubble> headBubbles;
         bool alwaysVisible = false;
         bool removed = false;
     };
@@ -47,6 +52,9 @@ public:
     void SetDisplayHp(bool) override {}
     void ForceAlwaysVisible() override { log->alwaysVisible = true; }
     void DisplayName(const std::string& name) override { log->names.push_back(name); }
+    void AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects, const std::string& text) override {
+        log->headBubbles.push_back({objects, text});
+    }
     void Remove() override { log->removed = true; }
 
 private:

@@ -54,6 +54,9 @@ public:
     void DisplayName(const std::string& name) override {
         if (Alive()) view->DisplayName(name);
     }
+    void AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects, const std::string& text) override {
+        if (Alive()) view->AddObjectOnHead(objects, text);
+    }
     void Remove() override {
         if (Alive()) view->RemoveAll();
         object = {};

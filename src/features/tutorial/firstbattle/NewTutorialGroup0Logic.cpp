@@ -7,12 +7,14 @@
 
 #include "av/localization/LocalizationText.h"
 #include "battle/BattleUtils.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/view/HUDMediatorComponent.h"
 #include "core/Service.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/ecs/Entity.h"
@@ -29,8 +31,11 @@
 #include "features/tutorial/BaseTutorialGroup.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/TutorialTools.h"
+#include "features/tutorial/firstbattle/Tut0ForwardCamera.h"
 #include "features/tutorial/groups/CharacterDialogs.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/ObjectCopy.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
@@ -50,7 +55,8 @@ using Keys = battle::DungeonBlackBoardName;
 
 constexpr TutDisableWhenComplete kKeep = TutDisableWhenComplete::DISABLE;
 
-// Rows 1 to 19: the opening, the movement and the attack lessons.
+// Rows 1 to 19: the opening, the movement and the attack lessons; rows 20
+// to 33: the jump, the dash and the skill lessons.
 const std::array kStageTable{
     L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::HideAllUI, &L::Next},
     L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::StartCombatTut, &L::Next, true, kKeep},
@@ -68,6 +74,21 @@ const std::array kStageTable{
     L::Row{TutorialKey::ENEMY_APPEAR, Shows::Nothing, &L::CheckEnemyStage1Wave1Clear, &L::End},
     L::Row{TutorialKey::ENEMY_STAGE_1_WAVE_1_CLEAR, Shows::Nothing, &L::ShowObjective, &L::End},
     L::Row{TutorialKey::CLEAR_STAGE, Shows::Nothing, &L::MetricCompleteAttack, &L::End},
+    L::Row{TutorialKey::ENTER_STAGE, Shows::Nothing, nullptr, &L::CheckJumpAttack},
+    L::Row{TutorialKey::REQUIRE_JUMP, Shows::PointerJump, nullptr, &L::Next},
+    L::Row{TutorialKey::REQUIRE_JUMP, Shows::Nothing, &L::StartJumpAttack, &L::Next},
+    L::Row{TutorialKey::REQUIRE_JUMP, Shows::Nothing, &L::PauseDungeonSystem, &L::Next},
+    L::Row{TutorialKey::REQUIRE_JUMP, Shows::Nothing, &L::CheckEnemyStage2Wave1Clear, &L::End},
+    L::Row{TutorialKey::ENEMY_STAGE_2_WAVE_1_CLEAR, Shows::Nothing, &L::MetricCompleteJumpAttack,
+           &L::ShowGoNextThenRequireDash},
+    L::Row{TutorialKey::REQUIRE_DASH, Shows::Nothing, &L::ShowDashButton, &L::Next},
+    L::Row{TutorialKey::REQUIRE_DASH, Shows::Nothing, &L::CheckDashReachPos, &L::Next},
+    L::Row{TutorialKey::REQUIRE_DASH, Shows::PointerDash, nullptr, &L::End},
+    L::Row{TutorialKey::REACH_DASH_COMPLETE_POSITION, Shows::Nothing, &L::CompleteStepDash, &L::DelayEnterRequireSkill},
+    L::Row{TutorialKey::REQUIRE_SKILL, Shows::Nothing, &L::StartSkill1, &L::Next},
+    L::Row{TutorialKey::REQUIRE_SKILL, Shows::Nothing, &L::CheckEnemyStage2Wave2Clear, &L::Next},
+    L::Row{TutorialKey::REQUIRE_SKILL, Shows::PointerSkill, nullptr, &L::End, false},
+    L::Row{TutorialKey::ENEMY_STAGE_2_WAVE_2_CLEAR, Shows::Nothing, &L::CompleteCastSkill, &L::End},
 };
 
 // The hand pointers of the battle, each over one control.
@@ -93,6 +114,22 @@ std::shared_ptr<ITutParameter> ParameterOf(Shows shows) {
             pointer->SetCanPress();
             return pointer;
         }
+        case Shows::PointerJump: {
+            auto pointer = Pointer(TutAnchorObject::BTN_DUNGEON_JUMP, "TAP_HERE_BUTTON_JUMPATTACK");
+            pointer->SetDisableMask();
+            return pointer;
+        }
+        case Shows::PointerDash: {
+            auto pointer = Pointer(TutAnchorObject::BTN_DUNGEON_DASH, "TAP_HERE_BUTTON_DASH");
+            pointer->SetDisableMask();
+            return pointer;
+        }
+        case Shows::PointerSkill: {
+            auto pointer = Pointer(TutAnchorObject::BTN_DUNGEON_SKILL, "TAP_HERE_BUTTON_SKILL");
+            pointer->SetDisableMask();
+            pointer->SetCompleteCondition(TutPointerCompleteCondition::PARENT);
+            return pointer;
+        }
         default:
             return std::make_shared<EmptyTutParameter>();
     }
@@ -103,6 +140,11 @@ using Weak = std::weak_ptr<NewTutorialGroup0Logic>;
 
 core::Routine AfterFrames(int64_t frames, std::function<void()> action) {
     co_await core::WaitFrames{frames};
+    action();
+}
+
+core::Routine AfterSeconds(float seconds, std::function<void()> action) {
+    co_await core::WaitSeconds{seconds};
     action();
 }
 
@@ -141,8 +183,11 @@ void NewTutorialGroup0Logic::AddStages() {
         }
         TutorialStage::StartCallback onStart;
         if (row.onStart != nullptr) onStart = [self, start = row.onStart] { (self.get()->*start)(); };
-        tutorialGroup0.AddStage(std::make_shared<TutorialStage>(row.key, ParameterOf(row.shows), row.required,
-                                                                std::move(onStart), onProcess, row.hide));
+        auto stage = std::make_shared<TutorialStage>(row.key, ParameterOf(row.shows), row.required, std::move(onStart),
+                                                     onProcess, row.hide);
+        if (row.shows == Shows::PointerDash) stageDash = stage;
+        if (row.shows == Shows::PointerSkill) stageSkill = stage;
+        tutorialGroup0.AddStage(std::move(stage));
     }
 }
 
@@ -245,6 +290,23 @@ void NewTutorialGroup0Logic::CountEnemyDeaths(int32_t threshold, std::function<v
     damage->ListenToEntityDeath([count, threshold, reached = std::move(reached)](core::Entity& dead) {
         if (dead.Group() != battle::BattleUtils::ENEMY_GROUP || *count >= threshold) return;
         if (++*count == threshold) reached();
+    });
+}
+
+void NewTutorialGroup0Logic::CheckEnemyStage2Wave1Clear() {
+    const Weak weak = weak_from_this();
+    CountEnemyDeaths(kEnemyStage2Wave1, [weak] {
+        if (const auto self = weak.lock()) self->Raise(TutorialKey::ENEMY_STAGE_2_WAVE_1_CLEAR);
+    });
+}
+
+void NewTutorialGroup0Logic::CheckEnemyStage2Wave2Clear() {
+    const Weak weak = weak_from_this();
+    CountEnemyDeaths(kEnemyStage2Wave2, [weak] {
+        const auto self = weak.lock();
+        if (self == nullptr) return;
+        if (const auto stage = self->stageSkill.lock(); stage && !stage->IsComplete) stage->OnComplete();
+        self->Raise(TutorialKey::ENEMY_STAGE_2_WAVE_2_CLEAR);
     });
 }
 
@@ -436,20 +498,21 @@ void NewTutorialGroup0Logic::CompleteMoveToNavigator() { PauseDungeonUpdate(fals
 
 namespace {
 
-core::Routine WaitForEnemyThenRaise(Weak weak) {
-    core::DLog::LogError("check enemy");
-    bool found = false;
+// One frame after the first frame with an enemy on the field, runs `found`;
+// `logCount` logs the count of each pass.
+core::Routine AfterEnemyAppears(Weak weak, bool logCount, void (*found)(L&)) {
+    bool seen = false;
     for (;;) {
         {
             const auto self = weak.lock();
             if (self == nullptr) co_return;
-            if (found) {
-                self->Raise(TutorialKey::ENEMY_APPEAR);
+            if (seen) {
+                found(*self);
                 co_return;
             }
             const std::size_t enemies = self->EnemyCount();
-            core::DLog::LogError(fmt::format("bag {0}", enemies));
-            found = enemies > 0;
+            if (logCount) core::DLog::LogError(fmt::format("bag {0}", enemies));
+            seen = enemies > 0;
         }
         co_await core::WaitFrames{1};
     }
@@ -478,7 +541,9 @@ core::Routine AutoRecoveryHp(Weak weak) {
 }  // namespace
 
 void NewTutorialGroup0Logic::CheckWave1Spawn(TutorialKey, TutorialStage&) {
-    core::KRELCoroutiner::StartCoroutine(WaitForEnemyThenRaise(weak_from_this()), true);
+    core::DLog::LogError("check enemy");
+    core::KRELCoroutiner::StartCoroutine(
+        AfterEnemyAppears(weak_from_this(), true, [](L& self) { self.Raise(TutorialKey::ENEMY_APPEAR); }), true);
 }
 
 void NewTutorialGroup0Logic::MetricCompleteMove() { SendStep(&services::Metric::SendTutorialCompleteStepMove); }
@@ -500,5 +565,152 @@ void NewTutorialGroup0Logic::ShowObjective() {
 }
 
 void NewTutorialGroup0Logic::MetricCompleteAttack() { SendStep(&services::Metric::SendTutorialCompleteStepAttack); }
+
+// ---- rows 20 to 33 ----
+
+void NewTutorialGroup0Logic::CheckJumpAttack(TutorialKey, TutorialStage&) {
+    core::KRELCoroutiner::StartCoroutine(AfterEnemyAppears(weak_from_this(), false,
+                                                           [](L& self) {
+                                                               core::DLog::LogError("start jump");
+                                                               self.StartJump();
+                                                               self.Raise(TutorialKey::REQUIRE_JUMP);
+                                                           }),
+                                         true);
+}
+
+void NewTutorialGroup0Logic::StartJump() {
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->ShowButtonJumpSignal->Dispatch();
+}
+
+void NewTutorialGroup0Logic::StartJumpAttack() {
+    const Weak weak = weak_from_this();
+    const std::string text = av::LocalizationText::GetString("BUBBLE_DESC_JUMPATTACK", true);
+    core::KRELCoroutiner::StartCoroutine(AfterSeconds(0.1f,
+                                                      [weak, text] {
+                                                          if (const auto self = weak.lock())
+                                                              self->CloneAndAddToHead(
+                                                                  {TutAnchorObject::BTN_DUNGEON_JUMP,
+                                                                   TutAnchorObject::BTN_ATTACK},
+                                                                  {kJumpBubbleScale, kAttackBubbleScale}, text);
+                                                      }),
+                                         true);
+}
+
+void NewTutorialGroup0Logic::CloneAndAddToHead(const std::vector<TutAnchorObject>& anchors,
+                                               const std::vector<float>& scales, const std::string& text) {
+    core::Entity* hero = MainCharacter();
+    auto* hud = hero ? hero->GetComponent<battle::HUDMediatorComponent>() : nullptr;
+    if (hud == nullptr) return;
+    std::vector<platform::engine::SceneObject*> clones;
+    for (std::size_t i = 0; i < anchors.size() && i < scales.size(); ++i) {
+        const platform::engine::SceneObject* anchor = TutorialTools::GetAnchorObj(anchors[i]);
+        if (anchor == nullptr) continue;
+        platform::engine::SceneObject& clone = platform::engine::CopyObject(*anchor, anchor->Parent());
+        clone.GetTransform().SetLocalScale({scales[i], scales[i], scales[i]});
+        clones.push_back(&clone);
+    }
+    hud->AddObjectOnHead(clones, text);
+}
+
+void NewTutorialGroup0Logic::MetricCompleteJumpAttack() { SendStep(&services::Metric::SendTutorialCompleteJumpAttack); }
+
+void NewTutorialGroup0Logic::ShowGoNextThenRequireDash(TutorialKey, TutorialStage&) {
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->ShowDungeonEffectGoNextStageSignal->Dispatch(true);
+    Raise(TutorialKey::REQUIRE_DASH);
+}
+
+void NewTutorialGroup0Logic::ShowDashButton() {
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->ShowButtonDashSignal->Dispatch();
+}
+
+battle::CameraComponent* NewTutorialGroup0Logic::BattleCamera() const {
+    dungeon::DungeonService* board = Board();
+    core::Entity* camera = board ? board->GetEntry<core::Entity*>(Keys::ENTITY_CAMERA) : nullptr;
+    return camera ? camera->GetComponent<battle::CameraComponent>() : nullptr;
+}
+
+namespace {
+
+core::Routine WaitForDashLine(Weak weak, float gateRight) {
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (self->HeroXNow() >= L::kDashReachX) {
+                self->ReachDashLine(gateRight);
+                co_return;
+            }
+        }
+        co_await core::WaitFrames{1};
+    }
+}
+
+}  // namespace
+
+void NewTutorialGroup0Logic::CheckDashReachPos() {
+    battle::CameraComponent* camera = BattleCamera();
+    // Without a camera the gate is the dash line itself.
+    float gateRight = kPosCompleteDashX;
+    if (camera != nullptr) {
+        gateRight = CameraRightBoundary(*camera);
+        SetCameraRightBoundary(*camera, kPosCompleteDashX);
+    }
+    core::KRELCoroutiner::StartCoroutine(WaitForDashLine(weak_from_this(), gateRight), true);
+}
+
+void NewTutorialGroup0Logic::ReachDashLine(float gateRight) {
+    DisableMainCharacterInput(true);
+    const Weak weak = weak_from_this();
+    Tut0ForwardCamera::Start(
+        [weak]() -> battle::CameraComponent* {
+            const auto self = weak.lock();
+            return self ? self->BattleCamera() : nullptr;
+        },
+        gateRight,
+        [weak] {
+            const auto self = weak.lock();
+            if (self == nullptr) return;
+            if (const auto stage = self->stageDash.lock(); stage && !stage->IsComplete) stage->OnComplete();
+            self->Raise(TutorialKey::REACH_DASH_COMPLETE_POSITION);
+        });
+}
+
+void NewTutorialGroup0Logic::CompleteStepDash() {
+    SendStep(&services::Metric::SendTutorialCompleteStepDash);
+    if (dungeon::DungeonSignalManager* signals = Signals()) signals->ShowDungeonEffectGoNextStageSignal->Dispatch(false);
+    DisableMainCharacterInput(false);
+    PauseDungeonUpdate(false);
+}
+
+void NewTutorialGroup0Logic::DelayEnterRequireSkill(TutorialKey, TutorialStage&) {
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(AfterSeconds(kDelayRequireSkill,
+                                                      [weak] {
+                                                          if (const auto self = weak.lock())
+                                                              self->Raise(TutorialKey::REQUIRE_SKILL);
+                                                      }),
+                                         true);
+}
+
+void NewTutorialGroup0Logic::StartSkill1() {
+    if (dungeon::DungeonSignalManager* signals = Signals())
+        signals->ShowButtonSkillSignal->Dispatch({dungeon::ButtonSkillType::Skill1});
+}
+
+void NewTutorialGroup0Logic::CompleteCastSkill() {
+    SendStep(&services::Metric::SendTutorialCompleteCastSkill);
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(
+        AfterSeconds(Config()->delayShowSkill23,
+                     [weak] {
+                         const auto self = weak.lock();
+                         dungeon::DungeonSignalManager* signals = self ? self->Signals() : nullptr;
+                         if (signals != nullptr)
+                             signals->ShowButtonSkillSignal->Dispatch({dungeon::ButtonSkillType::Skill1,
+                                                                       dungeon::ButtonSkillType::Skill2,
+                                                                       dungeon::ButtonSkillType::Skill3});
+                     }),
+        true);
+}
 
 }  // namespace features

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dungeon/ports/TutorialManager.h"
@@ -11,6 +12,9 @@
 #include "features/tutorial/TutorialStage.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
+namespace battle {
+class CameraComponent;
+}
 namespace core {
 class Entity;
 class EntityWorld;
@@ -62,6 +66,9 @@ public:
         DialogBeforeAttack,
         PointerJoystick,
         PointerAttack,
+        PointerJump,
+        PointerDash,  // kept as the dash stage
+        PointerSkill,  // kept as the skill stage
     };
 
     // One row of the stage table; a dialog row adds one stage per line.
@@ -78,6 +85,19 @@ public:
     static constexpr float kNavigatorX = 15.0f;
     // Enemy deaths that end the attack lesson.
     static constexpr int32_t kEnemyWave1 = 3;
+    // Enemy deaths that end the jump and the skill lessons.
+    static constexpr int32_t kEnemyStage2Wave1 = 1;
+    static constexpr int32_t kEnemyStage2Wave2 = 4;
+    // The camera's right boundary during the dash lesson; the lesson ends
+    // at x 55.
+    static constexpr float kPosCompleteDashX = 57.0f;
+    static constexpr float kDashReachX = kPosCompleteDashX - 2.0f;
+    // The bubble over the hero in the jump lesson: the jump and the attack
+    // buttons at these scales.
+    static constexpr float kJumpBubbleScale = 0.664f;
+    static constexpr float kAttackBubbleScale = 0.4f;
+    // The wait before the skill lesson after the dash.
+    static constexpr float kDelayRequireSkill = 0.3f;
     // The hero is healed in full below this share of its health.
     static constexpr float kAutoRecoveryBelow = 0.7f;
 
@@ -97,6 +117,9 @@ public:
     void HeroInputOn() { DisableMainCharacterInput(false); }
     // Counts enemy deaths from now on; at the threshold raises the row's key.
     void CheckEnemyStage1Wave1Clear();
+    void CheckEnemyStage2Wave1Clear();
+    // Completes the skill stage as if the skill had been used, then raises.
+    void CheckEnemyStage2Wave2Clear();
 
     // The callbacks the table names.
     void Next(dungeon::TutorialKey key, TutorialStage& stage);
@@ -114,6 +137,18 @@ public:
     void StartStepAttack();
     void ShowObjective();
     void MetricCompleteAttack();
+    void CheckJumpAttack(dungeon::TutorialKey key, TutorialStage& stage);
+    void StartJump();
+    void StartJumpAttack();
+    void PauseDungeonSystem() { PauseDungeonUpdate(true); }
+    void MetricCompleteJumpAttack();
+    void ShowGoNextThenRequireDash(dungeon::TutorialKey key, TutorialStage& stage);
+    void ShowDashButton();
+    void CheckDashReachPos();
+    void CompleteStepDash();
+    void DelayEnterRequireSkill(dungeon::TutorialKey key, TutorialStage& stage);
+    void StartSkill1();
+    void CompleteCastSkill();
 
     // The hero's health check of one pass: a heal is due below 70 %.
     static bool NeedsRecovery(float current, float maximum);
@@ -128,6 +163,14 @@ public:
     void HealHeroInFull();
     // The marker is reached: it goes, the hero's input goes off.
     void ReachNavigator();
+    // The dash line is reached: input off, the camera swept back to the
+    // gate, then the dash stage completed and the next key raised.
+    void ReachDashLine(float gateRight);
+    battle::CameraComponent* BattleCamera() const;
+    // Clones each anchor's control under its parent at its scale and hands
+    // the clones to the hero's head bubble with the text.
+    void CloneAndAddToHead(const std::vector<TutAnchorObject>& anchors, const std::vector<float>& scales,
+                           const std::string& text);
     // Raises the key; one that arrives while a stage holds the screen is
     // raised again when that stage completes.
     void Raise(dungeon::TutorialKey key);
@@ -162,6 +205,9 @@ private:
     // Weak: the battle's scene may destroy the marker first.
     platform::engine::ObjectHandle navigator;
     std::vector<dungeon::TutorialKey> heldKeys;
+    // The stages the script completes itself; owned by the group.
+    std::weak_ptr<TutorialStage> stageDash;
+    std::weak_ptr<TutorialStage> stageSkill;
 };
 
 }  // namespace features

@@ -11,16 +11,21 @@
 #include "../TutorialStageScreenRecorder.h"
 #include "av/localization/LocalizationScope.h"
 #include "battle/BattleUtils.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/input/CharacterInputComponent.h"
+#include "battle/view/HUDMediatorComponent.h"
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "features/tutorial/BaseTutorialGroup.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSignals.h"
+#include "features/tutorial/TutorialTools.h"
+#include "features/tutorial/firstbattle/Tut0ForwardCamera.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/PlayState.h"
 #include "support/battle/DamageTestWorld.h"
+#include "support/battle/RecordingFighterHUD.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -77,6 +82,25 @@ const std::vector<StageRow> kOpeningMoveAndAttack = {
     {TutorialKey::CLEAR_STAGE, kEmpty},                                               // 19
 };
 
+// Rows 20 to 33: the jump, the dash and the skill lessons; the skill
+// pointer alone of the battle is not required.
+const std::vector<StageRow> kJumpDashAndSkill = {
+    {TutorialKey::ENTER_STAGE, kEmpty},                                               // 20
+    {TutorialKey::REQUIRE_JUMP, kPointer, TutAnchorObject::BTN_DUNGEON_JUMP},         // 21
+    {TutorialKey::REQUIRE_JUMP, kEmpty},                                              // 22
+    {TutorialKey::REQUIRE_JUMP, kEmpty},                                              // 23
+    {TutorialKey::REQUIRE_JUMP, kEmpty},                                              // 24
+    {TutorialKey::ENEMY_STAGE_2_WAVE_1_CLEAR, kEmpty},                                // 25
+    {TutorialKey::REQUIRE_DASH, kEmpty},                                              // 26
+    {TutorialKey::REQUIRE_DASH, kEmpty},                                              // 27
+    {TutorialKey::REQUIRE_DASH, kPointer, TutAnchorObject::BTN_DUNGEON_DASH},         // 28
+    {TutorialKey::REACH_DASH_COMPLETE_POSITION, kEmpty},                              // 29
+    {TutorialKey::REQUIRE_SKILL, kEmpty},                                             // 30
+    {TutorialKey::REQUIRE_SKILL, kEmpty},                                             // 31
+    {TutorialKey::REQUIRE_SKILL, kPointer, TutAnchorObject::BTN_DUNGEON_SKILL, false},  // 32
+    {TutorialKey::ENEMY_STAGE_2_WAVE_2_CLEAR, kEmpty},                                // 33
+};
+
 class NewTutorialGroup0LogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,6 +127,66 @@ protected:
         binder.Bind<dungeon::DungeonService>().ToValue(board);
         battleBinder = &binder;
     }
+    // Every stage before the row complete, so the row may start.
+    void CompleteRowsBefore(int row) {
+        for (int i = 0; i < row - 1; ++i) group->TotalStages()[i]->SetComplete();
+    }
+    // The hero with a body at x and the battle camera on the board.
+    core::Entity& HeroAt(float x) {
+        core::Entity& heroEntity = fighters.Fighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), 0.0f, {});
+        fighters.WithBody(heroEntity).GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+        heroEntity.AddComponent(battle::InputValidatorComponent{});
+        Battle(heroEntity);
+        core::Entity& cameraEntity = fighters.world.CreateEntity();
+        camera = &cameraEntity.AddComponent(battle::CameraComponent(*board));
+        board->SetEntry<core::Entity*>(dungeon::DungeonService::Keys::ENTITY_CAMERA, &cameraEntity);
+        return heroEntity;
+    }
+    static void MoveTo(core::Entity& entity, float x) {
+        entity.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject()->GetTransform().SetLocalPosition(
+            {x, 0.0f, 0.0f});
+    }
+    static bool InputOn(core::Entity& entity) { return entity.GetComponent<battle::InputValidatorComponent>()->enableInput; }
+
+    // Starts the counter after an early enemy death, then kills deaths
+    // enemies (an ally between each): the row shows after the last only.
+    void CountDeathsToRow(void (Logic::*start)(), int deaths, int row) {
+        core::Entity& heroEntity = fighters.Fighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), 0.0f, {});
+        Battle(heroEntity);
+        // The row before a counted row is the pointer the count completes.
+        CompleteRowsBefore(row == 33 ? 32 : row);
+        fighters.system->OnEntityDeathNotBecauseOfZeroHealth(
+            fighters.Fighter(std::string(battle::BattleUtils::ENEMY_GROUP), 5.0f, {}));
+        (logic.get()->*start)();
+        for (int i = 0; i < deaths; ++i) {
+            EXPECT_FALSE(world.StageOnScreen()) << i;
+            fighters.system->OnEntityDeathNotBecauseOfZeroHealth(heroEntity);
+            fighters.system->OnEntityDeathNotBecauseOfZeroHealth(
+                fighters.Fighter(std::string(battle::BattleUtils::ENEMY_GROUP), 5.0f, {}));
+        }
+        world.Frames(3);
+        EXPECT_EQ(ShownRow(), row);
+    }
+    void DashFrom(float start) {
+        core::Entity& heroEntity = HeroAt(start);
+        const float gate = camera->boundariesData.right.position;
+        CompleteRowsBefore(28);
+        logic->CheckDashReachPos();
+        EXPECT_FLOAT_EQ(camera->boundariesData.right.position, Logic::kPosCompleteDashX);
+        world.Frames(5);
+        EXPECT_EQ(InputOn(heroEntity), start < Logic::kDashReachX);
+        MoveTo(heroEntity, 55.0f);
+        world.Frames(1);
+        EXPECT_FALSE(InputOn(heroEntity));
+        EXPECT_FALSE(group->TotalStages()[27]->IsComplete);
+        world.Frames(20);
+        EXPECT_NEAR(camera->boundariesData.right.position, gate, 0.0025f * (Logic::kPosCompleteDashX - gate));
+        EXPECT_TRUE(group->TotalStages()[27]->IsComplete);
+        world.Frames(3);
+        EXPECT_EQ(ShownRow(), 29);
+        EXPECT_TRUE(InputOn(heroEntity));
+    }
+
     // The stage the container showed last, by its place in the group.
     int ShownRow() const {
         if (world.screen.shown.empty()) return 0;
@@ -124,16 +208,19 @@ protected:
     std::shared_ptr<dungeon::DungeonService> board = std::make_shared<dungeon::DungeonService>();
     platform::inject::InjectionBinder binder;
     platform::inject::InjectionBinder* battleBinder = nullptr;
+    battle::CameraComponent* camera = nullptr;
 };
 
 // The group holds the table's stages in order, each with its key, view,
 // anchor, requirement and whether it takes the layer away.
 TEST_F(NewTutorialGroup0LogicTest, TheStagesFollowTheTableRowByRow) {
+    std::vector<StageRow> table = kOpeningMoveAndAttack;
+    table.insert(table.end(), kJumpDashAndSkill.begin(), kJumpDashAndSkill.end());
     const auto& stages = group->TotalStages();
-    ASSERT_EQ(stages.size(), kOpeningMoveAndAttack.size());
+    ASSERT_EQ(stages.size(), table.size());
     for (std::size_t i = 0; i < stages.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        const StageRow& want = kOpeningMoveAndAttack[i];
+        const StageRow& want = table[i];
         const features::TutorialStage& stage = *stages[i];
         EXPECT_EQ(stage.key, want.key);
         ASSERT_EQ(stage.parameter->type(), want.type);
@@ -145,9 +232,10 @@ TEST_F(NewTutorialGroup0LogicTest, TheStagesFollowTheTableRowByRow) {
     }
 }
 
-// The two pointers of these lessons: the joystick masks the screen and
-// takes a drag, the attack leaves the screen free and takes a press.
-TEST_F(NewTutorialGroup0LogicTest, TheJoystickAndAttackPointersAsTheLessonsShowThem) {
+// The pointers of the lessons: the joystick masks the screen and takes a
+// drag, the attack leaves the screen free and takes a press; jump, dash and
+// skill leave it free, the skill's completes on its control's parent.
+TEST_F(NewTutorialGroup0LogicTest, ThePointersAsTheLessonsShowThem) {
     struct Case {
         int row;
         bool mask;
@@ -159,6 +247,9 @@ TEST_F(NewTutorialGroup0LogicTest, TheJoystickAndAttackPointersAsTheLessonsShowT
     const Case cases[] = {
         {6, true, true, false, TutPointerCompleteCondition::PARENT, "Move"},
         {16, false, false, true, TutPointerCompleteCondition::TARGET_HAS_COLLIDE, "Attack"},
+        {21, false, false, false, TutPointerCompleteCondition::TARGET_HAS_COLLIDE, "Jump, then attack"},
+        {28, false, false, false, TutPointerCompleteCondition::TARGET_HAS_COLLIDE, "Dash"},
+        {32, false, false, false, TutPointerCompleteCondition::PARENT, "Use your skill"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -289,6 +380,98 @@ TEST_F(NewTutorialGroup0LogicTest, PauseAndResumeSwitchTheWorld) {
     EXPECT_FALSE(fighters.world.enableUpdate);
     logic->ResumeDungeon();
     EXPECT_TRUE(fighters.world.enableUpdate);
+}
+
+// The stage-2 counters, like the first, count enemy deaths from their start
+// only: one ends the jump lesson (row 25 shows), four the skill lesson,
+// which also completes the skill pointer the player never used (row 33).
+TEST_F(NewTutorialGroup0LogicTest, OneEnemyDeathEndsTheJumpLesson) {
+    CountDeathsToRow(&Logic::CheckEnemyStage2Wave1Clear, 1, 25);
+}
+
+TEST_F(NewTutorialGroup0LogicTest, FourEnemyDeathsEndTheSkillLessonWithoutTheSkill) {
+    CountDeathsToRow(&Logic::CheckEnemyStage2Wave2Clear, 4, 33);
+    EXPECT_TRUE(group->TotalStages()[31]->IsComplete);
+}
+
+// The dash lesson holds the camera's right side at 57 and waits for the
+// hero at x 55, however it gets there; then input goes off, the side
+// sweeps back to where it was, the dash pointer completes and row 29 runs,
+// which gives the input back.
+TEST_F(NewTutorialGroup0LogicTest, TheDashLessonWaitsShortOfTheLine) { DashFrom(54.9f); }
+
+TEST_F(NewTutorialGroup0LogicTest, AHeroAlreadyAtTheLineEndsTheDashLessonAtOnce) { DashFrom(55.0f); }
+
+// The camera move sets the right side 18 times, at 0, 0.02 ... 0.34 s of
+// 0.35 s on the ease curve, ending a quarter percent short of the target;
+// the other sides stay. Without a camera it stops.
+TEST_F(NewTutorialGroup0LogicTest, TheCameraSweepUpdatesEighteenTimesOnTheEaseCurve) {
+    HeroAt(0.0f);
+    camera->boundariesData.right.position = 57.0f;
+    const float left = camera->boundariesData.left.position;
+    features::Tut0ForwardCamera move([this] { return camera; }, 32.0f, {});
+    std::vector<float> sides;
+    while (!move.Done() && sides.size() < 30) {
+        ASSERT_TRUE(move.Update());
+        sides.push_back(camera->boundariesData.right.position);
+    }
+    ASSERT_EQ(sides.size(), 18u);
+    EXPECT_FLOAT_EQ(sides.front(), 57.0f);
+    for (std::size_t i = 1; i < sides.size(); ++i) EXPECT_LT(sides[i], sides[i - 1]) << i;
+    EXPECT_NEAR(sides.back(), 57.0f - 25.0f * features::Tut0ForwardCamera::Curve(0.34f / 0.35f), 1e-3f);
+    EXPECT_NEAR(sides.back(), 32.0f, 25.0f * 0.0025f);
+    EXPECT_FLOAT_EQ(camera->boundariesData.left.position, left);
+    const std::pair<float, float> curve[] = {{0.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {0.25f, 0.15625f}};
+    for (const auto& [t, value] : curve) EXPECT_FLOAT_EQ(features::Tut0ForwardCamera::Curve(t), value) << t;
+    features::Tut0ForwardCamera gone([] { return nullptr; }, 32.0f, {});
+    EXPECT_FALSE(gone.Update());
+}
+
+// Run on the frames, the move takes at least 17 of them and runs its
+// finish once.
+TEST_F(NewTutorialGroup0LogicTest, TheCameraSweepFinishesOnceAfterSeventeenFrames) {
+    HeroAt(0.0f);
+    int finished = 0;
+    features::Tut0ForwardCamera::Start([this] { return camera; }, 40.0f, [&finished] { ++finished; });
+    world.Frames(16);
+    EXPECT_EQ(finished, 0);
+    world.Frames(10);
+    EXPECT_EQ(finished, 1);
+    world.Frames(10);
+    EXPECT_EQ(finished, 1);
+}
+
+// A tenth of a second after row 22 starts, the jump and the attack
+// controls go over the hero's head as copies at 0.664 and 0.4, beside
+// their originals, with the bubble's caption.
+TEST_F(NewTutorialGroup0LogicTest, TheJumpBubbleCopiesTheTwoControlsOverTheHead) {
+    core::Entity& heroEntity = HeroAt(0.0f);
+    auto& hud = heroEntity.AddComponent(battle::HUDMediatorComponent(100.0f, 100.0f, nullptr, battle::HpBarType::SMALL, true));
+    const auto drawn = battle::testing::RecordingFighterHUD::AttachTo(hud);
+    platform::engine::SceneObject& pad = fighters.scene.CreateObject("pad");
+    platform::engine::SceneObject& jump = fighters.scene.CreateObject("jump");
+    platform::engine::SceneObject& attack = fighters.scene.CreateObject("attack");
+    jump.SetParent(&pad);
+    attack.SetParent(&pad);
+    features::TutorialTools::SetAnchorObj(TutAnchorObject::BTN_DUNGEON_JUMP, jump.Handle());
+    features::TutorialTools::SetAnchorObj(TutAnchorObject::BTN_ATTACK, attack.Handle());
+    logic->StartJumpAttack();
+    world.Frames(4);
+    EXPECT_TRUE(drawn->headBubbles.empty());
+    world.Frames(2);
+    features::TutorialTools::SetAnchorObj(TutAnchorObject::BTN_DUNGEON_JUMP, {});
+    features::TutorialTools::SetAnchorObj(TutAnchorObject::BTN_ATTACK, {});
+    ASSERT_EQ(drawn->headBubbles.size(), 1u);
+    const auto& bubble = drawn->headBubbles[0];
+    EXPECT_EQ(bubble.text, "Jump, then attack in the air");
+    ASSERT_EQ(bubble.objects.size(), 2u);
+    const std::pair<const char*, float> copies[] = {{"jump", 0.664f}, {"attack", 0.4f}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(bubble.objects[i]->Name(), copies[i].first);
+        EXPECT_NE(bubble.objects[i], i == 0 ? &jump : &attack);
+        EXPECT_EQ(bubble.objects[i]->Parent(), &pad);
+        EXPECT_FLOAT_EQ(bubble.objects[i]->GetTransform().LocalScale().x, copies[i].second);
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
