@@ -95,8 +95,8 @@ void DrawShopBoughtPopup::Link(DrawShopBoughtPopup& popup, const platform::engin
 DrawCardType DrawShopBoughtPopup::GetCardTextureType(const ItemInfo& item) {
     if (item.type == ItemType::Rune) {
         if (!item.Rune) return DrawCardType::RUNE;
-        const std::string_view name = helpers::EnumToString(item.Rune->type);
-        return name.find("REFORGE") != std::string_view::npos ? DrawCardType::ORE_RUNE : DrawCardType::RUNE;
+        const std::string name = helpers::EnumToString(item.Rune->type);
+        return name.find("REFORGE") != std::string::npos ? DrawCardType::ORE_RUNE : DrawCardType::RUNE;
     }
     if (item.type == ItemType::Pet) return DrawCardType::PET;
     return item.EquipmentConfigId ? CardTypeOfEquipment(item.EquipmentConfigId->EquipmentType) : DrawCardType::WEAPON;
