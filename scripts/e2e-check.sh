@@ -277,6 +277,8 @@ if [ "$screen_fault" = 0 ]; then
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
   # The event hub's script, played in a window above, once more headless.
   HEADLESS_MANUAL=1 in_background play_from_account events events.headless
+  # The invasion's script once more, in a window whose hero plays itself.
+  WINDOWED=1 in_background play_from_account invasion invasion.window
   # On a copy: the first road's own folder is compared below.
   cp -r "$work/first.data" "$work/again.data"
   in_background play again "$work/again.data" --script "$e2e/hub.jsonl"
@@ -463,8 +465,9 @@ fi
 # the challenge account): day 1's free gift and the war event's first
 # milestone claimed, tokens from the daily-challenge run, the Demon Pass
 # bought and the track's first milestone claimed on both sides, all under
-# the current events' records.
-if ! invasion=$(python3 - "$work/invasion.data/data/playerInfo2.data" <<'PY'
+# the current events' records; headless and in a window alike.
+for run in invasion invasion.window; do
+if ! invasion=$(python3 - "$work/$run.data/data/playerInfo2.data" <<'PY'
 import json, sys
 account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
 hero = account["MainCharacterCollectDatas"][0]
@@ -480,9 +483,10 @@ if war is None or war["rewardData"]["claimedRewards"] != [1]: sys.exit("the war 
 print(invasion["tokenData"]["token"])
 PY
 ); then
-  echo "e2e check: FAILED: the invasion's account does not hold its claims and tokens" >&2
+  echo "e2e check: FAILED: the invasion's account ($run) does not hold its claims and tokens" >&2
   exit 1
 fi
+done
 
 # The event hub's claims (events.jsonl, on the challenge account), played
 # in a window and headless: the request pack bought with the battle's

@@ -12,11 +12,10 @@ def tile(kind,day,pos,weekend):
     colour="7C2D12" if weekend else "334155"
     return obj("Day%d"%day,pos,
       [{"type":kind,"sp_icon":"Icon","lb_day":"Day","lb_name":"Name","wg_claimed":"Claimed","wg_canClaim":"CanClaim",
-        "wg_now":"Now","wg_today":"Today","wg_flash":"Flash"},
+        "wg_now":"Now","wg_today":"Today"},
        {"type":"Widget","width":TILE_W,"height":TILE_H}],
       [obj("Background",None,[box(TILE_W,TILE_H,42,colour)]),
        obj("Today",None,[box(TILE_W+8,TILE_H+8,41,"FACC15")],active=False),
-       obj("Flash",None,[box(TILE_W-6,TILE_H-6,43,"FDE68A40")],active=False),
        obj("Day",(-44,44),[label("",16,32,22,45,"E5E7EB")]),
        obj("Icon",(0,5),[box(64,64,44,"FFFFFF","icon_item_Soul","WinScreens"),{"type":"Widget","width":64,"height":64}]),
        obj("Name",(0,-42),[label("",14,TILE_W-8,24,45)]),

@@ -11,6 +11,7 @@
 #include "core/Service.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/Routines.h"
+#include "features/dailylogin/DailyLoginPopup.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
@@ -47,12 +48,22 @@ void SendScreen(ui::AnalyticsPort* port, dungeon::SceneLocation location, double
 
 }  // namespace
 
+std::vector<core::LoadAssetRequest> CheckAndLoadMainSceneCmd::MainScenePreloadAssetsRequest::AssetsRequests() {
+    const auto calendar = binder.TryGet<ShowDailyLoginPopupSignal>();
+    if (!calendar) return {};
+    const platform::inject::InjectionBinder* at = &binder;
+    return {core::LoadAssetRequest(dailylogin::DailyLoginPopup::kTemplatePath, [calendar, at](auto) {
+        calendar->Dispatch(ShowPopupNotifyParameter(nullptr, nullptr));
+        if (dailylogin::DailyLoginPopup* popup = ShellPopup<dailylogin::DailyLoginPopup>(*at)) popup->Hide();
+    })};
+}
+
 CheckAndLoadMainSceneCmd::CheckAndLoadMainSceneCmd(const platform::inject::InjectionBinder& binder)
-    : loader(binder.TryGet<app::SceneLoader>()) {}
+    : binder(binder), loader(binder.TryGet<app::SceneLoader>()) {}
 
 void CheckAndLoadMainSceneCmd::Execute(bool showModel, std::function<void()> onFinish, int32_t) {
     app::LoadSceneRequest request(std::make_shared<app::NormalScene>(app::SceneLoader::kMainScene),
-                                  std::make_shared<MainScenePreloadAssetsRequest>(), std::move(onFinish), true,
+                                  std::make_shared<MainScenePreloadAssetsRequest>(binder), std::move(onFinish), true,
                                   showModel ? app::LoadingSceneType::Model : app::LoadingSceneType::Static, false,
                                   kMinTime, false);
     if (loader && loader->CurrentSceneName() == app::SceneLoader::kMainScene) {

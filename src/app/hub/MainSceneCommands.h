@@ -33,16 +33,23 @@ class CheckAndLoadMainSceneCmd final : public platform::inject::Command<bool, st
 public:
     static constexpr float kMinTime = 1.0f;
 
-    // The main scene preloads nothing.
+    // The main scene preloads the daily login calendar: once its template
+    // is in, the calendar is made by showing it, and hidden again. Without
+    // the calendar's command (a context without the daily login) nothing.
     class MainScenePreloadAssetsRequest final : public app::AbsPreloadSceneAssetsRequest {
     public:
-        std::vector<core::LoadAssetRequest> AssetsRequests() override { return {}; }
+        explicit MainScenePreloadAssetsRequest(const platform::inject::InjectionBinder& binder) : binder(binder) {}
+        std::vector<core::LoadAssetRequest> AssetsRequests() override;
+
+    private:
+        const platform::inject::InjectionBinder& binder;
     };
 
     explicit CheckAndLoadMainSceneCmd(const platform::inject::InjectionBinder& binder);
     void Execute(bool showModel, std::function<void()> onFinish, int32_t value) override;
 
 private:
+    const platform::inject::InjectionBinder& binder;
     std::shared_ptr<app::SceneLoader> loader;
 };
 

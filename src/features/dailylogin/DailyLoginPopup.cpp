@@ -9,6 +9,8 @@
 #include "av/localization/LocalizationText.h"
 #include "config/liveops/DailyLoginConfig.h"
 #include "core/DLog.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/Routines.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/Metric.h"
@@ -16,15 +18,22 @@
 #include "features/dailylogin/DailyGiftView.h"
 #include "features/dailylogin/DailyLoginSignals.h"
 #include "features/dailylogin/DailyLoginUtils.h"
+#include "features/crafting/ui/ParticleRunAroundFx.h"
 #include "features/equipment/BinderSignals.h"
+#include "helpers/KrelRandom.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/Widget.h"
 #include "services/analytics/Metric.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+#include "ui/effects/UIFx.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dailylogin {
@@ -49,6 +58,12 @@ DailyLoginClock ClockOf(const platform::inject::InjectionBinder* binder) {
     return DailyLoginUtils::Now(remote.get());
 }
 
+core::Routine UpdateEffectsAfter(platform::engine::ObjectHandle tile, float seconds) {
+    co_await core::WaitSeconds{seconds};
+    if (platform::engine::SceneObject* object = tile.Get())
+        if (auto* view = object->GetComponent<DailyLoginDayView>()) view->UpdateEffects();
+}
+
 std::vector<DailyLoginDayView*> TilesUnder(const platform::engine::ObjectHandle& table) {
     std::vector<DailyLoginDayView*> tiles;
     if (platform::engine::SceneObject* holder = table.Get())
@@ -59,11 +74,53 @@ std::vector<DailyLoginDayView*> TilesUnder(const platform::engine::ObjectHandle&
 
 }  // namespace
 
-void DailyLoginDayView::Awake() {
+void DailyLoginDayView::OnViewAwake() {
     links.Resolve(Owner());
     OnClick(wg_canClaim, [this] {
         if (canClaim && claim) claim(day);
     });
+    platform::engine::SceneObject& frame = Owner().OwnerScene().CreateObject("Bound", &Owner());
+    frame.SetLayer(Owner().Layer());
+    frame.AddComponent<platform::ui::Widget>().SetAnchor(&Owner(), -kBoundMargin, -kBoundMargin, kBoundMargin, kBoundMargin);
+    bound = frame.Handle();
+}
+
+void DailyLoginDayView::OnEnable() {
+    const platform::inject::InjectionBinder* binder = features::ViewBinder(*this);
+    const auto routines = binder ? binder->TryGet<core::RoutineRunner>() : nullptr;
+    if (!routines) return;
+    helpers::KrelRandom random;
+    const float delay = firstTime ? random.RangeFloat(kFirstDelayFrom, kFirstDelayTo) : random.RangeFloat(kLaterDelayFrom, kLaterDelayTo);
+    routines->StartRoutine(UpdateEffectsAfter(Owner().Handle(), delay), true);
+}
+
+int DailyLoginDayView::FlashEffect() const { return static_cast<int>(skills::EffectPathIndex::DailyLoginFlash); }
+int DailyLoginWeekendView::FlashEffect() const { return static_cast<int>(skills::EffectPathIndex::DailyLoginFlashWeekend); }
+
+void DailyLoginDayView::UpdateEffects() {
+    if (firstTime) {
+        firstTime = false;
+        const platform::inject::InjectionBinder* binder = features::ViewBinder(*this);
+        runAround = features::SpawnParticleRunAroundFx(binder, Owner());
+        if (runAround) runAround->Setup(bound, 1.0f, 2, true);
+        if (binder != nullptr)
+            if (platform::engine::SceneObject* made = ui::InstantiateUIFx(*binder, FlashEffect(), Owner(), kFlashDepthOffset, true)) {
+                ui::KeepWithHolder(*made);
+                flash = ui::FirstParticleSystem(*made);
+            }
+    }
+    if (runAround) {
+        if (today)
+            runAround->Play();
+        else
+            runAround->Stop();
+    }
+    if (auto* particles = platform::ui::parts::ComponentOf<platform::render::ParticleSystem>(flash)) {
+        if (canClaim)
+            particles->Play(true);
+        else
+            particles->Stop(true);
+    }
 }
 
 void DailyLoginDayView::Show(const userdata::DailyLoginGift& shown, userdata::DailyLoginData& sheet, const DailyLoginClock& clock) {
@@ -74,8 +131,10 @@ void DailyLoginDayView::Show(const userdata::DailyLoginGift& shown, userdata::Da
     SetShown(wg_canClaim, canClaim);
     SetShown(wg_claimed, claimed);
     SetShown(wg_now, false);
-    SetShown(wg_today, DailyLoginUtils::IsTodayReward(clock, sheet, day));
-    SetShown(wg_flash, canClaim);
+    today = DailyLoginUtils::IsTodayReward(clock, sheet, day);
+    SetShown(wg_today, today);
+    if (auto* particles = platform::ui::parts::ComponentOf<platform::render::ParticleSystem>(flash); particles && claimed)
+        particles->Stop(true);
     SetText(lb_day, fmt::format("[b]{0}[/b]", day));
     const config::DailyLoginGift row{gift.day, gift.rewardType, gift.configId, gift.quantity};
     ShowGift(sp_icon, lb_name, row.ParseToItemInfo(), 75.0f, 5.0f);
@@ -102,6 +161,11 @@ void DailyLoginPopup::OnPopupAwake() {
         all[i]->claim = [this](int32_t day) { Dispatch<ClaimDailyLoginRewardSignal>(day); };
     }
     SetText(lb_bonus, "X2 " + av::LocalizationText::GetString("REWARD", true));
+    if (const platform::inject::InjectionBinder* binder = features::ViewBinder(*this))
+        if (platform::engine::SceneObject* button = btn_bonus.Get())
+            if (platform::engine::SceneObject* glow = ui::InstantiateUIFx(
+                    *binder, static_cast<int>(skills::EffectPathIndex::BtnX2DailyReward), *button, kBonusEffectDepthOffset, true))
+                ui::KeepWithHolder(*glow);
     OnClick(btn_close, [this] { Hide(); });
     OnClick(btn_bonus, [this] { AskForBonus(); });
 }
@@ -207,7 +271,7 @@ void LinkDayView(DailyLoginDayView& tile, const platform::engine::ComponentField
     dungeon::LinkAll(tile.links, fields,
                      {{"sp_icon", &tile.sp_icon}, {"lb_day", &tile.lb_day}, {"lb_name", &tile.lb_name},
                       {"wg_claimed", &tile.wg_claimed}, {"wg_canClaim", &tile.wg_canClaim}, {"wg_now", &tile.wg_now},
-                      {"wg_today", &tile.wg_today}, {"wg_flash", &tile.wg_flash}});
+                      {"wg_today", &tile.wg_today}});
 }
 
 }  // namespace

@@ -8,15 +8,19 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
+#include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/notices/ShowPopupNotifyParameter.h"
 #include "userdata/records/EventRecords.h"
 
 namespace platform::engine {
 class ComponentRegistry;
+}
+
+namespace features {
+class ParticleRunAroundFx;
 }
 
 namespace dailylogin {
@@ -26,11 +30,19 @@ struct OnClaimDailyLoginBonusRewardSuccessSignal;
 struct OnClaimDailyLoginRewardSuccessSignal;
 
 // One day of the calendar: its gift, whether it is claimed, can be claimed
-// (the tap target) or is the highlighted day, and the flash that draws the
-// eye to a claimable day.
-class DailyLoginDayView : public platform::engine::Component {
+// (the tap target) or is the highlighted day. Each time the tile is enabled,
+// a moment later (tiles apart, so they do not start together) particles run
+// round today's tile and a claimable tile flashes.
+class DailyLoginDayView : public platform::inject::View {
 public:
-    platform::engine::ObjectHandle sp_icon, lb_day, lb_name, wg_claimed, wg_canClaim, wg_now, wg_today, wg_flash;
+    // The wait before the effects, in seconds: the first time, then afterwards.
+    static constexpr float kFirstDelayFrom = 1.5f, kFirstDelayTo = 1.8f;
+    static constexpr float kLaterDelayFrom = 0.1f, kLaterDelayTo = 0.3f;
+    static constexpr int kFlashDepthOffset = 7;
+    // The frame the particles run round: the tile's edges, 2 units out.
+    static constexpr float kBoundMargin = 2.0f;
+
+    platform::engine::ObjectHandle sp_icon, lb_day, lb_name, wg_claimed, wg_canClaim, wg_now, wg_today, bound;
     dungeon::ControlLinks links;
     // Set by the calendar when it builds its tiles.
     int32_t day = 0;
@@ -39,17 +51,30 @@ public:
     void Show(const userdata::DailyLoginGift& gift, userdata::DailyLoginData& sheet, const DailyLoginClock& clock);
     void Hide();
     const userdata::DailyLoginGift& Gift() const { return gift; }
+    // The first time, makes the run-around and the flash; then runs the one
+    // round today's tile and flashes a claimable tile, else stops them.
+    void UpdateEffects();
 
 protected:
-    void Awake() override;
+    void OnViewAwake() override;
+    void OnEnable() override;
+    // The number of the tile's flash effect.
+    virtual int FlashEffect() const;
 
 private:
     userdata::DailyLoginGift gift;
     bool canClaim = false;
+    bool today = false;
+    bool firstTime = true;
+    features::ParticleRunAroundFx* runAround = nullptr;
+    platform::engine::ObjectHandle flash;
 };
 
-// The weekend days (7, 14, 21, 28): the same tile in its own look.
-class DailyLoginWeekendView final : public DailyLoginDayView {};
+// The weekend days (7, 14, 21, 28): the same tile in its own look and flash.
+class DailyLoginWeekendView final : public DailyLoginDayView {
+protected:
+    int FlashEffect() const override;
+};
 
 // The 28-day calendar of the hero's current sheet: the day tiles, the video
 // bonus of today's gift and the time to the next UTC day. Closing it (the
@@ -60,6 +85,7 @@ public:
     static constexpr float DELAY = 1.0f;
     // Where the weekend tiles go among the day tiles.
     static constexpr int32_t kWeekendPositions[] = {6, 13, 20, 27};
+    static constexpr int kBonusEffectDepthOffset = 7;
 
     platform::engine::ObjectHandle btn_close, btn_bonus, lb_bonus, lb_countdown, dayTable, weekendTable;
     dungeon::ControlLinks links;

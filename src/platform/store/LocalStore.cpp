@@ -152,7 +152,8 @@ void LocalStore::InitiatePurchase(const Product& product) {
     purchaseInFlight_ = true;
     Later([this, id = product.definition.id] {
         const Product* asked = WithId(id);
-        if (!settings_.approval) {
+        // A scripted answer stands for the player's.
+        if (!settings_.approval || settings_.outcomes.contains(id)) {
             Approved(id, true);
             return;
         }

@@ -55,7 +55,8 @@ public:
         std::map<std::string, CatalogueEntry, std::less<>> catalogue;
         // By final SKU; a product not listed succeeds.
         std::map<std::string, ScriptedOutcome, std::less<>> outcomes;
-        // Null: every purchase is approved.
+        // Null: every purchase is approved. A product with a scripted
+        // outcome is never asked about: its outcome is the player's answer.
         Approval approval;
     };
 

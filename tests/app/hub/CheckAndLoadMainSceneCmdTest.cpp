@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/hub/MainSceneCommands.h"
+#include "features/dailylogin/DailyLoginPopup.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
@@ -13,6 +15,7 @@
 #include "support/core/LogCapture.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/screens/MainSceneScreenSignals.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -107,6 +110,32 @@ TEST_F(CheckAndLoadMainSceneTest, ALoadWhileLoadingIsRefusedWithoutItsAction) {
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
+}
+
+// With the daily login bound, the main scene's load brings the calendar's
+// template in (as the store answers) after the scene is up and shows the calendar once, behind the
+// loading screen and before the action; already in "Main", nothing.
+TEST_F(CheckAndLoadMainSceneTest, TheLoadShowsTheCalendarOnceBehindTheLoadingScreen) {
+    AddTemplate(dailylogin::DailyLoginPopup::kTemplatePath, R"({"name": "DailyLoginPopup"})");
+    binder.Bind<ui::ShowDailyLoginPopupSignal>().ToSingleton();
+    int finished = 0;
+    std::vector<std::string> shown;
+    binder.Get<ui::ShowDailyLoginPopupSignal>()->AddListener([&](ui::ShowPopupNotifyParameter) {
+        shown.push_back(loader.CurrentSceneName() + (loader.IsLoadingScreenShown() ? " behind the screen" : "") +
+                        (finished == 0 ? " before the action" : ""));
+    });
+    Enter("Elsewhere");
+    Load(false, finished);
+    for (int i = 0; i < 300 && finished == 0; ++i) {
+        Store().DeliverAll();
+        Frame();
+    }
+    ASSERT_EQ(finished, 1);
+    EXPECT_EQ(shown, std::vector<std::string>{"Main behind the screen before the action"});
+    loader.ForceDestroyLoadingScreen();
+    Load(false, finished);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -408,6 +408,26 @@ TEST_F(PopupStackFixture, ASmoothPopupScalesInAtTheEndOfItsFrameAndWaitsOnTheGho
     EXPECT_TRUE(tween->Enabled());
 }
 
+// Shown and hidden again before its frame ends (its scale-in never played),
+// the first time as later ones, a smooth popup stays on its camera's layer,
+// so that camera draws its next showing.
+TEST_F(PopupStackFixture, ASmoothPopupHiddenInItsShowingFrameKeepsItsLayer) {
+    auto& popup = Make<NamedPopup>("Smooth");
+    popup.smoothTween = true;
+    const int uiLayer = home.Layer();
+    ASSERT_NE(uiLayer, 0) << "a layer a hide could fall back from";
+    for (const char* showing : {"first", "later"}) {
+        SCOPED_TRACE(showing);
+        popup.Owner().SetActive(true);
+        popup.Hide();
+        EXPECT_EQ(popup.Owner().Layer(), uiLayer);
+        Tick();
+    }
+    popup.Owner().SetActive(true);
+    Tick();
+    EXPECT_EQ(popup.Owner().Layer(), uiLayer);
+}
+
 TEST_F(PopupStackFixture, UIResetDelayShowsThePopupAgainAfterItsTime) {
     auto& popup = Open<NamedPopup>("Dialog");
     ListenHides();

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "features/crafting/ui/ParticleRunAroundFx.h"
 #include "features/dailylogin/DailyLoginSheet.h"
 #include "helpers/TimeUtils.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Widget.h"
 #include "support/config/ManualClockScope.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/screens/MainSceneScreenSignals.h"
@@ -91,6 +94,66 @@ TEST_F(DailyLoginPopupTest, AShortSheetHidesTheRestAndAClaimedBonusHidesItsButto
     EXPECT_FALSE(Shown(Tile(4, "Name")));
     EXPECT_FALSE(Shown(Tile(7, "Name")));
     EXPECT_FALSE(Shown(std::string(kPanel) + "/Bonus"));
+}
+
+// The tiles' effects: none for the first 1.5 s; by 1.8 s each tile has its
+// run-around (round its frame, 2 units out) and its flash, the weekend tiles
+// their own; the run-around plays on today's tile only and the flash on the
+// claimable one. A claim stops the flash at once; closed and opened again,
+// the tiles keep their one effect each and update within 0.3 s. The bonus
+// button wears its glow.
+TEST_F(DailyLoginPopupTest, TheTilesEffectsStartAMomentAfterShowingByTheirState) {
+    Open();
+    const auto* popup = world.Binder().TryGet<dungeon::PopupBinding<dailylogin::DailyLoginPopup>>("")->Get();
+    ASSERT_NE(popup, nullptr);
+    const auto count = [](const dailylogin::DailyLoginDayView& tile, const std::string& name) {
+        int found = 0;
+        for (int i = 0; i < tile.Owner().ChildCount(); ++i) found += tile.Owner().GetChild(i)->Name() == name;
+        return found;
+    };
+    const auto flashing = [](const dailylogin::DailyLoginDayView& tile, const char* name) {
+        const platform::engine::SceneObject* effect = tile.Owner().FindChild(name);
+        const auto* particles = effect ? effect->GetComponent<platform::render::ParticleSystem>() : nullptr;
+        return particles != nullptr && particles->IsPlaying();
+    };
+    const auto running = [](const dailylogin::DailyLoginDayView& tile) {
+        for (int i = 0; i < tile.Owner().ChildCount(); ++i)
+            if (const auto* fx = tile.Owner().GetChild(i)->GetComponent<features::ParticleRunAroundFx>()) return fx->IsPlaying();
+        return false;
+    };
+    const dailylogin::DailyLoginDayView& first = *popup->Tiles()[0];
+    const dailylogin::DailyLoginDayView& second = *popup->Tiles()[1];
+    const dailylogin::DailyLoginDayView& weekend = *popup->Tiles()[6];
+    world.Seconds(1.1f);
+    EXPECT_EQ(count(first, "DailyLoginFlash"), 0) << "no tile starts before 1.5 s";
+    world.Seconds(0.6f);
+    EXPECT_EQ(count(first, "DailyLoginFlash"), 1);
+    EXPECT_EQ(count(weekend, "DailyLoginFlashWeekend"), 1);
+    EXPECT_TRUE(flashing(first, "DailyLoginFlash")) << "day 1 can be claimed";
+    EXPECT_FALSE(flashing(second, "DailyLoginFlash"));
+    EXPECT_TRUE(running(first)) << "day 1 is today's";
+    EXPECT_FALSE(running(second));
+    const platform::engine::SceneObject* frame = first.bound.Get();
+    ASSERT_NE(frame, nullptr);
+    const auto* frameWidget = frame->GetComponent<platform::ui::Widget>();
+    const auto* tileWidget = first.Owner().GetComponent<platform::ui::Widget>();
+    ASSERT_TRUE(frameWidget && tileWidget);
+    EXPECT_FLOAT_EQ(frameWidget->WorldRect().width, tileWidget->WorldRect().width + 4.0f);
+    EXPECT_NE(world.Driver().Find(std::string(kPanel) + "/Bonus/BtnX2DailyReward"), nullptr);
+
+    ASSERT_TRUE(world.Driver().Tap(Tile(1, "CanClaim")));
+    world.Frames(3);
+    EXPECT_FALSE(flashing(first, "DailyLoginFlash")) << "the claim stops the flash";
+
+    world.Driver().Find("UI_Camera2/DailyLoginPopup")->SetActive(false);
+    world.Frames(2);
+    clock.Set("2026-06-02T09:00:00");
+    Open();
+    world.Seconds(0.1f);
+    EXPECT_TRUE(flashing(second, "DailyLoginFlash")) << "day 2 the next UTC day";
+    EXPECT_TRUE(running(second));
+    EXPECT_FALSE(running(first));
+    EXPECT_EQ(count(first, "DailyLoginFlash"), 1);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -11,6 +11,7 @@
 #include "features/liveevents/login/EventLoginPopup.h"
 #include "helpers/DateTimeText.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/TestDriver.h"
 #include "services/liveevents/EventSignals.h"
 #include "services/rewards/AddRewardParameter.h"
@@ -179,6 +180,54 @@ TEST(EventLoginPopupTest, TheCalendarOffersTodaysCardAndMarksItsClaim) {
     login.clock.Set("2026-06-15T00:00:01");
     login.world.Frames(2);
     EXPECT_EQ(driver.Text("UI_Camera2/EventLoginPopup/Panel/Time"), "The event has ended");
+}
+
+// The cards' particles: none while the calendar opens; a moment later (at
+// most a second) each card has its effect, playing on the card on offer and
+// still on the others. A claim stops them at once; the calendar closed and
+// opened again keeps each card's one effect. The calendar wears its glow.
+TEST(EventLoginPopupTest, TheCardsFlashAMomentAfterShowingWhileTheyCanBeClaimed) {
+    LoginWorld login;
+    login.world.Get<ui::ShowEventLoginPopupSignal>().Dispatch();
+    login.world.Frames(2);
+    auto* popup = login.world.Binder().TryGet<dungeon::PopupBinding<features::EventLoginPopup>>("")->Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(popup->Days().size(), 2u);
+    const auto effectsOf = [](const features::FirstAnniversaryLoginDayView& card) {
+        int count = 0;
+        for (int i = 0; i < card.Owner().ChildCount(); ++i) count += card.Owner().GetChild(i)->Name() == "AnniversaryLoginFx";
+        return count;
+    };
+    const auto playing = [](const features::FirstAnniversaryLoginDayView& card) {
+        const platform::engine::SceneObject* effect = card.Owner().FindChild("AnniversaryLoginFx");
+        const auto* particles = effect ? effect->GetComponent<platform::render::ParticleSystem>() : nullptr;
+        return particles != nullptr && particles->IsPlaying();
+    };
+    const features::FirstAnniversaryLoginDayView& first = *popup->Days()[0];
+    const features::FirstAnniversaryLoginDayView& second = *popup->Days()[1];
+    login.world.Seconds(0.45f);
+    EXPECT_EQ(effectsOf(first), 0) << "no card flashes before half a second";
+    login.world.Seconds(0.6f);
+    EXPECT_EQ(effectsOf(first), 1);
+    EXPECT_EQ(effectsOf(second), 1);
+    EXPECT_TRUE(playing(first)) << "day 1 is on offer";
+    EXPECT_FALSE(playing(second));
+
+    login.Claim(1);
+    EXPECT_FALSE(playing(first)) << "the claim stops the flash";
+
+    popup->Hide();
+    login.world.Frames(2);
+    login.clock.Set("2026-06-02T09:00:00");
+    login.world.Get<ui::ShowEventLoginPopupSignal>().Dispatch();
+    login.world.Seconds(0.35f);
+    EXPECT_TRUE(playing(second)) << "day 2 is on offer the next date, within 0.3 s";
+    EXPECT_FALSE(playing(first));
+    EXPECT_EQ(effectsOf(first), 1);
+    EXPECT_EQ(effectsOf(second), 1);
+    int glows = 0;
+    for (int i = 0; i < popup->Owner().ChildCount(); ++i) glows += popup->Owner().GetChild(i)->Name() == "XmasLoginFx";
+    EXPECT_EQ(glows, 1);
 }
 
 }  // namespace GAME_FILE_LOCAL

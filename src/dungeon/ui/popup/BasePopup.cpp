@@ -72,9 +72,12 @@ void BasePopup::ReseedMenuRandom() const {
 }
 
 void BasePopup::StartScaleIn() {
+    const int ghost = platform::engine::Layers::NameToLayer(kGhostLayer);
+    // The layer it stands on, for a popup hidden before its scale-in plays.
+    if (Owner().Layer() != ghost) cacheLayer = Owner().Layer();
     if (firstTime) {
         firstTime = false;
-    } else if (const int ghost = platform::engine::Layers::NameToLayer(kGhostLayer); ghost >= 0) {
+    } else if (ghost >= 0) {
         Owner().SetLayer(ghost, true);
     }
     scaleInPending_ = true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/liveevents/calendar/AnniversaryButtonNotify.h"
 #include "features/liveevents/EventSources.h"
 #include "features/liveevents/anniversary/FirstAnniversaryEventUtilities.h"
 #include "features/liveevents/anniversary/FirstAnniversarySignals.h"
@@ -14,7 +15,6 @@
 #include "features/liveevents/calendar/LoginCalendarRecord.h"
 #include "helpers/DateTime.h"
 #include "platform/inject/Command.h"
-#include "ui/badges/AbsButtonNofity.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "userdata/records/SeasonalEventRecords.h"
 
@@ -102,7 +102,7 @@ public:
 };
 
 // The mark on the anniversary login button: a day can be claimed.
-class MainSceneFirstAnniversaryLoginNotify final : public ui::AbsButtonNofity {
+class MainSceneFirstAnniversaryLoginNotify final : public AnniversaryButtonNotify {
 public:
     bool IsNotify() override;
 };

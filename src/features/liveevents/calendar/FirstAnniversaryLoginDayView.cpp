@@ -2,25 +2,82 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <utility>
 
 #include "av/localization/LocalizedFormat.h"
 #include "config/economy/rewards/ItemInfoUtils.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/Routines.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "features/dailylogin/DailyGiftView.h"
+#include "features/equipment/BinderSignals.h"
 #include "features/liveevents/calendar/ILoginDayLogic.h"
 #include "helpers/EnumParseUtils.h"
+#include "helpers/KrelRandom.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Parts.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+#include "ui/effects/UIFx.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace features {
 
 using platform::ui::parts::SetShown;
 
-void FirstAnniversaryLoginDayView::Awake() {
+namespace {
+
+// A whole number of hundredths from..to, from a fresh clock-seeded draw.
+float RandomDelaySeconds(int from, int to) {
+    helpers::KrelRandom random;
+    return std::floor(random.RangeFloat(static_cast<float>(from), static_cast<float>(to + 1))) / 100.0f;
+}
+
+core::Routine UpdateParticlesAfter(platform::engine::ObjectHandle card, float seconds) {
+    co_await core::WaitSeconds{seconds};
+    if (platform::engine::SceneObject* object = card.Get())
+        if (auto* view = object->GetComponent<FirstAnniversaryLoginDayView>()) view->UpdateParticles();
+}
+
+platform::render::ParticleSystem* ParticlesOf(const platform::engine::ObjectHandle& handle) {
+    return platform::ui::parts::ComponentOf<platform::render::ParticleSystem>(handle);
+}
+
+}  // namespace
+
+void FirstAnniversaryLoginDayView::OnViewAwake() {
     links.Resolve(Owner());
     platform::ui::parts::OnClick(wg_canClaim, [this] { ClickClaim(); });
+}
+
+void FirstAnniversaryLoginDayView::OnEnable() {
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    const auto routines = binder ? binder->TryGet<core::RoutineRunner>() : nullptr;
+    if (!routines) return;
+    const float delay = firstTime ? RandomDelaySeconds(kFirstDelayFrom, kFirstDelayTo)
+                                  : RandomDelaySeconds(kLaterDelayFrom, kLaterDelayTo);
+    routines->StartRoutine(UpdateParticlesAfter(Owner().Handle(), delay), true);
+}
+
+void FirstAnniversaryLoginDayView::UpdateParticles() {
+    if (firstTime) {
+        firstTime = false;
+        if (const platform::inject::InjectionBinder* binder = ViewBinder(*this))
+            if (platform::engine::SceneObject* effect =
+                    ui::InstantiateUIFx(*binder, static_cast<int>(skills::EffectPathIndex::AnniversaryLoginFx), Owner(),
+                                        kParticlesDepthOffset, true)) {
+                ui::KeepWithHolder(*effect);
+                particleSystem = ui::FirstParticleSystem(*effect);
+            }
+    }
+    platform::render::ParticleSystem* particles = ParticlesOf(particleSystem);
+    if (particles == nullptr) return;
+    if (CanClaim() && !HasClaimed())
+        particles->Play(true);
+    else
+        particles->Stop(true);
 }
 
 void FirstAnniversaryLoginDayView::Init(std::unique_ptr<ILoginDayLogic> logic) { loginDayLogic = std::move(logic); }
@@ -37,6 +94,8 @@ void FirstAnniversaryLoginDayView::Show(const config::LoginRewardInfo& row) {
     // The exact type name: a row naming no item type is a content fault.
     const userdata::ItemType type = helpers::EnumParseUtils::ParseStrict<userdata::ItemType>(row.rewardType);
     dailylogin::ShowGift(sp_icon, lb_name, config::ParseItemInfo2(type, row.configId, row.quantity), 75.0f, 5.0f);
+    if (platform::render::ParticleSystem* particles = ParticlesOf(particleSystem); particles && HasClaimed())
+        particles->Stop(true);
 }
 
 void FirstAnniversaryLoginDayView::Hide() { Owner().SetActive(false); }

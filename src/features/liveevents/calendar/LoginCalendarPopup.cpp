@@ -14,6 +14,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Parts.h"
+#include "ui/effects/UIFx.h"
 
 namespace features {
 
@@ -27,6 +28,14 @@ void LoginCalendarPopup::Link(LoginCalendarPopup& popup, const platform::engine:
 void LoginCalendarPopup::OnPopupAwake() {
     links.Resolve(Owner());
     platform::ui::parts::OnClick(btn_close, [this] { Hide(); });
+}
+
+void LoginCalendarPopup::Start() {
+    const std::optional<int> effect = OpeningEffect();
+    const platform::inject::InjectionBinder* binder = ViewBinder(*this);
+    if (!effect || binder == nullptr) return;
+    if (platform::engine::SceneObject* made = ui::InstantiateUIFx(*binder, *effect, Owner(), kOpeningEffectDepthOffset, false))
+        ui::KeepWithHolder(*made);
 }
 
 void LoginCalendarPopup::MakeDays() {

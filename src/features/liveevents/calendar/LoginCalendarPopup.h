@@ -29,9 +29,11 @@ class ILoginDayLogic;
 // What every login calendar shows: its title, the time left in its period
 // (redrawn every frame), a grid of day cards made when it first shows, each
 // with the calendar's day logic, and the close button; the back key closes
-// it too.
+// it too. Its opening effect, if any, sits behind its panels.
 class LoginCalendarPopup : public dungeon::BasePopup {
 public:
+    static constexpr int kOpeningEffectDepthOffset = -3;
+
     platform::engine::ObjectHandle lb_title, lb_time, dayContainer, btn_close;
     dungeon::ControlLinks links;
 
@@ -54,8 +56,11 @@ protected:
         const char* longForm;
     };
 
+    void Start() override;
     void Update(float deltaTime) override;
 
+    // The effect number the popup wears from its first start; none by default.
+    virtual std::optional<int> OpeningEffect() const { return std::nullopt; }
     virtual TimeTexts TimeKeys() const {
         return {"XMAS_LOGIN_TIME_REMAIN_END", "XMAS_LOGIN_TIME_REMAIN_SHORT", "XMAS_LOGIN_TIME_REMAIN_LONG"};
     }

@@ -7,10 +7,15 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "ui/badges/BadgeComponents.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
+
+std::optional<int> EventLoginPopup::OpeningEffect() const {
+    return static_cast<int>(skills::EffectPathIndex::XmasLoginFx);
+}
 
 int32_t EventLoginPopup::DayCount(const platform::inject::InjectionBinder& binder) const {
     return EventLoginUltis::Of(binder).GetRewardCount();

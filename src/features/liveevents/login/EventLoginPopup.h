@@ -33,6 +33,8 @@ public:
     void Refresh() { UpdateData(); }
 
 protected:
+    // The calendar's glow.
+    std::optional<int> OpeningEffect() const override;
     const char* DayTemplatePath() const override { return EventLoginDayView::kTemplatePath; }
     int32_t DayCount(const platform::inject::InjectionBinder& binder) const override;
     std::unique_ptr<ILoginDayLogic> MakeDayLogic(const platform::inject::InjectionBinder& binder) const override;

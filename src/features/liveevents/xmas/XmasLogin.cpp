@@ -26,6 +26,7 @@
 #include "platform/inject/SharedSingletons.h"
 #include "services/analytics/Metric.h"
 #include "services/rewards/AddRewardParameter.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "ui/badges/BadgeComponents.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "userdata/MainCharacterData.h"
@@ -108,6 +109,10 @@ void ClaimXmasLoginRewardCmd::Execute(int32_t day) {
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The Christmas calendar's claim was not reported: {0}", failure.what()));
     }
+}
+
+std::optional<int> XmasLoginPopup::OpeningEffect() const {
+    return static_cast<int>(skills::EffectPathIndex::XmasLoginFx);
 }
 
 int32_t XmasLoginPopup::DayCount(const platform::inject::InjectionBinder& binder) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/liveevents/calendar/AnniversaryButtonNotify.h"
 #include "features/liveevents/calendar/LoginCalendarPopup.h"
 #include "features/liveevents/EventSources.h"
 #include "features/liveevents/calendar/ILoginDayLogic.h"
@@ -17,7 +18,6 @@
 #include "helpers/DateTime.h"
 #include "platform/inject/AbsBindingConfig.h"
 #include "platform/inject/Command.h"
-#include "ui/badges/AbsButtonNofity.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "userdata/records/SeasonalEventRecords.h"
 
@@ -81,6 +81,8 @@ public:
     std::string_view TypeName() const override { return "XmasLoginPopup"; }
 
 protected:
+    // The calendar's glow.
+    std::optional<int> OpeningEffect() const override;
     const char* DayTemplatePath() const override { return kDayTemplatePath; }
     int32_t DayCount(const platform::inject::InjectionBinder& binder) const override;
     std::unique_ptr<ILoginDayLogic> MakeDayLogic(const platform::inject::InjectionBinder& binder) const override;
@@ -100,7 +102,7 @@ public:
 };
 
 // The mark on the Christmas login button: a day can be claimed.
-class MainSceneXmasLoginNotify final : public ui::AbsButtonNofity {
+class MainSceneXmasLoginNotify final : public AnniversaryButtonNotify {
 public:
     bool IsNotify() override;
 };

@@ -36,7 +36,8 @@ struct Result {
 class StoreRun {
 public:
     StoreRun(const std::filesystem::path& file, std::shared_ptr<userdata::UserData> account,
-             std::map<std::string, ScriptedOutcome, std::less<>> outcomes = {}, bool confirms = true)
+             std::map<std::string, ScriptedOutcome, std::less<>> outcomes = {}, bool confirms = true,
+             LocalStore::Approval approval = {})
         : account(std::move(account)) {
         LocalStore::Settings settings;
         settings.skuPrefix = kPrefix;
@@ -44,6 +45,7 @@ public:
             R"({"products": {"crystal_1": {"price": 0.99, "currency": "USD", "text": "$0.99"},
                              "pack_1": {"price": 4.99, "currency": "USD", "text": "$4.99"}}})");
         settings.outcomes = std::move(outcomes);
+        settings.approval = std::move(approval);
         store = std::make_shared<LocalStore>(queue, std::move(settings), platform::store::StoreTransactionLog::Open(file).Value());
         service = std::make_unique<features::PaymentService>(store, [this](std::function<void()> a) { queue.Post(std::move(a)); });
         service->ListenToPurchaseResult([this, confirms](bool success, const platform::store::Product& product,
@@ -129,6 +131,48 @@ TEST_F(PaymentServiceTest, EachOutcomeAnswersOnceAndReleasesThePurchase) {
         EXPECT_EQ(run.results[0].error, c.error);
         EXPECT_FALSE(run.service->IsPurchaseInProgress());
         EXPECT_TRUE(platform::store::StoreTransactionLog::Open(file).Value()->Pending().empty());
+    }
+}
+
+// A store that asks the player (a window's) asks about each purchase whose
+// answer is not scripted, and goes by the answer; a scripted outcome is the
+// player's answer, given without asking.
+TEST_F(PaymentServiceTest, ThePlayerIsAskedUnlessTheOutcomeIsScripted) {
+    struct Case {
+        const char* what;
+        std::optional<ScriptedOutcome> outcome;
+        bool playerBuys;
+        int asked;
+        bool success;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"the player buys", std::nullopt, true, 1, true, ""},
+        {"the player cancels", std::nullopt, false, 1, false, "UserCancelled"},
+        {"scripted success", ScriptedOutcome::Success, false, 0, true, ""},
+        {"scripted cancel", ScriptedOutcome::Cancel, true, 0, false, "UserCancelled"},
+        {"scripted failure", ScriptedOutcome::Fail, true, 0, false, "PaymentDeclined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        std::map<std::string, ScriptedOutcome, std::less<>> outcomes;
+        if (c.outcome) outcomes[kPack] = *c.outcome;
+        int asked = 0;
+        auto approval = [&asked, buys = c.playerBuys](const platform::store::Product&, std::function<void(bool)> answer) {
+            ++asked;
+            answer(buys);
+        };
+        StoreRun run(file, std::make_shared<userdata::UserData>(), outcomes, true, approval);
+        run.Start();
+        run.Ticks();
+        run.service->BuyProduct(kPack);
+        run.Ticks();
+        EXPECT_EQ(asked, c.asked);
+        ASSERT_EQ(run.results.size(), 1u);
+        EXPECT_EQ(run.results[0].success, c.success);
+        EXPECT_EQ(run.results[0].error, c.error);
+        EXPECT_FALSE(run.service->IsPurchaseInProgress());
     }
 }
 
