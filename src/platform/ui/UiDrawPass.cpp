@@ -39,12 +39,6 @@ void CollectDrawnWidgets(const engine::SceneObject& object, std::vector<Widget*>
     for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnWidgets(*object.GetChild(i), widgets);
 }
 
-void CollectActiveLabels(const engine::SceneObject& object, std::vector<Label*>& labels) {
-    if (!object.ActiveInHierarchy()) return;
-    object.AppendComponents(labels);
-    for (int i = 0; i < object.ChildCount(); ++i) CollectActiveLabels(*object.GetChild(i), labels);
-}
-
 // The layers some interface camera draws this frame, one bit each.
 uint32_t LayersDrawn(const engine::Scene& scene) {
     uint32_t layers = 0;
@@ -172,10 +166,11 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
     const uint32_t layers = LayersDrawn(scene);
     if (layers == 0) return;
     labels_.clear();
-    for (int i = 0; i < scene.RootCount(); ++i) CollectActiveLabels(*scene.GetRoot(i), labels_);
+    scene.AppendComponentsOfType(labels_);
     for (Label* label : labels_) {
+        if (!label->IsActiveAndEnabled()) continue;
         const int layer = label->Owner().Layer();
-        if (label->Enabled() && (layers >> layer & 1u) != 0 && label->FinalAlpha() > 0.0f) label->Fit(*fonts_);
+        if ((layers >> layer & 1u) != 0 && label->FinalAlpha() > 0.0f) label->Fit(*fonts_);
     }
 }
 

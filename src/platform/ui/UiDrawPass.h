@@ -73,7 +73,7 @@ private:
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;
-    std::vector<Label*> labels_;  // the labels on active objects, gathered by LayOut
+    std::vector<Label*> labels_;  // the scene's labels, gathered by LayOut
 };
 
 // One frame of the world and the interface over it.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/scene/Placing.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
 
@@ -156,7 +155,7 @@ void Widget::UpdateAnchors() {
     height = std::max(0.0f, (top - bottom) / scaleY);
     const engine::Vector2 pivotPoint = PivotPoint(pivot);
     const engine::Vector3 position = GetTransform().Position();
-    engine::PlaceAt(Owner(), {left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
+    GetTransform().SetPosition({left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
 }
 
 engine::Rect Widget::LocalRect() const {

@@ -4,7 +4,6 @@
 
 #include "core/DLog.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/scene/Placing.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace dungeon {
@@ -50,11 +49,9 @@ void UIFollowTarget::Update(float) {
         OnUpdate(false);
         return;
     }
-    platform::engine::SceneObject& object = Owner();
-    const platform::engine::Vector3 local =
-        platform::engine::LocalPositionAt(object, uiCamera->ViewportToWorldPoint(point));
-    platform::engine::MoveLocallyTo(object,
-                                    platform::engine::Vector3{std::floor(local.x), std::floor(local.y), 0.0f} + offset);
+    platform::engine::Transform& transform = GetTransform();
+    const platform::engine::Vector3 local = transform.LocalPositionFor(uiCamera->ViewportToWorldPoint(point));
+    transform.SetLocalPosition(platform::engine::Vector3{std::floor(local.x), std::floor(local.y), 0.0f} + offset);
     OnUpdate(true);
 }
 

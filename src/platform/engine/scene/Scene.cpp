@@ -96,6 +96,8 @@ void Scene::Register(SceneObject& object) {
 }
 
 void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind) {
+    if (kind.index >= byKind_.size()) byKind_.resize(kind.index + 1);
+    byKind_[kind.index].push_back(&component);
     if (ComponentMatch<Camera>::Is(component, kind.index)) cameras_.push_back(ComponentMatch<Camera>::Cast(component));
     if (kind.hasFrameHooks && object.activeInHierarchy_) JoinFrameList(component);
 }
@@ -236,9 +238,30 @@ void Scene::FlushDestroyed() {
         std::erase_if(freeing_, [](SceneObject* object) { return object->parent_ && object->parent_->destroyed_; });
         for (SceneObject* object : freeing_) object->RunOnDestroy();
         std::erase_if(cameras_, [](const Camera* camera) { return camera->Owner().IsDestroyed(); });
+        UnlistFreedComponents();
         for (SceneObject* object : freeing_) Detach(*object).reset();
     }
     freeing_.clear();
+}
+
+void Scene::UnlistFreedComponents() {
+    freedKinds_.clear();
+    for (const SceneObject* object : freeing_) NoteKindsOf(*object);
+    std::sort(freedKinds_.begin(), freedKinds_.end());
+    freedKinds_.erase(std::unique(freedKinds_.begin(), freedKinds_.end()), freedKinds_.end());
+    // Every destroyed object is freed before FlushDestroyed returns, those
+    // destroyed by this round's OnDestroy hooks in the next round, so any
+    // destroyed owner may leave the lists now.
+    for (const uint32_t kind : freedKinds_) {
+        std::erase_if(byKind_[kind], [](const Component* component) { return component->owner_->destroyed_; });
+    }
+}
+
+void Scene::NoteKindsOf(const SceneObject& object) {
+    // An object of a template still being built was never listed.
+    if (!object.inScene_) return;
+    for (const ComponentKind& kind : object.kinds_) freedKinds_.push_back(kind.index);
+    for (const auto& child : object.children_) NoteKindsOf(*child);
 }
 
 std::unique_ptr<SceneObject> Scene::Detach(SceneObject& object) {

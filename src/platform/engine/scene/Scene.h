@@ -64,6 +64,19 @@ public:
     // or not, in the order they were added: kept as components come and
     // objects go, so nothing needs to walk the tree to find them.
     const std::vector<Camera*>& Cameras() const { return cameras_; }
+    // Appends every component that is a T (as GetComponent finds them) on an
+    // object of the scene not yet freed, active or not, enabled or not. The
+    // scene keeps its components by class as they come and objects go, so
+    // nothing walks the tree: those of one class come in the order they
+    // joined the scene, the classes in an order nothing may rely on.
+    template <class T>
+    void AppendComponentsOfType(std::vector<T*>& found) const {
+        for (std::size_t kind = 0; kind < byKind_.size(); ++kind) {
+            const std::vector<Component*>& listed = byKind_[kind];
+            if (listed.empty() || !ComponentMatch<T>::Is(*listed.front(), static_cast<uint32_t>(kind))) continue;
+            for (Component* component : listed) found.push_back(ComponentMatch<T>::Cast(*component));
+        }
+    }
 
 private:
     friend class Component;
@@ -90,7 +103,10 @@ private:
     // Called before the component may stop or start being active and
     // enabled: during a phase, keeps whether it was so as the phase began.
     void BeforeActivityChange(Component& component);
-    void Free(SceneObject& object);
+    // Drops the components of the objects freed in this round from the
+    // lists by class.
+    void UnlistFreedComponents();
+    void NoteKindsOf(const SceneObject& object);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void AddDestroyed(SceneObject& object) { destroyed_.push_back(&object); }
 
@@ -115,6 +131,10 @@ private:
     uint64_t phaseSerial_ = 0;  // of the last phase begun
     bool inPhase_ = false;
     std::vector<Camera*> cameras_;
+    // Every component on an object not yet freed, by its class's kind index.
+    std::vector<std::vector<Component*>> byKind_;
+    // The kinds of the components on the objects being freed.
+    std::vector<uint32_t> freedKinds_;
     std::vector<SceneObject*> destroyed_;
     std::vector<SceneObject*> freeing_;
     bool building_ = false;  // no hooks while a template is being built

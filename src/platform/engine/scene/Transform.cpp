@@ -52,10 +52,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             DivideOrZero(unrotated.z, localScale_.z)};
 }
 
-void Transform::SetPosition(Vector3 position) {
+Vector3 Transform::LocalPositionFor(Vector3 world) const {
     const Transform* parent = ParentTransform();
-    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
-    WorldMoved();
+    return parent ? parent->InverseTransformPoint(world) : world;
 }
 
 void Transform::MarkSubtreeStale() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "platform/engine/Vector3.h"
@@ -19,22 +20,29 @@ class SceneObject;
 // The world position, z rotation and scale are kept once asked and worked out
 // again only after the object's own local values, an ancestor's or its parent
 // changed: a change marks the subtree stale, and a stale object's children are
-// always stale too, so marking stops at the first stale one.
+// always stale too, so marking stops at the first stale one. Many objects are
+// set every frame to where they already are (a widget held by its anchors, a
+// marker over a fighter standing still): a set to the very values the
+// transform has (bit for bit, as the sign of 0 can reach a world value)
+// changes nothing and marks nothing.
 class Transform {
 public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) {
+        if (SameBits(localPosition_, position)) return;
         localPosition_ = position;
         WorldMoved();
     }
     float LocalRotationZ() const { return localRotationZ_; }
     void SetLocalRotationZ(float degrees) {
+        if (SameBits(localRotationZ_, degrees)) return;
         localRotationZ_ = degrees;
         WorldMoved();
     }
     // The local rotations about x, y and z in degrees; z is LocalRotationZ.
     Vector3 LocalEulerAngles() const { return {localRotationX_, localRotationY_, localRotationZ_}; }
     void SetLocalEulerAngles(Vector3 degrees) {
+        if (SameBits(LocalEulerAngles(), degrees)) return;
         localRotationX_ = degrees.x;
         localRotationY_ = degrees.y;
         localRotationZ_ = degrees.z;
@@ -42,6 +50,7 @@ public:
     }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
+        if (SameBits(localScale_, scale)) return;
         localScale_ = scale;
         WorldMoved();
     }
@@ -50,7 +59,11 @@ public:
         RefreshWorld();
         return worldPosition_;
     }
-    void SetPosition(Vector3 position);
+    // Sets the local position that puts the object at the world point.
+    void SetPosition(Vector3 position) { SetLocalPosition(LocalPositionFor(position)); }
+    // That local position: the point in the parent's space (the world point
+    // itself for a root).
+    Vector3 LocalPositionFor(Vector3 world) const;
     float RotationZ() const {
         RefreshWorld();
         return worldRotationZ_;
@@ -78,6 +91,8 @@ private:
     friend class SceneObject;
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
+    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
     const Transform* ParentTransform() const;
     // After a change of the local values or the parent.
     void WorldMoved() {

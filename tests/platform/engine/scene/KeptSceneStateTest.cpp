@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,36 @@ protected:
 private:
     std::function<void()> call_;
 };
+
+// Runs a callback from OnDestroy, to destroy more while objects are freed.
+class OnDestroyCall : public Component {
+public:
+    explicit OnDestroyCall(std::function<void()> call) : call_(std::move(call)) {}
+
+protected:
+    void OnDestroy() override { call_(); }
+
+private:
+    std::function<void()> call_;
+};
+
+// Marks of two classes, one derived from the other, to find by type.
+class Mark : public Component {};
+class RedMark : public Mark {};
+
+// What a walk of the whole tree finds, destroyed objects not yet freed
+// included.
+template <class T>
+void WalkComponents(const SceneObject& object, std::vector<T*>& found) {
+    object.AppendComponents(found);
+    for (int i = 0; i < object.ChildCount(); ++i) WalkComponents(*object.GetChild(i), found);
+}
+
+template <class T>
+std::vector<T*> Sorted(std::vector<T*> components) {
+    std::sort(components.begin(), components.end());
+    return components;
+}
 
 class KeptSceneStateTest : public ::testing::Test {
 protected:
@@ -141,6 +173,60 @@ TEST_F(KeptSceneStateTest, RootsAreFoundByNameAsTheyComeGoAndAreRenamed) {
     EXPECT_EQ(scene.FindRoot("inner"), nullptr);
     ASSERT_TRUE(scene.Instantiate(*parsed.Value(), &parent).Ok());
     EXPECT_EQ(scene.FindRoot("built"), built.Value()) << "a template made under an object adds no root";
+}
+
+// The components by type: after every way components come and objects go,
+// the scene lists what a walk of the tree finds.
+TEST_F(KeptSceneStateTest, ComponentsByTypeAreWhatAWalkOfTheTreeFinds) {
+    const auto expectAsWalked = [this](const char* when) {
+        std::vector<Mark*> walked;
+        for (int i = 0; i < scene.RootCount(); ++i) WalkComponents(*scene.GetRoot(i), walked);
+        std::vector<Mark*> listed;
+        scene.AppendComponentsOfType(listed);
+        EXPECT_EQ(Sorted(listed), Sorted(walked)) << when;
+    };
+    registry.Register("RedMark", [](SceneObject& object, const ComponentFields&) { object.AddComponent<RedMark>(); });
+    auto parsed = SceneTemplate::Parse("Rigs/Marked", R"({"components": [{"type": "RedMark"}], "children": [
+        {"name": "Off", "active": false, "components": [{"type": "RedMark"}, {"type": "RedMark"}]}
+    ]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+
+    SceneObject& plain = scene.CreateObject("plain");
+    Mark& first = plain.AddComponent<Mark>();
+    SceneObject& off = scene.CreateObject("off", &plain);
+    off.SetActive(false);
+    Mark& onInactive = off.AddComponent<Mark>();
+    Mark& second = plain.AddComponent<Mark>();
+    expectAsWalked("added to objects, active or not");
+    std::vector<Mark*> ofOneClass;
+    scene.AppendComponentsOfType(ofOneClass);
+    std::erase_if(ofOneClass, [](const Mark* mark) { return dynamic_cast<const RedMark*>(mark) != nullptr; });
+    EXPECT_EQ(ofOneClass, (std::vector<Mark*>{&first, &onInactive, &second})) << "one class, in the order added";
+
+    auto built = scene.Instantiate(*parsed.Value(), &off);
+    ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+    auto other = scene.Instantiate(*parsed.Value());
+    ASSERT_TRUE(other.Ok()) << other.ErrorMessage();
+    expectAsWalked("built from templates, under an inactive object and as a root");
+    std::vector<RedMark*> red;
+    scene.AppendComponentsOfType(red);
+    EXPECT_EQ(red.size(), 6u) << "a class found by itself, its base class finding it too";
+
+    built.Value()->SetParent(nullptr);
+    SceneObject::Destroy(*other.Value());
+    expectAsWalked("destroyed, not yet freed");
+    const std::shared_ptr<Mark> kept = plain.GetSharedComponent<Mark>();
+    // Freeing the plain tree destroys the first template's tree, freed in the
+    // next round of the same flush.
+    SceneObject* tree = built.Value();
+    plain.AddComponent<OnDestroyCall>([tree] { SceneObject::Destroy(*tree); });
+    SceneObject::Destroy(plain);
+    scene.FlushDestroyed();
+    expectAsWalked("freed, some destroyed while others were freed");
+    std::vector<Mark*> left;
+    scene.AppendComponentsOfType(left);
+    EXPECT_TRUE(left.empty()) << "a component a holder keeps is not listed once its object is freed";
+    EXPECT_FALSE(kept->HasOwner());
 }
 
 }  // namespace GAME_FILE_LOCAL
