@@ -36,15 +36,21 @@ void TestAIPrepareScene::Start() {
         else
             core::DLog::LogError("The AI test has no way back to the developer scene");
     });
-    const auto load = [this](TestAIInMode mode, config::ScenarioDifficulty difficulty) {
+    const auto raise = [this]<class LoadSignal>(TestAIInMode mode, config::ScenarioDifficulty difficulty) {
         try {
             const config::CharacterCode code = GetCharacterCode();
             if (const auto signals = core::Service::Get<core::SignalManager>())
-                signals->Get<LoadTestAISceneSignal>()->Dispatch(mode, difficulty, code);
+                signals->Get<LoadSignal>()->Dispatch(mode, difficulty, code);
         } catch (const std::exception& error) {
             core::DLog::LogException(error);
         }
     };
+    const auto load = [raise](TestAIInMode mode, config::ScenarioDifficulty difficulty) {
+        raise.template operator()<LoadTestAISceneSignal>(mode, difficulty);
+    };
+    OnClick(btn_scene, [raise] {
+        raise.template operator()<LoadTestAIStandaloneSceneSignal>(TestAIInMode::Adventure, config::ScenarioDifficulty::NORMAL);
+    });
     OnClick(btn_Normal, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::NORMAL); });
     OnClick(btn_Hard, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::HARD); });
     OnClick(btn_Hell, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::HELL); });
