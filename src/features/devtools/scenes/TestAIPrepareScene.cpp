@@ -19,6 +19,19 @@ namespace {
 
 using platform::ui::parts::OnClick;
 
+// Raises the load signal with the hero the label shows now; a label that
+// names no hero is logged and raises nothing.
+template <class LoadSignal>
+void RaiseWithChosenHero(const TestAIPrepareScene& scene, TestAIInMode mode, config::ScenarioDifficulty difficulty) {
+    try {
+        const config::CharacterCode code = scene.GetCharacterCode();
+        if (const auto signals = core::Service::Get<core::SignalManager>())
+            signals->Get<LoadSignal>()->Dispatch(mode, difficulty, code);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
 }  // namespace
 
 config::CharacterCode TestAIPrepareScene::GetCharacterCode() const {
@@ -36,20 +49,12 @@ void TestAIPrepareScene::Start() {
         else
             core::DLog::LogError("The AI test has no way back to the developer scene");
     });
-    const auto raise = [this]<class LoadSignal>(TestAIInMode mode, config::ScenarioDifficulty difficulty) {
-        try {
-            const config::CharacterCode code = GetCharacterCode();
-            if (const auto signals = core::Service::Get<core::SignalManager>())
-                signals->Get<LoadSignal>()->Dispatch(mode, difficulty, code);
-        } catch (const std::exception& error) {
-            core::DLog::LogException(error);
-        }
+    const auto load = [this](TestAIInMode mode, config::ScenarioDifficulty difficulty) {
+        RaiseWithChosenHero<LoadTestAISceneSignal>(*this, mode, difficulty);
     };
-    const auto load = [raise](TestAIInMode mode, config::ScenarioDifficulty difficulty) {
-        raise.template operator()<LoadTestAISceneSignal>(mode, difficulty);
-    };
-    OnClick(btn_scene, [raise] {
-        raise.template operator()<LoadTestAIStandaloneSceneSignal>(TestAIInMode::Adventure, config::ScenarioDifficulty::NORMAL);
+    OnClick(btn_scene, [this] {
+        RaiseWithChosenHero<LoadTestAIStandaloneSceneSignal>(*this, TestAIInMode::Adventure,
+                                                             config::ScenarioDifficulty::NORMAL);
     });
     OnClick(btn_Normal, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::NORMAL); });
     OnClick(btn_Hard, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::HARD); });
