@@ -124,9 +124,10 @@ struct BattleRecord {
     int frames = 0;
     // An arena duel's fighters at its outcome: health and maximum health.
     std::optional<ArenaDuelHealth> duelHealth;
-    // The screen its exits lead to, when that is not the hub (or the
-    // tower): the hero selection from the hero trial and the AI test, the
-    // level-design scene from a level-design battle.
+    // The screen its pause and lose exits lead to, when that is not the hub
+    // (or the tower): the hero selection from the hero trial and the AI
+    // test, the level-design scene from a level-design battle. Their win
+    // popups lead to the hub.
     std::string_view exitScreen;
 };
 
@@ -474,17 +475,18 @@ struct WorldMapNodeRun::Parts {
 
     // Once the battle is left, the player arrives at the main scene's hub,
     // or, from a tower floor, at the tower over it, or at the screen the
-    // battle's exits lead to; a run that never gets there says so.
+    // battle's pause and lose exits lead to; a run that never gets there
+    // says so.
     void WatchArrival(const BattleRecord& record) {
         if (arrived || framesAway > kLeaveFrameLimit) return;
         const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
         const platform::inject::InjectionBinder& shell = application.Injection();
         const bool fromFloor = record.entry.mode == RunEntry::Mode::TowerFloor;
         const char* arrival = nullptr;
-        if (!record.exitScreen.empty()) {
-            // A scene's own screen, not a popup of the shell.
-            const auto* screen = platform::ui::FindByPath(scene, record.exitScreen);
-            if (screen != nullptr && screen->ActiveInHierarchy()) arrival = "The player is at the screen the battle leads to";
+        // A scene's own screen, not a popup of the shell.
+        const auto* exit = record.exitScreen.empty() ? nullptr : platform::ui::FindByPath(scene, record.exitScreen);
+        if (exit != nullptr && exit->ActiveInHierarchy()) {
+            arrival = "The player is at the screen the battle leads to";
         } else if (fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(shell))) {
             arrival = "The player is back at the tower";
         } else if (shown(ui::ShellPopup<ui::MainScenePopup>(shell))) {
@@ -495,9 +497,10 @@ struct WorldMapNodeRun::Parts {
             notes.push_back(arrival);
             core::DLog::Log(notes.back());
         } else if (++framesAway > kLeaveFrameLimit) {
-            const std::string awaited = !record.exitScreen.empty() ? std::string(record.exitScreen)
-                                        : fromFloor                ? "The main scene's hub or tower"
-                                                                   : "The main scene's hub";
+            const std::string awaited = !record.exitScreen.empty()
+                                            ? fmt::format("The main scene's hub or {0}", record.exitScreen)
+                                        : fromFloor ? "The main scene's hub or tower"
+                                                    : "The main scene's hub";
             notes.push_back(fmt::format("{0} had not opened {1} frames after the battle was left", awaited, kLeaveFrameLimit));
             core::DLog::LogError(notes.back());
         }
