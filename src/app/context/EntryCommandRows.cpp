@@ -151,6 +151,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
 #ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestAISceneSignal>()
         .To<app::LoadTestAISceneCmd>();
+    commands.Bind<features::LoadTestAIStandaloneSceneSignal>()
+        .To<app::LoadTestAIStandaloneSceneCmd>();
 #endif
     commands.Bind<services::ShowErrorPopupSignal>()
         .To<ui::ShowErrorPopupCmd>();

@@ -32,29 +32,52 @@ void LoadTestAIPrepareSceneCmd::Execute() {
     LoadSceneDirectly(helpers::SceneName::AI_PREPARE_SCENE);
 }
 
-LoadTestAISceneCmd::LoadTestAISceneCmd(const platform::inject::InjectionBinder& injector)
-    : application_(injector.Get<SubSystemSources>()->binder) {}
+namespace {
 
-void LoadTestAISceneCmd::Execute(features::TestAIInMode mode, config::ScenarioDifficulty difficulty,
-                                 config::CharacterCode characterCode) {
-    if (application_ == nullptr) throw std::logic_error("The AI test needs the application's binder");
-    platform::inject::InjectionBinder& application = *application_;
-    application.Get<ValidateUserDataSignal>()->Dispatch(core::Service::Get<userdata::UserData>());
+// The current (test) account validated, then the AI test battle of the
+// choices; none (logged) when it cannot be made.
+std::shared_ptr<features::TestAIBattleModeLogic> MakeTestAIBattle(platform::inject::InjectionBinder* application,
+                                                                  features::TestAIInMode mode,
+                                                                  config::ScenarioDifficulty difficulty,
+                                                                  config::CharacterCode characterCode) {
+    if (application == nullptr) throw std::logic_error("The AI test needs the application's binder");
+    application->Get<ValidateUserDataSignal>()->Dispatch(core::Service::Get<userdata::UserData>());
     const auto playState = PlayState();
-    const auto visuals = application.TryGet<dungeon::EquipmentVisualRules>();
-    std::shared_ptr<features::TestAIBattleModeLogic> battle;
+    const auto visuals = application->TryGet<dungeon::EquipmentVisualRules>();
     try {
-        battle = std::make_shared<features::TestAIBattleModeLogic>(
+        return std::make_shared<features::TestAIBattleModeLogic>(
             mode, difficulty, characterCode,
             features::TestAIBattleModeLogic::Services{playState ? playState->GetConfigManager() : nullptr,
                                                       playState.get(), visuals.get()});
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The AI test cannot start: {0}", error.what()));
-        return;
+        return nullptr;
     }
-    const auto seeds = application.TryGet<features::DevBattleSeed>();
-    application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(battle),
-                                                            seeds ? seeds->Next() : dungeon::BattleSeed{});
+}
+
+}  // namespace
+
+LoadTestAISceneCmd::LoadTestAISceneCmd(const platform::inject::InjectionBinder& injector)
+    : application_(injector.Get<SubSystemSources>()->binder) {}
+
+void LoadTestAISceneCmd::Execute(features::TestAIInMode mode, config::ScenarioDifficulty difficulty,
+                                 config::CharacterCode characterCode) {
+    auto battle = MakeTestAIBattle(application_, mode, difficulty, characterCode);
+    if (!battle) return;
+    const auto seeds = application_->TryGet<features::DevBattleSeed>();
+    application_->Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(battle),
+                                                              seeds ? seeds->Next() : dungeon::BattleSeed{});
+}
+
+LoadTestAIStandaloneSceneCmd::LoadTestAIStandaloneSceneCmd(const platform::inject::InjectionBinder& injector)
+    : application_(injector.Get<SubSystemSources>()->binder) {}
+
+void LoadTestAIStandaloneSceneCmd::Execute(features::TestAIInMode mode, config::ScenarioDifficulty difficulty,
+                                           config::CharacterCode characterCode) {
+    auto battle = MakeTestAIBattle(application_, mode, difficulty, characterCode);
+    if (!battle) return;
+    PlayState()->SetBattleModeLogic(std::move(battle));
+    LoadSceneDirectly(helpers::SceneName::TEST_AI);
 }
 
 }  // namespace app

@@ -40,4 +40,21 @@ private:
     platform::inject::InjectionBinder* application_;
 };
 
+// Bound to LoadTestAIStandaloneSceneSignal: validates the current (test)
+// account, records an AI test battle of the chosen variant, difficulty and
+// hero in the play state and loads the standalone AI test scene ("TestAI")
+// directly, whose own context sets the battle up. A mode that cannot be made
+// is logged and nothing loads.
+class LoadTestAIStandaloneSceneCmd final
+    : public platform::inject::Command<features::TestAIInMode, config::ScenarioDifficulty, config::CharacterCode> {
+public:
+    explicit LoadTestAIStandaloneSceneCmd(const platform::inject::InjectionBinder& injector);
+
+    void Execute(features::TestAIInMode mode, config::ScenarioDifficulty difficulty,
+                 config::CharacterCode characterCode) override;
+
+private:
+    platform::inject::InjectionBinder* application_;
+};
+
 }  // namespace app

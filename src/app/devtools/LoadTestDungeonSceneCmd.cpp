@@ -10,10 +10,13 @@
 #include "config/dungeon/Dungeon.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "features/devtools/DevBattleSeed.h"
 #include "features/devtools/scenes/DevSandbox.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/TestDungeonTools.h"
@@ -64,6 +67,14 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
     };
     services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
+    services->testLevelDesignTool = ToolAssetData::TestLevelDesignTool.get();
+    services->resources = application.TryGet<core::ResourcesLoader>().get();
+    services->equipmentVisuals = application.TryGet<dungeon::EquipmentVisualRules>().get();
+    services->loadBattle = [&application](std::shared_ptr<dungeon::IBattleModeLogic> mode) {
+        const auto seeds = application.TryGet<features::DevBattleSeed>();
+        application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seeds ? seeds->Next() : dungeon::BattleSeed{});
+    };
+    services->loadAIPrepareScene = [] { LoadSceneDirectly(helpers::SceneName::AI_PREPARE_SCENE); };
     core::Service::Unset<features::TestSceneServices>();
     core::Service::Set<features::TestSceneServices>(services);
 }

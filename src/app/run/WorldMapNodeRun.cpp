@@ -5,6 +5,8 @@
 #include <cctype>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,9 +52,14 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "dungeon/modes/trial/TrialModeLogics.h"
 #include "features/arena/duel/ArenaDuelEntry.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/devtools/DevBattleSeed.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/battle/TestAIBattleModeLogic.h"
+#include "features/devtools/battle/TestLevelDesignModeLogic.h"
+#endif
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/raidboss/RaidEntryCommands.h"
@@ -67,6 +74,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/UiEventSystem.h"
 #include "services/scenes/SceneLoader.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "userdata/MainCharacterData.h"
@@ -116,7 +124,23 @@ struct BattleRecord {
     int frames = 0;
     // An arena duel's fighters at its outcome: health and maximum health.
     std::optional<ArenaDuelHealth> duelHealth;
+    // The screen its pause and lose exits lead to, when that is not the hub
+    // (or the tower): the hero selection from the hero trial and the AI
+    // test, the level-design scene from a level-design battle. Their win
+    // popups lead to the hub.
+    std::string_view exitScreen;
 };
+
+constexpr std::string_view kHeroSelectionPath = "UI_Camera1/CharacterSelectionPopup";
+
+std::string_view ExitScreenOf(const dungeon::IBattleModeLogic& mode) {
+#ifdef GAME_DEVELOPER_TOOLS
+    if (dynamic_cast<const features::TestAIBattleModeLogic*>(&mode) != nullptr) return kHeroSelectionPath;
+    if (dynamic_cast<const features::TestLevelDesignModeLogic*>(&mode) != nullptr) return "UI_Camera/TestLevelDesign";
+#endif
+    if (dynamic_cast<const dungeon::CharacterTestModeLogic*>(&mode) != nullptr) return kHeroSelectionPath;
+    return {};
+}
 
 dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, platform::engine::SceneObject** root) {
     *root = scene.FindRoot("DungeonContext");
@@ -226,12 +250,6 @@ struct WorldMapNodeRun::Parts {
 
     // A new battle to watch, entered with the seed.
     void Watch(RunEntry entry, int32_t seed) {
-        platform::inject::InjectionBinder& binder = application.Injection();
-        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-            binder.Bind<battle::BasicMoveUnlocks>()
-                .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
-                .CrossContext();
-        }
         auto record = std::make_shared<BattleRecord>();
         record->entry = std::move(entry);
         record->seed = seed;
@@ -292,6 +310,13 @@ struct WorldMapNodeRun::Parts {
     void HearLoads() {
         if (loads) return;
         platform::inject::InjectionBinder& binder = application.Injection();
+        // Every hero the run's battles build, those of scenes that set up
+        // their battle themselves included.
+        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
+            binder.Bind<battle::BasicMoveUnlocks>()
+                .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
+                .CrossContext();
+        }
         // Each entry's command holds its own copy of the services: the count
         // of seeds handed out is the run's.
         binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [this] { return NextSeed(); };
@@ -322,8 +347,10 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::ArenaDuel, 0, {}, DuelOf(duel->Parameter())}, seed);
                 else if (const auto* raid = dynamic_cast<const dungeon::RaidBossModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::RaidRoom, raid->Room().id, {}}, seed);
-                else if (mode)
+                else if (mode) {
                     Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
+                    battles.back()->exitScreen = ExitScreenOf(*mode);
+                }
             });
     }
 
@@ -447,20 +474,34 @@ struct WorldMapNodeRun::Parts {
     }
 
     // Once the battle is left, the player arrives at the main scene's hub,
-    // or, from a tower floor, at the tower over it; a run that never gets
-    // there says so.
+    // or, from a tower floor, at the tower over it, or at the screen the
+    // battle's pause and lose exits lead to; a run that never gets there
+    // says so.
     void WatchArrival(const BattleRecord& record) {
         if (arrived || framesAway > kLeaveFrameLimit) return;
         const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
+        const platform::inject::InjectionBinder& shell = application.Injection();
         const bool fromFloor = record.entry.mode == RunEntry::Mode::TowerFloor;
-        const bool atTower = fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(application.Injection()));
-        if (atTower || shown(ui::ShellPopup<ui::MainScenePopup>(application.Injection()))) {
+        const char* arrival = nullptr;
+        // A scene's own screen, not a popup of the shell.
+        const auto* exit = record.exitScreen.empty() ? nullptr : platform::ui::FindByPath(scene, record.exitScreen);
+        if (exit != nullptr && exit->ActiveInHierarchy()) {
+            arrival = "The player is at the screen the battle leads to";
+        } else if (fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(shell))) {
+            arrival = "The player is back at the tower";
+        } else if (shown(ui::ShellPopup<ui::MainScenePopup>(shell))) {
+            arrival = "The player is back at the main scene's hub";
+        }
+        if (arrival != nullptr) {
             arrived = true;
-            notes.push_back(atTower ? "The player is back at the tower" : "The player is back at the main scene's hub");
+            notes.push_back(arrival);
             core::DLog::Log(notes.back());
         } else if (++framesAway > kLeaveFrameLimit) {
-            notes.push_back(fmt::format("The main scene's {0} had not opened {1} frames after the battle was left",
-                                        fromFloor ? "hub or tower" : "hub", kLeaveFrameLimit));
+            const std::string awaited = !record.exitScreen.empty()
+                                            ? fmt::format("The main scene's hub or {0}", record.exitScreen)
+                                        : fromFloor ? "The main scene's hub or tower"
+                                                    : "The main scene's hub";
+            notes.push_back(fmt::format("{0} had not opened {1} frames after the battle was left", awaited, kLeaveFrameLimit));
             core::DLog::LogError(notes.back());
         }
     }

@@ -22,7 +22,7 @@ int32_t RecordedDungeonOf(IBattleModeLogic& mode, GameStaticData& playState);
 // cooldowns, signal registry, configuration cache, observer, obtained-item
 // notices and input mapping go to the blackboard, then the mode's set-up
 // sequence starts (FinishLoadDungeonSignal).
-class DungeonStartCommand final : public platform::inject::Command<> {
+class DungeonStartCommand : public platform::inject::Command<> {
 public:
     explicit DungeonStartCommand(const platform::inject::InjectionBinder& binder) : binder(binder) {}
 

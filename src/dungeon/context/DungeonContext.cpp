@@ -62,43 +62,49 @@ void DungeonContext::ReportCommandFailure(const std::exception& error) {
         sceneLoader->LeaveWithError(fmt::format("The battle could not be set up: {0}", error.what()));
 }
 
-void DungeonContext::MapBindings() {
-    DungeonSignalContext::MapBindings();
-    platform::inject::InjectionBinder& injection = Injection();
-
+std::shared_ptr<DungeonService> BindBattleSceneObjects(platform::inject::Context& context, int32_t battleSeed,
+                                                       const std::shared_ptr<IBattleModeLogic>& mode) {
+    platform::inject::InjectionBinder& injection = context.Injection();
     auto board = std::make_shared<DungeonService>();
     BindDungeonService(injection, board);
     injection.Bind<BattleField>().ToValue(std::make_shared<BattleField>(battleSeed));
     // The application sets the engine's time scale; a shell that does not
     // bind it leaves the battle's command to do so.
     if (!injection.HasBinding<core::ScaleGameTimeSignal>())
-        Commands().Bind<core::ScaleGameTimeSignal>().To<core::ScaleGameTimeCmd>();
+        context.Commands().Bind<core::ScaleGameTimeSignal>().To<core::ScaleGameTimeCmd>();
     injection.Bind<TimeScaleRequests>().ToValue(
         std::make_shared<TimeScaleRequests>(*injection.Get<core::ScaleGameTimeSignal>()));
 
-    const std::shared_ptr<IBattleModeLogic> current = injection.Get<GameStaticData>()->GetBattleModeLogic();
-    IBattleModeLogic& mode = Required(current.get(), "IBattleModeLogic");
-    DungeonBindingConfig(mode).MapBindings(injection, Commands(), Mediation());
+    DungeonBindingConfig(Required(mode.get(), "IBattleModeLogic")).MapBindings(injection, context.Commands(), context.Mediation());
     BindBattleItemDrops(injection);
-    Commands().Bind<ClearBattleFieldSignal>().To<EndTimeScaleRequestsCmd>();
+    context.Commands().Bind<ClearBattleFieldSignal>().To<EndTimeScaleRequestsCmd>();
     injection.Bind<FinishLoadDungeonSignal>().ToSingleton();
+    injection.Bind<IBattleModeLogic>().ToValue(mode);
+    return board;
+}
 
-    injection.Bind<IBattleModeLogic>().ToValue(current);
-    const std::shared_ptr<IBattleModeLogic> injected = injection.Get<IBattleModeLogic>();
-    injected->MapBindingContext(injection, Commands());
-    board->SetInjectionBinder(injection);
+void ClearBattleScene(platform::inject::InjectionBinder& injection) {
+    try {
+        if (const auto clear = injection.TryGet<ClearBattleFieldSignal>()) clear->Dispatch();
+        const auto name = DungeonInjectionName::DUNGEON_DEFAULT_SYSTEM;
+        if (injection.HasOwnBinding<core::DefaultSystem>(name)) injection.Get<core::DefaultSystem>(name)->ShutDown();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+void DungeonContext::MapBindings() {
+    DungeonSignalContext::MapBindings();
+    const std::shared_ptr<IBattleModeLogic> current = Injection().Get<GameStaticData>()->GetBattleModeLogic();
+    const std::shared_ptr<DungeonService> board = BindBattleSceneObjects(*this, battleSeed, current);
+    Injection().Get<IBattleModeLogic>()->MapBindingContext(Injection(), Commands());
+    board->SetInjectionBinder(Injection());
 }
 
 void DungeonContext::RemoveContext() {
     if (removed) return;
     removed = true;
-    try {
-        if (const auto clear = Injection().TryGet<ClearBattleFieldSignal>()) clear->Dispatch();
-        const auto name = DungeonInjectionName::DUNGEON_DEFAULT_SYSTEM;
-        if (Injection().HasOwnBinding<core::DefaultSystem>(name)) Injection().Get<core::DefaultSystem>(name)->ShutDown();
-    } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-    }
+    ClearBattleScene(Injection());
 }
 
 }  // namespace dungeon

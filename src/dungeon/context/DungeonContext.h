@@ -2,10 +2,27 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "dungeon/context/DungeonSignalContext.h"
 
 namespace dungeon {
+
+class DungeonService;
+class IBattleModeLogic;
+
+// A battle scene's own objects in the context's binders: a new blackboard,
+// the battle field with the battle's seed, slow-motion requests (ended when
+// the battle field is cleared), the mode's binding table, the item drops,
+// and the mode itself for injection. Answers the blackboard; the caller
+// binds the mode's set-up sequence, then hands the blackboard the binder.
+std::shared_ptr<DungeonService> BindBattleSceneObjects(platform::inject::Context& context, int32_t battleSeed,
+                                                       const std::shared_ptr<IBattleModeLogic>& mode);
+
+// A battle scene's clean-up when it goes: ClearBattleFieldSignal (the
+// entity world and the blackboard are cleared), then its
+// "DungeonDefaultSystem" shuts down. Errors are logged, never thrown.
+void ClearBattleScene(platform::inject::InjectionBinder& injection);
 
 // The battle scene's context, a child of the application's. Its bindings,
 // in order: the start signal to DungeonStartCommand (once); the battle's own

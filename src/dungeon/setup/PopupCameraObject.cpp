@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/context/DungeonContext.h"
-#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/scene/DungeonService.h"
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
 #include "platform/inject/View.h"
 
 namespace dungeon {
@@ -40,10 +40,12 @@ platform::engine::SceneObject& InstantiateUnderPopupCamera(platform::engine::Sce
 
 void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera) {
     if (camera.HasComponent<platform::inject::ContextView>()) return;
+    // The battle's context is the one that holds the run's blackboard,
+    // whichever scene context set the battle up.
     for (int i = 0; i < scene.RootCount(); ++i) {
-        const auto* home = scene.GetRoot(i)->GetComponent<DungeonContextView>();
-        if (home != nullptr && home->GetContext() != nullptr) {
-            camera.AddComponent<platform::inject::ContextView>(*home->GetContext());
+        const auto* home = scene.GetRoot(i)->GetComponent<platform::inject::ContextView>();
+        if (home != nullptr && home->GetContext().Injection().HasOwnBinding<DungeonService>()) {
+            camera.AddComponent<platform::inject::ContextView>(home->GetContext());
             return;
         }
     }

@@ -25,10 +25,11 @@ platform::engine::SceneObject& InstantiateUnderPopupCamera(platform::engine::Sce
                                                            core::ResourcesLoader& resources,
                                                            helpers::PopupCamera camera, const char* templatePath);
 
-// Views made under a popup camera answer to the battle scene's context,
-// whose binding table has their mediators: the camera is a root of its own,
-// outside the context's object. Nothing when the scene has no battle context
-// or the camera already answers to one.
+// Views made under a popup camera answer to the battle's context (the scene
+// root's context that holds the run's blackboard), whose binding table has
+// their mediators: the camera is a root of its own, outside the context's
+// object. Nothing when the scene has no battle context or the camera already
+// answers to one.
 void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera);
 
 }  // namespace dungeon

@@ -11,6 +11,10 @@ namespace features {
 // The AI test's battle: the variant, the adventure difficulty and the hero.
 struct LoadTestAISceneSignal : core::Signal<TestAIInMode, config::ScenarioDifficulty, config::CharacterCode> {};
 
+// The standalone AI test scene ("TestAI") with such a battle recorded.
+struct LoadTestAIStandaloneSceneSignal
+    : core::Signal<TestAIInMode, config::ScenarioDifficulty, config::CharacterCode> {};
+
 struct LoadTestDungeonSceneSignal : core::Signal<> {};
 
 struct LoadTestAIPrepareSceneSignal : core::Signal<> {};

@@ -734,7 +734,13 @@ void Metric::SendMarketingLevelUp(const BaseData& baseData) {
 
 void Metric::SendFpsTracking() {
     Try([&] {
-        if (!lastAdventure) throw std::logic_error("No adventure node was entered to report its frame rates");
+        // A battle that entered no adventure node (a developer's
+        // level-design battle) has none to report them for: a warning, not
+        // a fault, which would raise the start-up's error dialog.
+        if (!lastAdventure) {
+            core::DLog::LogWarning("No adventure node was entered to report its frame rates");
+            return;
+        }
         SendFpsTracking(*lastAdventure, WholeRate(frameRate_->MinFps()), WholeRate(frameRate_->MaxFps()),
                         frameRate_->Below10Fps(), frameRate_->Below20Fps());
     });

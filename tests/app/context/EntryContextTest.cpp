@@ -403,6 +403,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
 #ifdef GAME_DEVELOPER_TOOLS
         {typeid(features::LoadTestAISceneSignal), {typeid(app::LoadTestAISceneCmd)}, false},
+        {typeid(features::LoadTestAIStandaloneSceneSignal), {typeid(app::LoadTestAIStandaloneSceneCmd)}, false},
 #endif
         {typeid(services::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
         {typeid(dungeon::ShowWorldmapPopupSignal), {typeid(features::ShowWorldmapPopupCmd)}, false},

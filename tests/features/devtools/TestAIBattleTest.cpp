@@ -238,6 +238,10 @@ protected:
             [this](TestAIInMode mode, Difficulty difficulty, config::CharacterCode code) {
                 heard.push_back({mode, difficulty, code});
             });
+        signals->Get<features::LoadTestAIStandaloneSceneSignal>()->AddListener(
+            [this](TestAIInMode mode, Difficulty difficulty, config::CharacterCode code) {
+                standalone.push_back({mode, difficulty, code});
+            });
         services->loadDevScene = [this] { ++backs; };
         core::Service::Set<features::TestSceneServices>(services);
         const auto loaded = scenes.LoadScene("AIPrepareScene");
@@ -274,6 +278,8 @@ protected:
     std::shared_ptr<core::SignalManager> signals = std::make_shared<core::SignalManager>(context.Injection());
     std::shared_ptr<features::TestSceneServices> services = std::make_shared<features::TestSceneServices>();
     std::vector<Heard> heard;
+    // What the standalone scene's button asked for.
+    std::vector<Heard> standalone;
     int backs = 0;
 };
 
@@ -299,6 +305,12 @@ TEST_F(AIPrepareSceneTest, EachButtonSendsItsBattle) {
     heard.clear();
     Click("Adventure");
     EXPECT_TRUE(heard.empty()) << "the adventure caption button does nothing";
+    Click("Scene");
+    EXPECT_TRUE(heard.empty()) << "the standalone scene loads no battle scene";
+    ASSERT_EQ(standalone.size(), 1u);
+    EXPECT_EQ(standalone[0].mode, TestAIInMode::Adventure);
+    EXPECT_EQ(standalone[0].difficulty, Difficulty::NORMAL);
+    EXPECT_EQ(standalone[0].code, config::CharacterCode::Daz);
     Click("Back");
     EXPECT_EQ(backs, 1);
 }

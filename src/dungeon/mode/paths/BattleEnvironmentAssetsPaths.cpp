@@ -6,6 +6,7 @@
 #include "battle/TerrainGround.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfigInspector.h"
+#include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
 #include "config/dungeon/level/ModeInspectors.h"
 #include "config/dungeon/mix/MixDungeonConfigAdapter.h"
 #include "config/dungeon/mix/ModeRawSources.h"
@@ -122,6 +123,19 @@ platform::engine::Vector3 RaidBossEnvironmentAssetsPath::SpawnPosition(const cor
     auto* room = dynamic_cast<config::RaidConfigInspector*>(cache->GetDungeonConfigInspector());
     if (room == nullptr) throw core::InvalidCastError("The run's stage layout is not a raid room's");
     return room->GetSpawnPositon(battleRandom);
+}
+
+// Level design
+
+std::string TestLevelDesignBattleEnvironmentAssetsPath::CameraPath() { return kSceneryCameraFolder + dungeon.cameraId; }
+std::string TestLevelDesignBattleEnvironmentAssetsPath::EnvironmentInfluenecConfigPath() {
+    return kSceneryInfluenceFolder + dungeon.movementInfluenceId;
+}
+
+std::unique_ptr<config::Configs::DungeonConfig> TestLevelDesignBattleEnvironmentAssetsPath::DungeonConfigAdapter(
+    config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
+    return SceneryModeDefinition<config::TestLevelDesignConfigToRawDungeonConfigAdapter,
+                                 config::TestLevelDesignDungeonConfig>(configManager, dungeonConfigInspector);
 }
 
 }  // namespace dungeon

@@ -110,4 +110,24 @@ public:
                                                    platform::engine::Random& battleRandom);
 };
 
+// A level designer's dungeon row, whose terrain, terrain collider, stage
+// camera and stage layout are whole resource paths; its stages come from the
+// level-design table.
+class TestLevelDesignBattleEnvironmentAssetsPath final : public IBattleEnvironmentAssetsPath {
+public:
+    explicit TestLevelDesignBattleEnvironmentAssetsPath(const config::Dungeon& dungeon) : dungeon(dungeon) {}
+
+    std::string CameraPath() override;
+    std::string TerrainPath() override { return dungeon.terrainId; }
+    std::string TerrainColliderPath() override { return dungeon.terrainColliderId; }
+    std::string PrefabConfigMonsterSpawnPath() override { return dungeon.nodeSpawner; }
+    std::string StageCameraPath() override { return dungeon.stageCameraId; }
+    std::string EnvironmentInfluenecConfigPath() override;
+    std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
+        config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) override;
+
+private:
+    const config::Dungeon& dungeon;
+};
+
 }  // namespace dungeon

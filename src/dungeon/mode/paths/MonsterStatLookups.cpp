@@ -4,6 +4,7 @@
 
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
+#include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/fighters/MonsterData.h"
@@ -71,6 +72,13 @@ std::shared_ptr<const config::HeroLevelStats> DailyChalllengeModeFindMonsterLeve
     copy->Def *= defScale;
     copy->HP *= hpScale;
     return copy;
+}
+
+std::shared_ptr<const config::HeroLevelStats> TestLevelDesignModeFindMonsterLevelStats::HeroLevelStats() {
+    auto monsters = configManager->GetConfig<config::TestLevelDesignMonsterConfig>();
+    if (!monsters) return nullptr;
+    const config::MonsterLevelStats* row = monsters->FindMonsterStats(groupId, subId, level, scenarioDifficulty);
+    return row ? std::shared_ptr<const config::HeroLevelStats>(monsters, row) : nullptr;
 }
 
 std::shared_ptr<const config::HeroLevelStats> RaidBossModeFindMonsterLevelStats::HeroLevelStats() {

@@ -82,6 +82,18 @@ private:
     double statScale = 1.0;
 };
 
+// The level-design test monster table's row in the sheet of the
+// difficulty, as the table holds it.
+class TestLevelDesignModeFindMonsterLevelStats final : public DifficultyLevelStatsLookup {
+public:
+    TestLevelDesignModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
+                                             config::ScenarioDifficulty scenarioDifficulty,
+                                             std::shared_ptr<config::ConfigManager> configManager)
+        : DifficultyLevelStatsLookup(groupId, subId, level, scenarioDifficulty, std::move(configManager)) {}
+
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+};
+
 // The tower table's row in the monster sheet of the floor, as the table
 // holds it.
 class BloodyTowerModeFindMonsterLevelStats final : public config::IFindLevelStats {

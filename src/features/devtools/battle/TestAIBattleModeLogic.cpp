@@ -88,15 +88,7 @@ TestAIBattleModeLogic::~TestAIBattleModeLogic() = default;
 
 void TestAIBattleModeLogic::MapBindingContext(platform::inject::InjectionBinder& binder,
                                               platform::inject::CommandBinder& commandBinder) {
-    if (floor != nullptr)
-        services.playState->SetCurrentBloodyDungeon(dungeonId);
-    else
-        services.playState->SetCurrentAdventureDungeon(dungeonId);
-    // The hero's templates read the hero and its loadout from the run data.
-    runData = std::make_unique<battle::AdventureHeroRunData>(hero, BattleMode(), GetPreset());
-    if (const auto board = binder.TryGet<dungeon::DungeonService>())
-        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, runData.get());
-
+    PrepareRun(binder);
     auto sequence = commandBinder.Bind<dungeon::FinishLoadDungeonSignal>();
     dungeon::BindBattleWorldSteps(sequence)
         .To<InitTestAISystemCmd>()
@@ -114,6 +106,17 @@ void TestAIBattleModeLogic::MapBindingContext(platform::inject::InjectionBinder&
         .To<TestAIFinishSetupDungeonCmd>()
         .To<dungeon::InitBattleGizmoDrawCmd>()
         .InSequence();
+}
+
+void TestAIBattleModeLogic::PrepareRun(platform::inject::InjectionBinder& binder) {
+    if (floor != nullptr)
+        services.playState->SetCurrentBloodyDungeon(dungeonId);
+    else
+        services.playState->SetCurrentAdventureDungeon(dungeonId);
+    // The hero's templates read the hero and its loadout from the run data.
+    runData = std::make_unique<battle::AdventureHeroRunData>(hero, BattleMode(), GetPreset());
+    if (const auto board = binder.TryGet<dungeon::DungeonService>())
+        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, runData.get());
 
     interfaceLogic = std::make_unique<dungeon::CharacterTestModeBattleInterfaceLogic>(
         dungeon::TrialBattleInterfaceLogic::Services::Of(binder), binder.TryGet<dungeon::LoadCharacerSelectionScreenSignal>());

@@ -60,8 +60,14 @@ public:
     // the adventure monster table at the run's difficulty, or the tower's
     // sheet of the floor.
     bool HasMonsterStats(int32_t groupId, int32_t subId, int32_t level) const;
+    // What the run needs before any set-up step, whichever context runs
+    // them: the variant's dungeon recorded as entered, the hero's run data on
+    // the blackboard, and the interface, win and lose logics over the
+    // scene's signals.
+    void PrepareRun(platform::inject::InjectionBinder& binder);
 
     void OnStartLoadScene() override {}
+    // Prepares the run, then binds SetUpSequence.
     void MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                            platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override;

@@ -17,6 +17,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/devtools/DevInputFields.h"
 #include "features/devtools/battle/TestAIBattleModeLogic.h"
+#include "features/devtools/battle/TestAIContextView.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -158,6 +159,9 @@ void RegisterTestAIComponents(platform::engine::ComponentRegistry& registry) {
         panel.defaultHeight = fields.Float("defaultHeight", panel.defaultHeight);
         dungeon::LinkAll(panel.links, fields,
                          {{"lb_id", &panel.lb_id}, {"lb_height", &panel.lb_height}, {"btn_spawn", &panel.btn_spawn}});
+    });
+    registry.Register("TestAIContextView", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+        object.AddComponent<TestAIContextView>();
     });
 }
 

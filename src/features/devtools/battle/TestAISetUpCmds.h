@@ -4,6 +4,7 @@
 
 #include "core/ecs/EntitySystem.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
+#include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 
@@ -68,6 +69,32 @@ private:
     void OnExcute() override {}
     void PlayAmbience() override {}
     void PlayBgm() override {}
+    bool EnableDungeonUpdate() override { return false; }
+};
+
+// The standalone AI test scene's stand-in for the dungeon system, which it
+// never builds: a spawned-monster list that records nothing, and the
+// monster spawner of the summoning skills over the scene's object spawner
+// (bound as "DungeonSkillMonsterSpawner" and put on the blackboard).
+class InitAITestSceneDependenciesCommand final : public dungeon::DungeonSetupCommand {
+public:
+    explicit InitAITestSceneDependenciesCommand(const platform::inject::InjectionBinder& binder);
+
+private:
+    void Run() override;
+
+    dungeon::BattleSceneServices scene;
+};
+
+// The standalone AI test scene's finish: the adventure's (the test hall's
+// music and ambience, the dungeon-start sound), but with no dungeon model
+// to start, since that scene builds none.
+class TestAISceneFinishSetupDungeonCmd final : public dungeon::AdventureModeFinishSetupDungeonCmd {
+public:
+    explicit TestAISceneFinishSetupDungeonCmd(const platform::inject::InjectionBinder& binder)
+        : AdventureModeFinishSetupDungeonCmd(binder) {}
+
+private:
     bool EnableDungeonUpdate() override { return false; }
 };
 

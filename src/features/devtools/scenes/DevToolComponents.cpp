@@ -7,6 +7,7 @@
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/TestInfoInput.h"
+#include "features/devtools/scenes/TestLevelDesignScene.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -62,9 +63,28 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_bloody", &scene.btn_bloody}, {"btn_Normal", &scene.btn_Normal},
                           {"btn_Hard", &scene.btn_Hard},     {"btn_Hell", &scene.btn_Hell},
                           {"btn_Insane", &scene.btn_Insane}, {"btnLevel", &scene.btnLevel},
+                          {"btn_scene", &scene.btn_scene},
                           {"popupCharacter", &scene.popupCharacter}, {"labelCharacter", &scene.labelCharacter}});
     });
     RegisterTestAIComponents(registry);
+    registry.Register("TestLevelDesignScene", [](platform::engine::SceneObject& object,
+                                                 const platform::engine::ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestLevelDesignScene>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"lb_difficulty", &scene.lb_difficulty},
+                          {"PopupList", &scene.PopupList},
+                          {"spawnerInput", &scene.spawnerInput},
+                          {"terrainInput", &scene.terrainInput},
+                          {"terrainColliderInput", &scene.terrainColliderInput},
+                          {"stageCameraInput", &scene.stageCameraInput},
+                          {"stageIdsInput", &scene.stageIdsInput},
+                          {"btn_start", &scene.btn_start},
+                          {"btn_back", &scene.btn_back},
+                          {"btn_loadSpawner", &scene.btn_loadSpawner},
+                          {"btn_loadTerrain", &scene.btn_loadTerrain},
+                          {"btn_loadTerrainCollider", &scene.btn_loadTerrainCollider},
+                          {"btn_loadStageCamera", &scene.btn_loadStageCamera}});
+    });
     registry.Register("TestDungeonScene", [](platform::engine::SceneObject& object,
                                              const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestDungeonScene>();

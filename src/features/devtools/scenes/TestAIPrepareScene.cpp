@@ -19,6 +19,19 @@ namespace {
 
 using platform::ui::parts::OnClick;
 
+// Raises the load signal with the hero the label shows now; a label that
+// names no hero is logged and raises nothing.
+template <class LoadSignal>
+void RaiseWithChosenHero(const TestAIPrepareScene& scene, TestAIInMode mode, config::ScenarioDifficulty difficulty) {
+    try {
+        const config::CharacterCode code = scene.GetCharacterCode();
+        if (const auto signals = core::Service::Get<core::SignalManager>())
+            signals->Get<LoadSignal>()->Dispatch(mode, difficulty, code);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
 }  // namespace
 
 config::CharacterCode TestAIPrepareScene::GetCharacterCode() const {
@@ -37,14 +50,12 @@ void TestAIPrepareScene::Start() {
             core::DLog::LogError("The AI test has no way back to the developer scene");
     });
     const auto load = [this](TestAIInMode mode, config::ScenarioDifficulty difficulty) {
-        try {
-            const config::CharacterCode code = GetCharacterCode();
-            if (const auto signals = core::Service::Get<core::SignalManager>())
-                signals->Get<LoadTestAISceneSignal>()->Dispatch(mode, difficulty, code);
-        } catch (const std::exception& error) {
-            core::DLog::LogException(error);
-        }
+        RaiseWithChosenHero<LoadTestAISceneSignal>(*this, mode, difficulty);
     };
+    OnClick(btn_scene, [this] {
+        RaiseWithChosenHero<LoadTestAIStandaloneSceneSignal>(*this, TestAIInMode::Adventure,
+                                                             config::ScenarioDifficulty::NORMAL);
+    });
     OnClick(btn_Normal, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::NORMAL); });
     OnClick(btn_Hard, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::HARD); });
     OnClick(btn_Hell, [load] { load(TestAIInMode::Adventure, config::ScenarioDifficulty::HELL); });

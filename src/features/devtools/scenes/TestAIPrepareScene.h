@@ -9,12 +9,13 @@ namespace features {
 
 // The AI test's entry screen: a hero chosen from a list, one button per
 // adventure difficulty, one for the tower (always NORMAL), one to the
-// level-design test and one back to the developer scene. The hero is read
+// level-design test, one to the standalone AI test scene (the adventure
+// variant at NORMAL) and one back to the developer scene. The hero is read
 // from labelCharacter at the moment of each click.
 class TestAIPrepareScene final : public platform::engine::Component {
 public:
     platform::engine::ObjectHandle btn_back, btn_adventure, btn_bloody;
-    platform::engine::ObjectHandle btn_Normal, btn_Hard, btn_Hell, btn_Insane, btnLevel;
+    platform::engine::ObjectHandle btn_Normal, btn_Hard, btn_Hell, btn_Insane, btnLevel, btn_scene;
     platform::engine::ObjectHandle popupCharacter, labelCharacter;
     dungeon::ControlLinks links;
 

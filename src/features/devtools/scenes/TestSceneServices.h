@@ -8,9 +8,14 @@ class BloodyTowerFloorInfo;
 class ConfigManager;
 class Dungeon;
 }  // namespace config
+namespace core {
+class ResourcesLoader;
+}
 namespace dungeon {
+class EquipmentVisualRules;
 class GameStaticData;
 class HeroProgress;
+class IBattleModeLogic;
 }  // namespace dungeon
 namespace userdata {
 class UserData;
@@ -19,6 +24,7 @@ class UserData;
 namespace features {
 
 struct TestDungeonTools;
+struct TestLevelDesignTool;
 
 // What the developer test scenes reach of the running game. The command
 // that loads a test scene registers it in core::Service; a test scene
@@ -39,6 +45,15 @@ struct TestSceneServices {
     std::function<void(std::shared_ptr<const config::BloodyTowerFloorInfo>)> enterTower;
     // Loads the developer scene directly.
     std::function<void()> loadDevScene;
+    // The level-design test's record, which lives as long as the process.
+    TestLevelDesignTool* testLevelDesignTool = nullptr;
+    core::ResourcesLoader* resources = nullptr;
+    dungeon::EquipmentVisualRules* equipmentVisuals = nullptr;
+    // Loads the battle scene with the mode, seeded like every battle of the
+    // run.
+    std::function<void(std::shared_ptr<dungeon::IBattleModeLogic>)> loadBattle;
+    // Loads the AI test's entry screen directly.
+    std::function<void()> loadAIPrepareScene;
 };
 
 }  // namespace features

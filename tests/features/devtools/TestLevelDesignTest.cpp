@@ -1,0 +1,219 @@
+#ifdef GAME_DEVELOPER_TOOLS
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/ConfigTables.h"
+#include "config/dungeon/Dungeon.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/dungeon/Stage.h"
+#include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
+#include "config/fighters/MonsterData.h"
+#include "config/registry/BuiltInTexts.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "dungeon/mode/paths/IBattleEnvironmentAssetsPath.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/WinSignals.h"
+#include "features/devtools/TestLevelDesignTool.h"
+#include "features/devtools/battle/TestLevelDesignLogics.h"
+#include "features/devtools/battle/TestLevelDesignModeLogic.h"
+#include "features/devtools/scenes/TestLevelDesignScene.h"
+#include "features/equipment/GameEquipmentVisualRules.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "support/core/LogCapture.h"
+#include "support/dungeon/RunRecordTables.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+
+// The stage-id text: integers between commas, spaces dropped, empty parts
+// skipped; a layout's default text of three stages gives three zeros.
+TEST(TestLevelDesignTool, StageIdForms) {
+    struct Case {
+        const char* text;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"0,0,0,", {0, 0, 0}},
+        {" 1 , 2 , 3 ", {1, 2, 3}},
+        {"", {}},
+        {",,5,", {5}},
+        {"-4", {-4}},
+    };
+    for (const Case& c : cases) {
+        features::TestLevelDesignTool tool;
+        tool.stageIds = c.text;
+        EXPECT_EQ(tool.GetStageIds(), c.ids) << "'" << c.text << "'";
+    }
+    for (const char* bad : {"1,a", "1.5", "99999999999"}) {
+        features::TestLevelDesignTool tool;
+        tool.stageIds = bad;
+        EXPECT_THROW(tool.GetStageIds(), core::FormatError) << "'" << bad << "'";
+    }
+    EXPECT_EQ(features::TestLevelDesignScene::DefaultStageIds(3), "0,0,0,");
+    EXPECT_EQ(features::TestLevelDesignScene::DefaultStageIds(0), "");
+}
+
+// A typed path becomes the resource path the asset store answers.
+TEST(TestLevelDesignScene, TypedPathsBecomeResourcePaths) {
+    struct Case {
+        const char* typed;
+        const char* resourcePath;
+    };
+    const Case cases[] = {
+        {"data/templates/MapConfig/Test/Spawner/level_design_0.json", "MapConfig/Test/Spawner/level_design_0"},
+        {"C:\\game\\data\\templates\\MapConfig\\Map1\\Terrain\\terrain_1.json", "MapConfig/Map1/Terrain/terrain_1"},
+        {"MapConfig/Map1/StageCamera/stagecam_2", "MapConfig/Map1/StageCamera/stagecam_2"},
+        {"MapConfig/Map1/Terrain/terrain_1.json.bak", "MapConfig/Map1/Terrain/terrain_1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(features::TestLevelDesignScene::ResourcePathOf(c.typed), c.resourcePath) << c.typed;
+}
+
+// The shipped tables, with the level-design dungeon table replaced when a
+// test gives its own text.
+class LevelDesignTables : public ::testing::Test {
+protected:
+    void Load(std::optional<std::string> levelDesignTable = std::nullopt) {
+        const config::TextAssetLoader shipped = config::BuiltInTextLoader(assets);
+        configs = std::make_shared<config::ConfigManager>(
+            config::GameTableTypes(),
+            [shipped, levelDesignTable](const std::string& path) -> std::optional<std::string> {
+                if (levelDesignTable && path.find("TestLevelDesignDungeonConfig") != std::string::npos)
+                    return levelDesignTable;
+                return shipped(path);
+            },
+            "1.0.0");
+        configs->Init();
+    }
+
+    features::TestLevelDesignModeLogic Make(const config::Dungeon& row) {
+        return features::TestLevelDesignModeLogic(row, {configs, &visuals, hero});
+    }
+
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{kContent, queue};
+    std::shared_ptr<config::ConfigManager> configs;
+    features::GameEquipmentVisualRules visuals;
+    std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
+};
+
+// A stage id the level-design table lacks falls back to its stage 0, so a
+// row of three zeros plays three times stage 0; without a stage 0 it is an
+// empty stage.
+TEST_F(LevelDesignTables, StagesFallBackToStageZeroThenToAnEmptyStage) {
+    Load();
+    const config::Dungeon row = configs->GetConfig<config::TestLevelDesignDungeonConfig>()->GetDungeonById(0);
+    auto mode = Make(row);
+    const config::Stage& zero = mode.GetStageInfo(0);
+    EXPECT_EQ(zero.id, 0);
+    ASSERT_TRUE(zero.goals.has_value());
+    EXPECT_FALSE(zero.goals->empty());
+    for (int32_t missing : {0, 0, 0, 41})
+        EXPECT_EQ(&mode.GetStageInfo(missing), &zero) << missing;
+
+    Load(R"({"dungeons": {"0": {"id": 0, "averageTime": 60, "stageIds": [0]}}, "stages": {"4": {"id": 4}}})");
+    auto bare = Make(row);
+    EXPECT_EQ(bare.GetStageInfo(4).id, 4);
+    const config::Stage& empty = bare.GetStageInfo(9);
+    EXPECT_FALSE(empty.goals.has_value());
+    EXPECT_EQ(&bare.GetStageInfo(0), &empty);
+}
+
+// The row's pieces are whole resource paths; camera and ground influence
+// keep their scenery folders. The mode keeps its own copy of the row.
+TEST_F(LevelDesignTables, TheRowsPiecesAreWholeResourcePaths) {
+    Load();
+    config::Dungeon row;
+    row.cameraId = "camera_1";
+    row.movementInfluenceId = "Influence_1";
+    row.terrainId = "MapConfig/Map1/Terrain/terrain_1";
+    row.terrainColliderId = "MapConfig/Map1/TerrainCollider/collider_1";
+    row.stageCameraId = "MapConfig/Map1/StageCamera/stagecam_2";
+    row.nodeSpawner = "MapConfig/Test/Spawner/level_design_0";
+    auto mode = Make(row);
+    row.terrainId = "changed after the start";
+    const auto paths = mode.BattleEnvironmentAssetsPath();
+    EXPECT_EQ(paths->CameraPath(), "MapConfig/Camera/camera_1");
+    EXPECT_EQ(paths->EnvironmentInfluenecConfigPath(), "MapConfig/Influence/Influence_1");
+    EXPECT_EQ(paths->TerrainPath(), "MapConfig/Map1/Terrain/terrain_1");
+    EXPECT_EQ(paths->TerrainColliderPath(), "MapConfig/Map1/TerrainCollider/collider_1");
+    EXPECT_EQ(paths->StageCameraPath(), "MapConfig/Map1/StageCamera/stagecam_2");
+    EXPECT_EQ(paths->PrefabConfigMonsterSpawnPath(), "MapConfig/Test/Spawner/level_design_0");
+    EXPECT_EQ(mode.BattleMode(), config::BattleMode::Adventure);
+    EXPECT_TRUE(mode.IsCanResurrection());
+    EXPECT_EQ(&mode.MainCharacterData(), hero.get());
+}
+
+// Monsters take their level stats from the level-design monster table at the
+// row's difficulty; a level the table lacks gives none (the table logs it).
+TEST_F(LevelDesignTables, MonstersComeFromTheLevelDesignMonsterTable) {
+    Load();
+    config::Dungeon row = configs->GetConfig<config::TestLevelDesignDungeonConfig>()->GetDungeonById(0);
+    auto mode = Make(row);
+    const auto monster = mode.GenerateMonsterData(1002, 2, 1, *configs);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->GroupId(), 1002);
+    const config::MonsterLevelStats* testRow = configs->GetConfig<config::TestLevelDesignMonsterConfig>()->FindMonsterStats(
+        1002, 2, 1, config::ScenarioDifficulty::NORMAL);
+    ASSERT_NE(testRow, nullptr);
+    EXPECT_EQ(monster->GetHeroLevelStats().get(), testRow);
+
+    row.difficulty = "HARD";
+    auto hard = Make(row);
+    EXPECT_EQ(hard.GenerateMonsterData(1002, 2, 1, *configs)->GetHeroLevelStats().get(),
+              configs->GetConfig<config::TestLevelDesignMonsterConfig>()->FindMonsterStats(
+                  1002, 2, 1, config::ScenarioDifficulty::HARD));
+    test_support::LogCapture log;
+    EXPECT_EQ(hard.GenerateMonsterData(1002, 2, 99, *configs)->GetHeroLevelStats(), nullptr);
+    EXPECT_ANY_THROW(mode.GenerateMonsterData(1002, 2, 1, *std::make_shared<config::ConfigManager>(
+                                                             config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0")))
+        << "only its own tables";
+}
+
+// The win: graded by the dungeon run's three star rules against the
+// level-design dungeon 0's average time, with nothing collected.
+TEST_F(LevelDesignTables, TheWinCarriesNoReward) {
+    Load();
+    run_test::RunRecordTables run;
+    auto record = run.Record(run_test::RunRecordTables::kTenKillDungeon);
+    record->SetMaxHp(500.0f);
+    dungeon::DungeonService board;
+    board.SetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER, record.get());
+    dungeon::SetEnableWarningMaskSignal mask;
+    dungeon::ShowDungeonWinEffectSignal shown;
+    hero->SetExp(321);
+    features::OnTestLevelDesignWinLogic win({&board, configs->GetConfig<config::TestLevelDesignDungeonConfig>(),
+                                             configs->GetConfig<config::DungeonConfig>(), hero.get(), &mask, &shown});
+
+    const dungeon::DungeonWinParameter won = win.GenerateDungeonWinParameter();
+    EXPECT_EQ(won.dungeonId, 0);
+    EXPECT_EQ(won.expBefore, 321);
+    EXPECT_EQ(won.expCollected + won.expBonus + won.soulCollected + won.soulBonus, 0);
+    EXPECT_TRUE(won.rewards == nullptr || won.rewards->empty());
+    EXPECT_FALSE(won.memoryShardInfo.has_value());
+    ASSERT_EQ(won.StarRules.size(), 3u);
+    EXPECT_EQ(won.star, 3) << "no damage taken, cleared at once, every objective done";
+
+    std::vector<std::string> heard;
+    mask.AddListener([&heard](bool on) { heard.push_back(on ? "mask on" : "mask off"); });
+    shown.AddListener([&heard](auto parameter, auto) { heard.push_back(parameter ? "win effect" : "no result"); });
+    win.OnExcute();
+    EXPECT_EQ(heard, (std::vector<std::string>{"mask off", "win effect"}));
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+#endif
