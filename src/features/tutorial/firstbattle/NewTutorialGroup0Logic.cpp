@@ -417,6 +417,13 @@ void NewTutorialGroup0Logic::HideAllUI() {
         }
     }
     const Weak weak = weak_from_this();
+    // The dungeon raises CLEAR_STAGE itself: a clear while a stage of the
+    // script holds the screen would be dropped, so it is kept for later.
+    if (dungeon::DungeonSignalManager* signals = Signals())
+        signals->OnDungeonStageClearSignal->AddListener([weak](int32_t) {
+            const auto self = weak.lock();
+            if (self != nullptr && app::PlayState()->IsInTutorial()) self->heldKeys.push_back(TutorialKey::CLEAR_STAGE);
+        });
     core::KRELCoroutiner::StartCoroutine(AfterFrames(1, [weak] {
                                              const auto self = weak.lock();
                                              platform::inject::InjectionBinder* binder =
