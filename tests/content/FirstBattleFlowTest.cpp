@@ -84,22 +84,23 @@ public:
                                   battle::EmptyParameter(id));
             return;
         }
+        // A held attack keeps the hero swinging where it stands.
+        input->PlayerCallBack(ActionType::ATTACK_RELEASE, battle::EmptyParameter(id));
         const float toward = nearest < 1e8f ? (nearest > x ? 1.0f : -1.0f) : 1.0f;
         input->PlayerCallBack(ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(id, {toward, 0.0f}));
     }
 };
 
-// The dash pointer's row: the lessons the shipped tutorial dungeon plays
-// through so far. Beyond it the hero stands at x 42.8 of stage 2, short of
-// the dash line at 55, while the script holds the dungeon's model.
-constexpr int kDashPointerRow = 28;
+// The last row: the way out to the hub.
+constexpr int kExitRow = 47;
 
 // The first battle's script on the shipped tutorial dungeon, headless, its
 // stages taken as the player takes them and the hero played by a simple
 // player: the opening, the movement, attack and jump lessons run in the
-// real battle up to the dash pointer. Among them the stage-1 clear, which
-// the dungeon raises within the three frames of row 18.
-TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonUpToTheDashLesson) {
+// real battle, then the dash line, the skills and the boss, out to the hub.
+// Among them the stage-1 clear, which the dungeon raises within the three
+// frames of row 18.
+TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
     app_test::NodeOneBattle battle;
     const config::Dungeon* tutorial = battle.Configs().GetConfig<config::DungeonConfig>()->GetTutorialDungeon();
     ASSERT_NE(tutorial, nullptr);
@@ -139,7 +140,7 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonUpToTheDashLesson) {
     battle.Start(app::MakeWorldMapAdventureMode(battle.Application(), *tutorial, hero));
     SimplePlayer player;
     int lastRow = 0;
-    for (int frame = 0; frame < 3000 && lastRow < kDashPointerRow && battle.Errors().empty(); ++frame) {
+    for (int frame = 0; frame < 6000 && mainSceneLoads == 0 && battle.Errors().empty(); ++frame) {
         battle.Frame();
         if (dungeon::DungeonService* board = battle.Board()) player.Play(*board, frame);
         const auto& stages = group.TotalStages();
@@ -150,9 +151,9 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonUpToTheDashLesson) {
     core::Service::Unset<features::TutorialManager>();
     core::Service::Unset<core::SignalManager>();
     EXPECT_TRUE(battle.Errors().empty());
-    EXPECT_GE(lastRow, kDashPointerRow);
+    EXPECT_EQ(lastRow, kExitRow);
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
-    EXPECT_EQ(mainSceneLoads, 0);
+    EXPECT_EQ(mainSceneLoads, 1);
 }
 
 }  // namespace GAME_FILE_LOCAL
