@@ -10,8 +10,6 @@
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/damage/HealthComponent.h"
-#include "app/run/SignatureMoveUnlocks.h"
-#include "config/heroes/HeroConfig.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
@@ -131,11 +129,6 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
     battle.Application().Get<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
         [&mainSceneLoads](bool, std::function<void()>, int32_t) { ++mainSceneLoads; });
 
-    // As the world map's run binds them for its battles.
-    battle.Application()
-        .Bind<battle::BasicMoveUnlocks>()
-        .ToValue(std::make_shared<app::SignatureMoveUnlocks>(battle.Configs().GetConfig<config::HeroConfig>()))
-        .CrossContext();
     const std::shared_ptr<userdata::MainCharacterData> hero(&battle.Hero(), [](userdata::MainCharacterData*) {});
     battle.Start(app::MakeWorldMapAdventureMode(battle.Application(), *tutorial, hero));
     SimplePlayer player;

@@ -13,7 +13,6 @@
 #include "app/arena/ArenaDuelReport.h"
 #include "app/hub/MainScenePopup.h"
 #include "app/run/DecliningPlayer.h"
-#include "app/run/SignatureMoveUnlocks.h"
 #include "features/tower/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
 #include "battle/DungeonLoseReason.h"
@@ -22,7 +21,6 @@
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
-#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/ListenerHandle.h"
@@ -226,12 +224,6 @@ struct WorldMapNodeRun::Parts {
 
     // A new battle to watch, entered with the seed.
     void Watch(RunEntry entry, int32_t seed) {
-        platform::inject::InjectionBinder& binder = application.Injection();
-        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-            binder.Bind<battle::BasicMoveUnlocks>()
-                .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
-                .CrossContext();
-        }
         auto record = std::make_shared<BattleRecord>();
         record->entry = std::move(entry);
         record->seed = seed;
