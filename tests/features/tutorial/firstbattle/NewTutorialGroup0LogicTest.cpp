@@ -17,6 +17,7 @@
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DungeonSignalManager.h"
 #include "features/tutorial/BaseTutorialGroup.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSignals.h"
@@ -374,6 +375,30 @@ TEST_F(NewTutorialGroup0LogicTest, AKeyRaisedWhileAStageShowsIsRaisedWhenItCompl
     EXPECT_TRUE(world.StageOnScreen());
     world.Frames(3);
     EXPECT_EQ(ShownRow(), 18);
+}
+
+// The dungeon raises its stage clear itself: one that comes while row 18
+// holds the screen (the stage-1 clear lands within its three frames) is
+// raised again when the row completes, so row 19 still runs.
+TEST_F(NewTutorialGroup0LogicTest, AStageClearWhileAStageShowsIsRaisedWhenItCompletes) {
+    core::Entity& heroEntity = fighters.Fighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), 0.0f, {});
+    Battle(heroEntity);
+    platform::inject::InjectionBinder signalSources;
+#define BIND_DUNGEON_SIGNAL(member, signal) signalSources.Bind<signal>().ToSingleton();
+    DUNGEON_SIGNAL_MANAGER_MEMBERS(BIND_DUNGEON_SIGNAL)
+#undef BIND_DUNGEON_SIGNAL
+    dungeon::DungeonSignalManager signals(signalSources);
+    board->SetEntry<dungeon::DungeonSignalManager*>(dungeon::DungeonService::Keys::DUNGEON_SIGNAL_MANAGER, &signals);
+    logic->HideAllUI();
+    CompleteRowsBefore(18);
+    ASSERT_TRUE(manager->Dispatch(TutorialKey::ENEMY_STAGE_1_WAVE_1_CLEAR));
+    ASSERT_TRUE(world.StageOnScreen());
+    signals.OnDungeonStageClearSignal->Dispatch(1);
+    EXPECT_FALSE(manager->Dispatch(TutorialKey::CLEAR_STAGE));
+    world.Frames(3);
+    EXPECT_TRUE(group->TotalStages()[17]->IsComplete);
+    world.Frames(3);
+    EXPECT_TRUE(group->TotalStages()[18]->IsComplete);
 }
 
 // Hero input off switches the controls off and lets go of what is held;
