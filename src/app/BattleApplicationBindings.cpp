@@ -18,6 +18,7 @@
 #include "app/ports/EquipmentLoseGuideAdvice.h"
 #include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
+#include "app/run/SignatureMoveUnlocks.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -222,6 +223,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindEquipmentLoseGuideAdvice(binder, sources.configManager);
     BindRewardsAndLevelUps(binder);
     BindHeroRoster(binder, sources.currentHero, sources.configManager);
+    BindSignatureMoveUnlocks(binder, sources.configManager);
     BindRaidApplication(binder, sources.configManager, sources.currentHero);
     BindArenaOnline(binder, sources.currentHero, sources.configManager);
     BindArenaDuel(binder, sources.configManager);

@@ -4,7 +4,9 @@
 
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillRows.h"
+#include "config/registry/ConfigManager.h"
 #include "core/NotNullReference.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
@@ -39,6 +41,16 @@ bool SignatureMoveUnlocks::IsJumpAttack2Available(int32_t groupId, int32_t subId
 }
 bool SignatureMoveUnlocks::IsDashAvailable(int32_t groupId, int32_t subId, int32_t level) const {
     return IsOpen("Dash", groupId, subId, level);
+}
+
+void BindSignatureMoveUnlocks(platform::inject::InjectionBinder& binder,
+                              std::function<std::shared_ptr<config::ConfigManager>()> configs) {
+    binder.Bind<battle::BasicMoveUnlocks>().ToSingleton(
+        [configs = std::move(configs)](const platform::inject::InjectionBinder&) -> std::shared_ptr<battle::BasicMoveUnlocks> {
+            const std::shared_ptr<config::ConfigManager> manager = configs ? configs() : nullptr;
+            core::NotNullReference::Check(manager.get(), "ConfigManager");
+            return std::make_shared<SignatureMoveUnlocks>(manager->GetConfig<config::HeroConfig>());
+        });
 }
 
 }  // namespace app

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "battle/movement/CharacterJump.h"
 
 namespace config {
+class ConfigManager;
 class HeroConfig;
+}  // namespace config
+
+namespace platform::inject {
+class InjectionBinder;
 }
 
 namespace app {
@@ -32,5 +38,10 @@ private:
 
     std::shared_ptr<const config::HeroConfig> heroes;
 };
+
+// Binds the unlocks every battle builds its hero with, made from the hero
+// table on first use.
+void BindSignatureMoveUnlocks(platform::inject::InjectionBinder& binder,
+                              std::function<std::shared_ptr<config::ConfigManager>()> configs);
 
 }  // namespace app

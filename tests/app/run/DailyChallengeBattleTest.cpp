@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/run/SignatureMoveUnlocks.h"
 #include "av/localization/Localization.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/templates/AdventureHeroRunData.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
-#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "core/ecs/Entity.h"
@@ -135,9 +133,6 @@ TEST(DailyChallengeBattleTest, ARunPlaysItsRoundsOneAfterAnotherWithTheCountdown
                                                         application.Mediation());
     application.Injection().Bind<dungeon::LiveEventAvailability>().ToValue(std::make_shared<NoLiveEvents>()).CrossContext();
     application.Injection().Bind<dungeon::ShowMainDemonPopupSignal>().ToSingleton().CrossContext();
-    // The hero's own moves, as the game's runs bind them.
-    application.Injection().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
-        playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
     std::vector<int32_t> offered;
     game.Application().Get<features::ShowChallengeSelectBuffPopupSignal>()->AddListener(
         [&offered](std::shared_ptr<const features::ChallengeSelectBuffPopupParameters> choice) {

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "app/raid/RaidBattleMode.h"
-#include "app/run/SignatureMoveUnlocks.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/movement/CharacterJump.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
-#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
@@ -41,9 +39,6 @@ void StartRoom601WithBo(app_test::NodeOneBattle& game) {
     auto companion = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(game.Hero()));
     companion->SetDisplayName("Bo");
     team->Companions.push_back({companion, 0});
-    // The hero's own moves, as the game's runs bind them.
-    game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(
-        std::make_shared<app::SignatureMoveUnlocks>(game.Configs().GetConfig<config::HeroConfig>()));
     game.Start(app::MakeRaidBossMode(game.Application(), *room, team));
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/run/SignatureMoveUnlocks.h"
 #include "battle/BattleUtils.h"
 #include "platform/cloud/AnalyticsSink.h"
 #include "services/analytics/Metric.h"
@@ -17,7 +16,6 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/IDungeonInfo.h"
-#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
@@ -59,8 +57,6 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     // The account's hero 1_1 is the one tried.
     const std::shared_ptr<userdata::MainCharacterData> tried(std::shared_ptr<void>(), &game.Hero());
     dungeon::GameStaticData& playState = *game.Application().Get<dungeon::GameStaticData>();
-    game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
-        playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
     // The tried hero's analytics, as the engine service receives them.
     const auto events = std::make_shared<platform::cloud::RecordingSink>();
     game.Application().Get<services::Metric>()->GetSender().AddTarget(

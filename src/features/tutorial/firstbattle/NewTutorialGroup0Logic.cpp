@@ -7,41 +7,56 @@
 
 #include "av/localization/LocalizationText.h"
 #include "battle/BattleUtils.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/config/AIEnums.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/input/CharacterInputComponent.h"
+#include "battle/input/FighterSkillLookup.h"
+#include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/view/HUDMediatorComponent.h"
+#include "core/DLog.h"
 #include "core/Service.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
+#include "core/signals/SignalManager.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/environment/DungeonSystem.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/tutorial/BaseTutorialGroup.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialTools.h"
 #include "features/tutorial/firstbattle/Tut0ForwardCamera.h"
 #include "features/tutorial/groups/CharacterDialogs.h"
+#include "helpers/PopupCamera.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/ObjectCopy.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/tutorial/TutorialEvents.h"
 #include "services/state/PlayState.h"
 #include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/SkillComponentLookup.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace features {
@@ -56,7 +71,8 @@ using Keys = battle::DungeonBlackBoardName;
 constexpr TutDisableWhenComplete kKeep = TutDisableWhenComplete::DISABLE;
 
 // Rows 1 to 19: the opening, the movement and the attack lessons; rows 20
-// to 33: the jump, the dash and the skill lessons.
+// to 33: the jump, the dash and the skill lessons; rows 34 to 47: the boss,
+// its scene and the way out.
 const std::array kStageTable{
     L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::HideAllUI, &L::Next},
     L::Row{TutorialKey::DUNGEON_START, Shows::Nothing, &L::StartCombatTut, &L::Next, true, kKeep},
@@ -89,6 +105,14 @@ const std::array kStageTable{
     L::Row{TutorialKey::REQUIRE_SKILL, Shows::Nothing, &L::CheckEnemyStage2Wave2Clear, &L::Next},
     L::Row{TutorialKey::REQUIRE_SKILL, Shows::PointerSkill, nullptr, &L::End, false},
     L::Row{TutorialKey::ENEMY_STAGE_2_WAVE_2_CLEAR, Shows::Nothing, &L::CompleteCastSkill, &L::End},
+    L::Row{TutorialKey::ENTER_STAGE, Shows::Nothing, &L::MetricCompleteBossAppear, &L::CheckThenCastBossSkillSpawn},
+    L::Row{TutorialKey::BOSS_CAST_SKILL_SPAWN_SPIDER, Shows::Nothing, &L::ShowAllSkillButtons, &L::Next},
+    L::Row{TutorialKey::BOSS_CAST_SKILL_SPAWN_SPIDER, Shows::PointerUltimate, &L::StartUltimateLesson, &L::End},
+    L::Row{TutorialKey::FINISH_BOSS_BATTLE, Shows::Nothing, &L::FadeInScreenBeforeSpawnBoss, &L::End},
+    L::Row{TutorialKey::FINISH_FADEIN, Shows::DialogAfterBossAppear, nullptr, &L::Next},
+    L::Row{TutorialKey::FINISH_FADEIN, Shows::Nothing, &L::StartBossStealth, &L::End},
+    L::Row{TutorialKey::SPIDER_FINISH_STEALTH, Shows::Nothing, nullptr, &L::BossCastSkillStealthAttack},
+    L::Row{TutorialKey::BOSS_STEALTH_ATTACK_FINISH, Shows::Nothing, &L::ExitToMainScene, &L::End},
 };
 
 // The hand pointers of the battle, each over one control.
@@ -124,8 +148,11 @@ std::shared_ptr<ITutParameter> ParameterOf(Shows shows) {
             pointer->SetDisableMask();
             return pointer;
         }
-        case Shows::PointerSkill: {
-            auto pointer = Pointer(TutAnchorObject::BTN_DUNGEON_SKILL, "TAP_HERE_BUTTON_SKILL");
+        case Shows::PointerSkill:
+        case Shows::PointerUltimate: {
+            auto pointer = Pointer(shows == Shows::PointerSkill ? TutAnchorObject::BTN_DUNGEON_SKILL
+                                                                : TutAnchorObject::BTN_DUNGEON_SKILL_ULTIMATE,
+                                   "TAP_HERE_BUTTON_SKILL");
             pointer->SetDisableMask();
             pointer->SetCompleteCondition(TutPointerCompleteCondition::PARENT);
             return pointer;
@@ -174,9 +201,11 @@ void NewTutorialGroup0Logic::AddStages() {
             (self.get()->*process)(key, stage);
             self->RaiseHeld();
         };
-        if (row.shows == Shows::DialogBeforeMove || row.shows == Shows::DialogBeforeAttack) {
-            std::vector<DialogTutParameter> lines =
-                row.shows == Shows::DialogBeforeMove ? dialogs.DialogBeforeMove() : dialogs.DialogBeforeAttack();
+        if (row.shows == Shows::DialogBeforeMove || row.shows == Shows::DialogBeforeAttack ||
+            row.shows == Shows::DialogAfterBossAppear) {
+            std::vector<DialogTutParameter> lines = row.shows == Shows::DialogBeforeMove     ? dialogs.DialogBeforeMove()
+                                                    : row.shows == Shows::DialogBeforeAttack ? dialogs.DialogBeforeAttack()
+                                                                                             : dialogs.DialogAfterBossAppear();
             for (const std::shared_ptr<TutorialStage>& line : tutorialGroup0.AddDialog(row.key, std::move(lines), row.required))
                 line->AddOnProcess([self](TutorialKey, TutorialStage&) { self->RaiseHeld(); });
             continue;
@@ -187,6 +216,7 @@ void NewTutorialGroup0Logic::AddStages() {
                                                      onProcess, row.hide);
         if (row.shows == Shows::PointerDash) stageDash = stage;
         if (row.shows == Shows::PointerSkill) stageSkill = stage;
+        if (row.shows == Shows::PointerUltimate) stageUltimate = stage;
         tutorialGroup0.AddStage(std::move(stage));
     }
 }
@@ -387,6 +417,13 @@ void NewTutorialGroup0Logic::HideAllUI() {
         }
     }
     const Weak weak = weak_from_this();
+    // The dungeon raises CLEAR_STAGE itself: a clear while a stage of the
+    // script holds the screen would be dropped, so it is kept for later.
+    if (dungeon::DungeonSignalManager* signals = Signals())
+        signals->OnDungeonStageClearSignal->AddListener([weak](int32_t) {
+            const auto self = weak.lock();
+            if (self != nullptr && app::PlayState()->IsInTutorial()) self->heldKeys.push_back(TutorialKey::CLEAR_STAGE);
+        });
     core::KRELCoroutiner::StartCoroutine(AfterFrames(1, [weak] {
                                              const auto self = weak.lock();
                                              platform::inject::InjectionBinder* binder =
@@ -711,6 +748,269 @@ void NewTutorialGroup0Logic::CompleteCastSkill() {
                                                                        dungeon::ButtonSkillType::Skill3});
                      }),
         true);
+}
+
+// ---- rows 34 to 47 ----
+
+void NewTutorialGroup0Logic::MetricCompleteBossAppear() { SendStep(&services::Metric::SendTutorialCompleteBossAppear); }
+
+core::Entity* NewTutorialGroup0Logic::Boss() const {
+    core::EntityWorld* world = World();
+    return world != nullptr && bossId != 0 ? world->GetEntity(bossId) : nullptr;
+}
+
+bool NewTutorialGroup0Logic::FindBoss() {
+    if (bossId != 0) return true;
+    core::EntityWorld* world = World();
+    core::Entity* boss = world ? world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG) : nullptr;
+    if (boss == nullptr) return false;
+    bossId = boss->Id();
+    if (auto* health = boss->GetComponent<battle::HealthComponent>()) {
+        const float maximum = health->MaxHealth() * (1.0f + Config()->bossHpBuff / 100.0f);
+        health->SetMaxHealth(maximum);
+        health->SetCurHealth(maximum);
+    }
+    // The script alone casts the boss's stealth.
+    if (auto* ai = boss->GetComponent<battle::NewMonsterAIComponent>())
+        for (battle::AbsAction* action : ai->GetActionsWithType(static_cast<int32_t>(battle::ActionName::CASTSKILL_8)))
+            action->forceDisable = true;
+    return true;
+}
+
+float NewTutorialGroup0Logic::BossHealthShare() const {
+    core::Entity* boss = Boss();
+    const auto* health = boss ? boss->GetComponent<battle::HealthComponent>() : nullptr;
+    return health != nullptr && health->MaxHealth() > 0.0f ? health->CurHealth() / health->MaxHealth() : 1.0f;
+}
+
+void NewTutorialGroup0Logic::SetBossAI(bool enable) {
+    core::Entity* boss = Boss();
+    if (auto* ai = boss ? boss->GetComponent<battle::NewMonsterAIComponent>() : nullptr) ai->SetEnable(enable);
+}
+
+void NewTutorialGroup0Logic::ReleaseBossInput() {
+    core::Entity* boss = Boss();
+    if (auto* input = boss ? boss->GetComponent<battle::CharacterInputComponent>() : nullptr; input && input->characterInput)
+        input->characterInput->ReleaseAllInput();
+}
+
+bool NewTutorialGroup0Logic::BossTakesMoveInput() const {
+    core::Entity* boss = Boss();
+    if (boss == nullptr) return false;
+    // The boss's AI reads its skills as the battle does.
+    if (const auto* ai = boss->GetComponent<battle::NewMonsterAIComponent>())
+        return battle::IsAvailableInputMove(*boss, ai->Context().Skills());
+    return battle::IsAvailableInputMove(*boss, skills::SkillComponentLookup{});
+}
+
+void NewTutorialGroup0Logic::PressForBoss(battle::ActionType action) {
+    core::EntityWorld* world = World();
+    auto* input = world ? world->SystemManager().GetSystem<battle::UniversalInputSystem>() : nullptr;
+    if (input != nullptr && bossId != 0) input->CallBack(action, battle::EmptyParameter(bossId));
+}
+
+float NewTutorialGroup0Logic::BossAnimationSeconds() const {
+    core::Entity* boss = Boss();
+    const auto* mediator = boss ? boss->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
+    const platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
+    const auto* clips = model ? model->GetComponent<platform::anim::ClipAnimation>() : nullptr;
+    const platform::anim::ClipState* clip = clips ? clips->Current() : nullptr;
+    return clip ? clip->Length() : 0.0f;
+}
+
+namespace {
+
+// Every 0.02 s, from the pass that finds the boss: the summon is due when
+// the boss's health share falls to the designer's threshold or after 750
+// passes; the pass after that, the AI steps aside for the scripted press.
+core::Routine CastBossSummon(Weak weak) {
+    bool due = false;
+    int32_t passes = 0;
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (due) break;
+            if (self->FindBoss()) {
+                ++passes;
+                due = self->BossHealthShare() <= self->SummonHealthShare() || passes >= L::kPassesToSpawnSpider;
+            }
+        }
+        co_await core::WaitSeconds{L::kBossPassSeconds};
+    }
+    {
+        const auto self = weak.lock();
+        if (self == nullptr || self->Boss() == nullptr) co_return;
+        self->SetBossAI(false);
+        self->ReleaseBossInput();
+    }
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr || self->Boss() == nullptr) co_return;
+            if (self->BossTakesMoveInput()) break;
+        }
+        co_await core::WaitFrames{1};
+    }
+    if (const auto self = weak.lock()) self->PressForBoss(battle::ActionType::CAST_SKILL5);
+    co_await core::WaitFrames{L::kSummonHoldFrames};
+    if (const auto self = weak.lock()) self->PressForBoss(battle::ActionType::CAST_SKILL_5_RELEASE);
+    co_await core::WaitFrames{1};
+    if (const auto self = weak.lock()) self->SetBossAI(true);
+    co_await core::WaitSeconds{1.0f};
+    if (const auto self = weak.lock()) self->Raise(TutorialKey::BOSS_CAST_SKILL_SPAWN_SPIDER);
+}
+
+// Every 0.02 s: the fight is over at 80 % of the boss's health or after
+// 1,000 passes; the pass after that ends it.
+core::Routine FinishBossFight(Weak weak) {
+    bool due = false;
+    int32_t passes = 0;
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (self == nullptr) co_return;
+            if (due) {
+                self->FinishBossBattle();
+                co_return;
+            }
+            ++passes;
+            due = self->BossHealthShare() <= L::kHpToChangeScene || passes >= L::kPassesToChangeScene;
+        }
+        co_await core::WaitSeconds{L::kBossPassSeconds};
+    }
+}
+
+// Presses the boss's stealth, starts `then`, and lets go two frames later.
+core::Routine BossStealthPress(Weak weak, core::Routine then) {
+    if (const auto self = weak.lock()) self->PressForBoss(battle::ActionType::CAST_SKILL8);
+    core::KRELCoroutiner::StartCoroutine(std::move(then), true);
+    co_await core::WaitFrames{L::kStealthHoldFrames};
+    if (const auto self = weak.lock()) self->PressForBoss(battle::ActionType::CAST_SKILL_8_RELEASE);
+}
+
+core::Routine RaiseAfterSeconds(Weak weak, std::vector<float> waits, TutorialKey key) {
+    for (float seconds : waits) co_await core::WaitSeconds{seconds};
+    if (const auto self = weak.lock()) self->Raise(key);
+}
+
+core::Routine FadeOutScreen(L::Fade fade) {
+    co_await core::WaitSeconds{fade.delayOut};
+    if (fade.onStartOut) fade.onStartOut();
+    if (const auto signals = core::Service::Get<core::SignalManager>())
+        signals->Get<dungeon::ShowBlackMaskPopupSignal>()->Dispatch(
+            {fade.fadeOut, 1.0f, 0.0f, true, std::move(fade.onFinishOut)});
+}
+
+core::Routine FadeInScreen(Weak weak, L::Fade fade) {
+    co_await core::WaitSeconds{fade.delayIn};
+    if (fade.onStartIn) fade.onStartIn();
+    const auto self = weak.lock();
+    if (self == nullptr) co_return;
+    const float seconds = fade.fadeIn;
+    self->ShowBlackMask(seconds, 0.0f, 1.0f, true, [fade = std::move(fade)]() mutable {
+        if (fade.onFinishIn) fade.onFinishIn();
+        core::KRELCoroutiner::StartCoroutine(FadeOutScreen(std::move(fade)), true);
+    });
+}
+
+}  // namespace
+
+float NewTutorialGroup0Logic::SummonHealthShare() const { return Config()->spierHpEnableUltimate; }
+
+void NewTutorialGroup0Logic::CheckThenCastBossSkillSpawn(TutorialKey, TutorialStage&) {
+    core::KRELCoroutiner::StartCoroutine(CastBossSummon(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::ShowAllSkillButtons() {
+    if (dungeon::DungeonSignalManager* signals = Signals())
+        signals->ShowButtonSkillSignal->Dispatch({dungeon::ButtonSkillType::Skill1, dungeon::ButtonSkillType::Skill2,
+                                                  dungeon::ButtonSkillType::Skill3, dungeon::ButtonSkillType::Ultimate});
+}
+
+void NewTutorialGroup0Logic::StartUltimateLesson() {
+    SendStep(&services::Metric::SendTutorialCompleteShowUltimate);
+    core::KRELCoroutiner::StartCoroutine(FinishBossFight(weak_from_this()), true);
+}
+
+void NewTutorialGroup0Logic::FinishBossBattle() {
+    SetBossAI(false);
+    if (const auto stage = stageUltimate.lock(); stage && !stage->IsComplete) stage->OnComplete();
+    Raise(TutorialKey::FINISH_BOSS_BATTLE);
+}
+
+void NewTutorialGroup0Logic::ShowBlackMask(float seconds, float from, float to, bool keep,
+                                           std::function<void()> onFinish) {
+    if (const auto signals = core::Service::Get<core::SignalManager>())
+        signals->Get<dungeon::ShowBlackMaskPopupSignal>()->Dispatch({seconds, from, to, !keep, std::move(onFinish)});
+}
+
+void NewTutorialGroup0Logic::FadeInOutScreen(Fade fade) {
+    core::KRELCoroutiner::StartCoroutine(FadeInScreen(weak_from_this(), std::move(fade)), true);
+}
+
+void NewTutorialGroup0Logic::FadeInScreenBeforeSpawnBoss() {
+    SendStep(&services::Metric::SendTutorialCompleteCastUltimate);
+    const Weak weak = weak_from_this();
+    const TutorialConfig& config = *Config();
+    FadeInOutScreen({config.delaySpawnBossAfterClearStage, kDelayStartBossFadeOut, config.bossAppearFadeInDuration,
+                     config.bossAppearFadeOutDuration,
+                     [weak] {
+                         if (const auto self = weak.lock()) self->DisableMainCharacterInput(true);
+                     },
+                     [weak] {
+                         if (const auto self = weak.lock()) self->DisableUICamera1(true);
+                     },
+                     {},
+                     [weak] {
+                         if (const auto self = weak.lock()) self->Raise(TutorialKey::FINISH_FADEIN);
+                     }});
+}
+
+void NewTutorialGroup0Logic::DisableUICamera1(bool disable) {
+    core::Entity* hero = MainCharacter();
+    const auto* mediator = hero ? hero->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
+    const platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
+    const std::string_view path = helpers::GetPopupCameraSetup(helpers::PopupCamera::UI_1).templatePath;
+    platform::engine::SceneObject* root =
+        model ? model->OwnerScene().FindRoot(path.substr(path.rfind('/') + 1)) : nullptr;
+    if (auto* camera = root ? root->GetComponent<platform::engine::Camera>() : nullptr) camera->SetEnabled(!disable);
+}
+
+void NewTutorialGroup0Logic::StartBossStealth() {
+    DisableMainCharacterInput(true);
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(
+        BossStealthPress(weak, [](Weak weak) -> core::Routine {
+            const auto self = weak.lock();
+            const float seconds = self ? self->BossAnimationSeconds() : 0.0f;
+            co_await core::WaitSeconds{seconds};
+            if (const auto again = weak.lock()) again->Raise(TutorialKey::SPIDER_FINISH_STEALTH);
+        }(weak)),
+        true);
+}
+
+void NewTutorialGroup0Logic::BossCastSkillStealthAttack(TutorialKey, TutorialStage&) {
+    const Weak weak = weak_from_this();
+    core::KRELCoroutiner::StartCoroutine(
+        BossStealthPress(weak, RaiseAfterSeconds(weak, {kStealthAttackSeconds, Config()->delayShowDialogAfterSpiderAppear},
+                                                 TutorialKey::BOSS_STEALTH_ATTACK_FINISH)),
+        true);
+}
+
+void NewTutorialGroup0Logic::ExitToMainScene() {
+    SendStep(&services::Metric::SendTutorialCompleteBattle);
+    ShowBlackMask(kExitFadeSeconds, 0.0f, 1.0f, true, [] {
+        const auto signals = core::Service::Get<core::SignalManager>();
+        if (signals == nullptr) return;
+        signals->Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(
+            false,
+            [] {
+                if (const auto again = core::Service::Get<core::SignalManager>())
+                    again->Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
+            },
+            0);
+    });
 }
 
 }  // namespace features

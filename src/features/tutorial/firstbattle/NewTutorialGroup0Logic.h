@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/input/ActionType.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tutorial/TutParameter.h"
 #include "features/tutorial/TutorialStage.h"
@@ -69,6 +70,8 @@ public:
         PointerJump,
         PointerDash,  // kept as the dash stage
         PointerSkill,  // kept as the skill stage
+        PointerUltimate,  // kept as the ultimate stage
+        DialogAfterBossAppear,
     };
 
     // One row of the stage table; a dialog row adds one stage per line.
@@ -100,6 +103,23 @@ public:
     static constexpr float kDelayRequireSkill = 0.3f;
     // The hero is healed in full below this share of its health.
     static constexpr float kAutoRecoveryBelow = 0.7f;
+    // The boss routines poll every 0.02 s and count battle time in passes:
+    // the summon comes at the latest 15 s (750 passes) after the boss is
+    // found, the fight ends at the latest 20 s (1,000 passes) after the
+    // ultimate pointer shows, or once the boss is at 80 % health or less.
+    static constexpr float kBossPassSeconds = 0.02f;
+    static constexpr int32_t kPassesToSpawnSpider = 750;
+    static constexpr int32_t kPassesToChangeScene = 1000;
+    static constexpr float kHpToChangeScene = 0.8f;
+    // Frames between the scripted press of the boss's summon and its release.
+    static constexpr int64_t kSummonHoldFrames = 4;
+    // Frames between the scripted press of the boss's stealth and its release.
+    static constexpr int64_t kStealthHoldFrames = 2;
+    // The wait after the boss's stealth attack, before the last dialog wait.
+    static constexpr float kStealthAttackSeconds = 5.0f;
+    // The black fade of the boss scene, and the last one before the hub.
+    static constexpr float kDelayStartBossFadeOut = 0.5f;
+    static constexpr float kExitFadeSeconds = 2.0f;
 
     // Fills the group with the table's stages; the script must be held by a
     // shared pointer before the first key arrives (Make does both).
@@ -149,6 +169,51 @@ public:
     void DelayEnterRequireSkill(dungeon::TutorialKey key, TutorialStage& stage);
     void StartSkill1();
     void CompleteCastSkill();
+    void MetricCompleteBossAppear();
+    void CheckThenCastBossSkillSpawn(dungeon::TutorialKey key, TutorialStage& stage);
+    void ShowAllSkillButtons();
+    void StartUltimateLesson();
+    void FadeInScreenBeforeSpawnBoss();
+    void StartBossStealth();
+    void BossCastSkillStealthAttack(dungeon::TutorialKey key, TutorialStage& stage);
+    void ExitToMainScene();
+    // Switches the camera of the popup layer UI_1 off (the boss scene) or on.
+    void DisableUICamera1(bool disable);
+
+    // The boss: the fighter under the boss tag, found once, strengthened by
+    // the designer's share and kept by id; null before and once it is gone.
+    core::Entity* Boss() const;
+    // Looks for the boss until it is found; true once it is.
+    bool FindBoss();
+    // The boss's health share; 1 without a boss.
+    float BossHealthShare() const;
+    // The share at or below which the boss summons (the designer's value).
+    float SummonHealthShare() const;
+    void SetBossAI(bool enable);
+    void ReleaseBossInput();
+    // Whether the boss may take move input now.
+    bool BossTakesMoveInput() const;
+    // Queues the action for the boss through the battle's input.
+    void PressForBoss(battle::ActionType action);
+    // The length of the clip the boss's model plays; 0 without one.
+    float BossAnimationSeconds() const;
+    // The summon is done: its pointer and the ultimate's come next.
+    void FinishBossSummon();
+    // The fight is over: the boss stops, the ultimate stage completes.
+    void FinishBossBattle();
+    // Black in over fadeIn, then after delayOut back over fadeOut; the
+    // actions run as each fade starts and ends.
+    struct Fade {
+        float delayIn = 0.0f;
+        float delayOut = 0.0f;
+        float fadeIn = 0.0f;
+        float fadeOut = 0.0f;
+        std::function<void()> onStartIn;
+        std::function<void()> onStartOut;
+        std::function<void()> onFinishIn;
+        std::function<void()> onFinishOut;
+    };
+    void FadeInOutScreen(Fade fade);
 
     // The hero's health check of one pass: a heal is due below 70 %.
     static bool NeedsRecovery(float current, float maximum);
@@ -174,6 +239,10 @@ public:
     // Raises the key; one that arrives while a stage holds the screen is
     // raised again when that stage completes.
     void Raise(dungeon::TutorialKey key);
+
+    // Shows the black mask, from and to the alphas over the seconds; the
+    // mask stays up after when keep is set.
+    void ShowBlackMask(float seconds, float from, float to, bool keep, std::function<void()> onFinish);
 
     // Turns the health recovery routine on; never reset.
     bool enableAutoRecoveryHp = false;
@@ -208,6 +277,9 @@ private:
     // The stages the script completes itself; owned by the group.
     std::weak_ptr<TutorialStage> stageDash;
     std::weak_ptr<TutorialStage> stageSkill;
+    std::weak_ptr<TutorialStage> stageUltimate;
+    // The boss's entity id once found; 0 before.
+    int32_t bossId = 0;
 };
 
 }  // namespace features

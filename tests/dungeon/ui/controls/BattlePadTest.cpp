@@ -29,6 +29,8 @@
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "dungeon/ui/tutorial/TutAnchorTable.h"
+#include "dungeon/ui/tutorial/TutAnchorView.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "core/ApplicationHandler.h"
 #include "core/BlackBoard.h"
@@ -92,6 +94,7 @@ protected:
         atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
         platform::ui::RegisterUiComponents(ui.registry, atlases);
         RegisterDungeonControlComponents(ui.registry, atlases);
+        RegisterTutAnchorComponents(ui.registry);
         auto parsed = platform::engine::SceneTemplate::Parse(
             UserButtonInputLayout::kTemplatePath,
             ReadPadFile("data/templates/GUIPrefabs/UserButtonInputController.json"));
@@ -226,6 +229,28 @@ TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
         if (const auto* sprite = at->GetComponent<platform::ui::Sprite>()) {
             EXPECT_NE(sprite->Find(), nullptr) << at->Name() << ": " << sprite->spriteName;
         }
+    }
+}
+
+// The first battle's pointers find the pad's controls: each control, once
+// shown, is the anchor of its kind.
+TEST_F(BattlePadTest, TheControlsAreTheAnchorsOfTheFirstBattlesPointers) {
+    const std::pair<TutAnchorObject, const char*> anchors[] = {
+        {TutAnchorObject::BTN_JOYSTICK, "JoyStick"},           {TutAnchorObject::BTN_ATTACK, "Attack"},
+        {TutAnchorObject::BTN_DUNGEON_JUMP, "Jump"},           {TutAnchorObject::BTN_DUNGEON_DASH, "Dash"},
+        {TutAnchorObject::BTN_DUNGEON_SKILL, "Skill1"},        {TutAnchorObject::BTN_DUNGEON_SKILL_ULTIMATE, "Skill4"},
+    };
+    for (const auto& [kind, name] : anchors) TutAnchorTable::Set(kind, {});
+    pad->ShowButtonJump();
+    pad->ShowButtonDash();
+    pad->ShowButtonSkill({ButtonSkillType::Skill1, ButtonSkillType::Ultimate});
+    Ticks(2);
+    for (const auto& [kind, name] : anchors) {
+        SceneObject* anchor = TutAnchorTable::Get(kind);
+        ASSERT_NE(anchor, nullptr) << name;
+        EXPECT_EQ(anchor->Name(), name);
+        EXPECT_EQ(anchor->Parent(), root) << name;
+        TutAnchorTable::Set(kind, {});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "features/arena/ArenaSignals.h"
 #include "features/arena/ui/RewardListItemView.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"

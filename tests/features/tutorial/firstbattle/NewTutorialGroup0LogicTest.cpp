@@ -17,6 +17,7 @@
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DungeonSignalManager.h"
 #include "features/tutorial/BaseTutorialGroup.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSignals.h"
@@ -26,6 +27,7 @@
 #include "services/state/PlayState.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/battle/RecordingFighterHUD.h"
+#include "support/services/ProgressionRig.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -99,6 +101,24 @@ const std::vector<StageRow> kJumpDashAndSkill = {
     {TutorialKey::REQUIRE_SKILL, kEmpty},                                             // 31
     {TutorialKey::REQUIRE_SKILL, kPointer, TutAnchorObject::BTN_DUNGEON_SKILL, false},  // 32
     {TutorialKey::ENEMY_STAGE_2_WAVE_2_CLEAR, kEmpty},                                // 33
+};
+
+// Rows 34 to 47: the boss, its scene (seven lines) and the way out.
+const std::vector<StageRow> kBossAndExit = {
+    {TutorialKey::ENTER_STAGE, kEmpty},                                               // 34
+    {TutorialKey::BOSS_CAST_SKILL_SPAWN_SPIDER, kEmpty},                              // 35
+    {TutorialKey::BOSS_CAST_SKILL_SPAWN_SPIDER, kPointer, TutAnchorObject::BTN_DUNGEON_SKILL_ULTIMATE},  // 36
+    {TutorialKey::FINISH_BOSS_BATTLE, kEmpty},                                        // 37
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 38
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 39
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 40
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 41
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 42
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kKeep},        // 43
+    {TutorialKey::FINISH_FADEIN, kDialog, TutAnchorObject::NONE, true, kHide},        // 44
+    {TutorialKey::FINISH_FADEIN, kEmpty},                                             // 45
+    {TutorialKey::SPIDER_FINISH_STEALTH, kEmpty},                                     // 46
+    {TutorialKey::BOSS_STEALTH_ATTACK_FINISH, kEmpty},                                // 47
 };
 
 class NewTutorialGroup0LogicTest : public ::testing::Test {
@@ -216,6 +236,7 @@ protected:
 TEST_F(NewTutorialGroup0LogicTest, TheStagesFollowTheTableRowByRow) {
     std::vector<StageRow> table = kOpeningMoveAndAttack;
     table.insert(table.end(), kJumpDashAndSkill.begin(), kJumpDashAndSkill.end());
+    table.insert(table.end(), kBossAndExit.begin(), kBossAndExit.end());
     const auto& stages = group->TotalStages();
     ASSERT_EQ(stages.size(), table.size());
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -250,6 +271,7 @@ TEST_F(NewTutorialGroup0LogicTest, ThePointersAsTheLessonsShowThem) {
         {21, false, false, false, TutPointerCompleteCondition::TARGET_HAS_COLLIDE, "Jump, then attack"},
         {28, false, false, false, TutPointerCompleteCondition::TARGET_HAS_COLLIDE, "Dash"},
         {32, false, false, false, TutPointerCompleteCondition::PARENT, "Use your skill"},
+        {36, false, false, false, TutPointerCompleteCondition::PARENT, "Use your skill"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -266,7 +288,7 @@ TEST_F(NewTutorialGroup0LogicTest, ThePointersAsTheLessonsShowThem) {
 }
 
 // The dialogs carry group 0's steps: two lines before the move, three
-// before the attack.
+// before the attack, seven after the boss appears.
 TEST_F(NewTutorialGroup0LogicTest, TheDialogRowsCarryTheFirstBattlesLines) {
     std::vector<int32_t> steps;
     for (const auto& stage : group->TotalStages())
@@ -274,7 +296,7 @@ TEST_F(NewTutorialGroup0LogicTest, TheDialogRowsCarryTheFirstBattlesLines) {
             EXPECT_EQ(line->groupID, 0);
             steps.push_back(line->step);
         }
-    EXPECT_EQ(steps, (std::vector<int32_t>{74, 75, 76, 77, 78}));
+    EXPECT_EQ(steps, (std::vector<int32_t>{74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85}));
 }
 
 // DUNGEON_START plays the opening: three frames a stage, the two lines
@@ -353,6 +375,30 @@ TEST_F(NewTutorialGroup0LogicTest, AKeyRaisedWhileAStageShowsIsRaisedWhenItCompl
     EXPECT_TRUE(world.StageOnScreen());
     world.Frames(3);
     EXPECT_EQ(ShownRow(), 18);
+}
+
+// The dungeon raises its stage clear itself: one that comes while row 18
+// holds the screen (the stage-1 clear lands within its three frames) is
+// raised again when the row completes, so row 19 still runs.
+TEST_F(NewTutorialGroup0LogicTest, AStageClearWhileAStageShowsIsRaisedWhenItCompletes) {
+    core::Entity& heroEntity = fighters.Fighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), 0.0f, {});
+    Battle(heroEntity);
+    platform::inject::InjectionBinder signalSources;
+#define BIND_DUNGEON_SIGNAL(member, signal) signalSources.Bind<signal>().ToSingleton();
+    DUNGEON_SIGNAL_MANAGER_MEMBERS(BIND_DUNGEON_SIGNAL)
+#undef BIND_DUNGEON_SIGNAL
+    dungeon::DungeonSignalManager signals(signalSources);
+    board->SetEntry<dungeon::DungeonSignalManager*>(dungeon::DungeonService::Keys::DUNGEON_SIGNAL_MANAGER, &signals);
+    logic->HideAllUI();
+    CompleteRowsBefore(18);
+    ASSERT_TRUE(manager->Dispatch(TutorialKey::ENEMY_STAGE_1_WAVE_1_CLEAR));
+    ASSERT_TRUE(world.StageOnScreen());
+    signals.OnDungeonStageClearSignal->Dispatch(1);
+    EXPECT_FALSE(manager->Dispatch(TutorialKey::CLEAR_STAGE));
+    world.Frames(3);
+    EXPECT_TRUE(group->TotalStages()[17]->IsComplete);
+    world.Frames(3);
+    EXPECT_TRUE(group->TotalStages()[18]->IsComplete);
 }
 
 // Hero input off switches the controls off and lets go of what is held;
@@ -472,6 +518,32 @@ TEST_F(NewTutorialGroup0LogicTest, TheJumpBubbleCopiesTheTwoControlsOverTheHead)
         EXPECT_EQ(bubble.objects[i]->Parent(), &pad);
         EXPECT_FLOAT_EQ(bubble.objects[i]->GetTransform().LocalScale().x, copies[i].second);
     }
+}
+
+// The ten lesson steps go out from their rows' starts, in the rows' order,
+// each as the combat step with its text.
+TEST(FirstBattleStepsTest, TheTenStepsGoOutFromTheirRowsInOrder) {
+    test_support::ProgressionRig rig;
+    test_support::TutorialStageWorld world;
+    FirstBattleGroup group(*rig.hero);
+    const auto logic = Logic::Make(group, {{}, {}, [&rig] { return &rig.metric; }});
+    const std::pair<int, const char*> rows[] = {
+        {2, "1.startCombatTut"}, {10, "3.move"},        {19, "4.attack"},         {25, "5.jumpAttack"},
+        {29, "6.dash"},           {33, "7.castSkill"},   {34, "8.bossAppear"},     {36, "9.showUltimate"},
+        {37, "10.castUltimate"},  {47, "11.finishBattle"},
+    };
+    std::vector<std::string> want;
+    for (const auto& [row, step] : rows) {
+        group.TotalStages()[row - 1]->SilenceActive();
+        want.emplace_back(step);
+    }
+    std::vector<std::string> sent;
+    for (const auto& event : rig.sink->Events()) {
+        if (!event.custom || event.name != "Tutorial.Combat2") continue;
+        for (const auto& param : event.params)
+            if (param.name == "step") sent.push_back(std::get<std::string>(param.value));
+    }
+    EXPECT_EQ(sent, want);
 }
 
 }  // namespace GAME_FILE_LOCAL
