@@ -308,13 +308,6 @@ struct WorldMapNodeRun::Parts {
     void HearLoads() {
         if (loads) return;
         platform::inject::InjectionBinder& binder = application.Injection();
-        // Every hero the run's battles build, those of scenes that set up
-        // their battle themselves included.
-        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-            binder.Bind<battle::BasicMoveUnlocks>()
-                .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
-                .CrossContext();
-        }
         // Each entry's command holds its own copy of the services: the count
         // of seeds handed out is the run's.
         binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [this] { return NextSeed(); };
