@@ -10,6 +10,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestPvpSceneCmd.h"
 #endif
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
@@ -47,7 +48,6 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/ui/ChestPopup.h"
@@ -281,6 +281,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
 #ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestAIPrepareSceneSignal>()
         .To<app::LoadTestAIPrepareSceneCmd>();
+    commands.Bind<features::LoadTestPvpSceneSignal>()
+        .To<app::LoadTestPvpSceneCmd>();
 #endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();

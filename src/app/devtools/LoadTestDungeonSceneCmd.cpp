@@ -5,15 +5,22 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/arena/ArenaDuelBattleMode.h"
+#include "app/arena/ArenaSnapshotServices.h"
 #include "app/assets/ToolAssetData.h"
 #include "app/context/StartCommand.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/Dungeon.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "dungeon/modes/arena/ArenaModeLogic.h"
+#include "features/devtools/DevBattleSeed.h"
+#include "features/devtools/DevTools.h"
 #include "features/devtools/scenes/DevSandbox.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/TestDungeonTools.h"
@@ -51,6 +58,9 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->configs = playState ? playState->GetConfigManager() : nullptr;
     services->progress = application.TryGet<dungeon::HeroProgress>().get();
     services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
+    services->devTools = ToolAssetData::DevTools.get();
+    if (const auto resources = application.TryGet<core::ResourcesLoader>()) services->assets = &resources->Assets();
+    services->checkHero = ArenaSnapshotServices(&application, {}).check;
     services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
         features::DevSandbox::UseAccount(account);
         application.Get<ValidateUserDataSignal>()->Dispatch(account);
@@ -62,6 +72,11 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     };
     services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
+    };
+    services->enterDuel = [&application](std::shared_ptr<battle::ArenaModeParameter> parameter) {
+        auto mode = MakeArenaDuelMode(application, std::move(parameter));
+        const auto seeds = application.TryGet<features::DevBattleSeed>();
+        application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seeds ? seeds->Next() : dungeon::BattleSeed{});
     };
     services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
     core::Service::Unset<features::TestSceneServices>();

@@ -14,6 +14,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestPvpSceneCmd.h"
 #endif
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/config/CheckRemoteConfigVersionCommand.h"
@@ -87,7 +88,6 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/ArenaBindingConfig.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
@@ -471,6 +471,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
 #ifdef GAME_DEVELOPER_TOOLS
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
+        {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
@@ -582,7 +583,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaDailyRewardPopupSignal), {typeid(features::ShowArenaDailyRewardPopupCmd)}, false},
-        {typeid(features::LoadTestPvpSceneSignal), {typeid(features::LoadTestPvpSceneCmd)}, false},
         {typeid(features::CheckEnterDuelArenaSignal), {typeid(features::CheckEnterDuelArenaCmd)}, false},
         {typeid(features::EnterDuelArenaSignal), {typeid(features::EnterDuelArenaCmd)}, false},
         {typeid(features::ClaimDuelArenaParticipateRewardSignal), {typeid(features::ClaimDuelArenaParticipateRewardCmd)}, false},
@@ -1352,12 +1352,11 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 4u);
+    EXPECT_EQ(notBuilt.size(), 3u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
