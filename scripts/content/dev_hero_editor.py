@@ -1,5 +1,5 @@
-# Writes the developer hero editor's parts: the item slot view template and
-# the PvP test scene with two editors. hero_editor() builds one editor for
+# Writes the developer hero editor's parts: the item slot view template, the
+# PvP test scene with two editors and the daily challenge test scene with one. hero_editor() builds one editor for
 # any developer scene. Run from the repository root.
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,13 +23,14 @@ def popup_list(name, pos, w, depth, items, value):
                [text("Label", None, "Choose", 12, w - 6, 22, depth + 1)])
 
 # One item slot: the rarity and tier, the enhance level, and the add and
-# remove controls on its right.
+# remove controls on its right; a tap on its frame shows its item.
 def slot_view_nodes(name, pos, depth, active=None):
     return obj(name, pos, [
         {"type": "PvpTestEquipmentView", "lb_tier": "wg_tier/lb_tier", "lb_rarity": "lb_rarity", "lb_enhance": "lb_enhance",
          "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove"},
-        box(60, 60, depth, "374151"), touch()], [
-        obj("sp_rarity", None, [box(56, 56, depth + 1, "1F2937")]),
+        # Wide enough for the controls on either side (the symmetric layout).
+        {"type": "Widget", "width": 188, "height": 64}], [
+        obj("sp_rarity", None, [box(60, 60, depth + 1, "374151"), touch()]),
         obj("sp_icon", None, [box(40, 40, depth + 2, "4B5563")]),
         text("lb_rarity", (0, 18), "", 10, 58, 16, depth + 3),
         obj("wg_tier", (0, -2), [], [text("lb_tier", None, "", 11, 58, 16, depth + 3, "FDE68A")]),
@@ -177,8 +178,61 @@ def pvp_test_scene():
                             {"type": "UiCamera"}],
              "children": [scene]}]
 
+def world_map_test(pos, depth):
+    statuses = ["LOCKED", "UNLOCKED", "ONE_STAR", "TWO_STAR", "THREE_STAR"]
+    return obj("WorldMapTest", pos, [
+        {"type": "WorldMapTest", "PopupList": "PopupList", "lb_star": "lb_star", "input_nodeId": "input_nodeId",
+         "btn_unlockAll": "btn_unlockAll", "btn_starAll": "btn_starAll", "btn_starNode": "btn_starNode"},
+        box(560, 120, depth, "1F2937")], [
+        text("Title", (-200, 40), "World map of the test hero", 14, 260, 22, depth + 1, "FDE68A", alignment="Left"),
+        plain_button("btn_unlockAll", (-190, 5), 160, 28, depth + 1, "2563EB", "Unlock every node"),
+        text("starCaption", (-60, 5), "Status", 12, 60, 20, depth + 1, "D1D5DB"),
+        popup_list("PopupList", (25, 5), 100, depth + 1, statuses, "THREE_STAR"),
+        text("lb_star", (140, 5), "", 13, 110, 22, depth + 1),
+        plain_button("btn_starAll", (-190, -35), 160, 28, depth + 1, "2563EB", "Status to every node"),
+        text("nodeCaption", (-60, -35), "Node", 12, 60, 20, depth + 1, "D1D5DB"),
+        input_field("input_nodeId", (10, -35), 70, depth + 1, 6),
+        plain_button("btn_starNode", (140, -35), 150, 28, depth + 1, "2563EB", "Status to the node"),
+    ])
+
+def daily_test_scene():
+    difficulties = ["NORMAL", "HARD", "HELL", "INSANE"]
+    rounds = [input_field("Round%d" % (i + 1), (-240 + 68 * i, 0), 60, 2, 6) for i in range(8)]
+    scene = obj("TestDailyChallenge", None, [
+        {"type": "TestDailyChallengeScene", "mainCharacter": "Hero", "lb_difficulty": "Challenge/lb_difficulty",
+         "PopupList": "Challenge/PopupList", "roundIdContainer": "Challenge/roundIdContainer",
+         "seedInput": "Challenge/seedInput", "btn_start": "btn_start", "btn_back": "btn_back",
+         "btn_generate": "Challenge/btn_generate", "btn_random": "Challenge/btn_random"},
+        {"type": "Widget", "width": 1280, "height": 720}, {"type": "Panel", "depth": 0}], [
+        obj("Background", None, [box(1280, 720, 0, "111827")]),
+        text("Title", (-480, 335), "Daily challenge test", 20, 260, 30, 1),
+        plain_button("btn_start", (150, 335), 140, 30, 1, "059669", "Enter"),
+        plain_button("btn_back", (330, 335), 140, 30, 1, "6B7280", "Back"),
+        hero_editor("Hero", (-322, 0), 2),
+        obj("Challenge", (322, 180), [box(630, 220, 1, "1F2937")], [
+            text("difficultyCaption", (-250, 80), "Difficulty", 13, 90, 22, 2, "D1D5DB"),
+            popup_list("PopupList", (-150, 80), 100, 2, difficulties, "NORMAL"),
+            text("lb_difficulty", (-40, 80), "", 14, 110, 22, 2),
+            text("seedCaption", (-250, 40), "Seed", 13, 90, 22, 2, "D1D5DB"),
+            input_field("seedInput", (-130, 40), 140, 2, 11),
+            plain_button("btn_generate", (40, 40), 120, 28, 2, "2563EB", "Draw rounds"),
+            plain_button("btn_random", (180, 40), 120, 28, 2, "2563EB", "Random seed"),
+            text("roundsCaption", (-200, 5), "Round samples (-1: none)", 13, 240, 22, 2, "D1D5DB", alignment="Left"),
+            obj("roundIdContainer", (0, -30), [], rounds),
+        ]),
+        world_map_test((322, -40), 1),
+    ])
+    return [{"name": "UI_Camera", "layer": "UI",
+             "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 1, "cullingMask": "UI"},
+                            {"type": "UiCamera"}],
+             "children": [scene]}]
+
+def write_scene(name, roots):
+    with open("data/scenes/%s.json" % name, "w") as f:
+        json.dump(roots, f, indent=1)
+        f.write("\n")
+
 if __name__ == "__main__":
     writer("data/templates")(SLOT_VIEW, slot_view_template())
-    with open("data/scenes/TestPvP.json", "w") as f:
-        json.dump(pvp_test_scene(), f, indent=1)
-        f.write("\n")
+    write_scene("TestPvP", pvp_test_scene())
+    write_scene("TestDailyChallenge", daily_test_scene())

@@ -10,7 +10,10 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #endif
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
@@ -283,6 +286,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::LoadTestAIPrepareSceneCmd>();
     commands.Bind<features::LoadTestPvpSceneSignal>()
         .To<app::LoadTestPvpSceneCmd>();
+    commands.Bind<features::LoadTestDailyChallengeSceneSignal>()
+        .To<app::LoadTestDailyChallengeSceneCmd>();
 #endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();

@@ -19,6 +19,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/modes/arena/ArenaModeLogic.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/devtools/DevBattleSeed.h"
 #include "features/devtools/DevTools.h"
 #include "features/devtools/scenes/DevSandbox.h"
@@ -42,13 +43,17 @@ LoadTestDungeonSceneCmd::LoadTestDungeonSceneCmd(const platform::inject::Injecti
 
 void LoadTestDungeonSceneCmd::Execute() {
     if (application_ == nullptr) throw std::logic_error("The test dungeon needs the application's binder");
-    RegisterTestSceneServices(*application_);
-    const auto loader = application_->TryGet<SceneLoader>();
+    LoadTestScene(*application_, features::TestDungeonScene::kSceneName);
+}
+
+void LoadTestScene(platform::inject::InjectionBinder& application, std::string_view sceneName) {
+    RegisterTestSceneServices(application);
+    const auto loader = application.TryGet<SceneLoader>();
     if (!loader) {
-        core::DLog::LogError("There is no scene loader to load the test dungeon with");
+        core::DLog::LogError(fmt::format("There is no scene loader to load {0} with", sceneName));
         return;
     }
-    loader->LoadScene(LoadSceneRequest::Plain(features::TestDungeonScene::kSceneName));
+    loader->LoadScene(LoadSceneRequest::Plain(std::string(sceneName)));
 }
 
 void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
@@ -59,6 +64,7 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->progress = application.TryGet<dungeon::HeroProgress>().get();
     services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
     services->devTools = ToolAssetData::DevTools.get();
+    services->testDailyChallengeData = ToolAssetData::TestDailyChallengeData.get();
     if (const auto resources = application.TryGet<core::ResourcesLoader>()) services->assets = &resources->Assets();
     services->checkHero = ArenaSnapshotServices(&application, {}).check;
     services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
@@ -77,6 +83,9 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         auto mode = MakeArenaDuelMode(application, std::move(parameter));
         const auto seeds = application.TryGet<features::DevBattleSeed>();
         application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seeds ? seeds->Next() : dungeon::BattleSeed{});
+    };
+    services->enterDailyChallenge = [&application](std::shared_ptr<const features::EnterDailyChallengeParameters> parameters) {
+        application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
     };
     services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
     core::Service::Unset<features::TestSceneServices>();

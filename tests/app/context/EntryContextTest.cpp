@@ -14,7 +14,10 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #endif
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/config/CheckRemoteConfigVersionCommand.h"
@@ -155,7 +158,6 @@
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
-#include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
@@ -472,6 +474,7 @@ const std::vector<CommandRow>& CommandRows() {
 #ifdef GAME_DEVELOPER_TOOLS
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
+        {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(app::LoadTestDailyChallengeSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
@@ -662,7 +665,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::UpdateChallengeResultSignal), {typeid(features::UpdateChallengeResultCmd)}, false},
         {typeid(features::ShowChallengeSelectBuffPopupSignal), {typeid(features::ShowChallengeSelectBuffPopupCmd)}, false},
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
-        {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
         {typeid(features::AddEventWarTokenSignal), {typeid(features::AddEventWarTokenCmd)}, false},
         {typeid(features::ClaimEventWarRewardSignal), {typeid(features::ClaimEventWarRewardCmd)}, false},

@@ -44,7 +44,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/core/LogCapture.h"
-#include "support/services/ProgressionRig.h"
+#include "support/features/DevTestSceneRig.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
 #include "userdata/UserData.h"
@@ -58,8 +58,6 @@ using config::EquipmentType;
 using config::SlotType;
 using features::EquipmentTypeExtension;
 using features::SlotSelect;
-
-const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 
 TEST(SlotSelectKinds, MapToEquipmentTypesAndBack) {
     struct Case {
@@ -118,38 +116,18 @@ TEST(PetCategoryPick, FavoursCategoriesNotDrawnYet) {
     EXPECT_EQ(features::PvPTestCreateEquipment::PickPetCategory({}, none, random), "");
 }
 
-constexpr const char* kScene = "UI_Camera/TestPvP/";
-
-// The shipped PvP test scene over the shipped tables: two heroes stored in
-// the developer switches, the duels it enters and its back button counted.
-class PvpTestScene : public ::testing::Test {
+// The shipped PvP test scene with two heroes stored in the developer
+// switches; the duels it enters are kept.
+class PvpTestScene : public test_support::DevTestSceneRig {
 protected:
-    PvpTestScene() {
-        atlases.LoadFolder(kContent / "ui" / "atlases");
-        platform::camera::RegisterCameraComponents(registry);
-        platform::ui::RegisterUiComponents(registry, atlases);
-        features::RegisterDevToolComponents(registry);
-        configs->Init();
-        services->configs = configs;
-        services->progress = &progress;
-        services->assets = &assets;
+    PvpTestScene() : DevTestSceneRig(features::PvPTestScene::kSceneName, "UI_Camera/TestPvP/") {
         services->devTools = &tools;
-        services->useTestAccount = [this](std::shared_ptr<userdata::UserData> account) {
-            core::Service::Unset<userdata::UserData>();
-            core::Service::Set<userdata::UserData>(std::move(account));
-            ++accountsMade;
-        };
         services->enterDuel = [this](std::shared_ptr<battle::ArenaModeParameter> duel) { duels.push_back(std::move(duel)); };
-        services->loadDevScene = [this] { ++backs; };
-        core::Service::Set<features::TestSceneServices>(services);
         tools.pvpLeftData = HeroText(1);
         tools.pvpRightData = HeroText(2);
         features::PvPTestScene::DIVISION = "CHAMPION";
     }
     ~PvpTestScene() override {
-        Close();
-        core::Service::Unset<features::TestSceneServices>();
-        core::Service::Unset<userdata::UserData>();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -158,28 +136,6 @@ protected:
         const auto account = app::UserDataUtils::InitDataTest(group, 1, *configs);
         return platform::json::Write(*account->GetCurrentCharacterData());
     }
-    void Open() {
-        const auto loaded = scenes.LoadScene(features::PvPTestScene::kSceneName);
-        ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
-        scene.Update(0.02f);
-    }
-    void Close() {
-        for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
-        scene.FlushDestroyed();
-    }
-    platform::engine::SceneObject& At(const std::string& path) {
-        platform::engine::SceneObject* object = platform::ui::FindByPath(scene, kScene + path);
-        if (object == nullptr) throw std::runtime_error("The scene has no " + path);
-        return *object;
-    }
-    void Click(const std::string& path) { At(path).GetComponent<platform::ui::Button>()->OnUiClick(); }
-    void Submit(const std::string& path, const std::string& value) {
-        auto& field = *At(path).GetComponent<platform::ui::InputField>();
-        field.SetValue(value);
-        field.Submit();
-    }
-    std::string Text(const std::string& path) { return At(path).GetComponent<platform::ui::Label>()->text; }
-    std::string FieldValue(const std::string& path) { return At(path).GetComponent<platform::ui::InputField>()->Value(); }
     features::PvpTestCharacterContainer& Editor(const std::string& side) {
         return *At(side).GetComponent<features::PvpTestCharacterContainer>();
     }
@@ -194,20 +150,8 @@ protected:
         Click(side + "/PvPTestCreateEquipment/btn_ok");
     }
 
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets{kContent, queue};
-    platform::ui::AtlasLibrary atlases;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
-    platform::engine::SceneManager scenes{scene, assets};
-    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
-    test_support::TableHeroProgress progress{configs};
     features::DevTools tools;
-    std::shared_ptr<features::TestSceneServices> services = std::make_shared<features::TestSceneServices>();
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "pvp-test-scene";
-    int accountsMade = 0;
-    int backs = 0;
     std::vector<std::shared_ptr<battle::ArenaModeParameter>> duels;
 };
 
@@ -218,7 +162,7 @@ TEST_F(PvpTestScene, OpeningEditsTheTwoStoredHeroesOnATestAccount) {
     EXPECT_EQ(accountsMade, 1);
     EXPECT_EQ(Hero("Left").groupId, 1);
     EXPECT_EQ(Hero("Right").groupId, 2);
-    EXPECT_EQ(FieldValue("Left/input_level"), "1");
+    EXPECT_EQ(Field("Left/input_level"), "1");
     EXPECT_FALSE(Text("Left/lb_attack").empty());
     EXPECT_FALSE(Text("Right/lb_power").empty());
     EXPECT_EQ(Text("lb_division"), "CHAMPION");
@@ -294,7 +238,7 @@ TEST_F(PvpTestScene, EveryEditRewritesTheStoredHero) {
     Open();
     const auto heroes = configs->GetConfig<config::HeroConfig>();
     EXPECT_EQ(config::SkillDataUtils::GetCharacterLevel(Hero("Right"), *heroes), 12);
-    EXPECT_EQ(FieldValue("Right/input_level"), "12");
+    EXPECT_EQ(Field("Right/input_level"), "12");
 }
 
 TEST_F(PvpTestScene, RelicsOfTheSecondSlotAndPetsAreMadeAndRemovedOnTheirOwn) {
@@ -402,7 +346,7 @@ TEST_F(PvpTestScene, TheDuelFightsTheTwoHeroesAtTheChosenTier) {
 // The heroes a run's first visit shows: a hero of group 1 against one of
 // group 2, both of which the game can field.
 TEST_F(PvpTestScene, TheShippedSwitchesHoldTwoHeroesToFight) {
-    std::ifstream in(kContent / "tools" / "DevTools.json");
+    std::ifstream in(Content() / "tools" / "DevTools.json");
     std::ostringstream text;
     text << in.rdbuf();
     auto shipped = platform::json::Read<features::DevTools>(text.str());
@@ -482,7 +426,7 @@ TEST_F(PvpTestScene, SkillRowsWriteThePvpPreset) {
     const int32_t skill = row.skillStat->skillId;
     const std::vector<int32_t>& bar = preset.GetListActiveSkillEquipped();
     const bool equipped = std::find(bar.begin(), bar.end(), skill) != bar.end();
-    const std::string place = FieldValue("Left/PvpTestSkillContainer/table_active/Active1/order");
+    const std::string place = Field("Left/PvpTestSkillContainer/table_active/Active1/order");
     if (!equipped) {
         EXPECT_EQ(place, "99");
     }
@@ -500,7 +444,7 @@ TEST_F(PvpTestScene, SkillRowsWriteThePvpPreset) {
         SCOPED_TRACE(c.typed);
         Submit("Left/PvpTestSkillContainer/table_active/Active1/wg_rune/powerLevel", c.typed);
         EXPECT_EQ(features::PvpSkills(Hero("Left")).GetRuneLevel(skill, config::loadout::RuneType::Power), c.stored);
-        EXPECT_EQ(FieldValue("Left/PvpTestSkillContainer/table_active/Active1/wg_rune/powerLevel"),
+        EXPECT_EQ(Field("Left/PvpTestSkillContainer/table_active/Active1/wg_rune/powerLevel"),
                   c.shown ? c.shown : std::to_string(maxPower));
     }
     EXPECT_EQ(edits, 3);
@@ -519,7 +463,7 @@ TEST_F(PvpTestScene, SkillRowsWriteThePvpPreset) {
     const std::vector<int32_t>& barAfter = features::PvpSkills(Hero("Left")).GetListActiveSkillEquipped();
     ASSERT_FALSE(barAfter.empty());
     EXPECT_EQ(barAfter[0], skill);
-    EXPECT_EQ(FieldValue("Left/PvpTestSkillContainer/table_active/Active1/order"), "1");
+    EXPECT_EQ(Field("Left/PvpTestSkillContainer/table_active/Active1/order"), "1");
 
     // A signature level out of bounds is only corrected in the input.
     features::PvpTestSignatureSkill& signature = *skills.signatureSkillViews[0];
@@ -528,7 +472,7 @@ TEST_F(PvpTestScene, SkillRowsWriteThePvpPreset) {
     const int32_t max = signature.GetMaxLevel(*signature.skillStat);
     const int32_t level = features::PvpSkills(Hero("Left")).GetSignatureSkillLevel(signatureId);
     Submit("Left/PvpTestSkillContainer/table_signature/Signature1/wg_rune/level", "99");
-    EXPECT_EQ(FieldValue("Left/PvpTestSkillContainer/table_signature/Signature1/wg_rune/level"), std::to_string(max));
+    EXPECT_EQ(Field("Left/PvpTestSkillContainer/table_signature/Signature1/wg_rune/level"), std::to_string(max));
     EXPECT_EQ(features::PvpSkills(Hero("Left")).GetSignatureSkillLevel(signatureId), level);
     Submit("Left/PvpTestSkillContainer/table_signature/Signature1/wg_rune/level", std::to_string(max));
     EXPECT_EQ(features::PvpSkills(Hero("Left")).GetSignatureSkillLevel(signatureId), max);

@@ -8,6 +8,8 @@
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 #include "features/devtools/scenes/PvpTestSkillContainer.h"
+#include "features/devtools/scenes/TestDailyChallengeScene.h"
+#include "features/devtools/scenes/WorldMapTest.h"
 #include "features/devtools/scenes/TestAIPrepareScene.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
@@ -89,6 +91,22 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
     });
     registry.Register("PvpTestPassiveSkill", [](SceneObject& object, const ComponentFields& fields) {
         LinkSignatureRow(object.AddComponent<PvpTestPassiveSkill>(), fields);
+    });
+    registry.Register("TestDailyChallengeScene", [](SceneObject& object, const ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestDailyChallengeScene>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"mainCharacter", &scene.mainCharacter}, {"lb_difficulty", &scene.lb_difficulty},
+                          {"PopupList", &scene.PopupList},         {"roundIdContainer", &scene.roundIdContainer},
+                          {"seedInput", &scene.seedInput},         {"btn_start", &scene.btn_start},
+                          {"btn_back", &scene.btn_back},           {"btn_generate", &scene.btn_generate},
+                          {"btn_random", &scene.btn_random}});
+    });
+    registry.Register("WorldMapTest", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<WorldMapTest>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"PopupList", &panel.PopupList},     {"lb_star", &panel.lb_star},
+                          {"input_nodeId", &panel.input_nodeId}, {"btn_unlockAll", &panel.btn_unlockAll},
+                          {"btn_starAll", &panel.btn_starAll}, {"btn_starNode", &panel.btn_starNode}});
     });
     registry.Register("PvPTestScene", [](SceneObject& object, const ComponentFields& fields) {
         auto& scene = object.AddComponent<PvPTestScene>();

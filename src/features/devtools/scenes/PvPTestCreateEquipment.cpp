@@ -17,6 +17,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/Service.h"
+#include "features/devtools/DevInputFields.h"
 #include "features/devtools/scenes/DevTables.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "helpers/EnumNames.h"
@@ -48,13 +49,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 
 void PvPTestCreateEquipment::Awake() {
     links.Resolve(Owner());
-    platform::ui::parts::OnClick(btn_create, [this] {
-        try {
-            Generate();
-        } catch (const std::exception& error) {
-            core::DLog::LogException(error);
-        }
-    });
+    platform::ui::parts::OnClick(btn_create, [this] { RunLogged([this] { Generate(); }); });
     platform::ui::parts::OnClick(btn_ok, [this] {
         if (!equipmentConfigId) return;
         if (callBack) callBack(*equipmentConfigId);
@@ -87,11 +82,7 @@ void PvPTestCreateEquipment::Show(SlotSelect slot, userdata::MainCharacterData& 
         list->SetValue(rarities.back());
     }
     SetText(lb_text, rarities.back());
-    try {
-        Generate();
-    } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-    }
+    RunLogged([this] { Generate(); });
 }
 
 void PvPTestCreateEquipment::Generate() {

@@ -52,15 +52,6 @@ using platform::engine::SceneObject;
 using platform::ui::parts::SetShown;
 using platform::ui::parts::SetText;
 
-// A failure of a control's handling is logged and ends it where it stands.
-template <class Action>
-void Guarded(Action action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-    }
-}
 
 
 std::string Quantity(double value) { return helpers::Utils::NumberQuantityFormat(static_cast<int32_t>(value)); }
@@ -104,16 +95,16 @@ const TestSceneServices& PvpTestCharacterContainer::Services() const {
 
 void PvpTestCharacterContainer::Awake() {
     links.Resolve(Owner());
-    platform::ui::parts::OnClick(next, [this] { Guarded([this] { ChangeGroup(1); }); });
-    platform::ui::parts::OnClick(previous, [this] { Guarded([this] { ChangeGroup(-1); }); });
+    platform::ui::parts::OnClick(next, [this] { RunLogged([this] { ChangeGroup(1); }); });
+    platform::ui::parts::OnClick(previous, [this] { RunLogged([this] { ChangeGroup(-1); }); });
     if (auto* field = platform::ui::parts::ComponentOf<platform::ui::InputField>(input_level))
         field->onSubmit.Add([this] { UpdateData(false); });
     platform::ui::parts::OnClick(btn_selectEquipment, [this] { ShowGroup(true); });
     platform::ui::parts::OnClick(btn_selectCosmetic, [this] { ShowGroup(false); });
-    platform::ui::parts::OnClick(btn_detail, [this] { Guarded([this] { ShowDetail(); }); });
+    platform::ui::parts::OnClick(btn_detail, [this] { RunLogged([this] { ShowDetail(); }); });
     platform::ui::parts::OnClick(btn_closeDetail, [this] { SetShown(wg_detail, false); });
     platform::ui::parts::OnClick(btn_close, [this] { SetShown(wg_info, false); });
-    platform::ui::parts::OnClick(btn_update, [this] { Guarded([this] { UpdateItem(); }); });
+    platform::ui::parts::OnClick(btn_update, [this] { RunLogged([this] { UpdateItem(); }); });
     platform::ui::parts::OnClick(btn_load, [this] { LoadFromFile(); });
     if (PvpTestSkillContainer* skills = Skills())
         skills->onEdit.Add([this] {
@@ -189,7 +180,7 @@ void PvpTestCharacterContainer::InitEquipment() {
     }
     for (auto& [view, kind] : made) {
         view->Init(kind);
-        view->OnShowInfo.Add([this](const PvpTestItem& item) { Guarded([this, &item] { ShowInfo(item); }); });
+        view->OnShowInfo.Add([this](const PvpTestItem& item) { RunLogged([this, &item] { ShowInfo(item); }); });
         view->Rewmove.Add([this] { UpdateData(false); });
         view->OnCreate.Add([this](SlotSelect slot) {
             PvPTestCreateEquipment* panel = CreatePanel();
@@ -223,13 +214,13 @@ void PvpTestCharacterContainer::Reload(std::shared_ptr<userdata::MainCharacterDa
     }
     mainCharacterData = std::move(record);
     groupId = mainCharacterData->groupId;
-    Guarded([this] { SetFieldText(input_level, std::to_string(RecordLevel())); });
+    RunLogged([this] { SetFieldText(input_level, std::to_string(RecordLevel())); });
     UpdateData(false);
 }
 
 void PvpTestCharacterContainer::UpdateData(bool reroll) {
     if (!mainCharacterData) return;
-    Guarded([this, reroll] { GenerateNewCharacter(reroll); });
+    RunLogged([this, reroll] { GenerateNewCharacter(reroll); });
 }
 
 void PvpTestCharacterContainer::ChangeGroup(int32_t step) {
@@ -408,7 +399,7 @@ platform::engine::Result<std::shared_ptr<userdata::MainCharacterData>> PvpTestCh
 }
 
 void PvpTestCharacterContainer::LoadFromFile() {
-    Guarded([this] {
+    RunLogged([this] {
         auto hero = ReadAccountFile(FieldText(input_path));
         if (!hero.Ok()) {
             core::DLog::LogError(hero.ErrorMessage());

@@ -23,7 +23,7 @@ void PvpTestEquipmentView::Prepare() {
     links.Resolve(Owner());
     platform::ui::parts::OnClick(btn_add, [this] { OnCreate.Raise(type); });
     platform::ui::parts::OnClick(btn_remove, [this] { Remove(); });
-    platform::ui::parts::OnClick(Owner().Handle(), [this] {
+    platform::ui::parts::OnClick(sp_rarity, [this] {
         if (equipmentCollectData) OnShowInfo.Raise(*equipmentCollectData);
     });
 }

@@ -33,7 +33,8 @@ struct PvpTestItem {
 
 // One item slot of the developer hero editor: the item's tier, rarity and
 // enhance level, an add control that asks for a new item of the slot's
-// kind and a remove control that takes the item off the hero.
+// kind and a remove control that takes the item off the hero; a tap on its
+// frame (`sp_rarity`) asks for the item's info.
 class PvpTestEquipmentView final : public platform::engine::Component {
 public:
     SlotSelect type = SlotSelect::UNDIFINED;

@@ -8,6 +8,7 @@
 #include "config/heroes/SkillRows.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "features/devtools/DevInputFields.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -38,13 +39,7 @@ bool IsShownRow(const platform::engine::Component& row, const void* stat) {
 
 void OnSubmitOf(const platform::engine::ObjectHandle& input, std::function<void()> action) {
     if (auto* field = ComponentOf<platform::ui::InputField>(input)) {
-        field->onSubmit.Add([action = std::move(action)] {
-            try {
-                action();
-            } catch (const std::exception& error) {
-                core::DLog::LogException(error);
-            }
-        });
+        field->onSubmit.Add([action = std::move(action)] { RunLogged(action); });
     }
 }
 

@@ -28,6 +28,8 @@ class UserData;
 namespace features {
 
 struct DevTools;
+struct EnterDailyChallengeParameters;
+struct TestDailyChallengeData;
 struct TestDungeonTools;
 
 // What the developer test scenes reach of the running game. The command
@@ -43,6 +45,7 @@ struct TestSceneServices {
     // test's two heroes), which live as long as the process.
     TestDungeonTools* testDungeonTools = nullptr;
     DevTools* devTools = nullptr;
+    TestDailyChallengeData* testDailyChallengeData = nullptr;
     // Why a hero read from a file cannot be fielded; none when it can.
     std::function<std::optional<std::string>(userdata::MainCharacterData&)> checkHero;
     // Registers a fresh test account in the sandbox and validates it as
@@ -55,6 +58,8 @@ struct TestSceneServices {
     std::function<void(std::shared_ptr<const config::BloodyTowerFloorInfo>)> enterTower;
     // Loads the battle scene with an arena duel of that parameter.
     std::function<void(std::shared_ptr<battle::ArenaModeParameter>)> enterDuel;
+    // The daily challenge's entry with that hero and those rounds.
+    std::function<void(std::shared_ptr<const EnterDailyChallengeParameters>)> enterDailyChallenge;
     // Loads the developer scene directly.
     std::function<void()> loadDevScene;
 };
