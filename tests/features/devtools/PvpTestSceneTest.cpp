@@ -38,6 +38,7 @@
 #include "platform/json/Mapper.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupList.h"
@@ -298,7 +299,8 @@ TEST_F(PvpTestScene, TheUpdateControlEnhancesToTwentyThenAwakens) {
         Worn("Left", EquipmentType::WEAPON, SlotType::DEFAULT)->collectID);
     weapon->enhanceLevelObscuredInt = 19;
     editor.ShowEquipment();
-    editor.ShowInfo(*editor.equipment[1]->equipmentCollectData);
+    // A tap on the slot's frame opens its item.
+    platform::ui::EventListener::Get(*editor.equipment[1]->sp_rarity.Get()).onClick.Raise();
     EXPECT_TRUE(At("Left/wg_info").ActiveSelf());
     EXPECT_EQ(Text("Left/wg_info/btn_update/Label"), "Enhance");
     Click("Left/wg_info/btn_update");
