@@ -78,7 +78,7 @@ public:
     static inline std::shared_ptr<const config::ShakeCameraConfig> ShakeCameraConfig;
     static inline std::shared_ptr<features::TestDungeonTools> TestDungeonTools;
     static inline std::shared_ptr<const av::SoundConfig> SoundConfig;
-    static inline std::shared_ptr<const features::DevTools> DevTools;
+    static inline std::shared_ptr<features::DevTools> DevTools;
     static inline std::shared_ptr<const features::TutorialConfig> tutorialConfig;
     static inline std::shared_ptr<const app::BuildConfigTool> BuildConfigTool;
     static inline std::shared_ptr<const LoadingSceneCharacterConfigAsset> LoadingSceneCharacterConfig;

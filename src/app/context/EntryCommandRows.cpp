@@ -10,6 +10,10 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
+#include "app/devtools/LoadTestPvpSceneCmd.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #endif
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
@@ -47,7 +51,6 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ArenaRankRewardsPopup.h"
 #include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/ui/ChestPopup.h"
@@ -283,6 +286,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
 #ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestAIPrepareSceneSignal>()
         .To<app::LoadTestAIPrepareSceneCmd>();
+    commands.Bind<features::LoadTestPvpSceneSignal>()
+        .To<app::LoadTestPvpSceneCmd>();
+    commands.Bind<features::LoadTestDailyChallengeSceneSignal>()
+        .To<app::LoadTestDailyChallengeSceneCmd>();
 #endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();

@@ -24,7 +24,6 @@
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "features/arena/ArenaBindingConfig.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/companions/ancients/AncientBindingConfig.h"
 #include "features/companions/MemoryShardBindingConfig.h"
 #include "features/companions/soullink/SoulLinkBindingConfig.h"

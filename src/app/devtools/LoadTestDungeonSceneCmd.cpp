@@ -5,8 +5,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/arena/ArenaDuelBattleMode.h"
+#include "app/arena/ArenaSnapshotServices.h"
 #include "app/assets/ToolAssetData.h"
 #include "app/context/StartCommand.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -15,8 +18,11 @@
 #include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/modes/arena/ArenaModeLogic.h"
 #include "dungeon/signals/TowerSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/devtools/DevBattleSeed.h"
+#include "features/devtools/DevTools.h"
 #include "features/devtools/scenes/DevSandbox.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/TestDungeonTools.h"
@@ -38,13 +44,17 @@ LoadTestDungeonSceneCmd::LoadTestDungeonSceneCmd(const platform::inject::Injecti
 
 void LoadTestDungeonSceneCmd::Execute() {
     if (application_ == nullptr) throw std::logic_error("The test dungeon needs the application's binder");
-    RegisterTestSceneServices(*application_);
-    const auto loader = application_->TryGet<SceneLoader>();
+    LoadTestScene(*application_, features::TestDungeonScene::kSceneName);
+}
+
+void LoadTestScene(platform::inject::InjectionBinder& application, std::string_view sceneName) {
+    RegisterTestSceneServices(application);
+    const auto loader = application.TryGet<SceneLoader>();
     if (!loader) {
-        core::DLog::LogError("There is no scene loader to load the test dungeon with");
+        core::DLog::LogError(fmt::format("There is no scene loader to load {0} with", sceneName));
         return;
     }
-    loader->LoadScene(LoadSceneRequest::Plain(features::TestDungeonScene::kSceneName));
+    loader->LoadScene(LoadSceneRequest::Plain(std::string(sceneName)));
 }
 
 void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
@@ -54,6 +64,10 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->configs = playState ? playState->GetConfigManager() : nullptr;
     services->progress = application.TryGet<dungeon::HeroProgress>().get();
     services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
+    services->devTools = ToolAssetData::DevTools.get();
+    services->testDailyChallengeData = ToolAssetData::TestDailyChallengeData.get();
+    if (const auto resources = application.TryGet<core::ResourcesLoader>()) services->assets = &resources->Assets();
+    services->checkHero = ArenaSnapshotServices(&application, {}).check;
     services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
         features::DevSandbox::UseAccount(account);
         application.Get<ValidateUserDataSignal>()->Dispatch(account);
@@ -66,14 +80,20 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
     };
-    services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
-    services->testLevelDesignTool = ToolAssetData::TestLevelDesignTool.get();
-    services->resources = application.TryGet<core::ResourcesLoader>().get();
-    services->equipmentVisuals = application.TryGet<dungeon::EquipmentVisualRules>().get();
     services->loadBattle = [&application](std::shared_ptr<dungeon::IBattleModeLogic> mode) {
         const auto seeds = application.TryGet<features::DevBattleSeed>();
         application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seeds ? seeds->Next() : dungeon::BattleSeed{});
     };
+    services->enterDuel = [&application, load = services->loadBattle](std::shared_ptr<battle::ArenaModeParameter> parameter) {
+        load(MakeArenaDuelMode(application, std::move(parameter)));
+    };
+    services->enterDailyChallenge = [&application](std::shared_ptr<const features::EnterDailyChallengeParameters> parameters) {
+        application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
+    };
+    services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
+    services->testLevelDesignTool = ToolAssetData::TestLevelDesignTool.get();
+    services->resources = application.TryGet<core::ResourcesLoader>().get();
+    services->equipmentVisuals = application.TryGet<dungeon::EquipmentVisualRules>().get();
     services->loadAIPrepareScene = [] { LoadSceneDirectly(helpers::SceneName::AI_PREPARE_SCENE); };
     core::Service::Unset<features::TestSceneServices>();
     core::Service::Set<features::TestSceneServices>(services);

@@ -27,6 +27,11 @@ private:
 // must outlive them, in core::Service (replacing earlier ones).
 void RegisterTestSceneServices(platform::inject::InjectionBinder& application);
 
+// Registers the test scenes' services, then has the scene loader load the
+// test scene as a plain scene (no loading screen); without a loader that is
+// logged and nothing loads.
+void LoadTestScene(platform::inject::InjectionBinder& application, std::string_view sceneName);
+
 // Loads the scene at once, without the scene loader and its loading screen;
 // a failure is logged.
 void LoadSceneDirectly(std::string_view sceneName);

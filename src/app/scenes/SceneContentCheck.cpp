@@ -40,7 +40,7 @@ bool BuiltHere(const std::string& scene) {
     return true;
 #else
     constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, helpers::SceneName::AI_PREPARE_SCENE,
-                                                      "TestDungeonScene"};
+                                                      "TestDungeonScene", "TestPvP", "TestDailyChallenge"};
     return std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
 #endif
 }

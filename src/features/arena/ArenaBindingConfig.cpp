@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "dungeon/signals/ArenaSignals.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
@@ -42,7 +41,6 @@ void ArenaBindingConfig::MapBindings(platform::inject::InjectionBinder& injectio
     commandBinder.Bind<ShowArenaRewardListPopupSignal>().To<ShowArenaRewardListPopupCmd>();
     commandBinder.Bind<ShowArenaPromotionRankRewardListPopupSignal>().To<ShowArenaPromotionRankRewardListPopupCmd>();
     commandBinder.Bind<ShowArenaDailyRewardPopupSignal>().To<ShowArenaDailyRewardPopupCmd>();
-    commandBinder.Bind<LoadTestPvpSceneSignal>().To<LoadTestPvpSceneCmd>();
     commandBinder.Bind<CheckEnterDuelArenaSignal>().To<CheckEnterDuelArenaCmd>();
     commandBinder.Bind<EnterDuelArenaSignal>().To<EnterDuelArenaCmd>();
     commandBinder.Bind<ClaimDuelArenaParticipateRewardSignal>().To<ClaimDuelArenaParticipateRewardCmd>();

@@ -1,7 +1,6 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
-#include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
@@ -18,13 +17,17 @@ void DailyChallengeBindingConfig::MapBindings(platform::inject::InjectionBinder&
                                               platform::inject::MediationBinder&) {
     injectionBinder.Bind<DailyChallengeSignalManager>().ToSingleton().CrossContext();
     injectionBinder.Bind<dungeon::OnSelectChallengeBuffCompletedSignal>().ToSingleton().CrossContext();
+    // Its command, the developer test scene's load, is bound by developer
+    // builds beside the other developer rows (which may come first and make
+    // the signal); the registry holds the signal in every build.
+    if (!injectionBinder.HasBinding<LoadTestDailyChallengeSceneSignal>())
+        injectionBinder.Bind<LoadTestDailyChallengeSceneSignal>().ToSingleton().CrossContext();
     commandBinder.Bind<EnterDailyChallengeSignal>().To<EnterDailyChallengeCmd>();
     commandBinder.Bind<SelectChallengeBuffSignal>().To<SelectChallengeBuffCmd>();
     commandBinder.Bind<CheckEnterDailyChallengeOfflineSignal>().To<CheckEnterDailyChallengeOfflineCmd>();
     commandBinder.Bind<UpdateChallengeResultSignal>().To<UpdateChallengeResultCmd>();
     commandBinder.Bind<ShowChallengeSelectBuffPopupSignal>().To<ShowChallengeSelectBuffPopupCmd>();
     commandBinder.Bind<dungeon::ShowDailyChallengePopupSignal>().To<ShowDailyChallengePopupCmd>();
-    commandBinder.Bind<LoadTestDailyChallengeSceneSignal>().To<LoadTestDailyChallengeSceneCmd>();
 }
 
 }  // namespace features

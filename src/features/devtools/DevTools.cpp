@@ -11,7 +11,9 @@ const platform::json::FieldTable<DevTools>& DevTools::JsonFields() {
                                    .Field("offsetMinutes", &S::offsetMinutes)
                                    .Field("offsetSeconds", &S::offsetSeconds)
                                    .Field("overrideSceneStart", &S::overrideSceneStart)
-                                   .Field("sceneStart", &S::sceneStart);
+                                   .Field("sceneStart", &S::sceneStart)
+                                   .Field("pvpLeftData", &S::pvpLeftData)
+                                   .Field("pvpRightData", &S::pvpRightData);
     return fields;
 }
 

@@ -14,6 +14,10 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
+#include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
+#include "app/devtools/LoadTestPvpSceneCmd.h"
+#include "features/arena/ArenaSignals.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #endif
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/config/CheckRemoteConfigVersionCommand.h"
@@ -87,7 +91,6 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "dungeon/signals/WinSignals.h"
 #include "features/arena/ArenaBindingConfig.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ArenaRewardCommands.h"
@@ -155,7 +158,6 @@
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
-#include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
@@ -472,6 +474,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
 #ifdef GAME_DEVELOPER_TOOLS
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
+        {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
+        {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(app::LoadTestDailyChallengeSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
@@ -583,7 +587,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRewardListPopupSignal), {typeid(features::ShowArenaRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaPromotionRankRewardListPopupSignal), {typeid(features::ShowArenaPromotionRankRewardListPopupCmd)}, false},
         {typeid(features::ShowArenaDailyRewardPopupSignal), {typeid(features::ShowArenaDailyRewardPopupCmd)}, false},
-        {typeid(features::LoadTestPvpSceneSignal), {typeid(features::LoadTestPvpSceneCmd)}, false},
         {typeid(features::CheckEnterDuelArenaSignal), {typeid(features::CheckEnterDuelArenaCmd)}, false},
         {typeid(features::EnterDuelArenaSignal), {typeid(features::EnterDuelArenaCmd)}, false},
         {typeid(features::ClaimDuelArenaParticipateRewardSignal), {typeid(features::ClaimDuelArenaParticipateRewardCmd)}, false},
@@ -663,7 +666,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::UpdateChallengeResultSignal), {typeid(features::UpdateChallengeResultCmd)}, false},
         {typeid(features::ShowChallengeSelectBuffPopupSignal), {typeid(features::ShowChallengeSelectBuffPopupCmd)}, false},
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
-        {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
         {typeid(features::AddEventWarTokenSignal), {typeid(features::AddEventWarTokenCmd)}, false},
         {typeid(features::ClaimEventWarRewardSignal), {typeid(features::ClaimEventWarRewardCmd)}, false},
@@ -1353,12 +1355,11 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::LoadTestPvpSceneCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::LoadTestRaidSceneCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 4u);
+    EXPECT_EQ(notBuilt.size(), 3u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/DLog.h"
 #include "dungeon/signals/ArenaSignals.h"
-#include "features/arena/ArenaNotBuilt.h"
 #include "features/arena/ui/ShowUserMasteryInfoPopupCmd.h"
 #include "features/arena/GetArenaLeaderBoardDataCmd.h"
 #include "features/arena/ui/ArenaPreparationPopup.h"
@@ -51,7 +50,6 @@ TEST_F(ArenaBindings, EverySignalIsBoundToItsCommandPlainlyInOrder) {
         {typeid(ShowArenaRewardListPopupSignal), typeid(ShowArenaRewardListPopupCmd)},
         {typeid(ShowArenaPromotionRankRewardListPopupSignal), typeid(ShowArenaPromotionRankRewardListPopupCmd)},
         {typeid(ShowArenaDailyRewardPopupSignal), typeid(ShowArenaDailyRewardPopupCmd)},
-        {typeid(LoadTestPvpSceneSignal), typeid(LoadTestPvpSceneCmd)},
         {typeid(CheckEnterDuelArenaSignal), typeid(CheckEnterDuelArenaCmd)},
         {typeid(EnterDuelArenaSignal), typeid(EnterDuelArenaCmd)},
         {typeid(ClaimDuelArenaParticipateRewardSignal), typeid(ClaimDuelArenaParticipateRewardCmd)},

@@ -8,7 +8,6 @@
 
 #include "core/DLog.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
-#include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
@@ -32,7 +31,8 @@ protected:
 TEST_F(DailyChallengeBindings, TheRegistryAndTheBuffSignalAreSharedSingletonsAndNoViewIsBound) {
     test_support::ExpectSharedSingletonsFirst(context.Injection(),
                                               {typeid(features::DailyChallengeSignalManager),
-                                               typeid(dungeon::OnSelectChallengeBuffCompletedSignal)});
+                                               typeid(dungeon::OnSelectChallengeBuffCompletedSignal),
+                                               typeid(features::LoadTestDailyChallengeSceneSignal)});
     EXPECT_TRUE(context.Mediation().Census().empty());
 }
 
@@ -44,7 +44,6 @@ TEST_F(DailyChallengeBindings, EverySignalIsBoundToItsCommandPlainlyInOrder) {
         {typeid(features::UpdateChallengeResultSignal), typeid(features::UpdateChallengeResultCmd)},
         {typeid(features::ShowChallengeSelectBuffPopupSignal), typeid(features::ShowChallengeSelectBuffPopupCmd)},
         {typeid(dungeon::ShowDailyChallengePopupSignal), typeid(features::ShowDailyChallengePopupCmd)},
-        {typeid(features::LoadTestDailyChallengeSceneSignal), typeid(features::LoadTestDailyChallengeSceneCmd)},
     };
     test_support::ExpectPlainCommandRows(context.Commands(), rows);
 }

@@ -41,7 +41,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/core/LogCapture.h"
-#include "support/services/ProgressionRig.h"
+#include "support/features/DevTestSceneRig.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
 #include "userdata/UserData.h"
@@ -51,58 +51,21 @@
 
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 constexpr const char* kPanel = "UI_Camera/TestDungeonScene/";
 
 // The shipped test dungeon scene over the shipped tables, with a fresh tool
 // record; what the panel enters, and its back button, are counted.
-class TestDungeonPanel : public ::testing::Test {
+class TestDungeonPanel : public test_support::DevTestSceneRig {
 protected:
-    TestDungeonPanel() {
-        atlases.LoadFolder(kContent / "ui" / "atlases");
-        platform::camera::RegisterCameraComponents(registry);
-        platform::ui::RegisterUiComponents(registry, atlases);
-        features::RegisterDevToolComponents(registry);
-        configs->Init();
-        services->configs = configs;
-        services->progress = &progress;
+    TestDungeonPanel() : DevTestSceneRig(features::TestDungeonScene::kSceneName, kPanel) {
         services->testDungeonTools = &tools;
-        services->useTestAccount = [this](std::shared_ptr<userdata::UserData> account) {
-            core::Service::Unset<userdata::UserData>();
-            core::Service::Set<userdata::UserData>(std::move(account));
-            ++accountsMade;
-        };
         services->enterDungeon = [this](const config::Dungeon& node) { dungeonsEntered.push_back(node.id); };
         services->enterTower = [this](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
             floorsEntered.push_back(floor->floor);
         };
-        services->loadDevScene = [this] { ++backs; };
-        core::Service::Set<features::TestSceneServices>(services);
-    }
-    ~TestDungeonPanel() override {
-        for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
-        scene.FlushDestroyed();
-        core::Service::Unset<features::TestSceneServices>();
-        core::Service::Unset<userdata::UserData>();
     }
 
-    void Open() {
-        const auto loaded = scenes.LoadScene(features::TestDungeonScene::kSceneName);
-        ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
-        scene.Update(0.02f);
-    }
-    platform::engine::SceneObject& At(const std::string& path) {
-        platform::engine::SceneObject* object = platform::ui::FindByPath(scene, kPanel + path);
-        if (object == nullptr) throw std::runtime_error("The panel has no " + path);
-        return *object;
-    }
     platform::ui::InputField& Field(const std::string& path) { return *At(path).GetComponent<platform::ui::InputField>(); }
-    // Types the value into the input and submits it.
-    void Submit(const std::string& path, const std::string& value) {
-        Field(path).SetValue(value);
-        Field(path).Submit();
-    }
-    std::string Text(const std::string& path) { return At(path).GetComponent<platform::ui::Label>()->text; }
     features::TestDungeonScene& Panel() {
         return *platform::ui::FindByPath(scene, "UI_Camera/TestDungeonScene")->GetComponent<features::TestDungeonScene>();
     }
@@ -119,21 +82,9 @@ protected:
                                                                            *configs->GetConfig<config::HeroConfig>());
     }
 
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets{kContent, queue};
-    platform::ui::AtlasLibrary atlases;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
-    platform::engine::SceneManager scenes{scene, assets};
-    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
-    test_support::TableHeroProgress progress{configs};
     features::TestDungeonTools tools;
-    std::shared_ptr<features::TestSceneServices> services = std::make_shared<features::TestSceneServices>();
-    int accountsMade = 0;
     std::vector<int32_t> dungeonsEntered;
     std::vector<int32_t> floorsEntered;
-    int backs = 0;
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -3,6 +3,13 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "features/devtools/battle/TestAIInterface.h"
 #include "features/devtools/scenes/DevSceneView.h"
+#include "features/devtools/scenes/PvPTestCreateEquipment.h"
+#include "features/devtools/scenes/PvPTestScene.h"
+#include "features/devtools/scenes/PvpTestCharacterContainer.h"
+#include "features/devtools/scenes/PvpTestEquipmentView.h"
+#include "features/devtools/scenes/PvpTestSkillContainer.h"
+#include "features/devtools/scenes/TestDailyChallengeScene.h"
+#include "features/devtools/scenes/WorldMapTest.h"
 #include "features/devtools/scenes/TestAIPrepareScene.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
@@ -23,6 +30,92 @@ void LinkSignatureRow(Row& row, const platform::engine::ComponentFields& fields)
                       {"wg_rune", &row.wg_rune},
                       {"sp_icon", &row.sp_icon},
                       {"level", &row.level}});
+}
+
+// The developer hero editor, its slots, its item maker, its skill rows and
+// the PvP test scene that holds two of them.
+void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry) {
+    using platform::engine::ComponentFields;
+    using platform::engine::SceneObject;
+    registry.Register("PvpTestEquipmentView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<PvpTestEquipmentView>();
+        dungeon::LinkAll(view.links, fields,
+                         {{"lb_tier", &view.lb_tier},     {"lb_rarity", &view.lb_rarity}, {"lb_enhance", &view.lb_enhance},
+                          {"sp_rarity", &view.sp_rarity}, {"sp_icon", &view.sp_icon},     {"wg_tier", &view.wg_tier},
+                          {"btn_add", &view.btn_add},     {"btn_remove", &view.btn_remove}});
+    });
+    registry.Register("PvPTestCreateEquipment", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<PvPTestCreateEquipment>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"PopupList", &panel.PopupList},   {"lb_text", &panel.lb_text},
+                          {"lb_equipmnentType", &panel.lb_equipmnentType}, {"btn_close", &panel.btn_close},
+                          {"btn_create", &panel.btn_create}, {"btn_ok", &panel.btn_ok},
+                          {"PvpTestEquipmentView", &panel.preview}});
+    });
+    registry.Register("PvpTestCharacterContainer", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<PvpTestCharacterContainer>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"input_level", &panel.input_level},   {"lb_attack", &panel.lb_attack},
+                          {"lb_def", &panel.lb_def},             {"lb_hp", &panel.lb_hp},
+                          {"lb_power", &panel.lb_power},         {"btn_detail", &panel.btn_detail},
+                          {"next", &panel.next},                 {"previous", &panel.previous},
+                          {"btn_selectEquipment", &panel.btn_selectEquipment},
+                          {"btn_selectCosmetic", &panel.btn_selectCosmetic},
+                          {"btn_close", &panel.btn_close},       {"btn_update", &panel.btn_update},
+                          {"lb_update", &panel.lb_update},       {"btn_load", &panel.btn_load},
+                          {"input_path", &panel.input_path},     {"equipmentGroup", &panel.equipmentGroup},
+                          {"cosmeticGroup", &panel.cosmeticGroup}, {"petSlot", &panel.petSlot},
+                          {"wg_info", &panel.wg_info},           {"lb_info", &panel.lb_info},
+                          {"wg_detail", &panel.wg_detail},       {"lb_detail", &panel.lb_detail},
+                          {"btn_closeDetail", &panel.btn_closeDetail},
+                          {"PvPTestCreateEquipment", &panel.createEquipment},
+                          {"PvpTestSkillContainer", &panel.skillContainer}});
+    });
+    registry.Register("PvpTestSkillContainer", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<PvpTestSkillContainer>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"wg_more", &panel.wg_more},             {"btn_more", &panel.btn_more},
+                          {"btn_closeMore", &panel.btn_closeMore}, {"table_active", &panel.table_active},
+                          {"table_signature", &panel.table_signature}, {"table_passive", &panel.table_passive}});
+    });
+    registry.Register("PvpTestActiveSkill", [](SceneObject& object, const ComponentFields& fields) {
+        auto& row = object.AddComponent<PvpTestActiveSkill>();
+        dungeon::LinkAll(row.links, fields,
+                         {{"lb_name", &row.lb_name},         {"lb_lock", &row.lb_lock},
+                          {"wg_lock", &row.wg_lock},         {"wg_rune", &row.wg_rune},
+                          {"sp_icon", &row.sp_icon},         {"powerLevel", &row.powerLevel},
+                          {"arcaneLevel", &row.arcaneLevel}, {"tacticLevel", &row.tacticLevel},
+                          {"order", &row.order}});
+    });
+    registry.Register("PvpTestSignatureSkill", [](SceneObject& object, const ComponentFields& fields) {
+        LinkSignatureRow(object.AddComponent<PvpTestSignatureSkill>(), fields);
+    });
+    registry.Register("PvpTestPassiveSkill", [](SceneObject& object, const ComponentFields& fields) {
+        LinkSignatureRow(object.AddComponent<PvpTestPassiveSkill>(), fields);
+    });
+    registry.Register("TestDailyChallengeScene", [](SceneObject& object, const ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestDailyChallengeScene>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"mainCharacter", &scene.mainCharacter}, {"lb_difficulty", &scene.lb_difficulty},
+                          {"PopupList", &scene.PopupList},         {"roundIdContainer", &scene.roundIdContainer},
+                          {"seedInput", &scene.seedInput},         {"btn_start", &scene.btn_start},
+                          {"btn_back", &scene.btn_back},           {"btn_generate", &scene.btn_generate},
+                          {"btn_random", &scene.btn_random}});
+    });
+    registry.Register("WorldMapTest", [](SceneObject& object, const ComponentFields& fields) {
+        auto& panel = object.AddComponent<WorldMapTest>();
+        dungeon::LinkAll(panel.links, fields,
+                         {{"PopupList", &panel.PopupList},     {"lb_star", &panel.lb_star},
+                          {"input_nodeId", &panel.input_nodeId}, {"btn_unlockAll", &panel.btn_unlockAll},
+                          {"btn_starAll", &panel.btn_starAll}, {"btn_starNode", &panel.btn_starNode}});
+    });
+    registry.Register("PvPTestScene", [](SceneObject& object, const ComponentFields& fields) {
+        auto& scene = object.AddComponent<PvPTestScene>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"character1", &scene.character1}, {"character2", &scene.character2},
+                          {"btn_start", &scene.btn_start},   {"lb_division", &scene.lb_division},
+                          {"PopupList", &scene.PopupList},   {"btn_back", &scene.btn_back}});
+    });
 }
 
 }  // namespace
@@ -85,6 +178,7 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_loadTerrainCollider", &scene.btn_loadTerrainCollider},
                           {"btn_loadStageCamera", &scene.btn_loadStageCamera}});
     });
+    RegisterHeroEditorComponents(registry);
     registry.Register("TestDungeonScene", [](platform::engine::SceneObject& object,
                                              const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestDungeonScene>();

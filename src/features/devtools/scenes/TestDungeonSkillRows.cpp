@@ -8,6 +8,7 @@
 #include "config/heroes/SkillRows.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "features/devtools/DevInputFields.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -30,21 +31,18 @@ void SetInput(const platform::engine::ObjectHandle& input, int32_t value) {
     if (auto* field = ComponentOf<platform::ui::InputField>(input)) field->SetValue(std::to_string(value));
 }
 
-// Runs a submit's handling; a failure ends it where it stands and is logged.
-template <class Action>
-void OnSubmitOf(const platform::engine::ObjectHandle& input, Action action) {
+bool IsShownRow(const platform::engine::Component& row, const void* stat) {
+    return stat != nullptr && row.Owner().ActiveSelf();
+}
+
+}  // namespace
+
+void OnSubmitOf(const platform::engine::ObjectHandle& input, std::function<void()> action) {
     if (auto* field = ComponentOf<platform::ui::InputField>(input)) {
-        field->onSubmit.Add([action] {
-            try {
-                action();
-            } catch (const std::exception& error) {
-                core::DLog::LogException(error);
-            }
-        });
+        field->onSubmit.Add([action = std::move(action)] { RunLogged(action); });
     }
 }
 
-// The lock, the rune widget and the unlock level of a row.
 void ShowLock(const platform::engine::ObjectHandle& lock, const platform::engine::ObjectHandle& rune,
               const platform::engine::ObjectHandle& lockLabel, int32_t unlockLevel, int32_t characterLevel) {
     const bool locked = characterLevel < unlockLevel;
@@ -53,12 +51,6 @@ void ShowLock(const platform::engine::ObjectHandle& lock, const platform::engine
     SetText(lockLabel, fmt::format("Lv.{0}", unlockLevel));
 }
 
-// The value to store, or the correction to show in the input instead.
-struct CheckedLevel {
-    int32_t value = 0;
-    bool corrected = false;
-};
-
 CheckedLevel CheckLevel(int32_t typed, int32_t max) {
     const int32_t value = typed < 0 ? 0 : typed;
     if (value > max) return {max, true};
@@ -66,11 +58,13 @@ CheckedLevel CheckLevel(int32_t typed, int32_t max) {
     return {typed, false};
 }
 
-bool IsShownRow(const platform::engine::Component& row, const void* stat) {
-    return stat != nullptr && row.Owner().ActiveSelf();
+const config::ISkillStat* SkillOfView(const SeperateData& seperateData, std::size_t viewIndex) {
+    constexpr std::size_t kGroupSize = 4;
+    const std::size_t group = viewIndex < 2 * kGroupSize ? viewIndex / kGroupSize : 2;
+    const std::size_t j = viewIndex - group * kGroupSize;
+    const auto& row = group == 0 ? seperateData.row1 : group == 1 ? seperateData.row2 : seperateData.row3;
+    return j < row.size() ? row[j] : nullptr;
 }
-
-}  // namespace
 
 int32_t ParseWholeNumber(const std::string& text) {
     int32_t value = 0;
@@ -219,17 +213,14 @@ SeperateData SeperatePassiveSkill(const std::vector<const config::CharacterPassi
 
 void UpdateSkill2(TestDungeonTools& tools, int32_t characterLevel, bool init, const SeperateData& seperateData,
                   const std::vector<TestDungeonSignatureSkillView*>& views) {
-    constexpr std::size_t kGroupSize = 4;
     for (std::size_t i = 0; i < views.size(); ++i) {
-        const std::size_t group = i < 2 * kGroupSize ? i / kGroupSize : 2;
-        const std::size_t j = i - group * kGroupSize;
-        const auto& row = group == 0 ? seperateData.row1 : group == 1 ? seperateData.row2 : seperateData.row3;
         TestDungeonSignatureSkillView& view = *views[i];
-        if (j >= row.size()) {
+        const config::ISkillStat* shown = SkillOfView(seperateData, i);
+        if (shown == nullptr) {
             view.Hide();
             continue;
         }
-        const config::ISkillStat& stat = *row[j];
+        const config::ISkillStat& stat = *shown;
         if (init) {
             const bool passive = dynamic_cast<const config::CharacterPassiveSkillStat*>(&stat) != nullptr;
             SetInput(view.level, passive ? tools.GetPassiveSkillLevel(stat.groupId, stat.subId, stat.skillId)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,5 +120,27 @@ void UpdateSkill2(TestDungeonTools& tools, int32_t characterLevel, bool init, co
 
 // The text as a whole number; core::FormatError for any other text.
 int32_t ParseWholeNumber(const std::string& text);
+
+// What the developer panels' skill rows share.
+// The stat view `viewIndex` shows: views 0 to 3 show row 1, 4 to 7 row 2,
+// 8 on row 3; null for a view past its row's length.
+const config::ISkillStat* SkillOfView(const SeperateData& seperateData, std::size_t viewIndex);
+
+// A typed level against its bound: a negative one counts as 0, one above
+// the bound is cut to it; either way `corrected` says the input must show
+// `value` instead of what was typed.
+struct CheckedLevel {
+    int32_t value = 0;
+    bool corrected = false;
+};
+CheckedLevel CheckLevel(int32_t typed, int32_t max);
+
+// The lock, the rune widget and the unlock level ("Lv.5") of a row.
+void ShowLock(const platform::engine::ObjectHandle& lock, const platform::engine::ObjectHandle& rune,
+              const platform::engine::ObjectHandle& lockLabel, int32_t unlockLevel, int32_t characterLevel);
+
+// Runs the action on each submit of the input; a failure ends it where it
+// stands and is logged.
+void OnSubmitOf(const platform::engine::ObjectHandle& input, std::function<void()> action);
 
 }  // namespace features

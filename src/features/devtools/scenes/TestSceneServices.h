@@ -2,14 +2,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace config {
 class BloodyTowerFloorInfo;
 class ConfigManager;
 class Dungeon;
 }  // namespace config
+namespace battle {
+struct ArenaModeParameter;
+}
 namespace core {
 class ResourcesLoader;
+}
+namespace platform::engine {
+class AssetStore;
 }
 namespace dungeon {
 class EquipmentVisualRules;
@@ -18,11 +26,15 @@ class HeroProgress;
 class IBattleModeLogic;
 }  // namespace dungeon
 namespace userdata {
+class MainCharacterData;
 class UserData;
-}
+}  // namespace userdata
 
 namespace features {
 
+struct DevTools;
+struct EnterDailyChallengeParameters;
+struct TestDailyChallengeData;
 struct TestDungeonTools;
 struct TestLevelDesignTool;
 
@@ -33,8 +45,15 @@ struct TestSceneServices {
     std::shared_ptr<config::ConfigManager> configs;
     dungeon::HeroProgress* progress = nullptr;
     dungeon::GameStaticData* playState = nullptr;
-    // The test dungeon's record, which lives as long as the process.
+    // The built-in resources the panels make their parts from.
+    platform::engine::AssetStore* assets = nullptr;
+    // The test dungeon's record and the developer switches (with the PvP
+    // test's two heroes), which live as long as the process.
     TestDungeonTools* testDungeonTools = nullptr;
+    DevTools* devTools = nullptr;
+    TestDailyChallengeData* testDailyChallengeData = nullptr;
+    // Why a hero read from a file cannot be fielded; none when it can.
+    std::function<std::optional<std::string>(userdata::MainCharacterData&)> checkHero;
     // Registers a fresh test account in the sandbox and validates it as
     // after a sign-in.
     std::function<void(std::shared_ptr<userdata::UserData>)> useTestAccount;
@@ -43,6 +62,10 @@ struct TestSceneServices {
     std::function<void(const config::Dungeon&)> enterDungeon;
     // Enters the tower floor through the tower's own entry.
     std::function<void(std::shared_ptr<const config::BloodyTowerFloorInfo>)> enterTower;
+    // Loads the battle scene with an arena duel of that parameter.
+    std::function<void(std::shared_ptr<battle::ArenaModeParameter>)> enterDuel;
+    // The daily challenge's entry with that hero and those rounds.
+    std::function<void(std::shared_ptr<const EnterDailyChallengeParameters>)> enterDailyChallenge;
     // Loads the developer scene directly.
     std::function<void()> loadDevScene;
     // The level-design test's record, which lives as long as the process.
