@@ -47,12 +47,14 @@ std::set<std::string> MarkedAnchors(platform::engine::AssetStore& assets) {
     return kinds;
 }
 
-// Found among a screen's cells rather than marked by a template.
+// Found among a screen's cells, or marked by the screen itself, rather than
+// marked by a template.
 bool IsLookedUpAnchor(TutAnchorObject kind) {
-    return kind == TutAnchorObject::INVENTORY_RUNE || kind == TutAnchorObject::INVENTORY_HIGHEST_WEAPON;
+    return kind == TutAnchorObject::INVENTORY_RUNE || kind == TutAnchorObject::INVENTORY_HIGHEST_WEAPON ||
+           kind == TutAnchorObject::WEAPON_EQUIPPED || kind == TutAnchorObject::BTN_SELECT_MASTERY;
 }
 
-void CheckGroupStages(const BaseTutorialGroup& group, bool offered, const av::TermTable& terms,
+void CheckGroupStages(const BaseTutorialGroup& group, const av::TermTable& terms,
                       const std::set<std::string>& marked, const Add& add) {
     auto needText = [&](const std::string& key) {
         if (!terms.HoldsTerm(key)) add(fmt::format("group {0}: no text for '{1}'", group.GetId(), key));
@@ -67,7 +69,7 @@ void CheckGroupStages(const BaseTutorialGroup& group, bool offered, const av::Te
         if (pointer == nullptr) continue;
         if (!pointer->tapHereKey.empty()) needText(pointer->tapHereKey);
         const std::string kind(helpers::EnumToString(pointer->anchorObject));
-        if (offered && !IsLookedUpAnchor(pointer->anchorObject) && marked.count(kind) == 0)
+        if (!IsLookedUpAnchor(pointer->anchorObject) && marked.count(kind) == 0)
             add(fmt::format("group {0}: no template marks the element '{1}' its pointer points at", group.GetId(),
                             kind));
     }
@@ -87,8 +89,6 @@ void AddTutorialContentChecks(std::vector<config::AssetCheck>& checks, const std
                           const std::set<std::string> marked = MarkedAnchors(assets);
                           TutorialGroupRegistry every{"tutorial groups"};
                           RegisterEveryGroupClass(every);
-                          TutorialGroupRegistry offered{"tutorial groups"};
-                          RegisterOfferedGroupClasses(offered);
                           userdata::MainCharacterData hero;
                           hero.groupId = TutorialManager::kTutorialHeroGroupId;
                           for (const TutorialManager::HeroGroup& row : TutorialManager::kHeroGroups) {
@@ -96,7 +96,7 @@ void AddTutorialContentChecks(std::vector<config::AssetCheck>& checks, const std
                               if (!every.Contains(className)) continue;
                               const auto group = every.Create(className, row.displayName, hero);
                               if (const auto* stages = dynamic_cast<const BaseTutorialGroup*>(group.get()))
-                                  CheckGroupStages(*stages, offered.Contains(className), terms, marked, add);
+                                  CheckGroupStages(*stages, terms, marked, add);
                           }
                       }});
 }

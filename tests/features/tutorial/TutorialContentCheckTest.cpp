@@ -51,20 +51,25 @@ TEST(TutorialContentCheckTest, AMissingTextOrElementIsNamedWithItsGroup) {
                 copy.Write(language, WithoutLines(language, std::string(key) + " "));
         };
     };
+    // The template's mark of the element turned into a mark of nothing.
+    auto unmark = [](std::string file, std::string kind) {
+        return [file, kind](test_support::ContentCopy& copy) {
+            std::string text = ShippedText(file);
+            const std::string mark = "\"kind\": \"" + kind + "\"";
+            text.replace(text.find(mark), mark.size(), "\"kind\": \"NONE\"");
+            copy.Write(file, text);
+        };
+    };
     const Case cases[] = {
         {"a pointer's hint", dropText("TAP_HERE_BUTTON_FIGHT"), "group 101: no text for 'TAP_HERE_BUTTON_FIGHT'"},
         {"a line of a lesson not offered yet", dropText("CHARACTER_1_TUT_DIALOG_3_4"),
          "group 3: no text for 'CHARACTER_1_TUT_DIALOG_3_4'"},
         {"a speaker's name", dropText("TUT_NPC_MINA_NAME"), "group 3: no text for 'TUT_NPC_MINA_NAME'"},
-        {"the node start button's mark",
-         [](test_support::ContentCopy& copy) {
-             const std::string file = "templates/GUIPrefabs/WorldMap/NodeInfoPopup.json";
-             std::string text = ShippedText(file);
-             const std::string mark = "\"kind\": \"BTN_NODE_START\"";
-             text.replace(text.find(mark), mark.size(), "\"kind\": \"NONE\"");
-             copy.Write(file, text);
-         },
+        {"the node start button's mark", unmark("templates/GUIPrefabs/WorldMap/NodeInfoPopup.json", "BTN_NODE_START"),
          "group 102: no template marks the element 'BTN_NODE_START' its pointer points at"},
+        {"the training button's mark, of a lesson not offered yet",
+         unmark("templates/GUIPrefabs/Mastery/MasteryPopup.json", "BTN_TRAIN_MASTERY"),
+         "group 4: no template marks the element 'BTN_TRAIN_MASTERY' its pointer points at"},
     };
     for (const Case& c : cases) {
         test_support::ContentCopy copy;

@@ -20,14 +20,15 @@ void RegisterGroupClass(TutorialGroupRegistry& classes) {
     classes.Register<Group>(TutorialManager::GetGroupClassName(Group::kId));
 }
 
-}  // namespace
-
+// The classes a hero's groups are made from today.
 void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup0>(classes);
     RegisterGroupClass<TutorialGroup101>(classes);
     RegisterGroupClass<TutorialGroup102>(classes);
     RegisterGroupClass<TutorialGroup103>(classes);
 }
+
+}  // namespace
 
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterOfferedGroupClasses(classes);

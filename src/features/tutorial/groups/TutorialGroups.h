@@ -10,11 +10,10 @@ class InjectionBinder;
 
 namespace features {
 
-// The group classes a hero's groups are made from: the first battle and
-// the world-map hints. The lessons of the hub's screens are built but not
-// offered yet; every one of them is in the second list, which the content
-// check reads.
-void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes);
+// Every group class built, the lessons of the hub's screens among them:
+// what the content check reads. The process's manager makes a hero's groups
+// only from the first battle's and the world-map hints' classes; the hub's
+// lessons are not offered yet.
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes);
 
 // The tutorial manager of the process: the one registered in core::Service,
