@@ -9,13 +9,14 @@
 # With --arena FROM it makes the arena's account instead: FOLDER starts as a
 # copy of FROM, a challenge account this script made, whose hero then wins
 # nodes 9 and 10 and node 10 again until level 14 (the arena asks for level
-# 14 and node 10 cleared).
+# 14 and node 10 cleared); its hero first buys 20 more inventory slots at
+# the equipment popup (tests/e2e/accounts/more-inventory.jsonl: the challenge
+# account's inventory fills on the way, and a full inventory refuses every
+# node).
 # With --raid FROM it makes the raid's account: FOLDER starts as a copy of
-# FROM, an arena account this script made, whose hero first buys 20 more
-# inventory slots at the equipment popup (tests/e2e/accounts/raid-inventory.jsonl:
-# the arena account's inventory is full, and a full inventory refuses every
-# node), then wins nodes 1 to 5 of map 2 (11 to 15) and node 15 again until
-# level 18 (the raid asks for level 18 and node 2_5 cleared).
+# FROM, an arena account this script made, whose hero then wins nodes 1 to 5
+# of map 2 (11 to 15) and node 15 again until level 18 (the raid asks for
+# level 18 and node 2_5 cleared).
 # With --veteran FROM it makes the veteran account: FOLDER starts as a copy
 # of FROM, a raid account this script made, whose hero then redeems the gift
 # code of tests/e2e/accounts/veteran.codes at the settings' gift-code popup
@@ -81,6 +82,7 @@ if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
   account=Arena
   first_clock=2026-05-03T00:00:00Z
+  first_script=accounts/more-inventory.jsonl
   first_node=9
   last_node=10
   level_wanted=14
@@ -88,7 +90,6 @@ elif [ "$made" = raid ]; then
   cp -r "$from/." "$folder"
   account=Raid
   first_clock=2026-05-05T00:00:00Z
-  first_script=accounts/raid-inventory.jsonl
   first_node=11
   last_node=15
   level_wanted=18

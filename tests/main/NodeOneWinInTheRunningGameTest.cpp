@@ -51,6 +51,8 @@ using Keys = battle::DungeonBlackBoardName;
 // while the game still runs.
 struct SavedHero {
     int32_t soul = 0;
+    // What the new hero was made with, as its ledger booked it.
+    int32_t startingSoul = 0;
     int32_t exp = 0;
     int32_t equipment = 0;
     userdata::NodeStatus node1 = userdata::NodeStatus::LOCKED;
@@ -137,6 +139,7 @@ public:
         if (hero == nullptr) return std::nullopt;
         SavedHero read;
         read.soul = hero->GetSoul();
+        read.startingSoul = hero->GetSoulLogData().GetLogAdd(userdata::RewardReason::CharacterInit2);
         read.exp = hero->GetExp();
         if (const auto* inventory = hero->GetInventoryData())
             read.equipment = static_cast<int32_t>(inventory->equipmentCollectDatas.Count());
@@ -161,6 +164,10 @@ public:
     std::optional<SavedHero> saved;
 };
 
+// A new account's hero wears its starting kit: the six starting pieces and
+// its bundle's random piece.
+constexpr int32_t kStartingKitPieces = 7;
+
 // The game's content with node 1 dropping a piece from every monster, up to
 // its maximum of two.
 TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAndUnlocksNodeTwoInTheSave) {
@@ -181,9 +188,11 @@ TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAn
     // lesson's moment at its start, does not always reach the second.
     EXPECT_GE(watch.piecesWon, 1);
     EXPECT_LE(watch.piecesWon, 2);
-    EXPECT_EQ(watch.saved->soul, watch.soulsWon) << "a new hero holds exactly the win's souls";
+    EXPECT_GT(watch.saved->startingSoul, 0) << "the free hero's starting souls";
+    EXPECT_EQ(watch.saved->soul, watch.saved->startingSoul + watch.soulsWon) << "a new hero holds its kit's and the win's souls";
     EXPECT_EQ(watch.saved->exp, watch.expWon);
-    EXPECT_EQ(watch.saved->equipment, watch.piecesWon) << "every piece of the run, the ones left lying included";
+    EXPECT_EQ(watch.saved->equipment, kStartingKitPieces + watch.piecesWon)
+        << "every piece of the run, the ones left lying included";
     EXPECT_GE(static_cast<int32_t>(watch.saved->node1), 1);
     EXPECT_EQ(watch.saved->node2, userdata::NodeStatus::UNLOCKED);
 }
@@ -228,7 +237,9 @@ TEST(NodeOneWinInTheRunningGameTest, TheWinIsBookedUnderDungeonEndAndItsLevelUpP
     EXPECT_EQ(souls.GetLogAdd(userdata::RewardReason::DungeonEnd), watch.soulsWon);
     const int32_t levelUpSouls = souls.GetLogAdd(userdata::RewardReason::LevelUp);
     EXPECT_GE(levelUpSouls, 400) << "level 2 alone pays 400 souls";
-    EXPECT_EQ(hero->GetSoul(), watch.soulsWon + levelUpSouls);
+    const int32_t startingSouls = souls.GetLogAdd(userdata::RewardReason::CharacterInit2);
+    EXPECT_GT(startingSouls, 0) << "the free hero's starting souls";
+    EXPECT_EQ(hero->GetSoul(), startingSouls + watch.soulsWon + levelUpSouls);
     EXPECT_EQ(souls.Delta(), hero->GetSoul());
     EXPECT_GE(hero->GetCrystalLogData().GetLogAdd(userdata::RewardReason::LevelUp), 10);
     EXPECT_EQ(hero->GetCrystalLogData().Delta(), hero->GetCrystal());

@@ -175,7 +175,7 @@ TEST(RoadInTheRunningGame, TheRoadSavesTheSameAccountHeadlessAndInAWindowAndRunA
             const Played run = Play(
                 data.Path(), {"--script", kRoad.string(), "--seed", "20261228", "--auto", "--set", kClock}, windowed);
             ASSERT_EQ(run.status, 0) << run.out << run.log;
-            EXPECT_NE(HeroProgressOf(data.Path()).find(" exp 100 souls 60 stamina 55 node 1 3 node 2 0"),
+            EXPECT_NE(HeroProgressOf(data.Path()).find(" exp 100 souls 560 stamina 55 node 1 3 node 2 0"),
                       std::string::npos)
                 << HeroProgressOf(data.Path());
             accounts.push_back(ReadText(data.Path() / "data" / "playerInfo2.data"));

@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/context/StartCommand.h"
-#include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "features/equipment/UserDataUtils.h"
+#include "helpers/CharacterCreationContext.h"
+#include "helpers/TimeUtils.h"
+#include "helpers/utils/RandomUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
 #include "services/state/PlayState.h"
@@ -56,15 +59,18 @@ void CheckInitOrLoadUserDataCmd::SendMetric() {
 }
 
 void CheckInitOrLoadUserDataCmd::Init() {
+    if (!configs_) throw std::logic_error("A new account is made after the tables are loaded");
     auto account = std::make_shared<userdata::UserData>();
     account->InitData();
-    auto hero = std::make_unique<userdata::MainCharacterData>();
-    hero->groupId = 1;
-    hero->subId = 1;
-    if (configs_) hero->SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(*configs_));
-    userdata::MainCharacterData& guest = account->AddCharacter(std::move(hero));
-    guest.SetDisplayName("Guest");
-    account->SetSelectCharacter(guest.id);
+    // The first hero is a free one of group 1 with its starting kit, made as
+    // every hero is; its pieces are rolled from the clock, as every menu
+    // draw is, so one start time gives one account.
+    helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
+    userdata::MainCharacterData* guest =
+        UserDataUtils::CreateCharacter(*account, 1, 1, helpers::CharacterCreationContext::Free, *configs_);
+    if (guest == nullptr) throw std::runtime_error("The hero tables cannot make the first hero (group 1, sub-id 1)");
+    guest->SetDisplayName("Guest");
+    account->SetSelectCharacter(guest->id);
     core::DLog::Log(Describe(*account, true));
     SetUserData(account);
     BindJustInited(true);

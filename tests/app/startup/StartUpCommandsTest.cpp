@@ -13,18 +13,19 @@
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundConfig.h"
 #include "av/sound/SoundManager.h"
-#include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/collection/CosmeticGalleryConfig.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "config/ConfigTables.h"
 #include "config/shop/ShopConfig.h"
-#include "config/fighters/FighterFixture.h"
+#include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PersistentFolder.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/PlayState.h"
 #include "support/config/ShippedTableText.h"
@@ -36,20 +37,23 @@
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 #include "userdata/records/CompressedSections.h"
+#include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace GAME_FILE_LOCAL {
 
 using userdata::SaveAndLoadDataController;
 
-// The account step over a data folder of its own, with the local save
-// controller registered as the manager set-up leaves it.
+// The account step over a data folder of its own and the shipped tables,
+// with the local save controller registered as the manager set-up leaves it.
 class AccountStart : public ::testing::Test {
 protected:
     AccountStart() {
         userdata::RegisterCompressedSectionTypes();
         sources->binder = &binder;
         binder.Bind<app::SubSystemSources>().ToValue(sources);
+        configs->Init();
+        binder.Bind<config::ConfigManager>().ToValue(configs);
         Register();
     }
     ~AccountStart() override {
@@ -76,8 +80,13 @@ protected:
     platform::inject::InjectionBinder binder;
     std::shared_ptr<app::SubSystemSources> sources = std::make_shared<app::SubSystemSources>();
     std::shared_ptr<SaveAndLoadDataController> saves;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
 };
 
+// The first hero is made as every free hero is: it wears its starting kit.
 TEST_F(AccountStart, AFirstLaunchMakesASelectedGuestOfGroupOneThatTheNextLaunchLoads) {
     Start();
     const auto account = core::Service::Get<userdata::UserData>();
@@ -89,6 +98,7 @@ TEST_F(AccountStart, AFirstLaunchMakesASelectedGuestOfGroupOneThatTheNextLaunchL
     EXPECT_EQ(hero->groupId, 1);
     EXPECT_EQ(hero->subId, 1);
     EXPECT_EQ(hero->GetDisplayName(), "Guest");
+    EXPECT_GE(hero->GetInventoryData()->TotalEquipmentCount(), 6) << "the six starting pieces at least";
     EXPECT_EQ(account->GetUserType(), userdata::UserDataType::Init);
     EXPECT_TRUE(app::PlayState()->IsFirstTimeLogin());
     EXPECT_TRUE(JustInited());
@@ -110,9 +120,6 @@ TEST_F(AccountStart, AFirstLaunchMakesASelectedGuestOfGroupOneThatTheNextLaunchL
 // The login's world-map repair needs the hero's record: a new hero starts
 // with it, the start node open and every other node of the table locked.
 TEST_F(AccountStart, ANewHeroStartsWithItsWorldMapRecord) {
-    binder.Bind<config::ConfigManager>().ToValue(fighter_test::RegistryOf(
-        {{&config::DungeonConfig::Type(), test_support::ShippedTableText("DungeonConfig")},
-         {&config::GameConfigConstant::Type(), test_support::ShippedTableText("GameConfigConstant")}}));
     Start();
     userdata::MainCharacterData* hero = core::Service::Get<userdata::UserData>()->GetCurrentCharacterData();
     ASSERT_NE(hero, nullptr);

@@ -113,20 +113,6 @@ void NewLevelUpPackageCategoryPopup::Show(const std::vector<const config::NewLev
     ShowCategoryRows(itemViews, productInfos, table);
 }
 
-void NewLevelUpPackageCategoryPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    hide = binder.TryGet<HideNewLevelUpPackageCategoryPopupSignal>();
-}
-
-void NewLevelUpPackageCategoryPopupMediator::OnRegister() {
-    NewLevelUpPackageCategoryPopup* view = &GetView();
-    if (hide) hideHeard = hide->AddListener([view] { view->Hide(); });
-}
-
-void NewLevelUpPackageCategoryPopupMediator::OnRemove() {
-    if (hide && hideHeard) hide->RemoveListener(hideHeard);
-    hideHeard = {};
-}
-
 // ---- opening it ----
 
 void ShowNewLevelUpPackageCategoryPopupCmd::Execute(std::vector<const config::NewLevelUpPackageProductInfo*> productInfos) {

@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
+#include "features/shop/ui/CloseOnSignalMediator.h"
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -73,19 +72,8 @@ private:
 };
 
 // Closes the choice once a package is bought.
-class NewLevelUpPackageCategoryPopupMediator final : public platform::inject::Mediator<NewLevelUpPackageCategoryPopup> {
-public:
-    ~NewLevelUpPackageCategoryPopupMediator() override { OnRemove(); }
-
-    void OnRegister() override;
-    void OnRemove() override;
-
-private:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    std::shared_ptr<HideNewLevelUpPackageCategoryPopupSignal> hide;
-    core::ListenerHandle hideHeard{};
-};
+using NewLevelUpPackageCategoryPopupMediator =
+    CloseOnSignalMediator<NewLevelUpPackageCategoryPopup, HideNewLevelUpPackageCategoryPopupSignal>;
 
 // Opens the choice over the third popup camera, remembers the newest
 // package offered for the hub's badge and reports the view.

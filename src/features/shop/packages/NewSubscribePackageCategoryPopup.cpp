@@ -111,20 +111,6 @@ void NewSubscribePackageCategoryPopup::Show(const std::vector<const config::NewS
                                 }));
 }
 
-void NewSubscribePackageCategoryPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    hide = binder.TryGet<HideNewSubscribePackageCategoryPopupSignal>();
-}
-
-void NewSubscribePackageCategoryPopupMediator::OnRegister() {
-    NewSubscribePackageCategoryPopup* view = &GetView();
-    if (hide) hideHeard = hide->AddListener([view] { view->Hide(); });
-}
-
-void NewSubscribePackageCategoryPopupMediator::OnRemove() {
-    if (hide && hideHeard) hide->RemoveListener(hideHeard);
-    hideHeard = {};
-}
-
 // ---- opening it ----
 
 void ShowNewSubscribePackageCategoryPopupCmd::Execute(

@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
+#include "features/shop/ui/CloseOnSignalMediator.h"
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
 
@@ -76,20 +75,8 @@ private:
 };
 
 // Closes the choice once a subscription is bought.
-class NewSubscribePackageCategoryPopupMediator final
-    : public platform::inject::Mediator<NewSubscribePackageCategoryPopup> {
-public:
-    ~NewSubscribePackageCategoryPopupMediator() override { OnRemove(); }
-
-    void OnRegister() override;
-    void OnRemove() override;
-
-private:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    std::shared_ptr<HideNewSubscribePackageCategoryPopupSignal> hide;
-    core::ListenerHandle hideHeard{};
-};
+using NewSubscribePackageCategoryPopupMediator =
+    CloseOnSignalMediator<NewSubscribePackageCategoryPopup, HideNewSubscribePackageCategoryPopupSignal>;
 
 // Opens the choice over the third popup camera, clears the subscription
 // button's first badge for good and reports the view.

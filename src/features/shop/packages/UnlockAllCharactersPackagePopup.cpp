@@ -54,20 +54,6 @@ void UnlockAllCharactersPackagePopup::Close() {
     if (std::function<void()> closed = std::exchange(onClose, nullptr)) closed();
 }
 
-void UnlockAllCharactersPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    bought = binder.TryGet<ui::BuyUnlockAllCharactersPackageSuccessSignal>();
-}
-
-void UnlockAllCharactersPopupMediator::OnRegister() {
-    UnlockAllCharactersPackagePopup* view = &GetView();
-    if (bought) boughtHeard = bought->AddListener([view] { view->Close(); });
-}
-
-void UnlockAllCharactersPopupMediator::OnRemove() {
-    if (bought && boughtHeard) bought->RemoveListener(boughtHeard);
-    boughtHeard = {};
-}
-
 void ShowUnlockAllCharactersPopupCmd::Execute(std::function<void()> onClose) {
     if (helpers::PlayerPrefsX::HasStore())
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::UNLOCK_ALL_CHARACTERS_PACKAGE, true);

@@ -9,7 +9,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/inject/Mediator.h"
+#include "features/shop/ui/CloseOnSignalMediator.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 
@@ -55,19 +55,9 @@ private:
 };
 
 // Closes the popup once the purchase succeeds.
-class UnlockAllCharactersPopupMediator final : public platform::inject::Mediator<UnlockAllCharactersPackagePopup> {
-public:
-    ~UnlockAllCharactersPopupMediator() override { OnRemove(); }
-
-    void OnRegister() override;
-    void OnRemove() override;
-
-private:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    std::shared_ptr<ui::BuyUnlockAllCharactersPackageSuccessSignal> bought;
-    core::ListenerHandle boughtHeard{};
-};
+using UnlockAllCharactersPopupMediator =
+    CloseOnSignalMediator<UnlockAllCharactersPackagePopup, ui::BuyUnlockAllCharactersPackageSuccessSignal,
+                          &UnlockAllCharactersPackagePopup::Close>;
 
 // Clears the hub button's badge and opens the offer of the shop table,
 // over the second popup camera.

@@ -200,20 +200,6 @@ void FlashSaleOreRuneBundlePopup::Buy() {
         buy->Dispatch(productInfo.get());
 }
 
-void FlashSaleOreRuneBundlePopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    bought = binder.TryGet<ui::BuyFlashSaleOreRuneBundleSuccessSignal>();
-}
-
-void FlashSaleOreRuneBundlePopupMediator::OnRegister() {
-    FlashSaleOreRuneBundlePopup* view = &GetView();
-    if (bought) boughtHeard = bought->AddListener([view] { view->Hide(); });
-}
-
-void FlashSaleOreRuneBundlePopupMediator::OnRemove() {
-    if (bought && boughtHeard) bought->RemoveListener(boughtHeard);
-    boughtHeard = {};
-}
-
 void ShowFlashSaleOreRuneBundleCmd::Execute(std::function<void()> onClose) {
     if (helpers::PlayerPrefsX::HasStore())
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::HAS_VIEW_FLASH_SALE_ORE_RUNE_BUNDLE, true);

@@ -11,6 +11,7 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "dungeon/ui/win/RewardCell.h"
+#include "features/shop/ui/CloseOnSignalMediator.h"
 #include "features/shop/ui/ShopItemRows.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
@@ -144,18 +145,8 @@ private:
 };
 
 // Hides the offer once the bundle is granted.
-class FlashSaleOreRuneBundlePopupMediator final : public platform::inject::Mediator<FlashSaleOreRuneBundlePopup> {
-public:
-    ~FlashSaleOreRuneBundlePopupMediator() override { OnRemove(); }
-    void OnRegister() override;
-    void OnRemove() override;
-
-private:
-    void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    std::shared_ptr<ui::BuyFlashSaleOreRuneBundleSuccessSignal> bought;
-    core::ListenerHandle boughtHeard{};
-};
+using FlashSaleOreRuneBundlePopupMediator =
+    CloseOnSignalMediator<FlashSaleOreRuneBundlePopup, ui::BuyFlashSaleOreRuneBundleSuccessSignal>;
 
 // Opens the ore-rune offer of the shop table over the second popup camera
 // and remembers on the device that it was shown.
