@@ -22,6 +22,9 @@ def touch(): return {"type":"TouchArea","resizeToWidget":True}
 def button(name,pos,textKey,w=150,h=44,depth=14,color="B45309"):
     return obj(name,pos,[sprite("button_normal",w,h,depth,color=color,spriteType="Sliced"),touch(),{"type":"Button","pressedScale":0.95}],
                [obj("Label",None,caption(textKey,18,w-12,h-8,depth+1,bold=True,overflow="ShrinkContent"))])
+# Marks the element for the tutorial's pointers.
+def anchor(o,kind):
+    o["components"].append({"type":"TutAnchorView","kind":kind}); return o
 def bar(name,w,depth,color):
     return obj(name,(0,0),[{"type":"Widget","width":w,"height":16},{"type":"ProgressBar","value":0,"foreground":"Fill"}],
                [obj("Fill",(-w/2,0),[sprite("white",w,16,depth,color=color,pivot="Left")])])
@@ -95,7 +98,7 @@ training=obj("Training",(-340,10),
       obj("Price",(-90,-60),[{"type":"Table","columns":0,"paddingX":6}],
           [obj("Soul",None,[sprite("icon_item_Soul",30,30,12,atlas="WinScreens")]),
            obj("Value",None,[label("0",18,110,30,12,alignment="Left",pivot="Left")])]),
-      button("Train",(180,-60),"BTN_TRAIN_MASTERY",w=160,h=48,color="2F855A")]),
+      anchor(button("Train",(180,-60),"BTN_TRAIN_MASTERY",w=160,h=48,color="2F855A"),"BTN_TRAIN_MASTERY")]),
    obj("Stat",(0,-150),[{"type":"TrainMasteryStartContainer","statRow":"Row"}],
      [obj("Title",(0,50),caption("MASTERY_STAT_PREVIEW",18,400,28,12,color="D1D5DB")),statRow("Row",(0,0))]),
    button("Close",(230,265),"BTN_CLOSE",w=96,h=40,color="B91C1C")],active=False)

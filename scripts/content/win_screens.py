@@ -90,8 +90,12 @@ bonus=obj("DungeonWinBonusRewardContainer",(330,60),
       obj("Name",(20,0),[label("",14,96,40,13,bold=True,maxLines=2)])]),
    obj("Notify",(70,52),[sprite("notify_dot",16,16,16)])])
 
-common=obj("CommonButtons",(-480,-262),[{"type":"Widget","width":560,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],
-  [button("Lobby",None,"BTN_LOBBY",130),button("Skill",None,"BTN_SKILL",130),button("Inventory",None,"BTN_INVENTORY",130),button("Mastery",None,"BTN_MASTERY",130)])
+# Marks the element for the tutorial's pointers.
+def anchor(o,kind):
+    o["components"].append({"type":"TutAnchorView","kind":kind}); return o
+common=obj("CommonButtons",(-480,-262),[{"type":"Widget","width":570,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],
+  [button("Lobby",None,"BTN_LOBBY",130),anchor(button("Skill",None,"BTN_SKILL",130),"BTN_SHOW_SKILL"),
+   anchor(button("Inventory",None,"BTN_INVENTORY",130),"BTN_OPEN_INVENTORY"),anchor(button("Mastery",None,"BTN_MASTERY",130),"BTN_OPEN_MASTERY")])
 
 write('Dungeon/DungeonWinPopup', obj("DungeonWinPopup",None,
   [{"type":"DungeonWinPopup","StarContainer":"StarContainer","UserInfoContainer":"UserInfoContainer",

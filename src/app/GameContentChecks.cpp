@@ -14,6 +14,7 @@
 #include "features/dailychallenge/DailyChallengeApplication.h"
 #include "features/arena/ui/ArenaDuelScreenComponents.h"
 #include "features/arena/ui/ArenaScreenContentCheck.h"
+#include "features/tutorial/TutorialContentCheck.h"
 #include "features/crafting/ui/CraftingScreenContentCheck.h"
 #include "features/companions/memoryshards/MemoryShardContentCheck.h"
 #include "features/raidboss/ui/RaidScreenContentCheck.h"
@@ -66,6 +67,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     features::AddRuneScreenContentChecks(checks, folder);
     features::AddCraftingScreenContentChecks(checks, folder);
     features::AddMasteryScreenContentChecks(checks, folder);
+    features::AddTutorialContentChecks(checks, folder);
     features::AddMemoryShardContentChecks(checks, folder);
     ui::AddChallengeMapContentChecks(checks, folder);
     checks.push_back(SceneContentCheck(folder));

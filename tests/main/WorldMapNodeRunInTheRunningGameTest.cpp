@@ -55,6 +55,19 @@ Played Play(const std::filesystem::path& dataDir, std::vector<std::string> argum
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The saved hero has won every node before `node` with one star, and `node` is open.
+bool OpenNodeAfterOneStarWins(const std::filesystem::path& dataDir, int32_t node) {
+    return app_test::EditSavedHero(dataDir, [node](userdata::MainCharacterData& hero) {
+        userdata::WorldMapData& worldMap = *hero.GetWorldMapData();
+        for (int32_t won = 1; won <= node; ++won) {
+            userdata::NodeProgress progress;
+            progress.nodeId = won;
+            progress.status = won < node ? userdata::NodeStatus::ONE_STAR : userdata::NodeStatus::UNLOCKED;
+            worldMap.nodeDict.Set(std::to_string(won), progress);
+        }
+    });
+}
+
 // What the save holds of the current hero.
 struct SavedHero {
     float stamina = -1.0f;
@@ -418,15 +431,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, NodeFivesMinibossFightsOnItsTabWithThe
     test_support::TempFolder data;
     // A refused start makes the account without paying anything.
     ASSERT_EQ(Play(data.Path(), {"--node", "2"}).status, 1);
-    ASSERT_TRUE(app_test::EditSavedHero(data.Path(), [](userdata::MainCharacterData& hero) {
-        userdata::WorldMapData& worldMap = *hero.GetWorldMapData();
-        for (int32_t node = 1; node <= 5; ++node) {
-            userdata::NodeProgress progress;
-            progress.nodeId = node;
-            progress.status = node < 5 ? userdata::NodeStatus::ONE_STAR : userdata::NodeStatus::UNLOCKED;
-            worldMap.nodeDict.Set(std::to_string(node), progress);
-        }
-    }));
+    ASSERT_TRUE(OpenNodeAfterOneStarWins(data.Path(), 5));
     std::vector<int32_t> reactions;
     app_test::MonsterSlayer slayer;
     auto watch = [&](platform::engine::Scene& scene) {
@@ -490,6 +495,21 @@ TEST(WorldMapNodeRunInTheRunningGameTest, LeavingTheBattleForTheLobbyEndsAtTheHu
     EXPECT_TRUE(hubShown) << run.log;
     EXPECT_TRUE(loadingWhenTheHubOpened) << run.log;
     EXPECT_FALSE(loadingUnderTheHub) << run.log;
+}
+
+// Five stars, not a multiple of three, offer the equipment lesson over the
+// win popup: its pointer leaves only the inventory open, and the player goes
+// through it to the hub's equipment screen.
+TEST(WorldMapNodeRunInTheRunningGameTest, AWinThatOffersTheEquipmentLessonLeavesThroughTheInventory) {
+    test_support::TempFolder data;
+    ASSERT_EQ(Play(data.Path(), {"--seed", "20261228"}).status, 0);
+    ASSERT_TRUE(OpenNodeAfterOneStarWins(data.Path(), 3));
+    const Played run = Play(data.Path(), {"--node", "3", "--seed", "20261228"});
+    ASSERT_EQ(run.status, 0) << run.out << run.log;
+    EXPECT_TRUE(Has(run.out, "Result: won with 3 stars")) << run.out;
+    EXPECT_TRUE(Has(run.log, "The player taps the win popup's inventory")) << run.log;
+    EXPECT_TRUE(Has(run.out, "Screen: Equipment\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -81,7 +81,21 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
                "the new shard popup's backdrop", false))
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
-    Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
+    if (won == nullptr) {
+        Answer(win, nullptr, nullptr, "the win popup's lobby", true);
+        return;
+    }
+    // A lesson's pointer over the popup leaves only the button it points at
+    // open (the inventory, the skills, the mastery): the way out is through it.
+    for (const auto& [button, what] : {std::pair{won->btn_inventory.Get(), "the win popup's inventory"},
+                                       std::pair{won->btn_skill.Get(), "the win popup's skills"},
+                                       std::pair{won->btn_mastery.Get(), "the win popup's mastery"}}) {
+        if (!TakesItsOwnPress(won->btn_lobby.Get()) && TakesItsOwnPress(button)) {
+            Answer(win, &won->Owner(), button, what, true);
+            return;
+        }
+    }
+    Answer(win, &won->Owner(), won->btn_lobby.Get(), "the win popup's lobby", true);
 }
 
 void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
@@ -96,6 +110,13 @@ void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
     const ui::UserResourcesView* bar = map != nullptr ? map->UserResources() : nullptr;
     Answer(worldMap, map ? &map->Owner() : nullptr, bar ? bar->btn_back.Get() : nullptr, "the world map's back button",
            true);
+}
+
+bool DecliningPlayer::TakesItsOwnPress(const platform::engine::SceneObject* button) const {
+    if (button == nullptr || !button->ActiveInHierarchy()) return false;
+    const auto point = platform::ui::ScreenPointOf(scene, *button);
+    const platform::ui::TouchArea* under = point ? events.Raycast(*point) : nullptr;
+    return under != nullptr && &under->Owner() == button;
 }
 
 bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* popup,
@@ -113,12 +134,10 @@ bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* 
         return false;
     }
     if (sight.frames < kThinkingFrames) return false;
-    if (button != nullptr && button->ActiveInHierarchy()) {
-        const auto point = platform::ui::ScreenPointOf(scene, *button);
-        const platform::ui::TouchArea* under = point ? events.Raycast(*point) : nullptr;
+    if (TakesItsOwnPress(button)) {
         const auto path = PathOf(scene, *button);
         // Only a press the button itself takes: nothing else is tapped by mistake.
-        if (under != nullptr && &under->Owner() == button && path) {
+        if (path) {
             // The tap is the whole answer: the frame's own tick has run.
             platform::ui::TestDriver player(scene, events, [] {});
             core::DLog::Log(fmt::format("The player taps {0}", what));

@@ -18,7 +18,9 @@ namespace app {
 
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
-// win or the lose popup (past the new shard popup a won node's shard opens),
+// win or the lose popup (past the new shard popup a won node's shard opens;
+// through the button a lesson's pointer holds the win popup at, the
+// inventory, skills or mastery, for the hub),
 // closing the node popup such an exit opens and going
 // back to the hub from the world map that popup closes for, past the notices
 // shown over that map. A
@@ -65,6 +67,9 @@ private:
     // battle or not, and waits for the popup to close. True when it tapped.
     bool Answer(Sight& sight, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
                 std::string_view what, bool leaves);
+
+    // The button shows and a press at its middle reaches it, not what covers it.
+    bool TakesItsOwnPress(const platform::engine::SceneObject* button) const;
 
     platform::engine::Scene& scene;
     platform::ui::UiEventSystem& events;

@@ -16,6 +16,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/inventory/AwakenLevelView.h"
+#include "dungeon/ui/tutorial/TutAnchorView.h"
 #include "dungeon/ui/win/ExpProgress.h"
 #include "config/fighters/PetUtilities.h"
 #include "features/companions/CompanionsSignals.h"
@@ -139,6 +140,10 @@ void CharacterEquipmentView::BuildSlots() {
         EquipmentSlotView* view = MakeSlot<EquipmentSlotView>(binder, EquipmentSlotView::kTemplatePath, slot[i]);
         if (view == nullptr) continue;
         view->Init(kEquipmentSlots[i], i % 2 == 0);
+        // The slots share one template, so the weapon's is marked for the
+        // tutorial's pointer here.
+        if (kEquipmentSlots[i] == EquipmentType::WEAPON)
+            view->Owner().AddComponent<dungeon::TutAnchorView>().SetType(dungeon::TutAnchorObject::WEAPON_EQUIPPED);
         view->ListenOnClick([this](const userdata::EquipmentCollectData* piece, EquipmentType type) { OnClickSlot(piece, type); });
         slotViews.push_back(view);
     }

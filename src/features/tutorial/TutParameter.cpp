@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "av/localization/LocalizationText.h"
 #include "features/tutorial/ITutorialGroup.h"
 
 namespace features {
@@ -77,6 +78,12 @@ PointerTutParameter& PointerTutParameter::DisableRequireTouchToTarget() {
 
 PointerTutParameter& PointerTutParameter::SetTextTapHere(std::string text) {
     text_tapHere = std::move(text);
+    return *this;
+}
+
+PointerTutParameter& PointerTutParameter::SetTextTapHereKey(std::string key) {
+    text_tapHere = av::LocalizationText::GetString(key, true);
+    tapHereKey = std::move(key);
     return *this;
 }
 

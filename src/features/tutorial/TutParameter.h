@@ -110,6 +110,9 @@ public:
     // The stage no longer blocks the screen and is never recorded complete.
     PointerTutParameter& DisableRequireTouchToTarget();
     PointerTutParameter& SetTextTapHere(std::string text);
+    // The hint is the localised text of the key, looked up now; the key is
+    // kept for the content check.
+    PointerTutParameter& SetTextTapHereKey(std::string key);
 
     TutAnchorObject anchorObject;
     TutPointerCompleteCondition condition = TutPointerCompleteCondition::TARGET_HAS_COLLIDE;
@@ -120,6 +123,8 @@ public:
     bool enableMask = true;
     // The hint's text; empty shows the localised "TAP_HERE".
     std::string text_tapHere;
+    // The localisation key the hint was looked up from; empty for none.
+    std::string tapHereKey;
     bool requireTouchToTarget = true;
 };
 

@@ -16,6 +16,7 @@
 #include "features/equipment/EquipmentPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentSlotView.h"
+#include "features/tutorial/TutorialTools.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Parts.h"
@@ -136,6 +137,9 @@ TEST_F(CharacterEquipmentViewTest, SlotsShowWhatTheHeroWearsAndTheirOwnIconWhenE
     EXPECT_FALSE(Slot(view, EquipmentType::HELMET).lb_tier.Get()->ActiveSelf());
     EXPECT_EQ(SpriteOf(view.ancientSlotViews[0]->sp_icon), "icon_ancient1");
     EXPECT_EQ(SpriteOf(view.ancientSlotViews[1]->sp_icon), "icon_ancient2");
+    // The tutorial's pointer finds the weapon's slot.
+    EXPECT_EQ(features::TutorialTools::GetAnchorObj(features::TutAnchorObject::WEAPON_EQUIPPED),
+              &Slot(view, EquipmentType::WEAPON).Owner());
 }
 
 TEST_F(CharacterEquipmentViewTest, ASlotTapTurnsTheGridToItsTabAndComparesTheWornPiece) {

@@ -10,6 +10,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/TemplateFields.h"
+#include "dungeon/ui/tutorial/TutAnchorView.h"
 #include "features/companions/mastery/MasterySignals.h"
 #include "features/companions/mastery/MasteryTraining.h"
 #include "features/equipment/BinderSignals.h"
@@ -83,6 +84,9 @@ void MasterTableView::OnViewAwake() {
         if (i > 0) made->SetName(made->Name() + std::to_string(i));
         item->signals = RegisteredBinder();
         item->AddClickListener([this](const std::shared_ptr<const config::MasteryInfo>& info) { SelectMastery(info); });
+        // The tutorial's pointer asks for the first mastery.
+        if (platform::engine::SceneObject* select = i == 0 ? made->FindChild(kSelectButtonName) : nullptr)
+            select->AddComponent<dungeon::TutAnchorView>().SetType(dungeon::TutAnchorObject::BTN_SELECT_MASTERY);
         items.push_back(item);
     }
     parts::Relayout(table);

@@ -60,6 +60,8 @@ class MasterTableView final : public platform::inject::View {
 public:
     static constexpr const char* kItemPath = "GUIPrefabs/Mastery/MasteryItemView";
     static constexpr int kItemCount = 8;
+    // The child of an item a tap selects it by.
+    static constexpr const char* kSelectButtonName = "Button";
 
     platform::engine::ObjectHandle table, lb_totalLevel, scrollView;
     dungeon::ControlLinks links;

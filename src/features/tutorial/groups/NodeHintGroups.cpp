@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "av/localization/LocalizationText.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
@@ -15,7 +14,6 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "userdata/MainCharacterData.h"
 
 namespace features {
 
@@ -46,18 +44,11 @@ core::Routine HoldBattleStages(float seconds) {
 
 }  // namespace
 
-bool NodeHintTutorialGroup::IsErrorData() const {
-    const userdata::WorldMapData* worldMap = Hero().GetWorldMapData();
-    return worldMap != nullptr && worldMap->GetNodeProgress(nodeId).IsCleared();
-}
+bool NodeHintTutorialGroup::IsErrorData() const { return HasClearedNode(nodeId); }
 
 void NodeHintTutorialGroup::AddHint(TutorialKey key, TutAnchorObject anchor, const char* hintKey, bool clone,
                                     TutDisableWhenComplete mode) {
-    auto pointer = std::make_shared<PointerTutParameter>(anchor);
-    if (clone) pointer->SetClone();
-    pointer->DisableRequireTouchToTarget();
-    pointer->SetTextTapHere(av::LocalizationText::GetString(hintKey, true));
-    AddStage(std::make_shared<TutorialStage>(key, std::move(pointer), false, nullptr, EmptyDelegate(), mode));
+    AddPointer(key, {anchor, hintKey, clone, false}, false, nullptr, EmptyDelegate(), mode);
 }
 
 TutorialGroup101::TutorialGroup101(std::string name, userdata::MainCharacterData& hero)
@@ -70,8 +61,7 @@ TutorialGroup101::TutorialGroup101(std::string name, userdata::MainCharacterData
             TutDisableWhenComplete::ENABLE);
     AddHint(TutorialKey::SHOW_NODE_INFO, TutAnchorObject::BTN_NODE_START, "TAP_HERE_BUTTON_FIGHT", true,
             TutDisableWhenComplete::ENABLE);
-    AddStage(std::make_shared<TutorialStage>(TutorialKey::DUNGEON_START, std::make_shared<EmptyTutParameter>(), false,
-                                             [this] { OnStart(); }, EmptyDelegate(), TutDisableWhenComplete::ENABLE));
+    AddEmpty(TutorialKey::DUNGEON_START, false, [this] { OnStart(); }, EmptyDelegate(), TutDisableWhenComplete::ENABLE);
 }
 
 void TutorialGroup101::OnStart() { core::KRELCoroutiner::StartCoroutine(HoldBattleStages(kBattleHoldSeconds), true); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/tutorial/BaseTutorialGroup.h"
+#include "features/tutorial/groups/MenuTutorialGroup.h"
 
 namespace features {
 
@@ -12,7 +12,7 @@ namespace features {
 // their key is raised until the node is cleared. Another group may take a
 // key from them; they never complete by their stages. The dungeon table
 // numbers the world map's nodes from 1: "Node 1-1" is node 1.
-class NodeHintTutorialGroup : public BaseTutorialGroup {
+class NodeHintTutorialGroup : public MenuTutorialGroup {
 public:
     bool IsComplete() const override { return false; }
     // The node has been cleared (a node without a record is locked).
@@ -22,7 +22,7 @@ public:
 
 protected:
     NodeHintTutorialGroup(int32_t id, int32_t nodeId, std::string name, userdata::MainCharacterData& hero)
-        : BaseTutorialGroup(id, std::move(name), hero), nodeId(nodeId) {}
+        : MenuTutorialGroup(id, std::move(name), hero), nodeId(nodeId) {}
 
     // A non-blocking pointer stage that is never required, its hint the
     // localised text of the key.

@@ -2,8 +2,13 @@
 
 #include "core/Service.h"
 #include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/groups/ChallengeMapHintGroups.h"
 #include "features/tutorial/groups/NodeHintGroups.h"
 #include "features/tutorial/groups/TutorialGroup0.h"
+#include "features/tutorial/groups/TutorialGroup2.h"
+#include "features/tutorial/groups/TutorialGroup3.h"
+#include "features/tutorial/groups/TutorialGroup4.h"
+#include "features/tutorial/groups/TutorialGroup5.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace features {
@@ -15,15 +20,30 @@ void RegisterGroupClass(TutorialGroupRegistry& classes) {
     classes.Register<Group>(TutorialManager::GetGroupClassName(Group::kId));
 }
 
+// The classes a hero's groups are made from today.
+void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
+    RegisterGroupClass<TutorialGroup0>(classes);
+    RegisterGroupClass<TutorialGroup101>(classes);
+    RegisterGroupClass<TutorialGroup102>(classes);
+    RegisterGroupClass<TutorialGroup103>(classes);
+    RegisterGroupClass<TutorialGroup2>(classes);
+}
+
 }  // namespace
+
+void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
+    RegisterOfferedGroupClasses(classes);
+    RegisterGroupClass<TutorialGroup3>(classes);
+    RegisterGroupClass<TutorialGroup4>(classes);
+    RegisterGroupClass<TutorialGroup5>(classes);
+    RegisterGroupClass<TutorialGroup6>(classes);
+    RegisterGroupClass<TutorialGroup7>(classes);
+}
 
 std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
     if (auto registered = core::Service::Get<TutorialManager>()) return registered;
     auto manager = std::make_shared<TutorialManager>();
-    RegisterGroupClass<TutorialGroup0>(manager->GetGroupClasses());
-    RegisterGroupClass<TutorialGroup101>(manager->GetGroupClasses());
-    RegisterGroupClass<TutorialGroup102>(manager->GetGroupClasses());
-    RegisterGroupClass<TutorialGroup103>(manager->GetGroupClasses());
+    RegisterOfferedGroupClasses(manager->GetGroupClasses());
     core::Service::Set(manager);
     return manager;
 }

@@ -2,13 +2,19 @@
 
 #include <memory>
 
+#include "features/tutorial/TutorialManager.h"
+
 namespace platform::inject {
 class InjectionBinder;
 }
 
 namespace features {
 
-class TutorialManager;
+// Every group class built, the lessons of the hub's screens among them:
+// what the content check reads. The process's manager makes a hero's groups
+// only from the first battle's and the world-map hints' classes; the hub's
+// lessons are not offered yet.
+void RegisterEveryGroupClass(TutorialGroupRegistry& classes);
 
 // The tutorial manager of the process: the one registered in core::Service,
 // or, when none is, a new one, disabled and empty, with the group classes a

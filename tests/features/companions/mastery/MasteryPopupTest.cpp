@@ -20,6 +20,7 @@
 #include "features/companions/mastery/TrainMasteryContainer.h"
 #include "features/equipment/iteminfo/ShortCutFindItem.h"
 #include "features/shop/ShopResultSignals.h"
+#include "features/tutorial/TutorialTools.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/ui/Parts.h"
@@ -151,6 +152,18 @@ TEST_F(MasteryPopupTest, TheTableShowsEachMasterysLevelAndStatAndTheTotal) {
     }
     EXPECT_TRUE(world.IsShown(Item(7) + "/ComingSoon"));
     EXPECT_FALSE(world.IsShown(Item(7) + "/Info"));
+}
+
+// The tutorial's pointers find the first mastery's button, and the train
+// button once the training shows.
+TEST_F(MasteryPopupTest, TheFirstMasteryAndTheTrainButtonAreMarkedForTheTutorial) {
+    Open();
+    world.Frames(2);
+    EXPECT_EQ(features::TutorialTools::GetAnchorObj(features::TutAnchorObject::BTN_SELECT_MASTERY),
+              world.Driver().Find(Item(0) + "/Button"));
+    ASSERT_TRUE(Tap(Item(0) + "/Button"));
+    EXPECT_EQ(features::TutorialTools::GetAnchorObj(features::TutAnchorObject::BTN_TRAIN_MASTERY),
+              world.Driver().Find(std::string(kPopup) + "/Training/Bench/Train"));
 }
 
 TEST_F(MasteryPopupTest, ATappedMasteryOpensItsTrainingOnTheTabOfItsRunesUnlessItCannotBeTrained) {
