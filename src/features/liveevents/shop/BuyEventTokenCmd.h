@@ -8,6 +8,9 @@
 namespace dungeon {
 class HeroInventory;
 }
+namespace platform::inject {
+class InjectionBinder;
+}
 namespace services {
 class Metric;
 }
