@@ -9,6 +9,7 @@
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/EventListener.h"
