@@ -5,8 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "config/economy/crafting/CraftConfig.h"
-#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
@@ -16,7 +14,7 @@
 #include "platform/ui/TouchArea.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "ui/effects/UIFx.h"
-#include "userdata/records/RuneAndMaterial.h"
+#include "ui/rewards/RewardDisplayForm.h"
 
 namespace features {
 
@@ -39,7 +37,7 @@ void XmasRewardCard::Make(const platform::inject::InjectionBinder& binder, platf
 }
 
 void XmasRewardCard::Show(config::ConfigManager* configs, userdata::ItemInfo item) {
-    if (rewardView) rewardView->Show(ValidateReward(configs, std::move(item)));
+    if (rewardView) rewardView->Show(ui::RewardDisplayForm(configs, std::move(item)));
 }
 
 void XmasRewardCard::SetGlow(bool shown) {
@@ -47,24 +45,5 @@ void XmasRewardCard::SetGlow(bool shown) {
 }
 
 bool XmasRewardCard::IsGlowing() const { return fxObj != nullptr && fxObj->ActiveSelf(); }
-
-userdata::ItemInfo XmasRewardCard::ValidateReward(config::ConfigManager* configs, userdata::ItemInfo item) {
-    if (item.type != userdata::ItemType::CraftingMaterial) return item;
-    const auto craft = configs ? configs->GetConfig<config::CraftConfig>() : nullptr;
-    const config::CraftingMaterialInfo* row = craft ? craft->GetMaterialInfo(item.value) : nullptr;
-    if (row == nullptr) {
-        core::DLog::LogError(fmt::format("The crafting table has no material {0}", item.value));
-        return item;
-    }
-    userdata::CraftingMaterial material;
-    material.collectID = 0;
-    material.SetQuantity(item.quantity);
-    material.type = row->Type();
-    material.rarity = row->Rarity();
-    userdata::ItemInfo shown(material);
-    shown.value = material.quantity();
-    shown.quantity = 1;
-    return shown;
-}
 
 }  // namespace features

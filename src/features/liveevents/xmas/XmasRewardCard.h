@@ -25,15 +25,11 @@ class XmasRewardCard {
 public:
     // Logged, and the card shows no item, without the cell's template.
     void Make(const platform::inject::InjectionBinder& binder, platform::engine::SceneObject& container);
-    // The item in its display form.
+    // The item in its display form (a crafting material as the inventory
+    // shows one).
     void Show(config::ConfigManager* configs, userdata::ItemInfo item);
     void SetGlow(bool shown);
     bool IsGlowing() const;
-
-    // A crafting material as the inventory shows one: a material of the row's
-    // type and rarity holding the quantity, one of it; other items as they are
-    // (and a material without its row, logged).
-    static userdata::ItemInfo ValidateReward(config::ConfigManager* configs, userdata::ItemInfo item);
 
 private:
     dungeon::DungeonRewardView* rewardView = nullptr;
