@@ -50,7 +50,7 @@ FRENCH = {
     "Soul hoarder": "Amasseur d'âmes", "Master of arts": "Maître des arts", "Reforged": "Reforgé",
     "Check in": "Se connecter", "Draw a card": "Tirer une carte", "Train a mastery": "Entraîner une maîtrise",
     "Reach Gold III": "Atteindre Or III", "Defeat a raid boss": "Vaincre un boss de raid",
-    "Demon pass": "Passe démoniaque", "Slay monsters": "Tuer des monstres", "Slay bosses": "Tuer des boss", "Climb the tower": "Gravir la tour",
+    "Demon pass": "Passe démoniaque", "Slay monsters": "Tuer des monstres", "Slay bosses": "Tuer des boss", "Climb the tower": "Gravir la tour", "Win arena duels": "Gagner des duels d'arène",
     "{0} points each": "{0} points chacun", "{0} points every two floors": "{0} points tous les deux étages",
     "Spend {0}": "Dépenser {0}", "Kill {0} monsters": "Tuer {0} monstres", "Spend {0} souls": "Dépenser {0} âmes",
     "Dash through an enemy's attack to avoid it.": "Foncez à travers l'attaque d'un ennemi pour l'éviter.",
@@ -433,7 +433,8 @@ def xmas_event():
                            "quantity": 1}
               for order, minutes in enumerate((5, 15, 30, 60), start=1)}
     quests = [(1, "KILL_MONSTER", "Adventure", "NORMAL", 1, 0.0), (2, "KILL_MONSTER", "Adventure", "HARD", 2, 0.1),
-              (3, "KILL_BOSS", "Adventure", "NORMAL", 10, 0.0), (4, "KILL_MONSTER", "BloodyTower", "NORMAL", 10, 0.5)]
+              (3, "KILL_BOSS", "Adventure", "NORMAL", 10, 0.0), (4, "KILL_MONSTER", "BloodyTower", "NORMAL", 10, 0.5),
+              (5, "WIN", "Arena", "NORMAL", 20, 10.0)]
     each = text("XMAS_WAR_POINT_EACH", "{0} points each")
     return {
         "time": {"login": window(CLOSED_WINDOW), "online": window(CLOSED_WINDOW), "war": window(CLOSED_WINDOW)},
@@ -443,7 +444,8 @@ def xmas_event():
         "warDesc": {str(did): {"id": did, "name": text(f"XMAS_WAR_{did}_NAME", name), "pointDesc": desc, "point": points}
                     for did, name, desc, points in
                     ((1, "Slay monsters", each, 1), (2, "Slay bosses", each, 10),
-                     (3, "Climb the tower", text("XMAS_WAR_POINT_TOWER", "{0} points every two floors"), 10))},
+                     (3, "Climb the tower", text("XMAS_WAR_POINT_TOWER", "{0} points every two floors"), 10),
+                     (4, "Win arena duels", each, 20))},
         "warMilestones": {str(mid): {"id": mid, "point": points, "rewardType": "Crystal", "configId": 10 * mid,
                                      "quantity": 1}
                           for mid, points in enumerate((50, 150, 300), start=1)},

@@ -78,28 +78,31 @@ TEST(XmasWarProgressTest, AReportCountsItsUnitsAndAddsItsPoints) {
     EXPECT_EQ(*record.questProgress.Find("2"), 3) << "units, not points";
     report(XmasWarQuestType::KILL_MONSTER, BattleMode::BloodyTower, ScenarioDifficulty::NORMAL, 1, 7);
     EXPECT_EQ(record.GetTotalPoint(), 48) << "ceiling(3.5) x 10";
-    report(XmasWarQuestType::WIN, BattleMode::Arena, ScenarioDifficulty::NORMAL, 1, 1);
+    report(XmasWarQuestType::WIN, BattleMode::RaidBoss, ScenarioDifficulty::NORMAL, 1, 1);
     report(XmasWarQuestType::KILL_MONSTER, BattleMode::Adventure, ScenarioDifficulty::HARD, 2, 0);
     EXPECT_EQ(record.GetTotalPoint(), 52);
     EXPECT_EQ(*record.questProgress.Find("2"), 5);
-    EXPECT_EQ(record.questProgress.Count(), 2u) << "no quest for arena wins";
+    EXPECT_EQ(record.questProgress.Count(), 2u) << "no quest for raid wins";
 }
 
-// The battles' hook: a tower run at floor 6 and an adventure run.
-int32_t PointsOfTwoRuns(features::XmasEventUtilities::Switches switches) {
+// The battles' hooks: a tower run at floor 6, an adventure run and a duel
+// won on a streak.
+int32_t PointsOfThreeResults(features::XmasEventUtilities::Switches switches) {
     test_support::XmasEventWorld xmas(switches);
     EXPECT_EQ(xmas.world.Get<ui::LiveEventsPort>().IsXmasWarOver(), switches.warOver);
-    xmas.world.Get<dungeon::SeasonalEvents>().UpdateWarKillQuest(BattleMode::BloodyTower, ScenarioDifficulty::NORMAL, 6);
-    xmas.world.Get<dungeon::SeasonalEvents>().UpdateWarKillQuest(BattleMode::Adventure, ScenarioDifficulty::NORMAL, 0);
+    auto& hooks = xmas.world.Get<dungeon::SeasonalEvents>();
+    hooks.UpdateWarKillQuest(BattleMode::BloodyTower, ScenarioDifficulty::NORMAL, 6);
+    hooks.UpdateWarKillQuest(BattleMode::Adventure, ScenarioDifficulty::NORMAL, 0);
+    hooks.UpdateWarWinQuest(BattleMode::Arena, 1, ScenarioDifficulty::NORMAL);
     return xmas.world.Hero().GetXmasWarData().GetTotalPoint();
 }
 
-TEST(XmasWarProgressTest, TheBattleHookCountsNothingInThisRelease) {
-    EXPECT_EQ(PointsOfTwoRuns(features::XmasEventUtilities::kRelease), 0);
+TEST(XmasWarProgressTest, TheBattleHooksCountNothingInThisRelease) {
+    EXPECT_EQ(PointsOfThreeResults(features::XmasEventUtilities::kRelease), 0);
 }
 
-TEST(XmasWarProgressTest, TheBattleHookCountsRunsWhileTheWarRuns) {
-    EXPECT_EQ(PointsOfTwoRuns(WarOn()), 31) << "ceiling(3) x 10, and 1";
+TEST(XmasWarProgressTest, TheBattleHooksCountWhileTheWarRuns) {
+    EXPECT_EQ(PointsOfThreeResults(WarOn()), 61) << "ceiling(3) x 10, 1, and 20 + 10";
 }
 
 // Claims of milestone 2 (above the total), 1 twice, and 9 (no row).
