@@ -6,7 +6,7 @@
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_parts import obj, box, label, caption, touch, button
+from template_parts import obj, box, label, caption, touch, button, insert_badge
 G='data/templates/GUIPrefabs/Event'
 def text_button(name,pos,w,h,depth,color,key):
     return button(name,pos,w,h,depth,color,[obj("Label",None,caption(key,18,w-10,h-8,depth+1,bold=True))])
@@ -170,7 +170,6 @@ write('EventWarPopup',popup("EventWarPopup",
 
 # The hub's badges on their buttons, written into the hub's templates as
 # text after each button's label, so that the rest of each file stays as it is.
-import re
 def badge(kind,pos):
     return obj("Badge",pos,[{"type":kind,"icon_notify":"Dot"}],
                [obj("Dot",None,[box(14,14,16,"DC2626")],active=False)])
@@ -186,15 +185,7 @@ for path,anchor,kind,pos in (("data/templates/GUIPrefabs/Main/MainScenePopup.jso
                               "MainSceneFirstAnniversaryQuestNotify",(100,16)),
                              ("data/templates/GUIPrefabs/Popups/MainSceneSubPopup.json",'"text": "Event war"',
                               "MainSceneEventWarNotify",(100,16))):
-    text=open(path).read()
-    if kind in text: continue
-    at=text.index(anchor)
-    found=re.compile(r'\n( *)\}\n( *)\]\n( *)\}').search(text,at)
-    indent=found.group(3)
-    snippet=json.dumps(badge(kind,pos),indent=1).replace("\n","\n"+indent)
-    text=text[:found.end()]+",\n"+indent+snippet+text[found.end():]
-    json.loads(text)
-    open(path,'w').write(text)
+    insert_badge(path,anchor,kind,badge(kind,pos))
 
 TEXTS={
   "DEMON_INVASION_POPUP_TITLE":("Demon invasion","Invasion démoniaque"),

@@ -50,7 +50,8 @@ FRENCH = {
     "Soul hoarder": "Amasseur d'âmes", "Master of arts": "Maître des arts", "Reforged": "Reforgé",
     "Check in": "Se connecter", "Draw a card": "Tirer une carte", "Train a mastery": "Entraîner une maîtrise",
     "Reach Gold III": "Atteindre Or III", "Defeat a raid boss": "Vaincre un boss de raid",
-    "Demon pass": "Passe démoniaque", "Slay monsters": "Tuer des monstres", "Slay bosses": "Tuer des boss",
+    "Demon pass": "Passe démoniaque", "Slay monsters": "Tuer des monstres", "Slay bosses": "Tuer des boss", "Climb the tower": "Gravir la tour", "Win arena duels": "Gagner des duels d'arène",
+    "{0} points each": "{0} points chacun", "{0} points every two floors": "{0} points tous les deux étages",
     "Spend {0}": "Dépenser {0}", "Kill {0} monsters": "Tuer {0} monstres", "Spend {0} souls": "Dépenser {0} âmes",
     "Dash through an enemy's attack to avoid it.": "Foncez à travers l'attaque d'un ennemi pour l'éviter.",
     "Enhance your weapon in the forge to hit harder.": "Améliorez votre arme à la forge pour frapper plus fort.",
@@ -427,21 +428,26 @@ def seasonal_login(scale):
 
 
 def xmas_event():
-    online = {str(order): {"order": order, "timeInMinutes": minutes, "rewardType": "Soul", "configId": 0,
-                           "quantity": 500 * order}
+    # A currency's amount is its configId.
+    online = {str(order): {"order": order, "timeInMinutes": minutes, "rewardType": "Soul", "configId": 500 * order,
+                           "quantity": 1}
               for order, minutes in enumerate((5, 15, 30, 60), start=1)}
     quests = [(1, "KILL_MONSTER", "Adventure", "NORMAL", 1, 0.0), (2, "KILL_MONSTER", "Adventure", "HARD", 2, 0.1),
-              (3, "KILL_BOSS", "Adventure", "NORMAL", 10, 0.0)]
+              (3, "KILL_BOSS", "Adventure", "NORMAL", 10, 0.0), (4, "KILL_MONSTER", "BloodyTower", "NORMAL", 10, 0.5),
+              (5, "WIN", "Arena", "NORMAL", 20, 10.0)]
+    each = text("XMAS_WAR_POINT_EACH", "{0} points each")
     return {
         "time": {"login": window(CLOSED_WINDOW), "online": window(CLOSED_WINDOW), "war": window(CLOSED_WINDOW)},
         "warQuests": {str(qid): {"id": qid, "actionType": action, "mode": mode, "difficulty": difficulty,
                                  "basePoint": points, "bonusFactor": bonus}
                       for qid, action, mode, difficulty, points, bonus in quests},
-        "warDesc": {str(did): {"id": did, "name": text(f"XMAS_WAR_{did}_NAME", name),
-                               "pointDesc": text(f"XMAS_WAR_{did}_DESC", f"{points} points each"), "point": points}
-                    for did, name, points in ((1, "Slay monsters", 1), (2, "Slay bosses", 10))},
-        "warMilestones": {str(mid): {"id": mid, "point": points, "rewardType": "Crystal", "configId": 0,
-                                     "quantity": 10 * mid}
+        "warDesc": {str(did): {"id": did, "name": text(f"XMAS_WAR_{did}_NAME", name), "pointDesc": desc, "point": points}
+                    for did, name, desc, points in
+                    ((1, "Slay monsters", each, 1), (2, "Slay bosses", each, 10),
+                     (3, "Climb the tower", text("XMAS_WAR_POINT_TOWER", "{0} points every two floors"), 10),
+                     (4, "Win arena duels", each, 20))},
+        "warMilestones": {str(mid): {"id": mid, "point": points, "rewardType": "Crystal", "configId": 10 * mid,
+                                     "quantity": 1}
                           for mid, points in enumerate((50, 150, 300), start=1)},
         "loginRewards_Lv1": seasonal_login(1),
         "onlineRewards_Lv1": online,

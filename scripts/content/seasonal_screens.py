@@ -1,11 +1,12 @@
 # Writes the seasonal events' templates: the anniversary calendar (the
 # Christmas calendar's frame under its own type and title), the anniversary
-# quest screen with its bar, milestone and strip, and their texts in English
-# and French. Run from the repository root, after
+# quest screen with its bar, milestone and strip, the Christmas online gifts
+# and war screens with their cards, the badges of the Christmas hub buttons,
+# and their texts in English and French. Run from the repository root, after
 # event_screens.py.
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_parts import obj, box, label, caption, touch, text_button, close_button, writer, write_texts
+from template_parts import obj, box, label, caption, touch, text_button, close_button, writer, write_texts, insert_badge
 G='data/templates/GUIPrefabs/Event'
 write=writer(G)
 
@@ -59,6 +60,51 @@ write('FirstAnniversaryQuestRewardContainer',obj("FirstAnniversaryQuestRewardCon
    text_button("Claim",(130,-130),220,52,4,"15803D","CLAIM"),
    obj("NextDay",(0,-185),[label("",18,400,30,4,"9CA3AF")],active=False)]))
 
+# The Christmas online gifts and war: a card per gift or milestone (the
+# shared item cell hangs from its top-left corner), the war's lines of
+# explanation, and their popups.
+def reward_card(kind,fields,caption_part):
+    f=dict(fields); f.update({"type":kind,"container":"Container","mask":"Mask","mask2":"Mask2","tick":"Tick","collider":"Box"})
+    return obj(kind,None,[f,{"type":"Widget","width":170,"height":220}],
+      [obj("Background",None,[box(166,216,10,"0F2A1D")]),
+       obj("Container",(-48,82),[{"type":"Widget","width":96,"height":120}]),
+       caption_part,
+       obj("Box",None,[{"type":"Widget","width":166,"height":216},touch(),{"type":"Button","pressedScale":0.97}]),
+       obj("Mask",None,[box(166,216,46,"00000080")],active=False),
+       obj("Mask2",(0,20),[box(120,120,47,"00000060")],active=False),
+       obj("Tick",(50,70),[box(32,32,48,"22C55E","objective_done")],active=False)])
+write('XmasOnlineGiftView',reward_card("XmasOnlineGiftView",{"lbTime":"Wait/Time","pointContainer":"Wait"},
+  obj("Wait",(0,-80),[],[obj("Time",(0,0),[label("",18,150,28,44,"BBF7D0",bold=True)])])))
+write('XmasWarMilestoneView',reward_card("XmasWarMilestoneView",{"lbPoint":"Threshold/Point","pointContainer":"Threshold"},
+  obj("Threshold",(0,-80),[],[obj("Icon",(-44,0),[box(24,24,44,"F87171")]),obj("Point",(10,0),[label("",18,90,28,44,"FECACA",bold=True)])])))
+write('XmasWarQuestView',obj("XmasWarQuestView",None,
+  [{"type":"XmasWarQuestView","lbName":"Name","lbPoint":"Point"},{"type":"Widget","width":420,"height":36}],
+  [obj("Name",(-100,0),[label("",18,220,30,4,"E5E7EB")]),obj("Point",(110,0),[label("",18,200,30,4,"FDE68A")])]))
+def christmas_popup(kind,fields,children):
+    f=dict(fields); f.update({"type":kind,"btnClose":"Panel/Close","smoothTween":True})
+    return obj(kind,None,[f,{"type":"Widget","width":1280,"height":720},{"type":"Panel","depth":40}],
+      [obj("Mask",(0,0),[box(1280,720,0,"00000099"),touch()]),
+       obj("Panel",(0,0),[box(1000,560,1,"14532D")],[close_button((470,250),2)]+children)])
+write('XmasOnlinePopup',christmas_popup("XmasOnlinePopup",{"lb_title":"Panel/Title","giftContainer":"Panel/Gifts"},
+  [obj("Title",(0,250),[label("",26,600,40,2,"FDE68A")]),
+   obj("Hint",(0,205),caption("XMAS_ONLINE_HINT",18,800,28,2,color="D1FAE5")),
+   obj("Gifts",(-270,20),[{"type":"Grid","cellWidth":180,"cellHeight":230,"maxPerLine":4}])]))
+write('XmasWarPopup',christmas_popup("XmasWarPopup",
+  {"lbPoint":"Panel/Point","milestoneContainer":"Panel/Milestones","questContainer":"Panel/Quests"},
+  [obj("Title",(0,250),caption("XMAS_WAR_TITLE",26,600,40,2,color="FCA5A5")),
+   obj("Point",(0,208),[label("",20,400,30,2,"FDE68A",bold=True)]),
+   obj("Milestones",(-180,80),[{"type":"Grid","cellWidth":180,"cellHeight":230,"maxPerLine":4}]),
+   obj("Quests",(0,-140),[{"type":"Table","columns":1,"paddingX":0,"paddingY":4,"pivot":"Top"}])]))
+
+# The Christmas hub buttons' badges: the mark, and on the online button its
+# glow and the wait along its foot.
+insert_badge("data/templates/GUIPrefabs/Main/MainScenePopup.json",'"text": "Winter gifts"',"MainSceneXmasOnlineNotify",
+  obj("Badge",(0,0),[{"type":"MainSceneXmasOnlineNotify","icon_notify":"Dot","fxContainer":"Fx","content":"Content"}],
+    [obj("Dot",(50,16),[box(14,14,16,"DC2626")],active=False),obj("Fx",(0,0),active=False),
+     obj("Content",(0,-14),[label("",26,112,18,16,"BBF7D0",bold=True)])]))
+insert_badge("data/templates/GUIPrefabs/Popups/MainSceneSubPopup.json",'"text": "Winter war"',"MainSceneXmasWarNotify",
+  obj("Badge",(100,16),[{"type":"MainSceneXmasWarNotify","icon_notify":"Dot"}],[obj("Dot",None,[box(14,14,16,"DC2626")],active=False)]))
+
 TEXTS={
   "FIRST_ANNIVERSARY_LOGIN_TITLE":("Anniversary calendar (level {0}+)","Calendrier d'anniversaire (niveau {0}+)"),
   "FIRST_ANNIVERSARY_LOGIN_TIME_REMAIN_END":("The anniversary has ended","L'anniversaire est terminé"),
@@ -75,6 +121,17 @@ TEXTS={
   "ANNIVERSARY_OPEN_CARD_DESC":("Open cards: {0}/{1}","Ouvrir des cartes : {0}/{1}"),
   "ANNIVERSARY_FIGHT_ARENA_DESC":("Fight in the arena: {0}/{1}","Combattre dans l'arène : {0}/{1}"),
   "ANNIVERSARY_PLAY_TOWER_DESC":("Climb the tower: {0}/{1}","Gravir la tour : {0}/{1}"),
+  "XMAS_ONLINE":("Winter gifts (level {0}+)","Cadeaux d'hiver (niveau {0}+)"),
+  "XMAS_ONLINE_HINT":("Stay in the game: each gift opens when its wait is over","Restez en jeu : chaque cadeau s'ouvre à la fin de son attente"),
+  "XMAS_ONLINE_TIME":("{0}m {1}s","{0} min {1} s"),
+  "XMAS_ONLINE_CLAIMABLE":("Ready!","Prêt !"),
+  "XMAS_ONLINE_ALL_CLAIMED":("Next in {0}","Suite dans {0}"),
+  "XMAS_ONLINE_ALL_CLAIMED_LONG":("Today's gifts are all claimed: come back tomorrow","Les cadeaux du jour sont tous réclamés : revenez demain"),
+  "XMAS_ONLINE_NOT_READY_TO_CLAIM":("This gift is not ready yet","Ce cadeau n'est pas encore prêt"),
+  "XMAS_WAR_TITLE":("Winter war","Guerre d'hiver"),
+  "XMAS_WAR_POINT":("Points: {0}","Points : {0}"),
+  "XMAS_WAR_MILESTONE_CLAIMED":("This reward is already claimed","Cette récompense est déjà réclamée"),
+  "XMAS_WAR_NOT_ENOUGH_POINT":("Not enough points yet","Pas encore assez de points"),
 }
 BEGIN,END="# Seasonal events' screens","# End of the seasonal events' screens"
 write_texts(TEXTS,BEGIN,END)

@@ -41,3 +41,18 @@ def write_texts(texts,begin,end):
             while lines and lines[-1]=="": lines.pop()
             lines+=[""]+block+[""]
         open(path,'w',encoding='utf-8').write("\n".join(lines))
+
+# Writes the badge into a hub template as text after the button whose label
+# line is `anchor`, so that the rest of the file stays as it is; a template
+# that already holds a badge of that kind is left alone.
+def insert_badge(path,anchor,kind,badge):
+    import re
+    text=open(path).read()
+    if kind in text: return
+    at=text.index(anchor)
+    found=re.compile(r'\n( *)\}\n( *)\]\n( *)\}').search(text,at)
+    indent=found.group(3)
+    snippet=json.dumps(badge,indent=1).replace("\n","\n"+indent)
+    text=text[:found.end()]+",\n"+indent+snippet+text[found.end():]
+    json.loads(text)
+    open(path,'w').write(text)

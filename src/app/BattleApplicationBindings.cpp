@@ -50,6 +50,7 @@
 #include "features/crafting/CraftingRewardLookups.h"
 #include "features/equipment/CurrentHeroInventory.h"
 #include "features/equipment/GameEquipmentInventory.h"
+#include "features/liveevents/SeasonalEventHooks.h"
 #include "features/shop/ShopBattlePorts.h"
 #include "features/shop/VideoPointPurchaseGate.h"
 #include "features/tower/HeroTower.h"
@@ -236,6 +237,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindShopBattlePorts(binder, sources.configManager);
     features::BindPetGenerator(binder, sources.configManager);
     features::BindSoulLinks(binder);
+    features::BindSeasonalEventHooks(binder);
     features::BindTutorialManager(binder);
     features::AttachTutorialLayer(binder, [] {
         return ToolAssetData::tutorialConfig ? ToolAssetData::tutorialConfig->blaskMaskAlpha

@@ -17,6 +17,7 @@
 #include "core/Service.h"
 #include "dungeon/modes/arena/ArenaModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/LiveEventsPort.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "features/arena/ArenaSeasonEntry.h"
 #include "features/arena/ArenaSignals.h"
@@ -121,6 +122,10 @@ void BindArenaDuel(platform::inject::InjectionBinder& binder, std::function<std:
     duel->countDailyQuest = [&binder] {
         if (const auto quests = binder.TryGet<dungeon::DailyQuestLogic>())
             quests->UpdateMetric(config::MetricsList::ENTER_ARENA, 1, {});
+    };
+    duel->countWarWin = [&binder](int32_t bonusValue) {
+        if (const auto seasonal = binder.TryGet<dungeon::SeasonalEvents>())
+            seasonal->UpdateWarWinQuest(config::BattleMode::Arena, bonusValue, config::ScenarioDifficulty::NORMAL);
     };
     const auto arenaCheck = DuelSignal<features::CheckShowArenaPopupSignal>(binder);
     duel->openArena = [arenaCheck] { arenaCheck->Dispatch(); };

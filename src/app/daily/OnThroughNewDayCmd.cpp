@@ -12,6 +12,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "features/liveevents/anniversary/FirstAnniversarySignals.h"
+#include "features/liveevents/xmas/XmasOnlineSignals.h"
 #include "features/tower/TowerPort.h"
 #include "helpers/TimeUtils.h"
 #include "platform/TextCase.h"
@@ -60,7 +61,8 @@ OnThroughNewDayCmd::OnThroughNewDayCmd(const platform::inject::InjectionBinder& 
       events(binder.Get<ui::LiveEventsPort>()),
       raid(binder.Get<RaidPort>()),
       tower(binder.Get<features::TowerPort>()),
-      analytics(binder.Get<ui::AnalyticsPort>()), updateAnniversaryQuests(binder.TryGet<features::UpdateFirstAnniversaryQuestpopupSignal>()) {}
+      analytics(binder.Get<ui::AnalyticsPort>()), updateAnniversaryQuests(binder.TryGet<features::UpdateFirstAnniversaryQuestpopupSignal>()),
+      validateXmasOnlineTime(binder.TryGet<features::ValidateXmasOnlineTimeSignal>()) {}
 
 void OnThroughNewDayCmd::Execute(std::shared_ptr<userdata::UserData> UserData) {
     if (!UserData) return;
@@ -87,7 +89,7 @@ void OnThroughNewDayCmd::ResetHero(userdata::MainCharacterData& hero) {
     videos.watchVodRandomItemCount = 0;
     arena->NewDay(hero);
     if (events->StoreTodayAnniversaryQuests(hero) && updateAnniversaryQuests) updateAnniversaryQuests->Dispatch();
-    events->ValidateXmasOnlineTime(hero);
+    if (validateXmasOnlineTime) validateXmasOnlineTime->Dispatch(&hero);
     raid->NewDay(hero);
     const auto configs = PlayState()->GetConfigManager();
     const auto keys = configs ? configs->GetConfig<config::KeyConfig>() : nullptr;

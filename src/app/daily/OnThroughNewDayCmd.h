@@ -18,6 +18,7 @@ class UserData;
 namespace features {
 class TowerPort;
 struct UpdateFirstAnniversaryQuestpopupSignal;
+struct ValidateXmasOnlineTimeSignal;
 }  // namespace features
 namespace ui {
 class AnalyticsPort;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<features::TowerPort> tower;
     std::shared_ptr<ui::AnalyticsPort> analytics;
     std::shared_ptr<features::UpdateFirstAnniversaryQuestpopupSignal> updateAnniversaryQuests;
+    std::shared_ptr<features::ValidateXmasOnlineTimeSignal> validateXmasOnlineTime;
 };
 
 }  // namespace app

@@ -31,6 +31,7 @@
 #include "features/companions/CompanionsPort.h"
 #include "features/equipment/EquipmentInventoryPort.h"
 #include "features/liveevents/XmasOnlineTimer.h"
+#include "features/liveevents/xmas/XmasOnlineSignals.h"
 #include "features/tower/TowerPort.h"
 #include "features/tutorial/TutorialManager.h"
 #include "helpers/EnumNames.h"
@@ -80,7 +81,8 @@ ValidateUserDataCmd::ValidateUserDataCmd(const platform::inject::InjectionBinder
       companions(binder.Get<features::CompanionsPort>()),
       online(binder.Get<OnlinePort>()),
       worldMapProgress(binder.TryGet<dungeon::WorldMapProgress>()), featureUnlocks(binder.TryGet<dungeon::FeatureUnlocks>()),
-      device(binder.TryGet<platform::engine::Device>()), remote(binder.TryGet<platform::cloud::RemoteConfig>()) {}
+      device(binder.TryGet<platform::engine::Device>()), remote(binder.TryGet<platform::cloud::RemoteConfig>()),
+      validateXmasOnlineTime(binder.TryGet<features::ValidateXmasOnlineTimeSignal>()) {}
 
 ValidateUserDataCmd::~ValidateUserDataCmd() = default;
 
@@ -369,7 +371,7 @@ void ValidateUserDataCmd::ValidateSeasonalEvent(userdata::MainCharacterData& her
             fresh.activatedLv = Level(hero);
             hero.SetXmasOnlineData(std::move(fresh));
         }
-        if (hero.GetXmasOnlineData().timeToClaim >= 2147483648.0f) events->ValidateXmasOnlineTime(hero);
+        if (!hero.GetXmasOnlineData().IsValidNextTime() && validateXmasOnlineTime) validateXmasOnlineTime->Dispatch(&hero);
         if (const auto timer = core::Service::Get<features::XmasOnlineTimer>()) timer->Activate(hero);
     }
     if (!events->IsXmasWarOver() && hero.GetXmasWarData().timeGenerate == 0) {

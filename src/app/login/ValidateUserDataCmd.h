@@ -29,6 +29,7 @@ class UserData;
 }  // namespace userdata
 
 namespace features {
+struct ValidateXmasOnlineTimeSignal;
 class CompanionsPort;
 class EquipmentInventoryPort;
 class TowerPort;
@@ -100,6 +101,7 @@ private:
     std::shared_ptr<dungeon::FeatureUnlocks> featureUnlocks;
     std::shared_ptr<platform::engine::Device> device;
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
+    std::shared_ptr<features::ValidateXmasOnlineTimeSignal> validateXmasOnlineTime;
 };
 
 }  // namespace app

@@ -34,8 +34,6 @@
 
 namespace app {
 
-bool StandInSeasonalEvents::IsEnableQuestEvent() { return features::EventUtilities::AnniversaryQuest(binder); }
-
 void StandInLiveEvents::AddEventDemonToken(int32_t value, userdata::RewardReason reason) {
     const auto tokens = binder ? binder->TryGet<features::AddEventDemonTokenSignal>() : nullptr;
     if (!tokens) {
@@ -76,9 +74,28 @@ void StandInLiveEvents::EarnSouls(userdata::MainCharacterData& hero, int32_t amo
     features::MoreThanSoulEventData(hero.GetMoreThanSoulEventData()).EarnSouls(features::EventSources::Of(*binder), amount);
 }
 
+namespace {
+
+// Without the switchboard every part is over.
+std::shared_ptr<const features::XmasEventUtilities> XmasSwitchboard(const platform::inject::InjectionBinder* binder) {
+    return binder ? binder->TryGet<features::XmasEventUtilities>() : nullptr;
+}
+
+}  // namespace
+
 bool StandInLiveEvents::IsXmasLoginOver() {
-    const auto switchboard = binder ? binder->TryGet<features::XmasEventUtilities>() : nullptr;
+    const auto switchboard = XmasSwitchboard(binder);
     return !switchboard || switchboard->IsLoginOver();
+}
+
+bool StandInLiveEvents::IsXmasOnlineOver() {
+    const auto switchboard = XmasSwitchboard(binder);
+    return !switchboard || switchboard->IsOnlineOver();
+}
+
+bool StandInLiveEvents::IsXmasWarOver() {
+    const auto switchboard = XmasSwitchboard(binder);
+    return !switchboard || switchboard->IsWarOver();
 }
 
 bool StandInLiveEvents::IsEventLoginAvailable() { return binder != nullptr && features::EventUtilities::EventLogin(*binder); }
@@ -137,7 +154,6 @@ bool StandInLiveEvents::TodayCanClaimDailyLogin(userdata::MainCharacterData& her
 }
 
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources) {
-    BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>(binder));
     BindIfAbsent<ui::LiveEventsPort>(binder, bound,
                                      std::make_shared<StandInLiveEvents>(binder.TryGet<platform::cloud::RemoteConfig>(), &binder));
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/standins/StandIns.h"
-#include "dungeon/ports/LiveEventsPort.h"
 #include "ui/ports/LiveEventsPort.h"
 
 namespace platform::cloud {
@@ -16,25 +15,12 @@ class RemoteConfig;
 
 namespace app {
 
-// The battle's seasonal hooks: the anniversary quests run as the event
-// switchboard says; the Christmas war's quests are not counted (its part is
-// over in this release).
-class StandInSeasonalEvents final : public dungeon::SeasonalEvents {
-public:
-    explicit StandInSeasonalEvents(const platform::inject::InjectionBinder& binder) : binder(binder) {}
-    bool IsEnableQuestEvent() override;
-    void UpdateWarKillQuest(config::BattleMode, config::ScenarioDifficulty, int32_t) override {}
-
-private:
-    const platform::inject::InjectionBinder& binder;
-};
-
 // Souls gained and crystals spent count for the spend-more events by their
 // own rules; the login event, the anniversary parts and the shop's
 // double-value event run as the event switchboard says; war tokens go to the
 // demon invasion's record, and the war and invasion windows are their own;
 // today's anniversary chain is drawn while its quests run; the Christmas
-// calendar is over as its switchboard says, its other parts over; the
+// parts are over as its switchboard says; the
 // reminders switch goes to the scheduler. The campaign's check-ins, levels and running state are those of
 // the current login's campaign; the remote windows come from the remote
 // configuration. Whether today's login gift waits is the daily login's own
@@ -51,7 +37,6 @@ public:
     void EarnSouls(userdata::MainCharacterData& hero, int32_t amount) override;
     void AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) override;
     bool StoreTodayAnniversaryQuests(userdata::MainCharacterData& hero) override;
-    void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
     void CampaignCheckIn() override;
     void CampaignLevel(int32_t level) override;
     void SetDisableNotification(bool isDisabled) override;
@@ -62,9 +47,9 @@ public:
     bool IsAnniversaryLoginEventOn() override;
     bool IsAnniversaryQuestEventOn() override;
     bool IsDemonInvasionAvailable() override;
-    bool IsXmasOnlineOver() override { return true; }
+    bool IsXmasOnlineOver() override;
     bool IsXmasLoginOver() override;
-    bool IsXmasWarOver() override { return true; }
+    bool IsXmasWarOver() override;
     bool IsCampaignFeatureEnabled() override;
     bool IsCampaignEventEnd() override;
     bool IsEventWarAvailable() override;
@@ -80,8 +65,7 @@ private:
     const platform::inject::InjectionBinder* binder = nullptr;
 };
 
-// Binds the live events' stand-ins: the battle's seasonal events and the
-// game layer's live events.
+// Binds the game layer's live events' stand-in.
 void BindStandInLiveEvents(platform::inject::InjectionBinder& binder, BoundStandIns& bound, const StandInSources& sources);
 
 }  // namespace app

@@ -104,6 +104,10 @@ const FieldTable<OnlineRewardInfo>& OnlineRewardInfo::JsonFields() {
     return fields;
 }
 
+userdata::ItemType OnlineRewardInfo::GetItemType() const {
+    return helpers::EnumParseUtils::ParseStrict<userdata::ItemType>(rewardType);
+}
+
 const FieldTable<MilestoneInfo>& MilestoneInfo::JsonFields() {
     using S = MilestoneInfo;
     static const auto fields = FieldTable<S>("MilestoneInfo")
@@ -186,6 +190,10 @@ const FieldTable<XmasWarMilestone>& XmasWarMilestone::JsonFields() {
                                    .Field("configId", &S::configId)
                                    .Field("quantity", &S::quantity);
     return fields;
+}
+
+userdata::ItemType XmasWarMilestone::GetItemType() const {
+    return helpers::EnumParseUtils::ParseStrict<userdata::ItemType>(rewardType);
 }
 
 }  // namespace config

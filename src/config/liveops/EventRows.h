@@ -86,6 +86,9 @@ struct OnlineRewardInfo {
 
     static const FieldTable<OnlineRewardInfo>& JsonFields();
     static bool Comparer(const OnlineRewardInfo& a, const OnlineRewardInfo& b) { return a.order < b.order; }
+    // The exact member; another name throws core::FormatError.
+    userdata::ItemType GetItemType() const;
+    userdata::ItemInfo ParseToItemInfo() const { return {GetItemType(), configId, quantity}; }
 };
 
 // A reward for a number of quests done.
@@ -188,6 +191,9 @@ struct XmasWarMilestone {
 
     static const FieldTable<XmasWarMilestone>& JsonFields();
     static bool Comparer(const XmasWarMilestone& a, const XmasWarMilestone& b) { return a.id < b.id; }
+    // The exact member; another name throws core::FormatError.
+    userdata::ItemType GetItemType() const;
+    userdata::ItemInfo ParseToItemInfo() const { return {GetItemType(), configId, quantity}; }
 };
 
 }  // namespace config

@@ -25,6 +25,8 @@ public:
     // The Christmas war's kill quest.
     virtual void UpdateWarKillQuest(config::BattleMode mode, config::ScenarioDifficulty difficulty,
                                     int32_t bonusValue) = 0;
+    // The Christmas war's win quest.
+    virtual void UpdateWarWinQuest(config::BattleMode mode, int32_t bonusValue, config::ScenarioDifficulty difficulty) = 0;
 };
 
 }  // namespace dungeon

@@ -65,6 +65,10 @@ struct ArenaResultData {
     userdata::ArenaDivision DivisionAfter = userdata::ArenaDivision::ONE;
     int32_t rankAfter = 0;
     int32_t battleTime = 0;
+
+    // The win popup shows a win streak: more than one star won, below the
+    // champion tier.
+    bool ShowsWinStreak() const { return TierBefore != userdata::ArenaTier::CHAMPION && starChanged > 1; }
 };
 
 }  // namespace dungeon

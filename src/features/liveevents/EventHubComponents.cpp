@@ -8,6 +8,8 @@
 #include "features/liveevents/login/EventLoginPopup.h"
 #include "features/liveevents/shop/EventShopTokenViews.h"
 #include "features/liveevents/xmas/XmasLogin.h"
+#include "features/liveevents/xmas/XmasOnline.h"
+#include "features/liveevents/xmas/XmasWar.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -69,6 +71,8 @@ void RegisterEventHubComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEventLoginComponents(registry);
     RegisterEventShopComponents(registry);
     RegisterXmasLoginComponents(registry);
+    RegisterXmasOnlineComponents(registry);
+    RegisterXmasWarComponents(registry);
 }
 
 }  // namespace features

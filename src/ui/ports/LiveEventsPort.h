@@ -29,8 +29,6 @@ public:
     // When the anniversary quest event is enabled, stores today's quests in
     // the hero's record and answers true; false otherwise.
     virtual bool StoreTodayAnniversaryQuests(userdata::MainCharacterData& hero) = 0;
-    // The Christmas online gift's time to claim, checked for the hero.
-    virtual void ValidateXmasOnlineTime(userdata::MainCharacterData& hero) = 0;
     // The seven-day campaign: a check-in of the current hero, and its level.
     virtual void CampaignCheckIn() = 0;
     virtual void CampaignLevel(int32_t level) = 0;

@@ -1,5 +1,8 @@
 #include "userdata/records/SeasonalEventRecords.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/json/Mapper.h"
 
 namespace userdata {
@@ -33,6 +36,37 @@ const FieldTable<XmasWarData>& XmasWarData::JsonFields() {
                                   .Field("questProgress", &XmasWarData::questProgress)
                                   .Field("totalPoints", &XmasWarData::totalPoints);
     return table;
+}
+
+namespace {
+
+constexpr int32_t kSecondsPerOnlineDay = 86400;
+
+}  // namespace
+
+int32_t XmasOnlineData::GetClaimedCount(int32_t day) const {
+    const int32_t* count = progress.Find(std::to_string(day));
+    return count ? *count : 0;
+}
+
+int32_t XmasOnlineData::GetLastDay() const { return lastTimeClaim / kSecondsPerOnlineDay; }
+
+void XmasOnlineData::ClaimReward(int32_t nowInSeconds) {
+    lastTimeClaim = nowInSeconds;
+    ++progress.GetOrAdd(std::to_string(GetLastDay()));
+}
+
+void XmasWarData::UpdateQuestProgress(int32_t id, int32_t point, int32_t count) {
+    questProgress.GetOrAdd(std::to_string(id)) += count;
+    totalPoints += point;
+}
+
+void XmasWarData::ClaimMilestone(int32_t id) {
+    if (!IsClaimedMilestone(id)) claimedMilestones.push_back(id);
+}
+
+bool XmasWarData::IsClaimedMilestone(int32_t id) const {
+    return std::find(claimedMilestones.begin(), claimedMilestones.end(), id) != claimedMilestones.end();
 }
 
 const FieldTable<XmasEventData>& XmasEventData::JsonFields() {

@@ -33,6 +33,17 @@ struct XmasOnlineData {
     platform::json::OrderedMap<int32_t> progress;
 
     static const platform::json::FieldTable<XmasOnlineData>& JsonFields();
+
+    // A countdown is armed: the time to claim is below 2^31.
+    bool IsValidNextTime() const { return timeToClaim < 2147483648.0f; }
+    // Gifts claimed on the day (whole days since 1970), 0 without an entry.
+    int32_t GetClaimedCount(int32_t day) const;
+    // The day of the last claim.
+    int32_t GetLastDay() const;
+    // A gift claimed now (seconds since 1970): one more for that day.
+    void ClaimReward(int32_t nowInSeconds);
+    float GetTimeToClaim() const { return timeToClaim; }
+    void SetTimeToClaim(float seconds) { timeToClaim = seconds; }
 };
 
 struct XmasWarData {
@@ -43,6 +54,14 @@ struct XmasWarData {
     int32_t totalPoints = 0;
 
     static const platform::json::FieldTable<XmasWarData>& JsonFields();
+
+    // Adds the units to the quest's count and the points to the total.
+    void UpdateQuestProgress(int32_t id, int32_t point, int32_t count);
+    // Records the milestone once.
+    void ClaimMilestone(int32_t id);
+    bool IsClaimedMilestone(int32_t id) const;
+    const std::vector<int32_t>& GetClaimedMilestones() const { return claimedMilestones; }
+    int32_t GetTotalPoint() const { return totalPoints; }
 };
 
 struct XmasEventData {

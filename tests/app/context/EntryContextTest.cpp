@@ -245,6 +245,8 @@
 #include "features/liveevents/login/EventLoginPopup.h"
 #include "features/liveevents/shop/BuyEventTokenCmd.h"
 #include "features/liveevents/xmas/XmasLogin.h"
+#include "features/liveevents/xmas/XmasOnline.h"
+#include "features/liveevents/xmas/XmasWar.h"
 #include "features/liveevents/anniversary/FirstAnniversaryBindingConfig.h"
 #include "features/liveevents/anniversary/FirstAnniversaryLogin.h"
 #include "features/liveevents/anniversary/FirstAnniversaryQuest.h"
@@ -649,6 +651,12 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
         {typeid(ui::ShowXmasLoginPopupSignal), {typeid(features::ShowXmasLoginPopupCmd)}, false},
         {typeid(features::ClaimXmasLoginRewardSignal), {typeid(features::ClaimXmasLoginRewardCmd)}, false},
+        {typeid(features::CheckClaimXmasOnlineSignal), {typeid(features::CheckClaimXmasOnlineCmd)}, false},
+        {typeid(features::ValidateXmasOnlineTimeSignal), {typeid(features::ValidateXmasOnlineTimeCmd)}, false},
+        {typeid(features::UpdateXmasWarQuestProgressSignal), {typeid(features::UpdateXmasWarQuestProgressCmd)}, false},
+        {typeid(features::ClaimXmasWarMilestoneSignal), {typeid(features::ClaimXmasWarMilestoneCmd)}, false},
+        {typeid(ui::ShowXmasWarPopupSignal), {typeid(features::ShowXmasWarPopupCmd)}, false},
+        {typeid(ui::ShowXmasOnlinePopupSignal), {typeid(features::ShowXmasOnlinePopupCmd)}, false},
         {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(features::AddEnhanceAncientMaterialSignal), {typeid(features::AddEnhanceAncientMaterialCmd)}, false},
         {typeid(features::RemoveEnhanceAncientMaterialSignal), {typeid(features::RemoveEnhanceAncientMaterialCmd)}, false},
@@ -780,6 +788,8 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
         {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
         {typeid(features::XmasLoginPopup), typeid(features::XmasLoginPopupMediator)},
+        {typeid(features::XmasWarPopup), typeid(features::XmasWarPopupMediator)},
+        {typeid(features::XmasOnlinePopup), typeid(features::XmasOnlinePopupMediator)},
         {typeid(features::EnhanceAncientPopup), typeid(features::EnhanceAncientPopupMediator)},
         {typeid(features::AncientEnhanceMaterialContainer), typeid(features::AncientEnhanceMaterialContainerMediator)},
         {typeid(features::AncientEnhanceStatContainer), typeid(features::AncientEnhanceStatContainerMediator)},

@@ -28,6 +28,7 @@
 #include "features/campaign/CampaignPopup.h"
 #include "features/dailylogin/DailyRewardPopup.h"
 #include "features/liveevents/screens/DemonInvasionLoginPopup.h"
+#include "features/liveevents/xmas/XmasOnline.h"
 #include "features/companions/CompanionsSignals.h"
 #include "features/crafting/CraftingSignals.h"
 #include "features/companions/mastery/MasteryPopup.h"
@@ -202,7 +203,6 @@ public:
     void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
     void AddCrystalSpent(userdata::MainCharacterData&, int32_t) override {}
     bool StoreTodayAnniversaryQuests(userdata::MainCharacterData&) override { return false; }
-    void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
     void CampaignCheckIn() override {}
     void CampaignLevel(int32_t) override {}
     void SetDisableNotification(bool) override {}
@@ -643,13 +643,14 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
         // The sub-popup, the community popup, the all-heroes and ore-rune offers
-        // and the relic package open over the hub; the next tap is the hub's.
+        // and the relic package open over the hub, and so do the winter gifts; the next tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
         if (auto* offer = ui::ShellPopup<features::UnlockAllCharactersPackagePopup>(world.Binder())) offer->Hide();
         if (auto* relics = ui::ShellPopup<features::AncientEquipmentPackagePopup>(world.Binder())) relics->Hide();
         if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
         if (auto* daily = ui::ShellPopup<dailylogin::DailyRewardPopup>(world.Binder())) daily->Hide();
         if (auto* login = ui::ShellPopup<features::DemonInvasionLoginPopup>(world.Binder())) login->Hide();
+        if (auto* gifts = ui::ShellPopup<features::XmasOnlinePopup>(world.Binder())) gifts->Hide();
         if (auto* levelUp = ui::ShellPopup<features::LevelUpPackagePopup>(world.Binder())) levelUp->Hide();
         if (auto* choice = ui::ShellPopup<features::NewSubscribePackageCategoryPopup>(world.Binder())) choice->Hide();
         if (auto* bank = ui::ShellPopup<features::PiggyBankPopup>(world.Binder())) bank->Hide();

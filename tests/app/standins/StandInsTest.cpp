@@ -33,7 +33,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
         {"dungeon::HeroProgress"},
         {"dungeon::FeatureUnlocks", "ui::FeatureUnlocksPort"},
         {"dungeon::RandomRewards"},
-        {"dungeon::SeasonalEvents", "ui::LiveEventsPort"},
+        {"ui::LiveEventsPort"},
         {"dungeon::ShowShopPopupSignal", "ui::ShopPort"},
         {"dungeon::DailyChallengePoolCounts"},
         {"dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"},

@@ -92,6 +92,7 @@ public:
     explicit RecordingSeasonalEvents(CallLog& calls) : calls(calls) {}
     bool IsEnableQuestEvent() override { return questEventOn; }
     void UpdateWarKillQuest(config::BattleMode mode, config::ScenarioDifficulty difficulty, int32_t bonusValue) override;
+    void UpdateWarWinQuest(config::BattleMode, int32_t, config::ScenarioDifficulty) override {}
     CallLog& calls;
     bool questEventOn = false;
 };

@@ -73,6 +73,9 @@ struct ArenaDuelServices {
     std::function<std::optional<int32_t>()> battleSeed;
     // The daily quests' arena entry.
     std::function<void()> countDailyQuest;
+    // The Christmas war's report of a won duel: 1 when the result shows a
+    // win streak, else 0.
+    std::function<void(int32_t bonusValue)> countWarWin;
     // The arena check of the season entry, which joins the season
     // when needed and opens the arena's screen.
     std::function<void()> openArena;

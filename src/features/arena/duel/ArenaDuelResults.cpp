@@ -268,6 +268,7 @@ void ArenaDuelResultReport::Win(const battle::ArenaModeParameter& duel) {
             arena.GetTodayData().Participate();
             self.Record(true, data);
             self.SendResultMetrics(*hero, *mode, true);
+            if (self.services_->countWarWin) self.services_->countWarWin(data.ShowsWinStreak() ? 1 : 0);
             const float victory = self.battle_->PlayVictory();
             self.battle_->After(victory, [battle = self.battle_, data] {
                 battle->ShowWinPopup(data);

@@ -243,7 +243,7 @@ void DuelArenaWinPopup::OnPopupDisable() {
 }
 
 void DuelArenaWinPopup::ShowNotices(bool) {
-    parts::SetShown(wgWinStreak, data.TierBefore != ArenaTier::CHAMPION && data.starChanged > 1);
+    parts::SetShown(wgWinStreak, data.ShowsWinStreak());
 }
 
 void DuelArenaWinPopup::PlayNormalEffect() {

@@ -6,7 +6,6 @@
 
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
-#include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
@@ -29,8 +28,8 @@
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
+#include "ui/rewards/RewardDisplayForm.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/records/RuneAndMaterial.h"
 
 namespace features {
 
@@ -167,24 +166,8 @@ void DailyChallengeRewardView::OnViewAwake() {
 }
 
 userdata::ItemInfo DailyChallengeRewardView::ValidateReward(const config::DailyChallengeRewardConfig::Reward& reward) const {
-    userdata::ItemInfo item = config::ParseItemInfo2(reward.type, reward.value, reward.quantity);
-    if (item.type != userdata::ItemType::CraftingMaterial) return item;
     const auto configs = services.Configs();
-    const auto craft = configs ? configs->GetConfig<config::CraftConfig>() : nullptr;
-    const config::CraftingMaterialInfo* row = craft ? craft->GetMaterialInfo(reward.value) : nullptr;
-    if (row == nullptr) {
-        core::DLog::LogError(fmt::format("The crafting table has no material {0}", reward.value));
-        return item;
-    }
-    userdata::CraftingMaterial material;
-    material.collectID = 0;
-    material.SetQuantity(item.quantity);
-    material.type = row->Type();
-    material.rarity = row->Rarity();
-    userdata::ItemInfo shown(material);
-    shown.value = material.quantity();
-    shown.quantity = 1;
-    return shown;
+    return ui::RewardDisplayForm(configs.get(), config::ParseItemInfo2(reward.type, reward.value, reward.quantity));
 }
 
 std::string DailyChallengeRewardView::GetQuantityText(

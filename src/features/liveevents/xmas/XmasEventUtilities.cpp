@@ -7,7 +7,11 @@
 #include "config/liveops/XmasEventConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "dungeon/ports/HeroInventoryPort.h"
 #include "helpers/TimeUtils.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/SeasonalEventRecords.h"
 
 namespace features {
 
@@ -43,6 +47,22 @@ std::optional<int64_t> XmasEventUtilities::GetLoginRemainTime(const EventSources
     const auto end = GetLoginEndTime(sources);
     if (!end) return std::nullopt;
     return end->SecondsSince1970() - helpers::TimeUtils::CurrentTime().SecondsSince1970();
+}
+
+userdata::MainCharacterData* XmasEventUtilities::Hero(const platform::inject::InjectionBinder* binder) {
+    const auto heroes = binder ? binder->TryGet<dungeon::HeroInventory>() : nullptr;
+    return heroes ? heroes->GetMainCharacterData() : nullptr;
+}
+
+int32_t XmasEventUtilities::GetCurrentOnlineDay() { return helpers::TimeUtils::CurrentTimeInSecond() / 86400; }
+
+int32_t XmasEventUtilities::GetTodayClaimedCount(const userdata::XmasOnlineData& record) {
+    return record.GetClaimedCount(GetCurrentOnlineDay());
+}
+
+bool XmasEventUtilities::IsClaimedAllRewardsToday(const EventSources& sources, const userdata::XmasOnlineData& record) {
+    const auto table = Config(sources);
+    return GetTodayClaimedCount(record) >= (table ? table->GetMaxOnlineRewardCount() : 0);
 }
 
 }  // namespace features

@@ -11,6 +11,13 @@
 namespace config {
 class XmasEventConfig;
 }
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace userdata {
+class MainCharacterData;
+struct XmasOnlineData;
+}  // namespace userdata
 
 namespace features {
 
@@ -61,6 +68,16 @@ public:
     // The period's end less now, in seconds (negative once over); none
     // without the period.
     static std::optional<int64_t> GetLoginRemainTime(const EventSources& sources);
+
+    // The binder's current hero, or null.
+    static userdata::MainCharacterData* Hero(const platform::inject::InjectionBinder* binder);
+
+    // The online gifts' day: whole UTC days since 1970.
+    static int32_t GetCurrentOnlineDay();
+    static int32_t GetTodayClaimedCount(const userdata::XmasOnlineData& record);
+    // Today's gifts are all claimed: as many as the level-1 sheet holds (and
+    // so also without the table).
+    static bool IsClaimedAllRewardsToday(const EventSources& sources, const userdata::XmasOnlineData& record);
 
 private:
     Switches switches;

@@ -18,6 +18,8 @@
 #include "features/liveevents/xmas/XmasEventUtilities.h"
 #include "features/liveevents/xmas/XmasLoginRecord.h"
 #include "features/liveevents/xmas/XmasLoginSignals.h"
+#include "features/liveevents/xmas/XmasOnline.h"
+#include "features/liveevents/xmas/XmasWar.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/inject/CommandBinder.h"
@@ -156,10 +158,19 @@ void XmasBindingConfig::MapBindings(platform::inject::InjectionBinder& injection
                                     platform::inject::CommandBinder& commandBinder,
                                     platform::inject::MediationBinder& mediationBinder) {
     injectionBinder.Bind<XmasEventUtilities>().ToValue(std::make_shared<XmasEventUtilities>());
-    platform::inject::BindSharedSingletons<OnClaimXmasLoginRewardSuccessSignal>(injectionBinder);
+    platform::inject::BindSharedSingletons<OnClaimXmasLoginRewardSuccessSignal, OnClaimXmasWarMilestoneSuccessSignal,
+                                           OnClaimXmasOnlineRewardSuccessSignal>(injectionBinder);
     commandBinder.Bind<::ui::ShowXmasLoginPopupSignal>().To<ShowXmasLoginPopupCmd>();
     commandBinder.Bind<ClaimXmasLoginRewardSignal>().To<ClaimXmasLoginRewardCmd>();
+    commandBinder.Bind<CheckClaimXmasOnlineSignal>().To<CheckClaimXmasOnlineCmd>();
+    commandBinder.Bind<ValidateXmasOnlineTimeSignal>().To<ValidateXmasOnlineTimeCmd>();
+    commandBinder.Bind<UpdateXmasWarQuestProgressSignal>().To<UpdateXmasWarQuestProgressCmd>();
+    commandBinder.Bind<ClaimXmasWarMilestoneSignal>().To<ClaimXmasWarMilestoneCmd>();
+    commandBinder.Bind<::ui::ShowXmasWarPopupSignal>().To<ShowXmasWarPopupCmd>();
+    commandBinder.Bind<::ui::ShowXmasOnlinePopupSignal>().To<ShowXmasOnlinePopupCmd>();
     mediationBinder.Bind<XmasLoginPopup, XmasLoginPopupMediator>();
+    mediationBinder.Bind<XmasWarPopup, XmasWarPopupMediator>();
+    mediationBinder.Bind<XmasOnlinePopup, XmasOnlinePopupMediator>();
 }
 
 void RegisterXmasLoginComponents(platform::engine::ComponentRegistry& registry) {

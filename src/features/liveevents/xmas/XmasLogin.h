@@ -107,8 +107,9 @@ public:
     bool IsNotify() override;
 };
 
-// The Christmas event's bindings of its login calendar: the switchboard of
-// this release, the calendar's signals, commands and mediator.
+// The Christmas event's bindings: the switchboard of this release and the
+// signals, commands and mediators of the calendar, the online gifts and the
+// war.
 class XmasBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     void MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder& commandBinder,

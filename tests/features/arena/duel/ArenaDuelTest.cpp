@@ -166,6 +166,7 @@ protected:
         duel->loadDuel = [this](std::shared_ptr<battle::ArenaModeParameter> parameter,
                                 std::shared_ptr<const dungeon::SelectArenaRuneParameter>) { loaded.push_back(std::move(parameter)); };
         duel->countDailyQuest = [this] { ++quests; };
+        duel->countWarWin = [this](int32_t bonusValue) { warWins.push_back(bonusValue); };
         duel->openArena = [this] { shown.push_back("arena"); };
         duel->showResultError = [this](const std::string& text, std::function<void()> onClick) {
             shown.push_back("result error " + text);
@@ -232,6 +233,8 @@ protected:
     int saves = 0;
     int guarded = 0;
     int quests = 0;
+    // The Christmas war's reports of won duels, by their bonus.
+    std::vector<int32_t> warWins;
     int32_t nextRandomRank = 1234;
     std::shared_ptr<ArenaMetric> metric;
 };
@@ -511,6 +514,7 @@ TEST_F(ArenaDuel, AWinIsReportedRecordedAndPromotesOnceToANewRank) {
     EXPECT_EQ(records[0].ArenaReplayData->inputs.count("frame_12"), 1u);
     EXPECT_EQ(records[0].ArenaReplayData->opponentData->GetDisplayName(), "Bo");
     EXPECT_EQ(records[0].ArenaReplayData->arenaResultData.starChanged, 1);
+    EXPECT_EQ(warWins, (std::vector<int32_t>{0})) << "one star: no streak shown";
 
     // A second win in the same division shows no promotion.
     hero->GetStaminaData().SetCurrentKey(20.0f);
@@ -532,6 +536,7 @@ TEST_F(ArenaDuel, ALossShowsItsPopupAtOnceAndAFailedReportKeepsTheDuelForTheAren
     EXPECT_EQ(battle->popup->starChanged, 1);
     ASSERT_EQ(cache.Records().GetRecord(Id()).size(), 1u);
     EXPECT_FALSE(cache.Records().GetRecord(Id())[0].isWin);
+    EXPECT_TRUE(warWins.empty()) << "only wins count for the Christmas war";
 
     // The second duel's report fails: the duel stays written down.
     hero->GetStaminaData().SetCurrentKey(20.0f);
