@@ -5,16 +5,13 @@
 # Run from the repository root.
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_parts import obj, box, label, caption, touch, button, writer, write_texts
+from template_parts import obj, box, label, caption, touch, button, close_button, writer, write_texts
 G='data/templates/GUIPrefabs/Event'
 write=writer(G)
 def icon(name,pos,size,depth):
     return obj(name,pos,[box(size,size,depth,"FFFFFF","icon_item_Soul","WinScreens"),{"type":"Widget","width":size,"height":size}])
 def table(name,pos,padding=0,columns=1,pivot="Top"):
     return obj(name,pos,[{"type":"Table","columns":columns,"paddingX":padding,"paddingY":padding,"pivot":pivot}])
-def close_button(pos,depth):
-    return button("Close",pos,44,44,depth,"991B1B",[obj("Label",None,[label("X",18,34,36,depth+1)])])
-
 # The hub: a column of tabs on the left, the selected event's panel beside it.
 PANEL_W,PANEL_H=820,560
 def tab(n,key):

@@ -6,12 +6,8 @@
 import json, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_parts import obj, box, label, caption, touch, button, insert_badge
+from template_parts import obj, box, label, caption, touch, button, text_button, close_button, insert_badge
 G='data/templates/GUIPrefabs/Event'
-def text_button(name,pos,w,h,depth,color,key):
-    return button(name,pos,w,h,depth,color,[obj("Label",None,caption(key,18,w-10,h-8,depth+1,bold=True))])
-def close_button(name,pos,depth):
-    return button(name,pos,44,44,depth,"991B1B",[obj("Label",None,[label("X",18,34,36,depth+1)])])
 def popup(kind,fields,w,h,children,color="1F2937"):
     fields=dict(fields); fields["type"]=kind; fields["smoothTween"]=True
     return obj(kind if kind!="DemonRewardPopup" else "DemonInvasionRewardPopup",None,
@@ -99,7 +95,7 @@ write('DemonInvasionRewardPopup',popup("DemonRewardPopup",
   {"btn_main":"Panel/Main","btn_pass":"Panel/Pass","btn_exit":"Panel/Exit","btn_shop":"Panel/Shop","btn_info":"Panel/Info",
    "lb_token":"Panel/Token/Value","rowGrid":"Panel/Track/Rows","lockModel":"Panel/Lock","spriteLayer":"Panel/Sprites"},1040,640,
   [obj("Title",(0,290),caption("DEMON_INVASION_REWARDS",26,600,40,2,color="FCA5A5")),
-   close_button("Exit",(490,290),2),
+   close_button((490,290),2,name="Exit"),
    obj("Token",(-410,220),[box(180,50,2,"111827")],[obj("Caption",(-40,0),caption("DEMON_INVASION_TOKEN",16,100,28,3,color="9CA3AF")),
                                                    obj("Value",(55,0),[label("",20,80,30,3,"C4B5FD",bold=True)])]),
    scroll("Track",(-40,-10),580,480,42,obj("Rows",(0,180),[{"type":"Grid","cellWidth":560,"cellHeight":128,"maxPerLine":1}])),
@@ -123,7 +119,7 @@ with open('data/templates/clips/DemonLock_Clips.json','w') as f:
 write('DemonPassPopup',popup("DemonPassPopup",
   {"btn_open":"Panel/Open","lb_open":"Panel/Open/Label","btn_exit":"Panel/Exit","model":"Panel/Model"},700,520,
   [obj("Title",(0,220),caption("DEMON_INVASION_DEMON_PASS",26,500,40,2,color="C4B5FD")),
-   close_button("Exit",(320,220),2),
+   close_button((320,220),2,name="Exit"),
    obj("Model",(0,40),[box(220,220,2,"4C1D95")],[obj("Horn",(0,120),[box(120,30,3,"A855F7")])]),
    obj("Text",(0,-120),caption("DEMON_INVASION_DEMON_PASS_TEXT",18,620,60,2,color="E5E7EB")),
    button("Open",(0,-200),360,60,2,"7C3AED",[obj("Label",None,[label("",18,340,50,3,bold=True)])])]))
@@ -139,7 +135,7 @@ write('DemonLoginGiftDayView',obj("DemonLoginGiftDayView",None,
 write('DemonInvasionLoginPopup',popup("DemonInvasionLoginPopup",
   {"btn_close":"Panel/Close","lb_title":"Panel/Title","lb_countdown":"Panel/Countdown","rowGrid":"Panel/Days/Grid"},1100,640,
   [obj("Title",(0,290),[label("",26,600,40,2,"FCA5A5")]),
-   close_button("Close",(520,290),2),
+   close_button((520,290),2),
    obj("Countdown",(0,250),[label("",18,500,28,2,"E5E7EB")]),
    scroll("Days",(0,-40),1040,540,42,obj("Grid",(-390,130),[{"type":"Grid","cellWidth":260,"cellHeight":280,"maxPerLine":4}]))]))
 
@@ -159,7 +155,7 @@ write('EventWarPopup',popup("EventWarPopup",
   {"lb_token":"Panel/Token/Value","lb_countdown":"Panel/Countdown","rewardGrid":"Panel/Milestones/Grid",
    "btn_close":"Panel/Close","btn_tower":"Panel/Tower","btn_shop":"Panel/Shop","btn_challenge":"Panel/Challenge"},1000,560,
   [obj("Title",(0,250),caption("EVENT_WAR_TITLE",26,600,40,2,color="FCA5A5")),
-   close_button("Close",(470,250),2),
+   close_button((470,250),2),
    obj("Countdown",(0,212),[label("",18,500,28,2,"E5E7EB")]),
    obj("Token",(-360,160),[box(220,50,2,"111827")],[obj("Caption",(-45,0),caption("EVENT_WAR_TOKEN",16,110,28,3,color="9CA3AF")),
                                                    obj("Value",(60,0),[label("",20,90,30,3,"C4B5FD",bold=True)])]),

@@ -20,8 +20,8 @@ def button(name,pos,w,h,depth,color,children,active=None):
     return obj(name,pos,[box(w,h,depth,color,"button_normal"),touch(),{"type":"Button","pressedScale":0.95}],children,active)
 def text_button(name,pos,w,h,depth,color,key):
     return button(name,pos,w,h,depth,color,[obj("Label",None,caption(key,18,w-10,h-8,depth+1,bold=True))])
-def close_button(pos,depth):
-    return button("Close",pos,44,44,depth,"991B1B",[obj("Label",None,[label("X",18,34,36,depth+1)])])
+def close_button(pos,depth,name="Close"):
+    return button(name,pos,44,44,depth,"991B1B",[obj("Label",None,[label("X",18,34,36,depth+1)])])
 def writer(folder):
     def write(path,o):
         full=os.path.join(folder,path+'.json'); os.makedirs(os.path.dirname(full),exist_ok=True)
