@@ -434,14 +434,15 @@ if ! grep -qE ", equipment $kept/[1-9][0-9]*\$" <<<"$inventory_hub"; then
 fi
 
 # The level-up (level-up.jsonl: node 2 takes a new hero to level 2) left
-# its one skill point by level in the account.
+# its one skill point by level in the account, beside the one bonus point
+# a new hero starts with.
 points=$(python3 -c 'import json, sys
 account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
 skills = account["MainCharacterCollectDatas"][0]["characterSkillData"]
 print(skills["pointBylevel"], skills["pointBonus"])' "$work/level-up.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the level-up's account cannot be read" >&2; exit 1; }
-if [ "$points" != "1 0" ]; then
-  echo "e2e check: FAILED: after the level-up the account holds skill points (by level, bonus) $points, not 1 0" >&2
+if [ "$points" != "1 1" ]; then
+  echo "e2e check: FAILED: after the level-up the account holds skill points (by level, bonus) $points, not 1 1" >&2
   exit 1
 fi
 
@@ -545,13 +546,22 @@ if [ "$flash" != "6 True" ]; then
   exit 1
 fi
 
+# hero_uid INSTALL FOLDER: the cloud's name of the hero Mina of FOLDER's account,
+# made on INSTALL: its device id, the hero's name and the second it
+# was created.
+hero_uid() {
+  python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[2] + "/data/playerInfo2.data", encoding="utf-8-sig").read()))
+print("%s_Mina_%d" % (open(sys.argv[1] + "/device_id").read().strip(), account["MainCharacterCollectDatas"][0]["timeCreateCharacter"]))' "$1" "$2"
+}
+
 # The arena's entry (arena-entry.jsonl, on the arena account): the hero
 # joined the cloud's newest arena season at its level, 14, and its snapshot
 # lies in the run's cloud, made at that level too.
-if ! arena_joined=$(python3 - "$work/arena-entry.data/cloud.sqlite" "$(cat "$work/arena.account/device_id")" <<'PY'
+if ! arena_joined=$(python3 - "$work/arena-entry.data/cloud.sqlite" "$(hero_uid "$work/arena.account" "$work/arena-entry.data")" <<'PY'
 import sqlite3, sys
 cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
-hero = sys.argv[2] + "_Mina_0"
+hero = sys.argv[2]
 (season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'arena'").fetchone()
 row = cloud.execute("SELECT level FROM arena_progress WHERE season = ? AND uid = ?", (season, hero)).fetchone()
 if row is None: sys.exit("the hero %s is not in arena season %s" % (hero, season))
@@ -570,11 +580,11 @@ fi
 # the cloud's newest raid season on every difficulty, its raid snapshot lies
 # in the run's cloud at level 18, and the account's raid record holds the
 # day's entries: the table's 5 a day, and 5 for each open difficulty.
-if ! raid_joined=$(python3 - "$work/raid-entry.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+if ! raid_joined=$(python3 - "$work/raid-entry.data/cloud.sqlite" "$(hero_uid "$work/raid.account" "$work/raid-entry.data")" \
                      "$work/raid-entry.data/data/playerInfo2.data" <<'PY'
 import json, sqlite3, sys
 cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
-hero = sys.argv[2] + "_Mina_0"
+hero = sys.argv[2]
 (season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'raid'").fetchone()
 joined = [row[0] for row in cloud.execute("SELECT di FROM raid_progress WHERE season = ? AND uid = ? ORDER BY di", (season, hero))]
 if joined != [1, 2, 3, 4]: sys.exit("the hero %s is in raid season %s on the difficulties %s, not 1 to 4" % (hero, season, joined))
@@ -598,11 +608,11 @@ fi
 # battle and one boss killed on Normal, the account one entry less of the
 # day's and of Normal's, and the battle's time played.
 for raid_run in raid-battle raid; do
-if ! raid_won=$(python3 - "$work/$raid_run.data/cloud.sqlite" "$(cat "$work/raid.account/device_id")" \
+if ! raid_won=$(python3 - "$work/$raid_run.data/cloud.sqlite" "$(hero_uid "$work/raid.account" "$work/$raid_run.data")" \
                   "$work/$raid_run.data/data/playerInfo2.data" <<'PY'
 import json, sqlite3, sys
 cloud = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
-hero = sys.argv[2] + "_Mina_0"
+hero = sys.argv[2]
 (season,) = cloud.execute("SELECT MAX(id) FROM season WHERE feature = 'raid'").fetchone()
 normal = cloud.execute("SELECT bc, bk FROM raid_progress WHERE season = ? AND uid = ? AND di = 1", (season, hero)).fetchone()
 if normal != (1, 1): sys.exit("the cloud counts %s battles and bosses killed on Normal, not (1, 1)" % (normal,))
@@ -693,15 +703,15 @@ fi
 
 # The skill screen (skills.jsonl) saved every change at once: Rising
 # Slash's Power rune raised to 5 and lowered to 4, its Tactic rune to 3,
-# and the first combo hit raised with the 2 points left.
+# and the first combo hit raised with the 3 points left.
 runes=$(python3 -c 'import json, sys
 account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
 runes = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]["activeSkillRuneData"]["1001"]
 loadout = account["MainCharacterCollectDatas"][0]["pvePresetData"]["skillEquippedData"]
 print(runes["powerRuneLevel"], runes["arcaneRuneLevel"], runes["tacticRuneLevel"], loadout["signatureSkillLevelDatas"]["1"]["level"])' "$work/skills.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the skill screen's account cannot be read" >&2; exit 1; }
-if [ "$runes" != "4 0 3 2" ]; then
-  echo "e2e check: FAILED: after the skill screen the account holds runes (power, arcane, tactic) and first combo hit $runes, not 4 0 3 2" >&2
+if [ "$runes" != "4 0 3 3" ]; then
+  echo "e2e check: FAILED: after the skill screen the account holds runes (power, arcane, tactic) and first combo hit $runes, not 4 0 3 3" >&2
   exit 1
 fi
 
