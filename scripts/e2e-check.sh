@@ -726,12 +726,13 @@ if [ "$slots" != "[1004, 1002, 1003] 1" ]; then
   exit 1
 fi
 
-# The rune commands of rune-commands.jsonl saved each change: 6 of the 7
-# common survival runes combined into 2 magic ones (620 souls), the last
-# one sold (155 souls), a magic offense rune slotted into the first weapon
-# and taken out again (135 souls) back onto its stack of 3; then the
-# weapon reforged with the one common socket ore rune (8 souls) and the
-# new piece taken: one piece reforged once, the socket stack empty.
+# The rune commands of rune-commands.jsonl saved each change: 3 of the 5
+# common survival runes combined into 1 magic one beside the account's 3
+# (310 souls), one of the 2 left sold (155 souls), a magic offense rune
+# slotted into the first weapon and taken out again (135 souls) back onto
+# its stack of 3; then the weapon reforged with the one common socket ore
+# rune (8 souls) and the new piece taken: one piece reforged once, the
+# socket stack gone.
 rune_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
 runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
@@ -741,10 +742,10 @@ reforged = sorted(p.get("reforgeCount", 0) for p in pieces if p.get("reforgeCoun
 print(hero["soul"], runes.get((30, 20)), runes.get((30, 30)), runes.get((10, 30)), filled, runes.get((51, 20)), reforged)' \
   "$work/rune-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the rune commands' account cannot be read" >&2; exit 1; }
-if [ "$rune_changes" != "216642 0 2 3 0 0 [1]" ]; then
+if [ "$rune_changes" != "218171 1 4 3 0 None [1]" ]; then
   echo "e2e check: FAILED: after the rune commands the account holds souls, common and magic survival runes," \
        "magic offense runes, filled slots, common socket ore runes and reforge counts $rune_changes," \
-       "not 216642 0 2 3 0 0 [1]" >&2
+       "not 218171 1 4 3 0 None [1]" >&2
   exit 1
 fi
 
