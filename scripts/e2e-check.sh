@@ -752,9 +752,10 @@ fi
 # The training of mastery.jsonl saved its change: the three common offense
 # runes of the bench (of the five the gift code and the veteran's own gave)
 # fed into Fury, exactly its level 1 (1500 experience), for 3 x 500 souls;
-# then its relic enhancement: two legendary relics (40 experience each) fed
-# into a rare one for 2 x 800 souls (the price of level 3, which 80
-# experience reaches), leaving 2 of the 4 relics in the inventory.
+# then its relic enhancement: the first two relics of the list (40
+# experience together) fed into a rare one for 2 x 500 souls (the price of
+# level 2, which 40 experience reaches), leaving 2 of the 4 relics in the
+# inventory.
 mastery_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
 runes = {(r["type"], r["rarity"]): r["count"] for r in hero["inventoryData"]["runes"]}
@@ -763,14 +764,14 @@ relics = [p for p in hero["inventoryData"]["equipmentCollectDatas"].values() if 
 print(hero["soul"], runes.get((10, 20)), exp.get(1), len(relics), sorted(p["ancientExpObscured"] for p in relics)[-1])' \
   "$work/mastery.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
-if [ "$mastery_changes" != "74720 2 1500 2 80" ]; then
+if [ "$mastery_changes" != "76799 2 1500 2 40" ]; then
   echo "e2e check: FAILED: after the mastery training and the relic enhancement the account holds souls, common" \
-       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 74720 2 1500 2 80" >&2
+       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 76799 2 1500 2 40" >&2
   exit 1
 fi
 
 # The crafting commands of crafting-commands.jsonl saved each change: three
-# rare weapons from the gift code and one crafted (19 pieces + 4), three
+# rare weapons from the gift code and one crafted (26 pieces + 4), three
 # salvaged into at least one powder each, 2 powder sold.
 crafting_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -779,9 +780,9 @@ salvaged = sum(log["logAdd"].get("SalvageItem", 0) for log in logs)
 sold = sum(log["logConsume"].get("Sell", 0) for log in logs)
 print(len(hero["inventoryData"]["equipmentCollectDatas"]), salvaged >= 3, sold)' "$work/crafting-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the crafting commands' account cannot be read" >&2; exit 1; }
-if [ "$crafting_changes" != "20 True 2" ]; then
+if [ "$crafting_changes" != "27 True 2" ]; then
   echo "e2e check: FAILED: after the crafting commands the account holds pieces, salvaged powder (at least 3)" \
-       "and sold powder $crafting_changes, not 20 True 2" >&2
+       "and sold powder $crafting_changes, not 27 True 2" >&2
   exit 1
 fi
 
