@@ -75,7 +75,10 @@ bool ArmNextGift(const EventSources& sources, userdata::XmasOnlineData& record) 
 }  // namespace
 
 int32_t XmasOnlineSecondsLeft(const userdata::XmasOnlineData& record) {
-    return static_cast<int32_t>(std::trunc(record.GetTimeToClaim()));
+    // A record with no gift to wait for keeps the largest wait a float holds.
+    const float seconds = std::trunc(record.GetTimeToClaim());
+    if (!(seconds < static_cast<float>(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(seconds);
 }
 
 std::string XmasOnlineTimeText(int32_t seconds) {
