@@ -31,7 +31,9 @@ write('Dungeon/DungeonGetStarConditionView', obj("DungeonGetStarConditionView",N
 
 # The generic item cell.
 parts={"sp_rarity":"Rarity","sp_icon":"Icon","lb_name":"Name","lb_quantity":"Quantity","lb_tier":"Tier/Label","wg_tier":"Tier",
-       "wg_statDiff":"StatDiff","skillIcon0":"Skills/Skill0","skillIcon1":"Skills/Skill1","skillIcon2":"Skills/Skill2"}
+       "wg_statDiff":"StatDiff","skillIcon0":"Skills/Skill0","skillIcon1":"Skills/Skill1","skillIcon2":"Skills/Skill2",
+       "lb_leftTop":"LeftTop","lb_rightTop":"RightTop","table_rune":"Runes","icon_lock":"Lock","wg_inUse":"InUse","wg_select":"Select"}
+corner=lambda name,pos: obj(name,pos,[label("",14,40,18,23,bold=True,outlineWidth=1,outlineColor="000000")])
 write('Equipment/BaseInventoryItem', obj("BaseInventoryItem",None,
   [{"type":"Widget","width":96,"height":120,"pivot":"TopLeft"},{"type":"InventoryItemWidgets","parts":parts}],
   [obj("Rarity",(48,-48),[sprite("item_frame_COMMON",88,88,20,spriteType="Sliced")]),
@@ -40,7 +42,14 @@ write('Equipment/BaseInventoryItem', obj("BaseInventoryItem",None,
    obj("Name",(48,-106),[label("",14,96,20,22)]),
    obj("Tier",(20,-18),[sprite("tier_badge",30,18,22)],[obj("Label",None,[label("",12,28,16,23,bold=True)])]),
    obj("StatDiff",(76,-18),[sprite("stat_up_badge",36,18,22)],[obj("Label",None,[label("",12,34,16,23,bold=True,color="34D399")])]),
-   obj("Skills",(48,-64),[],[obj("Skill%d"%i,(-22+22*i,0),[sprite("skill_icon_frame",18,18,22)]) for i in range(3)])]))
+   obj("Skills",(48,-64),[],[obj("Skill%d"%i,(-22+22*i,0),[sprite("skill_icon_frame",18,18,22)]) for i in range(3)]),
+   corner("LeftTop",(24,-14)),corner("RightTop",(74,-84)),
+   obj("Runes",(34,-84),[{"type":"Table","columns":2,"paddingX":2,"paddingY":0}],
+     [obj("Rune%d"%i,None,[sprite("white",14,14,22,atlas="AtlasElement",color="A78BFA")]) for i in range(2)]),
+   obj("Lock",(82,-62),[sprite("icon_lock",18,20,24,atlas="AtlasElement")],active=False),
+   obj("InUse",(82,-16),[sprite("check_mark",22,22,24)],active=False),
+   obj("Select",(48,-48),[sprite("white",96,96,25,atlas="AtlasElement",color="A2CB2760")],
+     [obj("Tick",None,[label("\u2713",40,60,60,26,color="FFFFFF")])],active=False)]))
 
 star=lambda i: obj("Star%d"%(i+1),(-90+90*i,0),[sprite("icon_star",64,64,13),{"type":"TweenScale","from":[1.6,1.6,1],"to":[1,1,1],"duration":0.25,"enabled":False}])
 stars=obj("StarContainer",(0,250),
@@ -112,7 +121,7 @@ write('Dungeon/DungeonWinPopup', obj("DungeonWinPopup",None,
 row=lambda buttons: obj("Row",None,[{"type":"Widget","width":360,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],buttons)
 write('Dungeon/AdventureWinButtonContainer', obj("AdventureWinButtonContainer",None,
   [{"type":"AdventureWinButtonContainer","btn_retry":"Row/Retry","btn_next":"Row/Next","btn_worldMap":"Row/WorldMap","table":"Row"}],
-  [row([button("WorldMap",None,"BTN_GOTO_MAP",110),button("Retry",None,"BTN_RETRY",110),button("Next",None,"BTN_NEXT",110)])]))
+  [row([button("WorldMap",None,"BTN_GOTO_MAP",110),button("Retry",None,"BTN_RETRY",110),anchor(button("Next",None,"BTN_NEXT",110),"BTN_NEXT_DUNGEON")])]))
 write('Dungeon/BloodyTowerWinButtonContainer', obj("BloodyTowerWinButtonContainer",None,
   [{"type":"BloodyTowerWinButtonContainer","btn_next":"Row/Next","btn_tower":"Row/Tower","table":"Row"}],
   [row([button("Tower",None,"BTN_TOWER",150),button("Next",None,"BTN_NEXT_FLOOR",150)])]))
@@ -126,7 +135,8 @@ write('Dungeon/DungeonWinBonusRewardPopup', obj("DungeonWinBonusRewardPopup",Non
    obj("Background",None,[sprite("win_panel",640,420,10,spriteType="Sliced")]),
    obj("Title",(0,170),caption("DOUBLE_REWARD_TITLE",28,480,36,12,bold=True,color="FCD34D")),
    obj("Rewards",(-250,90),[{"type":"Widget","width":500,"height":120,"pivot":"TopLeft"},{"type":"Table","paddingX":4}]),
-   obj("Skip",(-150,-90),[sprite("check_box",28,28,12),{"type":"TouchArea","resizeToWidget":True},{"type":"Button"}],
-     [obj("Check",None,[sprite("check_mark",22,22,13)]),obj("Label",(110,0),caption("SKIP_FOR_TODAY",16,180,24,12,alignment="Left"))]),
+   obj("Skip",(-164,-90),[{"type":"Widget","width":216,"height":28,"pivot":"Left","depth":12},{"type":"TouchArea","resizeToWidget":True},{"type":"Button"}],
+     [obj("Box",(14,0),[sprite("check_box",28,28,12)]),obj("Check",(14,0),[sprite("check_mark",22,22,13)]),
+      obj("Label",(124,0),caption("SKIP_FOR_TODAY",16,180,24,12,alignment="Left"))]),
    button("Claim",(0,-150),"BTN_CLAIM_X2",200,52),
    button("Close",(290,180),"BTN_CLOSE_MARK",44,44,12,"btn_close")]))

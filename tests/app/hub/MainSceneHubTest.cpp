@@ -1110,28 +1110,32 @@ TEST(MainSceneSubPopup, TheCampaignEntryHandsOverWithoutAReturnToTheHub) {
     EXPECT_EQ(counted.tutorial->keys, shown);
 }
 
-// The Christmas login entry, shown with the calendar open (the game's own
-// live events over a switchboard with its calendar on), wears the
-// anniversary glow on its button, once however often the group opens.
-TEST(MainSceneSubPopup, TheChristmasLoginEntryWearsItsGlow) {
+// The Christmas login and war entries, shown with their parts open (the
+// game's own live events over a switchboard with them on), wear the
+// anniversary glow on their buttons, once however often the group opens.
+TEST(MainSceneSubPopup, TheChristmasEntriesWearTheirGlow) {
     struct {
         ui_test::ShellWorld world;
     } hub;
     features::XmasEventUtilities::Switches open;
     open.loginOver = false;
     open.loginClaimable = true;
+    open.warOver = false;
     hub.world.Binder().Unbind<features::XmasEventUtilities>();
     hub.world.Binder().Bind<features::XmasEventUtilities>().ToValue(std::make_shared<features::XmasEventUtilities>(open));
-    const std::string entry = "UI_Camera2/MainSceneSubPopup/Panel/Table/XmasLogin";
     for (int opening = 0; opening < 2; ++opening) {
         hub.world.Get<ui::ShowMainSceneSubPopupSigal>().Dispatch(ui::MainSceneSubPopup::Mode::Event);
         hub.world.Opened();
-        ASSERT_TRUE(hub.world.IsShown(entry));
-        const platform::engine::SceneObject* button = hub.world.Driver().Find(entry);
-        ASSERT_NE(button, nullptr);
-        int glows = 0;
-        for (int i = 0; i < button->ChildCount(); ++i) glows += button->GetChild(i)->Name() == "ButtonAnniversary";
-        EXPECT_EQ(glows, 1);
+        for (const char* entry : {"XmasLogin", "XmasWar"}) {
+            SCOPED_TRACE(entry);
+            const std::string path = std::string("UI_Camera2/MainSceneSubPopup/Panel/Table/") + entry;
+            ASSERT_TRUE(hub.world.IsShown(path));
+            const platform::engine::SceneObject* button = hub.world.Driver().Find(path);
+            ASSERT_NE(button, nullptr);
+            int glows = 0;
+            for (int i = 0; i < button->ChildCount(); ++i) glows += button->GetChild(i)->Name() == "ButtonAnniversary";
+            EXPECT_EQ(glows, 1);
+        }
         hub.world.Driver().Find("UI_Camera2/MainSceneSubPopup")->SetActive(false);
         hub.world.Frames(2);
     }

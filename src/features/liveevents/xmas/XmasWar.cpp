@@ -272,12 +272,6 @@ void XmasWarPopup::UpdateQuestDesc() {
     platform::ui::parts::Relayout(questContainer);
 }
 
-void MainSceneXmasWarNotify::OnViewAwake() {
-    if (const platform::inject::InjectionBinder* binder = Binder())
-        ui::InstantiateUIFx(*binder, static_cast<int>(skills::EffectPathIndex::ButtonAnniversary), Owner(), kWarFxDepthOffset, false);
-    AbsButtonNofity::OnViewAwake();
-}
-
 bool MainSceneXmasWarNotify::IsNotify() {
     const platform::inject::InjectionBinder* binder = Binder();
     const userdata::XmasWarData* record = WarRecordOf(binder);

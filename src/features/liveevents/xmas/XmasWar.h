@@ -9,6 +9,7 @@
 #include "config/liveops/EventRows.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/liveevents/calendar/AnniversaryButtonNotify.h"
 #include "features/liveevents/calendar/LoginCalendarPopup.h"
 #include "features/liveevents/xmas/XmasRewardCard.h"
 #include "features/liveevents/xmas/XmasWarSignals.h"
@@ -141,13 +142,11 @@ public:
     void Execute() override { GetInstance<XmasWarPopup>().Show(); }
 };
 
-// The war button's mark: a milestone can be claimed.
-class MainSceneXmasWarNotify final : public ui::AbsButtonNofity {
+// The war button's mark: a milestone can be claimed. The button wears the
+// anniversary glow, as the seasonal calendars' buttons do.
+class MainSceneXmasWarNotify final : public AnniversaryButtonNotify {
 public:
     bool IsNotify() override;
-
-protected:
-    void OnViewAwake() override;
 };
 
 void RegisterXmasWarComponents(platform::engine::ComponentRegistry& registry);
