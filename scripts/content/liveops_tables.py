@@ -159,10 +159,6 @@ def window(opening=EVENT_WINDOW, **extra):
     return {"startTime": opening[0], "endTime": opening[1], **extra}
 
 
-def numbered(rows, first=1):
-    return {str(i): row for i, row in enumerate(rows, start=first)}
-
-
 def by_id(rows, prefix=""):
     return {f"{prefix}{row['id']}": row for row in rows}
 
