@@ -8,9 +8,7 @@ after changing a hero tab.
 Run from the repository root: python3 scripts/content/arena_ai_tabs.py
 """
 
-import json
-
-from corpse_ai_tabs import GROUPS, TAB_LISTS, TOOLS, hero_tab, renamed
+from corpse_ai_tabs import write_copied_tabs
 
 
 def arena_tab(group):
@@ -18,15 +16,7 @@ def arena_tab(group):
 
 
 def main():
-    tools = json.loads(TOOLS.read_text())
-    arena_tabs = {arena_tab(group) for group in GROUPS}
-    for name in TAB_LISTS:
-        entries = [entry for entry in tools[name] if entry.get("mobType") not in arena_tabs]
-        for group in GROUPS:
-            entries += [renamed(entry, hero_tab(group), arena_tab(group))
-                        for entry in entries if entry.get("mobType") == hero_tab(group)]
-        tools[name] = entries
-    TOOLS.write_text(json.dumps(tools, indent=1, ensure_ascii=False) + "\n")
+    write_copied_tabs(arena_tab)
 
 
 if __name__ == "__main__":

@@ -36,16 +36,24 @@ def renamed(value, old, new):
     return copy.deepcopy(value)
 
 
-def main():
+def write_copied_tabs(copy_tab):
+    """Writes, in every tab list, the copies of the hero tabs named
+    copy_tab(group) where the earlier copies stood (at the end the first
+    time), so the scripts that copy hero tabs can run in any order."""
     tools = json.loads(TOOLS.read_text())
-    corpse_tabs = {corpse_tab(group) for group in GROUPS}
+    copies = {copy_tab(group) for group in GROUPS}
     for name in TAB_LISTS:
-        entries = [entry for entry in tools[name] if entry.get("mobType") not in corpse_tabs]
-        for group in GROUPS:
-            entries += [renamed(entry, hero_tab(group), corpse_tab(group))
-                        for entry in entries if entry.get("mobType") == hero_tab(group)]
-        tools[name] = entries
+        entries = tools[name]
+        at = next((index for index, entry in enumerate(entries) if entry.get("mobType") in copies), len(entries))
+        kept = [entry for entry in entries if entry.get("mobType") not in copies]
+        made = [renamed(entry, hero_tab(group), copy_tab(group))
+                for group in GROUPS for entry in kept if entry.get("mobType") == hero_tab(group)]
+        tools[name] = kept[:at] + made + kept[at:]
     TOOLS.write_text(json.dumps(tools, indent=1, ensure_ascii=False) + "\n")
+
+
+def main():
+    write_copied_tabs(corpse_tab)
 
 
 if __name__ == "__main__":

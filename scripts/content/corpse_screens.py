@@ -27,7 +27,10 @@ def slot(name, index):
 
 
 def slot_panel(name, title, slots, active):
-    return node(name, [{"type": "Widget", "width": 380, "height": 160}],
+    # The shown panel is tall enough for its caption and three rows; the
+    # hidden one keeps its first size.
+    height = 200 if active else 160
+    return node(name, [{"type": "Widget", "width": 380, "height": height}],
                 [node("Caption", caption(title, 360, 26, 23, 18, "D1D5DB"), position=[0, 85, 0]),
                  *[slot(slot_name, index) for index, slot_name in enumerate(slots)]],
                 position=[-230, -20, 0], active=active)

@@ -97,7 +97,7 @@ def lose_popup():
         node("TimeCaption", caption("DUNGEON_LOSE_TIME_PLAYED", 300, 24, 22, 18, "D1D5DB"), position=[0, 130, 0]),
         node("Time", [label("", 300, 30, 22, 24, "FFFFFF")], position=[0, 100, 0]),
         guide,
-        node("ButtonRow", [{"type": "Widget", "width": 600, "height": 100},
+        node("ButtonRow", [{"type": "Widget", "width": 600, "height": 140},
                            {"type": "Grid", "cellWidth": 600, "cellHeight": 50, "arrangement": "Vertical",
                             "maxPerLine": 2, "hideInactive": True}], [
             button("Protect", "BTN_PROTECT_RESOURCES", 280, 56, 23, "DC2626"),
@@ -115,7 +115,7 @@ def resurrection_popup():
         node("Mask", [sprite(1280, 720, 20, "00000099"), {"type": "TouchArea", "resizeToWidget": True}]),
         node("Panel", [sprite(560, 340, 21, "1F2937", "white"),
                        {"type": "TweenHeight", "from": 40, "to": 340, "duration": 2.0, "enabled": False}], [
-            node("Texts", [{"type": "Widget", "width": 540, "height": 120, "alpha": 0},
+            node("Texts", [{"type": "Widget", "width": 540, "height": 140, "alpha": 0},
                            {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 2.0, "enabled": False}], [
                 node("Title", caption("DUNGEON_RESURRECTION_TITLE", 500, 50, 23, 36, "FCD34D", bold=True), position=[0, 40, 0]),
                 node("Question", caption("DUNGEON_RESURRECTION_QUESTION", 500, 30, 23, 18, "E5E7EB")),

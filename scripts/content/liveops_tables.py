@@ -13,7 +13,7 @@
   "# Live-ops texts" marker lines (written again on every run).
 
 A quest's progress rule is one properties string of five tokens,
-"g=<metric> c=<cookie;...> gt=<target> i=0 t=<tag>". Event windows are ISO
+"g=<metric> c=<cookie;...> gt=<target> i=<initial> t=<tag>". Event windows are ISO
 8601 UTC without blanks; master quests alone use "dd/MM/yyyy".
 
 Run from anywhere; the committed JSON is the source of truth for the game.
@@ -26,7 +26,8 @@ CONFIG = ROOT / "data/config"
 I18N = ROOT / "data/i18n"
 BEGIN_TEXTS = "# Live-ops texts (written by scripts/content/liveops_tables.py)"
 END_TEXTS = "# End of live-ops texts"
-OPEN_WINDOW = ("2025-01-01T00:00:00", "2035-01-01T00:00:00")
+# The shipped live events run three weeks around the content's June 2026 dates.
+EVENT_WINDOW = ("2026-05-25T00:00:00", "2026-06-15T00:00:00")
 CLOSED_WINDOW = ("2024-12-20T00:00:00", "2024-12-31T00:00:00")
 
 # key -> English text, in the order they are made.
@@ -52,7 +53,7 @@ FRENCH = {
     "Reach Gold III": "Atteindre Or III", "Defeat a raid boss": "Vaincre un boss de raid",
     "Demon pass": "Passe démoniaque", "Slay monsters": "Tuer des monstres", "Slay bosses": "Tuer des boss", "Climb the tower": "Gravir la tour", "Win arena duels": "Gagner des duels d'arène",
     "{0} points each": "{0} points chacun", "{0} points every two floors": "{0} points tous les deux étages",
-    "Spend {0}": "Dépenser {0}", "Kill {0} monsters": "Tuer {0} monstres", "Spend {0} souls": "Dépenser {0} âmes",
+    "Spend {0}": "Dépenser {0}",
     "Dash through an enemy's attack to avoid it.": "Foncez à travers l'attaque d'un ennemi pour l'éviter.",
     "Enhance your weapon in the forge to hit harder.": "Améliorez votre arme à la forge pour frapper plus fort.",
     "Runes add power, arcane or tactic bonuses to skills.":
@@ -65,6 +66,39 @@ FRENCH = {
         "Les familiers combattent à vos côtés et grandissent avec leur niveau.",
     "Salvage unused equipment for crafting materials.":
         "Recyclez l'équipement inutilisé en matériaux d'artisanat.",
+    # Achievements.
+    "Defeat the Rootmother on Normal": "Vaincre la Mère-racine en Normal",
+    "Defeat the Rootmother on Hard": "Vaincre la Mère-racine en Difficile",
+    "Defeat the Giant on Normal": "Vaincre le Géant en Normal",
+    "Win the first node of map 1 on Normal": "Gagner le premier nœud de la carte 1 en Normal",
+    "Win the first node of map 2 on Normal": "Gagner le premier nœud de la carte 2 en Normal",
+    "Win the first node of map 1 on Hard": "Gagner le premier nœud de la carte 1 en Difficile",
+    "Win a node of map 1 on Normal with every node at three stars":
+        "Gagner un nœud de la carte 1 en Normal, tous les nœuds à trois étoiles",
+    "Raise a power rune to its last level": "Monter une rune de puissance à son dernier niveau",
+    "Enhance a legendary weapon to its last level": "Améliorer une arme légendaire à son dernier niveau",
+    "Craft a legendary piece of equipment": "Fabriquer un équipement légendaire",
+    "Obtain a legendary piece of equipment": "Obtenir un équipement légendaire",
+    "Win tower floor 10": "Gagner l'étage 10 de la tour", "Fall in battle 10 times": "Tomber au combat 10 fois",
+    "Raise your highest attack by 500": "Augmenter votre meilleure attaque de 500",
+    "Raise your highest defence by 300": "Augmenter votre meilleure défense de 300",
+    "Raise your highest HP by 10,000": "Augmenter vos meilleurs PV de 10 000",
+    "Hold 100,000 souls": "Posséder 100 000 âmes",
+    "Reach a total mastery level of 10": "Atteindre un niveau de maîtrise total de 10",
+    "Reforge equipment 5 times": "Reforger un équipement 5 fois",
+    # The seven-day campaign's screen.
+    "Day {0}": "Jour {0}",
+    "Opens in {0:02}:{1:02}:{2:02}": "Ouvre dans {0:02}:{1:02}:{2:02}",
+    "Opens in {0}d {1:02}:{2:02}:{3:02}": "Ouvre dans {0} j {1:02}:{2:02}:{3:02}",
+    "The campaign has ended": "La campagne est terminée",
+    "Ends in {0:02}:{1:02}:{2:02}": "Se termine dans {0:02}:{1:02}:{2:02}",
+    "Ends in {0}d {1:02}:{2:02}:{3:02}": "Se termine dans {0} j {1:02}:{2:02}:{3:02}",
+    "This reward was already claimed": "Cette récompense a déjà été réclamée",
+    "Take this pet as your final reward? The choice cannot be undone.":
+        "Prendre ce familier comme récompense finale ? Ce choix est définitif.",
+    "Choose again": "Choisir encore", "Choose": "Choisir", "Received": "Reçu",
+    # Anniversary quests.
+    "Kill monsters: {0}/{1}": "Tuer des monstres : {0}/{1}", "Spend souls: {0}/{1}": "Dépenser des âmes : {0}/{1}",
     # Features.
     "Missions": "Missions", "Daily login": "Connexion du jour", "First top-up": "Premier achat",
     "Level-up package": "Pack de niveau", "Hot deal": "Bonne affaire", "Subscription": "Abonnement",
@@ -87,14 +121,15 @@ FRENCH_PATTERNS = [
     ("Spend {n} souls", "Dépenser {n} âmes"), ("Spend {n} crystals", "Dépenser {n} cristaux"),
     ("Enhance equipment {n} times", "Améliorer l'équipement {n} fois"), ("Enhance {n} times", "Améliorer {n} fois"),
     ("Upgrade skills {n} times", "Améliorer les compétences {n} fois"),
+    ("Defeat {n} monsters", "Vaincre {n} monstres"),
     ("Enter the arena {n} times", "Entrer dans l'arène {n} fois"), ("Salvage {n} items", "Recycler {n} objets"),
-    ("Gain {n} souls", "Gagner {n} âmes"), ("Reach {n}", "Atteindre {n}"), ("Reach level {n}", "Atteindre le niveau {n}"),
+    ("Gain {n} souls", "Gagner {n} âmes"), ("Reach level {n}", "Atteindre le niveau {n}"),
     ("Clear node {n}", "Terminer le niveau {n}"), ("Clear tower floor {n}", "Terminer l'étage {n} de la tour"),
     ("Collect {n} stars", "Obtenir {n} étoiles"), ("Draw {n} cards", "Tirer {n} cartes"),
     ("Claim {n} rewards", "Réclamer {n} récompenses"),
     ("Claim {n} campaign rewards", "Réclamer {n} récompenses de campagne"),
     ("Request {n}", "Demande {n}"), ("Request pack {n}", "Pack de demande {n}"),
-    ("{n} war tokens", "{n} jetons de guerre"), ("{n} points each", "{n} points chacun"),
+    ("{n} war tokens", "{n} jetons de guerre"),
 ]
 
 
@@ -116,16 +151,12 @@ def text(key, english):
     return key
 
 
-def rule(metric, target, cookies=(), tag="daily"):
-    return f"g={metric} c={';'.join(cookies)} gt={target} i=0 t={tag}"
+def rule(metric, target, cookies=(), tag="daily", initial=0):
+    return f"g={metric} c={';'.join(cookies)} gt={target} i={initial} t={tag}"
 
 
-def window(opening=OPEN_WINDOW, **extra):
+def window(opening=EVENT_WINDOW, **extra):
     return {"startTime": opening[0], "endTime": opening[1], **extra}
-
-
-def numbered(rows, first=1):
-    return {str(i): row for i, row in enumerate(rows, start=first)}
 
 
 def by_id(rows, prefix=""):
@@ -178,41 +209,43 @@ def daily_quests():
 
 
 def achievements():
-    # (metric, target, cookies, name, reward)
+    # (icon, metric, target, cookies, name, description, reward): the icon
+    # shows the kind of feat, the metric is the rule engine's counter.
     rows = [
-        (0, 1, ("4005", "NORMAL"), "Rootmother slayer", 100),
-        (0, 1, ("4005", "HARD"), "Rootmother nemesis", 200),
-        (0, 1, ("75004", "NORMAL"), "Giant slayer", 150),
-        (1, 1, ("1", "NORMAL"), "Explorer", 50),
-        (1, 1, ("2", "NORMAL"), "Pathfinder", 100),
-        (1, 1, ("1", "HARD"), "Veteran explorer", 150),
-        (2, 1, ("1", "NORMAL"), "Perfectionist", 300),
-        (3, 1, ("power",), "Rune smith", 100),
-        (4, 1, ("legendary", "weapon"), "Master smith", 300),
-        (5, 1, ("LEGENDARY",), "Legendary craftsman", 200),
-        (6, 1, ("Equipment", "LEGENDARY"), "Lucky find", 150),
-        (7, 1, ("10",), "Tower climber", 150),
-        (8, 100, (), "Slayer", 50),
-        (8, 1000, (), "Exterminator", 150),
-        (9, 10, (), "Never give up", 50),
-        (10, 500, (), "Mighty", 100),
-        (11, 300, (), "Ironclad", 100),
-        (12, 10000, (), "Colossus", 100),
-        (13, 100000, (), "Soul hoarder", 200),
-        (14, 10, (), "Master of arts", 150),
-        (15, 5, (), "Reforged", 100),
+        (0, 0, 1, ("4005", "NORMAL"), "Rootmother slayer", "Defeat the Rootmother on Normal", 100),
+        (0, 0, 1, ("4005", "HARD"), "Rootmother nemesis", "Defeat the Rootmother on Hard", 200),
+        (0, 0, 1, ("75004", "NORMAL"), "Giant slayer", "Defeat the Giant on Normal", 150),
+        (1, 3, 1, ("1", "NORMAL"), "Explorer", "Win the first node of map 1 on Normal", 50),
+        (1, 3, 1, ("2", "NORMAL"), "Pathfinder", "Win the first node of map 2 on Normal", 100),
+        (1, 3, 1, ("1", "HARD"), "Veteran explorer", "Win the first node of map 1 on Hard", 150),
+        (2, 7, 1, ("1", "NORMAL"), "Perfectionist", "Win a node of map 1 on Normal with every node at three stars",
+         300),
+        (3, 1, 1, ("power",), "Rune smith", "Raise a power rune to its last level", 100),
+        (4, 5, 1, ("legendary", "weapon"), "Master smith", "Enhance a legendary weapon to its last level", 300),
+        (5, 15, 1, ("LEGENDARY",), "Legendary craftsman", "Craft a legendary piece of equipment", 200),
+        (6, 16, 1, ("Equipment", "LEGENDARY"), "Lucky find", "Obtain a legendary piece of equipment", 150),
+        (7, 12, 1, ("10",), "Tower climber", "Win tower floor 10", 150),
+        (8, 6, 100, (), "Slayer", "Defeat 100 monsters", 50),
+        (8, 6, 1000, (), "Exterminator", "Defeat 1,000 monsters", 150),
+        (9, 2, 10, (), "Never give up", "Fall in battle 10 times", 50),
+        (10, 8, 500, (), "Mighty", "Raise your highest attack by 500", 100),
+        (11, 9, 300, (), "Ironclad", "Raise your highest defence by 300", 100),
+        (12, 10, 10000, (), "Colossus", "Raise your highest HP by 10,000", 100),
+        (13, 11, 100000, (), "Soul hoarder", "Hold 100,000 souls", 200),
+        (14, 13, 10, (), "Master of arts", "Reach a total mastery level of 10", 150),
+        (15, 14, 5, (), "Reforged", "Reforge equipment 5 times", 100),
     ]
     table = {}
-    for achievement_id, (metric, target, cookies, name, reward) in enumerate(rows, start=1):
+    for achievement_id, (icon, metric, target, cookies, name, description, reward) in enumerate(rows, start=1):
         table[str(achievement_id)] = {
             "id": achievement_id,
             "name": name,
-            "explaination": f"Reach {target}",
+            "explaination": description,
             "localizationName": text(f"ACH_{achievement_id}_NAME", name),
-            "localizationDescription": text(f"ACH_{achievement_id}_DESC", f"Reach {target:,}"),
+            "localizationDescription": text(f"ACH_{achievement_id}_DESC", description),
             "properties": [rule(metric, target, cookies, "achievement")],
             "rewardType": "Crystal",
-            "icon": f"icon_achievement_{metric}",
+            "icon": f"icon_achievement_{icon}",
             "order": achievement_id,
             "rewardValue": reward,
         }
@@ -223,30 +256,54 @@ def achievements():
     }
 
 
+CAMPAIGN_SCREEN_TEXTS = {
+    "CAMPAIGN_TITLE": "Seven-day campaign",
+    "CAMPAIGN_TAB": "Day {0}",
+    "CAMPAIGN_TAB_TIME_UNLOCK_SHORT": "Opens in {0:02}:{1:02}:{2:02}",
+    "CAMPAIGN_TAB_TIME_UNLOCK_LONG": "Opens in {0}d {1:02}:{2:02}:{3:02}",
+    "CAMPAIGN_TIME_REMAIN_END": "The campaign has ended",
+    "CAMPAIGN_TIME_REMAIN_SHORT": "Ends in {0:02}:{1:02}:{2:02}",
+    "CAMPAIGN_TIME_REMAIN_LONG": "Ends in {0}d {1:02}:{2:02}:{3:02}",
+    "CAMPAIGN_ALREADY_CLAIMED": "This reward was already claimed",
+    "CAMPAIGN_CONFIRM_FINAL_REWARD": "Take this pet as your final reward? The choice cannot be undone.",
+    "CAMPAIGN_CHOOSE_AGAIN": "Choose again",
+    "CAMPAIGN_MASTER_CHOOSE": "Choose",
+    "CAMPAIGN_MASTER_RECEIVED": "Received",
+}
+
+
 def campaign():
-    # Per day: three (metric, target, cookies, name).
+    for key, english in CAMPAIGN_SCREEN_TEXTS.items():
+        text(key, english)
+    # Each day opens with a check-in, then two (metric, target, cookies, name).
     days = {
-        1: [(0, 1, (), "Check in"), (1, 1, ("1", "3", "NORMAL"), "Clear node 1-3"), (2, 1, (), "Draw a card")],
-        2: [(0, 1, (), "Check in"), (1, 1, ("1", "5", "NORMAL"), "Clear node 1-5"), (3, 5, (), "Enhance 5 times")],
-        3: [(0, 1, (), "Check in"), (4, 1, (), "Train a mastery"), (7, 10, (), "Reach level 10")],
-        4: [(0, 1, (), "Check in"), (5, 1, ("GOLD", "THREE"), "Reach Gold III"), (2, 10, (), "Draw 10 cards")],
-        5: [(0, 1, (), "Check in"), (6, 5, (), "Clear tower floor 5"), (8, 30, (), "Collect 30 stars")],
-        6: [(0, 1, (), "Check in"), (9, 1, ("NORMAL",), "Defeat a raid boss"), (1, 1, ("1", "10", "NORMAL"),
-                                                                               "Clear node 1-10")],
-        7: [(0, 1, (), "Check in"), (7, 15, (), "Reach level 15"), (8, 60, (), "Collect 60 stars")],
+        1: [(1, 1, ("1", "3", "NORMAL"), "Clear node 1-3"), (2, 1, (), "Draw a card")],
+        2: [(1, 1, ("1", "5", "NORMAL"), "Clear node 1-5"), (3, 5, (), "Enhance 5 times")],
+        3: [(4, 1, (), "Train a mastery"), (7, 10, (), "Reach level 10")],
+        4: [(5, 1, ("GOLD", "THREE"), "Reach Gold III"), (2, 10, (), "Draw 10 cards")],
+        5: [(6, 1, ("5",), "Clear tower floor 5"), (8, 30, (), "Collect 30 stars")],
+        6: [(9, 1, ("NORMAL",), "Defeat a raid boss"), (1, 1, ("1", "10", "NORMAL"), "Clear node 1-10")],
+        7: [(7, 15, (), "Reach level 15"), (8, 60, (), "Collect 60 stars")],
     }
     rewards = [("Crystal", 20, 1), ("Soul", 2000, 1)]
     quests = {}
     for day, entries in days.items():
-        for order, (metric, target, cookies, name) in enumerate(entries, start=1):
+        # The check-in counts the days logged in, today's login included; its
+        # text is the same every day.
+        check_in = {"metric": 0, "name": f"Check in on {day} day{'s' if day > 1 else ''}", "title": "Check in",
+                    "rule": rule(0, day, (), "campaign", initial=1)}
+        rows = [check_in] + [{"metric": metric, "name": name, "title": name,
+                              "rule": rule(metric, target, cookies, "campaign")}
+                             for metric, target, cookies, name in entries]
+        for order, row in enumerate(rows, start=1):
             quest_id = day * 100 + order
             reward_type, value, quantity = rewards[order % 2]
             quests[str(quest_id)] = {
-                "id": quest_id, "day": day, "order": order, "enable": True, "name": name,
-                "icon": f"icon_campaign_{metric}",
-                "localizationName": text(f"CAMPAIGN_{quest_id}_NAME", name),
-                "localizationDesc": text(f"CAMPAIGN_{quest_id}_DESC", name),
-                "properties": [rule(metric, target, cookies, "campaign")],
+                "id": quest_id, "day": day, "order": order, "enable": True, "name": row["name"],
+                "icon": f"icon_campaign_{row['metric']}",
+                "localizationName": text(f"CAMPAIGN_{quest_id}_NAME", row["title"]),
+                "localizationDesc": text(f"CAMPAIGN_{quest_id}_DESC", row["title"]),
+                "properties": [row["rule"]],
                 "rewardType": [reward_type], "rewardValue": [value], "rewardQuantity": [quantity],
                 "offset": [0.0, 0.0], "scale": 1.0,
             }
@@ -435,17 +492,18 @@ def xmas_event():
     quests = [(1, "KILL_MONSTER", "Adventure", "NORMAL", 1, 0.0), (2, "KILL_MONSTER", "Adventure", "HARD", 2, 0.1),
               (3, "KILL_BOSS", "Adventure", "NORMAL", 10, 0.0), (4, "KILL_MONSTER", "BloodyTower", "NORMAL", 10, 0.5),
               (5, "WIN", "Arena", "NORMAL", 20, 10.0)]
-    each = text("XMAS_WAR_POINT_EACH", "{0} points each")
+    war_desc = {str(did): {"id": did, "name": text(f"XMAS_WAR_{did}_NAME", name), "pointDesc": desc, "point": points}
+                for did, name, desc, points in
+                ((1, "Slay monsters", "XMAS_WAR_POINT_EACH", 1), (2, "Slay bosses", "XMAS_WAR_POINT_EACH", 10),
+                 (3, "Climb the tower", "XMAS_WAR_POINT_TOWER", 10), (4, "Win arena duels", "XMAS_WAR_POINT_EACH", 20))}
+    text("XMAS_WAR_POINT_EACH", "{0} points each")
+    text("XMAS_WAR_POINT_TOWER", "{0} points every two floors")
     return {
         "time": {"login": window(CLOSED_WINDOW), "online": window(CLOSED_WINDOW), "war": window(CLOSED_WINDOW)},
         "warQuests": {str(qid): {"id": qid, "actionType": action, "mode": mode, "difficulty": difficulty,
                                  "basePoint": points, "bonusFactor": bonus}
                       for qid, action, mode, difficulty, points, bonus in quests},
-        "warDesc": {str(did): {"id": did, "name": text(f"XMAS_WAR_{did}_NAME", name), "pointDesc": desc, "point": points}
-                    for did, name, desc, points in
-                    ((1, "Slay monsters", each, 1), (2, "Slay bosses", each, 10),
-                     (3, "Climb the tower", text("XMAS_WAR_POINT_TOWER", "{0} points every two floors"), 10),
-                     (4, "Win arena duels", each, 20))},
+        "warDesc": war_desc,
         "warMilestones": {str(mid): {"id": mid, "point": points, "rewardType": "Crystal", "configId": 10 * mid,
                                      "quantity": 1}
                           for mid, points in enumerate((50, 150, 300), start=1)},
@@ -456,18 +514,36 @@ def xmas_event():
 
 
 def first_anniversary():
-    kinds = ("KILL_MONSTER", "SPEND_SOUL")
+    # (kind, require X, require A, reward X, reward random by id, require random by id)
+    quests = [
+        ("KILL_MONSTER", 30.0, 1.0, 5.0, False, False), ("KILL_MONSTER", 10.0, 1.0, 1.0, True, True),
+        ("KILL_MONSTER", 60.0, 1.0, 10.0, False, False),
+        ("PLAY_ADVENTURE", 1.0, 1.0, 5.0, False, False), ("PLAY_ADVENTURE", 3.0, 1.0, 1.0, True, False),
+        ("PLAY_ADVENTURE", 1.0, 4.0, 1.0, True, True),
+        ("SPEND_SOUL", 2000.0, 1.0, 5.0, False, False), ("SPEND_SOUL", 500.0, 1.0, 1.0, True, True),
+        ("SPEND_CRYSTAL", 50.0, 1.0, 5.0, False, False), ("SPEND_CRYSTAL", 100.0, 1.0, 1.0, True, False),
+        ("UPGRADE_EQUIPMENT", 3.0, 1.0, 5.0, False, False), ("UPGRADE_EQUIPMENT", 1.0, 3.0, 1.0, True, True),
+        ("OPEN_CARD", 1.0, 1.0, 5.0, False, False), ("OPEN_CARD", 2.0, 1.0, 1.0, True, False),
+        ("FIGHT_ARENA", 1.0, 1.0, 5.0, False, False), ("FIGHT_ARENA", 3.0, 1.0, 1.0, True, False),
+        ("PLAY_TOWER", 1.0, 1.0, 5.0, False, False), ("PLAY_TOWER", 1.0, 5.0, 1.0, True, True),
+    ]
+    # These kinds' texts are written here and described first; the other
+    # kinds' texts are written with the seasonal events' screens.
+    described = {"KILL_MONSTER": "Kill monsters: {0}/{1}", "SPEND_SOUL": "Spend souls: {0}/{1}"}
+    for kind, english in described.items():
+        text(f"ANNIVERSARY_{kind}_DESC", english)
+    kinds = list(described) + [kind for kind in dict.fromkeys(kind for kind, *_ in quests) if kind not in described]
     return {
-        "questInfo": {str(i): {"questType": kind, "questRequireConstantX": 10.0, "questRequireConstantA": 1.5,
-                               "questRewardConstantX": 5.0, "questRewardConstantA": 1.2, "questRewardConstantB": 0.0,
-                               "rewardRandomById": False, "requireRandomById": False}
-                      for i, kind in enumerate(kinds, start=1)},
+        "questInfo": {str(i): {"questType": kind, "questRequireConstantX": require_x,
+                               "questRequireConstantA": require_a, "questRewardConstantX": reward_x,
+                               "questRewardConstantA": 1.0, "questRewardConstantB": 2.0,
+                               "rewardRandomById": reward_random, "requireRandomById": require_random}
+                      for i, (kind, require_x, require_a, reward_x, reward_random, require_random)
+                      in enumerate(quests, start=1)},
         "milestoneInfo": {str(i): {"id": i, "questCount": count, "rewardType": "Crystal", "rewardValue": 20 * i}
                           for i, count in enumerate((6, 12, 18), start=1)},
-        "questDesc": {str(i): {"questType": kind,
-                               "descLocalize": text(f"ANNIVERSARY_{kind}_DESC", desc)}
-                      for i, (kind, desc) in enumerate(zip(kinds, ("Kill {0} monsters", "Spend {0} souls")),
-                                                       start=1)},
+        "questDesc": {str(i): {"questType": kind, "descLocalize": f"ANNIVERSARY_{kind}_DESC"}
+                      for i, kind in enumerate(kinds, start=1)},
         "loginRewards_Lv1": seasonal_login(1),
         "time": {"login": window(CLOSED_WINDOW), "quest": window(CLOSED_WINDOW)},
         "loginRewards_Lv20": seasonal_login(2),
@@ -477,7 +553,7 @@ def first_anniversary():
 def double_package_value():
     return {
         "config": {"1": {"mode": "Weekly"}},
-        "info": {"1": {"id": 1, "startTime": OPEN_WINDOW[0], "endTime": OPEN_WINDOW[1]}},
+        "info": {"1": {"id": 1, "startTime": EVENT_WINDOW[0], "endTime": EVENT_WINDOW[1]}},
         "weekly": {"1": {"id": 1, "startTime": "Monday", "endTime": "Friday"}},
     }
 
@@ -529,12 +605,15 @@ FEATURE_TITLES = {
     "FlashSaleOreRuneBundle": "Ore rune bundle", "ShopBlackFriday": "Seasonal sale",
 }
 
+# (feature, level[, node key]): the level the hero must reach and the node
+# it must have won.
 FEATURES = [
     ("Mission", 3), ("DailyLogin", 2), ("Notification", 1), ("GiftCode", 5), ("CombatTut", 1), ("HubTut", 1),
-    ("SwitchCharacter", 15), ("Mastery", 12), ("PiggyBank", 6), ("DuelArena", 14, "1_10"), ("Arena", 14, "1_10"),
+    ("SwitchCharacter", 15), ("Mastery", 12), ("PiggyBank", 6), ("DuelArena", 14, "1_10_NORMAL"),
+    ("Arena", 14, "1_10_NORMAL"),
     ("ReforgeKeep", 20), ("Crafting", 10), ("CardShop", 4), ("Vendor", 8), ("Gallery", 9), ("Pet", 11),
-    ("Rune", 7), ("Achivement", 3), ("Store", 4), ("Tower", 8, "1_5"), ("Raid", 18, "2_5"),
-    ("DailyChallenge", 10, "1_8"), ("SevenDaysCampaign", 2), ("FirstTopUp", 5), ("LevelUpPackage", 5),
+    ("Rune", 7), ("Achivement", 3), ("Store", 4), ("Tower", 8, "1_5_NORMAL"), ("Raid", 18, "2_5_NORMAL"),
+    ("DailyChallenge", 10, "1_8_NORMAL"), ("SevenDaysCampaign", 2), ("FirstTopUp", 5), ("LevelUpPackage", 5),
     ("SubscribePackage", 6), ("HotDeal", 6), ("DoubleExpPackage", 10), ("FlashSaleEvent", 12),
     ("EnablePopupPackage", 6), ("EventWar", 10), ("EventLogin", 3), ("EventShop", 10), ("DemonInvasion", 10),
     ("RunePackages", 12), ("AncientPackages", 12), ("PetPackages", 12), ("AccessoryPackages", 12),
@@ -543,16 +622,23 @@ FEATURES = [
 ]
 
 
+# Switching hero waits for any of the account's heroes to reach the level.
+BY_HIGHEST_LEVEL = {"SwitchCharacter"}
+# The tower announces its opening with a notice of its own.
+OWN_UNLOCK_NOTICE = {"Tower"}
+
+
 def feature_unlocks(known):
     rows = {}
     for entry in FEATURES:
         name, level = entry[0], entry[1]
         if name not in known:
             continue
+        by_highest = name in BY_HIGHEST_LEVEL
         rows[str(len(rows) + 1)] = {
-            "featureName": name, "enable": name != "CrossPromotion", "levelRequire": level,
-            "highestLevelRequire": 0, "dungeonRequire": entry[2] if len(entry) > 2 else "NULL",
-            "enableNotify": level > 1, "icon": f"icon_feature_{name.lower()}",
+            "featureName": name, "enable": name != "CrossPromotion", "levelRequire": 0 if by_highest else level,
+            "highestLevelRequire": level if by_highest else 0, "dungeonRequire": entry[2] if len(entry) > 2 else "NULL",
+            "enableNotify": level > 1 and name not in OWN_UNLOCK_NOTICE, "icon": f"icon_feature_{name.lower()}",
             "localizeFeatureName": text(f"FEATURE_{name.upper()}_NAME", FEATURE_TITLES[name]),
         }
     return {"features": rows}
@@ -568,7 +654,10 @@ def feature_names():
 
 # --- Writing ------------------------------------------------------------------------
 
-def write_texts():
+def text_files():
+    """Each language file's new content: a missing French text stops the run
+    before any file is written."""
+    files = {}
     for language, translate in (("English", lambda english: english), ("French", french)):
         path = I18N / f"{language}.txt"
         lines = path.read_text(encoding="utf-8").split("\n")
@@ -581,7 +670,8 @@ def write_texts():
             while lines and lines[-1] == "":
                 lines.pop()
             lines += [""] + block + [""]
-        path.write_text("\n".join(lines), encoding="utf-8")
+        files[path] = "\n".join(lines)
+    return files
 
 
 def main():
@@ -608,9 +698,11 @@ def main():
                                              "timeRequireToEnableWhenRetryDungeon": 900.0, "levelRange": [5, 60]}},
         "FeatureUnlockConfig": feature_unlocks(feature_names()),
     }
-    for name, table in tables.items():
-        (CONFIG / f"{name}.json").write_text(json.dumps(table, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-    write_texts()
+    files = {CONFIG / f"{name}.json": json.dumps(table, indent=1, ensure_ascii=False) + "\n"
+             for name, table in tables.items()}
+    files.update(text_files())
+    for path, content in files.items():
+        path.write_text(content, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,8 @@ its box under "Bottom" (layer Default), the walls beyond both ends under
 "Walls" (layer HardBlock, 20 high). A stage-camera template holds one child
 "Stage<n>" per stage with the children "Left" and "Right" at the x the
 battle camera's bounds take in that stage. Run from the repository root; the
-committed JSON is the source of truth.
+committed JSON is the source of truth. The terrains' art layers are named by
+scripts/content/map_art.py: run it after this one.
 """
 import json
 from pathlib import Path
@@ -39,16 +40,18 @@ def box(size_x, size_y, center_y):
     return {"type": "BoxCollider", "centerX": 0, "centerY": center_y, "sizeX": size_x, "sizeY": size_y}
 
 
-def terrain_collider(name, left, right):
+def terrain_collider(name, left, right, wall_left):
+    """The ground spans the terrain from left to right; the left wall and
+    boundary stand at wall_left."""
     width = right - left
     walls = [
-        node("LeftWall", [left - 0.5, WALL_HEIGHT / 2 - 1, 0], [box(1, WALL_HEIGHT, 0)], layer="HardBlock"),
+        node("LeftWall", [wall_left - 0.5, WALL_HEIGHT / 2 - 1, 0], [box(1, WALL_HEIGHT, 0)], layer="HardBlock"),
         node("RightWall", [right + 0.5, WALL_HEIGHT / 2 - 1, 0], [box(1, WALL_HEIGHT, 0)], layer="HardBlock"),
     ]
     ground = node("Ground", [(left + right) / 2, 0, 0], [box(width, 1, -0.5)], layer="Default")
     return node(name, components=[{"type": "MapColliderBoundariesConfig", "left": "Left", "right": "Right",
                                    "top": "Top", "bottom": "Bottom"}],
-                children=[node("Left", [left, 0, 0]), node("Right", [right, 0, 0]), node("Top", [0, CEILING, 0]),
+                children=[node("Left", [wall_left, 0, 0]), node("Right", [right, 0, 0]), node("Top", [0, CEILING, 0]),
                           node("Bottom", children=[ground]), node("Walls", children=walls)])
 
 
@@ -103,13 +106,14 @@ def main():
     for folder, terrain_id, collider_id, (left, right), cameras in SCENERY:
         base = MAP_CONFIG / folder
         write(base / "Terrain" / f"{terrain_id}.json", terrain(terrain_id, left, right))
-        write(base / "TerrainCollider" / f"{collider_id}.json", terrain_collider(collider_id, CAMERA_LEFT, right))
+        write(base / "TerrainCollider" / f"{collider_id}.json",
+              terrain_collider(collider_id, left, right, CAMERA_LEFT))
         for camera_id, bounds in cameras.items():
             write(base / "StageCamera" / f"{camera_id}.json", stage_cameras(camera_id, bounds))
     arena = MAP_CONFIG / "Arena"
     for ground in ARENA_GROUNDS:
         write(arena / "Terrain" / f"{ground}.json", terrain(ground, -20, 20))
-    write(arena / "TerrainCollider" / "arena_collider_1.json", terrain_collider("arena_collider_1", -20, 20))
+    write(arena / "TerrainCollider" / "arena_collider_1.json", terrain_collider("arena_collider_1", -20, 20, -20))
     write(arena / "StageCamera" / "stageCamera_1.json", stage_cameras("stageCamera_1", [(-20, 20)]))
     write(MAP_CONFIG / "Influence" / "Influence_1.json",
           node("Influence_1", components=[{"type": "MovementInfluenceByEnvironmentConfig", "enableInfluence": False,

@@ -13,7 +13,8 @@
 
 Only store (Cash) products carry a sku, "<family>_<productId>" in lower
 case; the game prefixes it with the store's package name. Every bundle has
-the reward group of its productId.
+the reward group of its productId; the cards of the subscription and growth
+tabs have none. The boost packs' texts are written with the resource bar's.
 
 Run from anywhere; the committed JSON is the source of truth for the game.
 """
@@ -76,7 +77,8 @@ def recipe_rarities(table, sheet, recipe):
 
 
 def product(product_id, price, currency, icon, english, french, family=None, sale=0, enable=True):
-    """The eight shared columns; a Cash product gets its sku from its family."""
+    """The eight shared columns; a Cash product gets its sku from its family.
+    With no English the name's text is written with another block's."""
     return {
         "productId": product_id,
         "price": price,
@@ -85,7 +87,7 @@ def product(product_id, price, currency, icon, english, french, family=None, sal
         "sale": sale,
         "enable": enable,
         "sku": f"{family}_{product_id}" if currency == "Cash" else "",
-        "name": name_key(product_id, english, french),
+        "name": name_key(product_id, english, french) if english is not None else f"SHOP_{product_id}_NAME",
     }
 
 
@@ -183,32 +185,64 @@ def treasure_products():
 CATEGORIES = [
     ("1", "MAIN", "OneProduct", ["MAIN", "RATE=100"], "Featured", "À la une"),
     ("2", "LOSE", "ThreeProduct", ["LOSE=1_1_NORMAL;1_5_NORMAL"], "Comeback offers", "Offres de retour"),
-    ("3", "GLOBAL", "OneProduct", ["GLOBAL_INTERVAL=3600"], "Special offers", "Offres spéciales"),
+    ("3", "GLOBAL", "OneProduct", ["WORLDMAP", "GLOBAL_INTERVAL=3600"], "Special offers", "Offres spéciales"),
     ("4", "rune", "OneProduct", [], "Runes", "Runes"),
     ("5", "pet", "OneProduct", [], "Pets", "Familiers"),
     ("6", "ancient", "OneProduct", [], "Relics", "Reliques"),
     ("7", "accessory", "OneProduct", [], "Accessories", "Accessoires"),
+    # The boost packs' categories: their names are written with the resource bar's texts.
+    ("8", "BoostItemPack", "ThreeProduct", [], None, None),
+    ("9", "BoostItemCrystalPack", "ThreeProduct", [], None, None),
     ("10", "costume", "OneProduct", [], "Costumes", "Costumes"),
 ]
 
 
+def category_key(name):
+    """SHOP_CATEGORY_ and the name in upper snake case: BoostItemPack -> BOOST_ITEM_PACK."""
+    words = "".join(f"_{c}" if c.isupper() and i > 0 and name[i - 1].islower() else c for i, c in enumerate(name))
+    return f"SHOP_CATEGORY_{words.upper()}"
+
+
 def categories():
-    return {key: {"category": name, "localizeName": text(f"SHOP_CATEGORY_{name.upper()}", english, french),
+    return {key: {"category": name,
+                  "localizeName": text(category_key(name), english, french) if english is not None
+                  else category_key(name),
                   "triggers": triggers, "triggers2": [], "triggers3": [], "showType": show}
             for key, name, show, triggers, english, french in CATEGORIES}
 
 
-def bundle(pid, price, currency, english, french, good_name, category, rewards, family="bundle", sku=None,
-           order=0, window=("", "")):
-    row = product(pid, price, currency, f"icon_bundle_{pid}", english, french, family=family)
-    if sku is not None:
-        row["sku"] = sku
-    description = text(f"SHOP_{pid}_DESC", *rewards_text(rewards))
-    row.update(buyCount=1, bundleRewardId=pid, mapTriggerFrom="", mapTriggerTo="", description=description,
+def with_bundle_columns(row, reward_id, description, good_name, category, order, window=("", "")):
+    row.update(buyCount=1, bundleRewardId=reward_id, mapTriggerFrom="", mapTriggerTo="", description=description,
                goodName=good_name, category=category, isHot=False, orderInShopPack=order,
                appendPostfixForMetric=False, height=0, positionY=0, showIconInDetailPopup=True, heightDetail=200,
                positionYDetail=0, enableBuy=True, startTime=window[0], endTime=window[1])
+    return row
+
+
+def bundle(pid, price, currency, english, french, good_name, category, rewards, family="bundle", sku=None,
+           order=0, window=("", "")):
+    """A bundle and its reward rows; with no English its name and description
+    are written with another block's texts."""
+    row = product(pid, price, currency, f"icon_bundle_{pid}", english, french, family=family)
+    if sku is not None:
+        row["sku"] = sku
+    description = (text(f"SHOP_{pid}_DESC", *rewards_text(rewards)) if english is not None
+                   else f"SHOP_{pid}_DESC")
+    with_bundle_columns(row, pid, description, good_name, category, order, window)
     return row, [(pid, kind, value, position) for position, (kind, value) in enumerate(rewards, start=1)]
+
+
+def tab_card(order, good_name):
+    """A card of the subscription or growth tab: it opens its package's
+    screen, so it has no price, texts or rewards of its own."""
+    row = {"productId": order, "price": 0, "currency": "Crystal", "icon": "", "sale": 0, "enable": True, "sku": "",
+           "name": ""}
+    return with_bundle_columns(row, 0, "", good_name, [], order)
+
+
+# Rewards added to shipped bundles, as (productId, position): their rows are
+# numbered after all the others, so the shipped rows keep their numbers.
+ADDED_REWARDS = [(1103, 4), (1104, 3), (1104, 4)]
 
 
 def material(material_id, quantity):
@@ -246,6 +280,15 @@ def bundles():
     for pid, english in cosmetic:
         shop.append(bundle(pid, 4.99, "Cash", english, cosmetic_fr[pid], english.replace(" ", ""), ["costume"],
                            [("RandomEquipment", 14), ("Crystal", 50)]))
+    # The resource bar's boost packs: their texts are written with the bar's.
+    boosts = [
+        bundle(1140, 0.99, "Cash", None, None, "SoulPackSmall", ["BoostItemPack"], [("Soul", 10000)]),
+        bundle(1141, 2.99, "Cash", None, None, "SoulPackLarge", ["BoostItemPack"],
+               [("Soul", 40000), ("SoulTicket", 1)]),
+        bundle(1142, 0.99, "Cash", None, None, "CrystalPackSmall", ["BoostItemCrystalPack"], [("Crystal", 80)]),
+        bundle(1143, 2.99, "Cash", None, None, "CrystalPackLarge", ["BoostItemCrystalPack"],
+               [("Crystal", 300), ("ExpTicket", 1)]),
+    ]
     tabs = {
         "shopLimitedTime": [bundle(1126, 200, "Crystal", "Weekend Pack", "Pack du week-end", "WeekendPack", [],
                                    [("Soul", 20000), ("RandomEquipment", 30)], order=1, window=OPEN_WINDOW)],
@@ -258,21 +301,26 @@ def bundles():
         "shopCostume": [bundle(1130, 400, "Crystal", "Costume Pack", "Pack de costume", "CostumePack", [],
                                [("RandomEquipment", 14)], order=1)],
     }
-    rewards = []
-    for _, group in shop + [entry for rows in tabs.values() for entry in rows]:
-        rewards.extend(group)
+    rewards = [reward for _, group in shop + [entry for rows in tabs.values() for entry in rows] + boosts
+               for reward in group]
+    # Each reward is (productId, kind, value, position).
+    added = {(reward[0], reward[3]): reward for reward in rewards if (reward[0], reward[3]) in ADDED_REWARDS}
+    rewards = [reward for reward in rewards if (reward[0], reward[3]) not in added]
+    rewards += [added[key] for key in ADDED_REWARDS]
     reward_rows = {}
     for number, (pid, kind, value, position) in enumerate(rewards, start=1):
         if kind == "CraftingMaterial":
             position, value = value
         reward_rows[str(number)] = {"bundleRewardId": pid, "rewardType": kind, "rewardValue": value, "order": position}
-    return ({str(row["productId"]): row for row, _ in shop},
+    return ({str(row["productId"]): row for row, _ in shop + boosts},
             {key: {str(row["productId"]): row for row, _ in rows} for key, rows in tabs.items()},
             reward_rows)
 
 
 def shop_config():
     shop_bundles, tabs, rewards = bundles()
+    tabs["shopSubscription"] = keyed([tab_card(1, "SubscriptionCard"), tab_card(2, "DoubleExpCard")])
+    tabs["shopGrowth"] = keyed([tab_card(1, "LevelUpCard")])
     table = {
         "shopCrystal": crystal_products(),
         "shopSoul": soul_products(),
@@ -291,7 +339,7 @@ def shop_config():
         "bundleRewards": rewards,
         "bundleCategories": categories(),
         "unlockAllCharactersPackage": keyed([product(9201, 9.99, "Cash", "icon_unlock_all", "All Heroes",
-                                                     "Tous les héros", family="unlockall")]),
+                                                     "Tous les héros", family="unlockall", sale=50)]),
         "flashSaleOreRuneBundle": keyed([product(9301, 4.99, "Cash", "icon_ore_rune", "Ore Rune Bundle",
                                                  "Lot de runes de minerai", family="orerune")]),
     })
@@ -411,7 +459,7 @@ def double_exp_packages():
 def first_top_ups():
     offers = [(5001, 1.99, 5, "NULL", 1, "First Top-up", "Première recharge"),
               (5002, 4.99, 15, "NULL", 2, "Second Top-up", "Deuxième recharge"),
-              (5003, 9.99, 1, "2_1", 3, "Explorer's Top-up", "Recharge de l'explorateur")]
+              (5003, 9.99, 1, "2_1_NORMAL", 3, "Explorer's Top-up", "Recharge de l'explorateur")]
     table = {"productInfos": keyed(
         dict(product(pid, price, "Cash", f"icon_first_{pid}", en, fr, family="firsttopup"), level=level, map=node,
              order=order, nameOfTableReward=f"firstTopUp{pid}", goodName=f"FirstTopUp{order}")
@@ -527,17 +575,16 @@ def write_texts():
     for language, column in (("English", 0), ("French", 1)):
         path = I18N / f"{language}.txt"
         lines = path.read_text(encoding="utf-8").split("\n")
+        block = [BEGIN_TEXTS] + [f"{key} = {texts[column]}" for key, texts in TEXTS.items()] + [END_TEXTS]
         if BEGIN_TEXTS in lines:
+            # In place, so the blocks around it stay where they are.
             start = lines.index(BEGIN_TEXTS)
-            end = lines.index(END_TEXTS, start)
-            del lines[start:end + 1]
-            if start > 0 and lines[start - 1] == "":
-                del lines[start - 1]
-        while lines and lines[-1] == "":
-            lines.pop()
-        block = [BEGIN_TEXTS] + [f"{key} = {texts[column]}" for key, texts in TEXTS.items()]
-        block.append(END_TEXTS)
-        path.write_text("\n".join(lines + [""] + block) + "\n", encoding="utf-8")
+            lines[start:lines.index(END_TEXTS, start) + 1] = block
+        else:
+            while lines and lines[-1] == "":
+                lines.pop()
+            lines += [""] + block + [""]
+        path.write_text("\n".join(lines), encoding="utf-8")
 
 
 def main():

@@ -40,6 +40,14 @@ LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop", "MemorySha
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
+# Effects that draw a line between their two ends before their burst: its width.
+LINE_WIDTHS = {"BloodBondLinkFx": 0.15}
+# The first top-up button's glow: its burst drawn with a material, which the
+# effect warm-up reads without making the effect.
+BURST_LOOKS = {"ButtonFirstTopUp": {"type": "ShapeRenderer", "shape": "Circle", "width": 0.6, "height": 0.6,
+                                    "color": "FFD54AC0",
+                                    "material": {"name": "Fx_ButtonFirstTopUp",
+                                                 "textures": {"_MainTex": "GUITextures/Fx/button_first_top_up"}}}}
 # The barrier between two stages: the dungeon places one per gate and puts
 # it on layer "Gate", where it stops every fighter's move until the gate
 # opens and hides it. As tall as the map's walls; drawn as a yellow bar.
@@ -152,7 +160,13 @@ def template(name):
         components.append({"type": "ParticleAutoReturnToPool", "timeToLive": 1})
     components.append(particles)
     components.extend(MARKERS.get(name, []))
-    return {"name": name, "components": components, "children": [{"name": shape}]}
+    burst = {"name": shape}
+    if name in BURST_LOOKS:
+        burst["components"] = [BURST_LOOKS[name]]
+    children = [burst]
+    if name in LINE_WIDTHS:
+        children.insert(0, {"name": "Link", "components": [{"type": "LineRenderer", "width": LINE_WIDTHS[name]}]})
+    return {"name": name, "components": components, "children": children}
 
 
 def main():
