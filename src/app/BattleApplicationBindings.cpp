@@ -18,6 +18,7 @@
 #include "app/ports/EquipmentLoseGuideAdvice.h"
 #include "app/raid/RaidApplication.h"
 #include "app/rewards/ShellRewardBindings.h"
+#include "app/run/FirstBattleSourcesBinding.h"
 #include "app/run/SignatureMoveUnlocks.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
@@ -239,6 +240,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindSoulLinks(binder);
     features::BindSeasonalEventHooks(binder);
     features::BindTutorialManager(binder);
+    BindFirstBattleSources(binder);
     features::AttachTutorialLayer(binder, [] {
         return ToolAssetData::tutorialConfig ? ToolAssetData::tutorialConfig->blaskMaskAlpha
                                              : features::TutorialConfig{}.blaskMaskAlpha;

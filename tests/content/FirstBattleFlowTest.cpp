@@ -22,7 +22,7 @@
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/TutorialSignals.h"
 #include "features/tutorial/TutorialTools.h"
-#include "features/tutorial/firstbattle/NewTutorialGroup0Logic.h"
+#include "features/tutorial/groups/TutorialGroups.h"
 #include "features/worldmap/WorldMapAdventureMode.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -33,11 +33,6 @@
 namespace GAME_FILE_LOCAL {
 
 using battle::ActionType;
-
-class FirstBattleGroup final : public features::BaseTutorialGroup {
-public:
-    explicit FirstBattleGroup(userdata::MainCharacterData& hero) : BaseTutorialGroup(0, "First Dungeon", hero) {}
-};
 
 // Takes each stage as the player does at once: a line tapped through, a
 // pointer's control used.
@@ -106,14 +101,17 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
         .SetCurrentAdventureDungeon(tutorial->id);
     const auto manager = core::Service::Get<features::TutorialManager>();
     ASSERT_NE(manager, nullptr);
-    auto owned = std::make_unique<FirstBattleGroup>(battle.Hero());
-    FirstBattleGroup& group = *owned;
-    const auto logic = features::NewTutorialGroup0Logic::Make(
-        group, {[&battle]() -> platform::inject::InjectionBinder* {
-                    return battle.Context() ? &battle.Context()->Injection() : nullptr;
-                },
-                {},
-                {}});
+    // The group as the game's registry makes it, reading the battle through
+    // the sources set on the manager after it was made.
+    features::TutorialGroupRegistry classes{"tutorial groups"};
+    features::RegisterFirstBattleGroupClass(classes, *manager);
+    auto owned = classes.Create(features::TutorialManager::GetGroupClassName(0), "First Dungeon", battle.Hero());
+    const auto& group = dynamic_cast<const features::BaseTutorialGroup&>(*owned);
+    manager->SetFirstBattleSources({[&battle]() -> platform::inject::InjectionBinder* {
+                                        return battle.Context() ? &battle.Context()->Injection() : nullptr;
+                                    },
+                                    {},
+                                    {}});
     manager->AddTutorialGroup(std::move(owned));
     manager->LoadTutorialProgress({});
     manager->SetEnable(true);
@@ -141,6 +139,7 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
             if (stages[i]->IsComplete && static_cast<int>(i) + 1 > lastRow) lastRow = static_cast<int>(i) + 1;
     }
     features::TutorialTools::AttachContainer({});
+    manager->SetFirstBattleSources({});
     core::Service::Unset<features::TutorialManager>();
     core::Service::Unset<core::SignalManager>();
     EXPECT_TRUE(battle.Errors().empty());

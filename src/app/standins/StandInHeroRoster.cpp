@@ -14,7 +14,8 @@ int32_t StandInHeroProgress::Level(const userdata::MainCharacterData& hero) {
     if (!configs) return 1;
     const auto heroes = configs->GetConfig<config::HeroConfig>();
     int32_t level = 1;
-    while (const config::HeroLevelStats* next = heroes->FindHeroBasicStats(hero.groupId, hero.subId, level + 1)) {
+    // The last level has no next row.
+    while (const config::HeroLevelStats* next = heroes->LevelRowOrNull(hero.groupId, hero.subId, level + 1)) {
         if (next->expNeededToReachLevel > hero.GetExp()) break;
         ++level;
     }

@@ -96,12 +96,17 @@ void HeroConfig::Map() {
     index(passiveSkillStats, passiveSkillsByHeroGroupAndSubId);
 }
 
-const HeroLevelStats* HeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) const {
+const HeroLevelStats* HeroConfig::LevelRowOrNull(int32_t groupId, int32_t id, int32_t levelNumber) const {
     const std::string key = GetGroupSubSkillId(groupId, LevelSubId(groupId, id), levelNumber);
     for (auto* rows : {&level_1_1, &level_3_1, &level_2_1, &level_4_1}) {
         if (const HeroLevelStats* row = rows->Find(key)) return row;
     }
-    core::DLog::LogError("Not found stats Hero: " + key);
+    return nullptr;
+}
+
+const HeroLevelStats* HeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) const {
+    if (const HeroLevelStats* row = LevelRowOrNull(groupId, id, levelNumber)) return row;
+    core::DLog::LogError("Not found stats Hero: " + GetGroupSubSkillId(groupId, LevelSubId(groupId, id), levelNumber));
     return nullptr;
 }
 

@@ -56,6 +56,8 @@ public:
     // The level row of a hero (group 3 sub-id 2 reads sub-id 1), searched in
     // level_1_1, level_3_1, level_2_1 and level_4_1; null after logging.
     const HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level) const override;
+    // The same row, null without a word: for asking whether a level exists.
+    const HeroLevelStats* LevelRowOrNull(int32_t groupId, int32_t id, int32_t level) const;
     // The hero's cap row (group 3 sub-id 2 reads sub-id 1); false when none.
     bool FindStatsCap(int32_t groupId, int32_t subId, StatsCap& statsCap) const;
     // The experience curve, ascending by level (sub-id 2 reads sub-id 1);

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tutorial/ITutorialGroup.h"
+#include "features/tutorial/firstbattle/FirstBattleSources.h"
 #include "helpers/ClassRegistry.h"
 #include "platform/json/OrderedMap.h"
 
@@ -82,6 +84,12 @@ public:
     // enables the manager.
     void LoadTutorialProgress(const std::vector<int32_t>& stepsComplete);
 
+    // Where the first battle's group finds the battle, the designer values
+    // and the analytics: the application sets them as it binds, the group
+    // reads them as it plays.
+    void SetFirstBattleSources(FirstBattleSources sources) { firstBattleSources = std::move(sources); }
+    const FirstBattleSources& GetFirstBattleSources() const { return firstBattleSources; }
+
     bool Enable() const { return m_Enable; }
     void SetEnable(bool enable) { m_Enable = enable; }
 
@@ -147,6 +155,7 @@ private:
     // The working copy of the progress; may hold duplicates.
     std::vector<int32_t> tutorialComplete;
     bool m_Enable = false;
+    FirstBattleSources firstBattleSources;
     // Every group added since the last rebuild; dic and groups point here.
     std::vector<std::unique_ptr<ITutorialGroup>> ownedGroups;
     TutorialGroupRegistry groupClasses{"tutorial groups"};

@@ -24,9 +24,11 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     // Bound again, the port keeps answering the same manager.
     features::BindTutorialManager(binder);
     EXPECT_EQ(binder.Get<dungeon::TutorialManager>().get(), registered.get());
-    // Made disabled, with the first dungeon's group class to build.
+    // Made disabled, with the world map's lessons to build; the first
+    // battle's is not offered yet, so a new hero's tap goes to the hub.
     EXPECT_FALSE(registered->Enable());
-    EXPECT_TRUE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(0)));
+    EXPECT_TRUE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(101)));
+    EXPECT_FALSE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(0)));
     core::Service::Unset<features::TutorialManager>();
 }
 

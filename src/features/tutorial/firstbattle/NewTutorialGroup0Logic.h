@@ -11,6 +11,7 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tutorial/TutParameter.h"
 #include "features/tutorial/TutorialStage.h"
+#include "features/tutorial/firstbattle/FirstBattleSources.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
 namespace battle {
@@ -40,15 +41,6 @@ namespace features {
 
 class BaseTutorialGroup;
 struct TutorialConfig;
-
-// Where the first battle's script finds the running battle, the designer
-// values and the analytics; each answers null when there is none.
-struct FirstBattleSources {
-    // The battle scene's injection binder, with its blackboard bound.
-    std::function<platform::inject::InjectionBinder*()> battle;
-    std::function<const TutorialConfig*()> config;
-    std::function<services::Metric*()> metric;
-};
 
 // The scripted first battle: the stages of group 0, as the table of rows
 // below, and the routines they start. Nothing runs until DUNGEON_START

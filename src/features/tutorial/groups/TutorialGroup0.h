@@ -2,21 +2,20 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "features/tutorial/BaseTutorialGroup.h"
+#include "features/tutorial/firstbattle/FirstBattleSources.h"
 
 namespace features {
 
-// "First Dungeon": the scripted first battle. Its stages come with the
-// battle's script; until then it has none and counts as complete, so a
-// login goes on to the main scene.
+// "First Dungeon": the scripted first battle, its stages the script's table.
 class TutorialGroup0 final : public BaseTutorialGroup {
 public:
     static constexpr int32_t kId = 0;
 
-    TutorialGroup0(std::string name, userdata::MainCharacterData& mainCharacterData)
-        : BaseTutorialGroup(kId, std::move(name), mainCharacterData) {}
+    // Without sources the script finds no battle and plays nothing (the
+    // content check reads the stages only).
+    TutorialGroup0(std::string name, userdata::MainCharacterData& mainCharacterData, FirstBattleSources sources = {});
 
     // Only the run of the tutorial dungeon is its battle.
     bool Condition(dungeon::TutorialKey fromKey) const override;

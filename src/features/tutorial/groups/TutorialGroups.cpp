@@ -1,5 +1,9 @@
 #include "features/tutorial/groups/TutorialGroups.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "core/Service.h"
 #include "features/tutorial/TutorialManager.h"
 #include "features/tutorial/groups/ChallengeMapHintGroups.h"
@@ -20,9 +24,10 @@ void RegisterGroupClass(TutorialGroupRegistry& classes) {
     classes.Register<Group>(TutorialManager::GetGroupClassName(Group::kId));
 }
 
-// The classes a hero's groups are made from today.
+// The classes a hero's groups are made from today. The first battle's is not
+// among them yet: until the lesson can be walked by every new account's
+// scripted road, a new hero's tap still goes to the hub.
 void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
-    RegisterGroupClass<TutorialGroup0>(classes);
     RegisterGroupClass<TutorialGroup101>(classes);
     RegisterGroupClass<TutorialGroup102>(classes);
     RegisterGroupClass<TutorialGroup103>(classes);
@@ -31,7 +36,28 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
 
 }  // namespace
 
+void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const TutorialManager& manager) {
+    const FirstBattleSources readNow{
+        [&manager] {
+            const auto& battle = manager.GetFirstBattleSources().battle;
+            return battle ? battle() : nullptr;
+        },
+        [&manager] {
+            const auto& config = manager.GetFirstBattleSources().config;
+            return config ? config() : nullptr;
+        },
+        [&manager] {
+            const auto& metric = manager.GetFirstBattleSources().metric;
+            return metric ? metric() : nullptr;
+        }};
+    classes.Register(TutorialManager::GetGroupClassName(TutorialGroup0::kId),
+                     [readNow](std::string name, userdata::MainCharacterData& hero) -> std::unique_ptr<ITutorialGroup> {
+                         return std::make_unique<TutorialGroup0>(std::move(name), hero, readNow);
+                     });
+}
+
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
+    RegisterGroupClass<TutorialGroup0>(classes);
     RegisterOfferedGroupClasses(classes);
     RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);

@@ -12,9 +12,14 @@ namespace features {
 
 // Every group class built, the lessons of the hub's screens among them:
 // what the content check reads. The process's manager makes a hero's groups
-// only from the first battle's and the world-map hints' classes; the hub's
-// lessons are not offered yet.
+// only from the world-map hints' and the equipment lesson's classes; the
+// first battle and the other hub lessons are not offered yet.
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes);
+
+// Registers the first battle's group, made with the sources the manager
+// holds at the time the script asks (the application sets them as it binds);
+// the manager must own the registry or outlive it.
+void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const TutorialManager& manager);
 
 // The tutorial manager of the process: the one registered in core::Service,
 // or, when none is, a new one, disabled and empty, with the group classes a
