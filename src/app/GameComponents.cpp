@@ -120,6 +120,12 @@ void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, con
     RegisterMenuComponents(registry, &atlases);
 }
 
+namespace {
+ComponentRegistration developerToolComponents = nullptr;
+}  // namespace
+
+void BindDeveloperToolComponents(ComponentRegistration registration) { developerToolComponents = registration; }
+
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot) {
     battle::RegisterFighterModelComponents(registry, assets);
@@ -131,6 +137,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     RegisterBootComponents(registry, boot);
 #ifdef GAME_DEVELOPER_TOOLS
     features::RegisterDevToolComponents(registry);
+    if (developerToolComponents != nullptr) developerToolComponents(registry);
 #endif
 }
 

@@ -30,11 +30,18 @@ void RegisterCheckedTemplateComponents(platform::engine::ComponentRegistry& regi
 // (RegisterMenuComponents). The atlases must outlive the registry.
 void RegisterScreenComponents(platform::engine::ComponentRegistry& registry, const platform::ui::AtlasLibrary& atlases);
 
+// The scene components of the developer tools built above the application
+// (src/devtools/): each executable hands their registration in at its start,
+// and developer builds' RegisterGameComponents adds them. None by default.
+using ComponentRegistration = void (*)(platform::engine::ComponentRegistry& registry);
+void BindDeveloperToolComponents(ComponentRegistration registration);
+
 // Every scene component the game's templates and scenes name: fighter
 // models (whose clip tables and skeletons are read through the assets),
 // level templates, maps, the battle scene, the screens'
 // (RegisterScreenComponents), the loading scene's, and the boot and title
-// scenes over `boot`. Called once the resources are up; the assets and the
+// scenes over `boot`, and the bound developer tools'. Called once the
+// resources are up; the assets and the
 // atlases must outlive the registry.
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot = {});

@@ -8,6 +8,7 @@
 #include "app/currency/CurrencyCommands.h"
 #include "app/daily/OnThroughNewDayCmd.h"
 #ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadSkillPreviewSceneCmd.h"
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
@@ -290,6 +291,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::LoadTestPvpSceneCmd>();
     commands.Bind<features::LoadTestDailyChallengeSceneSignal>()
         .To<app::LoadTestDailyChallengeSceneCmd>();
+    commands.Bind<features::LoadSkillPreviewSceneSignal>()
+        .To<app::LoadSkillPreviewSceneCmd>();
 #endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();

@@ -40,7 +40,8 @@ bool BuiltHere(const std::string& scene) {
     return true;
 #else
     constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, helpers::SceneName::AI_PREPARE_SCENE,
-                                                      "TestDungeonScene", "TestPvP", "TestDailyChallenge"};
+                                                      "TestDungeonScene", "TestPvP", "TestDailyChallenge",
+                                                      "SkillPreview"};
     return std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
 #endif
 }

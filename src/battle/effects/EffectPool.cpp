@@ -35,6 +35,17 @@ std::shared_ptr<EffectPool> EffectPool::Create(platform::engine::Scene& scene, s
     return std::make_shared<EffectPool>(Passkey{}, scene, std::move(effectPrefabs), parent);
 }
 
+std::shared_ptr<EffectPool> EffectPool::CreateWarmedUp(platform::engine::Scene& scene,
+                                                       std::vector<PrefabItem> effectPrefabs) {
+    std::vector<PrefabItem> pooled;
+    for (PrefabItem& item : effectPrefabs) {
+        if (item.prefab && IsPoolItem(*item.prefab)) pooled.push_back(std::move(item));
+    }
+    std::shared_ptr<EffectPool> pool = Create(scene, std::move(pooled));
+    for (const auto& warmed : pool->Warmup().instances) pool->Return(*warmed.instance);
+    return pool;
+}
+
 EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
                        platform::engine::SceneObject* parent)
     : scene_(scene), parent_(parent), effectPrefabs_(std::move(effectPrefabs)) {

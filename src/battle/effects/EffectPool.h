@@ -61,6 +61,11 @@ public:
     // parent when one is given (both must outlive the pool); runs Init.
     static std::shared_ptr<EffectPool> Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
                                               platform::engine::SceneObject* parent = nullptr);
+    // The battle's pool before it starts: a pool of the templates that are
+    // pooled (the others are left out without a log), with each one's
+    // initial instances made and put back.
+    static std::shared_ptr<EffectPool> CreateWarmedUp(platform::engine::Scene& scene,
+                                                      std::vector<PrefabItem> effectPrefabs);
     ~EffectPool() override;
 
     // Rebuilds the definitions and a new pool from the templates: ids 1, 2,

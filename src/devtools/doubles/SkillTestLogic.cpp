@@ -12,6 +12,7 @@
 #include "core/Errors.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
 #include "devtools/doubles/NoFighters.h"
+#include "devtools/doubles/ShownAsIs.h"
 #include "devtools/doubles/TestSkillFactory.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/MonotonicClock.h"
@@ -25,18 +26,6 @@
 #include "skills/engine/casting/TimeCooldown.h"
 
 namespace devtools {
-namespace {
-
-// The bench's monster is seen as its skeleton shows it; nothing is hidden.
-class ShownAsIs final : public skills::DefaultSkillCharacter::Renderer {
-public:
-    void TurnOn() override {}
-    void TurnOff() override {}
-    void TurnOnParticles() override {}
-    void TurnOffParticles() override {}
-};
-
-}  // namespace
 
 SkillTestLogic::SkillTestLogic(const platform::engine::Input& keyboard, platform::engine::SceneObject& monster)
     : keyboard(keyboard), monster(monster) {}

@@ -90,13 +90,8 @@ void InitEffectPoolCommand::BuildPoolWhenAllAnswered() {
 }
 
 void InitEffectPoolCommand::BuildPool() {
-    std::vector<battle::PrefabItem> pooled;
-    for (battle::PrefabItem& item : prefabs) {
-        if (item.prefab && battle::EffectPool::IsPoolItem(*item.prefab)) pooled.push_back(std::move(item));
-    }
+    std::shared_ptr<battle::EffectPool> pool = battle::EffectPool::CreateWarmedUp(*services.scene, std::move(prefabs));
     prefabs.clear();
-    std::shared_ptr<battle::EffectPool> pool = battle::EffectPool::Create(*services.scene, std::move(pooled));
-    for (const auto& warmed : pool->Warmup().instances) pool->Return(*warmed.instance);
     services.injectionBinder->Bind<battle::EffectPool>().ToValue(pool);
     services.board->SetEntry<battle::EffectPool*>(DungeonService::Keys::VFX_POOL, pool.get());
     if (missingPaths.empty()) {

@@ -19,4 +19,7 @@ struct LoadTestDungeonSceneSignal : core::Signal<> {};
 
 struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
 
+// The skill preview's scene ("SkillPreview").
+struct LoadSkillPreviewSceneSignal : core::Signal<> {};
+
 }  // namespace features

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/check/ContentCheck.h"
+#include "app/GameComponents.h"
 #include "app/GameContentChecks.h"
 #include "core/DLog.h"
 #include "devtools/DropSampleCommand.h"
@@ -12,8 +13,14 @@
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "devtools/preview/SkillPreviewComponents.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef GAME_DEVELOPER_TOOLS
+    app::BindDeveloperToolComponents(&devtools::preview::RegisterSkillPreviewComponents);
+#endif
     const std::string program = argc > 0 ? argv[0] : "game";
     const auto parsed = app_main::ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) {

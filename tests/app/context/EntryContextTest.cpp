@@ -12,6 +12,7 @@
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 #ifdef GAME_DEVELOPER_TOOLS
+#include "app/devtools/LoadSkillPreviewSceneCmd.h"
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
@@ -478,6 +479,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(app::LoadTestDailyChallengeSceneCmd)}, false},
+        {typeid(features::LoadSkillPreviewSceneSignal), {typeid(app::LoadSkillPreviewSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},

@@ -50,6 +50,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     signals->Get<features::LoadTestPvpSceneSignal>()->AddListener([&] { heard += "pvp;"; });
     signals->Get<features::LoadTestRaidSceneSignal>()->AddListener([&] { heard += "raid;"; });
     signals->Get<features::LoadTestDailyChallengeSceneSignal>()->AddListener([&] { heard += "daily;"; });
+    signals->Get<features::LoadSkillPreviewSceneSignal>()->AddListener([&] { heard += "preview;"; });
     signals->Get<app::LoadTitleSceneSignal>()->AddListener([&] { heard += "title;"; });
 
     platform::engine::Scene scene{registry};
@@ -62,7 +63,8 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
         const char* heard;
     };
     const Case cases[] = {
-        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Game", "title;"},
+        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Preview", "preview;"},
+        {"Game", "title;"},
     };
     for (const Case& c : cases) {
         heard.clear();

@@ -35,6 +35,7 @@ void DevSceneView::Start() {
     DispatchOnClick<LoadTestPvpSceneSignal>(btn_pvp);
     DispatchOnClick<LoadTestRaidSceneSignal>(btn_raid);
     DispatchOnClick<LoadTestDailyChallengeSceneSignal>(btn_daily);
+    DispatchOnClick<LoadSkillPreviewSceneSignal>(btn_preview);
     platform::ui::parts::OnClick(btn_AI, [] {
         try {
             const auto configs = app::PlayState()->GetConfigManager();

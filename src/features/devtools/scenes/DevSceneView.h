@@ -16,6 +16,7 @@ public:
     platform::engine::ObjectHandle btn_pvp;
     platform::engine::ObjectHandle btn_raid;
     platform::engine::ObjectHandle btn_daily;
+    platform::engine::ObjectHandle btn_preview;
     dungeon::ControlLinks links;
 
 private:

@@ -129,7 +129,8 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_AI", &view.btn_AI},
                           {"btn_pvp", &view.btn_pvp},
                           {"btn_raid", &view.btn_raid},
-                          {"btn_daily", &view.btn_daily}});
+                          {"btn_daily", &view.btn_daily},
+                          {"btn_preview", &view.btn_preview}});
     });
     registry.Register("TestInfoInput", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
         auto& panel = object.AddComponent<TestInfoInput>();

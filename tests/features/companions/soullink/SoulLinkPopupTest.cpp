@@ -18,6 +18,7 @@
 #include "helpers/utils/TextUtils.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/TestDriver.h"
 #include "support/ui/ShellWorld.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "userdata/MainCharacterData.h"
