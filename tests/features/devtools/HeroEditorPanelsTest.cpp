@@ -136,8 +136,11 @@ TEST_F(HeroEditorPanels, AnItemShowsInTheEquipmentPanelComparedWithNothing) {
     EXPECT_FALSE(rows[2]->Owner().ActiveSelf());
     EXPECT_FALSE(panel->LockButton.Get()->ActiveSelf());
     EXPECT_FALSE(panel->btn_close.Get()->ActiveSelf());
-    for (const auto* button : {panel->enhanceButton, panel->sellButton, panel->equipButton, panel->removeButton})
-        if (button != nullptr) EXPECT_FALSE(button->Owner().ActiveSelf());
+    for (const auto* button : {panel->enhanceButton, panel->sellButton, panel->equipButton, panel->removeButton}) {
+        if (button != nullptr) {
+            EXPECT_FALSE(button->Owner().ActiveSelf());
+        }
+    }
     EXPECT_EQ(TextOf(editor.lb_update), "Enhance");
 
     // Enhancing redraws the panel with the new level's figures.

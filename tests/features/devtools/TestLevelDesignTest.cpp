@@ -225,6 +225,7 @@ class LevelDesignScene : public test_support::DevTestSceneRig {
 protected:
     LevelDesignScene() : DevTestSceneRig("TestLevelDesign", "UI_Camera/TestLevelDesign/") {
         services->testLevelDesignTool = &tool;
+        services->equipmentVisuals = &visuals;
         services->loadBattle = [this](std::shared_ptr<dungeon::IBattleModeLogic> mode) { battles.push_back(std::move(mode)); };
     }
     features::PvpTestCharacterContainer& Editor() { return *At("Hero").GetComponent<features::PvpTestCharacterContainer>(); }
@@ -236,6 +237,7 @@ protected:
     }
 
     features::TestLevelDesignTool tool;
+    features::GameEquipmentVisualRules visuals;
     std::vector<std::shared_ptr<dungeon::IBattleModeLogic>> battles;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/json/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/TestDriver.h"
 #include "services/startup/StartUpSignals.h"
 #include "services/state/PlayState.h"
 #include "support/config/ContentCopy.h"
