@@ -1,5 +1,6 @@
 # Writes the developer hero editor's parts: the item slot view template, the
-# PvP test scene with two editors and the daily challenge test scene with one. hero_editor() builds one editor for
+# PvP test scene with two editors, and the daily challenge and level-design
+# test scenes with one each. hero_editor() builds one editor for
 # any developer scene. Run from the repository root.
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,19 +23,20 @@ def popup_list(name, pos, w, depth, items, value):
     return obj(name, pos, [box(w, 26, depth, "7C3AED", "button_normal"), touch(), {"type": "PopupList", "items": items, "value": value}],
                [text("Label", None, "Choose", 12, w - 6, 22, depth + 1)])
 
-# One item slot: the rarity and tier, the enhance level, and the add and
-# remove controls on its right; a tap on its frame shows its item.
+# One item slot: the rarity frame and icon of the item screens, the tier, the
+# enhance level (or the empty slot's kind), and the add and remove controls
+# on its right; a tap on its frame shows its item.
 def slot_view_nodes(name, pos, depth, active=None):
     return obj(name, pos, [
         {"type": "PvpTestEquipmentView", "lb_tier": "wg_tier/lb_tier", "lb_rarity": "lb_rarity", "lb_enhance": "lb_enhance",
          "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove"},
         # Wide enough for the controls on either side (the symmetric layout).
         {"type": "Widget", "width": 188, "height": 64}], [
-        obj("sp_rarity", None, [box(60, 60, depth + 1, "374151"), touch()]),
-        obj("sp_icon", None, [box(40, 40, depth + 2, "4B5563")]),
+        obj("sp_rarity", None, [box(60, 60, depth + 1, "FFFFFF", "bg_rarity_damaged", "Icons"), touch()]),
+        obj("sp_icon", None, [box(44, 44, depth + 2, "FFFFFF", "icon_weapon", "Icons")]),
         text("lb_rarity", (0, 18), "", 10, 58, 16, depth + 3),
-        obj("wg_tier", (0, -2), [], [text("lb_tier", None, "", 11, 58, 16, depth + 3, "FDE68A")]),
-        text("lb_enhance", (0, -20), "", 11, 58, 16, depth + 3, "93C5FD"),
+        obj("wg_tier", (-16, 20), [], [text("lb_tier", None, "", 11, 28, 16, depth + 3, "FDE68A")]),
+        text("lb_enhance", (14, -20), "", 11, 32, 16, depth + 3, "93C5FD"),
         plain_button("btn_add", (50, 16), 22, 22, depth + 2, "059669", "+"),
         plain_button("btn_remove", (50, -16), 22, 22, depth + 2, "B91C1C", "-"),
     ], active)
@@ -111,6 +113,12 @@ def create_panel(depth):
         plain_button("btn_close", (110, -85), 90, 28, depth + 1, "6B7280", "Close"),
     ], active=False)
 
+# The hero's model: 150 times its own size inside a container scaled to the
+# editor, standing in the bottom right corner beside the passive rows.
+def model_container(depth):
+    return obj("model_container", (250, -325), [{"type": "ModelView", "width": 200, "height": 300, "depth": depth}]) | {
+        "scale": [0.45, 0.45, 1]}
+
 def hero_editor(name, pos, depth):
     gear = [obj("Slot%d" % (i + 1), (x, y)) for i, (x, y) in enumerate(
         [(-280, 185), (-120, 185), (10, 185), (170, 185), (-280, 115), (-120, 115), (10, 115), (170, 115)])]
@@ -121,8 +129,9 @@ def hero_editor(name, pos, depth):
          "lb_hp": "lb_hp", "lb_power": "lb_power", "btn_detail": "btn_detail", "next": "next", "previous": "previous",
          "btn_selectEquipment": "btn_selectEquipment", "btn_selectCosmetic": "btn_selectCosmetic",
          "btn_close": "wg_info/btn_close", "btn_update": "wg_info/btn_update", "lb_update": "wg_info/btn_update/Label",
+         "model_container": "model_container",
          "btn_load": "btn_load", "input_path": "input_path", "equipmentGroup": "equipmentGroup",
-         "cosmeticGroup": "cosmeticGroup", "petSlot": "petSlot", "wg_info": "wg_info", "lb_info": "wg_info/lb_info",
+         "cosmeticGroup": "cosmeticGroup", "petSlot": "petSlot", "wg_info": "wg_info",
          "wg_detail": "wg_detail", "lb_detail": "wg_detail/lb_detail", "btn_closeDetail": "wg_detail/btn_closeDetail",
          "PvPTestCreateEquipment": "PvPTestCreateEquipment", "PvpTestSkillContainer": "PvpTestSkillContainer"},
         {"type": "Widget", "width": 630, "height": 640}], [
@@ -145,11 +154,13 @@ def hero_editor(name, pos, depth):
         obj("cosmeticGroup", None, [], cosmetics),
         obj("petSlot", (255, 150)),
         skill_container(depth + 2),
-        obj("wg_info", (0, 60), [box(300, 200, depth + 30, "0F172A"), touch()], [
-            text("lb_info", (0, 30), "", 14, 280, 110, depth + 31),
-            plain_button("btn_update", (-70, -70), 110, 30, depth + 31, "2563EB", "Enhance"),
-            plain_button("btn_close", (70, -70), 110, 30, depth + 31, "6B7280", "Close"),
-        ], active=False),
+        model_container(depth + 1),
+        # The item panels of the equipment screens are made in here, scaled
+        # to the editor; the controls stand on their right.
+        obj("wg_info", (-30, -20), [box(700, 700, depth + 30, "0F172A"), touch()], [
+            plain_button("btn_update", (315, 40), 76, 40, depth + 31, "2563EB", "Enhance"),
+            plain_button("btn_close", (315, -20), 76, 40, depth + 31, "6B7280", "Close"),
+        ], active=False) | {"scale": [0.85, 0.85, 1]},
         obj("wg_detail", (0, -20), [box(420, 620, depth + 30, "0F172A"), touch()], [
             text("lb_detail", (0, 20), "", 11, 400, 560, depth + 31, alignment="Left"),
             plain_button("btn_closeDetail", (0, -285), 110, 30, depth + 31, "6B7280", "Close"),
@@ -227,6 +238,51 @@ def daily_test_scene():
                             {"type": "UiCamera"}],
              "children": [scene]}]
 
+# The level-design test: the hero editor on the left; the four level pieces
+# (typed paths, each taken by its button), the stage ids, the difficulty and
+# the start and back buttons on the right.
+def level_design_test_scene():
+    def piece(name, y, caption, loads=True):
+        parts = [text("Caption", (-235, 0), caption, 15, 140, 30, 3, alignment="Left"),
+                 input_field("Input", (20, 0), 340, 2, 200, 34)]
+        if loads:
+            parts.append(plain_button("Load", (250, 0), 90, 40, 2, "0E7490", "Take"))
+        return obj(name, (0, y), [], parts)
+    difficulties = ["NORMAL", "HARD", "HELL", "INSANE"]
+    scene = obj("TestLevelDesign", None, [
+        {"type": "TestLevelDesignScene", "mainCharacter": "Hero", "lb_difficulty": "Difficulty/lb_difficulty",
+         "PopupList": "Difficulty/PopupList", "btn_start": "Buttons/Start", "btn_back": "Buttons/Back",
+         "spawnerInput": "Pieces/Spawner/Input", "terrainInput": "Pieces/Terrain/Input",
+         "terrainColliderInput": "Pieces/TerrainCollider/Input", "stageCameraInput": "Pieces/StageCamera/Input",
+         "stageIdsInput": "Pieces/StageIds/Input", "btn_loadSpawner": "Pieces/Spawner/Load",
+         "btn_loadTerrain": "Pieces/Terrain/Load", "btn_loadTerrainCollider": "Pieces/TerrainCollider/Load",
+         "btn_loadStageCamera": "Pieces/StageCamera/Load"},
+        {"type": "Widget", "width": 1280, "height": 720}, {"type": "Panel", "depth": 0}], [
+        obj("Background", None, [box(1280, 720, 0, "111827")]),
+        text("Text", (322, 290), "Level-design test", 24, 600, 36, 3),
+        hero_editor("Hero", (-322, 0), 4),
+        obj("Pieces", (322, 0), [], [
+            piece("Spawner", 190, "Stage layout"),
+            piece("Terrain", 130, "Terrain"),
+            piece("TerrainCollider", 70, "Terrain collider"),
+            piece("StageCamera", 10, "Stage camera"),
+            piece("StageIds", -50, "Stage ids", loads=False),
+        ]),
+        obj("Difficulty", (322, -120), [], [
+            text("Caption", (-235, 0), "Difficulty", 15, 140, 30, 3, alignment="Left"),
+            popup_list("PopupList", (-60, 0), 160, 2, difficulties, "NORMAL"),
+            text("lb_difficulty", (110, 0), "NORMAL", 18, 160, 30, 3),
+        ]),
+        obj("Buttons", (322, 0), [], [
+            plain_button("Start", (110, -220), 180, 44, 2, "15803D", "Start"),
+            plain_button("Back", (-110, -220), 180, 44, 2, "6B7280", "Back"),
+        ]),
+    ])
+    return [{"name": "UI_Camera", "layer": "UI",
+             "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 1, "cullingMask": "UI"},
+                            {"type": "UiCamera"}],
+             "children": [scene]}]
+
 def write_scene(name, roots):
     with open("data/scenes/%s.json" % name, "w") as f:
         json.dump(roots, f, indent=1)
@@ -236,3 +292,4 @@ if __name__ == "__main__":
     writer("data/templates")(SLOT_VIEW, slot_view_template())
     write_scene("TestPvP", pvp_test_scene())
     write_scene("TestDailyChallenge", daily_test_scene())
+    write_scene("TestLevelDesign", level_design_test_scene())

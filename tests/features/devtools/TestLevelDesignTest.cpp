@@ -26,13 +26,18 @@
 #include "features/devtools/TestLevelDesignTool.h"
 #include "features/devtools/battle/TestLevelDesignLogics.h"
 #include "features/devtools/battle/TestLevelDesignModeLogic.h"
+#include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/TestLevelDesignScene.h"
+#include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/RunRecordTables.h"
+#include "support/features/DevTestSceneRig.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
+#include "platform/json/Mapper.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -212,6 +217,70 @@ TEST_F(LevelDesignTables, TheWinCarriesNoReward) {
     shown.AddListener([&heard](auto parameter, auto) { heard.push_back(parameter ? "win effect" : "no result"); });
     win.OnExcute();
     EXPECT_EQ(heard, (std::vector<std::string>{"mask off", "win effect"}));
+}
+
+// The shipped level-design scene over a tool record of its own; the battles
+// it loads are kept.
+class LevelDesignScene : public test_support::DevTestSceneRig {
+protected:
+    LevelDesignScene() : DevTestSceneRig("TestLevelDesign", "UI_Camera/TestLevelDesign/") {
+        services->testLevelDesignTool = &tool;
+        services->equipmentVisuals = &visuals;
+        services->loadBattle = [this](std::shared_ptr<dungeon::IBattleModeLogic> mode) { battles.push_back(std::move(mode)); };
+    }
+    features::PvpTestCharacterContainer& Editor() { return *At("Hero").GetComponent<features::PvpTestCharacterContainer>(); }
+    // Closes the scene and opens it again, as coming back from a battle
+    // does (a new test account each time).
+    void Reopen() {
+        Close();
+        Open();
+    }
+
+    features::TestLevelDesignTool tool;
+    features::GameEquipmentVisualRules visuals;
+    std::vector<std::shared_ptr<dungeon::IBattleModeLogic>> battles;
+};
+
+// The editor's edits go into the tool's hero text, are read back when the
+// scene opens again, and the battle fights that hero in the test account's
+// first place.
+TEST_F(LevelDesignScene, TheEditedHeroIsStoredShownAgainAndFought) {
+    Open();
+    ASSERT_NE(Editor().mainCharacterData, nullptr) << "a fresh tool edits the account's own hero";
+    EXPECT_EQ(Editor().mainCharacterData.get(), core::Service::Get<userdata::UserData>()->GetCurrentCharacterData());
+    Submit("Hero/input_level", "7");
+    ASSERT_FALSE(tool.mainCharacterData.empty());
+    const auto stored = platform::json::Read<userdata::MainCharacterData>(tool.mainCharacterData);
+    ASSERT_TRUE(stored.Ok()) << stored.ErrorMessage();
+    EXPECT_EQ(stored.Value().GetExp(), Editor().mainCharacterData->GetExp());
+    const int64_t levelSevenExp = stored.Value().GetExp();
+    EXPECT_TRUE(Editor().isSymmetryLayout);
+
+    Reopen();
+    EXPECT_EQ(Field("Hero/input_level"), "7") << "the stored hero is read back";
+    EXPECT_NE(Editor().mainCharacterData.get(), core::Service::Get<userdata::UserData>()->GetCurrentCharacterData())
+        << "a stored hero is a record of its own until the start";
+    Submit("Hero/input_level", "9");
+    const int64_t levelNineExp = Editor().mainCharacterData->GetExp();
+    EXPECT_GT(levelNineExp, levelSevenExp);
+
+    Click("Buttons/Start");
+    ASSERT_EQ(battles.size(), 1u);
+    const auto account = core::Service::Get<userdata::UserData>();
+    EXPECT_EQ(account->MainCharacterCollectDatas.front()->GetExp(), levelNineExp) << "the edited hero takes the first place";
+    EXPECT_EQ(&battles.front()->MainCharacterData(), account->MainCharacterCollectDatas.front().get());
+}
+
+TEST_F(LevelDesignScene, AStoredHeroThatDoesNotReadLeavesTheEditorEmpty) {
+    tool.mainCharacterData = "{ not a hero";
+    test_support::LogCapture log;
+    Open();
+    EXPECT_EQ(Editor().mainCharacterData, nullptr);
+    EXPECT_TRUE(log.HasError("The level-design test's stored hero does not read")) << ::testing::PrintToString(log.Errors());
+    // The start still fields the test account's own hero.
+    Click("Buttons/Start");
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(&battles.front()->MainCharacterData(), core::Service::Get<userdata::UserData>()->MainCharacterCollectDatas.front().get());
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -65,7 +65,7 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
                           {"lb_update", &panel.lb_update},       {"btn_load", &panel.btn_load},
                           {"input_path", &panel.input_path},     {"equipmentGroup", &panel.equipmentGroup},
                           {"cosmeticGroup", &panel.cosmeticGroup}, {"petSlot", &panel.petSlot},
-                          {"wg_info", &panel.wg_info},           {"lb_info", &panel.lb_info},
+                          {"wg_info", &panel.wg_info},           {"model_container", &panel.model_container},
                           {"wg_detail", &panel.wg_detail},       {"lb_detail", &panel.lb_detail},
                           {"btn_closeDetail", &panel.btn_closeDetail},
                           {"PvPTestCreateEquipment", &panel.createEquipment},
@@ -165,7 +165,8 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                                                  const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestLevelDesignScene>();
         dungeon::LinkAll(scene.links, fields,
-                         {{"lb_difficulty", &scene.lb_difficulty},
+                         {{"mainCharacter", &scene.mainCharacter},
+                          {"lb_difficulty", &scene.lb_difficulty},
                           {"PopupList", &scene.PopupList},
                           {"spawnerInput", &scene.spawnerInput},
                           {"terrainInput", &scene.terrainInput},

@@ -22,6 +22,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "features/devtools/DevInputFields.h"
 #include "features/devtools/scenes/PvPTestCreateEquipment.h"
 #include "features/devtools/scenes/PvpTestSkillContainer.h"
@@ -29,15 +30,22 @@
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/DevTables.h"
 #include "features/devtools/scenes/TestSceneServices.h"
+#include "features/equipment/EquipmentItem.h"
+#include "features/equipment/PetItem.h"
+#include "features/equipment/TemplateUnder.h"
 #include "features/equipment/UserDataUtils.h"
+#include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/json/Mapper.h"
 #include "platform/ui/Parts.h"
+#include "ui/models/LoadModelLogic.h"
+#include "ui/models/ModelReview.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/cloud/CirrusUserDataLoadingOperation.h"
@@ -69,6 +77,12 @@ PvpTestItem ItemOf(const userdata::EquipmentCollectData& piece) {
     return item;
 }
 
+// The item as the item panels take it.
+std::shared_ptr<const IItem> PanelItemOf(const PvpTestItem& item) {
+    if (item.IsPet()) return std::make_shared<PetItem>(*item.pet);
+    return std::make_shared<EquipmentItem>(*item.equipment);
+}
+
 }  // namespace
 
 const std::array<config::EquipmentType, 8>& PvpTestCharacterContainer::EquipmentTypes() {
@@ -93,7 +107,7 @@ const TestSceneServices& PvpTestCharacterContainer::Services() const {
     return *services;
 }
 
-void PvpTestCharacterContainer::Awake() {
+void PvpTestCharacterContainer::OnViewAwake() {
     links.Resolve(Owner());
     platform::ui::parts::OnClick(next, [this] { RunLogged([this] { ChangeGroup(1); }); });
     platform::ui::parts::OnClick(previous, [this] { RunLogged([this] { ChangeGroup(-1); }); });
@@ -104,6 +118,7 @@ void PvpTestCharacterContainer::Awake() {
     platform::ui::parts::OnClick(btn_detail, [this] { RunLogged([this] { ShowDetail(); }); });
     platform::ui::parts::OnClick(btn_closeDetail, [this] { SetShown(wg_detail, false); });
     platform::ui::parts::OnClick(btn_close, [this] { SetShown(wg_info, false); });
+    MakeInfoPanels();
     platform::ui::parts::OnClick(btn_update, [this] { RunLogged([this] { UpdateItem(); }); });
     platform::ui::parts::OnClick(btn_load, [this] { LoadFromFile(); });
     if (PvpTestSkillContainer* skills = Skills())
@@ -112,6 +127,20 @@ void PvpTestCharacterContainer::Awake() {
             OnEditData.Raise(mainCharacterData);
         });
     ShowGroup(true);
+}
+
+void PvpTestCharacterContainer::MakeInfoPanels() {
+    SceneObject* holder = wg_info.Get();
+    platform::inject::InjectionBinder* binder = RegisteredBinder();
+    if (holder == nullptr || binder == nullptr) return;
+    // Made under a shown parent, so each panel sets itself up at once.
+    const bool shown = holder->ActiveSelf();
+    holder->SetActive(true);
+    infoPanels.Make(binder, *holder, [](ui::AbsItemInfoContainer& panel) {
+        SetShown(panel.LockButton, false);
+        SetShown(panel.btn_close, false);
+    });
+    holder->SetActive(shown);
 }
 
 PvPTestCreateEquipment* PvpTestCharacterContainer::CreatePanel() const {
@@ -145,6 +174,8 @@ PvpTestEquipmentView* PvpTestCharacterContainer::MakeView(SceneObject& anchor) {
     auto* view = made.Value()->GetComponent<PvpTestEquipmentView>();
     if (view == nullptr) throw std::logic_error(fmt::format("The template {0} holds no slot view", kSlotViewPath));
     view->Prepare();
+    view->configs = services.configs;
+    view->awakenBadge = MakeAwakenBadgeUnder(RegisteredBinder(), *made.Value(), kAwakenBadgeX, kAwakenBadgeY);
     return view;
 }
 
@@ -221,6 +252,25 @@ void PvpTestCharacterContainer::Reload(std::shared_ptr<userdata::MainCharacterDa
 void PvpTestCharacterContainer::UpdateData(bool reroll) {
     if (!mainCharacterData) return;
     RunLogged([this, reroll] { GenerateNewCharacter(reroll); });
+    ShowModel();
+}
+
+void PvpTestCharacterContainer::ShowModel() {
+    modelLogic_.reset();
+    model = {};
+    SceneObject* root = model_container.Get();
+    if (root != nullptr) ui::Utils::ClearModel(*root);
+    platform::inject::InjectionBinder* binder = RegisteredBinder();
+    const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
+    if (root == nullptr || !resources || !mainCharacterData) return;
+    modelLogic_ = std::make_shared<ui::DefaultLoadModelLogic>(model_container);
+    ui::Utils::LoadModelReview(
+        *mainCharacterData, ui::ModelDressing::Of(*binder), *resources,
+        [this](SceneObject& placed) {
+            model = placed.Handle();
+            placed.GetTransform().SetLocalScale({kModelScale, kModelScale, kModelScale});
+        },
+        modelLogic_);
 }
 
 void PvpTestCharacterContainer::ChangeGroup(int32_t step) {
@@ -320,9 +370,16 @@ void PvpTestCharacterContainer::ShowInfo(const PvpTestItem& item) {
         item.IsPet() ? config::PetUtilities::GetAwakenLevel(*item.pet, RequiredDevTable<config::PetConfig>(configs, "hero editor", "pet"), awaken)
                      : config::EquipmentTools::GetAwakenLv(*item.equipment, awaken);
     currentSelect = item;
-    const std::string kind = item.IsPet() ? std::string("PET") : helpers::EnumToString(item.equipment->configId.EquipmentType);
-    SetText(lb_info, fmt::format("{0}\n{1} {2}\nEnhance: {3}\nAwaken: {4}", kind, helpers::EnumToString(item.Rarity()),
-                                 helpers::EnumToString(item.Tier()), item.EnhanceLevel(), awakenLevel));
+    infoPanels.HideAll();
+    const std::shared_ptr<const IItem> shown = PanelItemOf(item);
+    if (ui::AbsItemInfoContainer* panel = infoPanels.For(*shown)) {
+        platform::inject::InjectionBinder* binder = RegisteredBinder();
+        const auto logics = binder ? binder->TryGet<ItemLogics>() : nullptr;
+        IItemLogic* logic = logics ? logics->GetIItemLogic(shown->EnhanceItemType()) : nullptr;
+        if (logic == nullptr) throw std::logic_error("The hero editor has no item logic for its item panels");
+        const ComparerItemResult lines = logic->CompareItem(nullptr, shown.get());
+        panel->Show(shown, lines.rightMainLines, lines.rightSubLines, false, mainCharacterData.get(), false);
+    }
     SetText(lb_update, item.EnhanceLevel() < kMaxEnhanceLevel ? "Enhance" : "Awaken");
     SetShown(btn_update, awakenLevel < config::EquipmentTools::GetAwakenMaxLevel(awaken));
     SetShown(wg_info, true);

@@ -1,10 +1,10 @@
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 
-#include <fmt/format.h>
-
-#include "helpers/EnumNames.h"
+#include "dungeon/ui/inventory/AwakenLevelView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
+#include "ui/items/EquipmentUtils.h"
+#include "ui/items/InventoryTools.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
@@ -13,7 +13,6 @@ namespace features {
 namespace {
 
 using platform::ui::parts::SetShown;
-using platform::ui::parts::SetText;
 
 }  // namespace
 
@@ -39,10 +38,15 @@ void PvpTestEquipmentView::Equip(const PvpTestItem& item, userdata::MainCharacte
     SetShown(lb_tier, true);
     SetShown(lb_enhance, true);
     SetShown(wg_tier, true);
-    SetShown(lb_rarity, true);
-    SetText(lb_tier, helpers::EnumToString(item.Tier()));
-    SetText(lb_enhance, fmt::format("+{0}", item.EnhanceLevel()));
-    SetText(lb_rarity, helpers::EnumToString(item.Rarity()));
+    SetShown(lb_rarity, false);
+    if (item.IsPet()) {
+        InventoryTools::ShowPetInSlot(configs.get(), *item.pet, lb_tier, lb_rarity, lb_enhance, sp_rarity, sp_icon);
+        InventoryTools::ShowAwakenLevel(configs.get(), *item.pet, lb_enhance, awakenBadge);
+    } else {
+        InventoryTools::ShowEquipmentInInventory(configs.get(), &record, *item.equipment, {}, lb_tier, lb_rarity, lb_enhance,
+                                                 sp_rarity, sp_icon, false);
+        InventoryTools::ShowAwakenLevel(configs.get(), *item.equipment, lb_enhance, awakenBadge);
+    }
 }
 
 void PvpTestEquipmentView::UnEquip() {
@@ -51,8 +55,11 @@ void PvpTestEquipmentView::UnEquip() {
         SetShown(lb_tier, false);
         SetShown(lb_enhance, false);
         SetShown(wg_tier, false);
-        SetText(lb_rarity, helpers::EnumToString(type));
+        Utils::GetEquipmentBgRarity(config::Rarity::DAMAGED, sp_rarity);
+        if (type == SlotSelect::PET) Utils::GetPetSlotIconDefault(sp_icon);
+        else if (type != SlotSelect::UNDIFINED) Utils::GetEquipmentSlotIconDefault(EquipmentTypeExtension::ToEquipmentType(type), sp_icon);
     }
+    if (awakenBadge != nullptr) awakenBadge->Hide();
 }
 
 void PvpTestEquipmentView::Disable() { Owner().SetActive(false); }

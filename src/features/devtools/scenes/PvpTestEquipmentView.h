@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "dungeon/ui/controls/ControlLinks.h"
@@ -11,6 +12,12 @@
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
 
+namespace config {
+class ConfigManager;
+}
+namespace dungeon {
+class AwakenLevelView;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -31,8 +38,9 @@ struct PvpTestItem {
     int32_t AwakenExp() const { return pet ? pet->awakenExp : equipment->awakenExp(); }
 };
 
-// One item slot of the developer hero editor: the item's tier, rarity and
-// enhance level, an add control that asks for a new item of the slot's
+// One item slot of the developer hero editor: the item as the inventories
+// show it (rarity frame, icon, tier, enhance level, awaken badge) or the
+// empty slot's icon, an add control that asks for a new item of the slot's
 // kind and a remove control that takes the item off the hero; a tap on its
 // frame (`sp_rarity`) asks for the item's info.
 class PvpTestEquipmentView final : public platform::engine::Component {
@@ -46,6 +54,10 @@ public:
     platform::ui::UiEvent<const PvpTestItem&> OnShowInfo;
     std::optional<PvpTestItem> equipmentCollectData;
     userdata::MainCharacterData* mainCharacterData = nullptr;
+    // The tables the looks come from, and the badge; set by the editor that
+    // makes the view (without them the texts show alone).
+    std::shared_ptr<config::ConfigManager> configs;
+    dungeon::AwakenLevelView* awakenBadge = nullptr;
     dungeon::ControlLinks links;
 
     // Resolves its parts and binds its controls, once; waking does it too,

@@ -16,11 +16,13 @@
 #include "features/devtools/DevInputFields.h"
 #include "features/devtools/TestLevelDesignTool.h"
 #include "features/devtools/battle/TestLevelDesignModeLogic.h"
+#include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/UserDataUtils.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Mapper.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/PopupList.h"
 #include "userdata/MainCharacterData.h"
@@ -60,6 +62,13 @@ void TestLevelDesignScene::Start() {
     }
     // A fresh test account with one free hero, validated as after a sign-in.
     if (services_->useTestAccount) services_->useTestAccount(app::UserDataUtils::InitDataTest(1, 1, *services_->configs));
+    if (PvpTestCharacterContainer* editor = Editor()) {
+        TestLevelDesignTool& tool = *services_->testLevelDesignTool;
+        editor->OnEditData.Add([this, &tool](const std::shared_ptr<userdata::MainCharacterData>& record) {
+            mainCharacterData_ = record;
+            tool.mainCharacterData = platform::json::Write(*record);
+        });
+    }
     if (auto* list = platform::ui::parts::ComponentOf<platform::ui::PopupList>(PopupList))
         list->onChange.Add([this, list] { platform::ui::parts::SetText(lb_difficulty, list->Value()); });
     OnClick(btn_start, [this] { Enter(); });
@@ -71,6 +80,33 @@ void TestLevelDesignScene::Start() {
     OnClick(btn_loadTerrainCollider, [this] { LoadTerrainCollider(); });
     OnClick(btn_loadStageCamera, [this] { LoadStageCamera(); });
     ShowTool();
+    ShowHero();
+}
+
+PvpTestCharacterContainer* TestLevelDesignScene::Editor() const {
+    platform::engine::SceneObject* object = mainCharacter.Get();
+    return object ? object->GetComponent<PvpTestCharacterContainer>() : nullptr;
+}
+
+void TestLevelDesignScene::ShowHero() {
+    const std::string& stored = services_->testLevelDesignTool->mainCharacterData;
+    if (!stored.empty()) {
+        auto read = platform::json::Read<userdata::MainCharacterData>(stored);
+        if (!read.Ok()) {
+            core::DLog::LogError(fmt::format("The level-design test's stored hero does not read: {0}", read.ErrorMessage()));
+            return;
+        }
+        mainCharacterData_ = std::make_shared<userdata::MainCharacterData>(std::move(read).Value());
+    }
+    if (!mainCharacterData_) {
+        // The account's own record: the editor edits the hero it selects.
+        const auto account = core::Service::Get<userdata::UserData>();
+        userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+        if (hero != nullptr) mainCharacterData_ = std::shared_ptr<userdata::MainCharacterData>(account, hero);
+    }
+    PvpTestCharacterContainer* editor = Editor();
+    if (editor == nullptr || !mainCharacterData_) return;
+    editor->Init(mainCharacterData_, true);
 }
 
 void TestLevelDesignScene::ShowTool() {
@@ -96,6 +132,15 @@ void TestLevelDesignScene::Enter() {
     if (const auto* list = platform::ui::parts::ComponentOf<platform::ui::PopupList>(PopupList))
         tool.difficulty = list->Value();
     try {
+        const auto account = core::Service::Get<userdata::UserData>();
+        if (!account || account->MainCharacterCollectDatas.empty() || !account->MainCharacterCollectDatas.front())
+            throw std::runtime_error("The test account has no hero");
+        std::unique_ptr<userdata::MainCharacterData>& first = account->MainCharacterCollectDatas.front();
+        // The edited hero takes the first hero's place (the account's own
+        // record is already that hero).
+        if (mainCharacterData_ && mainCharacterData_.get() != first.get())
+            first = std::make_unique<userdata::MainCharacterData>(platform::json::DeepClone(*mainCharacterData_));
+        userdata::MainCharacterData* hero = first.get();
         // The battle's own copy: the table keeps its dungeon 0 as it was read.
         config::Dungeon row;
         const auto table = services_->configs->GetConfig<config::TestLevelDesignDungeonConfig>();
@@ -107,9 +152,6 @@ void TestLevelDesignScene::Enter() {
         row.nodeSpawner = tool.nodeSpawner;
         row.stageIds = tool.GetStageIds();
         row.difficulty = platform::ui::parts::TextOf(lb_difficulty);
-        const auto account = core::Service::Get<userdata::UserData>();
-        userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
-        if (hero == nullptr) throw std::runtime_error("The test account has no hero");
         // The account holds its hero for as long as the battle runs.
         auto mode = std::make_shared<TestLevelDesignModeLogic>(
             row, TestLevelDesignModeLogic::Services{services_->configs, services_->equipmentVisuals,
