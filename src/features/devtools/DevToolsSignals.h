@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/economy/roster/CharacterSelectionUtils.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "core/signals/Signal.h"
@@ -18,5 +20,9 @@ struct LoadTestAIStandaloneSceneSignal
 struct LoadTestDungeonSceneSignal : core::Signal<> {};
 
 struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
+
+// A developer scene of small test behaviours, by its name ("TestMovement",
+// "TestCloud").
+struct LoadTestBehaviourSceneSignal : core::Signal<std::string> {};
 
 }  // namespace features

@@ -13,6 +13,7 @@
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadTestAISceneCmds.h"
+#include "app/devtools/LoadTestBehaviourSceneCmd.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
@@ -416,6 +417,7 @@ const std::vector<CommandRow>& CommandRows() {
 #ifdef GAME_DEVELOPER_TOOLS
         // A release build has no developer scenes to load.
         {typeid(features::LoadTestDungeonSceneSignal), {typeid(app::LoadTestDungeonSceneCmd)}, false},
+        {typeid(features::LoadTestBehaviourSceneSignal), {typeid(app::LoadTestBehaviourSceneCmd)}, false},
 #endif
         {typeid(dungeon::AddCharacterExpSignal), {typeid(app::AddCharacterExpCmd)}, false},
         {typeid(dungeon::AddCharacterSoulSignal), {typeid(app::AddCharacterSoulCmd)}, false},
