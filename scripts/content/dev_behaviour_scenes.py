@@ -1,8 +1,9 @@
 # Writes the developer scenes of small test behaviours: "TestMovement" (a
 # parallax of shapes with a hero moved from the keyboard, layer switches,
-# scrolling background tiles, a frozen clip pose and the scene loader trial)
-# and "TestCloud" (the cloud harnesses). Both are reached from the
-# developer scene and go back to it with their "Back" control. Run from the
+# scrolling background tiles, a frozen clip pose, the scene loader trial and
+# the self-hit trial),
+# "TestCloud" (the cloud harnesses). Both are reached from the developer
+# scene and go back to it with their "Back" control. Run from the
 # repository root.
 import json
 
@@ -37,7 +38,8 @@ def test_movement():
     fog = world("Fog", None, [shape(20, 12, "CBD5E180", 40)])
     # The scene loader trial outlives the scene (P loads this scene again,
     # from any later scene), so it is a root of its own.
-    return [camera, background, middle, hero, front, fog, world("Back", None, [BACK]),
+    # The self-hit trial waits for a set-up that gives it a world.
+    return [camera, background, middle, hero, front, fog, world("Back", None, [BACK, {"type": "TestStatsAndDamage"}]),
             world("SceneLoaderTrial", None, [{"type": "TestSceneLoader"}])]
 
 def test_cloud():

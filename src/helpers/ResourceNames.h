@@ -6,8 +6,6 @@
 namespace helpers {
 
 struct SceneName {
-    // The build's first scene, which the game starts in.
-    static constexpr std::string_view BOOT = "Boot";
     static constexpr std::string_view TEST_AI = "TestAI";
     static constexpr std::string_view AI_PREPARE_SCENE = "AIPrepareScene";
     static constexpr std::string_view DEV_SCENE = "DevScene";

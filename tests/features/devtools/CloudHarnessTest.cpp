@@ -182,19 +182,21 @@ TEST_F(CloudHarnesses, TheControllerDoubleAlwaysAgrees) {
     features::CloudDataControllerTest controller(
         {&cloud->Database(CloudService::kDefaultDatabaseUrl), remoteConfig.get(), nullptr, nullptr, &credentials, "device0", "guest.invalid"},
         *configs);
-    const platform::cloud::AuthUser user{"someone", "Cirrus", "", ""};
+    Click("Login anonymously");
+    const platform::cloud::AuthUser* user = CirrusAuth::CurrentUser();
+    ASSERT_NE(user, nullptr);
     std::vector<std::string> saves;
     const auto account = core::Service::Get<userdata::UserData>();
-    controller.SaveToCloud(&user, account.get(), [&](bool success, std::string message) {
+    controller.SaveToCloud(user, account.get(), [&](bool success, std::string message) {
         saves.push_back(std::to_string(success) + message);
     });
-    controller.SaveToCloud(&user, "/lastTimeLoaded", 5, [&](bool success, std::string message) {
+    controller.SaveToCloud(user, "/lastTimeLoaded", 5, [&](bool success, std::string message) {
         saves.push_back(std::to_string(success) + message);
     });
     EXPECT_EQ(saves, (std::vector<std::string>{"1", "1"}));
     std::optional<userdata::cloud::CirrusUserDataLoadingOperation::ErrorCode> found;
     userdata::cloud::CirrusUserDataLoadingOperation(cloud->Database(CloudService::kDefaultDatabaseUrl), *remoteConfig)
-        .Load("someone", [&](bool, std::string, auto code, auto) { found = code; });
+        .Load(user->userId, [&](bool, std::string, auto code, auto) { found = code; });
     Settle();
     EXPECT_EQ(found, userdata::cloud::CirrusUserDataLoadingOperation::ErrorCode::NotExistedData);
 

@@ -33,13 +33,15 @@ using platform::engine::Vector3;
 class DevBehaviours : public testing::Test {
 protected:
     void Pass(std::vector<Touch> touches = {}) { gui.RunPass(scene, touches, 1280.0f, 720.0f); }
-    // A tap on the developer control showing the text.
+    // A tap on the developer control showing the text, and the pass after,
+    // which draws what the click changed.
     void Click(const char* text) {
         const platform::ui::DevGui::Element* element = gui.Find(text);
         ASSERT_NE(element, nullptr) << text;
         const Vector2 at = element->rect.Center();
         Pass({Touch{0, at, {}, TouchPhase::Began}});
         Pass({Touch{0, at, {}, TouchPhase::Ended}});
+        Pass();
     }
 
     platform::engine::ComponentRegistry registry;

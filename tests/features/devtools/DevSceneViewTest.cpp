@@ -51,6 +51,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     signals->Get<features::LoadTestRaidSceneSignal>()->AddListener([&] { heard += "raid;"; });
     signals->Get<features::LoadTestDailyChallengeSceneSignal>()->AddListener([&] { heard += "daily;"; });
     signals->Get<app::LoadTitleSceneSignal>()->AddListener([&] { heard += "title;"; });
+    signals->Get<features::LoadTestBehaviourSceneSignal>()->AddListener([&](std::string name) { heard += name + ";"; });
 
     platform::engine::Scene scene{registry};
     platform::engine::SceneManager scenes{scene, assets};
@@ -62,7 +63,8 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
         const char* heard;
     };
     const Case cases[] = {
-        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Game", "title;"},
+        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},           {"Raid", "raid;"},
+        {"Daily", "daily;"},     {"Game", "title;"},        {"Movement", "TestMovement;"},
     };
     for (const Case& c : cases) {
         heard.clear();

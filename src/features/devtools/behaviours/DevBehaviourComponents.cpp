@@ -5,7 +5,6 @@
 #include "features/devtools/behaviours/BackgroundRepeater.h"
 #include "features/devtools/behaviours/DevSceneBackButton.h"
 #include "features/devtools/behaviours/SimpleMoveInput.h"
-#include "features/devtools/behaviours/Test.h"
 #include "features/devtools/behaviours/TestAnimationSampler.h"
 #include "features/devtools/behaviours/TestSceneLoader.h"
 #include "features/devtools/behaviours/TestStatsAndDamage.h"
@@ -81,7 +80,6 @@ void RegisterDevBehaviourComponents(platform::engine::ComponentRegistry& registr
         sampler.frame = fields.Float("frame", sampler.frame);
     });
     RegisterFieldlessBehaviour<TestSceneLoader>(registry, "TestSceneLoader");
-    RegisterFieldlessBehaviour<Test>(registry, "Test");
     RegisterFieldlessBehaviour<TestStatsAndDamage>(registry, "TestStatsAndDamage");
     RegisterFieldlessBehaviour<DevSceneBackButton>(registry, "DevSceneBackButton");
     RegisterCloudHarnesses(registry);
