@@ -20,6 +20,7 @@
 #include "support/features/DevTestSceneRig.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
+#include "support/platform/ui/DevGuiTap.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "userdata/cloud/CirrusAuth.h"
@@ -68,14 +69,10 @@ protected:
     features::CloudAuthTest& Auth() { return *At("").GetComponent<features::CloudAuthTest>(); }
     features::CloudUserDataSavingOperationTest& Saving() { return *At("").GetComponent<features::CloudUserDataSavingOperationTest>(); }
 
-    void Pass(std::vector<Touch> touches = {}) { gui.RunPass(scene, touches, 1280.0f, 720.0f); }
+    void Pass(std::vector<Touch> touches = {}) { test_support::RunDevGuiPass(gui, scene, std::move(touches)); }
     // A tap on the control showing the text, then the cloud's answers.
     void Click(const char* text) {
-        const platform::ui::DevGui::Element* element = gui.Find(text);
-        ASSERT_NE(element, nullptr) << text;
-        const platform::engine::Vector2 at = element->rect.Center();
-        Pass({Touch{0, at, {}, TouchPhase::Began}});
-        Pass({Touch{0, at, {}, TouchPhase::Ended}});
+        test_support::TapDevGuiControl(gui, scene, text);
         Settle();
         Pass();
     }

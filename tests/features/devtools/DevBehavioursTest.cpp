@@ -20,27 +20,21 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/DevGui.h"
+#include "support/platform/ui/DevGuiTap.h"
 #include "support/skills/FighterEntityWorld.h"
 
 namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
-using platform::engine::Touch;
-using platform::engine::TouchPhase;
-using platform::engine::Vector2;
 using platform::engine::Vector3;
 
 class DevBehaviours : public testing::Test {
 protected:
-    void Pass(std::vector<Touch> touches = {}) { gui.RunPass(scene, touches, 1280.0f, 720.0f); }
+    void Pass() { test_support::RunDevGuiPass(gui, scene); }
     // A tap on the developer control showing the text, and the pass after,
     // which draws what the click changed.
     void Click(const char* text) {
-        const platform::ui::DevGui::Element* element = gui.Find(text);
-        ASSERT_NE(element, nullptr) << text;
-        const Vector2 at = element->rect.Center();
-        Pass({Touch{0, at, {}, TouchPhase::Began}});
-        Pass({Touch{0, at, {}, TouchPhase::Ended}});
+        test_support::TapDevGuiControl(gui, scene, text);
         Pass();
     }
 
