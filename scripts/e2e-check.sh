@@ -331,9 +331,26 @@ sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due
   exit 1
 fi
 # The developer scene's test heroes play on an account of their own.
-for run in dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview; do
+for run in dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools; do
   if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
     echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
+    exit 1
+  fi
+done
+# The developer controls of dev-tools.jsonl reached the local cloud: its
+# harness initialised, signed in anonymously, saved the test account and
+# loaded it back; the social token it was given is in no output.
+for line in 'init successfully' 'login anonymously: success: True error: ' 'Cirrus log in status: True' \
+            'success True error: ' 'error code Ok' ' user data: {'; do
+  if ! grep -qF -- "$line" "$work/dev-tools.data/game.log"; then
+    echo "e2e check: FAILED: the cloud harness did not log '$line'" >&2
+    exit 1
+  fi
+done
+token=$(sed -n 's/^dev\.cloud\.facebookToken=//p' tests/e2e/dev-tools.settings)
+for file in "$work/dev-tools.out" "$work/dev-tools.err" "$work/dev-tools.data/game.log"; do
+  if grep -qF -- "$token" "$file"; then
+    echo "e2e check: FAILED: $file holds the cloud harness's social token" >&2
     exit 1
   fi
 done

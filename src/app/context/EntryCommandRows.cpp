@@ -10,6 +10,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadSkillPreviewSceneCmd.h"
 #include "app/devtools/LoadTestAISceneCmds.h"
+#include "app/devtools/LoadTestBehaviourSceneCmd.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
@@ -169,6 +170,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
 #ifdef GAME_DEVELOPER_TOOLS
     commands.Bind<features::LoadTestDungeonSceneSignal>()
         .To<app::LoadTestDungeonSceneCmd>();
+    commands.Bind<features::LoadTestBehaviourSceneSignal>()
+        .To<app::LoadTestBehaviourSceneCmd>();
 #endif
     commands.Bind<dungeon::AddCharacterExpSignal>()
         .To<app::AddCharacterExpCmd>();

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/arena/ArenaDuelBattleMode.h"
 #include "app/arena/ArenaSnapshotServices.h"
 #include "app/assets/ToolAssetData.h"
 #include "app/context/StartCommand.h"
+#include "app/login/CloudPlatform.h"
+#include "app/login/CloudStartUpCommands.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/Dungeon.h"
 #include "core/DLog.h"
@@ -29,6 +33,8 @@
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "helpers/ResourceNames.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/scenes/LoadSceneRequest.h"
@@ -95,6 +101,19 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->resources = application.TryGet<core::ResourcesLoader>().get();
     services->equipmentVisuals = application.TryGet<dungeon::EquipmentVisualRules>().get();
     services->loadAIPrepareScene = [] { LoadSceneDirectly(helpers::SceneName::AI_PREPARE_SCENE); };
+    services->cloudDatabase = [cloud = application.TryGet<CloudPlatform>()](std::string_view url) -> platform::cloud::Database* {
+        if (!cloud || !cloud->service) {
+            core::DLog::LogError("The cloud is not available");
+            return nullptr;
+        }
+        try {
+            return &cloud->service->Database(url);
+        } catch (const std::exception& error) {
+            core::DLog::LogError(error.what());
+            return nullptr;
+        }
+    };
+    services->remoteConfig = SharedRemoteConfig(application);
     core::Service::Unset<features::TestSceneServices>();
     core::Service::Set<features::TestSceneServices>(services);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/economy/roster/CharacterSelectionUtils.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "core/signals/Signal.h"
@@ -21,5 +23,9 @@ struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
 
 // The skill preview's scene ("SkillPreview").
 struct LoadSkillPreviewSceneSignal : core::Signal<> {};
+
+// A developer scene of small test behaviours, by its name ("TestMovement",
+// "TestCloud").
+struct LoadTestBehaviourSceneSignal : core::Signal<std::string> {};
 
 }  // namespace features

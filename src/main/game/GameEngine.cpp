@@ -13,6 +13,7 @@
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "main/game/GamePlatform.h"
 #include "platform/engine/Input.h"
@@ -102,7 +103,7 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
       interfaceEvents(scene),
       // What the script reads of the screen; its screenshots are drawn as
       // the option's are.
-      scriptScreen(scene, [this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
+      scriptScreen(scene, [this](const std::filesystem::path& file) { return SaveScreenshot(file); }, &devGui),
       keyboardPad(scene, interfaceEvents, std::move(keyBindings)),
       device_(*platform.device) {
     core::KRELCoroutiner::AttachTo(loop, time);
@@ -116,13 +117,23 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
         drawPass.PrepareArt(scene, device_.GetRenderer());
         interfacePass.PrepareArt(scene);
     });
+#ifdef GAME_DEVELOPER_TOOLS
+    // The developer behaviours read the frame's keys here.
+    core::Service::Set<platform::engine::Input>(std::shared_ptr<platform::engine::Input>(&device_.GetInput(), [](auto*) {}));
+    // The developer controls act on this frame's touches before the frame
+    // that shows them is drawn, headless too.
+    loop.AddRender([this] {
+        const platform::render::RenderDevice& frames = device_.GetRenderer();
+        devGui.RunPass(scene, device_.GetInput().Touches(), static_cast<float>(frames.Width()), static_cast<float>(frames.Height()));
+    });
+#endif
     loop.AddRender([this] {
         // Headless, nobody sees the frame: only what the interface reads of
         // it is done. Screenshots draw a frame of their own.
         if (device_.IsHeadless()) {
             interfacePass.LayOut(scene);
         } else {
-            platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer());
+            platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer(), &devGui);
         }
     });
     if (platform::engine::ScriptedInput* scripted = device_.GetScript()) scripted->SetScreen(&scriptScreen);
@@ -134,13 +145,17 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
     });
 }
 
-GameEngine::~GameEngine() = default;
+GameEngine::~GameEngine() {
+#ifdef GAME_DEVELOPER_TOOLS
+    core::Service::Unset<platform::engine::Input>();
+#endif
+}
 
 std::string GameEngine::SaveScreenshot(const std::filesystem::path& file) {
     const platform::render::RenderDevice& frames = device_.GetRenderer();
     auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
     if (!device.Ok()) return fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage());
-    platform::ui::DrawFrame(drawPass, interfacePass, scene, *device.Value());
+    platform::ui::DrawFrame(drawPass, interfacePass, scene, *device.Value(), &devGui);
     if (const auto saved = device.Value()->SavePng(file); !saved.Ok())
         return fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage());
     core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));

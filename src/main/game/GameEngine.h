@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/DevGui.h"
 #include "platform/ui/KeyboardPad.h"
 #include "platform/ui/SceneScriptScreen.h"
 #include "platform/ui/UiDrawPass.h"
@@ -74,6 +75,9 @@ public:
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass;
     platform::ui::UiEventSystem interfaceEvents;
+    // The developer controls, drawn over the interface (a pass a frame in
+    // developer builds only).
+    platform::ui::DevGui devGui;
     platform::ui::SceneScriptScreen scriptScreen;
     platform::ui::KeyboardPad keyboardPad;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/DevGui.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TestDriver.h"
@@ -18,12 +19,16 @@ bool ScriptSeesObject(const engine::SceneObject& object) { return object.ActiveI
 }  // namespace
 
 std::optional<engine::Vector2> SceneScriptScreen::Locate(std::string_view path) const {
+    if (const DevGui::Element* element = devGui_ != nullptr ? devGui_->FindByScriptPath(path) : nullptr)
+        return element->rect.Center();
     const engine::SceneObject* object = FindByPath(scene_, path);
     if (object == nullptr || !ScriptSeesObject(*object)) return std::nullopt;
     return ScreenPointOf(scene_, *object);
 }
 
 std::optional<std::string> SceneScriptScreen::TextAt(std::string_view path) const {
+    if (const DevGui::Element* element = devGui_ != nullptr ? devGui_->FindByScriptPath(path) : nullptr)
+        return element->text;
     const engine::SceneObject* object = FindByPath(scene_, path);
     if (object == nullptr || !ScriptSeesObject(*object)) return std::nullopt;
     if (const auto* field = object->GetComponent<InputField>()) return field->Value();
@@ -33,6 +38,8 @@ std::optional<std::string> SceneScriptScreen::TextAt(std::string_view path) cons
 }
 
 std::string SceneScriptScreen::Describe(std::string_view path) const {
+    if (const DevGui::Element* element = devGui_ != nullptr ? devGui_->FindByScriptPath(path) : nullptr)
+        return fmt::format("a developer control there showing '{0}'", element->text);
     const engine::SceneObject* object = FindByPath(scene_, path);
     if (object == nullptr) return "nothing there";
     if (!ScriptSeesObject(*object)) return "an object there that does not show";

@@ -14,9 +14,13 @@ class Scene;
 
 namespace platform::ui {
 
+class DevGui;
+
 // What an input script reads of the interface of a scene: objects found by
 // path as tests find them, shown when active and not faded out, placed at
-// their middle as the interface camera drawing them sees it.
+// their middle as the interface camera drawing them sees it; and, given the
+// developer GUI, its elements of the last pass by "DevGui/<text>", placed
+// at the middle of their rectangles.
 class SceneScriptScreen final : public engine::ScriptScreen {
 public:
     // Writes the frame to the file; answers why it could not, empty when it
@@ -24,8 +28,8 @@ public:
     using Screenshot = std::function<std::string(const std::filesystem::path& file)>;
 
     // The scene outlives the screen.
-    SceneScriptScreen(const engine::Scene& scene, Screenshot screenshot)
-        : scene_(scene), screenshot_(std::move(screenshot)) {}
+    SceneScriptScreen(const engine::Scene& scene, Screenshot screenshot, const DevGui* devGui = nullptr)
+        : scene_(scene), screenshot_(std::move(screenshot)), devGui_(devGui) {}
 
     std::optional<engine::Vector2> Locate(std::string_view path) const override;
     std::optional<std::string> TextAt(std::string_view path) const override;
@@ -35,6 +39,7 @@ public:
 private:
     const engine::Scene& scene_;
     Screenshot screenshot_;
+    const DevGui* devGui_;
 };
 
 }  // namespace platform::ui

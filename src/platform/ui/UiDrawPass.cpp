@@ -10,6 +10,7 @@
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/DevGui.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
@@ -188,10 +189,11 @@ void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device
 }
 
 void DrawFrame(render::WorldDrawPass& world, UiDrawPass& interface, const engine::Scene& scene,
-               render::RenderDevice& device) {
+               render::RenderDevice& device, const DevGui* devGui) {
     OpenFrameDevice open(device);
     world.Draw(scene, open);
     interface.Draw(scene, device);
+    if (devGui != nullptr) devGui->Draw(device);
     device.EndFrame();
 }
 

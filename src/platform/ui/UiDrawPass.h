@@ -18,6 +18,7 @@ class WorldDrawPass;
 
 namespace platform::ui {
 
+class DevGui;
 class Label;
 class UiCamera;
 class Widget;
@@ -76,8 +77,9 @@ private:
     std::vector<Label*> labels_;  // the scene's labels, gathered by LayOut
 };
 
-// One frame of the world and the interface over it.
+// One frame of the world and the interface over it, and over both the
+// developer GUI's last pass when one is given.
 void DrawFrame(render::WorldDrawPass& world, UiDrawPass& interface, const engine::Scene& scene,
-               render::RenderDevice& device);
+               render::RenderDevice& device, const DevGui* devGui = nullptr);
 
 }  // namespace platform::ui

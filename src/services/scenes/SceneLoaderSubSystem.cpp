@@ -28,6 +28,13 @@ void SceneLoaderSubSystem::StartUp() {
     sceneLoader = std::make_unique<app::SceneLoader>(services);
 }
 
+SceneLoader::Services SceneLoaderSubSystem::LoaderServices() const {
+    if (sceneLoader == nullptr) return {};
+    SceneLoader::Services services = sources.loader;
+    services.scenes = scenes;
+    return services;
+}
+
 platform::engine::SceneManager* GameSceneManager() {
     const auto system = core::Service::Get<core::DefaultSystem>();
     return system ? system->GetSubSystem<SceneLoaderSubSystem>().SceneManager() : nullptr;

@@ -38,6 +38,9 @@ public:
     // Null before start-up, or without a scene.
     app::SceneLoader* SceneLoader() const { return sceneLoader.get(); }
     platform::engine::SceneManager* SceneManager() const { return scenes; }
+    // What the scene loader was made from, for a further loader of its own
+    // (a developer behaviour's); empty before start-up.
+    SceneLoader::Services LoaderServices() const;
 
 private:
     Sources sources;

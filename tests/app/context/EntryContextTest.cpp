@@ -14,6 +14,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "app/devtools/LoadSkillPreviewSceneCmd.h"
 #include "app/devtools/LoadTestAISceneCmds.h"
+#include "app/devtools/LoadTestBehaviourSceneCmd.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
@@ -417,6 +418,7 @@ const std::vector<CommandRow>& CommandRows() {
 #ifdef GAME_DEVELOPER_TOOLS
         // A release build has no developer scenes to load.
         {typeid(features::LoadTestDungeonSceneSignal), {typeid(app::LoadTestDungeonSceneCmd)}, false},
+        {typeid(features::LoadTestBehaviourSceneSignal), {typeid(app::LoadTestBehaviourSceneCmd)}, false},
 #endif
         {typeid(dungeon::AddCharacterExpSignal), {typeid(app::AddCharacterExpCmd)}, false},
         {typeid(dungeon::AddCharacterSoulSignal), {typeid(app::AddCharacterSoulCmd)}, false},

@@ -52,6 +52,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     signals->Get<features::LoadTestDailyChallengeSceneSignal>()->AddListener([&] { heard += "daily;"; });
     signals->Get<features::LoadSkillPreviewSceneSignal>()->AddListener([&] { heard += "preview;"; });
     signals->Get<app::LoadTitleSceneSignal>()->AddListener([&] { heard += "title;"; });
+    signals->Get<features::LoadTestBehaviourSceneSignal>()->AddListener([&](std::string name) { heard += name + ";"; });
 
     platform::engine::Scene scene{registry};
     platform::engine::SceneManager scenes{scene, assets};
@@ -63,8 +64,9 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
         const char* heard;
     };
     const Case cases[] = {
-        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Preview", "preview;"},
-        {"Game", "title;"},
+        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},   {"Raid", "raid;"},
+        {"Daily", "daily;"},     {"Preview", "preview;"}, {"Game", "title;"},
+        {"Movement", "TestMovement;"},
     };
     for (const Case& c : cases) {
         heard.clear();

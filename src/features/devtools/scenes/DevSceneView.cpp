@@ -27,6 +27,24 @@ void DispatchOnClick(const platform::engine::ObjectHandle& button) {
     });
 }
 
+// Registers a fresh test account (one hero of group 1, sub-id 1) in the
+// sandbox; false, logged, when the tables are not there.
+bool UseFreshDevTestAccount() {
+    try {
+        const auto configs = app::PlayState()->GetConfigManager();
+        if (!configs) throw std::logic_error("The test account needs the tables");
+        DevSandbox::UseAccount(app::UserDataUtils::InitDataTest(1, 1, *configs));
+        return true;
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        return false;
+    }
+}
+
+void LoadDevBehaviourScene(const char* sceneName) {
+    if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestBehaviourSceneSignal>()->Dispatch(sceneName);
+}
+
 }  // namespace
 
 void DevSceneView::Start() {
@@ -37,15 +55,13 @@ void DevSceneView::Start() {
     DispatchOnClick<LoadTestDailyChallengeSceneSignal>(btn_daily);
     DispatchOnClick<LoadSkillPreviewSceneSignal>(btn_preview);
     platform::ui::parts::OnClick(btn_AI, [] {
-        try {
-            const auto configs = app::PlayState()->GetConfigManager();
-            if (!configs) throw std::logic_error("The AI test needs the tables");
-            DevSandbox::UseAccount(app::UserDataUtils::InitDataTest(1, 1, *configs));
-        } catch (const std::exception& error) {
-            core::DLog::LogException(error);
-            return;
-        }
+        if (!UseFreshDevTestAccount()) return;
         if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestAIPrepareSceneSignal>()->Dispatch();
+    });
+    platform::ui::parts::OnClick(btn_movement, [] { LoadDevBehaviourScene("TestMovement"); });
+    platform::ui::parts::OnClick(btn_cloud, [] {
+        // What the harnesses save and load is a test account, never the player's.
+        if (UseFreshDevTestAccount()) LoadDevBehaviourScene("TestCloud");
     });
     platform::ui::parts::OnClick(btn_main, [] {
         // The normal game runs on the player's own account.

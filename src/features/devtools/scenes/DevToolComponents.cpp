@@ -1,6 +1,7 @@
 #include "features/devtools/scenes/DevToolComponents.h"
 
 #include "dungeon/ui/TemplateFields.h"
+#include "features/devtools/behaviours/DevBehaviourComponents.h"
 #include "features/devtools/battle/TestAIInterface.h"
 #include "features/devtools/scenes/DevSceneView.h"
 #include "features/devtools/scenes/PvPTestCreateEquipment.h"
@@ -130,7 +131,9 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_pvp", &view.btn_pvp},
                           {"btn_raid", &view.btn_raid},
                           {"btn_daily", &view.btn_daily},
-                          {"btn_preview", &view.btn_preview}});
+                          {"btn_preview", &view.btn_preview},
+                          {"btn_movement", &view.btn_movement},
+                          {"btn_cloud", &view.btn_cloud}});
     });
     registry.Register("TestInfoInput", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
         auto& panel = object.AddComponent<TestInfoInput>();
@@ -161,6 +164,7 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"popupCharacter", &scene.popupCharacter}, {"labelCharacter", &scene.labelCharacter}});
     });
     RegisterTestAIComponents(registry);
+    RegisterDevBehaviourComponents(registry);
     registry.Register("TestLevelDesignScene", [](platform::engine::SceneObject& object,
                                                  const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestLevelDesignScene>();

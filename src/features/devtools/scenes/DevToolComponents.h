@@ -7,7 +7,8 @@ class ComponentRegistry;
 namespace features {
 
 // The developer scenes' components: the developer start scene's view, the
-// test dungeon scene and its skill rows. Registered in developer builds only.
+// test dungeon scene and its skill rows, the small test behaviours and the
+// cloud harnesses. Registered in developer builds only.
 void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace features

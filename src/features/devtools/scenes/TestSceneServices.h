@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace config {
 class BloodyTowerFloorInfo;
@@ -16,6 +17,10 @@ struct ArenaModeParameter;
 namespace core {
 class ResourcesLoader;
 }
+namespace platform::cloud {
+class Database;
+class RemoteConfig;
+}  // namespace platform::cloud
 namespace platform::engine {
 class AssetStore;
 }
@@ -77,6 +82,10 @@ struct TestSceneServices {
     std::function<void(std::shared_ptr<dungeon::IBattleModeLogic>)> loadBattle;
     // Loads the AI test's entry screen directly.
     std::function<void()> loadAIPrepareScene;
+    // The database the cloud on this machine serves at the address; null,
+    // logged, when the cloud is not there or serves no such address.
+    std::function<platform::cloud::Database*(std::string_view url)> cloudDatabase;
+    std::shared_ptr<const platform::cloud::RemoteConfig> remoteConfig;
 };
 
 }  // namespace features
