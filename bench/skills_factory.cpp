@@ -115,7 +115,7 @@ struct FactoryBench {
             efc.actionFrameConfig.meleeDimension = {2.0f, 1.0f};
             skill.eventFrameConfigs.push_back(std::move(efc));
         }
-        records->skillConfigs.push_back(std::move(skill));
+        records->EditSkillConfigs().push_back(std::move(skill));
         DeclareShippedSkillClasses(classes);
         classes.Register(DefaultSkillFactory::ConstructSkillClassFullName("DefaultMeleeSkill"), [this](const Dependencies&) {
             return std::make_unique<BenchSkill>(world, buffs, spawns, handlers, config);

@@ -36,7 +36,7 @@ constexpr int32_t kArcaneForm = 2;
 const skills::SkillConfig* FindSkillRecord(const platform::engine::SceneObject& object,
                                            const std::string& skillStatsId) {
     for (const auto* records : object.GetComponents<skills::SkillEventFrameConfig>())
-        for (const skills::SkillConfig& skill : records->skillConfigs)
+        for (const skills::SkillConfig& skill : records->SkillConfigs())
             if (skill.skillStatsId == skillStatsId) return &skill;
     for (int i = 0; i < object.ChildCount(); ++i)
         if (const skills::SkillConfig* found = FindSkillRecord(*object.GetChild(i), skillStatsId)) return found;

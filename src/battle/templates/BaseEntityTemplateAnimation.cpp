@@ -126,7 +126,7 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
 
     const bool loopAttackHero = groupId == kHeroGroupWithLoopAttack && subId == kSubIdWithLoopAttack;
     for (const auto* active : entityObject.GetComponents<skills::ActiveSkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& skill : active->skillConfigs) {
+        for (const skills::SkillConfig& skill : active->SkillConfigs()) {
             if (table.contains(skill.animationName)) continue;
             const bool combo = std::find(combos.begin(), combos.end(), skill.skillStatsId) != combos.end();
             table[skill.animationName] =
@@ -137,7 +137,7 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
         }
     }
     if (const auto* passive = entityObject.GetComponent<skills::PassiveSkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& skill : passive->skillConfigs) {
+        for (const skills::SkillConfig& skill : passive->SkillConfigs()) {
             if (!skill.animationName.empty()) table[skill.animationName] = skill.scaleTime;
         }
     }

@@ -30,7 +30,7 @@ constexpr const char* kBasicAttackClips[] = {"Attack_Loop", "Attack_Recovery", "
 std::map<std::string, float, std::less<>> ArcaneScaleTimes(const platform::engine::SceneObject& arcane) {
     std::map<std::string, float, std::less<>> scaleTimes;
     for (const auto* actives : arcane.GetComponents<skills::ActiveSkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& sc : actives->skillConfigs) {
+        for (const skills::SkillConfig& sc : actives->SkillConfigs()) {
             scaleTimes.try_emplace(sc.animationName, sc.scaleTime);
             if (std::string_view(sc.skillStatsId).ends_with(kArcaneBasicSkillSuffix)) {
                 for (const char* clip : kBasicAttackClips) scaleTimes[clip] = sc.scaleTime;

@@ -157,7 +157,7 @@ public:
         for (const auto& [node, component] : records) {
             // Skill slots are made of the active records only.
             const bool slots = dynamic_cast<const skills::ActiveSkillEventFrameConfig*>(component) != nullptr;
-            for (const skills::SkillConfig& skill : component->skillConfigs) {
+            for (const skills::SkillConfig& skill : component->SkillConfigs()) {
                 recorded.insert(skill.skillStatsId);
                 if (slots) CheckFrameOrder(node, skill);
                 if (clips) CheckClips(node, skill, *clips);

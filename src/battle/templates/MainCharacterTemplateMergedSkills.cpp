@@ -23,12 +23,13 @@ constexpr std::string_view kActiveRecordsType = "ActiveSkillEventFrameConfig";
 constexpr std::string_view kPassiveRecordsType = "PassiveSkillEventFrameConfig";
 
 void AppendCopies(const skills::SkillEventFrameConfig& records, skills::SkillEventFrameConfig& merged) {
-    for (const skills::SkillConfig& sc : records.skillConfigs) {
-        merged.skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(sc));
+    for (const skills::SkillConfig& sc : records.SkillConfigs()) {
+        merged.EditSkillConfigs().push_back(skills::SkillEventFrameConfig::CloneSkillConfig(sc));
     }
 }
 
-// The records of each root component of that type, decoded afresh.
+// The records of each root component of that type, as the template's copies
+// share them.
 std::vector<std::unique_ptr<skills::SkillEventFrameConfig>> TemplateRecords(
     const platform::engine::SceneTemplate& sceneTemplate, std::string_view componentType) {
     std::vector<std::unique_ptr<skills::SkillEventFrameConfig>> found;
@@ -49,7 +50,7 @@ const platform::engine::SceneTemplate* SceneTemplateOf(const std::shared_ptr<con
 void AppendTemplateRecords(const platform::engine::SceneTemplate& sceneTemplate, std::string_view componentType,
                            skills::SkillEventFrameConfig& merged) {
     for (const auto& records : TemplateRecords(sceneTemplate, componentType)) {
-        for (skills::SkillConfig& sc : records->skillConfigs) merged.skillConfigs.push_back(std::move(sc));
+        AppendCopies(*records, merged);
     }
 }
 
@@ -63,10 +64,7 @@ void AppendArcaneForm(const MainCharacterTemplate::SkillTemplates& templates, co
         for (const auto* stat : sources.heroConfig->GetAllCharacterActiveSkillStats(3, 2))
             result.activeSkillStatsForCooldowns.push_back(stat);
         auto passives = TemplateRecords(*arcane, kPassiveRecordsType);
-        if (!passives.empty()) {
-            for (skills::SkillConfig& sc : passives.front()->skillConfigs)
-                result.merged->skillConfigs.push_back(std::move(sc));
-        }
+        if (!passives.empty()) AppendCopies(*passives.front(), *result.merged);
     } catch (const std::exception&) {
         // A run without the arcane form's model: what was appended stays.
     }
@@ -81,12 +79,13 @@ void MainCharacterTemplate::LoadWeaponPassiveSkillConfig(const SkillTemplates& t
         const platform::engine::SceneTemplate* weaponPassive = SceneTemplateOf(weaponPassiveObject);
         if (!weaponPassive) continue;
         auto passives = TemplateRecords(*weaponPassive, kPassiveRecordsType);
-        if (passives.empty() || passives.front()->skillConfigs.empty()) continue;
-        skills::SkillConfig sc = std::move(passives.front()->skillConfigs.front());
+        if (passives.empty() || passives.front()->SkillConfigs().empty()) continue;
+        skills::SkillConfig sc =
+            skills::SkillEventFrameConfig::CloneSkillConfig(passives.front()->SkillConfigs().front());
         const int32_t skillNumber = config::SkillConfigId(sc.skillStatsId).SkillId();
         MappingWeaponPassiveSkillData(*sources.heroData, *sources.equipmentConfig, sc, skillNumber, sources.groupId,
                                       sources.subId);
-        merged.skillConfigs.push_back(std::move(sc));
+        merged.EditSkillConfigs().push_back(std::move(sc));
     }
 }
 
@@ -98,7 +97,7 @@ void MainCharacterTemplate::LoadAncientSkillConfig(const SkillTemplates& templat
         for (std::string_view kind : {kActiveRecordsType, kPassiveRecordsType}) {
             auto records = TemplateRecords(*ancient, kind);
             if (records.empty()) continue;
-            for (skills::SkillConfig& sc : records.front()->skillConfigs) merged.skillConfigs.push_back(std::move(sc));
+            AppendCopies(*records.front(), merged);
         }
     }
 }
@@ -119,7 +118,8 @@ MainCharacterTemplate::MergedSkillConfig MainCharacterTemplate::BuildMergedSkill
     LoadWeaponPassiveSkillConfig(templates, sources, merged);
     LoadAncientSkillConfig(templates, merged);
     if (templates.enableReplaceSkillVfx) ReplaceSkillVfx(merged, templates.comboVfxToReplace);
-    std::stable_sort(merged.skillConfigs.begin(), merged.skillConfigs.end(),
+    std::vector<skills::SkillConfig>& sorted = merged.EditSkillConfigs();
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const skills::SkillConfig& a, const skills::SkillConfig& b) {
                          return a.skillStatsId < b.skillStatsId;
                      });

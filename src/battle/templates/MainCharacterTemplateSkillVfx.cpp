@@ -104,10 +104,10 @@ void MainCharacterTemplate::ReplaceSkillVfx(
     skills::SkillEventFrameConfig& merged,
     const std::vector<std::shared_ptr<const skills::SkillEventFrameConfig>>& replacements) {
     try {
-        for (skills::SkillConfig& sc : merged.skillConfigs) {
+        for (skills::SkillConfig& sc : merged.EditSkillConfigs()) {
             for (const auto& replacement : replacements) {
                 if (!replacement) continue;
-                for (const skills::SkillConfig& r : replacement->skillConfigs) {
+                for (const skills::SkillConfig& r : replacement->SkillConfigs()) {
                     if (r.skillStatsId != sc.skillStatsId) continue;
                     ReplaceEffectsOf(sc, r);
                 }

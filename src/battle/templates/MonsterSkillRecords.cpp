@@ -25,12 +25,12 @@ std::shared_ptr<const skills::SkillEventFrameConfig> MonsterSkillRecords::Merge(
             fmt::format("Monster model '{0}' has no ActiveSkillEventFrameConfig", model.Name()));
     }
     auto merged = std::make_shared<skills::SkillEventFrameConfig>();
-    for (const skills::SkillConfig& config : active->skillConfigs) {
-        merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
+    for (const skills::SkillConfig& config : active->SkillConfigs()) {
+        merged->EditSkillConfigs().push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
     }
     if (const auto* passive = model.GetComponent<skills::PassiveSkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& config : passive->skillConfigs) {
-            merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
+        for (const skills::SkillConfig& config : passive->SkillConfigs()) {
+            merged->EditSkillConfigs().push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
         }
     }
     return merged;

@@ -54,7 +54,9 @@ void AppendRecordsOfType(const platform::engine::SceneTemplate& prefab, std::str
         try {
             skills::SkillEventFrameConfig records;
             records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-            for (skills::SkillConfig& skill : records.skillConfigs) into.push_back(std::move(skill));
+            for (const skills::SkillConfig& skill : records.SkillConfigs()) {
+                into.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(skill));
+            }
         } catch (const std::exception& error) {
             core::DLog::LogError(fmt::format("Cannot read the {0} of '{1}': {2}", componentType, prefab.Path(),
                                              error.what()));

@@ -231,7 +231,7 @@ private:
 
     void ReadSkills(const std::string& path, const SceneObject& built, PreloadedModel& model) {
         for (const auto& [node, records] : skills::FighterSkillRecordsOf(built)) {
-            for (const skills::SkillConfig& skill : records->skillConfigs) {
+            for (const skills::SkillConfig& skill : records->SkillConfigs()) {
                 if (!model.fault && (!monsters_ || !monsters_->IsMonsterSkill(skill.skillStatsId))) {
                     model.fault = fmt::format("skill '{0}' of model '{1}' has no stats row in Config/MonsterConfig",
                                               skill.skillStatsId, path);

@@ -198,8 +198,8 @@ std::shared_ptr<const SkillConfig> DefaultSkillFactory::FindSkillConfig(const st
     if (!records) throw core::NullReferenceError("skillEventFrameConfig is null");
     const auto place = FactoryNeeds(services.monsterConfig, "monsterConfig")
                            .FindSkillPlace(ExtractGroupIdFrom(skillId), ExtractSubIdFrom(skillId), skillId);
-    if (!place || place->index >= records->skillConfigs.size()) throw SkillBuildError();
-    return std::shared_ptr<const SkillConfig>(records, &records->skillConfigs[place->index]);
+    if (!place || place->index >= records->SkillConfigs().size()) throw SkillBuildError();
+    return std::shared_ptr<const SkillConfig>(records, &records->SkillConfigs()[place->index]);
 }
 
 std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {

@@ -64,8 +64,8 @@ std::vector<std::string> SlashRecordFaults(platform::engine::AssetStore& assets,
 void CheckCharacter1Skill8Records(platform::engine::AssetStore& assets, const std::vector<FighterSkillRecords>& model,
                                   const std::string& source, std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             if (skill.skillClassName != kSlashSkillClass) continue;
             for (const std::string& fault : SlashRecordFaults(assets, skill)) {
                 findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): {3}", node, i,

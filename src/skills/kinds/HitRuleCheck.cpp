@@ -91,12 +91,12 @@ void CheckHitRules(const std::vector<FighterSkillRecords>& model, const std::str
                    std::vector<config::ContentFinding>& findings) {
     int32_t activeSkillCount = 0;
     for (const auto& [node, records] : model) {
-        for (const SkillConfig& skill : records->skillConfigs) activeSkillCount += IsActiveSkillRecord(skill) ? 1 : 0;
+        for (const SkillConfig& skill : records->SkillConfigs()) activeSkillCount += IsActiveSkillRecord(skill) ? 1 : 0;
     }
     HitRuleChecker checker(source, findings, activeSkillCount);
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             const std::string row = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
             checker.CheckRules(skill.modifierConfigs, row + ", modifierConfigs");
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {

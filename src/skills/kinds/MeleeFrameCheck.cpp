@@ -39,8 +39,8 @@ bool CastsMeleeHitbox(int32_t actionType) {
 void CheckMeleeFrames(const std::vector<FighterSkillRecords>& model, const std::string& source,
                       std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
                 const EventFrameConfig& frame = skill.eventFrameConfigs[j];
                 if (frame.eventType != static_cast<int32_t>(EventType::Damage)) continue;

@@ -222,8 +222,8 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
 void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::string& source,
                       std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             for (const ExtrasOfClass& rule : kClassesWithExtras) {
                 if (skill.skillClassName != rule.className) continue;
                 std::optional<std::string> fault;
@@ -244,8 +244,8 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
 void CheckRangedDensities(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             for (const EventFrameConfig& frame : skill.eventFrameConfigs) {
                 const RangerProjectileConfig* ranger = frame.actionFrameConfig.rangerProjectileConfig.get();
                 if (ranger == nullptr || (ranger->xAxisDensity >= 1 && ranger->yAxisDensity >= 1)) continue;
@@ -261,8 +261,8 @@ void CheckRangedDensities(const std::vector<FighterSkillRecords>& model, const s
 void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName);
             if (SkillClassRegistry::Shipped().IsDeclared(fullName)) continue;
             findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): the skill class '{3}' is unknown",

@@ -43,7 +43,7 @@ protected:
     ShippedMeleeHit() {
         skills::RegisterSkillRecordTypes();
         records = skills::testing::ShippedSkillRecords("Characters/Group_1/1/1_1_Prefab");
-        for (const auto& config : records->skillConfigs) {
+        for (const auto& config : records->SkillConfigs()) {
             if (config.skillStatsId == "1_1_1") combo = std::shared_ptr<const skills::SkillConfig>(records, &config);
         }
         if (!combo) throw std::runtime_error("hero 1 ships no first combo step");

@@ -219,8 +219,8 @@ platform::engine::SceneObject& SkillSheet(FighterTemplateWorld& fixture, const s
     sheet.AddComponent<SimpleMovementConfigData>();
     auto& clips = sheet.AddComponent<platform::anim::ClipAnimation>();
     for (const char* name : {"Run", "Attack1", "Attack2", "Stun"}) clips.AddClip(name, 0.5f, false);
-    sheet.AddComponent<skills::ActiveSkillEventFrameConfig>().skillConfigs = Records(actives);
-    sheet.AddComponent<skills::PassiveSkillEventFrameConfig>().skillConfigs = Records(passives);
+    sheet.AddComponent<skills::ActiveSkillEventFrameConfig>().EditSkillConfigs() = Records(actives);
+    sheet.AddComponent<skills::PassiveSkillEventFrameConfig>().EditSkillConfigs() = Records(passives);
     return sheet;
 }
 
@@ -232,7 +232,7 @@ TEST_F(BaseEntityTemplateTest, AnAnimationKeepsItsFirstActiveScaleAndPassivesOve
          {"1003_1_4", "Attack2", 1.1f}},
         {{"1003_1_2001", "Attack2", 2.5f}, {"1003_1_2002", "", 9.0f}});
     // A second record component is read after the first.
-    sheet.AddComponent<skills::ActiveSkillEventFrameConfig>().skillConfigs =
+    sheet.AddComponent<skills::ActiveSkillEventFrameConfig>().EditSkillConfigs() =
         Records({{"1003_1_5", "Attack1", 4.0f}, {"1003_1_6", "Stun", 0.9f}});
 
     TestFighterData data(1003, 1);

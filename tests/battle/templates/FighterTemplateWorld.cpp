@@ -71,7 +71,7 @@ void CompleteFighterModel(platform::engine::SceneObject& model) {
         clips.AddClip(once, 0.5f, false);
     }
     for (const auto* records : model.GetComponents<skills::SkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& skill : records->skillConfigs) {
+        for (const skills::SkillConfig& skill : records->SkillConfigs()) {
             if (!skill.animationName.empty() && !clips.State(skill.animationName)) clips.AddClip(skill.animationName, 0.5f, false);
         }
     }

@@ -104,7 +104,7 @@ std::shared_ptr<SkillEventFrameConfig> RecordsWithIds(const std::vector<std::str
         sc.animationActiveFrame = 5;
         sc.animationRecoveryFrame = 11;
         sc.animationLengthInFrame = 20;
-        records->skillConfigs.push_back(std::move(sc));
+        records->EditSkillConfigs().push_back(std::move(sc));
     }
     return records;
 }
@@ -281,7 +281,7 @@ constexpr const char* kRelicTemplate = R"({"components": [
 
 std::vector<std::string> IdsOf(const SkillEventFrameConfig& records) {
     std::vector<std::string> ids;
-    for (const SkillConfig& sc : records.skillConfigs) ids.push_back(sc.skillStatsId);
+    for (const SkillConfig& sc : records.SkillConfigs()) ids.push_back(sc.skillStatsId);
     return ids;
 }
 
@@ -291,8 +291,8 @@ TEST_F(HeroSkillLoadoutTest, TheMergedRecordsAreSortedCopiesOfTheModelWeaponsAnd
     platform::engine::SceneObject& heroObject = scene.CreateObject("hero");
     auto& actives = heroObject.AddComponent<skills::ActiveSkillEventFrameConfig>();
     auto& passives = heroObject.AddComponent<skills::PassiveSkillEventFrameConfig>();
-    for (const char* id : {"1_1_1003", "1_1_1"}) actives.skillConfigs.push_back(ShippedRecord(id));
-    passives.skillConfigs.push_back(ShippedRecord("1_1_500"));
+    for (const char* id : {"1_1_1003", "1_1_1"}) actives.EditSkillConfigs().push_back(ShippedRecord(id));
+    passives.EditSkillConfigs().push_back(ShippedRecord("1_1_500"));
 
     hero11.SetListEquipment(std::vector{WeaponWith({{"Shockwave", 2}})});
     MainCharacterTemplate::SkillTemplates templates;
@@ -309,12 +309,12 @@ TEST_F(HeroSkillLoadoutTest, TheMergedRecordsAreSortedCopiesOfTheModelWeaponsAnd
               (std::vector<std::string>{"0_0_7000", "0_0_7100", "1_1_1", "1_1_1003", "1_1_500", "1_1_500"}));
     // The weapon's record carries the hero's values; the model's record and
     // the template keep theirs.
-    EXPECT_FLOAT_EQ(PassiveValuesOf(result.merged->skillConfigs[4]).scalePower, 0.5f);
-    EXPECT_FLOAT_EQ(PassiveValuesOf(result.merged->skillConfigs[5]).scalePower, 1.5f);
-    EXPECT_FLOAT_EQ(PassiveValuesOf(passives.skillConfigs[0]).scalePower, 0.5f);
+    EXPECT_FLOAT_EQ(PassiveValuesOf(result.merged->SkillConfigs()[4]).scalePower, 0.5f);
+    EXPECT_FLOAT_EQ(PassiveValuesOf(result.merged->SkillConfigs()[5]).scalePower, 1.5f);
+    EXPECT_FLOAT_EQ(PassiveValuesOf(passives.SkillConfigs()[0]).scalePower, 0.5f);
     const auto again = MainCharacterTemplate::BuildMergedSkillConfig(templates, SourcesOf(hero11));
-    EXPECT_FLOAT_EQ(PassiveValuesOf(again.merged->skillConfigs[5]).scalePower, 1.5f);
-    EXPECT_NE(&result.merged->skillConfigs[2], &actives.skillConfigs[1]);
+    EXPECT_FLOAT_EQ(PassiveValuesOf(again.merged->SkillConfigs()[5]).scalePower, 1.5f);
+    EXPECT_NE(&result.merged->SkillConfigs()[2], &actives.SkillConfigs()[1]);
 
     // No arcane form without a pool holding it: hero 1_1's own active rows.
     EXPECT_EQ(result.activeSkillStatsForCooldowns, heroes->GetAllCharacterActiveSkillStats(1, 1));
@@ -349,24 +349,24 @@ SkillConfig EffectRecord(const std::string& id, const std::string& tag, int plai
 
 TEST(HeroSkillLoadoutVfxTest, CosmeticEffectsReplaceOnlyAsManyFramesAsTheyHave) {
     SkillEventFrameConfig merged;
-    merged.skillConfigs.push_back(EffectRecord("1_1_1003", "own", 2, 1));
-    merged.skillConfigs.push_back(EffectRecord("1_1_1004", "other", 1, 0));
+    merged.EditSkillConfigs().push_back(EffectRecord("1_1_1003", "own", 2, 1));
+    merged.EditSkillConfigs().push_back(EffectRecord("1_1_1004", "other", 1, 0));
     auto cosmetic = std::make_shared<SkillEventFrameConfig>();
-    cosmetic->skillConfigs.push_back(EffectRecord("1_1_1003", "gold", 1, 2));
+    cosmetic->EditSkillConfigs().push_back(EffectRecord("1_1_1003", "gold", 1, 2));
 
     test_support::LogCapture log;
     MainCharacterTemplate::ReplaceSkillVfx(merged, {cosmetic});
 
-    const SkillConfig& replaced = merged.skillConfigs[0];
+    const SkillConfig& replaced = merged.SkillConfigs()[0];
     EXPECT_EQ(replaced.eventFrameConfigs[0].vfxAssetPath, "gold/vfx0");
     EXPECT_EQ(replaced.eventFrameConfigs[1].vfxAssetPath, "own/vfx1");
     EXPECT_EQ(replaced.eventFrameConfigs[2].actionFrameConfig.rangerProjectileConfig->rangerProjectileAssetPath,
               "gold/shot0");
     EXPECT_EQ(replaced.eventFrameConfigs[3].vfxFollowBoneString, "gold/bone");
     EXPECT_EQ(replaced.eventFrameConfigs[4].actionFrameConfig.meleeImpactVfxAssetPath, "gold/impact");
-    EXPECT_EQ(merged.skillConfigs[1].eventFrameConfigs[0].vfxAssetPath, "other/vfx0");
+    EXPECT_EQ(merged.SkillConfigs()[1].eventFrameConfigs[0].vfxAssetPath, "other/vfx0");
     // The cosmetic records stay as they were.
-    EXPECT_EQ(cosmetic->skillConfigs[0].eventFrameConfigs[0].vfxAssetPath, "gold/vfx0");
+    EXPECT_EQ(cosmetic->SkillConfigs()[0].eventFrameConfigs[0].vfxAssetPath, "gold/vfx0");
 
     std::vector<std::string> infos;
     for (const auto& [level, line] : log.Lines()) {
@@ -388,7 +388,7 @@ TEST_F(HeroSkillLoadoutTest, HeroOneGetsItsMovesActivesAndRelicsFromTheShippedRe
     const auto shipped = skills::testing::ShippedSkillRecords(kHero11);
     SkillConfig relic;
     relic.skillStatsId = "0_0_7000";
-    shipped->skillConfigs.push_back(std::move(relic));
+    shipped->EditSkillConfigs().push_back(std::move(relic));
     // Attack speed +50 % on a one-second combo clip raises its scale by 0.5.
     abilities.BonusAttackSpeed = 50;
     AttackComponent fast{hero11, abilities, nullptr};

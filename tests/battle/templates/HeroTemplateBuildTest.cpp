@@ -255,7 +255,7 @@ TEST_F(HeroTemplateBuildTest, TheArcaneFormSwapShowsTheOtherModelAndBack) {
     ray.skillStatsId = "3_2_1001";
     ray.animationName = "Arcane_Ray";
     ray.scaleTime = 1.5f;
-    arcane.AddComponent<skills::ActiveSkillEventFrameConfig>().skillConfigs.push_back(std::move(ray));
+    arcane.AddComponent<skills::ActiveSkillEventFrameConfig>().EditSkillConfigs().push_back(std::move(ray));
 
     auto swap = std::any_cast<std::shared_ptr<MainCharacterTemplate::Character3Skill8Swap>>(
         hero->GetComponent<skills::SkillComponent>()->Extra());

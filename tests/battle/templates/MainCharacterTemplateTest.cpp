@@ -39,7 +39,7 @@ TEST(MainCharacterTemplateTest, CreateEquipSkillTimesTheSlotFromItsSkillFrames) 
         EXPECT_FLOAT_EQ(slot->AnimationFrame().recoveryDuration, 9.0f / c.divisor) << c.name;
         EXPECT_FLOAT_EQ(slot->IgnoreInputWindow().start, 4.0f / c.divisor) << c.name;
         EXPECT_FLOAT_EQ(slot->IgnoreInputWindow().end, 7.0f / c.divisor) << c.name;
-        EXPECT_EQ(slot->Sc(), &records->skillConfigs[0]) << c.name;
+        EXPECT_EQ(slot->Sc(), &records->SkillConfigs()[0]) << c.name;
     }
 }
 

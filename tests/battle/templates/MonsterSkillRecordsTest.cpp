@@ -35,7 +35,7 @@ std::vector<std::string> SourceRecords(const platform::engine::SceneObject& mode
              model.GetComponent<skills::ActiveSkillEventFrameConfig>(),
              model.GetComponent<skills::PassiveSkillEventFrameConfig>()}) {
         if (!kind) continue;
-        for (const skills::SkillConfig& skill : kind->skillConfigs) {
+        for (const skills::SkillConfig& skill : kind->SkillConfigs()) {
             records.push_back(platform::json::ToJson(skill).dump());
         }
     }
@@ -44,7 +44,9 @@ std::vector<std::string> SourceRecords(const platform::engine::SceneObject& mode
 
 std::vector<std::string> Texts(const skills::SkillEventFrameConfig& merged) {
     std::vector<std::string> records;
-    for (const skills::SkillConfig& skill : merged.skillConfigs) records.push_back(platform::json::ToJson(skill).dump());
+    for (const skills::SkillConfig& skill : merged.SkillConfigs()) {
+        records.push_back(platform::json::ToJson(skill).dump());
+    }
     return records;
 }
 
@@ -74,7 +76,7 @@ TEST(MonsterSkillRecords, EveryShippedMonstersPooledCopiesShareOneMergeEqualToTh
         const auto merged = records.For(first);
         ASSERT_NE(merged, nullptr);
         EXPECT_EQ(records.For(second), merged) << "not merged again";
-        EXPECT_FALSE(merged->skillConfigs.empty());
+        EXPECT_FALSE(merged->SkillConfigs().empty());
         EXPECT_EQ(Texts(*merged), SourceRecords(second));
         EXPECT_EQ(Texts(*MonsterSkillRecords::Merge(second)), SourceRecords(second));
     }

@@ -287,7 +287,7 @@ TEST_F(MonsterTemplatesTest, EveryShippedMonsterBeyondTheFirstMapIsBuiltFromItsM
         // A skill the table lists but the model does not record fails at its cast.
         std::set<std::string> recorded;
         for (const auto& [node, records] : skills::FighterSkillRecordsOf(object)) {
-            for (const auto& record : records->skillConfigs) recorded.insert(record.skillStatsId);
+            for (const auto& record : records->SkillConfigs()) recorded.insert(record.skillStatsId);
         }
         const skills::EquippedSkills& slots = monster->GetComponent<skills::SkillComponent>()->GetEquippedSkills();
         EXPECT_GE(slots.GetActiveCount(), 2) << key << ": its own moves and its basic attack";

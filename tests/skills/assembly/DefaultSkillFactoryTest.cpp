@@ -166,7 +166,7 @@ protected:
         skill.skillClassName = std::move(className);
         skill.skillStatsId = kSkillId;
         skill.eventFrameConfigs = std::move(frames);
-        made->skillConfigs.push_back(std::move(skill));
+        made->EditSkillConfigs().push_back(std::move(skill));
         UseRecords(std::move(made), std::move(adjustment));
     }
 
@@ -189,7 +189,7 @@ protected:
         factory = std::make_unique<DefaultSkillFactory>(std::move(services));
     }
 
-    SkillConfig& Record() { return records->skillConfigs[0]; }
+    SkillConfig& Record() { return records->EditSkillConfigs()[0]; }
 
     std::vector<float> FrameTimes(const Skill& skill, EventType type) const {
         std::vector<float> times;
@@ -497,7 +497,7 @@ TEST_F(DefaultSkillFactoryTest, OneDeathListenerPerRecordTellsTheCasterOnceAndGo
 // 25 % attack speed (a 1.2 s clip): trunc(14 / 1.3) = 10 frames.
 TEST_F(DefaultSkillFactoryTest, AShippedRecordFiresItsFramesAtTheScaledTimes) {
     const auto shipped = testing::ShippedSkillRecords("Characters/Group_1002/1/1002_1_Prefab");
-    ASSERT_FALSE(shipped->skillConfigs.empty());
+    ASSERT_FALSE(shipped->SkillConfigs().empty());
     monsters.all = {"1002_1_1", "1002_1_2"};
     UseRecords(shipped);
     SetBonusAttackSpeed(25.0f);

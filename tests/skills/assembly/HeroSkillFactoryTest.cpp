@@ -101,7 +101,7 @@ protected:
         for (const char* id : {"1_1_1", "1_1_1001"}) {
             SkillConfig config;
             config.skillStatsId = id;
-            records->skillConfigs.push_back(std::move(config));
+            records->EditSkillConfigs().push_back(std::move(config));
         }
         return records;
     }

@@ -67,7 +67,7 @@ std::vector<SkillConfig> ShippedHeroSkills(core::ResourcesLoader& resources) {
         if (component.type != "ActiveSkillEventFrameConfig" && component.type != "PassiveSkillEventFrameConfig") continue;
         ActiveSkillEventFrameConfig records;
         records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-        for (auto& skill : records.skillConfigs) skills.push_back(std::move(skill));
+        for (auto& skill : records.EditSkillConfigs()) skills.push_back(std::move(skill));
     }
     return skills;
 }

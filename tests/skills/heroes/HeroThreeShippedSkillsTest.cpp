@@ -89,7 +89,7 @@ TEST_F(HeroThreeShippedSkillsTest, TheArcaneFormBindsTheButtonsToTheSlotOfTheRay
 }
 
 TEST_F(HeroThreeShippedSkillsTest, TheFormsPassiveSkillRunsForTheFormAndLeavesWithIt) {
-    for (SkillConfig& record : records->skillConfigs) {
+    for (SkillConfig& record : records->EditSkillConfigs()) {
         if (record.skillStatsId == "3_1_1008") record.extras = R"({"passiveSkillId": "3_1_1001"})";
     }
     ASSERT_NE(heroCharacter->CastSkill("3_1_1008"), nullptr);

@@ -70,8 +70,8 @@ TEST_F(RelicContentTest, EveryRelicLevelHasOneRecordOfItsClassThatBuildsFromItsE
                                      std::to_string(relic.number) + "_" + std::to_string(level);
             SCOPED_TRACE(path);
             const auto records = testing::ShippedSkillRecords(path);
-            ASSERT_EQ(records->skillConfigs.size(), 1u);
-            const SkillConfig& record = records->skillConfigs.front();
+            ASSERT_EQ(records->SkillConfigs().size(), 1u);
+            const SkillConfig& record = records->SkillConfigs().front();
             EXPECT_EQ(record.skillStatsId, "0_0_" + std::to_string(relic.number));
             EXPECT_EQ(record.skillClassName, "Ancient" + std::to_string(relic.number) + "Skill");
             auto config = std::make_shared<SkillConfig>(SkillEventFrameConfig::CloneSkillConfig(record));

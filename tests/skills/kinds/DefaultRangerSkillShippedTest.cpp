@@ -43,7 +43,7 @@ TEST(DefaultRangerSkillShippedTest, HeroOnesSwordWaveBuiltThroughTheFactoryAndRe
 
     const auto records = testing::ShippedSkillRecords("Characters/Group_1/1/1_1_Prefab");
     const EventFrameConfig* swordWave = nullptr;
-    for (const auto& config : records->skillConfigs) {
+    for (const auto& config : records->SkillConfigs()) {
         if (config.skillStatsId != "1_1_1003") continue;
         for (const auto& frame : config.eventFrameConfigs) {
             if (frame.eventType == static_cast<int32_t>(EventType::Damage)) swordWave = &frame;

@@ -248,10 +248,10 @@ public:
         record.skillStatsId = kSkillId;
         record.duration = 10.0f;
         record.channelingDuration = 10.0f;
-        records->skillConfigs.push_back(std::move(record));
+        records->EditSkillConfigs().push_back(std::move(record));
     }
 
-    SkillConfig& Record() { return records->skillConfigs[0]; }
+    SkillConfig& Record() { return records->EditSkillConfigs()[0]; }
 
     // Builds the factory and the goblin; call after shaping the record.
     void Build() {

@@ -50,7 +50,7 @@ protected:
     }
 
     EventFrameConfig& SwordWaveDamage() {
-        for (auto& config : records->skillConfigs) {
+        for (auto& config : records->EditSkillConfigs()) {
             if (config.skillStatsId != "1_1_1003") continue;
             for (auto& frame : config.eventFrameConfigs) {
                 if (frame.eventType == static_cast<int32_t>(EventType::Damage)) return frame;

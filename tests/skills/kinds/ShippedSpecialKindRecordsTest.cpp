@@ -19,7 +19,7 @@ namespace GAME_FILE_LOCAL {
 constexpr float kShippedFramesPerSecond = 30.0f;
 
 const SkillConfig& ShippedRecord(const SkillEventFrameConfig& records, const std::string& id) {
-    for (const SkillConfig& config : records.skillConfigs) {
+    for (const SkillConfig& config : records.SkillConfigs()) {
         if (config.skillStatsId == id) return config;
     }
     throw std::runtime_error("no shipped skill record " + id);

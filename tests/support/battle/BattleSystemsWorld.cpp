@@ -220,7 +220,7 @@ void BattleSystemsWorld::PreloadSkillAssets(const std::vector<std::string>& mode
     for (const std::string& model : models) {
         for (const char* records : {"ActiveSkillEventFrameConfig", "PassiveSkillEventFrameConfig"}) {
             for (const std::string& path : skills::CollectSkillAssetPaths(
-                     skills::testing::ShippedSkillRecords(model, records)->skillConfigs)) {
+                     skills::testing::ShippedSkillRecords(model, records)->SkillConfigs())) {
                 add(path);
             }
         }

@@ -75,8 +75,8 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     templates.Init(world.world);
     for (const std::string& path : extraRecordTemplates) {
         const std::shared_ptr<SkillEventFrameConfig> extra = ShippedSkillRecords(path);
-        for (const SkillConfig& record : extra->skillConfigs) {
-            records->skillConfigs.push_back(SkillEventFrameConfig::CloneSkillConfig(record));
+        for (const SkillConfig& record : extra->SkillConfigs()) {
+            records->EditSkillConfigs().push_back(SkillEventFrameConfig::CloneSkillConfig(record));
         }
     }
     PreloadTheHerosEffects();
@@ -94,7 +94,7 @@ ShippedHeroFight::~ShippedHeroFight() {
 }
 
 void ShippedHeroFight::PreloadTheHerosEffects() {
-    for (const auto& path : CollectSkillAssetPaths(records->skillConfigs)) {
+    for (const auto& path : CollectSkillAssetPaths(records->SkillConfigs())) {
         const std::string text = ShippedTemplateText(path);
         if (text.empty()) continue;  // sound paths
         store->Add(platform::engine::SceneTemplate::Parse(path, text).Value());

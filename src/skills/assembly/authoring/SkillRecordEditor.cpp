@@ -79,7 +79,7 @@ int NearestOfSameType(const std::vector<EventFrameConfig>& frames, int index, in
 }
 
 void MoveEventFrame(SkillEventFrameConfig& records, int skillConfigIndex, int index, int step, const char* operation) {
-    auto& frames = At(records.skillConfigs, skillConfigIndex, "Skill config").eventFrameConfigs;
+    auto& frames = At(records.EditSkillConfigs(), skillConfigIndex, "Skill config").eventFrameConfigs;
     const int other = NearestOfSameType(frames, index, step);
     if (other < 0) return;
     LogSwap(operation, index, other);
@@ -87,7 +87,7 @@ void MoveEventFrame(SkillEventFrameConfig& records, int skillConfigIndex, int in
 }
 
 void MoveModifier(SkillEventFrameConfig& records, int skillConfigIndex, int index, int step, const char* operation) {
-    auto& rules = At(records.skillConfigs, skillConfigIndex, "Skill config").modifierConfigs;
+    auto& rules = At(records.EditSkillConfigs(), skillConfigIndex, "Skill config").modifierConfigs;
     At(rules, index, "Modifier config");
     const int other = index + step;
     if (other < 0 || other >= static_cast<int>(rules.size())) return;
@@ -110,7 +110,7 @@ std::vector<std::shared_ptr<battle::IShape>> SkillRecordEditor::DrawSkillSpecifi
 
 void SkillRecordEditor::CopyEventFrameConfig(const SkillEventFrameConfig& records, int skillConfigIndex,
                                              int eventFrameConfigIndex) {
-    const auto& frame = At(At(records.skillConfigs, skillConfigIndex, "Skill config").eventFrameConfigs,
+    const auto& frame = At(At(records.SkillConfigs(), skillConfigIndex, "Skill config").eventFrameConfigs,
                            eventFrameConfigIndex, "Event frame config");
     core::DLog::Log(fmt::format("{0} CopyEventFrameConfig skillConfigIndex {1} eventFrameConfigIndex {2}",
                                 ClassNameOf(records), skillConfigIndex, eventFrameConfigIndex));
@@ -119,7 +119,7 @@ void SkillRecordEditor::CopyEventFrameConfig(const SkillEventFrameConfig& record
 
 void SkillRecordEditor::CopyModifierConfig(const SkillEventFrameConfig& records, int skillConfigIndex,
                                            int modifierConfigIndex) {
-    const auto& rule = At(At(records.skillConfigs, skillConfigIndex, "Skill config").modifierConfigs,
+    const auto& rule = At(At(records.SkillConfigs(), skillConfigIndex, "Skill config").modifierConfigs,
                           modifierConfigIndex, "Modifier config");
     core::DLog::Log(fmt::format("{0} CopyModifierConfig skillConfigIndex {1} modifierConfigIndex {2}",
                                 ClassNameOf(records), skillConfigIndex, modifierConfigIndex));
@@ -127,7 +127,7 @@ void SkillRecordEditor::CopyModifierConfig(const SkillEventFrameConfig& records,
 }
 
 void SkillRecordEditor::CopySkillEventFrameConfig(const SkillEventFrameConfig& records, int skillConfigIndex) {
-    const auto& skill = At(records.skillConfigs, skillConfigIndex, "Skill config");
+    const auto& skill = At(records.SkillConfigs(), skillConfigIndex, "Skill config");
     core::DLog::Log(
         fmt::format("{0} CopySkillEventFrameConfig skillConfigIndex {1}", ClassNameOf(records), skillConfigIndex));
     skillConfigClipboard = std::make_unique<SkillConfig>(SkillEventFrameConfig::CloneSkillConfig(skill));
@@ -135,20 +135,20 @@ void SkillRecordEditor::CopySkillEventFrameConfig(const SkillEventFrameConfig& r
 
 void SkillRecordEditor::PasteEventFrameConfig(SkillEventFrameConfig& records, int skillConfigIndex,
                                               int eventFrameConfigIndex) const {
-    auto& frame = At(At(records.skillConfigs, skillConfigIndex, "Skill config").eventFrameConfigs,
+    auto& frame = At(At(records.EditSkillConfigs(), skillConfigIndex, "Skill config").eventFrameConfigs,
                      eventFrameConfigIndex, "Event frame config");
     frame = std::move(*DecodedCopy(Filled(eventFrameConfigClipboard, "event frame config")));
 }
 
 void SkillRecordEditor::PasteModifierConfig(SkillEventFrameConfig& records, int skillConfigIndex,
                                             int modifierConfigIndex) const {
-    auto& rule = At(At(records.skillConfigs, skillConfigIndex, "Skill config").modifierConfigs, modifierConfigIndex,
-                    "Modifier config");
+    auto& rule = At(At(records.EditSkillConfigs(), skillConfigIndex, "Skill config").modifierConfigs,
+                    modifierConfigIndex, "Modifier config");
     rule = std::move(*DecodedCopy(Filled(modifierConfigClipboard, "modifier config")));
 }
 
 void SkillRecordEditor::PasteSkillEventFrameConfig(SkillEventFrameConfig& records, int skillConfigIndex) const {
-    auto& skill = At(records.skillConfigs, skillConfigIndex, "Skill config");
+    auto& skill = At(records.EditSkillConfigs(), skillConfigIndex, "Skill config");
     skill = SkillEventFrameConfig::CloneSkillConfig(Filled(skillConfigClipboard, "skill config"));
 }
 
@@ -169,7 +169,7 @@ void SkillRecordEditor::GoDownModifierConfig(SkillEventFrameConfig& records, int
 }
 
 void SkillRecordEditor::AddNewEventFrameOfImmuneBuff(SkillEventFrameConfig& records, int skillIndex) const {
-    auto& skill = At(records.skillConfigs, skillIndex, "Skill config");
+    auto& skill = At(records.EditSkillConfigs(), skillIndex, "Skill config");
     RegisterBuffConfigTypes();
     EventFrameConfig frame;
     frame.eventType = static_cast<int32_t>(EventType::Buff);
@@ -182,7 +182,7 @@ void SkillRecordEditor::AddNewEventFrameOfImmuneBuff(SkillEventFrameConfig& reco
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::DecodedBuff(const SkillEventFrameConfig& records, int skillIndex,
                                                            int eventFrameConfigIndex) const {
-    const auto& frame = At(At(records.skillConfigs, skillIndex, "Skill config").eventFrameConfigs,
+    const auto& frame = At(At(records.SkillConfigs(), skillIndex, "Skill config").eventFrameConfigs,
                            eventFrameConfigIndex, "Event frame config");
     RegisterBuffConfigTypes();
     auto decoded = platform::json::Read<BuffConfigJsonWrapper>(frame.buffString);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
-#include "platform/json/JsonFwd.h"
 #include "skills/assembly/records/SkillConfig.h"
 
 namespace platform::engine {
@@ -16,13 +16,19 @@ namespace skills {
 
 // The skills of a fighter's template, in designer order. The template's
 // component entry holds `name` and `skillConfigs`; once they are read, every
-// JSON text in them is decoded (OnAfterDeserialize), and from then on the
-// records are only read. Whoever edits or merges records works on copies
-// (CloneSkillConfig).
+// JSON text in them is decoded, and from then on the records are only read:
+// the copies of one template share one decoded list. Whoever edits or merges
+// records works on copies (EditSkillConfigs, CloneSkillConfig).
 class SkillEventFrameConfig : public platform::engine::Component {
 public:
     std::string name;
-    std::vector<SkillConfig> skillConfigs;
+
+    // The records, in designer order.
+    const std::vector<SkillConfig>& SkillConfigs() const { return shared_ ? *shared_ : own_; }
+    // The records to change: the component's own, first copied
+    // (CloneSkillConfig) from the list it shares with its template's other
+    // copies, if it still does.
+    std::vector<SkillConfig>& EditSkillConfigs();
 
     // The first skill whose stats id is exactly `skillStatsId`. Throws
     // core::ArgumentError "Cannot find skill config for skill stats id of
@@ -33,18 +39,18 @@ public:
     // range.
     void SwapSkillConfig(int i, int j);
 
-    // Decodes every skill's texts, in list order. Throws platform::Error
-    // naming the skill's index and stats id and the field at fault.
-    void OnAfterDeserialize();
-
-    // Sets the fields from a template's component entry and decodes them.
-    // Throws platform::Error naming the member at fault.
+    // Sets the fields from a template's component entry, decoding the
+    // records: once for all the copies of one template. Throws
+    // platform::Error naming the member at fault, and for a skill's texts
+    // the skill's index and stats id and the field at fault.
     void ReadTemplateFields(const platform::engine::ComponentFields& fields);
 
     // An independent, decoded copy of a record.
     static SkillConfig CloneSkillConfig(const SkillConfig& config);
 
-    static const platform::json::FieldTable<SkillEventFrameConfig>& JsonFields();
+private:
+    std::shared_ptr<const std::vector<SkillConfig>> shared_;  // a template's decoded records, or none
+    std::vector<SkillConfig> own_;
 };
 
 // The records of a fighter's active skills.

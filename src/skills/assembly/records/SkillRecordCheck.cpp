@@ -65,8 +65,8 @@ public:
     // `modelId` is the fighter's "group_sub".
     void Check(const SkillEventFrameConfig& records, const std::string& node, const std::string& modelId) {
         int previousNumber = -1;
-        for (std::size_t i = 0; i < records.skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records.skillConfigs[i];
+        for (std::size_t i = 0; i < records.SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records.SkillConfigs()[i];
             where_ = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
             CheckStatsId(skill.skillStatsId, modelId, previousNumber);
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {

@@ -57,7 +57,7 @@ void CheckRelicTemplate(platform::engine::AssetStore& assets, int number, int le
     bool keyed = false;
     for (const auto& component : records) {
         model.push_back({path, component.get()});
-        for (const SkillConfig& skill : component->skillConfigs) {
+        for (const SkillConfig& skill : component->SkillConfigs()) {
             if (skill.skillStatsId != id) continue;
             keyed = true;
             const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName);

@@ -81,8 +81,8 @@ constexpr Hero3Class kHero3Classes[] = {
 void CheckCharacter3Records(const std::vector<FighterSkillRecords>& model, const std::string& source,
                             std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             for (const Hero3Class& rule : kHero3Classes) {
                 if (skill.skillClassName != rule.className) continue;
                 std::optional<std::string> fault;

@@ -111,8 +111,8 @@ std::optional<std::string> FaultOf(const SkillConfig& skill, platform::engine::A
 void CheckMonster2000001Skills(const std::vector<FighterSkillRecords>& model, const std::string& source,
                                platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
-        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
-            const SkillConfig& skill = records->skillConfigs[i];
+        for (std::size_t i = 0; i < records->SkillConfigs().size(); ++i) {
+            const SkillConfig& skill = records->SkillConfigs()[i];
             if (!skill.skillClassName.starts_with("Monster2000001")) continue;
             std::optional<std::string> fault;
             try {

@@ -61,7 +61,7 @@ protected:
     SkillRecordEditorTest() { Fill(); }
 
     void Fill() {
-        records.skillConfigs.clear();
+        records.EditSkillConfigs().clear();
         SkillConfig skill;
         skill.skillClassName = "DefaultMeleeSkill";
         skill.eventFrameConfigs.push_back(Frame(kBuff, 0, AreaAttackBuffText()));
@@ -70,17 +70,17 @@ protected:
         skill.eventFrameConfigs.push_back(Frame(kSfx, 3));
         skill.eventFrameConfigs.push_back(Frame(kBuff, 4, AreaAttackBuffText()));
         for (float rate : {0.1f, 0.2f, 0.3f}) skill.modifierConfigs.push_back(Rule(rate));
-        records.skillConfigs.push_back(std::move(skill));
+        records.EditSkillConfigs().push_back(std::move(skill));
     }
 
     std::vector<int32_t> FrameNumbers() const {
         std::vector<int32_t> numbers;
-        for (const auto& frame : records.skillConfigs[0].eventFrameConfigs) numbers.push_back(frame.frame);
+        for (const auto& frame : records.SkillConfigs()[0].eventFrameConfigs) numbers.push_back(frame.frame);
         return numbers;
     }
     std::vector<float> RuleRates() const {
         std::vector<float> rates;
-        for (const auto& rule : records.skillConfigs[0].modifierConfigs) rates.push_back(rule.successRate);
+        for (const auto& rule : records.SkillConfigs()[0].modifierConfigs) rates.push_back(rule.successRate);
         return rates;
     }
 
@@ -94,7 +94,7 @@ TEST_F(SkillRecordEditorTest, PastesAreIndependentCopiesOfTheCopiedRecord) {
     editor.CopyEventFrameConfig(records, 0, 0);
     EXPECT_TRUE(
         log.Count("ActiveSkillEventFrameConfig CopyEventFrameConfig skillConfigIndex 0 eventFrameConfigIndex 0"));
-    auto& frames = records.skillConfigs[0].eventFrameConfigs;
+    auto& frames = records.EditSkillConfigs()[0].eventFrameConfigs;
     frames[0].frame = 7;  // edited after the copy
     editor.PasteEventFrameConfig(records, 0, 1);
     editor.PasteEventFrameConfig(records, 0, 3);
@@ -109,16 +109,16 @@ TEST_F(SkillRecordEditorTest, PastesAreIndependentCopiesOfTheCopiedRecord) {
     editor.CopyModifierConfig(records, 0, 2);
     editor.PasteModifierConfig(records, 0, 0);
     editor.PasteModifierConfig(records, 0, 1);
-    records.skillConfigs[0].modifierConfigs[0].successRate = 0.9f;
+    records.EditSkillConfigs()[0].modifierConfigs[0].successRate = 0.9f;
     EXPECT_EQ(RuleRates(), (std::vector<float>{0.9f, 0.3f, 0.3f}));
 
     editor.CopySkillEventFrameConfig(records, 0);
-    records.skillConfigs.emplace_back();
+    records.EditSkillConfigs().emplace_back();
     editor.PasteSkillEventFrameConfig(records, 1);
     editor.PasteSkillEventFrameConfig(records, 0);
-    EXPECT_EQ(records.skillConfigs[1].skillClassName, "DefaultMeleeSkill");
-    records.skillConfigs[1].eventFrameConfigs.clear();
-    EXPECT_EQ(records.skillConfigs[0].eventFrameConfigs.size(), 5u);
+    EXPECT_EQ(records.SkillConfigs()[1].skillClassName, "DefaultMeleeSkill");
+    records.EditSkillConfigs()[1].eventFrameConfigs.clear();
+    EXPECT_EQ(records.SkillConfigs()[0].eventFrameConfigs.size(), 5u);
 }
 
 TEST_F(SkillRecordEditorTest, PasteBeforeAnyCopyAndIndicesOutOfRangeAreRefused) {
@@ -188,8 +188,8 @@ TEST_F(SkillRecordEditorTest, RulesMoveToTheirNeighbourAndStopAtTheEnds) {
 
 TEST_F(SkillRecordEditorTest, AddsAnImmuneBuffFrameOnTheCaster) {
     editor.AddNewEventFrameOfImmuneBuff(records, 0);
-    const EventFrameConfig& added = records.skillConfigs[0].eventFrameConfigs.back();
-    EXPECT_EQ(records.skillConfigs[0].eventFrameConfigs.size(), 6u);
+    const EventFrameConfig& added = records.SkillConfigs()[0].eventFrameConfigs.back();
+    EXPECT_EQ(records.SkillConfigs()[0].eventFrameConfigs.size(), 6u);
     EXPECT_EQ(added.eventType, kBuff);
     EXPECT_EQ(added.frame, 0);
     const auto* immune = dynamic_cast<const ImmuneBuffConfig*>(added.BuffConfig());
@@ -252,7 +252,7 @@ TEST_F(SkillRecordEditorTest, ConvertersKeepTargetModeDurationAndRate) {
         {"DamageReduction", &E::CreateDamageReductionBuffConfig, BuffType::DamageReduction, false},
         {"Cooldown", &E::CreateCooldownBuffConfig, BuffType::Cooldown, false},
     };
-    const std::string stored = records.skillConfigs[0].eventFrameConfigs[2].buffString;
+    const std::string stored = records.SkillConfigs()[0].eventFrameConfigs[2].buffString;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<BuffConfig> made = (editor.*c.convert)(records, 0, 2);
@@ -270,7 +270,7 @@ TEST_F(SkillRecordEditorTest, ConvertersKeepTargetModeDurationAndRate) {
         EXPECT_FLOAT_EQ(made->successRate, 0.25f);
         EXPECT_EQ(made->isLifeCycleDependOnParentSkill, c.keepsTie);
     }
-    EXPECT_EQ(records.skillConfigs[0].eventFrameConfigs[2].buffString, stored) << "the frame keeps its text";
+    EXPECT_EQ(records.SkillConfigs()[0].eventFrameConfigs[2].buffString, stored) << "the frame keeps its text";
 }
 
 TEST_F(SkillRecordEditorTest, ConvertersSetTheirKindsListedValues) {
@@ -312,7 +312,7 @@ TEST_F(SkillRecordEditorTest, ConvertersSetTheirKindsListedValues) {
 }
 
 TEST_F(SkillRecordEditorTest, TargetModeChangesGiveADecodedCopy) {
-    const std::string stored = records.skillConfigs[0].eventFrameConfigs[0].buffString;
+    const std::string stored = records.SkillConfigs()[0].eventFrameConfigs[0].buffString;
     const auto self = editor.ChangeBuffTargetModeToSelf(records, 0, 0);
     EXPECT_EQ(self->buffTargetModeInfo->ShowTargetMode(), BuffTargetMode::Self);
     EXPECT_EQ(self->ShowBuffType(), BuffType::Attack);
@@ -321,7 +321,7 @@ TEST_F(SkillRecordEditorTest, TargetModeChangesGiveADecodedCopy) {
     EXPECT_EQ(area.ShowTargetMode(), BuffTargetMode::Aoe);
     EXPECT_FLOAT_EQ(area.radius, 0.0f);
     EXPECT_FLOAT_EQ(area.relativePositionToCaster.x, 0.0f);
-    EXPECT_EQ(records.skillConfigs[0].eventFrameConfigs[0].buffString, stored);
+    EXPECT_EQ(records.SkillConfigs()[0].eventFrameConfigs[0].buffString, stored);
     EXPECT_EQ(ThrownBy([&] { editor.ChangeBuffTargetModeToSelf(records, 0, 1); }).kind, "platform::Error")
         << "an effect frame holds no buff";
 }
@@ -331,7 +331,7 @@ TEST_F(SkillRecordEditorTest, SkillGizmosComeFromTheDrawingOfTheSkillsClass) {
         return std::vector<std::shared_ptr<battle::IShape>>{std::make_shared<battle::SphereShape>(
             platform::engine::Vector3{}, static_cast<float>(skill.eventFrameConfigs.size()))};
     });
-    const auto shapes = editor.DrawSkillSpecificGizmos(records, records.skillConfigs[0]);
+    const auto shapes = editor.DrawSkillSpecificGizmos(records, records.SkillConfigs()[0]);
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_FLOAT_EQ(dynamic_cast<const battle::SphereShape&>(*shapes[0]).radius, 5.0f);
     SkillConfig other;

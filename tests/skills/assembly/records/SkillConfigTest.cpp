@@ -82,10 +82,10 @@ TEST(SkillConfigTest, FindersAnswerMatchesInOrderAndEmptyListsForNone) {
 
 TEST(SkillEventFrameConfigTest, FindsTheFirstSkillOfAStatsIdExactly) {
     SkillEventFrameConfig records;
-    records.skillConfigs.push_back(SkillWithId("1_1_1"));
-    records.skillConfigs.push_back(SkillWithId("1_1_2"));
-    records.skillConfigs.push_back(SkillWithId("1_1_2"));
-    records.skillConfigs[1].animationName = "first";
+    records.EditSkillConfigs().push_back(SkillWithId("1_1_1"));
+    records.EditSkillConfigs().push_back(SkillWithId("1_1_2"));
+    records.EditSkillConfigs().push_back(SkillWithId("1_1_2"));
+    records.EditSkillConfigs()[1].animationName = "first";
     EXPECT_EQ(records.FindSkillConfigBySkillStatsId("1_1_2").animationName, "first");
     try {
         records.FindSkillConfigBySkillStatsId("1_1_2 ");
@@ -97,11 +97,11 @@ TEST(SkillEventFrameConfigTest, FindsTheFirstSkillOfAStatsIdExactly) {
 
 TEST(SkillEventFrameConfigTest, SwapsTwoSkillsAndRefusesIndexesOutside) {
     SkillEventFrameConfig records;
-    records.skillConfigs.push_back(SkillWithId("a"));
-    records.skillConfigs.push_back(SkillWithId("b"));
+    records.EditSkillConfigs().push_back(SkillWithId("a"));
+    records.EditSkillConfigs().push_back(SkillWithId("b"));
     records.SwapSkillConfig(0, 1);
-    EXPECT_EQ(records.skillConfigs[0].skillStatsId, "b");
-    EXPECT_EQ(records.skillConfigs[1].skillStatsId, "a");
+    EXPECT_EQ(records.SkillConfigs()[0].skillStatsId, "b");
+    EXPECT_EQ(records.SkillConfigs()[1].skillStatsId, "a");
     EXPECT_THROW(records.SwapSkillConfig(0, 2), core::ArgumentError);
     EXPECT_THROW(records.SwapSkillConfig(-1, 0), core::ArgumentError);
 }
@@ -136,8 +136,46 @@ TEST_F(SkillRecordComponentTest, ActiveAndPassiveRecordsAreDecodedWhenTheTemplat
     ASSERT_NE(dynamic_cast<const AttackBuffConfig*>(skill.eventFrameConfigs[0].BuffConfig()), nullptr);
     const auto* passive = model.GetComponent<PassiveSkillEventFrameConfig>();
     ASSERT_NE(passive, nullptr);
-    EXPECT_TRUE(passive->skillConfigs.empty());
+    EXPECT_TRUE(passive->SkillConfigs().empty());
     EXPECT_EQ(model.GetComponents<SkillEventFrameConfig>().size(), 2u);
+}
+
+TEST_F(SkillRecordComponentTest, CopiesOfOneTemplateShareItsDecodedRecordsAndAnEditedCopyGetsItsOwn) {
+    const auto parsed = platform::engine::SceneTemplate::Parse(
+        "Characters/Test", R"({"name": "Model", "components": [{"type": "ActiveSkillEventFrameConfig", "skillConfigs":
+            [{"skillStatsId": "1_1_1001", "eventFrameConfigs": [{"eventType": 10, "buffString": )" +
+                               platform::json::Dump(record_test::AttackBuffText()) + R"(}]}]}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const auto recordsOfACopy = [&]() -> ActiveSkillEventFrameConfig& {
+        const auto made = scene_.Instantiate(*parsed.Value());
+        EXPECT_TRUE(made.Ok()) << made.ErrorMessage();
+        return *made.Value()->GetComponent<ActiveSkillEventFrameConfig>();
+    };
+    ActiveSkillEventFrameConfig& first = recordsOfACopy();
+    ActiveSkillEventFrameConfig& second = recordsOfACopy();
+    const SkillConfig* shared = first.SkillConfigs().data();
+    EXPECT_EQ(second.SkillConfigs().data(), shared);
+
+    first.EditSkillConfigs()[0].skillStatsId = "edited";
+    ASSERT_EQ(first.SkillConfigs().size(), 1u);
+    EXPECT_NE(first.SkillConfigs().data(), shared);
+    const BuffConfig* ownBuff = first.SkillConfigs()[0].eventFrameConfigs[0].BuffConfig();
+    ASSERT_NE(ownBuff, nullptr) << "the edited copy is decoded";
+    EXPECT_NE(ownBuff, shared->eventFrameConfigs[0].BuffConfig());
+    EXPECT_EQ(second.SkillConfigs()[0].skillStatsId, "1_1_1001");
+    EXPECT_EQ(recordsOfACopy().SkillConfigs().data(), shared) << "later copies share the template's records still";
+}
+
+TEST(SkillRecordDecodeTest, AListChangedWhereTheOldOneWasIsDecodedAfresh) {
+    RegisterSkillRecordTypes();
+    platform::json::Json fields = platform::json::Parse(R"({"skillConfigs": [{"skillStatsId": "a"}]})");
+    SkillEventFrameConfig first;
+    first.ReadTemplateFields(platform::engine::ComponentFields(fields));
+    fields["skillConfigs"][0]["skillStatsId"] = "b";
+    SkillEventFrameConfig second;
+    second.ReadTemplateFields(platform::engine::ComponentFields(fields));
+    EXPECT_EQ(first.SkillConfigs()[0].skillStatsId, "a");
+    EXPECT_EQ(second.SkillConfigs()[0].skillStatsId, "b");
 }
 
 TEST_F(SkillRecordComponentTest, AFaultyRecordRefusesTheTemplateNamingNodeSkillAndField) {

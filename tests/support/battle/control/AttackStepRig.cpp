@@ -20,7 +20,7 @@ std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string&
     sc.runIgnoreInputWindowStartFrame = runIgnoreStartFrame;
     sc.runIgnoreInputWindowEndFrame = runIgnoreEndFrame;
     auto records = std::make_shared<skills::SkillEventFrameConfig>();
-    records->skillConfigs.push_back(std::move(sc));
+    records->EditSkillConfigs().push_back(std::move(sc));
     return records;
 }
 
