@@ -15,6 +15,7 @@
 #include "app/devtools/LoadTestAISceneCmds.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
+#include "app/devtools/LoadTestRaidSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
@@ -264,7 +265,6 @@
 #include "ui/prompts/PromptSignals.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
@@ -478,6 +478,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(app::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(app::LoadTestDailyChallengeSceneCmd)}, false},
+        {typeid(features::LoadTestRaidSceneSignal), {typeid(app::LoadTestRaidSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
@@ -648,7 +649,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ClaimRaidGlobalRewardSignal), {typeid(features::ClaimRaidGlobalRewardCmd)}, false},
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
-        {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
         {typeid(ui::ShowXmasLoginPopupSignal), {typeid(features::ShowXmasLoginPopupCmd)}, false},
         {typeid(features::ClaimXmasLoginRewardSignal), {typeid(features::ClaimXmasLoginRewardCmd)}, false},
         {typeid(features::CheckClaimXmasOnlineSignal), {typeid(features::CheckClaimXmasOnlineCmd)}, false},
@@ -1367,9 +1367,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::LoadTestRaidSceneCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 3u);
+    EXPECT_EQ(notBuilt.size(), 2u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
