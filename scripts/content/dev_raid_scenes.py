@@ -44,20 +44,21 @@ def raid_test_scene():
                             {"type": "UiCamera"}],
              "children": [scene]}]
 
-# The boss health field, at the battle interface's right edge: a percent of
-# the boss's maximum health, set when submitted.
+# The boss health field, at the battle interface's left edge below the
+# objectives: a percent of the boss's maximum health, set when submitted.
 def boss_hp_panel():
-    return obj("TestBossHp", (540, 150), [{"type": "TestBossHp", "input": "input"}, box(200, 60, 40, "0F172A")], [
+    return obj("TestBossHp", (-540, 40), [{"type": "TestBossHp", "input": "input"}, box(180, 60, 40, "374151")], [
         text("Caption", (0, 14), "Boss HP %", 12, 180, 20, 41, "FDE68A"),
         input_field("input", (0, -12), 120, 41, 6),
     ])
 
-# The boss stats overlay: its button shows and hides the stats panel.
+# The boss stats overlay, below the health field: its button shows and
+# hides the stats panel on its right.
 def boss_stats_overlay():
-    return obj("ShowBossStatsTest", (540, 90), [
+    return obj("ShowBossStatsTest", (-540, -10), [
         {"type": "ShowBossStatsTest", "btn": "btn", "container": "container", "content": "container/content"}], [
         plain_button("btn", (0, 0), 120, 26, 40, "4B5563", "Boss stats"),
-        obj("container", (-60, -95), [box(320, 150, 40, "0F172A")], [
+        obj("container", (260, -40), [box(320, 150, 40, "0F172A")], [
             text("content", None, "", 13, 300, 140, 41, alignment="Left"),
         ]),
     ])

@@ -71,7 +71,7 @@ std::string BossStatsTest::Text(float value) {
     constexpr double kLowest = std::numeric_limits<int32_t>::min();
     constexpr double kHighest = std::numeric_limits<int32_t>::max();
     const double whole = std::isnan(value) ? 0.0 : std::clamp(std::trunc(static_cast<double>(value)), kLowest, kHighest);
-    return helpers::NumberQuantityFormat(static_cast<int32_t>(whole));
+    return helpers::Utils::NumberQuantityFormat(static_cast<int32_t>(whole));
 }
 
 BossStatsTest BossStatsTest::Of(float atk, float hp, float def, float magicRes, float dmgReduction) {
