@@ -15,6 +15,7 @@
 #include "platform/json/Mapper.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/core/LogCapture.h"
 #include "support/features/DevTestSceneRig.h"
 #include "userdata/MainCharacterData.h"
@@ -48,7 +49,7 @@ protected:
     std::string HeroText(int32_t group) {
         return platform::json::Write(*app::UserDataUtils::InitDataTest(group, 1, *configs)->GetCurrentCharacterData());
     }
-    TestRaidScene2& Scene() { return *At("").GetComponent<TestRaidScene2>(); }
+    TestRaidScene2& Scene() { return *platform::ui::FindByPath(scene, "UI_Camera/TestRaid")->GetComponent<TestRaidScene2>(); }
     features::PvpTestCharacterContainer& Editor(const std::string& path) {
         return *At(path).GetComponent<features::PvpTestCharacterContainer>();
     }

@@ -101,13 +101,13 @@ void ShowBossStatsTest::Update(float) {
 core::Entity* ShowBossStatsTest::Boss() {
     core::EntityWorld* world = WorldOf(services.board);
     if (world == nullptr) return nullptr;
-    if (bossId_ == 0) {
+    if (!bossId_) {
         core::Entity* found = world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG);
         if (found == nullptr) return nullptr;
         bossId_ = found->Id();
         return found;
     }
-    return world->GetEntity(bossId_);
+    return world->GetEntity(*bossId_);
 }
 
 void ShowBossStatsTest::GetBossStats() {

@@ -76,7 +76,8 @@ private:
     void Update(float deltaTime) override;
     core::Entity* Boss();
 
-    int32_t bossId_ = 0;
+    // The boss first seen, by entity id.
+    std::optional<int32_t> bossId_;
 };
 
 // The boss health field: a submitted number p sets the boss's health to
