@@ -331,7 +331,7 @@ sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due
   exit 1
 fi
 # The developer scene's test heroes play on an account of their own.
-for run in dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools; do
+for run in dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools dev-raid; do
   if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
     echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
     exit 1

@@ -13,9 +13,11 @@
 #include "app/devtools/LoadTestBehaviourSceneCmd.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
+#include "app/devtools/LoadTestRaidSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/raidboss/RaidBossSignals.h"
 #endif
 #include "app/hub/MainSceneCommands.h"
 #include "app/hub/challengemap/ChallengeMapPopup.h"
@@ -296,6 +298,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::LoadTestDailyChallengeSceneCmd>();
     commands.Bind<features::LoadSkillPreviewSceneSignal>()
         .To<app::LoadSkillPreviewSceneCmd>();
+    commands.Bind<features::LoadTestRaidSceneSignal>()
+        .To<app::LoadTestRaidSceneCmd>();
 #endif
     commands.Bind<dungeon::CheckEnterBloodyTowerFloorSignal>()
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();

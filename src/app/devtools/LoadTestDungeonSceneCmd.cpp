@@ -30,6 +30,7 @@
 #include "features/devtools/scenes/DevSandbox.h"
 #include "features/devtools/scenes/TestDungeonScene.h"
 #include "features/devtools/TestDungeonTools.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "helpers/ResourceNames.h"
@@ -40,6 +41,7 @@
 #include "services/scenes/LoadSceneRequest.h"
 #include "services/scenes/SceneLoader.h"
 #include "services/scenes/SceneLoaderSubSystem.h"
+#include "services/state/GameStaticData.h"
 #include "services/startup/StartUpSignals.h"
 #include "userdata/UserData.h"
 
@@ -114,6 +116,15 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         }
     };
     services->remoteConfig = SharedRemoteConfig(application);
+    services->testRaidTool = ToolAssetData::TestRaidTool.get();
+    services->lastRaidRoom = [playState] {
+        const auto* game = dynamic_cast<const GameStaticData*>(playState.get());
+        return game ? game->GetCurrentRaidDungeon() : -1;
+    };
+    services->enterRaid = [&application](std::shared_ptr<const config::RaidBossConfig::Room> room,
+                                         std::shared_ptr<const dungeon::RaidTeamData> team) {
+        application.Get<features::EnterRaidBossSignal>()->Dispatch(std::move(room), std::move(team));
+    };
     core::Service::Unset<features::TestSceneServices>();
     core::Service::Set<features::TestSceneServices>(services);
 }

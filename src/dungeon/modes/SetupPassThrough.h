@@ -18,5 +18,7 @@ public:
 // The daily challenge's steps that come with its feature.
 inline constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
 inline constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";
+// The raid's developer boss panels, which only developer builds have.
+inline constexpr char kInitTestBossHpInterfaceCmd[] = "InitTestBossHpInterfaceCmd";
 
 }  // namespace dungeon

@@ -1,6 +1,5 @@
 #include "features/raidboss/RaidBossBindingConfig.h"
 
-#include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
@@ -32,6 +31,11 @@ void RaidBossBindingConfig::MapBindings(platform::inject::InjectionBinder& injec
     injectionBinder.Bind<OnLoadRaidGlobalProgressSuccessSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<OnLoadRaidGlobalRewardStatusSuccessSignal>().ToSingleton().CrossContext();
     injectionBinder.Bind<OnClaimGlobalRewardSuccessSignal>().ToSingleton().CrossContext();
+    // Its command, the developer test scene's load, is bound by developer
+    // builds beside the other developer rows (which may come first and make
+    // the signal); the registry holds the signal in every build.
+    if (!injectionBinder.HasBinding<LoadTestRaidSceneSignal>())
+        injectionBinder.Bind<LoadTestRaidSceneSignal>().ToSingleton().CrossContext();
     commandBinder.Bind<EnterRaidBossSignal>().To<EnterRaidBossCmd>();
     commandBinder.Bind<ShowRaidPreparationPopupSignal>().To<ShowRaidPreparationPopupCmd>();
     commandBinder.Bind<CheckEnterRaidOfflineSignal>().To<CheckEnterRaidOfflineCmd>();
@@ -55,7 +59,6 @@ void RaidBossBindingConfig::MapBindings(platform::inject::InjectionBinder& injec
     commandBinder.Bind<ClaimRaidGlobalRewardSignal>().To<ClaimRaidGlobalRewardCmd>();
     commandBinder.Bind<AddRewardFromClaimRaidGlobalSignal>().To<AddRewardFromClaimRaidGlobalCmd>();
     commandBinder.Bind<AddCharacterRaidEntrySignal>().To<AddCharacterRaidEntryCmd>();
-    commandBinder.Bind<LoadTestRaidSceneSignal>().To<LoadTestRaidSceneCmd>();
     mediationBinder.Bind<RaidPreparationPopup, RaidPreparationPopupMediator>();
     mediationBinder.Bind<RaidUserInfoPopup, RaidUserInfoPopupMediator>();
     mediationBinder.Bind<RaidSeasonTimeLeftView, RaidSeasonTimeLeftMediator>();

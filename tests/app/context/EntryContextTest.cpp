@@ -17,6 +17,7 @@
 #include "app/devtools/LoadTestBehaviourSceneCmd.h"
 #include "app/devtools/LoadTestDungeonSceneCmd.h"
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
+#include "app/devtools/LoadTestRaidSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
 #include "features/arena/ArenaSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
@@ -266,7 +267,6 @@
 #include "ui/prompts/PromptSignals.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
@@ -482,6 +482,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::LoadTestPvpSceneSignal), {typeid(app::LoadTestPvpSceneCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(app::LoadTestDailyChallengeSceneCmd)}, false},
         {typeid(features::LoadSkillPreviewSceneSignal), {typeid(app::LoadSkillPreviewSceneCmd)}, false},
+        {typeid(features::LoadTestRaidSceneSignal), {typeid(app::LoadTestRaidSceneCmd)}, false},
 #endif
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
@@ -652,7 +653,6 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ClaimRaidGlobalRewardSignal), {typeid(features::ClaimRaidGlobalRewardCmd)}, false},
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
         {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
-        {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
         {typeid(ui::ShowXmasLoginPopupSignal), {typeid(features::ShowXmasLoginPopupCmd)}, false},
         {typeid(features::ClaimXmasLoginRewardSignal), {typeid(features::ClaimXmasLoginRewardCmd)}, false},
         {typeid(features::CheckClaimXmasOnlineSignal), {typeid(features::CheckClaimXmasOnlineCmd)}, false},
@@ -1371,9 +1371,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::LoadTestRaidSceneCmd>(),
     };
-    EXPECT_EQ(notBuilt.size(), 3u);
+    EXPECT_EQ(notBuilt.size(), 2u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

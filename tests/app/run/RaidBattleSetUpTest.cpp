@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "app/raid/RaidBattleMode.h"
+#include "battle/BattleUtils.h"
+#include "battle/damage/HealthComponent.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/battle/RaidBossTestPanels.h"
+#endif
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/movement/CharacterJump.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
@@ -18,7 +23,10 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/json/Mapper.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
@@ -27,6 +35,11 @@
 namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
+
+#ifdef GAME_DEVELOPER_TOOLS
+constexpr const char* kOverlayPath = "UI_Camera1/DungeonInterfaceView/ShowBossStatsTest";
+constexpr const char* kHealthFieldPath = "UI_Camera1/DungeonInterfaceView/TestBossHp/input";
+#endif
 
 // Starts the shipped raid room 601 in the game's battle scene for the hero
 // and one companion (a copy of the hero named Bo).
@@ -96,5 +109,38 @@ TEST(RaidBattleSetUpTest, OnAutoPlayTheHeroAndItsCompanionBothHitTheBoss) {
     ASSERT_EQ(records->GetContributorRecords().size(), 2u);
     for (const auto& record : records->GetContributorRecords()) EXPECT_GT(record.totalDamage, 0.0f) << record.name;
 }
+
+#ifdef GAME_DEVELOPER_TOOLS
+// A developer build's raid battle carries the boss panels on its interface:
+// the overlay reads the boss and the hit counts the raid sized it by, and
+// the health field sets the boss to half its maximum.
+TEST(RaidBattleSetUpTest, TheDeveloperBossPanelsReadAndSetTheRaidsBoss) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game));
+    features::ShowBossStatsTest* overlay = nullptr;
+    for (int frame = 0; frame < 3000 && game.Errors().empty(); ++frame) {
+        game.Frame();
+        platform::engine::SceneObject* found = platform::ui::FindByPath(game.Scene(), kOverlayPath);
+        overlay = found ? found->GetComponent<features::ShowBossStatsTest>() : nullptr;
+        if (overlay != nullptr && overlay->originalBossStats) break;
+    }
+    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front() << "\n" << log.Text();
+    ASSERT_NE(overlay, nullptr) << log.Text();
+    ASSERT_TRUE(overlay->originalBossStats) << "the boss was seen";
+    EXPECT_GE(overlay->hitCountToKillHero, 1);
+    EXPECT_GE(overlay->hitCountUntilDie, 1);
+
+    platform::engine::SceneObject* field = platform::ui::FindByPath(game.Scene(), kHealthFieldPath);
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<platform::ui::InputField>()->SetValue("50");
+    field->GetComponent<platform::ui::InputField>()->Submit();
+    auto* world = game.Board()->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    const auto* health = world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG)->GetComponent<battle::HealthComponent>();
+    EXPECT_FLOAT_EQ(health->CurHealth(), health->MaxHealth() / 2.0f);
+    game.Frame();
+    EXPECT_EQ(overlay->curBossStats->hp, features::BossStatsTest::Text(health->MaxHealth() / 2.0f));
+}
+#endif
 
 }  // namespace GAME_FILE_LOCAL

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/DLog.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidEntryCommands.h"
 #include "features/raidboss/RaidLeaderboardCommands.h"
 #include "features/raidboss/RaidRewardCommands.h"
@@ -22,7 +21,6 @@
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "platform/inject/Context.h"
-#include "support/core/LogCapture.h"
 #include "support/platform/inject/BindingCensus.h"
 
 namespace GAME_FILE_LOCAL {
@@ -35,8 +33,8 @@ protected:
     platform::inject::Context context{&core::DLog::LogException};
 };
 
-// The registry and the signals only the screens hear come first, each a
-// singleton shared with the battle scene's context.
+// The registry, the signals only the screens hear and the test scene's load
+// come first, each a singleton shared with the battle scene's context.
 TEST_F(RaidBindings, TheRegistryAndTheScreenSignalsAreSharedSingletonsInOrder) {
     const std::vector<std::type_index> shared = {
         typeid(features::RaidBossSignalManager),
@@ -49,6 +47,7 @@ TEST_F(RaidBindings, TheRegistryAndTheScreenSignalsAreSharedSingletonsInOrder) {
         typeid(features::OnLoadRaidGlobalProgressSuccessSignal),
         typeid(features::OnLoadRaidGlobalRewardStatusSuccessSignal),
         typeid(features::OnClaimGlobalRewardSuccessSignal),
+        typeid(features::LoadTestRaidSceneSignal),
     };
     test_support::ExpectSharedSingletonsFirst(context.Injection(), shared);
 }
@@ -78,7 +77,6 @@ TEST_F(RaidBindings, EverySignalIsBoundToItsCommandPlainlyAndEveryViewToItsMedia
         {typeid(features::ClaimRaidGlobalRewardSignal), typeid(features::ClaimRaidGlobalRewardCmd)},
         {typeid(features::AddRewardFromClaimRaidGlobalSignal), typeid(features::AddRewardFromClaimRaidGlobalCmd)},
         {typeid(features::AddCharacterRaidEntrySignal), typeid(features::AddCharacterRaidEntryCmd)},
-        {typeid(features::LoadTestRaidSceneSignal), typeid(features::LoadTestRaidSceneCmd)},
     };
     test_support::ExpectPlainCommandRows(context.Commands(), rows);
     const std::vector<std::pair<std::type_index, std::type_index>> mediators = {
@@ -130,20 +128,16 @@ TEST_F(RaidBindings, TheRegistryHoldsTheBoundSignalsSeenFromAChildContextToo) {
     EXPECT_EQ(manager->LoadTestRaidSceneSignal, binder.Get<features::LoadTestRaidSceneSignal>());
 }
 
-// A signal only the screens hear runs no command; a raid command not in the
-// game yet says so once however often its signal comes.
-TEST_F(RaidBindings, AScreenSignalRunsNoCommandAndACommandNotBuiltSaysSoOnce) {
-    test_support::LogCapture log;
+// A signal only the screens hear runs no command, nor does the test scene's
+// load, which developer builds bind beside their other developer rows.
+TEST_F(RaidBindings, AScreenSignalAndTheTestScenesLoadRunNoCommandHere) {
     int heard = 0;
     const auto timeLeft = context.Injection().Get<features::UpdateRaidTimeLeftViewSignal>();
     timeLeft->AddListener([&heard] { ++heard; });
     timeLeft->Dispatch();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(timeLeft->BoundCommands().Empty());
-    const auto testScene = context.Injection().Get<features::LoadTestRaidSceneSignal>();
-    testScene->Dispatch();
-    testScene->Dispatch();
-    EXPECT_EQ(log.Count("LoadTestRaidSceneCmd is not built yet"), 1);
+    EXPECT_TRUE(context.Injection().Get<features::LoadTestRaidSceneSignal>()->BoundCommands().Empty());
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -31,13 +31,11 @@ namespace dungeon {
 
 namespace {
 
-// The raid's own steps, which come with the raid's feature (RaidBattleSteps);
-// the developer boss-health view does nothing in the game.
+// The raid's own steps, which come with the raid's feature (RaidBattleSteps).
 constexpr char kInitRaidBattleSystemCmd[] = "InitRaidBattleSystemCmd";
 constexpr char kInitRaidBossInterfaceCmd[] = "InitRaidBossInterfaceCmd";
 constexpr char kSpawnRaidMainCharacterCmd[] = "SpawnRaidMainCharacterCmd";
 constexpr char kInitRaidCompanionsCmd[] = "InitRaidCompanionsCmd";
-constexpr char kInitTestBossHpInterfaceCmd[] = "InitTestBossHpInterfaceCmd";
 
 constexpr const char* kBossType = "boss";
 
@@ -106,10 +104,12 @@ void RaidBossModeLogic::MapBindingContext(platform::inject::InjectionBinder& inj
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
         .To<BossPositionTrackingCommand>()
-        .To<LastDeadMonsterPositionTrackingCommand>()
-        .To<SetupPassThrough<kInitTestBossHpInterfaceCmd>>()
-        .To<RaidBossModeFinishSetupDungeonCmd>()
-        .InSequence();
+        .To<LastDeadMonsterPositionTrackingCommand>();
+    if (raidSteps)
+        raidSteps->AppendTestBossHpStep(sequence);
+    else
+        sequence.To<SetupPassThrough<kInitTestBossHpInterfaceCmd>>();
+    sequence.To<RaidBossModeFinishSetupDungeonCmd>().InSequence();
     companions.Make(*this, injectionBinder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dungeon/ui/TemplateFields.h"
 #include "features/devtools/behaviours/DevBehaviourComponents.h"
+#include "features/devtools/battle/RaidBossTestPanels.h"
 #include "features/devtools/battle/TestAIInterface.h"
 #include "features/devtools/scenes/DevSceneView.h"
 #include "features/devtools/scenes/PvPTestCreateEquipment.h"
@@ -9,6 +10,7 @@
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 #include "features/devtools/scenes/PvpTestSkillContainer.h"
+#include "features/devtools/scenes/RaidApiTest.h"
 #include "features/devtools/scenes/TestDailyChallengeScene.h"
 #include "features/devtools/scenes/WorldMapTest.h"
 #include "features/devtools/scenes/TestAIPrepareScene.h"
@@ -16,6 +18,7 @@
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/TestInfoInput.h"
 #include "features/devtools/scenes/TestLevelDesignScene.h"
+#include "features/devtools/scenes/TestRaidScene2.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -110,6 +113,19 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
                           {"input_nodeId", &panel.input_nodeId}, {"btn_unlockAll", &panel.btn_unlockAll},
                           {"btn_starAll", &panel.btn_starAll}, {"btn_starNode", &panel.btn_starNode}});
     });
+    registry.Register("TestRaidScene2", [](SceneObject& object, const ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestRaidScene2>();
+        dungeon::LinkAll(scene.links, fields,
+                         {{"mainCharacter", &scene.mainCharacter}, {"lab", &scene.lab},
+                          {"node", &scene.node},                   {"lb_difficulty", &scene.lb_difficulty},
+                          {"PopupList", &scene.PopupList},         {"btn_start", &scene.btn_start},
+                          {"btn_startDungeon", &scene.btn_startDungeon}, {"btn_back", &scene.btn_back}});
+        dungeon::LinkList(scene.links, fields, "companionCharacters", scene.companionCharacters);
+        dungeon::LinkList(scene.links, fields, "Toggles", scene.Toggles);
+    });
+    registry.Register("RaidApiTest", [](SceneObject& object, const ComponentFields& fields) {
+        object.AddComponent<RaidApiTest>().databaseUrl = fields.String("databaseUrl", "");
+    });
     registry.Register("PvPTestScene", [](SceneObject& object, const ComponentFields& fields) {
         auto& scene = object.AddComponent<PvPTestScene>();
         dungeon::LinkAll(scene.links, fields,
@@ -165,6 +181,7 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
     });
     RegisterTestAIComponents(registry);
     RegisterDevBehaviourComponents(registry);
+    RegisterRaidBossTestComponents(registry);
     registry.Register("TestLevelDesignScene", [](platform::engine::SceneObject& object,
                                                  const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestLevelDesignScene>();

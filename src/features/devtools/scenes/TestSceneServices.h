@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "config/dungeon/raid/RaidBossConfig.h"
 
 namespace config {
 class BloodyTowerFloorInfo;
@@ -29,6 +32,7 @@ class EquipmentVisualRules;
 class GameStaticData;
 class HeroProgress;
 class IBattleModeLogic;
+struct RaidTeamData;
 }  // namespace dungeon
 namespace userdata {
 class MainCharacterData;
@@ -42,6 +46,7 @@ struct EnterDailyChallengeParameters;
 struct TestDailyChallengeData;
 struct TestDungeonTools;
 struct TestLevelDesignTool;
+struct TestRaidTool;
 
 // What the developer test scenes reach of the running game. The command
 // that loads a test scene registers it in core::Service; a test scene
@@ -86,6 +91,14 @@ struct TestSceneServices {
     // logged, when the cloud is not there or serves no such address.
     std::function<platform::cloud::Database*(std::string_view url)> cloudDatabase;
     std::shared_ptr<const platform::cloud::RemoteConfig> remoteConfig;
+    // The raid test's record, which lives as long as the process.
+    TestRaidTool* testRaidTool = nullptr;
+    // The raid room entered last in this run; -1 when none.
+    std::function<int32_t()> lastRaidRoom;
+    // The raid's entry with that room and team: it pays the room's stamina
+    // from the account's hero, saves and loads the raid battle.
+    std::function<void(std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const dungeon::RaidTeamData>)>
+        enterRaid;
 };
 
 }  // namespace features

@@ -18,6 +18,7 @@
 #include "core/ecs/SystemManager.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
+#include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -33,6 +34,9 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "features/raidboss/battle/RaidBattleContributeView.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/battle/RaidBossTestPanels.h"
+#endif
 #include "platform/Error.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -66,6 +70,13 @@ public:
     void AppendBossInterfaceStep(Sequence& sequence) override { sequence.To<InitRaidBossInterfaceCmd>(); }
     void AppendMainCharacterStep(Sequence& sequence) override { sequence.To<SpawnRaidMainCharacterCmd>(); }
     void AppendCompanionsStep(Sequence& sequence) override { sequence.To<InitRaidCompanionsCmd>(); }
+    void AppendTestBossHpStep(Sequence& sequence) override {
+#ifdef GAME_DEVELOPER_TOOLS
+        sequence.To<InitTestBossHpInterfaceCmd>();
+#else
+        sequence.To<dungeon::SetupPassThrough<dungeon::kInitTestBossHpInterfaceCmd>>();
+#endif
+    }
     void MapSceneBindings(platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) override {
         commands.Bind<dungeon::SpawnRaidCompanionSignal>().To<SpawnRaidCompanionCmd>();
         commands.Bind<dungeon::ShowRaidWinSignal>().To<ShowRaidWinCmd>();
