@@ -27,13 +27,13 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup102>(classes);
     RegisterGroupClass<TutorialGroup103>(classes);
     RegisterGroupClass<TutorialGroup2>(classes);
+    RegisterGroupClass<TutorialGroup3>(classes);
 }
 
 }  // namespace
 
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterOfferedGroupClasses(classes);
-    RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);
     RegisterGroupClass<TutorialGroup5>(classes);
     RegisterGroupClass<TutorialGroup6>(classes);
