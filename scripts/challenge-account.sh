@@ -3,8 +3,8 @@
 # unlocked, by playing the game as a player would: the road of
 # tests/e2e/road.jsonl first (the new hero is named "Mina" at the hub and wins
 # node 1 from the world map), then world-map nodes 2 to 8 of map 1 NORMAL in
-# order (after the hub's equipment lesson, tests/e2e/accounts/equipment-lesson.jsonl),
-# each entered from the title (`--node N`) and won on auto-play, then
+# order (after the hub's equipment and skills lessons, tests/e2e/accounts/equipment-lesson.jsonl
+# and skills-lesson.jsonl), each entered from the title (`--node N`) and won on auto-play, then
 # node 8 again until the hero is level 10 (the tower asks for
 # level 8 and node 5 cleared, the daily challenge for level 10 and node 8).
 # With --arena FROM it makes the arena's account instead: FOLDER starts as a
@@ -78,7 +78,7 @@ seed=20261228
 # A script played on the account before its nodes, when it has one, and the
 # gift codes imported for it.
 first_script=
-lesson_script=accounts/equipment-lesson.jsonl
+lesson_scripts=(accounts/equipment-lesson.jsonl accounts/skills-lesson.jsonl)
 first_codes=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
@@ -167,9 +167,11 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   # hub, then plays node 1 from the world map); the others enter directly.
   if [ "$node" -eq 1 ]; then
     play_run "node $entered" --script "$road/road.jsonl"
-    # Then the equipment lesson, taken at the hub before a win offers it
-    # over the win popup, where the runs below only know the lobby.
-    play_run "the equipment lesson" --script "$road/$lesson_script"
+    # Then the hub's lessons, each taken before a win offers it over the
+    # win popup, where the runs below only know the lobby.
+    for lesson in "${lesson_scripts[@]}"; do
+      play_run "$lesson" --script "$road/$lesson"
+    done
   else
     play_run "node $entered" --node "$entered"
   fi

@@ -43,6 +43,9 @@ void TutorialManager::InitTutorial(userdata::MainCharacterData& mainCharacterDat
         }
     }
     userdata::TutorialData& saved = mainCharacterData.GetTutorialData();
+    // The groups the hero already finished are not judged by their data
+    // again: a finished lesson's data (a skill point spent) often rule it out.
+    tutorialComplete = saved.GetListTutorialComplete();
     const std::vector<int32_t> invalid = GetListTutorialInvalid();
     if (!invalid.empty()) saved.AddListTutorialComplete(invalid);
     LoadTutorialProgress(saved.GetListTutorialComplete());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "core/Service.h"
@@ -29,6 +30,23 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     EXPECT_FALSE(registered->Enable());
     EXPECT_TRUE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(101)));
     EXPECT_FALSE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(0)));
+    core::Service::Unset<features::TutorialManager>();
+}
+
+// The lessons a hero meets are the offered ones: the menu lessons up to the
+// skills lesson; the later ones are built for the content checker only.
+TEST(TutorialManagerOfProcessTest, OffersTheLessonsUpToTheSkillsLesson) {
+    core::Service::Unset<features::TutorialManager>();
+    const auto manager = features::TutorialManagerOfProcess();
+    const struct {
+        int32_t id;
+        bool offered;
+    } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
+                 {3, true},  {4, false},  {5, false},  {6, false},  {7, false}};
+    for (const auto& lesson : cases)
+        EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),
+                  lesson.offered)
+            << "group " << lesson.id;
     core::Service::Unset<features::TutorialManager>();
 }
 

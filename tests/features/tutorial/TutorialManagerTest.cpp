@@ -395,12 +395,16 @@ TEST_F(TutorialManagerHeroTest, AGroupWithInvalidDataIsLoggedAndSavedAsCompleted
     EXPECT_TRUE(manager.CheckComplete(5));
 
     // The record written with the account keeps the id, once, so the group
-    // never runs again for this hero.
+    // never runs again for this hero, nor is it logged again at the next
+    // login, though its data still rule it out.
     auto saved = platform::json::DeepClone(hero);
     TutorialManager next;
+    next.GetGroupClasses() = manager.GetGroupClasses();
+    test_support::LogCapture nextLog;
     next.InitTutorial(saved);
     EXPECT_EQ(saved.GetTutorialData().GetListTutorialComplete(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(next.CheckComplete(5));
+    EXPECT_EQ(nextLog.CountErrors("error: "), 0);
 }
 
 // A hint group ruled out by its data at login has simply ended: it is saved

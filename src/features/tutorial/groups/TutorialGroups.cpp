@@ -32,6 +32,7 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup102>(classes);
     RegisterGroupClass<TutorialGroup103>(classes);
     RegisterGroupClass<TutorialGroup2>(classes);
+    RegisterGroupClass<TutorialGroup3>(classes);
 }
 
 }  // namespace
@@ -59,7 +60,6 @@ void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const Tutoria
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup0>(classes);
     RegisterOfferedGroupClasses(classes);
-    RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);
     RegisterGroupClass<TutorialGroup5>(classes);
     RegisterGroupClass<TutorialGroup6>(classes);
