@@ -25,23 +25,21 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     // Bound again, the port keeps answering the same manager.
     features::BindTutorialManager(binder);
     EXPECT_EQ(binder.Get<dungeon::TutorialManager>().get(), registered.get());
-    // Made disabled, with the world map's lessons to build; the first
-    // battle's is not offered yet, so a new hero's tap goes to the hub.
+    // Made disabled.
     EXPECT_FALSE(registered->Enable());
-    EXPECT_TRUE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(101)));
-    EXPECT_FALSE(registered->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(0)));
     core::Service::Unset<features::TutorialManager>();
 }
 
 // The lessons a hero meets are the offered ones: the menu lessons up to the
-// skills lesson; the later ones are built for the content checker only.
+// skills lesson; the first battle's and the later ones are built for the
+// content checker only, so a new hero's tap goes to the hub.
 TEST(TutorialManagerOfProcessTest, OffersTheLessonsUpToTheSkillsLesson) {
     core::Service::Unset<features::TutorialManager>();
     const auto manager = features::TutorialManagerOfProcess();
     const struct {
         int32_t id;
         bool offered;
-    } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
+    } cases[] = {{0, false}, {101, true}, {102, true}, {103, true}, {2, true},
                  {3, true},  {4, false},  {5, false},  {6, false},  {7, false}};
     for (const auto& lesson : cases)
         EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),
