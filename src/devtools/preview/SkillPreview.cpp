@@ -284,7 +284,7 @@ void SkillPreview::InitForMonster() {
             fighter->preloaded = true;
             if (fighter->preloadPool) OnPreloaded();
         },
-        skills::CollectSkillAssetPaths(fighter->skillEventFrameConfig->skillConfigs));
+        skills::CollectSkillAssetPaths(fighter->skillEventFrameConfig->SkillConfigs()));
     if (fighter->preloaded) {
         OnPreloaded();
         return;

@@ -59,8 +59,8 @@ skills::SkillConfig Timed(const std::string& id, int32_t ignoreStart, int32_t ig
 
 TEST(SkillPreviewCreateEquipSkill, TurnsTheRecordsFramesIntoSecondsAtThirtyFramesASecond) {
     auto made = std::make_shared<skills::SkillEventFrameConfig>();
-    made->skillConfigs.push_back(Timed("4005_1_1", 0, 0, 1, 10, 20));
-    made->skillConfigs.push_back(Timed("4005_1_2", 3, 12, 14, 20, 30));
+    made->EditSkillConfigs().push_back(Timed("4005_1_1", 0, 0, 1, 10, 20));
+    made->EditSkillConfigs().push_back(Timed("4005_1_2", 3, 12, 14, 20, 30));
     const std::shared_ptr<const skills::SkillEventFrameConfig> records = made;
     struct Case {
         const char* id;
