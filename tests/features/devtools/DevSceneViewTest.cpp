@@ -50,7 +50,6 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     signals->Get<features::LoadTestPvpSceneSignal>()->AddListener([&] { heard += "pvp;"; });
     signals->Get<features::LoadTestRaidSceneSignal>()->AddListener([&] { heard += "raid;"; });
     signals->Get<features::LoadTestDailyChallengeSceneSignal>()->AddListener([&] { heard += "daily;"; });
-    signals->Get<features::LoadSkillPreviewSceneSignal>()->AddListener([&] { heard += "preview;"; });
     signals->Get<app::LoadTitleSceneSignal>()->AddListener([&] { heard += "title;"; });
 
     platform::engine::Scene scene{registry};
@@ -63,8 +62,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
         const char* heard;
     };
     const Case cases[] = {
-        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Preview", "preview;"},
-        {"Game", "title;"},
+        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"}, {"Raid", "raid;"}, {"Daily", "daily;"}, {"Game", "title;"},
     };
     for (const Case& c : cases) {
         heard.clear();

@@ -1,6 +1,8 @@
 #include "features/devtools/scenes/DevSceneView.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -27,6 +29,23 @@ void DispatchOnClick(const platform::engine::ObjectHandle& button) {
     });
 }
 
+// A button that puts a fresh test account in the sandbox (so the test
+// leaves the player's own account as it is), then dispatches the signal.
+template <class S>
+void DispatchOnTestAccountOnClick(const platform::engine::ObjectHandle& button, const char* test) {
+    platform::ui::parts::OnClick(button, [test] {
+        try {
+            const auto configs = app::PlayState()->GetConfigManager();
+            if (!configs) throw std::logic_error(std::string(test) + " needs the tables");
+            DevSandbox::UseAccount(app::UserDataUtils::InitDataTest(1, 1, *configs));
+        } catch (const std::exception& error) {
+            core::DLog::LogException(error);
+            return;
+        }
+        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<S>()->Dispatch();
+    });
+}
+
 }  // namespace
 
 void DevSceneView::Start() {
@@ -35,18 +54,8 @@ void DevSceneView::Start() {
     DispatchOnClick<LoadTestPvpSceneSignal>(btn_pvp);
     DispatchOnClick<LoadTestRaidSceneSignal>(btn_raid);
     DispatchOnClick<LoadTestDailyChallengeSceneSignal>(btn_daily);
-    DispatchOnClick<LoadSkillPreviewSceneSignal>(btn_preview);
-    platform::ui::parts::OnClick(btn_AI, [] {
-        try {
-            const auto configs = app::PlayState()->GetConfigManager();
-            if (!configs) throw std::logic_error("The AI test needs the tables");
-            DevSandbox::UseAccount(app::UserDataUtils::InitDataTest(1, 1, *configs));
-        } catch (const std::exception& error) {
-            core::DLog::LogException(error);
-            return;
-        }
-        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestAIPrepareSceneSignal>()->Dispatch();
-    });
+    DispatchOnTestAccountOnClick<LoadTestAIPrepareSceneSignal>(btn_AI, "The AI test");
+    DispatchOnTestAccountOnClick<LoadSkillPreviewSceneSignal>(btn_preview, "The skill preview");
     platform::ui::parts::OnClick(btn_main, [] {
         // The normal game runs on the player's own account.
         DevSandbox::Leave();
