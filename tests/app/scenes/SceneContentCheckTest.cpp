@@ -6,6 +6,7 @@
 #include "app/scenes/SceneContentCheck.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
+#include "support/app/DeveloperToolComponents.h"
 #include "support/platform/GameLayers.h"
 #include "support/platform/TempFolder.h"
 
@@ -37,6 +38,7 @@ TEST(SceneContentCheckTest, EveryFaultOfTheScenesIsAFinding) {
 // The shipped scenes build with the game's components.
 TEST(SceneContentCheckTest, TheShippedScenesHaveNoFinding) {
     test_support::LoadGameLayers();
+    const test_support::BoundDeveloperToolComponents developerTools;
     const std::filesystem::path data = std::filesystem::path(GAME_SOURCE_DIR) / "data";
     platform::engine::MainThreadQueue queue;
     platform::engine::DirectoryAssetStore assets(data, queue);

@@ -50,7 +50,6 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     signals->Get<features::LoadTestPvpSceneSignal>()->AddListener([&] { heard += "pvp;"; });
     signals->Get<features::LoadTestRaidSceneSignal>()->AddListener([&] { heard += "raid;"; });
     signals->Get<features::LoadTestDailyChallengeSceneSignal>()->AddListener([&] { heard += "daily;"; });
-    signals->Get<features::LoadSkillPreviewSceneSignal>()->AddListener([&] { heard += "preview;"; });
     signals->Get<app::LoadTitleSceneSignal>()->AddListener([&] { heard += "title;"; });
     signals->Get<features::LoadTestBehaviourSceneSignal>()->AddListener([&](std::string name) { heard += name + ";"; });
 
@@ -65,8 +64,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     };
     const Case cases[] = {
         {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},   {"Raid", "raid;"},
-        {"Daily", "daily;"},     {"Preview", "preview;"}, {"Game", "title;"},
-        {"Movement", "TestMovement;"},
+        {"Daily", "daily;"},     {"Game", "title;"}, {"Movement", "TestMovement;"},
     };
     for (const Case& c : cases) {
         heard.clear();

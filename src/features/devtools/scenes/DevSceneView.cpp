@@ -1,6 +1,8 @@
 #include "features/devtools/scenes/DevSceneView.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -41,6 +43,16 @@ bool UseFreshDevTestAccount() {
     }
 }
 
+// A button that puts a fresh test account in the sandbox (so the test
+// leaves the player's own account as it is), then dispatches the signal.
+template <class S>
+void DispatchOnTestAccountOnClick(const platform::engine::ObjectHandle& button) {
+    platform::ui::parts::OnClick(button, [] {
+        if (!UseFreshDevTestAccount()) return;
+        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<S>()->Dispatch();
+    });
+}
+
 void LoadDevBehaviourScene(const char* sceneName) {
     if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestBehaviourSceneSignal>()->Dispatch(sceneName);
 }
@@ -53,11 +65,8 @@ void DevSceneView::Start() {
     DispatchOnClick<LoadTestPvpSceneSignal>(btn_pvp);
     DispatchOnClick<LoadTestRaidSceneSignal>(btn_raid);
     DispatchOnClick<LoadTestDailyChallengeSceneSignal>(btn_daily);
-    DispatchOnClick<LoadSkillPreviewSceneSignal>(btn_preview);
-    platform::ui::parts::OnClick(btn_AI, [] {
-        if (!UseFreshDevTestAccount()) return;
-        if (const auto signals = core::Service::Get<core::SignalManager>()) signals->Get<LoadTestAIPrepareSceneSignal>()->Dispatch();
-    });
+    DispatchOnTestAccountOnClick<LoadTestAIPrepareSceneSignal>(btn_AI);
+    DispatchOnTestAccountOnClick<LoadSkillPreviewSceneSignal>(btn_preview);
     platform::ui::parts::OnClick(btn_movement, [] { LoadDevBehaviourScene("TestMovement"); });
     platform::ui::parts::OnClick(btn_cloud, [] {
         // What the harnesses save and load is a test account, never the player's.
