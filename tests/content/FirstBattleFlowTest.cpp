@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleUtils.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -24,6 +26,7 @@
 #include "features/tutorial/TutorialTools.h"
 #include "features/tutorial/groups/TutorialGroups.h"
 #include "features/worldmap/WorldMapAdventureMode.h"
+#include "platform/camera/Camera2DNumericBoundaries.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/state/GameStaticData.h"
@@ -86,6 +89,19 @@ public:
 
 // The last row: the way out to the hub.
 constexpr int kExitRow = 47;
+// Row 29 ends the dash lesson, row 32 is the skill lesson's pointer.
+constexpr int kDashDoneRow = 29;
+constexpr int kSkillPointerRow = 32;
+// The skill lesson's furthest spawn in stage 2.
+constexpr float kSkillWaveFarX = 62.0f;
+
+// The battle camera's right edge limit, or 0 when there is none.
+float CameraRightLimit(dungeon::DungeonService& board) {
+    auto* camera = board.GetEntry<core::Entity*>(battle::DungeonBlackBoardName::ENTITY_CAMERA);
+    auto* component = camera ? camera->GetComponent<battle::CameraComponent>() : nullptr;
+    const auto* limits = component ? component->Camera2DNumericBoundaries() : nullptr;
+    return limits ? limits->rightBoundary : 0.0f;
+}
 
 // The first battle's script on the shipped tutorial dungeon, headless, its
 // stages taken as the player takes them and the hero played by a simple
@@ -131,10 +147,15 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
     battle.Start(app::MakeWorldMapAdventureMode(battle.Application(), *tutorial, hero));
     SimplePlayer player;
     int lastRow = 0;
+    // How far right the camera may look while the skill lesson is fought.
+    float skillLessonCameraRight = 0.0f;
     for (int frame = 0; frame < 6000 && mainSceneLoads == 0 && battle.Errors().empty(); ++frame) {
         battle.Frame();
         if (dungeon::DungeonService* board = battle.Board()) player.Play(*board, frame);
         const auto& stages = group.TotalStages();
+        if (dungeon::DungeonService* board = battle.Board();
+            board && stages[kDashDoneRow - 1]->IsComplete && !stages[kSkillPointerRow - 1]->IsComplete)
+            skillLessonCameraRight = std::max(skillLessonCameraRight, CameraRightLimit(*board));
         for (std::size_t i = 0; i < stages.size(); ++i)
             if (stages[i]->IsComplete && static_cast<int>(i) + 1 > lastRow) lastRow = static_cast<int>(i) + 1;
     }
@@ -144,6 +165,9 @@ TEST(FirstBattleFlowTest, TheScriptPlaysTheTutorialDungeonToTheHub) {
     core::Service::Unset<core::SignalManager>();
     EXPECT_TRUE(battle.Errors().empty());
     EXPECT_EQ(lastRow, kExitRow);
+    // The dash lesson's sweep opens the view onto the skill lesson's wave,
+    // or the hero fights it off the screen.
+    EXPECT_GT(skillLessonCameraRight, kSkillWaveFarX);
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
     EXPECT_EQ(mainSceneLoads, 1);
 }

@@ -40,6 +40,13 @@ void GrantTutorialItems(const TutorialCommandServices& services, const std::vect
         infos, services.finishClaimReward, showPopup, dungeon::SoulChangeSourcesMethods::Value(source), reason));
 }
 
+bool BattleRunning() {
+    const auto tutorial = core::Service::Get<TutorialManager>();
+    if (!tutorial) return false;
+    const auto& battle = tutorial->GetFirstBattleSources().battle;
+    return battle && battle() != nullptr;
+}
+
 userdata::TutorialData* TutorialRecordOf(const TutorialCommandServices& services) {
     userdata::MainCharacterData* hero = services.hero ? services.hero() : nullptr;
     return hero ? &hero->GetTutorialData() : nullptr;
@@ -53,7 +60,7 @@ TutorialCommandServices TutorialCommandServices::From(const platform::inject::In
         [] { return CurrentHero(); },
         [configs] { return configs ? configs->GetConfig<config::TutorialRewardConfig>() : nullptr; },
         binder.TryGet<app::AddRewardFromItemInfoSignal>(), binder.TryGet<AddCompleteTutorialRewardSignal>(),
-        &RaiseFinishClaimReward};
+        &RaiseFinishClaimReward, &BattleRunning};
 }
 
 CompleteTutorialCmd::CompleteTutorialCmd(const platform::inject::InjectionBinder& binder)
@@ -75,7 +82,8 @@ void AddTutorialRewardCmd::Execute(int32_t id) {
     record->AddTutorialComplete(id);
     const auto rewards = services_.rewards ? services_.rewards() : nullptr;
     if (!rewards || rewards->GetRewardInfo(id).empty()) return;
-    GrantTutorialItems(services_, rewards->GetRewardInfo(id), true, dungeon::SoulChangeSources::TutorialReward,
+    const bool inBattle = services_.battleRunning && services_.battleRunning();
+    GrantTutorialItems(services_, rewards->GetRewardInfo(id), !inBattle, dungeon::SoulChangeSources::TutorialReward,
                        userdata::RewardReason::Tutorial);
 }
 

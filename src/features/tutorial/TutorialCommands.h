@@ -33,6 +33,8 @@ struct TutorialCommandServices {
     std::shared_ptr<AddCompleteTutorialRewardSignal> addCompleteReward;
     // Raises FINISH_CLAIM_REWARD so a waiting group goes on.
     std::function<void()> finishClaimReward;
+    // Whether a battle is on screen; empty counts as none.
+    std::function<bool()> battleRunning;
 
     static TutorialCommandServices From(const platform::inject::InjectionBinder& binder);
 };
@@ -52,7 +54,9 @@ private:
 };
 
 // Grants a finished group's reward items with the reward popup; closing the
-// popup raises FINISH_CLAIM_REWARD. A group without items grants nothing.
+// popup raises FINISH_CLAIM_REWARD. During a battle the items go in without
+// the popup (the battle's lesson mask would cover it and take its taps) and
+// FINISH_CLAIM_REWARD follows the grant. A group without items grants nothing.
 class AddTutorialRewardCmd final : public platform::inject::Command<int32_t> {
 public:
     explicit AddTutorialRewardCmd(TutorialCommandServices services) : services_(std::move(services)) {}

@@ -40,7 +40,7 @@ protected:
         // The reward command is the one bound to the completion's signal.
         askedRewards->AddListener([this](int32_t id) { AddTutorialRewardCmd(services).Execute(id); });
         services = features::TutorialCommandServices{[this] { return &hero; }, [this] { return rewards; }, grants,
-                                                     askedRewards, [this] { ++finishedClaims; }};
+                                                     askedRewards, [this] { ++finishedClaims; }, {}};
     }
 
     const userdata::TutorialData& Record() { return hero.GetTutorialData(); }
@@ -69,6 +69,20 @@ TEST_F(TutorialCommandsTest, AFinishedGroupIsRecordedAndRewardedOnce) {
     EXPECT_EQ(grant.rewardReason, userdata::RewardReason::Tutorial);
     // Closing the reward popup lets a waiting group go on.
     EXPECT_EQ(finishedClaims, 0);
+    grant.finish();
+    EXPECT_EQ(finishedClaims, 1);
+}
+
+// The battle's lesson mask covers any popup and takes its taps, so a reward
+// earned in a battle goes in at once and the lesson goes on.
+TEST_F(TutorialCommandsTest, ARewardEarnedInABattleGoesInWithoutItsPopup) {
+    services.battleRunning = [] { return true; };
+    CompleteTutorialCmd(services).Execute(2, true);
+    ASSERT_EQ(granted.size(), 1u);
+    const app::AddRewardParameter& grant = *granted.front();
+    EXPECT_FALSE(grant.showPopup);
+    EXPECT_EQ(grant.ItemInfos.size(), 2u);
+    EXPECT_EQ(grant.rewardReason, userdata::RewardReason::Tutorial);
     grant.finish();
     EXPECT_EQ(finishedClaims, 1);
 }
