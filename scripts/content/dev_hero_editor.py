@@ -24,12 +24,15 @@ def popup_list(name, pos, w, depth, items, value):
                [text("Label", None, "Choose", 12, w - 6, 22, depth + 1)])
 
 # One item slot: the rarity frame and icon of the item screens, the tier, the
-# enhance level (or the empty slot's kind), and the add and remove controls
-# on its right; a tap on its frame shows its item.
+# enhance level (or the empty slot's kind), the piece's skill icons and rune
+# icons in two columns on its left, and the add and remove controls on its
+# right; a tap on its frame shows its item.
 def slot_view_nodes(name, pos, depth, active=None):
     return obj(name, pos, [
         {"type": "PvpTestEquipmentView", "lb_tier": "wg_tier/lb_tier", "lb_rarity": "lb_rarity", "lb_enhance": "lb_enhance",
-         "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove"},
+         "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove",
+         "tableRune": "Runes", "sp_passiveSkill0": "Skills/Skill0", "sp_passiveSkill1": "Skills/Skill1",
+         "sp_passiveSkill2": "Skills/Skill2"},
         # Wide enough for the controls on either side (the symmetric layout).
         {"type": "Widget", "width": 188, "height": 64}], [
         obj("sp_rarity", None, [box(60, 60, depth + 1, "FFFFFF", "bg_rarity_damaged", "Icons"), touch()]),
@@ -37,6 +40,10 @@ def slot_view_nodes(name, pos, depth, active=None):
         text("lb_rarity", (0, 18), "", 10, 58, 16, depth + 3),
         obj("wg_tier", (-16, 20), [], [text("lb_tier", None, "", 11, 28, 16, depth + 3, "FDE68A")]),
         text("lb_enhance", (14, -20), "", 11, 32, 16, depth + 3, "93C5FD"),
+        obj("Skills", (-44, 0), [], [
+            obj("Skill%d" % i, (0, 20 - 20 * i), [box(18, 18, depth + 2, "FFFFFF", "skill_icon_frame", "WinScreens")]) for i in range(3)]),
+        obj("Runes", (-64, 8), [{"type": "Table", "columns": 1, "paddingX": 0, "paddingY": 2}], [
+            obj("Rune%d" % i, None, [box(14, 14, depth + 2, "A78BFA")]) for i in range(2)]),
         plain_button("btn_add", (50, 16), 22, 22, depth + 2, "059669", "+"),
         plain_button("btn_remove", (50, -16), 22, 22, depth + 2, "B91C1C", "-"),
     ], active)
