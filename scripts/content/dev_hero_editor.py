@@ -139,7 +139,7 @@ def hero_editor(name, pos, depth):
          "model_container": "model_container",
          "btn_load": "btn_load", "input_path": "input_path", "equipmentGroup": "equipmentGroup",
          "cosmeticGroup": "cosmeticGroup", "petSlot": "petSlot", "wg_info": "wg_info",
-         "wg_detail": "wg_detail", "lb_detail": "wg_detail/lb_detail", "btn_closeDetail": "wg_detail/btn_closeDetail",
+         "CharacterStatDetail": "CharacterStatDetail",
          "PvPTestCreateEquipment": "PvPTestCreateEquipment", "PvpTestSkillContainer": "PvpTestSkillContainer"},
         {"type": "Widget", "width": 630, "height": 640}], [
         obj("Background", (0, -20), [box(630, 640, depth, "1F2937")]),
@@ -168,12 +168,24 @@ def hero_editor(name, pos, depth):
             plain_button("btn_update", (315, 40), 76, 40, depth + 31, "2563EB", "Enhance"),
             plain_button("btn_close", (315, -20), 76, 40, depth + 31, "6B7280", "Close"),
         ], active=False) | {"scale": [0.85, 0.85, 1]},
-        obj("wg_detail", (0, -20), [box(420, 620, depth + 30, "0F172A"), touch()], [
-            text("lb_detail", (0, 20), "", 11, 400, 560, depth + 31, alignment="Left"),
-            plain_button("btn_closeDetail", (0, -285), 110, 30, depth + 31, "6B7280", "Close"),
-        ], active=False),
+        stat_sheet(depth + 30),
         create_panel(depth + 40),
     ])
+
+# The hero screens' stat sheet (four groups of stat rows the sheet makes
+# itself), with its own close, scaled to the editor.
+def stat_sheet(depth):
+    groups = [("Offense", (-265, 230)), ("Defense", (15, 230)), ("Tactic", (-265, -10)), ("Survivability", (15, -10))]
+    return obj("CharacterStatDetail", (0, -20), [
+        {"type": "Widget", "width": 560, "height": 560},
+        {"type": "CharacterStatDetail", "table_offense": "Offense", "table_defense": "Defense", "table_tactic": "Tactic",
+         "table_survivability": "Survivability", "btn_detail": "Close", "soulLinkDesc": "SoulLink"}], [
+        obj("Back", None, [box(560, 560, depth, "0F172AF0"), touch()]),
+        text("Title", (0, 255), "Hero stats", 22, 500, 32, depth + 2, "F1AD4D"),
+        *[obj(name, pos, [{"type": "Table", "columns": 1, "paddingY": 2}]) for name, pos in groups],
+        obj("SoulLink", (0, -200), [label("Item drop includes the soul-link bonus", 14, 500, 22, depth + 2, "98DB51")], active=False),
+        plain_button("Close", (200, -245), 110, 44, depth + 4, "374151", "Close"),
+    ], active=False) | {"scale": [0.8, 0.8, 1]}
 
 def pvp_test_scene():
     tiers = ["UNDIFINED", "BRONZE", "SILVER", "GOLD", "PLATINUM", "DIAMOND", "CHAMPION"]

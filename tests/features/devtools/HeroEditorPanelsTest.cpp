@@ -13,6 +13,7 @@
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 #include "features/devtools/scenes/TestSceneServices.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentSubstatView.h"
 #include "features/equipment/UserDataUtils.h"
@@ -202,6 +203,31 @@ TEST_F(HeroEditorPanels, ASlotShowsItsPiecesRunesAndSkills) {
     ASSERT_TRUE(pet.equipmentCollectData.has_value());
     EXPECT_FALSE(Shown(pet.tableRune));
     for (const auto& icon : pet.sp_passiveSkill) EXPECT_FALSE(Shown(icon));
+}
+
+// The stat sheet is the hero screens' one, filled from the edited record
+// each time it opens, and closed by its own control.
+TEST_F(HeroEditorPanels, TheStatSheetShowsTheEditedRecordsStats) {
+    features::PvpTestCharacterContainer& editor = Editor();
+    auto* sheet = platform::ui::parts::ComponentOf<features::CharacterStatDetail>(editor.CharacterStatDetail);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->Owner().ActiveSelf());
+
+    Click(editor.btn_detail);
+    ASSERT_TRUE(sheet->Owner().ActiveSelf());
+    ASSERT_EQ(sheet->subStas.size(), 22u);
+    const std::string attack = TextOf(sheet->subStas.at(StatType::BONUS_ATK)->lb_value);
+    EXPECT_NE(attack.find("[-]"), std::string::npos) << attack;
+    EXPECT_NE(TextOf(sheet->subStas.at(StatType::BONUS_CRIT_CHANCE)->lb_value).find("%[-]"), std::string::npos);
+
+    Click(sheet->btn_detail);
+    EXPECT_FALSE(sheet->Owner().ActiveSelf());
+
+    TapWornWeapon(Weapon(903));
+    Click(editor.btn_close);
+    Click(editor.btn_detail);
+    ASSERT_TRUE(sheet->Owner().ActiveSelf());
+    EXPECT_NE(TextOf(sheet->subStas.at(StatType::BONUS_ATK)->lb_value), attack) << "the new weapon's attack counts";
 }
 
 TEST_F(HeroEditorPanels, APetShowsInThePetPanel) {

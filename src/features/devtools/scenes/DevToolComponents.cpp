@@ -68,8 +68,7 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
                           {"input_path", &panel.input_path},     {"equipmentGroup", &panel.equipmentGroup},
                           {"cosmeticGroup", &panel.cosmeticGroup}, {"petSlot", &panel.petSlot},
                           {"wg_info", &panel.wg_info},           {"model_container", &panel.model_container},
-                          {"wg_detail", &panel.wg_detail},       {"lb_detail", &panel.lb_detail},
-                          {"btn_closeDetail", &panel.btn_closeDetail},
+                          {"CharacterStatDetail", &panel.CharacterStatDetail},
                           {"PvPTestCreateEquipment", &panel.createEquipment},
                           {"PvpTestSkillContainer", &panel.skillContainer}});
     });
