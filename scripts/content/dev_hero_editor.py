@@ -24,12 +24,15 @@ def popup_list(name, pos, w, depth, items, value):
                [text("Label", None, "Choose", 12, w - 6, 22, depth + 1)])
 
 # One item slot: the rarity frame and icon of the item screens, the tier, the
-# enhance level (or the empty slot's kind), and the add and remove controls
-# on its right; a tap on its frame shows its item.
+# enhance level (or the empty slot's kind), the piece's skill icons and rune
+# icons in two columns on its left, and the add and remove controls on its
+# right; a tap on its frame shows its item.
 def slot_view_nodes(name, pos, depth, active=None):
     return obj(name, pos, [
         {"type": "PvpTestEquipmentView", "lb_tier": "wg_tier/lb_tier", "lb_rarity": "lb_rarity", "lb_enhance": "lb_enhance",
-         "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove"},
+         "sp_rarity": "sp_rarity", "sp_icon": "sp_icon", "wg_tier": "wg_tier", "btn_add": "btn_add", "btn_remove": "btn_remove",
+         "tableRune": "Runes", "sp_passiveSkill0": "Skills/Skill0", "sp_passiveSkill1": "Skills/Skill1",
+         "sp_passiveSkill2": "Skills/Skill2"},
         # Wide enough for the controls on either side (the symmetric layout).
         {"type": "Widget", "width": 188, "height": 64}], [
         obj("sp_rarity", None, [box(60, 60, depth + 1, "FFFFFF", "bg_rarity_damaged", "Icons"), touch()]),
@@ -37,6 +40,10 @@ def slot_view_nodes(name, pos, depth, active=None):
         text("lb_rarity", (0, 18), "", 10, 58, 16, depth + 3),
         obj("wg_tier", (-16, 20), [], [text("lb_tier", None, "", 11, 28, 16, depth + 3, "FDE68A")]),
         text("lb_enhance", (14, -20), "", 11, 32, 16, depth + 3, "93C5FD"),
+        obj("Skills", (-44, 0), [], [
+            obj("Skill%d" % i, (0, 20 - 20 * i), [box(18, 18, depth + 2, "FFFFFF", "skill_icon_frame", "WinScreens")]) for i in range(3)]),
+        obj("Runes", (-64, 8), [{"type": "Table", "columns": 1, "paddingX": 0, "paddingY": 2}], [
+            obj("Rune%d" % i, None, [box(14, 14, depth + 2, "A78BFA")]) for i in range(2)]),
         plain_button("btn_add", (50, 16), 22, 22, depth + 2, "059669", "+"),
         plain_button("btn_remove", (50, -16), 22, 22, depth + 2, "B91C1C", "-"),
     ], active)
@@ -132,7 +139,7 @@ def hero_editor(name, pos, depth):
          "model_container": "model_container",
          "btn_load": "btn_load", "input_path": "input_path", "equipmentGroup": "equipmentGroup",
          "cosmeticGroup": "cosmeticGroup", "petSlot": "petSlot", "wg_info": "wg_info",
-         "wg_detail": "wg_detail", "lb_detail": "wg_detail/lb_detail", "btn_closeDetail": "wg_detail/btn_closeDetail",
+         "CharacterStatDetail": "CharacterStatDetail",
          "PvPTestCreateEquipment": "PvPTestCreateEquipment", "PvpTestSkillContainer": "PvpTestSkillContainer"},
         {"type": "Widget", "width": 630, "height": 640}], [
         obj("Background", (0, -20), [box(630, 640, depth, "1F2937")]),
@@ -161,12 +168,24 @@ def hero_editor(name, pos, depth):
             plain_button("btn_update", (315, 40), 76, 40, depth + 31, "2563EB", "Enhance"),
             plain_button("btn_close", (315, -20), 76, 40, depth + 31, "6B7280", "Close"),
         ], active=False) | {"scale": [0.85, 0.85, 1]},
-        obj("wg_detail", (0, -20), [box(420, 620, depth + 30, "0F172A"), touch()], [
-            text("lb_detail", (0, 20), "", 11, 400, 560, depth + 31, alignment="Left"),
-            plain_button("btn_closeDetail", (0, -285), 110, 30, depth + 31, "6B7280", "Close"),
-        ], active=False),
+        stat_sheet(depth + 30),
         create_panel(depth + 40),
     ])
+
+# The hero screens' stat sheet (four groups of stat rows the sheet makes
+# itself), with its own close, scaled to the editor.
+def stat_sheet(depth):
+    groups = [("Offense", (-265, 230)), ("Defense", (15, 230)), ("Tactic", (-265, -10)), ("Survivability", (15, -10))]
+    return obj("CharacterStatDetail", (0, -20), [
+        {"type": "Widget", "width": 560, "height": 560},
+        {"type": "CharacterStatDetail", "table_offense": "Offense", "table_defense": "Defense", "table_tactic": "Tactic",
+         "table_survivability": "Survivability", "btn_detail": "Close", "soulLinkDesc": "SoulLink"}], [
+        obj("Back", None, [box(560, 560, depth, "0F172AF0"), touch()]),
+        text("Title", (0, 255), "Hero stats", 22, 500, 32, depth + 2, "F1AD4D"),
+        *[obj(name, pos, [{"type": "Table", "columns": 1, "paddingY": 2}]) for name, pos in groups],
+        obj("SoulLink", (0, -200), [label("Item drop includes the soul-link bonus", 14, 500, 22, depth + 2, "98DB51")], active=False),
+        plain_button("Close", (200, -245), 110, 44, depth + 4, "374151", "Close"),
+    ], active=False) | {"scale": [0.8, 0.8, 1]}
 
 def pvp_test_scene():
     tiers = ["UNDIFINED", "BRONZE", "SILVER", "GOLD", "PLATINUM", "DIAMOND", "CHAMPION"]

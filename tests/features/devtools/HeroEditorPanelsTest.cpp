@@ -13,6 +13,7 @@
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 #include "features/devtools/scenes/TestSceneServices.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentSubstatView.h"
 #include "features/equipment/UserDataUtils.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Parts.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -100,6 +102,13 @@ protected:
     static void Tap(features::PvpTestEquipmentView& slot) {
         platform::ui::EventListener::Get(*slot.sp_rarity.Get()).onClick.Raise();
     }
+    static bool Shown(const platform::engine::ObjectHandle& part) {
+        return part.Get() != nullptr && part.Get()->ActiveSelf();
+    }
+    static std::string SpriteOf(const platform::engine::ObjectHandle& part) {
+        const auto* sprite = platform::ui::parts::ComponentOf<platform::ui::Sprite>(part);
+        return sprite ? sprite->spriteName : "";
+    }
     static void Click(const platform::engine::ObjectHandle& button) {
         button.Get()->GetComponent<platform::ui::Button>()->OnUiClick();
     }
@@ -150,6 +159,75 @@ TEST_F(HeroEditorPanels, AnItemShowsInTheEquipmentPanelComparedWithNothing) {
 
     Click(editor.btn_close);
     EXPECT_FALSE(editor.wg_info.Get()->ActiveSelf());
+}
+
+// A worn piece's slot draws its runes (a filled slot's rune, an empty slot's
+// place without a picture) and its skills as the inventories do; an empty
+// slot and a pet slot show neither.
+TEST_F(HeroEditorPanels, ASlotShowsItsPiecesRunesAndSkills) {
+    features::PvpTestCharacterContainer& editor = Editor();
+    features::PvpTestEquipmentView& slot = *editor.equipment[1];
+    userdata::EquipmentCollectData piece = Weapon(902);
+    userdata::RuneSlot filled;
+    filled.Equip(userdata::RuneType::OFFENSE, userdata::RuneRarity::MAGIC);
+    piece.runeSlots = {filled, userdata::RuneSlot{}};
+    piece.configId.AddPassiveSkill("Rage", 1);
+    piece.configId.AddActiveSkill("1_1_1001", 1);
+    TapWornWeapon(piece);
+    ASSERT_TRUE(Shown(slot.tableRune));
+    platform::engine::SceneObject& runes = *slot.tableRune.Get();
+    EXPECT_EQ(SpriteOf(runes.GetChild(0)->Handle()), "rune_offense_magic");
+    EXPECT_TRUE(runes.GetChild(1)->ActiveSelf());
+    EXPECT_FALSE(runes.GetChild(1)->GetComponent<platform::ui::Sprite>()->Enabled()) << "an empty rune slot";
+    const char* skills[] = {"icon_passive_Rage", "skill_1_1_1001"};
+    for (std::size_t i = 0; i < slot.sp_passiveSkill.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Shown(slot.sp_passiveSkill[i]), i < 2);
+        if (i < 2) {
+            EXPECT_EQ(SpriteOf(slot.sp_passiveSkill[i]), skills[i]);
+            EXPECT_NE(platform::ui::parts::ComponentOf<platform::ui::Sprite>(slot.sp_passiveSkill[i])->Find(), nullptr)
+                << "drawn magenta";
+        }
+    }
+
+    slot.Remove();
+    ASSERT_FALSE(slot.equipmentCollectData.has_value());
+    EXPECT_FALSE(Shown(slot.tableRune));
+    for (const auto& icon : slot.sp_passiveSkill) EXPECT_FALSE(Shown(icon));
+
+    features::PvpTestEquipmentView& pet = *editor.pet;
+    pet.OnCreate.Raise(pet.type);
+    platform::ui::FindByPath(world.Scene(), std::string(kEditor) + "/PvPTestCreateEquipment/btn_ok")
+        ->GetComponent<platform::ui::Button>()
+        ->OnUiClick();
+    ASSERT_TRUE(pet.equipmentCollectData.has_value());
+    EXPECT_FALSE(Shown(pet.tableRune));
+    for (const auto& icon : pet.sp_passiveSkill) EXPECT_FALSE(Shown(icon));
+}
+
+// The stat sheet is the hero screens' one, filled from the edited record
+// each time it opens, and closed by its own control.
+TEST_F(HeroEditorPanels, TheStatSheetShowsTheEditedRecordsStats) {
+    features::PvpTestCharacterContainer& editor = Editor();
+    auto* sheet = platform::ui::parts::ComponentOf<features::CharacterStatDetail>(editor.CharacterStatDetail);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->Owner().ActiveSelf());
+
+    Click(editor.btn_detail);
+    ASSERT_TRUE(sheet->Owner().ActiveSelf());
+    ASSERT_EQ(sheet->subStas.size(), 22u);
+    const std::string attack = TextOf(sheet->subStas.at(StatType::BONUS_ATK)->lb_value);
+    EXPECT_NE(attack.find("[-]"), std::string::npos) << attack;
+    EXPECT_NE(TextOf(sheet->subStas.at(StatType::BONUS_CRIT_CHANCE)->lb_value).find("%[-]"), std::string::npos);
+
+    Click(sheet->btn_detail);
+    EXPECT_FALSE(sheet->Owner().ActiveSelf());
+
+    TapWornWeapon(Weapon(903));
+    Click(editor.btn_close);
+    Click(editor.btn_detail);
+    ASSERT_TRUE(sheet->Owner().ActiveSelf());
+    EXPECT_NE(TextOf(sheet->subStas.at(StatType::BONUS_ATK)->lb_value), attack) << "the new weapon's attack counts";
 }
 
 TEST_F(HeroEditorPanels, APetShowsInThePetPanel) {

@@ -13,6 +13,7 @@
 #include "core/Service.h"
 #include "features/devtools/scenes/DevToolComponents.h"
 #include "features/devtools/scenes/TestSceneServices.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -42,6 +43,8 @@ protected:
         platform::camera::RegisterCameraComponents(registry);
         platform::ui::RegisterUiComponents(registry, atlases);
         features::RegisterDevToolComponents(registry);
+        // The hero editor's stat sheet is the hero screens' one.
+        features::RegisterCharacterStatDetailComponents(registry);
         configs->Init();
         services->configs = configs;
         services->progress = &progress;

@@ -46,7 +46,9 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
         dungeon::LinkAll(view.links, fields,
                          {{"lb_tier", &view.lb_tier},     {"lb_rarity", &view.lb_rarity}, {"lb_enhance", &view.lb_enhance},
                           {"sp_rarity", &view.sp_rarity}, {"sp_icon", &view.sp_icon},     {"wg_tier", &view.wg_tier},
-                          {"btn_add", &view.btn_add},     {"btn_remove", &view.btn_remove}});
+                          {"btn_add", &view.btn_add},     {"btn_remove", &view.btn_remove},
+                          {"tableRune", &view.tableRune},  {"sp_passiveSkill0", &view.sp_passiveSkill[0]},
+                          {"sp_passiveSkill1", &view.sp_passiveSkill[1]}, {"sp_passiveSkill2", &view.sp_passiveSkill[2]}});
     });
     registry.Register("PvPTestCreateEquipment", [](SceneObject& object, const ComponentFields& fields) {
         auto& panel = object.AddComponent<PvPTestCreateEquipment>();
@@ -70,8 +72,7 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
                           {"input_path", &panel.input_path},     {"equipmentGroup", &panel.equipmentGroup},
                           {"cosmeticGroup", &panel.cosmeticGroup}, {"petSlot", &panel.petSlot},
                           {"wg_info", &panel.wg_info},           {"model_container", &panel.model_container},
-                          {"wg_detail", &panel.wg_detail},       {"lb_detail", &panel.lb_detail},
-                          {"btn_closeDetail", &panel.btn_closeDetail},
+                          {"CharacterStatDetail", &panel.CharacterStatDetail},
                           {"PvPTestCreateEquipment", &panel.createEquipment},
                           {"PvpTestSkillContainer", &panel.skillContainer}});
     });

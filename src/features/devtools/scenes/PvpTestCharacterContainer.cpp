@@ -26,7 +26,7 @@
 #include "features/devtools/DevInputFields.h"
 #include "features/devtools/scenes/PvPTestCreateEquipment.h"
 #include "features/devtools/scenes/PvpTestSkillContainer.h"
-#include "features/devtools/scenes/TestDungeonScene.h"
+#include "features/equipment/CharacterStatDetail.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/DevTables.h"
 #include "features/devtools/scenes/TestSceneServices.h"
@@ -116,7 +116,6 @@ void PvpTestCharacterContainer::OnViewAwake() {
     platform::ui::parts::OnClick(btn_selectEquipment, [this] { ShowGroup(true); });
     platform::ui::parts::OnClick(btn_selectCosmetic, [this] { ShowGroup(false); });
     platform::ui::parts::OnClick(btn_detail, [this] { RunLogged([this] { ShowDetail(); }); });
-    platform::ui::parts::OnClick(btn_closeDetail, [this] { SetShown(wg_detail, false); });
     platform::ui::parts::OnClick(btn_close, [this] { SetShown(wg_info, false); });
     MakeInfoPanels();
     platform::ui::parts::OnClick(btn_update, [this] { RunLogged([this] { UpdateItem(); }); });
@@ -412,15 +411,11 @@ void PvpTestCharacterContainer::UpdateItem() {
 
 void PvpTestCharacterContainer::ShowDetail() {
     if (!mainCharacterData) return;
-    const TestSceneServices& services = Services();
-    if (services.progress == nullptr) throw std::logic_error("The hero editor needs the hero's progress");
-    const auto data = app::UserDataUtils::GenerateHeroDataWithEquipment(*mainCharacterData, RecordLevel(), *services.progress);
-    if (!data) throw std::logic_error(fmt::format("No fighter data for hero group {0}", mainCharacterData->groupId));
-    std::string lines;
-    for (const auto& [name, value] : TestDungeonScene::StatLines(*data->GetTotalStats()))
-        lines += fmt::format("{0}{1}: {2:.15g}", lines.empty() ? "" : "\n", name, value);
-    SetText(lb_detail, lines);
-    SetShown(wg_detail, true);
+    auto* sheet = platform::ui::parts::ComponentOf<features::CharacterStatDetail>(CharacterStatDetail);
+    if (sheet == nullptr) throw std::logic_error("The hero editor has no stat sheet");
+    // Shown first: the sheet makes its rows when it first wakes.
+    SetShown(CharacterStatDetail, true);
+    sheet->UpdateData(mainCharacterData.get());
 }
 
 platform::engine::Result<std::shared_ptr<userdata::MainCharacterData>> PvpTestCharacterContainer::ReadAccountFile(

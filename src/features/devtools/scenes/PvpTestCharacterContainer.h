@@ -64,8 +64,8 @@ public:
     // The anchors of the slot views are the children of the two groups.
     platform::engine::ObjectHandle equipmentGroup, cosmeticGroup, petSlot;
     // The parent of the two item panels, with the update and close
-    // controls; the stat sheet (its label lists the hero's total stats).
-    platform::engine::ObjectHandle wg_info, wg_detail, lb_detail, btn_closeDetail;
+    // controls; the hero screens' stat sheet, filled from the record.
+    platform::engine::ObjectHandle wg_info, CharacterStatDetail;
     platform::engine::ObjectHandle model_container;
     platform::engine::ObjectHandle createEquipment, skillContainer;
     platform::ui::UiEvent<const std::shared_ptr<userdata::MainCharacterData>&> OnEditData;

@@ -1,6 +1,7 @@
 #include "features/devtools/scenes/PvpTestEquipmentView.h"
 
 #include "dungeon/ui/inventory/AwakenLevelView.h"
+#include "features/equipment/EquipmentInventoryView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Parts.h"
 #include "ui/items/EquipmentUtils.h"
@@ -42,10 +43,14 @@ void PvpTestEquipmentView::Equip(const PvpTestItem& item, userdata::MainCharacte
     if (item.IsPet()) {
         InventoryTools::ShowPetInSlot(configs.get(), *item.pet, lb_tier, lb_rarity, lb_enhance, sp_rarity, sp_icon);
         InventoryTools::ShowAwakenLevel(configs.get(), *item.pet, lb_enhance, awakenBadge);
+        EquipmentInventoryItemView::DisableRune(tableRune);
+        EquipmentInventoryItemView::DisableSkillIcon(sp_passiveSkill);
     } else {
         InventoryTools::ShowEquipmentInInventory(configs.get(), &record, *item.equipment, {}, lb_tier, lb_rarity, lb_enhance,
                                                  sp_rarity, sp_icon, false);
         InventoryTools::ShowAwakenLevel(configs.get(), *item.equipment, lb_enhance, awakenBadge);
+        EquipmentInventoryItemView::UpdateRune(*item.equipment, tableRune);
+        EquipmentInventoryItemView::PassiveSkillIcon(configs.get(), *item.equipment, sp_passiveSkill);
     }
 }
 
@@ -59,6 +64,8 @@ void PvpTestEquipmentView::UnEquip() {
         if (type == SlotSelect::PET) Utils::GetPetSlotIconDefault(sp_icon);
         else if (type != SlotSelect::UNDIFINED) Utils::GetEquipmentSlotIconDefault(EquipmentTypeExtension::ToEquipmentType(type), sp_icon);
     }
+    EquipmentInventoryItemView::DisableRune(tableRune);
+    EquipmentInventoryItemView::DisableSkillIcon(sp_passiveSkill);
     if (awakenBadge != nullptr) awakenBadge->Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "features/devtools/scenes/SlotSelect.h"
@@ -39,7 +40,8 @@ struct PvpTestItem {
 };
 
 // One item slot of the developer hero editor: the item as the inventories
-// show it (rarity frame, icon, tier, enhance level, awaken badge) or the
+// show it (rarity frame, icon, tier, enhance level, awaken badge, a piece's
+// rune and skill icons) or the
 // empty slot's icon, an add control that asks for a new item of the slot's
 // kind and a remove control that takes the item off the hero; a tap on its
 // frame (`sp_rarity`) asks for the item's info.
@@ -48,6 +50,9 @@ public:
     SlotSelect type = SlotSelect::UNDIFINED;
     platform::engine::ObjectHandle lb_tier, lb_rarity, lb_enhance, sp_rarity, sp_icon, wg_tier;
     platform::engine::ObjectHandle btn_add, btn_remove;
+    // The piece's rune icons (a table of icons) and skill icons.
+    platform::engine::ObjectHandle tableRune;
+    std::vector<platform::engine::ObjectHandle> sp_passiveSkill{3};
     // The item was removed from the hero.
     platform::ui::UiEvent<> Rewmove;
     platform::ui::UiEvent<SlotSelect> OnCreate;
