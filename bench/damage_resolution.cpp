@@ -6,8 +6,7 @@
 
 #include <vector>
 
-#include "battle/damage/DamageInfo.h"
-#include "battle/damage/DamagePresentation.h"
+#include "battle/damage/UnshownDamagePresentation.h"
 #include "core_AllocationCounter.h"
 #include "support/battle/DamageTestWorld.h"
 
@@ -15,21 +14,8 @@ namespace GAME_FILE_LOCAL {
 
 constexpr int kMonsters = 40;
 
-// Shows nothing, as a headless battle with nothing to draw.
-class UnshownDamage final : public battle::DamagePresentation {
-public:
-    void PlaySfx(av::UISfx) override {}
-    void PlayVfx(const battle::DamageInfo&, skills::EffectPathIndex) override {}
-    void PlayBeHitEffect(const battle::DamageInfo&, bool) override {}
-    void PlayBeHitSoundFx(const battle::DamageInfo&, skills::BattleRandom&) override {}
-    void ShowStatusText(const battle::DamageInfo&, battle::HitStatusText) override {}
-    void ChangeHp(const battle::DamageInfo&, float, float, bool) override {}
-    void SetHitFlash(core::Entity&, config::DamageType) override {}
-    void ShakeCamera() override {}
-};
-
 void BM_HeroHitsFortyMonstersEachStep(benchmark::State& state) {
-    UnshownDamage unshown;
+    battle::UnshownDamagePresentation unshown;
     battle::testing::DamageTestWorld w(7, config::BattleMode::Adventure, &unshown);
     core::Entity& hero = w.Fighter("a", 0.0f);
     std::vector<core::Entity*> monsters;

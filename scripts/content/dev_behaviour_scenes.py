@@ -38,8 +38,9 @@ def test_movement():
     fog = world("Fog", None, [shape(20, 12, "CBD5E180", 40)])
     # The scene loader trial outlives the scene (P loads this scene again,
     # from any later scene), so it is a root of its own.
-    # The self-hit trial waits for a set-up that gives it a world.
-    return [camera, background, middle, hero, front, fog, world("Back", None, [BACK, {"type": "TestStatsAndDamage"}]),
+    # T hits the self-hit trial's fighter, which its world set-up makes.
+    return [camera, background, middle, hero, front, fog,
+            world("Back", None, [BACK, {"type": "TestStatsAndDamage"}, {"type": "TestStatsAndDamageWorld"}]),
             world("SceneLoaderTrial", None, [{"type": "TestSceneLoader"}])]
 
 def test_cloud():

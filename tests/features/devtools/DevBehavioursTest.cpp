@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "features/devtools/behaviours/BackgroundRepeater.h"
 #include "features/devtools/behaviours/SimpleMoveInput.h"
 #include "features/devtools/behaviours/TestAnimationSampler.h"
 #include "features/devtools/behaviours/TestStatsAndDamage.h"
+#include "features/devtools/behaviours/TestStatsAndDamageWorld.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "config/stats/EntityAbilities.h"
+#include "core/Service.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
+#include "helpers/PlayerPrefsX.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
@@ -20,6 +27,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/DevGui.h"
+#include "support/platform/MemoryPreferenceStore.h"
 #include "support/platform/ui/DevGuiTap.h"
 #include "support/skills/FighterEntityWorld.h"
 
@@ -181,6 +189,49 @@ TEST_F(DevBehaviours, TestStatsAndDamageHitsEntityAWithItsOwnAttack) {
     EXPECT_GT(hit.damage, 0.0f);
     EXPECT_TRUE(hit.playBeHitVfx);
     EXPECT_FALSE(hit.IsHealer);
+}
+
+// The trial's own world: each press of T takes the fighter's attack off its
+// health once (the battle's spread of 2 % either way, no defence), on the
+// world's next step; holding the key hits no more. The label follows.
+TEST_F(DevBehaviours, TestStatsAndDamageWorldLetsTHitTheFighterOncePerPress) {
+    test_support::MemoryPreferenceStore preferences;
+    helpers::PlayerPrefsX::SetStore(&preferences);
+    auto keys = std::make_shared<platform::engine::Input>();
+    core::Service::Set<platform::engine::Input>(keys);
+    SceneObject& trialObject = scene.CreateObject("Trial");
+    trialObject.AddComponent<features::TestStatsAndDamage>();
+    auto& trial = trialObject.AddComponent<features::TestStatsAndDamageWorld>();
+    const auto frames = [&](int count, bool tDown) {
+        for (int i = 0; i < count; ++i) {
+            keys->BeginTick();
+            keys->SetKey(platform::engine::KeyCode::T, tDown);
+            scene.Update(features::TestStatsAndDamage::kFixedStep);
+        }
+    };
+    constexpr float kFull = features::TestStatsAndDamageWorld::kHealth;
+    constexpr float kAttack = features::TestStatsAndDamageWorld::kAttack;
+
+    frames(3, false);
+    EXPECT_EQ(trial.FighterHealth(), kFull) << "no press, no hit";
+    Pass();
+    EXPECT_NE(gui.Find("Trial fighter health: 1000 / 1000"), nullptr);
+
+    frames(5, true);
+    const float afterOne = trial.FighterHealth();
+    EXPECT_NEAR(kFull - afterOne, kAttack, kAttack * 0.02f) << "one hit of its attack while held";
+    frames(2, false);
+    EXPECT_EQ(trial.FighterHealth(), afterOne);
+
+    frames(1, true);
+    frames(2, false);
+    const float afterTwo = trial.FighterHealth();
+    EXPECT_NEAR(afterOne - afterTwo, kAttack, kAttack * 0.02f) << "a second press, a second hit";
+    Pass();
+    EXPECT_NE(gui.Find(fmt::format("Trial fighter health: {0} / 1000", std::lround(afterTwo))), nullptr);
+
+    core::Service::Unset<platform::engine::Input>();
+    helpers::PlayerPrefsX::SetStore(nullptr);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -13,18 +13,11 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/modifiers/DamageInfo.h"
+#include "skills/engine/modifiers/NoSkillTables.h"
 
 namespace battle::testing {
 
 namespace {
-
-class NoSkillTables final : public skills::SkillTables {
-public:
-    bool IsSignatureSkill(const std::string&) const override { return false; }
-    bool IsPassiveSkill(const std::string&) const override { return false; }
-    bool IsActiveSkill(const std::string&) const override { return false; }
-    bool IsMonsterSkill(const std::string&) const override { return false; }
-};
 
 std::vector<skills::EffectEditorInfo> NamedEffects() {
     std::vector<skills::EffectEditorInfo> entries(150);
@@ -101,7 +94,7 @@ skills::ModifierEntity* DamageTestModifierWorld::GetEntity(int32_t id) {
 }
 
 const skills::SkillTables& DamageTestModifierWorld::SkillTables() const {
-    static const NoSkillTables tables;
+    static const skills::NoSkillTables tables;
     return tables;
 }
 

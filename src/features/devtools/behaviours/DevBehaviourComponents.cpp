@@ -8,6 +8,7 @@
 #include "features/devtools/behaviours/TestAnimationSampler.h"
 #include "features/devtools/behaviours/TestSceneLoader.h"
 #include "features/devtools/behaviours/TestStatsAndDamage.h"
+#include "features/devtools/behaviours/TestStatsAndDamageWorld.h"
 #include "features/devtools/cloud/CloudAuthTest.h"
 #include "features/devtools/cloud/CloudHarnessValues.h"
 #include "features/devtools/cloud/CloudUserDataSavingOperationTest.h"
@@ -81,6 +82,7 @@ void RegisterDevBehaviourComponents(platform::engine::ComponentRegistry& registr
     });
     RegisterFieldlessBehaviour<TestSceneLoader>(registry, "TestSceneLoader");
     RegisterFieldlessBehaviour<TestStatsAndDamage>(registry, "TestStatsAndDamage");
+    RegisterFieldlessBehaviour<TestStatsAndDamageWorld>(registry, "TestStatsAndDamageWorld");
     RegisterFieldlessBehaviour<DevSceneBackButton>(registry, "DevSceneBackButton");
     RegisterCloudHarnesses(registry);
 }
