@@ -61,6 +61,7 @@
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/raidboss/RaidEntryCommands.h"
+#include "features/raidboss/ui/RaidPreparationPopup.h"
 #include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
@@ -465,14 +466,15 @@ struct WorldMapNodeRun::Parts {
     }
 
     // Once the battle is left, the player arrives at the main scene's hub,
-    // or, from a tower floor, at the tower over it, or at the screen the
-    // battle's pause and lose exits lead to; a run that never gets there
-    // says so.
+    // or, from a tower floor, at the tower over it, or, from a raid room, at
+    // the raid over it, or at the screen the battle's pause and lose exits
+    // lead to; a run that never gets there says so.
     void WatchArrival(const BattleRecord& record) {
         if (arrived || framesAway > kLeaveFrameLimit) return;
         const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
         const platform::inject::InjectionBinder& shell = application.Injection();
         const bool fromFloor = record.entry.mode == RunEntry::Mode::TowerFloor;
+        const bool fromRaid = record.entry.mode == RunEntry::Mode::RaidRoom;
         const char* arrival = nullptr;
         // A scene's own screen, not a popup of the shell.
         const auto* exit = record.exitScreen.empty() ? nullptr : platform::ui::FindByPath(scene, record.exitScreen);
@@ -480,6 +482,8 @@ struct WorldMapNodeRun::Parts {
             arrival = "The player is at the screen the battle leads to";
         } else if (fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(shell))) {
             arrival = "The player is back at the tower";
+        } else if (fromRaid && shown(ui::ShellPopup<features::RaidPreparationPopup>(shell))) {
+            arrival = "The player is back at the raid";
         } else if (shown(ui::ShellPopup<ui::MainScenePopup>(shell))) {
             arrival = "The player is back at the main scene's hub";
         }
@@ -491,6 +495,7 @@ struct WorldMapNodeRun::Parts {
             const std::string awaited = !record.exitScreen.empty()
                                             ? fmt::format("The main scene's hub or {0}", record.exitScreen)
                                         : fromFloor ? "The main scene's hub or tower"
+                                        : fromRaid  ? "The main scene's hub or raid"
                                                     : "The main scene's hub";
             notes.push_back(fmt::format("{0} had not opened {1} frames after the battle was left", awaited, kLeaveFrameLimit));
             core::DLog::LogError(notes.back());
