@@ -65,6 +65,7 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
     const Case cases[] = {
         {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},           {"Raid", "raid;"},
         {"Daily", "daily;"},     {"Game", "title;"},        {"Movement", "TestMovement;"},
+        {"Restart", "TestRestart;"},
     };
     for (const Case& c : cases) {
         heard.clear();

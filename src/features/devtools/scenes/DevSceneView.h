@@ -20,6 +20,7 @@ public:
     platform::engine::ObjectHandle btn_daily;
     platform::engine::ObjectHandle btn_movement;
     platform::engine::ObjectHandle btn_cloud;
+    platform::engine::ObjectHandle btn_restart;
     dungeon::ControlLinks links;
 
 private:

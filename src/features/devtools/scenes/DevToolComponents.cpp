@@ -132,7 +132,8 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_raid", &view.btn_raid},
                           {"btn_daily", &view.btn_daily},
                           {"btn_movement", &view.btn_movement},
-                          {"btn_cloud", &view.btn_cloud}});
+                          {"btn_cloud", &view.btn_cloud},
+                          {"btn_restart", &view.btn_restart}});
     });
     registry.Register("TestInfoInput", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
         auto& panel = object.AddComponent<TestInfoInput>();
