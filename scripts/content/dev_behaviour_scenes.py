@@ -2,8 +2,9 @@
 # parallax of shapes with a hero moved from the keyboard, layer switches,
 # scrolling background tiles, a frozen clip pose, the scene loader trial and
 # the self-hit trial),
-# "TestCloud" (the cloud harnesses). Both are reached from the developer
-# scene and go back to it with their "Back" control. Run from the
+# "TestCloud" (the cloud harnesses), both going back to the developer scene
+# with their "Back" control, and "TestRestart" (starts the game over from
+# its first scene). All are reached from the developer scene. Run from the
 # repository root.
 import json
 
@@ -52,8 +53,12 @@ def test_cloud():
         {"type": "ZipTest", "sampleText": "The quick brown fox jumps over the lazy dog"},
         BACK])]
 
+def test_restart():
+    # Starts the game over from the first scene the boot leads to.
+    return [world("Restart", None, [{"type": "Test"}])]
+
 if __name__ == "__main__":
-    for name, scene in (("TestMovement", test_movement()), ("TestCloud", test_cloud())):
+    for name, scene in (("TestMovement", test_movement()), ("TestCloud", test_cloud()), ("TestRestart", test_restart())):
         with open("data/scenes/%s.json" % name, "w") as f:
             json.dump(scene, f, indent=1)
             f.write("\n")

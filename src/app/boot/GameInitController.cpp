@@ -15,6 +15,10 @@ void GameInitController::Awake() {
         while (root->Parent() != nullptr) root = root->Parent();
         services_.keepAcrossScenes(*root);
     }
+    GoToFirstScene();
+}
+
+void GameInitController::GoToFirstScene() {
     const auto build = services_.assets ? BuildConfigTool::Load(*services_.assets) : nullptr;
     if (services_.startInDevScene || (build && build->isBuildDev)) {
         GoToDevScene();

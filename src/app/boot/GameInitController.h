@@ -19,6 +19,10 @@ public:
     static GameInitController* instance;
 
     void GoToDevScene();
+    // Where the game goes first: the developer scene in a developer start
+    // or build, the title otherwise. The start-up runs once: going there
+    // again reuses it.
+    void GoToFirstScene();
     // Runs `finish` at once when the start-up has reached its set-up's end;
     // otherwise keeps it for then and makes the game-init object.
     void Init(std::function<void()> finish);

@@ -10,6 +10,7 @@
 #include "app/arena/ArenaDuelBattleMode.h"
 #include "app/arena/ArenaSnapshotServices.h"
 #include "app/assets/ToolAssetData.h"
+#include "app/boot/GameInitController.h"
 #include "app/context/StartCommand.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
@@ -99,6 +100,14 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
     };
     services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
+    services->loadFirstScene = [] {
+        if (GameInitController::instance == nullptr) {
+            core::DLog::LogError("There is no boot controller to choose the first scene");
+            return;
+        }
+        features::DevSandbox::Leave();
+        GameInitController::instance->GoToFirstScene();
+    };
     services->testLevelDesignTool = ToolAssetData::TestLevelDesignTool.get();
     services->resources = application.TryGet<core::ResourcesLoader>().get();
     services->equipmentVisuals = application.TryGet<dungeon::EquipmentVisualRules>().get();

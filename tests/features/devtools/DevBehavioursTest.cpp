@@ -8,9 +8,11 @@
 
 #include "features/devtools/behaviours/BackgroundRepeater.h"
 #include "features/devtools/behaviours/SimpleMoveInput.h"
+#include "features/devtools/behaviours/Test.h"
 #include "features/devtools/behaviours/TestAnimationSampler.h"
 #include "features/devtools/behaviours/TestStatsAndDamage.h"
 #include "features/devtools/behaviours/TestStatsAndDamageWorld.h"
+#include "features/devtools/scenes/TestSceneServices.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "config/stats/EntityAbilities.h"
@@ -232,6 +234,23 @@ TEST_F(DevBehaviours, TestStatsAndDamageWorldLetsTHitTheFighterOncePerPress) {
 
     core::Service::Unset<platform::engine::Input>();
     helpers::PlayerPrefsX::SetStore(nullptr);
+}
+
+// The restart behaviour starts the game over once, when its scene starts;
+// without the test scenes' services it does nothing.
+TEST_F(DevBehaviours, TestStartsOverFromTheFirstSceneWhenItsSceneStarts) {
+    scene.CreateObject("Alone").AddComponent<features::Test>();
+    scene.Update(0.02f);
+
+    auto services = std::make_shared<features::TestSceneServices>();
+    int restarts = 0;
+    services->loadFirstScene = [&] { ++restarts; };
+    core::Service::Set<features::TestSceneServices>(services);
+    scene.CreateObject("Restart").AddComponent<features::Test>();
+    scene.Update(0.02f);
+    scene.Update(0.02f);
+    EXPECT_EQ(restarts, 1);
+    core::Service::Unset<features::TestSceneServices>();
 }
 
 }  // namespace GAME_FILE_LOCAL

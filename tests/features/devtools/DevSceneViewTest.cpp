@@ -63,8 +63,9 @@ TEST(DevSceneView, EachButtonLoadsItsScene) {
         const char* heard;
     };
     const Case cases[] = {
-        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},   {"Raid", "raid;"},
-        {"Daily", "daily;"},     {"Game", "title;"}, {"Movement", "TestMovement;"},
+        {"Dungeon", "dungeon;"}, {"PvP", "pvp;"},           {"Raid", "raid;"},
+        {"Daily", "daily;"},     {"Game", "title;"},        {"Movement", "TestMovement;"},
+        {"Restart", "TestRestart;"},
     };
     for (const Case& c : cases) {
         heard.clear();

@@ -5,6 +5,7 @@
 #include "features/devtools/behaviours/BackgroundRepeater.h"
 #include "features/devtools/behaviours/DevSceneBackButton.h"
 #include "features/devtools/behaviours/SimpleMoveInput.h"
+#include "features/devtools/behaviours/Test.h"
 #include "features/devtools/behaviours/TestAnimationSampler.h"
 #include "features/devtools/behaviours/TestSceneLoader.h"
 #include "features/devtools/behaviours/TestStatsAndDamage.h"
@@ -84,6 +85,7 @@ void RegisterDevBehaviourComponents(platform::engine::ComponentRegistry& registr
     RegisterFieldlessBehaviour<TestStatsAndDamage>(registry, "TestStatsAndDamage");
     RegisterFieldlessBehaviour<TestStatsAndDamageWorld>(registry, "TestStatsAndDamageWorld");
     RegisterFieldlessBehaviour<DevSceneBackButton>(registry, "DevSceneBackButton");
+    RegisterFieldlessBehaviour<Test>(registry, "Test");
     RegisterCloudHarnesses(registry);
 }
 

@@ -72,6 +72,7 @@ void DevSceneView::Start() {
         // What the harnesses save and load is a test account, never the player's.
         if (UseFreshDevTestAccount()) LoadDevBehaviourScene("TestCloud");
     });
+    platform::ui::parts::OnClick(btn_restart, [] { LoadDevBehaviourScene("TestRestart"); });
     platform::ui::parts::OnClick(btn_main, [] {
         // The normal game runs on the player's own account.
         DevSandbox::Leave();

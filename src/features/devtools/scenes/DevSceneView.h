@@ -21,6 +21,7 @@ public:
     platform::engine::ObjectHandle btn_preview;
     platform::engine::ObjectHandle btn_movement;
     platform::engine::ObjectHandle btn_cloud;
+    platform::engine::ObjectHandle btn_restart;
     dungeon::ControlLinks links;
 
 private:

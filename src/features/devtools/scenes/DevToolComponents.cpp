@@ -150,7 +150,8 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_daily", &view.btn_daily},
                           {"btn_preview", &view.btn_preview},
                           {"btn_movement", &view.btn_movement},
-                          {"btn_cloud", &view.btn_cloud}});
+                          {"btn_cloud", &view.btn_cloud},
+                          {"btn_restart", &view.btn_restart}});
     });
     registry.Register("TestInfoInput", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
         auto& panel = object.AddComponent<TestInfoInput>();

@@ -78,6 +78,10 @@ struct TestSceneServices {
     std::function<void(std::shared_ptr<const EnterDailyChallengeParameters>)> enterDailyChallenge;
     // Loads the developer scene directly.
     std::function<void()> loadDevScene;
+    // Leaves the test account and loads the first scene the boot leads to
+    // (the title, or the developer scene in a developer start), as the boot
+    // controller chooses it.
+    std::function<void()> loadFirstScene;
     // The level-design test's record, which lives as long as the process.
     TestLevelDesignTool* testLevelDesignTool = nullptr;
     core::ResourcesLoader* resources = nullptr;
