@@ -38,6 +38,13 @@ std::unique_ptr<SkillEventFrameConfig> Decoded(std::string_view text) {
     return records;
 }
 
+// The records written again as the component entry that holds them.
+std::string Written(const SkillEventFrameConfig& records) {
+    platform::json::Json entry = platform::json::Json::object();
+    entry["skillConfigs"] = platform::json::ToJson(records.SkillConfigs());
+    return platform::json::Dump(entry);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -49,13 +56,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto records = Decoded(fuzz::AsText(data, size));
     if (!records) return 0;
-    for (const skills::SkillConfig& skill : records->skillConfigs) {
+    for (const skills::SkillConfig& skill : records->SkillConfigs()) {
         fuzz::Expect(platform::json::Write(SkillEventFrameConfig::CloneSkillConfig(skill)) == platform::json::Write(skill),
                      "a copy of a skill record is the record");
     }
-    const std::string written = platform::json::Write(*records);
+    const std::string written = Written(*records);
     const auto again = Decoded(written);
     fuzz::Expect(again != nullptr, "skill records written read and decode again");
-    fuzz::Expect(platform::json::Write(*again) == written, "skill records written read back to the same records");
+    fuzz::Expect(Written(*again) == written, "skill records written read back to the same records");
     return 0;
 }
