@@ -11,6 +11,7 @@
 #include "core/Service.h"
 #include "features/devtools/DevTools.h"
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
+#include "features/devtools/scenes/StoredHero.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/UserDataUtils.h"
 #include "helpers/EnumNames.h"
@@ -27,16 +28,6 @@ namespace {
 
 using platform::ui::parts::SetText;
 using platform::ui::parts::TextOf;
-
-// The hero of a stored text; null (logged) for an empty or unreadable one.
-std::shared_ptr<userdata::MainCharacterData> ReadHero(const std::string& text, const char* side) {
-    auto read = platform::json::Read<userdata::MainCharacterData>(text);
-    if (!read.Ok()) {
-        core::DLog::LogError(fmt::format("The PvP test's {0} hero does not read: {1}", side, read.ErrorMessage()));
-        return nullptr;
-    }
-    return std::make_shared<userdata::MainCharacterData>(std::move(read).Value());
-}
 
 }  // namespace
 
@@ -95,8 +86,8 @@ void PvPTestScene::InitDivision() {
 
 void PvPTestScene::ShowStoredHeroes() {
     const DevTools& tools = *services_->devTools;
-    leftData = ReadHero(tools.pvpLeftData, "left");
-    rightData = ReadHero(tools.pvpRightData, "right");
+    leftData = ReadStoredHero(tools.pvpLeftData, "The PvP test's left hero");
+    rightData = ReadStoredHero(tools.pvpRightData, "The PvP test's right hero");
     if (PvpTestCharacterContainer* left = Editor(character1); left && leftData) left->Init(leftData, true);
     if (PvpTestCharacterContainer* right = Editor(character2); right && rightData) right->Init(rightData, true);
 }

@@ -16,6 +16,7 @@
 #include "features/devtools/TestRaidTool.h"
 #include "features/devtools/scenes/DevTables.h"
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
+#include "features/devtools/scenes/StoredHero.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/UserDataUtils.h"
@@ -39,15 +40,6 @@ using platform::ui::parts::TextOf;
 constexpr const char* kPanel = "raid test";
 
 // The hero of a stored text; null (logged) for an empty or unreadable one.
-std::shared_ptr<userdata::MainCharacterData> ReadHero(const std::string& text, const std::string& whose) {
-    auto read = platform::json::Read<userdata::MainCharacterData>(text);
-    if (!read.Ok()) {
-        core::DLog::LogError(fmt::format("The raid test's {0} does not read: {1}", whose, read.ErrorMessage()));
-        return nullptr;
-    }
-    return std::make_shared<userdata::MainCharacterData>(std::move(read).Value());
-}
-
 std::string CompanionName(std::size_t slot) { return fmt::format("companion {0}", slot); }
 
 // A companion toggle's check mark (its child "Check") shows its value.
@@ -125,12 +117,12 @@ void TestRaidScene2::OnEnable() {
 
 void TestRaidScene2::ShowStoredHeroes() {
     const TestRaidTool& record = *services_->testRaidTool;
-    mainCharacterData = ReadHero(record.mainCharacterData, "hero");
+    mainCharacterData = ReadStoredHero(record.mainCharacterData, "The raid test's hero");
     if (PvpTestCharacterContainer* editor = Editor(mainCharacter); editor && mainCharacterData) editor->Init(mainCharacterData, true);
     for (std::size_t slot = 0; slot < companionCharacterData.size(); ++slot) {
         if (slot >= record.companionData.size()) continue;
         CompanionData& companion = companionCharacterData[slot];
-        companion.CharacterData = ReadHero(record.companionData[slot], CompanionName(slot));
+        companion.CharacterData = ReadStoredHero(record.companionData[slot], "The raid test's " + CompanionName(slot));
         if (PvpTestCharacterContainer* editor = Editor(companionCharacters[slot]); editor && companion.CharacterData)
             editor->Init(companion.CharacterData, true);
     }
@@ -226,8 +218,7 @@ void TestRaidScene2::EnterDungeon() {
         const config::Dungeon* found = dungeons.GetDungeonInfo(mapId, order, Difficulty());
         if (found == nullptr) return;
         // The account keeps its own copy, as its first and selected hero.
-        auto first = std::make_unique<userdata::MainCharacterData>(
-            platform::json::Read<userdata::MainCharacterData>(platform::json::Write(*mainCharacterData)).Value());
+        auto first = std::make_unique<userdata::MainCharacterData>(platform::json::DeepClone(*mainCharacterData));
         first->id = account->MainCharacterCollectDatas.front()->id;
         account->SetSelectCharacter(first->id);
         account->MainCharacterCollectDatas.front() = std::move(first);
