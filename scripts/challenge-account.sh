@@ -13,7 +13,9 @@
 # 14 and node 10 cleared); its hero first buys 20 more inventory slots at
 # the equipment popup (tests/e2e/accounts/more-inventory.jsonl: the challenge
 # account's inventory fills on the way, and a full inventory refuses every
-# node).
+# node). The win that brings level 12 opens mastery, whose lesson leads from
+# the win popup to the mastery screen; that run ends there, and the lesson
+# is then taken from the hub (tests/e2e/accounts/mastery-lesson.jsonl).
 # With --raid FROM it makes the raid's account: FOLDER starts as a copy of
 # FROM, an arena account this script made, whose hero then wins nodes 1 to 5
 # of map 2 (11 to 15) and node 15 again until level 18 (the raid asks for
@@ -38,7 +40,7 @@
 #   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
 #   "Raid account: ...", "Veteran account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
-#   with 1 and its output.
+#   with 1 and its output, as does a run that ends away from the hub.
 #   FOLDER and FROM are taken from where the script is called; build-dir, from
 #   the repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
 #   road's waits as it does the end-to-end check's.
@@ -79,6 +81,8 @@ seed=20261228
 # gift codes imported for it.
 first_script=
 lesson_scripts=(accounts/equipment-lesson.jsonl accounts/skills-lesson.jsonl)
+# The lessons a later win opens, by the screen the run leaves for.
+declare -A later_lessons=(["Screen: Mastery"]=accounts/mastery-lesson.jsonl)
 first_codes=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
@@ -139,6 +143,16 @@ play_run() {
   runs=$((runs + 1))
 }
 
+# read_hub WHAT: the last hub line of the run just played, in $hub; a run
+# (WHAT names it) that ended away from the hub stops the script.
+read_hub() {
+  hub=$(grep '^Hub: ' "$output" | tail -n 1 || true)
+  [ -n "$hub" ] && return
+  echo "challenge account: $1 ended away from the hub ($(grep '^Screen: ' "$output" | tail -n 1 || true)):" >&2
+  grep -v '^\[' "$output" | tail -n 15 >&2
+  exit 1
+}
+
 level=0
 runs=0
 # No automatic bundle offer nor the seasonal sale opens over the screens these
@@ -154,7 +168,7 @@ fi
 hub=
 if [ -n "$first_script" ]; then
   play_run "$first_script" --script "$road/$first_script"
-  hub=$(grep '^Hub: ' "$output" | tail -n 1)
+  read_hub "$first_script"
 fi
 node=$first_node
 while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
@@ -174,8 +188,14 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
     done
   else
     play_run "node $entered" --node "$entered"
+    # The win that opens a lesson's screen offers the lesson over the win
+    # popup: the run leaves through it, and the lesson is taken from the hub.
+    left_for=$(grep '^Screen: ' "$output" | tail -n 1 || true)
+    if ! grep -q '^Hub: ' "$output" && [ -n "${later_lessons[$left_for]:-}" ]; then
+      play_run "${later_lessons[$left_for]}" --script "$road/${later_lessons[$left_for]}"
+    fi
   fi
-  hub=$(grep '^Hub: ' "$output" | tail -n 1)
+  read_hub "the run of node $entered"
   level=$(sed -n 's/^Hub: level \([0-9]*\),.*/\1/p' <<<"$hub")
   [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
   node=$((node + 1))

@@ -767,8 +767,9 @@ if [ "$rune_changes" != "218171 1 4 3 0 None [1]" ]; then
 fi
 
 # The training of mastery.jsonl saved its change: the three common offense
-# runes of the bench (of the five the gift code and the veteran's own gave)
-# fed into Fury, exactly its level 1 (1500 experience), for 3 x 500 souls;
+# runes of the bench (of the four the gift code gave) fed into Fury, which
+# the arena account's mastery lesson had trained to 500 experience: 2000,
+# level 1, for 3 x 500 souls;
 # then its relic enhancement: the first two relics of the list (40
 # experience together) fed into a rare one for 2 x 500 souls (the price of
 # level 2, which 40 experience reaches), leaving 2 of the 4 relics in the
@@ -781,9 +782,9 @@ relics = [p for p in hero["inventoryData"]["equipmentCollectDatas"].values() if 
 print(hero["soul"], runes.get((10, 20)), exp.get(1), len(relics), sorted(p["ancientExpObscured"] for p in relics)[-1])' \
   "$work/mastery.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
-if [ "$mastery_changes" != "76799 2 1500 2 40" ]; then
+if [ "$mastery_changes" != "78299 1 2000 2 40" ]; then
   echo "e2e check: FAILED: after the mastery training and the relic enhancement the account holds souls, common" \
-       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 76799 2 1500 2 40" >&2
+       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 78299 1 2000 2 40" >&2
   exit 1
 fi
 

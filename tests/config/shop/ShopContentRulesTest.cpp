@@ -117,6 +117,30 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
     }
 }
 
+// The mastery lesson trains the first mastery (offense runes) with a rune it
+// prepares: only a prepared draw that is always of that kind makes it doable.
+TEST(ShopContentRulesTest, TheMasteryLessonPreparesARuneOfTheFirstMasterysKind) {
+    const std::string finding = "tutorial group 4 prepares no rune of the first mastery's kind OFFENSE";
+    const struct {
+        const char* what;
+        std::function<void(Json&)> edit;
+        bool found;
+    } cases[] = {
+        {"as shipped", [](Json&) {}, false},
+        {"a draw of any kind", [](Json& t) { t["prepareItems"]["3"]["value"] = 1; }, true},
+        {"a random rune that does not exist", [](Json& t) { t["prepareItems"]["3"]["value"] = 99; }, true},
+        {"a fixed rune, which the table cannot name", [](Json& t) { t["prepareItems"]["3"]["type"] = "Rune"; }, true},
+        {"the rune given to another lesson", [](Json& t) { t["prepareItems"]["3"]["prepareItemId"] = 105; }, true},
+    };
+    for (const auto& c : cases) {
+        test_support::ContentCopy copy;
+        copy.EditJson("config/TutorialRewardConfig.json", c.edit);
+        const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
+        EXPECT_EQ(test_support::HasFinding(report.findings, "TutorialRewardConfig", finding), c.found)
+            << c.what << "\n" << test_support::DescribeFindings(report.findings);
+    }
+}
+
 TEST(ShopContentRulesTest, AFlagInAVendorBracketFailsTheVendorTable) {
     test_support::ContentCopy copy;
     copy.EditJson("config/ShopVendorConfig.json", [](Json& t) { t["lv10"]["10101"]["enable"] = true; });
