@@ -1,6 +1,8 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "platform/engine/scene/SceneObject.h"
@@ -30,11 +32,13 @@ bool SitsOnArt(const Label& label, const UiDrawContext& context) {
 
 }  // namespace
 
+bool Label::RunsAreCurrent() const {
+    return parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
+           parsedFrom_->supportMarkup == supportMarkup && parsedFrom_->maxLines == maxLines;
+}
+
 const std::vector<render::TextRun>& Label::Runs() const {
-    if (parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
-        parsedFrom_->supportMarkup == supportMarkup && parsedFrom_->maxLines == maxLines) {
-        return runs_;
-    }
+    if (RunsAreCurrent()) return runs_;
     runs_.clear();
     if (supportMarkup) {
         runs_ = ParseMarkup(text, color);
@@ -80,11 +84,29 @@ engine::Vector2 Label::PrintedSize(const render::FontMetrics& fonts) const {
     return fonts.Measure(Runs(), Style(fontSize));
 }
 
+Label::FittedFrom Label::FitInputs() const {
+    const bool shrinking = overflow == Overflow::ShrinkContent;
+    return {runsVersion_, Style(fontSize), overflow, shrinking ? width : 0.0f, shrinking ? height : 0.0f};
+}
+
+bool Label::BoxIsFitted() const {
+    // Bit for bit: a fit copies the printed size, -0 and NaN included.
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    switch (overflow) {
+        case Overflow::ShrinkContent:
+        case Overflow::ClampContent: return true;
+        case Overflow::ResizeFreely: return same(width, printed_.x) && same(height, printed_.y);
+        case Overflow::ResizeHeight: return same(height, printed_.y);
+    }
+    return false;
+}
+
+bool Label::FitIsCurrent() const { return RunsAreCurrent() && fittedFrom_ == FitInputs() && BoxIsFitted(); }
+
 int Label::Fit(const render::FontMetrics& fonts) {
     // A changed text is parsed first, so the version below is its own.
     Runs();
-    const bool shrinking = overflow == Overflow::ShrinkContent;
-    FittedFrom from{runsVersion_, Style(fontSize), overflow, shrinking ? width : 0.0f, shrinking ? height : 0.0f};
+    FittedFrom from = FitInputs();
     if (fittedFrom_ != from) {
         int size = fontSize;
         printed_ = MeasuredFit(fonts, size);

@@ -56,6 +56,11 @@ public:
     // for the resizing rules. Measured again only when the runs, the style,
     // the rule or (for shrinking) the box changed since the last fit.
     int Fit(const render::FontMetrics& fonts);
+    // Whether a Fit now would change nothing: the runs were parsed from the
+    // present text, measured with the present style and rule, and the box is
+    // as the rule left it. Reads only, so a pass can skip the labels it holds
+    // true for without asking whether they show.
+    bool FitIsCurrent() const;
 
     engine::Vector2 NativeSize() const override;
     void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
@@ -81,6 +86,9 @@ private:
         friend bool operator==(const FittedFrom&, const FittedFrom&) = default;
     };
 
+    bool RunsAreCurrent() const;
+    FittedFrom FitInputs() const;
+    bool BoxIsFitted() const;
     void KeepLines(std::vector<render::TextRun>& runs) const;
     engine::Vector2 MeasuredFit(const render::FontMetrics& fonts, int& size) const;
 

@@ -169,7 +169,8 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
     labels_.clear();
     scene.AppendComponentsOfType(labels_);
     for (Label* label : labels_) {
-        if (!label->IsActiveAndEnabled()) continue;
+        // A fit that would change nothing needs no walk up for the alpha.
+        if (!label->IsActiveAndEnabled() || label->FitIsCurrent()) continue;
         const int layer = label->Owner().Layer();
         if ((layers >> layer & 1u) != 0 && label->FinalAlpha() > 0.0f) label->Fit(*fonts_);
     }

@@ -635,6 +635,73 @@ TEST_F(WidgetTest, LabelsFitTheirBoxByTheirOverflowRule) {
     EXPECT_EQ(label.NativeSize(), printed);
 }
 
+// What a fit reads, each changed alone after a fit: the label is no longer
+// current, and a fit makes it current again. The unchanged label and the
+// box moved by hand where its rule does not own it stay current.
+TEST_F(WidgetTest, ALabelsFitIsCurrentUntilSomethingItReadsChanges) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    struct Case {
+        const char* what;
+        Label::Overflow overflow;
+        void (*change)(Label&);
+        bool current;
+    };
+    const Case cases[] = {
+        {"nothing", Label::Overflow::ResizeFreely, [](Label&) {}, true},
+        {"text", Label::Overflow::ClampContent, [](Label& l) { l.text = "Goblin"; }, false},
+        {"colour", Label::Overflow::ClampContent, [](Label& l) { l.color = {1.0f, 0.0f, 0.0f, 1.0f}; }, false},
+        {"markup switch", Label::Overflow::ClampContent, [](Label& l) { l.supportMarkup = false; }, false},
+        {"line limit", Label::Overflow::ClampContent, [](Label& l) { l.maxLines = 1; }, false},
+        {"font size", Label::Overflow::ClampContent, [](Label& l) { l.fontSize = 20; }, false},
+        {"bold", Label::Overflow::ClampContent, [](Label& l) { l.bold = true; }, false},
+        {"outline", Label::Overflow::ClampContent, [](Label& l) { l.outlineWidth = 2; }, false},
+        {"rule", Label::Overflow::ClampContent, [](Label& l) { l.overflow = Label::Overflow::ResizeFreely; }, false},
+        {"box of a shrinking label", Label::Overflow::ShrinkContent, [](Label& l) { l.width = 90.0f; }, false},
+        {"box of a clamped label", Label::Overflow::ClampContent, [](Label& l) { l.width = 90.0f; }, true},
+        {"width of a freely resized label", Label::Overflow::ResizeFreely, [](Label& l) { l.width = 90.0f; }, false},
+        {"height of a label resized in height", Label::Overflow::ResizeHeight, [](Label& l) { l.height = 5.0f; },
+         false},
+        {"width of a label resized in height", Label::Overflow::ResizeHeight, [](Label& l) { l.width = 90.0f; },
+         true},
+    };
+    for (const Case& test : cases) {
+        Label& label = AddShown<Label>(test.what, {0, 0}, {60, 20});
+        label.text = "[b]Goblin[/b] Warlord";
+        label.fontSize = 32;
+        label.overflow = test.overflow;
+        EXPECT_FALSE(label.FitIsCurrent()) << test.what << ": never fitted";
+        label.Fit(metrics);
+        EXPECT_TRUE(label.FitIsCurrent()) << test.what << ": just fitted";
+        test.change(label);
+        EXPECT_EQ(label.FitIsCurrent(), test.current) << test.what;
+        label.Fit(metrics);
+        EXPECT_TRUE(label.FitIsCurrent()) << test.what << ": fitted again";
+    }
+}
+
+// A laid-out label whose box is moved by hand is fitted again at the next
+// layout, as is one whose text changed.
+TEST_F(WidgetTest, LayingOutAgainFitsTheLabelsChangedSinceTheLastLayout) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    Label& resized = AddShown<Label>("Name", {0, 0}, {60, 20});
+    Label& retitled = AddShown<Label>("Title", {0, 100}, {60, 20});
+    for (Label* label : {&resized, &retitled}) {
+        label->text = "Goblin Warlord";
+        label->overflow = Label::Overflow::ResizeFreely;
+    }
+    UiDrawPass pass(&metrics);
+    pass.LayOut(ui.scene);
+    resized.width = 5.0f;
+    retitled.text = "Goblin";
+    pass.LayOut(ui.scene);
+    EXPECT_EQ((engine::Vector2{resized.width, resized.height}), resized.PrintedSize(metrics));
+    EXPECT_EQ((engine::Vector2{retitled.width, retitled.height}), retitled.PrintedSize(metrics));
+}
+
 // A frame nobody sees still fits the text of the labels it would draw, as
 // the interface reads their boxes; a label that does not show is left alone.
 TEST_F(WidgetTest, AFrameLaidOutWithoutDrawingFitsTheLabelsItWouldDraw) {

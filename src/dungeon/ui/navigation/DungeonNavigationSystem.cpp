@@ -70,11 +70,11 @@ void DungeonNavigationSystem::CheckPosition(core::Entity& camera, core::Entity& 
     if (navigator == nullptr || cameraComponent == nullptr || cameraComponent->camera == nullptr || mediator == nullptr)
         return;
     const float x = cameraComponent->camera->WorldToViewportPoint(mediator->Position()).x;
-    const platform::engine::Camera* interfaceCamera = InterfaceCamera();
     // Inside the battle camera's view, or its body seen by another camera:
     // no arrow. Only a fighter outside the view is tested against the
-    // cameras, most of them are inside.
+    // cameras and has the interface camera looked up: most are inside.
     const bool outsideView = x < 0.0f || x > 1.0f;
+    const platform::engine::Camera* interfaceCamera = outsideView ? InterfaceCamera() : nullptr;
     if (!outsideView || (isClearStage && navigator->DisableWhenClearStage()) || interfaceCamera == nullptr ||
         IsBodyVisible(monster)) {
         navigator->Hide();
