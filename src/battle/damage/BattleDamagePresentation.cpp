@@ -145,13 +145,9 @@ void BattleDamagePresentation::PlayBeHitSoundFx(const DamageInfo& hit, skills::B
         const platform::engine::SceneObject* model = target ? ModelOf(*target) : nullptr;
         const auto* stateSounds = model ? model->GetComponent<SoundEffectFollowCharacterState>() : nullptr;
         if (stateSounds == nullptr) return;
-        const auto sounds = stateSounds->FindSoundEffectConfigs("BeHit");
-        const int32_t index = random.RandomRangeInteger(0, static_cast<int32_t>(sounds.size()));
-        if (index < 0 || static_cast<std::size_t>(index) >= sounds.size()) {
-            throw std::out_of_range(fmt::format("'{0}' lists no \"BeHit\" sound", model->Name()));
-        }
-        services.sounds.PlayGamSfx(av::SoundGroup::FX, sounds[static_cast<std::size_t>(index)]->soundClipPath, 1.0f,
-                                   false);
+        const auto* sound = stateSounds->PickSoundEffectConfig("BeHit", random);
+        if (sound == nullptr) throw std::out_of_range(fmt::format("'{0}' lists no \"BeHit\" sound", model->Name()));
+        services.sounds.PlayGamSfx(av::SoundGroup::FX, sound->soundClipPath, 1.0f, false);
     } catch (const std::exception& error) {
         LogFailure(error);
     }

@@ -21,13 +21,8 @@ SceneRenderMaterial::SceneRenderMaterial(std::shared_ptr<platform::engine::Mater
 
 namespace {
 
-std::shared_ptr<platform::engine::Material> ReadSceneMaterial(const platform::engine::TextAsset& text,
-                                                              const std::string& path) {
-    try {
-        return std::make_shared<platform::engine::Material>(skills::ReadMaterialResource(text.Text()));
-    } catch (const std::exception& error) {
-        throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, error.what()));
-    }
+[[noreturn]] void ThrowNotAMaterial(std::string_view path, const std::exception& error) {
+    throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, error.what()));
 }
 
 }  // namespace
@@ -36,13 +31,23 @@ std::shared_ptr<const skills::RenderMaterial> LoadSceneRenderMaterial(core::Reso
                                                                       const std::string& path) {
     const auto text = loader.Load<platform::engine::TextAsset>(path);
     if (!text) throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, "no such text"));
-    return std::make_shared<const SceneRenderMaterial>(ReadSceneMaterial(*text, path));
+    try {
+        return std::make_shared<const SceneRenderMaterial>(
+            std::make_shared<platform::engine::Material>(skills::ReadMaterialResource(text->Text())));
+    } catch (const std::exception& error) {
+        ThrowNotAMaterial(path, error);
+    }
 }
 
 std::shared_ptr<const platform::engine::Material> FindSceneMaterial(core::ResourcesLoader& loader,
                                                                     std::string_view path) {
     const auto text = loader.Load<platform::engine::TextAsset>(path);
-    return text ? ReadSceneMaterial(*text, std::string(path)) : nullptr;
+    if (!text) return nullptr;
+    try {
+        return skills::DecodedMaterialResource(text);
+    } catch (const std::exception& error) {
+        ThrowNotAMaterial(path, error);
+    }
 }
 
 platform::engine::Renderer* SceneRendererMaterials::FindRenderer() const {

@@ -170,6 +170,41 @@ TEST_F(MaterialConfigTest, FailuresAreLoggedAndChangeNothing) {
     EXPECT_TRUE(logs.Errors()[1].starts_with("Error while load material of path Materials/Frozen. Detail: "));
 }
 
+TEST_F(MaterialConfigTest, ASwapRepeatedWithTheSameLoadedMaterialDrawsItEachTime) {
+    const auto cursed = std::make_shared<const platform::engine::TextAsset>(
+        "Materials/Cursed", R"({"name": "Cursed", "floats": {"_Rim": 0.5}})");
+    for (int swap = 0; swap < 2; ++swap) {
+        materials.ChangeMaterialToCursed();
+        loader.requests.back().onSuccess(cursed);
+        EXPECT_EQ(Drawn("body").Name(), "Cursed") << "swap " << swap;
+        EXPECT_EQ(Drawn("body").GetTexture("_basetexture"), "Textures/body") << "swap " << swap;
+        materials.ChangeMaterialToOriginal();
+        EXPECT_EQ(&Drawn("body"), body.get()) << "swap " << swap;
+    }
+}
+
+TEST(DecodedMaterialResourceTest, AnAssetIsDecodedOnceAndANewAssetAfresh) {
+    auto first = std::make_shared<const platform::engine::TextAsset>("M/Look", R"({"name": "First"})");
+    const auto decoded = DecodedMaterialResource(first);
+    EXPECT_EQ(decoded->Name(), "First");
+    EXPECT_EQ(DecodedMaterialResource(first), decoded);
+
+    // The asset goes; one made after it (perhaps at its address) has its own text.
+    first.reset();
+    const auto second = std::make_shared<const platform::engine::TextAsset>(
+        "M/Look", R"({"name": "Second", "textures": {"_basetexture": "T/Second"}})");
+    const auto redecoded = DecodedMaterialResource(second);
+    EXPECT_EQ(redecoded->Name(), "Second");
+    EXPECT_EQ(redecoded->GetTexture("_basetexture"), "T/Second");
+    EXPECT_EQ(decoded->Name(), "First");  // a material already handed out stays as it was
+}
+
+TEST(DecodedMaterialResourceTest, AMalformedAssetFailsEveryTime) {
+    const auto broken = std::make_shared<const platform::engine::TextAsset>("M/Broken", "not json");
+    EXPECT_ANY_THROW(DecodedMaterialResource(broken));
+    EXPECT_ANY_THROW(DecodedMaterialResource(broken));
+}
+
 TEST(MaterialConfigWithoutLoader, LogsTheFaultAndGoesOn) {
     test_support::LogCapture logs;
     platform::engine::ComponentRegistry registry;

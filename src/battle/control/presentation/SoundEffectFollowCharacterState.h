@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectCopy.h"
 #include "platform/json/JsonFwd.h"
+
+namespace skills {
+class BattleRandom;
+}
 
 namespace battle {
 
@@ -32,6 +37,11 @@ public:
     // The sounds listed for the state, in designer order; none when the
     // state has none.
     std::vector<const SoundEffectConfig*> FindSoundEffectConfigs(const std::string& stateName) const;
+    // One of them at random: the generator draws an index with
+    // RandomRangeInteger(0, count), also when there are none; none when the
+    // draw is not an index of them. Lists nothing, as a fighter plays one on
+    // every hit.
+    const SoundEffectConfig* PickSoundEffectConfig(std::string_view stateName, skills::BattleRandom& random) const;
     // The first of them; throws core::ArgumentError "Cannot find Sound effect
     // config for state name: {name}" when there is none.
     const SoundEffectConfig& FindSoundEffectConfig(const std::string& stateName) const;

@@ -124,10 +124,7 @@ void SoundEffectsPlayer::OnFallEnd(const void*, const EventArgs&) {
 }
 
 void SoundEffectsPlayer::PlayRandomOf(const std::string& stateName, const PresentationServices& battle) {
-    const auto entries = config->FindSoundEffectConfigs(stateName);
-    const int32_t index = battle.random.RandomRangeInteger(0, static_cast<int32_t>(entries.size()));
-    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
-    PlaySound(0, entries[static_cast<std::size_t>(index)]->soundClipPath);
+    if (const auto* entry = config->PickSoundEffectConfig(stateName, battle.random)) PlaySound(0, entry->soundClipPath);
 }
 
 void SoundEffectsPlayer::PlayRunSfx() {

@@ -44,23 +44,35 @@ void HealthBarParts::ShowHealth(float ratio) const {
         if (auto* bar = object->GetComponent<platform::ui::ProgressBar>()) bar->SetValue(ratio);
 }
 
+// Walks the icons in place: the bars show their statuses every frame.
+template <class Infos>
+void HealthBarParts::ShowOnIcons(const Infos& infos) const {
+    auto next = statusIcons.begin();
+    const auto nextView = [&]() -> ModifierStatusView* {
+        while (next != statusIcons.end()) {
+            if (SceneObject* icon = (next++)->Get())
+                if (auto* view = icon->GetComponent<ModifierStatusView>()) return view;
+        }
+        return nullptr;
+    };
+    ModifierStatusView* view = nextView();
+    for (const auto& info : infos) {
+        if (view == nullptr) break;
+        if (info == nullptr || info->Type() == battle::ModifierVisualType::Invalid) continue;
+        view->Show(*info);
+        view = nextView();
+    }
+    for (; view != nullptr; view = nextView()) view->Hide();
+    if (SceneObject* row = table.Get())
+        if (auto* layout = row->GetComponent<platform::ui::Layout>()) layout->Reposition();
+}
+
 void HealthBarParts::ShowStatuses(const battle::ModifierCacheComponent::SpecialInfos& infos) const {
-    std::vector<const battle::IModifierVisualInfo*> shown;
-    for (const auto& info : infos) shown.push_back(info.get());
-    ShowStatuses(shown);
+    ShowOnIcons(infos);
 }
 
 void HealthBarParts::ShowStatuses(const std::vector<const battle::IModifierVisualInfo*>& infos) const {
-    const std::vector<ModifierStatusView*> icons = StatusViews();
-    std::size_t shown = 0;
-    for (const battle::IModifierVisualInfo* info : infos) {
-        if (shown == icons.size()) break;
-        if (info == nullptr || info->Type() == battle::ModifierVisualType::Invalid) continue;
-        icons[shown++]->Show(*info);
-    }
-    for (std::size_t i = shown; i < icons.size(); ++i) icons[i]->Hide();
-    if (SceneObject* row = table.Get())
-        if (auto* layout = row->GetComponent<platform::ui::Layout>()) layout->Reposition();
+    ShowOnIcons(infos);
 }
 
 std::vector<ModifierStatusView*> HealthBarParts::StatusViews() const {

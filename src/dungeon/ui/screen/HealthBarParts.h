@@ -42,6 +42,9 @@ public:
     std::vector<ModifierStatusView*> StatusViews() const;
 
 private:
+    template <class Infos>
+    void ShowOnIcons(const Infos& infos) const;
+
     std::vector<platform::engine::ObjectHandle> statusIcons;
 };
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+#include <vector>
+
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -69,6 +72,26 @@ Material ReadMaterialResource(const std::string& text) {
     return platform::json::JsonDeserializationOperation(text).Act<MaterialResourceText>().ToMaterial();
 }
 
+std::shared_ptr<const Material> DecodedMaterialResource(const std::shared_ptr<const platform::engine::TextAsset>& text) {
+    // One entry per material asset decoded; an asset that has gone leaves an
+    // expired entry, dropped at the next decode (its address may be reused).
+    struct Decoded {
+        const platform::engine::TextAsset* asset;
+        std::weak_ptr<const platform::engine::TextAsset> alive;
+        std::shared_ptr<const Material> material;
+    };
+    static std::mutex guard;
+    static std::vector<Decoded> decoded;
+    const std::lock_guard lock(guard);
+    for (const Decoded& entry : decoded) {
+        if (entry.asset == text.get() && !entry.alive.expired()) return entry.material;
+    }
+    auto material = std::make_shared<const Material>(ReadMaterialResource(text->Text()));
+    std::erase_if(decoded, [](const Decoded& entry) { return entry.alive.expired(); });
+    decoded.push_back(Decoded{text.get(), text, material});
+    return material;
+}
+
 MaterialConfig::~MaterialConfig() = default;
 
 void MaterialConfig::ChangeMaterialToCursed() {
@@ -129,9 +152,9 @@ void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weapon
             [this, alive, materialPath, weaponAlso](std::shared_ptr<const platform::engine::Asset> asset) {
                 if (alive.expired()) return;
                 try {
-                    const auto* text = dynamic_cast<const platform::engine::TextAsset*>(asset.get());
+                    const auto text = std::dynamic_pointer_cast<const platform::engine::TextAsset>(asset);
                     if (!text) throw core::ArgumentError(fmt::format("'{0}' is not a material", materialPath));
-                    ApplyLoadedMaterial(ReadMaterialResource(text->Text()), weaponAlso);
+                    ApplyLoadedMaterial(*DecodedMaterialResource(text), weaponAlso);
                 } catch (const std::exception& error) {
                     core::DLog::LogError(
                         fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error.what()));

@@ -14,6 +14,7 @@ class ResourcesLoader;
 namespace platform::engine {
 class Material;
 class Renderer;
+class TextAsset;
 }  // namespace platform::engine
 
 namespace skills {
@@ -22,6 +23,12 @@ namespace skills {
 // "name", and optionally "floats" (property -> number) and "textures"
 // (property -> texture path). Malformed text throws the JSON mapper's error.
 platform::engine::Material ReadMaterialResource(const std::string& text);
+// The material of a loaded material resource, decoded once per asset and
+// shared read-only while the asset lives, so a fighter that swaps looks over
+// and over reads the text once; a new asset at the path (a reload) is decoded
+// afresh. A decode that fails keeps nothing and throws as above.
+std::shared_ptr<const platform::engine::Material> DecodedMaterialResource(
+    const std::shared_ptr<const platform::engine::TextAsset>& text);
 
 // The looks of a fighter's view under a curse and a freeze: the component on
 // the fighter's scene object that swaps the materials of its "body", "head"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleComponents.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/engine/BattleRandom.h"
 #include "support/core/Thrown.h"
 
 namespace battle {
@@ -66,6 +68,45 @@ TEST_F(PresentationComponentsTest, ATemplateGivesAFighterItsSoundsPerStateInDesi
     EXPECT_EQ(SoundsOf(sounds, "BeHit"), (std::vector<std::string>{"Sound/behit1", "Sound/behit2"}));
     EXPECT_EQ(SoundsOf(sounds, "Run"), (std::vector<std::string>{"Sound/steps"}));
     EXPECT_TRUE(SoundsOf(sounds, "Die").empty());
+}
+
+// Answers every draw with one value and keeps the ranges asked.
+class ScriptedDraws final : public skills::BattleRandom {
+public:
+    explicit ScriptedDraws(int32_t answer) : answer(answer) {}
+    float RandomRange(float min, float) override { return min; }
+    int32_t RandomRangeInteger(int32_t min, int32_t max) override {
+        asked.emplace_back(min, max);
+        return answer;
+    }
+    bool RandomHit(float) override { return false; }
+
+    int32_t answer;
+    std::vector<std::pair<int32_t, int32_t>> asked;
+};
+
+TEST_F(PresentationComponentsTest, ARandomSoundOfAStateIsTheDrawnOneOfItsOwnInDesignerOrder) {
+    const auto& sounds = *Fighter().GetComponent<SoundEffectFollowCharacterState>();
+    struct Case {
+        const char* state;
+        int32_t drawn;
+        std::pair<int32_t, int32_t> asked;
+        const char* picked;  // null: none
+    };
+    for (const Case& c : {Case{"BeHit", 0, {0, 2}, "Sound/behit1"}, Case{"BeHit", 1, {0, 2}, "Sound/behit2"},
+                          Case{"Run", 0, {0, 1}, "Sound/steps"}, Case{"BeHit", 2, {0, 2}, nullptr},
+                          Case{"BeHit", -1, {0, 2}, nullptr}, Case{"Die", 0, {0, 0}, nullptr}}) {
+        SCOPED_TRACE(std::string(c.state) + " drawn " + std::to_string(c.drawn));
+        ScriptedDraws draws(c.drawn);
+        const auto* picked = sounds.PickSoundEffectConfig(c.state, draws);
+        EXPECT_EQ(draws.asked, (std::vector<std::pair<int32_t, int32_t>>{c.asked})) << "one draw, over the state's sounds";
+        if (c.picked == nullptr) {
+            EXPECT_EQ(picked, nullptr);
+        } else {
+            ASSERT_NE(picked, nullptr);
+            EXPECT_EQ(picked->soundClipPath, c.picked);
+        }
+    }
 }
 
 TEST_F(PresentationComponentsTest, ACopiedModelKeepsItsPresentation) {

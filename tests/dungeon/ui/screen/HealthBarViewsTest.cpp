@@ -217,6 +217,23 @@ TEST_F(HeroHealthBarFixture, TheStatusRowShowsTheHeroesStatusesTwiceASecond) {
     EXPECT_EQ(ShownStatuses().size(), 14u) << "at most 14 icons";
 }
 
+TEST_F(HeroHealthBarFixture, TheStatusRowPassesOverRecordsWithoutAKindAndHidesWhatIsNoLongerShown) {
+    const battle::SpecialModifierVisualInfo stun(battle::ModifierVisualType::Stun);
+    const battle::SpecialModifierVisualInfo none(battle::ModifierVisualType::Invalid);
+    const auto activeIcons = [&] {
+        std::vector<bool> active;
+        for (dungeon::ModifierStatusView* icon : view->bar.StatusViews()) active.push_back(icon->Owner().ActiveSelf());
+        return active;
+    };
+    std::vector<bool> firstTwo(14, false);
+    firstTwo[0] = firstTwo[1] = true;
+
+    view->bar.ShowStatuses({&stun, nullptr, &none, &stun});
+    EXPECT_EQ(activeIcons(), firstTwo) << "the two stuns on the first two icons";
+    view->bar.ShowStatuses(std::vector<const battle::IModifierVisualInfo*>{});
+    EXPECT_EQ(activeIcons(), std::vector<bool>(14, false));
+}
+
 TEST_F(HeroHealthBarFixture, WaitsForTheHeroThenShowsItsHealth) {
     EXPECT_EQ(Text(view->lb_name), "Max");
     scene.Update(0.02f);
