@@ -216,9 +216,52 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
 KNOCK_LEVEL = 2.0
 
 
-def knockback():
-    return {"triggerType": 0, "modifierType": 0, "knockbackLevel": KNOCK_LEVEL, "knockbackDashDistance": 0.3,
-            "knockbackDashDuration": 0.1}
+def knockback(distance=0.3, duration=0.1, success_rate=None):
+    rule = {"triggerType": 0, "modifierType": 0, "knockbackLevel": KNOCK_LEVEL, "knockbackDashDistance": distance,
+            "knockbackDashDuration": duration}
+    if success_rate is not None:
+        rule["successRate"] = success_rate
+    return rule
+
+
+# --- on-hit rules: what a hit does to its target beyond the knock -----------
+
+def stun_rule(success_rate, duration):
+    return {"triggerType": 0, "modifierType": 2, "successRate": success_rate, "stunDuration": duration}
+
+
+def knockdown_rule(height, distance):
+    """A knock-up of that height and distance, the target down for 0.6 s."""
+    return {"triggerType": 0, "modifierType": 1, "knockdownLevel": KNOCK_LEVEL, "knockdownJumpHeight": height,
+            "knockdownJumpDurationReachMaxHeight": 0.25, "knockdownJumpDurationLandGround": 0.3,
+            "knockdownJumpDistance": distance, "knockdownDuration": 0.6}
+
+
+def status_rule(modifier_type, kind, duration, success_rate, **fields):
+    return {"triggerType": 0, "modifierType": modifier_type,
+            "configString": buff_text(kind, duration, success_rate=success_rate, **fields)}
+
+
+def burn_rule(success_rate, scale):
+    return status_rule(7, "Burn", 3.0, success_rate, interval=1.0, damageScale=scale, playVfx=True)
+
+
+def poison_rule(duration, success_rate, slow, scale):
+    return status_rule(42, "Poison", duration, success_rate, movementSpeedBonus=slow, damageInterval=1.0,
+                       damageScale=scale, playVfx=True)
+
+
+def bleed_rule(success_rate, scale):
+    return status_rule(24, "Bleed", 3.0, success_rate, interval=1.0, damageScale=scale, damageType="Physical")
+
+
+def armour_break_rule(success_rate, duration, bonus):
+    return status_rule(6, "Def", duration, success_rate, bonus=bonus)
+
+
+def scream_rule(success_rate, duration, attack, speed, damage):
+    return status_rule(13, "Scream", duration, success_rate, attackBonus=attack, movementSpeedBonus=speed,
+                       damageMultiplier=damage)
 
 
 def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
@@ -232,7 +275,7 @@ def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
                                   "allyModifierConfigs": []}}}
 
 
-def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
+def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=None):
     shot = {"rangerProjectileAssetPath": projectile}
     if burst:
         shot["rangerProjectileDestroyVfxAssetPath"] = burst
@@ -244,7 +287,8 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
         "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
         "meleeRelativePositionToCharacter": {"x": -1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
         "timeToLive": 1.5, "rangerProjectileConfigString": json.dumps(shot, separators=(",", ":")),
-        "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []},
+        "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
+                                  "allyModifierConfigs": []},
         "shouldTriggerOnHitTarget": True}}
 
 
@@ -537,30 +581,31 @@ BOSS = (2.0, 4.0)
 PET = (0.5, 0.5)
 
 
-def basic_attack(key, n, ahead=1.0, width=2.0):
-    return skill("DefaultMeleeSkill", f"{key}_{n}", "Attack1", 24, 10, 16, [melee(10, 1.0, ahead, width)])
+def basic_attack(key, n, ahead=1.0, width=2.0, rules=None):
+    return skill("DefaultMeleeSkill", f"{key}_{n}", "Attack1", 24, 10, 16, [melee(10, 1.0, ahead, width, rules=rules)])
 
 
 def monsters():
     return {
         "1002_1": ("Goblin Grunt", MOB, 2.5, [
-            skill("DefaultMeleeSkill", "1002_1_1", "Skill1", 30, 14, 20, [melee(14, 1.5)]),
+            skill("DefaultMeleeSkill", "1002_1_1", "Skill1", 30, 14, 20, [melee(14, 1.5, rules=[knockback(0.6, 0.15), stun_rule(0.25, 0.6)])]),
             basic_attack("1002_1", 2)], None),
         "1002_2": ("Goblin Slinger", MOB, 2.5, [
-            skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18, [ranged(12, 1.0, STONE, 9.0)]),
+            skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18, [ranged(12, 1.0, STONE, 9.0, rules=[knockback(), burn_rule(0.35, 0.25)])]),
             basic_attack("1002_2", 2, 0.8, 1.5)], None),
         "1003_1": ("Thorn Wolf", MOB, 3.0, [
             skill("DefaultMeleeSkill", "1003_1_1", "Skill1", 30, 12, 18, [move(6, 3.0, 12), melee(12, 1.4, 1.0, 2.0)]),
             basic_attack("1003_1", 2)], None),
         "1004_1": ("Spiderling", MOB, 2.5, [
-            skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2)]),
+            skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2, rules=[knockback(), poison_rule(3.0, 0.4, -0.2, 0.15)])]),
             basic_attack("1004_1", 2)], None),
         "3005_1": ("Sporeling", MOB, 2.5, [
             skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [],
                   extras=json.dumps({"speed": 3.0, "minAmplitude": 0.3, "maxAmplitude": 0.8, "minPeriod": 0.6,
                                      "maxPeriod": 1.2, "randomDensity": 5})),
             skill("Monster3005SuicideSkill", "3005_1_2", "Skill2", 30, 15, 20,
-                  [melee(15, 2.0, 0.0, 3.0, 3.0, 6), suicide(16)]),
+                  [melee(15, 2.0, 0.0, 3.0, 3.0, 6, [knockdown_rule(1.2, 1.5), poison_rule(4.0, 1.0, -0.25, 0.2)]),
+                   suicide(16)]),
             basic_attack("3005_1", 3)], None),
         "2002_1": ("Frost Sprite", MOB, 3.0, [
             skill("Monster2002IceShardSkill", "2002_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.2, STONE, 8.0)]),
@@ -573,7 +618,8 @@ def monsters():
             basic_attack("1000001_1", 2)],
             [passive_skill("Monster1000001PassiveSkill1", "1000001_1_100")]),
         "4004_1": ("Boar Chieftain", MINIBOSS, 2.5, [
-            skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6)]),
+            skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6, [knockback(2.0, 0.25), stun_rule(0.5, 1.0),
+                                                      scream_rule(0.3, 2.0, -0.1, -0.1, 1.1)])]),
             basic_attack("4004_1", 2)], None),
         "4005_1": ("Rootmother", BOSS, 2.0, [
             skill("Monster4005Skill1", "4005_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
@@ -583,33 +629,37 @@ def monsters():
 
         # Map 2.
         "4002_1": ("Quarry Golem", MOB, 2.0, [
-            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)],
+            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6, [knockback(), armour_break_rule(0.4, 4.0, -0.2)])],
                   extras=json.dumps({"adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.55, "animSpeed": 0.5})),
             basic_attack("4002_1", 2)], None),
         "4003_1": ("Ash Shaman", MOB, 2.5, [
-            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)],
+            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3, [knockback(), burn_rule(0.35, 0.3)])],
                   extras=json.dumps({"slowFrom": 0.2, "slowTo": 0.4, "slowSpeed": 0.5, "attackTime": 0.45,
                                      "recoveryTime": 0.8, "attackAnim": "Attack1", "recoveryAnim": "Idle"})),
             basic_attack("4003_1", 2)], None),
         "4006_1": ("Cinder Ram", MOB, 3.0, [
-            skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0)]),
+            skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0, rules=[knockback(), burn_rule(0.3, 0.3)])]),
             basic_attack("4006_1", 2)], None),
         "4101_1": ("Plague Tosser", MOB, 2.5, [
             skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
             basic_attack("4101_1", 2)], None),
         "3001_1": ("Stone Bat", MOB, 3.0, [
             skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18,
-                  [melee(3, 1.2, 0.8, 1.5), move_toward(4, 6.0, 0.4, "", ""), fly_up(8, 0.2)]),
+                  [melee(3, 1.2, 0.8, 1.5, rules=[knockback(), bleed_rule(0.3, 0.15)]), move_toward(4, 6.0, 0.4, "", ""), fly_up(8, 0.2)]),
             basic_attack("3001_1", 2)], None),
         "2000003_1": ("Cultist Archer", MOB, 2.5, [
             skill("Monster2000003RangerSkill", "2000003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, STONE, 12.0)]),
             basic_attack("2000003_1", 2, 0.8, 1.5)], None),
         "4007_1": ("Brood Keeper", MINIBOSS, 2.0, [
-            skill("Monster4007Skill1", "4007_1_1", "Skill1", 45, 15, 30, [spawn(15, "1004_1", 2, 0.5, 1.0)]),
-            basic_attack("4007_1", 2, 1.5, 3.0)], None),
+            # Channels a brood of two, then a second while the first lives.
+            skill("Monster4007Skill1", "4007_1_1", "Skill1", 45, 15, 30,
+                  [spawn(15, "1004_1", 2, 0.5, 1.0), spawn(45, "1004_1", 2, 0.5, 1.0)], duration=6.0,
+                  channelingDuration=1.5, extras=json.dumps({"maxMonster": 2, "spawnIntervals": [0.5, 1.5]})),
+            basic_attack("4007_1", 2, 1.5, 3.0, [knockback(), poison_rule(3.0, 0.4, -0.2, 0.15)])], None),
         "4100_1": ("Quarry Brute", MINIBOSS, 2.0, [
             skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28,
-                  [leap(0, 2.0, 0.3, 0.3, 3.0), melee(18, 2.2, 2.0, 4.0, 2.5, 6)],
+                  [leap(0, 2.0, 0.3, 0.3, 3.0),
+                   melee(18, 2.2, 2.0, 4.0, 2.5, 6, [knockback(), knockdown_rule(1.0, 1.0), stun_rule(0.3, 0.6)])],
                   extras=json.dumps({"minRange": 2.0, "maxRange": 5.0, "jumpTime": 0.2, "jumpDistanceOffset": -1.0,
                                      "adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.5, "animSpeed": 0.6})),
             basic_attack("4100_1", 2, 1.5, 3.0)], None),
@@ -617,9 +667,10 @@ def monsters():
             skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
             basic_attack("10001_1", 2, 1.5, 3.0)], None),
         "75004_1": ("Ashen Duelist", BOSS, 2.5, [
-            skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24, [move(0, 4.0, 12), melee(12, 2.2, 2.0, 4.0, 2.0, 6)]),
+            skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24, [move(0, 4.0, 12), melee(12, 0.8, 2.0, 4.0, 2.0, 6, [knockback(), knockdown_rule(1.0, 1.0)])]),
             skill("Monster75004Skill2", "75004_1_2", "Skill2", 45, 16, 30,
-                  [melee(16, 1.4, 2.0, 5.0, 2.5, 6), melee(24, 1.4, 2.0, 5.0, 2.5, 6)]),
+                  [melee(16, 0.5, 2.0, 5.0, 2.5, 6), melee(24, 0.5, 2.0, 5.0, 2.5, 6, [knockback(), burn_rule(0.5, 0.3)])],
+                  extras=json.dumps({"dmgAnimName": "Skill2", "dmgDuration": 0.75})),
             basic_attack("75004_1", 3, 2.0, 4.0)], None),
 
         # The tower.
@@ -702,7 +753,11 @@ def hellmag_skills(key, count):
         skill("DefaultMeleeSkill", f"{key}_2", "Skill2", 36, 12, 24, [move(0, 4.0, 12), melee(12, 2.2, 1.5, 3.0, 2.0, 6)]),
         # At least three damage frames: the tutorial teaches dodging the flurry.
         skill("Monster9100Skill3", f"{key}_3", "Skill3", 45, 12, 36,
-              [melee(12, 0.9, 1.5, 3.0, 2.0, 6), melee(20, 0.9, 1.5, 3.0, 2.0, 6), melee(28, 0.9, 1.5, 3.0, 2.0, 6)]),
+              [melee(12, 0.9, 1.5, 3.0, 2.0, 6), melee(20, 0.9, 1.5, 3.0, 2.0, 6), melee(28, 0.9, 1.5, 3.0, 2.0, 6)],
+              duration=2.5,
+              extras=json.dumps({"activateTime": 0.3, "interval": 0.8, "waveCount": 2, "spawnDelay": 0.2,
+                                 "disableSeparateModifier": True, "columnCount": 3, "rangeEachColumnX": 2.0,
+                                 "distanceBetweenColumnX": 1.0})),
         skill("DefaultMeleeSkill", f"{key}_4", "Skill4", 40, 16, 28, [melee(16, 2.6, 0.0, 8.0, 2.0, 6)]),
         skill("DefaultSpawnerSkill", f"{key}_5", "Skill5", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
         skill("DefaultMeleeSkill", f"{key}_6", "Skill6", 36, 14, 24, [melee(14, 2.4, 3.0, 6.0, 3.0, 6)]),
