@@ -430,10 +430,16 @@ def number(record):
     return int(record["skillStatsId"].rsplit("_", 1)[1])
 
 
+# The first three blows of a combo knock back one time in five, the last always.
+COMBO_KNOCK = [knockback(success_rate=0.2)]
+
+
 def combo(cls, key, n, ranged_combo):
     frame = (8, 8, 9, 12)[n - 1]
     length = (20, 20, 21, 24)[n - 1]
-    hit = ranged(frame, 1.0, PROJECTILE, 12.0, BURST, IMPACT) if ranged_combo else melee(frame, 1.0)
+    rules = COMBO_KNOCK if n < 4 else None
+    hit = (ranged(frame, 1.0, PROJECTILE, 12.0, BURST, IMPACT, rules) if ranged_combo
+           else melee(frame, 1.0, rules=rules))
     return skill(cls, f"{key}_{n}", f"Attack{n}", length, frame, frame + 6, [hit],
                  runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=frame)
 
@@ -521,7 +527,7 @@ def heroes():
             {"eventType": 2, "frame": 0, "sfxPath": HERO_SOUND + "jump2nd_3_1", "sfxVolume": 1.0, "sfxSpeed": 1.0}])]) + (1.05,)
 
     dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
-    arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5)],
+    arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5, rules=COMBO_KNOCK)],
                     runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=8),
               dash,
               active("Character32Skill1", "3_2", 1, [melee(10, 0.8, 4.0, 8.0, 1.0, 6), melee(20, 0.8, 4.0, 8.0, 1.0, 6)]),
@@ -594,7 +600,8 @@ def monsters():
             skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18, [ranged(12, 1.0, STONE, 9.0, rules=[knockback(), burn_rule(0.35, 0.25)])]),
             basic_attack("1002_2", 2, 0.8, 1.5)], None),
         "1003_1": ("Thorn Wolf", MOB, 3.0, [
-            skill("DefaultMeleeSkill", "1003_1_1", "Skill1", 30, 12, 18, [move(6, 3.0, 12), melee(12, 1.4, 1.0, 2.0)]),
+            skill("DefaultMeleeSkill", "1003_1_1", "Skill1", 30, 12, 18, [move(6, 1.5, 12),
+                  melee(9, 1.0, 0.5, 2.5, rules=[knockdown_rule(1.0, 1.0), bleed_rule(0.4, 0.15)])]),
             basic_attack("1003_1", 2)], None),
         "1004_1": ("Spiderling", MOB, 2.5, [
             skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2, rules=[knockback(), poison_rule(3.0, 0.4, -0.2, 0.15)])]),
@@ -690,7 +697,9 @@ def monsters():
             basic_attack("75002_1", 2, 1.5, 3.0)], None),
         "75003_1": ("Blade Dancer", MOB, 3.0, [
             skill("Monster75003Skill2", "75003_1_1", "Skill1", 30, 10, 20,
-                  [move(0, 3.0, 10), melee(10, 0.8, 1.0, 2.0), melee(16, 0.8, 1.0, 2.0)]),
+                  [move(0, 3.0, 10), melee(10, 0.8, 1.0, 2.0), melee(16, 0.8, 1.0, 2.0)],
+                  extras=json.dumps({"recoveryAnimationName": "Attack1", "playRecoveryAnimationAt": 0.5,
+                                     "whenDashHitFastforwardTo": 0.45})),
             basic_attack("75003_1", 2)], None),
         "75005_1": ("Twin Fang", MOB, 3.0, [
             skill("Monster75005Skill1", "75005_1_1", "Skill1", 30, 12, 18, [melee(12, 1.3)]),
@@ -701,7 +710,8 @@ def monsters():
             skill("DefaultMeleeSkill", "75006_1_2", "Skill2", 36, 16, 24, [melee(16, 1.8, 0.0, 5.0, 3.0, 6)]),
             basic_attack("75006_1", 3, 1.5, 3.0)], None),
         "75007_1": ("Ravager", MOB, 3.0, [
-            skill("Monster75007Skill2", "75007_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.5, 2.0, 6)]),
+            skill("Monster75007Skill2", "75007_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.5, 2.0, 6)],
+                  extras=json.dumps({"recoveryAnimationName": "Idle", "playRecoveryAnimationAt": 0.6})),
             basic_attack("75007_1", 2)], None),
         "75009_1": ("Count Keeper", BOSS, 2.0, [
             skill("Monster75009Skill1", "75009_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
