@@ -255,6 +255,17 @@ def bleed_rule(success_rate, scale):
     return status_rule(24, "Bleed", 3.0, success_rate, interval=1.0, damageScale=scale, damageType="Physical")
 
 
+def cold_burn_rule(success_rate, slow, scale):
+    return status_rule(22, "ColdBurn", 3.0, success_rate, movementSpeedBonus=slow, burnInterval=1.0,
+                       burnDamageScale=scale, playVfx=True)
+
+
+def frost_rule(success_rate, freeze, slow, stacks):
+    """Slows the target; the stacks-th frost in a row freezes it for `freeze` seconds."""
+    return status_rule(43, "Frost", 3.0, success_rate, freezeDuration=freeze, movementSpeedBonus=slow,
+                       freezeStack=stacks)
+
+
 def armour_break_rule(success_rate, duration, bonus):
     return status_rule(6, "Def", duration, success_rate, bonus=bonus)
 
@@ -275,7 +286,7 @@ def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
                                   "allyModifierConfigs": []}}}
 
 
-def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=None):
+def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=None, shot_fields=None):
     shot = {"rangerProjectileAssetPath": projectile}
     if burst:
         shot["rangerProjectileDestroyVfxAssetPath"] = burst
@@ -283,6 +294,7 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=
         shot["rangerProjectileImpactVfxAssetPath"] = impact
     shot.update({"rangerProjectileVelocity": {"x": speed, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
                  "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.8, "y": 1.0}})
+    shot.update(shot_fields or {})
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
         "meleeRelativePositionToCharacter": {"x": -1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
@@ -290,6 +302,21 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=
         "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
                                   "allyModifierConfigs": []},
         "shouldTriggerOnHitTarget": True}}
+
+
+def eruption(frame, power, width, height, time_to_live, rules):
+    """The hitbox of an eruption raised under an enemy (where its skill puts it)."""
+    return {"eventType": 0, "frame": frame, "actionFrameConfig": {
+        "actionType": 0, "damageMultiplier": power, "maxEnemyHitCount": 1,
+        "meleeRelativePositionToCharacter": {"x": 0.0, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
+        "timeToLive": time_to_live, "hitboxModifiersConfig": {"modifierConfigs": rules, "allyModifierConfigs": []},
+        "shouldTriggerOnHitTarget": True}}
+
+
+def acting(frame_record, **fields):
+    """A damage frame with fields of its action set apart from its helper's."""
+    frame_record["actionFrameConfig"].update(fields)
+    return frame_record
 
 
 def move(frame, distance, end, only_while=""):
@@ -615,7 +642,12 @@ def monsters():
                    suicide(16)]),
             basic_attack("3005_1", 3)], None),
         "2002_1": ("Frost Sprite", MOB, 3.0, [
-            skill("Monster2002IceShardSkill", "2002_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.2, STONE, 8.0)]),
+            # The shard floats before it flies.
+            skill("Monster2002IceShardSkill", "2002_1_1", "Skill1", 30, 12, 18,
+                  [acting(ranged(12, 1.2, STONE, 8.0, rules=[knockback(), cold_burn_rule(0.5, -0.3, 0.15),
+                                                              frost_rule(0.3, 1.0, -0.2, 3)],
+                                 shot_fields={"speed": 8.0}), actionType=4, timeToLive=3.0)],
+                  extras=json.dumps({"floatingDuration1": 0.4})),
             basic_attack("2002_1", 2)], None),
         "4001_1": ("Goblin Bomber", MOB, 2.5, [
             skill("Monster4001Skill1", "4001_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.6, STONE, 7.0)]),
@@ -671,7 +703,13 @@ def monsters():
                                      "adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.5, "animSpeed": 0.6})),
             basic_attack("4100_1", 2, 1.5, 3.0)], None),
         "10001_1": ("Ember Wraith", MINIBOSS, 2.5, [
-            skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
+            # Three waves of burning eruptions under the enemies, the clip looping meanwhile.
+            skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24,
+                  [eruption(14, 1.8, 1.5, 2.0, 0.2, [knockback(), burn_rule(0.5, 0.3)])], duration=2.2,
+                  extras=json.dumps({"activateTime": 0.3, "interval": 0.5, "waveCount": 3, "spawnDelay": 0.2,
+                                     "disableSeparateModifier": True,
+                                     "animationConfig": {"startLoopTime": 0.4, "recoveryTime": 1.8, "animLoop": "Skill1",
+                                                         "animRecovery": "Idle"}})),
             basic_attack("10001_1", 2, 1.5, 3.0)], None),
         "75004_1": ("Ashen Duelist", BOSS, 2.5, [
             skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24, [move(0, 4.0, 12), melee(12, 0.8, 2.0, 4.0, 2.0, 6, [knockback(), knockdown_rule(1.0, 1.0)])]),
@@ -741,7 +779,18 @@ def monsters():
                   [ranged(15, 1.2, PROJECTILE, 8.0, BURST, IMPACT), ranged(25, 1.2, PROJECTILE, 8.0, BURST, IMPACT)]),
             basic_attack("75011_1", 2, 2.0, 4.0)], None),
         "75012_1": ("Ring Warden", BOSS, 2.0, [
-            skill("Monster75012Skill2", "75012_1_1", "Skill1", 45, 18, 30, [melee(18, 2.6, 0.0, 8.0, 3.0, 6)]),
+            # Seven stones circling the warden for five seconds.
+            skill("Monster75012Skill2", "75012_1_1", "Skill1", 45, 18, 30,
+                  [acting(melee(18, 2.6, 0.0, 8.0, 3.0, 6), actionType=1, maxEnemyHitCount=1, timeToLive=5.0,
+                          rangerProjectileConfigString=json.dumps(
+                              {"rangerProjectileAssetPath": STONE, "rangerProjectileVelocity": {"x": 0.0, "y": 0.0},
+                               "rangerProjectileHitboxRadius": 0.3,
+                               "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 1.0}},
+                              separators=(",", ":")))],
+                  duration=6.0,
+                  extras=json.dumps({"activateTime": 0.3, "projectileCount": 7, "spawnInterval": 0.1, "initialAngle": 90.0,
+                                     "radius": 2.0, "circularSpeed": 120.0, "refreshTime": 1.0,
+                                     "offset": {"x": 0.0, "y": 1.0}})),
             basic_attack("75012_1", 2, 2.0, 4.0)], None),
 
         # The raid.
