@@ -557,7 +557,12 @@ def heroes():
     arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5, rules=COMBO_KNOCK)],
                     runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=8),
               dash,
-              active("Character32Skill1", "3_2", 1, [melee(10, 0.8, 4.0, 8.0, 1.0, 6), melee(20, 0.8, 4.0, 8.0, 1.0, 6)]),
+              active("Character32Skill1", "3_2", 1, [melee(10, 0.8, 4.0, 8.0, 1.0, 6), melee(20, 0.8, 4.0, 8.0, 1.0, 6)],
+                     extras=json.dumps({"ArcaneHair_Mesh": "ArcaneHair_Mesh", "arcaneHairIdleAnimationName": "ArcaneHairIdle",
+                                        "arcaneHairAttackAnimationName": "ArcaneHairAttack",
+                                        "arcaneRayLoopSfxPath": "Sound/Fighter/dash_3_2",
+                                        "arcaneRayRecoverySfxPath": "Sound/Fighter/landing",
+                                        "arcaneRayLoopSfxFadeoutDuration": 0.3})),
               active("DefaultRangerSkill", "3_2", 2, [ranged(12, 2.2, PROJECTILE, 14.0, BURST, IMPACT)])]
     made["3_2"] = ("Dorav arcane form", arcane,
                    [rekeyed(r, HERO_PATTERN, "3_2") for r in base_passive if number(r) <= 2006], 1.05)
@@ -962,6 +967,15 @@ def write_hero_effects(key):
         (folder / f"{name}.json").write_text(json.dumps(hero_effect_template(name, flips), indent=1) + "\n")
 
 
+# Parts a monster's own skill shows beyond every fighter's: the blade
+# dancer's eyes streak while it dashes.
+OWN_PARTS = {
+    "75003_1": [{"name": "EyesTrail", "position": [0.3, 3.4, 0], "components": [
+        {"type": "ShapeRenderer", "shape": "Rect", "width": 0.6, "height": 0.1, "color": "EF4444",
+         "labelColor": "FFFFFF", "sortingOrder": 6, "label": "", "labelSize": 8}]}],
+}
+
+
 def write(key, prefab, clips):
     group, sub = key.split("_")
     folder = CHARACTERS / f"Group_{group}" / sub
@@ -981,6 +995,7 @@ def main():
     for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)
+        prefab["children"] += OWN_PARTS.get(key, [])
         write(key, prefab, clip_table(active_records + (passive_records or []), FIGHTER_CLIPS))
     for key, (name, records) in pets().items():
         prefab = model(key, name, False, PET, 3.0, 1.0, "Materials/InGame/arena_enemy", records)
