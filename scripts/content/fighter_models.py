@@ -313,6 +313,23 @@ def eruption(frame, power, width, height, time_to_live, rules):
         "shouldTriggerOnHitTarget": True}}
 
 
+def burning_ground(frame, power, width, time_to_live):
+    """A strip of ground that hurts whoever stands on it, without knocks or rules."""
+    return acting(melee(frame, power, 0.0, width, 1.0, 3, rules=[]),
+                  meleeRelativePositionToCharacter={"x": 0.0, "y": 0.5}, timeToLive=time_to_live,
+                  shouldTriggerOnHitTarget=False)
+
+
+def lob(height, rise, fall, distance):
+    return {"jumpHeight": height, "jumpDurationReachMaxHeight": rise, "jumpDurationLandGround": fall,
+            "jumpDistance": distance}
+
+
+# A thrown flask or bomb lands between these arcs, the nearer the target the lower.
+SHORT_LOB = lob(1.5, 0.4, 0.4, 2.0)
+LONG_LOB = lob(3.0, 0.6, 0.6, 8.0)
+
+
 def acting(frame_record, **fields):
     """A damage frame with fields of its action set apart from its helper's."""
     frame_record["actionFrameConfig"].update(fields)
@@ -655,7 +672,23 @@ def monsters():
                   extras=json.dumps({"floatingDuration1": 0.4})),
             basic_attack("2002_1", 2)], None),
         "4001_1": ("Goblin Bomber", MOB, 2.5, [
-            skill("Monster4001Skill1", "4001_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.6, STONE, 7.0)]),
+            # The bomb is lobbed, bounces twice and blows up, leaving the ground burning.
+            skill("Monster4001Skill1", "4001_1_1", "Skill1", 30, 14, 20,
+                  [acting(ranged(0, 2.0, STONE, 0.0, rules=[knockdown_rule(1.0, 1.2), burn_rule(0.5, 0.3)],
+                                 shot_fields={"rangerProjectileHitboxRadius": 1.2}),
+                          maxEnemyHitCount=6, timeToLive=0.1),
+                   burning_ground(0, 0.3, 3.0, 2.0),
+                   acting(ranged(14, 1.6, STONE, 7.0), timeToLive=4.0)],
+                  duration=4.0, channelingDuration=1.0,
+                  extras=json.dumps({"phase1": {"minTrajectory": SHORT_LOB, "maxTrajectory": LONG_LOB,
+                                                "offsetDistance": 0.0},
+                                     "phase2": {"ballTrajectory": {"initialSpeed": 4.0, "direction": {"x": 1.0, "y": 1.0},
+                                                                   "gravity": 15.0,
+                                                                   "velocityDecayConstant": {"x": 0.5, "y": 0.7},
+                                                                   "delayGroundCollision": 0.1},
+                                                "maxBounce": 2},
+                                     "explodingDelay": 0.5, "adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.5,
+                                     "animSpeed": 0.7})),
             basic_attack("4001_1", 2)], None),
         "1000001_1": ("Mimic Chest", MOB, 2.5, [
             skill("Monster1000001Skill1", "1000001_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)]),
@@ -685,7 +718,14 @@ def monsters():
             skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0, rules=[knockback(), burn_rule(0.3, 0.3)])]),
             basic_attack("4006_1", 2)], None),
         "4101_1": ("Plague Tosser", MOB, 2.5, [
-            skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
+            # Two poison flasks lobbed a step and a half apart.
+            skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20,
+                  [burning_ground(0, 0.3, 3.0, 2.0),
+                   ranged(14, 1.4, STONE, 7.0, rules=[knockback(), poison_rule(3.0, 0.5, -0.2, 0.15)])],
+                  duration=3.5, channelingDuration=1.0,
+                  extras=json.dumps({"trajectories": [
+                      {"minConfig": SHORT_LOB, "maxConfig": LONG_LOB, "offsetDistance": offset, "amplitude": 1.0,
+                       "density": 3} for offset in (0.0, 1.5)]})),
             basic_attack("4101_1", 2)], None),
         "3001_1": ("Stone Bat", MOB, 3.0, [
             skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18,
