@@ -375,9 +375,9 @@ def shock_rule(success_rate, duration, slow, amplifier):
                                       additionalDamageAmplifier=amplifier)}
 
 
-def spawn(frame, monster, count, delay, interval):
-    config = {"spawnMonsterCount": count, "spawnMonsterId": monster, "spawnXAxisAmplitude": 3.0,
-              "spawnXAxisDensity": count, "coordinateOrigin": "CasterPosition", "interval": interval,
+def spawn(frame, monster, count, delay, interval, amplitude=3.0, density=None):
+    config = {"spawnMonsterCount": count, "spawnMonsterId": monster, "spawnXAxisAmplitude": amplitude,
+              "spawnXAxisDensity": density if density is not None else count, "coordinateOrigin": "CasterPosition", "interval": interval,
               "spawnDelay": delay}
     return {"eventType": 3, "frame": frame, "spawnMonsterConfigString": json.dumps(config, separators=(",", ":"))}
 
@@ -810,14 +810,23 @@ def monsters():
             basic_attack("4200_1", 5, 2.0, 4.0)],
             [passive_skill("Monster4200PassiveSkill", "4200_1_100")]),
         "4201_1": ("Bomber Imp", MOB, 3.0, [
-            skill("Monster4201Skill1", "4201_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
-            basic_attack("4201_1", 2)], None),
+            # Lights its fuse, blows up around itself and is gone.
+            skill("Monster4201Skill1", "4201_1_1", "Skill1", 45, 18, 31,
+                  [vfx(0, "Effect/Skill/4201_1/Fuse", True, 1.8),
+                   acting(melee(39, 1.8, 0.0, 3.0, 2.0, 6), meleeRelativePositionToCharacter={"x": 0.0, "y": 0.8})],
+                  extras=json.dumps({"suicideTime": 1.2})),
+            skill("DefaultMeleeSkill", "4201_1_2", "Attack1", 24, 9, 16, [melee(10, 1.0)])], None),
         "9002_1": ("Salvo Turret", MOB, 0.0, [
             skill("Monster9002Skill2", "9002_1_1", "Skill1", 45, 12, 30,
-                  [ranged(12, 0.8, STONE, 10.0), ranged(18, 0.8, STONE, 10.0), ranged(24, 0.8, STONE, 10.0)]),
+                  [acting(ranged(12, 0.8, STONE, 10.0), actionType=4), acting(ranged(18, 0.8, STONE, 10.0), actionType=4)],
+                  duration=2.0,
+                  extras=json.dumps({"activateTime": 0.2, "interval": 0.4, "waveCount": 3, "offsetX": 0.0, "rangeX": 2.0})),
             basic_attack("9002_1", 2)], None),
         "9010_1": ("Necromancer", MINIBOSS, 2.0, [
-            skill("Monster9010Skill1", "9010_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 9.0, BURST, IMPACT)]),
+            # Raises a spiderling, then another, every two to three seconds.
+            skill("Monster9010Skill1", "9010_1_1", "Skill1", 36, 14, 24,
+                  [spawn(14, "1004_1", 1, 0.5, 1.0, 2.0, 3), spawn(20, "1004_1", 1, 0.5, 1.0, 2.0, 3)],
+                  duration=8.0, channelingDuration=1.2, extras=json.dumps({"minInterval": 2.0, "maxInterval": 3.0})),
             basic_attack("9010_1", 2, 1.5, 3.0)], None),
         "75011_1": ("Orbiter", BOSS, 2.0, [
             skill("Monster75011Skill2", "75011_1_1", "Skill1", 45, 15, 30,
@@ -904,9 +913,9 @@ TETHER = "Effect/Skill/Ancient/7005/Tether"
 RELIC_ANIMATION = "Skill1"
 
 
-def vfx(frame, path, follow=False):
-    """An effect frame placed on the caster."""
-    placing = {"coordinateOrigin": "CasterPosition", "offset": {"x": 0.0, "y": 1.0}}
+def vfx(frame, path, follow=False, height=1.0):
+    """An effect frame placed on the caster, that high above its feet."""
+    placing = {"coordinateOrigin": "CasterPosition", "offset": {"x": 0.0, "y": height}}
     return {"eventType": 1, "frame": frame, "vfxAssetPath": path, "vfxFollowCasterPosition": follow,
             "vfxConfigString": json.dumps(placing, separators=(",", ":"))}
 
