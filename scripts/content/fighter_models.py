@@ -286,15 +286,21 @@ def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
                                   "allyModifierConfigs": []}}}
 
 
-def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=None, shot_fields=None):
+def projectile_shot(projectile, velocity, burst=None, impact=None, **fields):
+    """What a shot flies as: its picture, its bursts, its speed and size."""
     shot = {"rangerProjectileAssetPath": projectile}
     if burst:
         shot["rangerProjectileDestroyVfxAssetPath"] = burst
     if impact:
         shot["rangerProjectileImpactVfxAssetPath"] = impact
-    shot.update({"rangerProjectileVelocity": {"x": speed, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
+    shot.update({"rangerProjectileVelocity": {"x": velocity, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
                  "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.8, "y": 1.0}})
-    shot.update(shot_fields or {})
+    shot.update(fields)
+    return shot
+
+
+def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None, rules=None, shot_fields=None):
+    shot = projectile_shot(projectile, speed, burst, impact, **(shot_fields or {}))
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
         "meleeRelativePositionToCharacter": {"x": -1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
@@ -785,12 +791,35 @@ def monsters():
                                      "whenDashHitFastforwardTo": 0.45})),
             basic_attack("75003_1", 2)], None),
         "75005_1": ("Twin Fang", MOB, 3.0, [
-            skill("Monster75005Skill1", "75005_1_1", "Skill1", 30, 12, 18, [melee(12, 1.3)]),
-            skill("DefaultMeleeSkill", "75005_1_2", "Skill2", 30, 12, 18, [move(4, 3.0, 12), melee(12, 1.5, 1.0, 2.0)]),
+            # A thrown fang that flies on for three seconds.
+            skill("Monster75005Skill1", "75005_1_1", "Skill1", 30, 12, 18,
+                  [acting(ranged(12, 1.3, PROJECTILE, 10.0, BURST, IMPACT), actionType=4, timeToLive=3.0,
+                          rangerProjectileConfigString=json.dumps(
+                              projectile_shot(PROJECTILE, 10.0, BURST, IMPACT, speed=10.0)))]),
+            # Four shadow slashes at random angles around the target.
+            skill("Monster75005Skill2", "75005_1_2", "Skill2", 30, 12, 18,
+                  [move(4, 3.0, 12), acting(melee(12, 1.5, 3.0, 6.0, 3.0),
+                                            meleeRelativePositionToCharacter={"x": -3.0, "y": 1.5}),
+                   vfx(0, "Effect/Skill/75005_1/ShadowSlash", height=0.0)],
+                  duration=1.6,
+                  extras=json.dumps({"slashStartAt": 0.3, "numberOfSlash": 4, "intervalBetweenSlash": 0.2,
+                                     "randomlyFlipSlash": False,
+                                     "slashes": [{"direction": "Right", "amplitudeInAngles": 15},
+                                                 {"direction": "UpRight", "amplitudeInAngles": 10},
+                                                 {"direction": "Down", "amplitudeInAngles": 10}],
+                                     "slashDuration": 0.25, "slashPositionRandomFactorMultiplier": 3,
+                                     "slashPositionRandomFactorUnit": 0.5, "firstSlashStartFromCasterPosition": True})),
             basic_attack("75005_1", 3)], None),
         "75006_1": ("Deep Tentacle", MOB, 0.0, [
-            skill("Monster75006Skill1", "75006_1_1", "Skill1", 36, 16, 24, [melee(16, 1.6, 2.0, 4.0, 2.0, 6)]),
-            skill("DefaultMeleeSkill", "75006_1_2", "Skill2", 36, 16, 24, [melee(16, 1.8, 0.0, 5.0, 3.0, 6)]),
+            # Four tentacles burst from the ground around the target.
+            skill("Monster75006Skill1", "75006_1_1", "Skill1", 36, 16, 24,
+                  [melee(16, 1.6, 2.0, 4.0, 2.0, 6), vfx(16, "Effect/Skill/75006_1/Tentacle", height=0.0)],
+                  extras=json.dumps({"spawnY": 0.0, "tentacleCount": 4, "vfxMinDistance": 0.5, "vfxMaxDistance": 1.5,
+                                     "vfxMinOffsetY": 0.0, "vfxMaxOffsetY": 0.5})),
+            # A maw opens under the target.
+            skill("Monster75006Skill2", "75006_1_2", "Skill2", 36, 16, 24,
+                  [melee(16, 1.8, 0.0, 5.0, 3.0, 6), vfx(16, "Effect/Skill/75006_1/Maw", height=0.0)],
+                  extras=json.dumps({"spawnY": 0.0})),
             basic_attack("75006_1", 3, 1.5, 3.0)], None),
         "75007_1": ("Ravager", MOB, 3.0, [
             skill("Monster75007Skill2", "75007_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.5, 2.0, 6)],
