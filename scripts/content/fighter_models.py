@@ -1022,14 +1022,32 @@ def write_relics():
     path.write_text(json.dumps(tether_effect(), indent=1) + "\n")
 
 
-def clip_table(records, base):
-    clips = [{"name": n, "length": length, **({"loop": True} if loop else {})} for n, length, loop in base]
+# The phases a model's skills play beyond their records' own clips, after them.
+LATER_CLIPS = {
+    "3_1": [("Skill5_Air", 1.2, False)],
+    "3100_1": [("Skill1_Loop", 1.0, False), ("Skill1_Recovery", 0.6, False)],
+    "4200_1": [("Skill2_Attack", 0.4, False), ("Skill2_Recovery", 0.5, False)],
+    "75002_1": [("Skill1_startup", 0.5, False), ("Skill1_active", 1.0, False), ("Skill1_recovery", 0.6, False)],
+    "75009_1": [("Skill1_1", 1.2, False), ("Skill1_2", 1.2, False), ("Skill1_3", 1.2, False)],
+}
+# Clips that last otherwise than their record's animation length.
+CLIP_LENGTHS = {"4201_1": {"Skill1": 1.0}, "2000001_1": {"Skill6": 2.0}}
+
+
+def clip_entry(name, length, loop=False):
+    return {"name": name, "length": length, **({"loop": True} if loop else {})}
+
+
+def clip_table(key, records, base):
+    clips = [clip_entry(*clip) for clip in base]
     names = {c["name"] for c in clips}
+    lengths = CLIP_LENGTHS.get(key, {})
     for record in records:
         name = record["animationName"]
         if name and name not in names:
             names.add(name)
-            clips.append({"name": name, "length": round(max(record["animationLengthInFrame"], 1) / FPS, 4)})
+            clips.append(clip_entry(name, lengths.get(name, round(max(record["animationLengthInFrame"], 1) / FPS, 4))))
+    clips += [clip_entry(*clip) for clip in LATER_CLIPS.get(key, [])]
     return {"clips": clips}
 
 
@@ -1068,16 +1086,16 @@ def main():
         base = FIGHTER_CLIPS + HERO_CLIPS + OWN_HERO_CLIPS.get(key, [])
         prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
                        active_records, passive_records)
-        write(key, prefab, clip_table(active_records + passive_records, base))
+        write(key, prefab, clip_table(key, active_records + passive_records, base))
         write_hero_effects(key)
     for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)
         prefab["children"] += OWN_PARTS.get(key, [])
-        write(key, prefab, clip_table(active_records + (passive_records or []), FIGHTER_CLIPS))
+        write(key, prefab, clip_table(key, active_records + (passive_records or []), FIGHTER_CLIPS))
     for key, (name, records) in pets().items():
         prefab = model(key, name, False, PET, 3.0, 1.0, "Materials/InGame/arena_enemy", records)
-        write(key, prefab, clip_table(records, FIGHTER_CLIPS))
+        write(key, prefab, clip_table(key, records, FIGHTER_CLIPS))
     write_relics()
 
 
