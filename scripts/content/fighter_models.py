@@ -778,8 +778,18 @@ def monsters():
                   [melee(20, 0.8, 0.0, 6.0, 3.0, 6), melee(30, 0.8, 0.0, 6.0, 3.0, 6), melee(40, 0.8, 0.0, 6.0, 3.0, 6)]),
             basic_attack("3100_1", 5, 2.0, 4.0)], None),
         "75001_1": ("Shard Witch", BOSS, 2.0, [
-            skill("Monster75001Skill1", "75001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
-            skill("Monster75001Skill2", "75001_1_2", "Skill2", 45, 18, 30, [melee(18, 2.4, 4.0, 8.0, 3.0, 6)]),
+            # Three shards float a while, each less than the last, then fly.
+            skill("Monster75001Skill1", "75001_1_1", "Skill1", 36, 14, 24,
+                  [acting(ranged(frame, 1.8, PROJECTILE, 10.0, BURST, IMPACT, shot_fields={"speed": 8.0}),
+                          actionType=4, timeToLive=3.0) for frame in (14, 17, 20)],
+                  extras=json.dumps({"floatingDuration1": 0.6, "floatingDuration2": 0.5, "floatingDuration3": 0.4})),
+            # A rain of four, then seven shards over the target.
+            skill("Monster75001Skill2", "75001_1_2", "Skill2", 45, 18, 30,
+                  [acting(ranged(18, 1.2, PROJECTILE, 10.0, BURST, IMPACT, shot_fields={"speed": 8.0}),
+                          timeToLive=2.0)],
+                  extras=json.dumps({"numberOfProjectile": [4, 7], "frame": [12, 30],
+                                     "velocity": [{"x": -1.0, "y": -9.0}, {"x": 1.0, "y": -7.0}],
+                                     "centerOffset": {"x": 0.0, "y": 7.0}, "amplitude": 5.0, "density": 5})),
             basic_attack("75001_1", 3, 2.0, 4.0)], None),
         "75002_1": ("Soul Leech", MINIBOSS, 2.5, [
             skill("Monster75002Skill1", "75002_1_1", "Skill1", 36, 14, 24, [melee(14, 1.8, 1.5, 3.0, 2.0, 6)]),
@@ -826,8 +836,22 @@ def monsters():
                   extras=json.dumps({"recoveryAnimationName": "Idle", "playRecoveryAnimationAt": 0.6})),
             basic_attack("75007_1", 2)], None),
         "75009_1": ("Count Keeper", BOSS, 2.0, [
-            skill("Monster75009Skill1", "75009_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
-            skill("DefaultRangerSkill", "75009_1_2", "Skill2", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
+            # Counts to three, one clip and mark a count.
+            skill("Monster75009Skill1", "75009_1_1", "Skill1", 36, 14, 24,
+                  [melee(14, 2.2, 2.5, 5.0, 3.0, 6)] + [vfx(14, f"Effect/Skill/75009_1/Count{n}", height=0.0)
+                                                       for n in (1, 2, 3)],
+                  extras=json.dumps({"prefix": "Skill1_", "fromIndex": 1, "toIndex": 3})),
+            # Three marks, then two shots curving in.
+            skill("Monster75009Skill2", "75009_1_2", "Skill2", 36, 14, 24,
+                  [ranged(frame, 1.8, PROJECTILE, 0.0, BURST, IMPACT) for frame in (14, 30)] +
+                  [vfx(0, f"Effect/Skill/75009_1/{name}", height=0.0) for name in ("CurveMark", "CurveBreak")],
+                  duration=1.6,
+                  extras=json.dumps({"phase1": {"shots": [{"startFrame": 0.45, "startPos": {"x": -0.8, "y": 2.0}},
+                                                          {"startFrame": 0.6, "startPos": {"x": -0.8, "y": 2.6}},
+                                                          {"startFrame": 0.75, "startPos": {"x": -0.8, "y": 1.4}}],
+                                                "size": {"x": 2.0, "y": 1.5}},
+                                     "phase2": {"trajectories": [{"speed": 7.0, "initAngle": 45.0, "angularSpeed": 120.0},
+                                                                 {"speed": 6.0, "initAngle": 60.0, "angularSpeed": 150.0}]}})),
             basic_attack("75009_1", 3, 2.0, 4.0)], None),
         # The Warlord calls his bomber imps two ways; his passive is a record
         # of its own.
@@ -859,7 +883,10 @@ def monsters():
             basic_attack("9010_1", 2, 1.5, 3.0)], None),
         "75011_1": ("Orbiter", BOSS, 2.0, [
             skill("Monster75011Skill2", "75011_1_1", "Skill1", 45, 15, 30,
-                  [ranged(15, 1.2, PROJECTILE, 8.0, BURST, IMPACT), ranged(25, 1.2, PROJECTILE, 8.0, BURST, IMPACT)]),
+                  [eruption(15, 1.2, 1.5, 2.0, 0.2, [knockback()]), eruption(25, 1.2, 1.5, 2.0, 0.2, [knockback()])],
+                  duration=2.2,
+                  extras=json.dumps({"activateTime": 0.3, "interval": 0.5, "waveCount": 3, "spawnDelay": 0.2,
+                                     "disableSeparateModifier": True})),
             basic_attack("75011_1", 2, 2.0, 4.0)], None),
         "75012_1": ("Ring Warden", BOSS, 2.0, [
             # Seven stones circling the warden for five seconds.
