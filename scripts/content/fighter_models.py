@@ -358,15 +358,19 @@ def vanish(frame, duration):
     return buff_frame(frame, "Vanish", duration)
 
 
-def buff_text(kind, duration, mode=("Self", {}), success_rate=1.0, **fields):
-    """The buff description of the kind on the targets of the mode, as its JSON text."""
+def buff_config(kind, duration, mode=("Self", {}), success_rate=1.0, **fields):
+    """The buff description of the kind on the targets of the mode."""
     target_mode, area = mode
     value = {"type": kind,
              "buffTargetModeInfo": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{target_mode}BuffTargetModeInfoConfig, krel",
                                     "__value__": {"targetMode": target_mode, **area}},
              "duration": duration, "successRate": success_rate, **fields}
-    buff = {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
-    return json.dumps(buff, separators=(",", ":"))
+    return {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
+
+
+def buff_text(kind, duration, mode=("Self", {}), success_rate=1.0, **fields):
+    """The buff description as its JSON text."""
+    return json.dumps(buff_config(kind, duration, mode, success_rate, **fields), separators=(",", ":"))
 
 
 def buff_frame(frame, kind, duration, mode=("Self", {}), **fields):
@@ -792,7 +796,23 @@ def monsters():
                                      "centerOffset": {"x": 0.0, "y": 7.0}, "amplitude": 5.0, "density": 5})),
             basic_attack("75001_1", 3, 2.0, 4.0)], None),
         "75002_1": ("Soul Leech", MINIBOSS, 2.5, [
-            skill("Monster75002Skill1", "75002_1_1", "Skill1", 36, 14, 24, [melee(14, 1.8, 1.5, 3.0, 2.0, 6)]),
+            # Closes in slowed, then drains the souls around it along twelve beams.
+            skill("Monster75002Skill1", "75002_1_1", "Skill1", 36, 14, 24,
+                  [melee(0, 0.4, 1.5, 3.0, 2.0, 6),
+                   {"eventType": 15, "frame": 0, "vfxFollowBoneString": json.dumps(
+                       {"assetPath": "Effect/Skill/75002_1/DrainBeam", "timeToLiveInSeconds": 30.0,
+                        "boneNames": ["hand_r"]}, separators=(",", ":"))},
+                   vfx(0, "Effect/Skill/75002_1/Soul", height=0.0)],
+                  [{"triggerType": 0, "modifierType": 4,
+                    "configString": json.dumps(buff_config("MovementSpeed", 1.0, bonus=-0.3, playVfx=False))}],
+                  duration=12.0,
+                  extras=json.dumps({"approachingMaxSpeed": 4.0, "approachingAcceleration": 12.0,
+                                     "approachingOffsetRadius": 2.5, "approachingOnXAxisOnly": True,
+                                     "drainingRadius": 5.0, "damageInterval": 0.5,
+                                     "vfxMiddleControlPointOffset": {"x": 1.5, "y": 2.0}, "vfxLineCount": 12,
+                                     "startupVfxSpeedMultiplier": 1.0, "recoveryVfxSpeedMultiplier": 2.0,
+                                     "soulCount": 6, "soulSpawnInterval": 0.6, "soulTravelDuration": 0.8,
+                                     "drainStartAt": 0.1, "targetBodypart": "Body", "playBeHitVfx": False})),
             basic_attack("75002_1", 2, 1.5, 3.0)], None),
         "75003_1": ("Blade Dancer", MOB, 3.0, [
             skill("Monster75003Skill2", "75003_1_1", "Skill1", 30, 10, 20,
