@@ -331,6 +331,15 @@ def lob(height, rise, fall, distance):
             "jumpDistance": distance}
 
 
+GATE_BLADE = "Effect/Projectile/3100_1_Blade"
+
+
+def gate_blade(ahead, height):
+    """The gatekeeper's blade: a little larger than a stone, loosed from that point."""
+    return {"rangerProjectileHitboxRadius": 0.4,
+            "rangerProjectileSpawnPositionRelativeToCharacter": {"x": ahead, "y": height}}
+
+
 # A thrown flask or bomb lands between these arcs, the nearer the target the lower.
 SHORT_LOB = lob(1.5, 0.4, 0.4, 2.0)
 LONG_LOB = lob(3.0, 0.6, 0.6, 8.0)
@@ -775,12 +784,39 @@ def monsters():
 
         # The tower.
         "3100_1": ("Gatekeeper", BOSS, 2.0, [
-            skill("Monster3100Skill1", "3100_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
-            skill("DefaultMeleeSkill", "3100_1_2", "Skill2", 40, 16, 28, [melee(16, 2.4, 0.0, 8.0, 2.0, 6)]),
-            skill("DefaultMeleeSkill", "3100_1_3", "Skill3", 30, 8, 20, [teleport(4, 10, 2.0)]),
-            skill("Monster3100SkillVortex", "3100_1_4", "Skill4", 60, 20, 45,
-                  [melee(20, 0.8, 0.0, 6.0, 3.0, 6), melee(30, 0.8, 0.0, 6.0, 3.0, 6), melee(40, 0.8, 0.0, 6.0, 3.0, 6)]),
-            basic_attack("3100_1", 5, 2.0, 4.0)], None),
+            # Two gates open beside the keeper and loose blades, the clip looping meanwhile.
+            skill("Monster3100Skill1", "3100_1_1", "Skill1", 90, 36, 62,
+                  [ranged(0, 1.2, GATE_BLADE, 8.0, shot_fields=gate_blade(0.0, 0.0)),
+                   vfx(0, "Effect/Skill/3100_1/Gate", height=0.0), vfx(0, "Effect/Skill/3100_1/GateStartup", height=0.0)],
+                  extras=json.dumps({"animConfig": {"startLoopTime": 0.5, "recoveryTime": 2.4, "animLoop": "Skill1_Loop",
+                                                    "animRecovery": "Skill1_Recovery"},
+                                     "gates": [{"activateTime": 0.3, "delayActivateGateTime": 0.3,
+                                                "delayProjectileTime": 0.2, "gateSide": 1, "gateDirection": 1,
+                                                "center": {"x": 2.0, "y": 2.0}, "spawnerCount": 3, "size": 2.0,
+                                                "projectileCount": 5, "spawnInterval": 0.25, "speed": 8.0},
+                                               {"activateTime": 0.8, "delayActivateGateTime": 0.3,
+                                                "delayProjectileTime": 0.2, "gateSide": -1, "gateDirection": 1,
+                                                "center": {"x": 1.5, "y": 3.0}, "spawnerCount": 2, "size": 1.0,
+                                                "projectileCount": 3, "spawnInterval": 0.3, "speed": 7.0}]})),
+            # Two blades thrown low then high; they stun and can be struck down.
+            skill("Monster3100Skill2", "3100_1_2", "Skill2", 60, 24, 42,
+                  [acting(ranged(frame, 1.4, GATE_BLADE, 9.0, rules=[], shot_fields=gate_blade(0.8, height)),
+                          maxEnemyHitCount=6, timeToLive=1.6) for frame, height in ((12, 1.2), (30, 1.8))],
+                  [knockback(0.4), {**stun_rule(1.0, 0.6), "stunPlayVfx": True, "stunAnimTransitionTime": 0.1}],
+                  extras=json.dumps({"destructibleTime": 0.8})),
+            skill("Monster3100SkillTeleport", "3100_1_3", "Skill3", 30, 12, 21, [teleport(4, 0, 2.0)]),
+            # Six orbs spiral out from above the keeper, one every tenth of a second.
+            skill("Monster3100SkillVortex", "3100_1_4", "Skill4", 75, 30, 52,
+                  [acting(ranged(0, 0.8, "Effect/Projectile/3100_1_Orb", 0.0,
+                                 shot_fields={"rangerProjectileHitboxRadius": 0.4,
+                                              "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 2.0},
+                                              "dontDestroyOnObstacleHit": True}),
+                          maxEnemyHitCount=3, timeToLive=2.0)],
+                  extras=json.dumps({"projectiles": [
+                      {"activateTime": start, "offsetPos": {"x": 0.0, "y": 2.0}, "initialAngle": angle,
+                       "initialRadius": 0.5, "circularSpeed": 180.0, "radiusSpeed": 2.0}
+                      for start, angle in zip((0.5, 0.6, 0.7, 0.8, 0.9, 1.0), (0.0, 60.0, 120.0, 180.0, 240.0, 300.0))]})),
+            skill("DefaultMeleeSkill", "3100_1_5", "Attack1", 24, 9, 16, [melee(10, 1.0, 2.0, 4.0)])], None),
         "75001_1": ("Shard Witch", BOSS, 2.0, [
             # Three shards float a while, each less than the last, then fly.
             skill("Monster75001Skill1", "75001_1_1", "Skill1", 36, 14, 24,
@@ -1078,7 +1114,8 @@ LATER_CLIPS = {
     "75009_1": [("Skill1_1", 1.2, False), ("Skill1_2", 1.2, False), ("Skill1_3", 1.2, False)],
 }
 # Clips that last otherwise than their record's animation length.
-CLIP_LENGTHS = {"4201_1": {"Skill1": 1.0}, "2000001_1": {"Skill6": 2.0}}
+CLIP_LENGTHS = {"4201_1": {"Skill1": 1.0}, "2000001_1": {"Skill6": 2.0},
+                "3100_1": {"Skill1": 1.2, "Skill2": 1.3333, "Skill4": 2.0}}
 
 
 def clip_entry(name, length, loop=False):
