@@ -237,6 +237,11 @@ def knockdown_rule(height, distance):
             "knockdownJumpDistance": distance, "knockdownDuration": 0.6}
 
 
+def shackle_rule(success_rate, duration):
+    return {"triggerType": 0, "modifierType": 3, "successRate": success_rate, "shackleDuration": duration,
+            "shacklePlayVfx": False}
+
+
 def status_rule(modifier_type, kind, duration, success_rate, **fields):
     return {"triggerType": 0, "modifierType": modifier_type,
             "configString": buff_text(kind, duration, success_rate=success_rate, **fields)}
@@ -345,6 +350,12 @@ SHORT_LOB = lob(1.5, 0.4, 0.4, 2.0)
 LONG_LOB = lob(3.0, 0.6, 0.6, 8.0)
 
 
+def follow_bone(frame, path, bone):
+    """An effect that rides on one of the caster's bones for up to 30 s."""
+    return {"eventType": 15, "frame": frame, "vfxFollowBoneString": json.dumps(
+        {"assetPath": path, "timeToLiveInSeconds": 30.0, "boneNames": [bone]}, separators=(",", ":"))}
+
+
 def acting(frame_record, **fields):
     """A damage frame with fields of its action set apart from its helper's."""
     frame_record["actionFrameConfig"].update(fields)
@@ -440,6 +451,7 @@ def hp_drop_attack_rule(scale_power, threshold):
 
 # Longer than any battle: a passive that runs from its cast to the battle's end.
 WHOLE_BATTLE = 3600.0
+WHOLE_BATTLE_FRAMES = int(WHOLE_BATTLE * FPS)
 
 
 def passive_skill(cls, sid):
@@ -448,9 +460,9 @@ def passive_skill(cls, sid):
     return record
 
 
-def teleport(frame, appear, ahead):
-    """Vanishes at the frame and appears `ahead` beyond the target."""
-    return {"eventType": 7, "frame": frame, "appearAtFrame": appear, "teleportMode": 1,
+def teleport(frame, appear, ahead, mode=1):
+    """Vanishes at the frame and appears `ahead` beyond the target (mode 1) or its caster (mode 0)."""
+    return {"eventType": 7, "frame": frame, "appearAtFrame": appear, "teleportMode": mode,
             "teleportDestinationRelativePosition": {"x": ahead, "y": 0.0}}
 
 
@@ -835,9 +847,7 @@ def monsters():
             # Closes in slowed, then drains the souls around it along twelve beams.
             skill("Monster75002Skill1", "75002_1_1", "Skill1", 36, 14, 24,
                   [melee(0, 0.4, 1.5, 3.0, 2.0, 6),
-                   {"eventType": 15, "frame": 0, "vfxFollowBoneString": json.dumps(
-                       {"assetPath": "Effect/Skill/75002_1/DrainBeam", "timeToLiveInSeconds": 30.0,
-                        "boneNames": ["hand_r"]}, separators=(",", ":"))},
+                   follow_bone(0, "Effect/Skill/75002_1/DrainBeam", "hand_r"),
                    vfx(0, "Effect/Skill/75002_1/Soul", height=0.0)],
                   [{"triggerType": 0, "modifierType": 4,
                     "configString": json.dumps(buff_config("MovementSpeed", 1.0, bonus=-0.3, playVfx=False))}],
@@ -912,12 +922,68 @@ def monsters():
         # The Warlord calls his bomber imps two ways; his passive is a record
         # of its own.
         "4200_1": ("Warlord", BOSS, 2.0, [
-            skill("DefaultSpawnerSkill", "4200_1_1", "Skill2", 45, 15, 30, [spawn(15, "4201_1", 2, 0.5, 1.0)]),
-            skill("DefaultSpawnerSkill", "4200_1_2", "Skill3", 45, 15, 30, [spawn(15, "4201_1", 4, 0.5, 0.5)]),
-            skill("DefaultMeleeSkill", "4200_1_3", "Skill4", 40, 16, 28, [move(4, 4.0, 16), melee(16, 2.4, 2.0, 4.0, 2.5, 6)]),
-            skill("DefaultRangerSkill", "4200_1_4", "Skill7", 45, 18, 30, [ranged(18, 2.6, STONE, 8.0)]),
-            basic_attack("4200_1", 5, 2.0, 4.0)],
-            [passive_skill("Monster4200PassiveSkill", "4200_1_100")]),
+            # Three blinks behind the target, each a strike on arrival.
+            skill("Monster4200Skill2", "4200_1_1", "Skill2", 72, 28, 50,
+                  [teleport(0, 0, -1.5, 0), teleport(0, 0, 1.5), melee(0, 1.6, 1.5, 3.0, 2.5, 6),
+                   vfx(0, "Effect/Skill/4200_1/Strike", height=1.2, ahead=-1.5)],
+                  extras=json.dumps({"atkAnim": "Skill2_Attack", "recoveryAnim": "Skill2_Recovery", "recoveryTime": 1.9,
+                                     "triggerSubSkill": "",
+                                     "attackDatas": [{"activationTime": start, "delayOut": 0.0, "delayIn": 0.2,
+                                                      "delayDamage": 0.3, "delayFx": 0.3, "delayAnim": 0.15,
+                                                      "delayTrackTarget": 0.1} for start in (0.2, 0.8, 1.4)]})),
+            # Three bomber imps, one at a time, at one of two sets of places.
+            skill("Monster4200Skill3", "4200_1_2", "Skill3", 60, 24, 42,
+                  [spawn(frame, "4201_1", 1, 0.5, 1.0, 0.0) for frame in (15, 20, 25)],
+                  extras=json.dumps({"presets": [{"spawnPostions": [{"x": -3.0, "y": 0.0}, {"x": 3.0, "y": 0.0},
+                                                                    {"x": 0.0, "y": 0.0}]},
+                                                 {"spawnPostions": [{"x": -5.0, "y": 0.0}, {"x": -2.0, "y": 0.0},
+                                                                    {"x": 2.0, "y": 0.0}]}],
+                                     "padding": 1.5})),
+            # Shock waves both ways, growing as they travel.
+            skill("Monster4200Skill4", "4200_1_3", "Skill4", 105, 42, 73,
+                  [vfx(0, f"Effect/Skill/4200_1/{name}", height=0.0) for name in ("WaveSource", "WaveRelease", "WaveStartup")] +
+                  [acting(ranged(0, 1.3, "Effect/Projectile/4200_1_Wave", speed,
+                                 shot_fields={"rangerProjectileHitboxRadius": 0.4,
+                                              "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 0.5}}),
+                          actionType=2, maxEnemyHitCount=6, meleeDimension={"x": 0.8, "y": 1.0}, timeToLive=2.0)
+                   for speed in (6.0, -6.0)],
+                  extras=json.dumps({"waveInfos": [{"activationTime": 0.3, "waveStartupDelay": 0.3, "spawnDelay": 0.6,
+                                                    "coordinateOrigin": 0, "startForm": 1, "speed": 1.0},
+                                                   {"activationTime": 1.2, "waveStartupDelay": 0.3, "spawnDelay": 0.6,
+                                                    "coordinateOrigin": 1, "startForm": 0, "speed": 1.2}],
+                                     "minForm": {"size": {"x": 0.8, "y": 1.0}, "height": 0.5},
+                                     "maxForm": {"size": {"x": 1.6, "y": 3.0}, "height": 1.5},
+                                     "transformationTime": 0.8, "affectFx": True,
+                                     "projectileBaseSize": {"x": 1.0, "y": 1.0},
+                                     "adjustAnimSpdFrom": 0.2, "adjustAnimSpdTo": 1.0, "animSpeed": 0.5})),
+            # Two fans of six blood shards that stun and shackle.
+            skill("Monster4200Skill7", "4200_1_4", "Skill7", 45, 18, 31,
+                  [acting(melee(0, 1.1, 0.0, 1.0, 1.0, 1,
+                                rules=[{"triggerType": 0, "modifierType": 2, "stunDuration": 1.0}, shackle_rule(1.0, 1.0)]),
+                          actionType=1, meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0}, timeToLive=2.5,
+                          rangerProjectileConfigString=json.dumps(
+                              {"rangerProjectileAssetPath": "Effect/Projectile/2000001_1/BloodShard",
+                               "rangerProjectileVelocity": {"x": 0.0, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
+                               "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 0.0}},
+                              separators=(",", ":"))),
+                   vfx(0, "Effect/Skill/2000001_1/ShardBreak", height=0.0)],
+                  duration=3.0,
+                  extras=json.dumps({"starupTime": 0.4, "waveCount": 2, "waveInterval": 0.9, "delaySpawnProjectile": 0.1,
+                                     "spawnInfos": [{"projectileIndex": 1, "projectileCount": 6,
+                                                     "spawnCenter": {"x": 0.0, "y": 2.0}, "spawnRadius": 1.2,
+                                                     "spawnAngle": 100.0, "initialAngle": angle, "spawnMode": mode,
+                                                     "spawnInterval": 0.06, "launchMode": 0, "delayLaunch": 0.2,
+                                                     "projectileSpeed": 9.0} for angle, mode in ((100.0, 1), (-100.0, -1))],
+                                     "spawnerPickingMode": 2, "spawnerList": "1,2", "initialAngleAmplitude": 0.0,
+                                     "initialAngleDensity": 1}),
+                  channelingDuration=1.3333),
+            skill("DefaultMeleeSkill", "4200_1_5", "Attack1", 24, 9, 16, [melee(10, 1.0, 2.0, 4.0)])],
+            # Stacks of fury over its head; at five it strikes around itself.
+            [skill("Monster4200PassiveSkill", "4200_1_100", "", WHOLE_BATTLE_FRAMES, 43200, 75600,
+                   [acting(melee(0, 0.5, 0.0, 1.0, 1.0, 6), meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0})] +
+                   [follow_bone(0, f"Effect/Skill/4200_1/{name}", "HeadPivot")
+                    for name in ("Stack1", "Stack2", "Stack3", "FullStack")],
+                   extras=json.dumps({"stack": 5, "duration": 6.0, "cooldown": 8.0, "stackCooldown": 0.5}))]),
         "4201_1": ("Bomber Imp", MOB, 3.0, [
             # Lights its fuse, blows up around itself and is gone.
             skill("Monster4201Skill1", "4201_1_1", "Skill1", 45, 18, 31,
@@ -1025,9 +1091,9 @@ TETHER = "Effect/Skill/Ancient/7005/Tether"
 RELIC_ANIMATION = "Skill1"
 
 
-def vfx(frame, path, follow=False, height=1.0):
+def vfx(frame, path, follow=False, height=1.0, ahead=0.0):
     """An effect frame placed on the caster, that high above its feet."""
-    placing = {"coordinateOrigin": "CasterPosition", "offset": {"x": 0.0, "y": height}}
+    placing = {"coordinateOrigin": "CasterPosition", "offset": {"x": ahead, "y": height}}
     return {"eventType": 1, "frame": frame, "vfxAssetPath": path, "vfxFollowCasterPosition": follow,
             "vfxConfigString": json.dumps(placing, separators=(",", ":"))}
 
@@ -1115,7 +1181,8 @@ LATER_CLIPS = {
 }
 # Clips that last otherwise than their record's animation length.
 CLIP_LENGTHS = {"4201_1": {"Skill1": 1.0}, "2000001_1": {"Skill6": 2.0},
-                "3100_1": {"Skill1": 1.2, "Skill2": 1.3333, "Skill4": 2.0}}
+                "3100_1": {"Skill1": 1.2, "Skill2": 1.3333, "Skill4": 2.0},
+                "4200_1": {"Skill2": 1.5, "Skill3": 1.5, "Skill4": 1.3333}}
 
 
 def clip_entry(name, length, loop=False):
