@@ -9,6 +9,9 @@ Hero 1's hand-authored skill records are kept as they stand in its model and
 serve as the pattern of the other heroes' moves, weapon passives and
 passives.
 
+The models take their art and their sounds from fighter_art.py and
+battle_sounds.py: run them after it, in that order.
+
 Run from the repository root: python3 scripts/content/fighter_models.py
 """
 
@@ -407,7 +410,8 @@ def shock_rule(success_rate, duration, slow, amplifier):
 
 def spawn(frame, monster, count, delay, interval, amplitude=3.0, density=None):
     config = {"spawnMonsterCount": count, "spawnMonsterId": monster, "spawnXAxisAmplitude": amplitude,
-              "spawnXAxisDensity": density if density is not None else count, "coordinateOrigin": "CasterPosition", "interval": interval,
+              "spawnXAxisDensity": density if density is not None else count, "coordinateOrigin": "CasterPosition",
+              "interval": interval,
               "spawnDelay": delay}
     return {"eventType": 3, "frame": frame, "spawnMonsterConfigString": json.dumps(config, separators=(",", ":"))}
 
@@ -602,11 +606,13 @@ def heroes():
             {"eventType": 2, "frame": 0, "sfxPath": HERO_SOUND + "jump2nd_3_1", "sfxVolume": 1.0, "sfxSpeed": 1.0}])]) + (1.05,)
 
     dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
-    arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5, rules=COMBO_KNOCK)],
+    arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14,
+                    [melee(8, 1.1, 1.5, 3.0, 1.5, rules=COMBO_KNOCK)],
                     runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=8),
               dash,
               active("Character32Skill1", "3_2", 1, [melee(10, 0.8, 4.0, 8.0, 1.0, 6), melee(20, 0.8, 4.0, 8.0, 1.0, 6)],
-                     extras=json.dumps({"ArcaneHair_Mesh": "ArcaneHair_Mesh", "arcaneHairIdleAnimationName": "ArcaneHairIdle",
+                     extras=json.dumps({"ArcaneHair_Mesh": "ArcaneHair_Mesh",
+                                        "arcaneHairIdleAnimationName": "ArcaneHairIdle",
                                         "arcaneHairAttackAnimationName": "ArcaneHairAttack",
                                         "arcaneRayLoopSfxPath": "Sound/Fighter/dash_3_2",
                                         "arcaneRayRecoverySfxPath": "Sound/Fighter/landing",
@@ -674,17 +680,20 @@ def basic_attack(key, n, ahead=1.0, width=2.0, rules=None):
 def monsters():
     return {
         "1002_1": ("Goblin Grunt", MOB, 2.5, [
-            skill("DefaultMeleeSkill", "1002_1_1", "Skill1", 30, 14, 20, [melee(14, 1.5, rules=[knockback(0.6, 0.15), stun_rule(0.25, 0.6)])]),
+            skill("DefaultMeleeSkill", "1002_1_1", "Skill1", 30, 14, 20,
+                  [melee(14, 1.5, rules=[knockback(0.6, 0.15), stun_rule(0.25, 0.6)])]),
             basic_attack("1002_1", 2)], None),
         "1002_2": ("Goblin Slinger", MOB, 2.5, [
-            skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18, [ranged(12, 1.0, STONE, 9.0, rules=[knockback(), burn_rule(0.35, 0.25)])]),
+            skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18,
+                  [ranged(12, 1.0, STONE, 9.0, rules=[knockback(), burn_rule(0.35, 0.25)])]),
             basic_attack("1002_2", 2, 0.8, 1.5)], None),
         "1003_1": ("Thorn Wolf", MOB, 3.0, [
             skill("DefaultMeleeSkill", "1003_1_1", "Skill1", 30, 12, 18, [move(6, 1.5, 12),
                   melee(9, 1.0, 0.5, 2.5, rules=[knockdown_rule(1.0, 1.0), bleed_rule(0.4, 0.15)])]),
             basic_attack("1003_1", 2)], None),
         "1004_1": ("Spiderling", MOB, 2.5, [
-            skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2, rules=[knockback(), poison_rule(3.0, 0.4, -0.2, 0.15)])]),
+            skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16,
+                  [melee(10, 1.2, rules=[knockback(), poison_rule(3.0, 0.4, -0.2, 0.15)])]),
             basic_attack("1004_1", 2)], None),
         "3005_1": ("Sporeling", MOB, 2.5, [
             skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [],
@@ -713,8 +722,8 @@ def monsters():
                   duration=4.0, channelingDuration=1.0,
                   extras=json.dumps({"phase1": {"minTrajectory": SHORT_LOB, "maxTrajectory": LONG_LOB,
                                                 "offsetDistance": 0.0},
-                                     "phase2": {"ballTrajectory": {"initialSpeed": 4.0, "direction": {"x": 1.0, "y": 1.0},
-                                                                   "gravity": 15.0,
+                                     "phase2": {"ballTrajectory": {"initialSpeed": 4.0,
+                                                                   "direction": {"x": 1.0, "y": 1.0}, "gravity": 15.0,
                                                                    "velocityDecayConstant": {"x": 0.5, "y": 0.7},
                                                                    "delayGroundCollision": 0.1},
                                                 "maxBounce": 2},
@@ -726,8 +735,9 @@ def monsters():
             basic_attack("1000001_1", 2)],
             [passive_skill("Monster1000001PassiveSkill1", "1000001_1_100")]),
         "4004_1": ("Boar Chieftain", MINIBOSS, 2.5, [
-            skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6, [knockback(2.0, 0.25), stun_rule(0.5, 1.0),
-                                                      scream_rule(0.3, 2.0, -0.1, -0.1, 1.1)])]),
+            skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24,
+                  [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6, [knockback(2.0, 0.25), stun_rule(0.5, 1.0),
+                                                                    scream_rule(0.3, 2.0, -0.1, -0.1, 1.1)])]),
             basic_attack("4004_1", 2)], None),
         "4005_1": ("Rootmother", BOSS, 2.0, [
             skill("Monster4005Skill1", "4005_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
@@ -737,16 +747,19 @@ def monsters():
 
         # Map 2.
         "4002_1": ("Quarry Golem", MOB, 2.0, [
-            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6, [knockback(), armour_break_rule(0.4, 4.0, -0.2)])],
+            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24,
+                  [melee(16, 1.8, 1.5, 3.0, 2.0, 6, [knockback(), armour_break_rule(0.4, 4.0, -0.2)])],
                   extras=json.dumps({"adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.55, "animSpeed": 0.5})),
             basic_attack("4002_1", 2)], None),
         "4003_1": ("Ash Shaman", MOB, 2.5, [
-            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3, [knockback(), burn_rule(0.35, 0.3)])],
+            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18,
+                  [melee(12, 1.6, 1.0, 2.0, 1.5, 3, [knockback(), burn_rule(0.35, 0.3)])],
                   extras=json.dumps({"slowFrom": 0.2, "slowTo": 0.4, "slowSpeed": 0.5, "attackTime": 0.45,
                                      "recoveryTime": 0.8, "attackAnim": "Attack1", "recoveryAnim": "Idle"})),
             basic_attack("4003_1", 2)], None),
         "4006_1": ("Cinder Ram", MOB, 3.0, [
-            skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0, rules=[knockback(), burn_rule(0.3, 0.3)])]),
+            skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20,
+                  [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0, rules=[knockback(), burn_rule(0.3, 0.3)])]),
             basic_attack("4006_1", 2)], None),
         "4101_1": ("Plague Tosser", MOB, 2.5, [
             # Two poison flasks lobbed a step and a half apart.
@@ -760,7 +773,8 @@ def monsters():
             basic_attack("4101_1", 2)], None),
         "3001_1": ("Stone Bat", MOB, 3.0, [
             skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18,
-                  [melee(3, 1.2, 0.8, 1.5, rules=[knockback(), bleed_rule(0.3, 0.15)]), move_toward(4, 6.0, 0.4, "", ""), fly_up(8, 0.2)]),
+                  [melee(3, 1.2, 0.8, 1.5, rules=[knockback(), bleed_rule(0.3, 0.15)]), move_toward(4, 6.0, 0.4, "", ""),
+                   fly_up(8, 0.2)]),
             basic_attack("3001_1", 2)], None),
         "2000003_1": ("Cultist Archer", MOB, 2.5, [
             skill("Monster2000003RangerSkill", "2000003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, STONE, 12.0)]),
@@ -788,9 +802,11 @@ def monsters():
                                                          "animRecovery": "Idle"}})),
             basic_attack("10001_1", 2, 1.5, 3.0)], None),
         "75004_1": ("Ashen Duelist", BOSS, 2.5, [
-            skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24, [move(0, 4.0, 12), melee(12, 0.8, 2.0, 4.0, 2.0, 6, [knockback(), knockdown_rule(1.0, 1.0)])]),
+            skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24,
+                  [move(0, 4.0, 12), melee(12, 0.8, 2.0, 4.0, 2.0, 6, [knockback(), knockdown_rule(1.0, 1.0)])]),
             skill("Monster75004Skill2", "75004_1_2", "Skill2", 45, 16, 30,
-                  [melee(16, 0.5, 2.0, 5.0, 2.5, 6), melee(24, 0.5, 2.0, 5.0, 2.5, 6, [knockback(), burn_rule(0.5, 0.3)])],
+                  [melee(16, 0.5, 2.0, 5.0, 2.5, 6),
+                   melee(24, 0.5, 2.0, 5.0, 2.5, 6, [knockback(), burn_rule(0.5, 0.3)])],
                   extras=json.dumps({"dmgAnimName": "Skill2", "dmgDuration": 0.75})),
             basic_attack("75004_1", 3, 2.0, 4.0)], None),
 
@@ -799,7 +815,8 @@ def monsters():
             # Two gates open beside the keeper and loose blades, the clip looping meanwhile.
             skill("Monster3100Skill1", "3100_1_1", "Skill1", 90, 36, 62,
                   [ranged(0, 1.2, GATE_BLADE, 8.0, shot_fields=gate_blade(0.0, 0.0)),
-                   vfx(0, "Effect/Skill/3100_1/Gate", height=0.0), vfx(0, "Effect/Skill/3100_1/GateStartup", height=0.0)],
+                   vfx(0, "Effect/Skill/3100_1/Gate", height=0.0),
+                   vfx(0, "Effect/Skill/3100_1/GateStartup", height=0.0)],
                   extras=json.dumps({"animConfig": {"startLoopTime": 0.5, "recoveryTime": 2.4, "animLoop": "Skill1_Loop",
                                                     "animRecovery": "Skill1_Recovery"},
                                      "gates": [{"activateTime": 0.3, "delayActivateGateTime": 0.3,
@@ -827,7 +844,8 @@ def monsters():
                   extras=json.dumps({"projectiles": [
                       {"activateTime": start, "offsetPos": {"x": 0.0, "y": 2.0}, "initialAngle": angle,
                        "initialRadius": 0.5, "circularSpeed": 180.0, "radiusSpeed": 2.0}
-                      for start, angle in zip((0.5, 0.6, 0.7, 0.8, 0.9, 1.0), (0.0, 60.0, 120.0, 180.0, 240.0, 300.0))]})),
+                      for start, angle in zip((0.5, 0.6, 0.7, 0.8, 0.9, 1.0),
+                                              (0.0, 60.0, 120.0, 180.0, 240.0, 300.0))]})),
             skill("DefaultMeleeSkill", "3100_1_5", "Attack1", 24, 9, 16, [melee(10, 1.0, 2.0, 4.0)])], None),
         "75001_1": ("Shard Witch", BOSS, 2.0, [
             # Three shards float a while, each less than the last, then fly.
@@ -916,8 +934,9 @@ def monsters():
                                                           {"startFrame": 0.6, "startPos": {"x": -0.8, "y": 2.6}},
                                                           {"startFrame": 0.75, "startPos": {"x": -0.8, "y": 1.4}}],
                                                 "size": {"x": 2.0, "y": 1.5}},
-                                     "phase2": {"trajectories": [{"speed": 7.0, "initAngle": 45.0, "angularSpeed": 120.0},
-                                                                 {"speed": 6.0, "initAngle": 60.0, "angularSpeed": 150.0}]}})),
+                                     "phase2": {"trajectories": [
+                                         {"speed": 7.0, "initAngle": 45.0, "angularSpeed": 120.0},
+                                         {"speed": 6.0, "initAngle": 60.0, "angularSpeed": 150.0}]}})),
             basic_attack("75009_1", 3, 2.0, 4.0)], None),
         # The Warlord calls his bomber imps two ways; his passive is a record
         # of its own.
@@ -941,7 +960,8 @@ def monsters():
                                      "padding": 1.5})),
             # Shock waves both ways, growing as they travel.
             skill("Monster4200Skill4", "4200_1_3", "Skill4", 105, 42, 73,
-                  [vfx(0, f"Effect/Skill/4200_1/{name}", height=0.0) for name in ("WaveSource", "WaveRelease", "WaveStartup")] +
+                  [vfx(0, f"Effect/Skill/4200_1/{name}", height=0.0)
+                   for name in ("WaveSource", "WaveRelease", "WaveStartup")] +
                   [acting(ranged(0, 1.3, "Effect/Projectile/4200_1_Wave", speed,
                                  shot_fields={"rangerProjectileHitboxRadius": 0.4,
                                               "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 0.5}}),
@@ -959,7 +979,8 @@ def monsters():
             # Two fans of six blood shards that stun and shackle.
             skill("Monster4200Skill7", "4200_1_4", "Skill7", 45, 18, 31,
                   [acting(melee(0, 1.1, 0.0, 1.0, 1.0, 1,
-                                rules=[{"triggerType": 0, "modifierType": 2, "stunDuration": 1.0}, shackle_rule(1.0, 1.0)]),
+                                rules=[{"triggerType": 0, "modifierType": 2, "stunDuration": 1.0},
+                                       shackle_rule(1.0, 1.0)]),
                           actionType=1, meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0}, timeToLive=2.5,
                           rangerProjectileConfigString=json.dumps(
                               {"rangerProjectileAssetPath": "Effect/Projectile/2000001_1/BloodShard",
