@@ -339,6 +339,130 @@ def lob(height, rise, fall, distance):
             "jumpDistance": distance}
 
 
+BLOOD_SHARD = "Effect/Projectile/2000001_1/BloodShard"
+# A blood shard stuns and shackles what it hits.
+SHARD_BIND = [{"triggerType": 0, "modifierType": 2, "stunDuration": 1.0}, {"triggerType": 0, "modifierType": 3,
+              "successRate": 1.0, "shackleDuration": 1.0, "shacklePlayVfx": False}]
+# Two fans of six blood shards, one opening each way.
+SHARD_FANS = {"starupTime": 0.4, "waveCount": 2, "waveInterval": 0.9, "delaySpawnProjectile": 0.1,
+              "spawnInfos": [{"projectileIndex": 1, "projectileCount": 6, "spawnCenter": {"x": 0.0, "y": 2.0},
+                              "spawnRadius": 1.2, "spawnAngle": 100.0, "initialAngle": angle, "spawnMode": mode,
+                              "spawnInterval": 0.06, "launchMode": 0, "delayLaunch": 0.2, "projectileSpeed": 9.0}
+                             for angle, mode in ((100.0, 1), (-100.0, -1))],
+              "spawnerPickingMode": 2, "spawnerList": "1,2", "initialAngleAmplitude": 0.0, "initialAngleDensity": 1}
+COLOSSUS_SKILL1 = "Assets.Scripts.Krel.Combat.Skills.Logic.Monster2000001.Monster2000001Skill1"
+
+
+def colossus_part(kind, **value):
+    """A pack, row or wave of the colossus's spike rows, as its skill reads them."""
+    return {"__type__": f"{COLOSSUS_SKILL1}+{kind}, krel", "__value__": value}
+
+
+def blood_bond_rule():
+    """Binds the hit target to the caster, draining it while the link lasts."""
+    bond = buff_config("BloodBond", 3.0, isLifeCycleDependOnParentSkill=False, damageScale=0.02, interval=0.5,
+                       jointNames="spine01_joint")
+    # The buff's class is spelt "BloodBound".
+    bond["buffConfig"]["__type__"] = "Assets.Scripts.Krel.Combat.Skills.BloodBoundBuffConfig, krel"
+    return {"triggerType": 0, "modifierType": 39, "configString": json.dumps(bond, separators=(",", ":"))}
+
+
+def colossus_skills():
+    def spike_wave(start, x, width, step, rows, picking, row_list):
+        return colossus_part("Wave", startupTime=start, center={"x": x, "y": 1.0}, size={"x": width, "y": 0.0},
+                             randomStep=step, rowCount=rows, interval=0.8, rowPickingMode=picking, rowList=row_list,
+                             delaySpawnProjectile=0.3, delayLaunchProjectile=0.0, startupFrameIndex=0)
+
+    def blood_lob(height, rise, distance, fall, floating):
+        return {"jumpHeight": height, "jumpDurationReachMaxHeight": rise, "jumpDistance": distance,
+                "jumpDurationLandGround": fall, "floatingDuration": floating}
+
+    def blood_wave(delay, direction, whole, waves, interval, normal, blood, override, order, pool, pool_list,
+                   area, mode, spawn_interval, amplitude, density):
+        return {"delayStart": delay, "normalProjectileIndex": 1, "bloodProjectileIndex": 2, "directionMode": direction,
+                "applyDirectionForWholeWave": whole, "maxWave": waves, "waveInterval": interval,
+                "normalProjectileCount": normal, "bloodProjectileCount": blood, "overrideTrajectory": override,
+                "trajectoryOrder": order, "trajectoryPool": pool, "trajectoryList": pool_list,
+                "applyTrajectoryForWholeWave": whole, "spawnCenterPos": {"x": 0.0, "y": 2.0},
+                "spawnAreaSize": area, "spawnMode": mode, "spawnInterval": spawn_interval, "bloodPositionY": 0.3,
+                "distanceAmplitude": amplitude, "distanceDensity": density}
+
+    return [
+        # Rows of spikes rising from the ground in three waves.
+        skill("Monster2000001Skill1", "2000001_1_1", "Skill1", 36, 14, 24,
+              [acting(melee(0, 1.2, 0.0, 0.8, 2.0, 3), meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0},
+                      timeToLive=0.6)] +
+              [vfx(0, f"Effect/Skill/2000001_1/{name}", height=0.0) for name in ("SpikeWarning", "Spike", "SpikeBreak")],
+              duration=3.0,
+              extras=json.dumps({
+                  "packs": [colossus_part("Pack", projectileCount=3, gapBetweenProjectile=1.0),
+                            colossus_part("Pack", projectileCount=1, gapBetweenProjectile=0.0)],
+                  "rows": [colossus_part("Row", packCount=2, gapBetweenPack=2.0, spawnMode=1, spawnDuration=0.5,
+                                         packPickingMode=2, packList="1"),
+                           colossus_part("Row", packCount=3, gapBetweenPack=1.5, spawnMode=4, spawnDuration=0.4,
+                                         packPickingMode=1, packList="1,2")],
+                  "waves": [spike_wave(0.3, -4.0, 4.0, 5, 2, 2, "1,2"), spike_wave(0.6, 4.0, 4.0, 3, 2, 0, ""),
+                            spike_wave(1.2, 0.0, 2.0, 3, 1, 1, "2")]}),
+              channelingDuration=1.2),
+        # A ring of blood shards overhead and a spiral of them at the chest.
+        skill("Monster2000001Skill1_1", "2000001_1_2", "Skill1_1", 36, 14, 24,
+              [placed_shot(0, 1.0, BLOOD_SHARD, (0.0, 0.0), 0.3, 2.0, [knockback()]),
+               vfx(0, "Effect/Skill/2000001_1/ShardWarning", height=0.0)],
+              scaleTime=1.25, duration=2.5,
+              extras=json.dumps({"starupTime": 0.5, "waveCount": 2, "waveInterval": 0.8, "delaySpawnProjectile": 0.2,
+                                 "spawnInfos": [
+                                     {"projectileIndex": 1, "projectileCount": 5, "spawnCenter": {"x": 0.0, "y": 4.0},
+                                      "spawnRadius": 1.5, "spawnAngle": 120.0, "initialAngle": 180.0, "spawnMode": 1,
+                                      "spawnInterval": 0.08, "launchMode": 0, "delayLaunch": 0.3, "projectileSpeed": 8.0},
+                                     {"projectileIndex": 1, "projectileCount": 8, "spawnCenter": {"x": 0.0, "y": 2.5},
+                                      "spawnRadius": 1.0, "spawnAngle": 315.0, "initialAngle": 0.0, "spawnMode": -1,
+                                      "spawnInterval": 0.05, "launchMode": 1, "delayLaunch": 0.4, "projectileSpeed": 6.0}],
+                                 "spawnerPickingMode": 1, "spawnerList": "1,2", "initialAngleAmplitude": 20.0,
+                                 "initialAngleDensity": 5}),
+              channelingDuration=1.2),
+        skill("Monster2000001Skill1_2", "2000001_1_3", "Skill1_2", 40, 16, 28,
+              [placed_shot(0, 1.1, BLOOD_SHARD, (0.0, 0.0), 0.3, 2.5, SHARD_BIND),
+               vfx(0, "Effect/Skill/2000001_1/ShardBreak", height=0.0)],
+              duration=3.0, extras=json.dumps(SHARD_FANS), channelingDuration=1.3333),
+        # Blood orbs and drops lobbed in waves; where they land the ground pools.
+        skill("Monster2000001Skill2", "2000001_1_4", "Skill2", 45, 18, 30,
+              [placed_shot(0, 1.0, "Effect/Projectile/2000001_1/BloodOrb", (0.0, 2.0), 0.35, 3.0, [knockback()]),
+               placed_shot(0, 0.8, "Effect/Projectile/2000001_1/BloodDrop", (0.0, 2.0), 0.35, 3.0, [knockback()]),
+               acting(melee(0, 0.3, 0.0, 2.0, 0.6, 3), meleeRelativePositionToCharacter={"x": 0.0, "y": 0.3},
+                      timeToLive=2.0),
+               vfx(0, "Effect/Skill/2000001_1/BloodPool", height=0.0),
+               vfx(0, "Effect/Skill/2000001_1/BloodPoolBreak", height=0.0)],
+              duration=4.0,
+              extras=json.dumps({"trajectory": [blood_lob(3.0, 0.5, 5.0, 0.6, 0.0), blood_lob(4.0, 0.6, 7.0, 0.7, 0.1),
+                                                blood_lob(2.0, 0.4, 3.0, 0.5, 0.0)],
+                                 "spawnWaveConfigs": [
+                                     blood_wave(0.4, 2, False, 3, 0.5, 2, 1, 3, 1, 0, "", {"x": 1.0, "y": 0.5}, 1, 0.1,
+                                                2.0, 3),
+                                     blood_wave(0.2, 3, True, 2, 0.6, 1, 2, 1, 0, 1, "1,2", {"x": 0.5, "y": 0.5}, 0, 0.0,
+                                                1.0, 2)]}),
+              channelingDuration=1.5),
+        # Three seeking shots that bind what they hit to the colossus by blood.
+        skill("Monster2000001Skill8", "2000001_1_5", "Skill8", 60, 24, 45,
+              [placed_shot(frame, 0.6, "Effect/Projectile/2000001_1/BloodLinkShot", (x, 2.5), 0.3, 3.0,
+                           [blood_bond_rule()]) for frame, x in ((24, -1.0), (30, 1.0))] +
+              [follow_bone(0, "Effect/Skill/2000001_1/BloodAura", "spine01_joint", 2.0)],
+              duration=4.0,
+              extras=json.dumps({"launchingIntervalInFrames": 6, "projectileCount": 3, "speed": 9.0,
+                                 "maxSteeringForce": 1.5, "mass": 1.0, "angleThreshold": 8.0, "angularSpeed": 0.0,
+                                 "initAngle": 45.0, "openAngle": 60.0, "minAngle": 10.0, "chaseMode": 0,
+                                 "seekMinDistance": 0.5, "isRecordPath": True, "pathInterval": 0.05,
+                                 "isAutoClearBloodOnFinish": True}),
+              channelingDuration=2.0),
+        # Turns to stone for a stronger guard, then breaks out.
+        skill("Monster2000001DefSkill", "2000001_1_6", "Skill6", 30, 6, 24,
+              [self_buff(6, 0.3, 6.0), vfx(0, "Effect/Skill/2000001_1/Stone", height=0.0)],
+              duration=2.0,
+              extras=json.dumps({"delayTransform": 0.3, "delayDetransform": 1.5, "breakAnimName": "Break",
+                                 "delayPlayBreakAnim": 1.2, "frameAnimDetransform": 20}),
+              channelingDuration=2.0),
+        basic_attack("2000001_1", 7, 2.0, 4.0)]
+
+
 GATE_BLADE = "Effect/Projectile/3100_1_Blade"
 
 
@@ -353,10 +477,22 @@ SHORT_LOB = lob(1.5, 0.4, 0.4, 2.0)
 LONG_LOB = lob(3.0, 0.6, 0.6, 8.0)
 
 
-def follow_bone(frame, path, bone):
-    """An effect that rides on one of the caster's bones for up to 30 s."""
+def follow_bone(frame, path, bone, seconds=30.0):
+    """An effect that rides on one of the caster's bones for up to that long."""
     return {"eventType": 15, "frame": frame, "vfxFollowBoneString": json.dumps(
-        {"assetPath": path, "timeToLiveInSeconds": 30.0, "boneNames": [bone]}, separators=(",", ":"))}
+        {"assetPath": path, "timeToLiveInSeconds": seconds, "boneNames": [bone]}, separators=(",", ":"))}
+
+
+def placed_shot(frame, power, projectile, spawn_at, radius, time_to_live, rules):
+    """A projectile its skill places and launches itself; the hitbox rides on it."""
+    x, y = spawn_at
+    return acting(melee(frame, power, 0.0, 1.0, 1.0, 1, rules=rules), actionType=1,
+                  meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0}, timeToLive=time_to_live,
+                  rangerProjectileConfigString=json.dumps(
+                      {"rangerProjectileAssetPath": projectile, "rangerProjectileVelocity": {"x": 0.0, "y": 0.0},
+                       "rangerProjectileHitboxRadius": radius,
+                       "rangerProjectileSpawnPositionRelativeToCharacter": {"x": x, "y": y}},
+                      separators=(",", ":")))
 
 
 def acting(frame_record, **fields):
@@ -978,26 +1114,9 @@ def monsters():
                                      "adjustAnimSpdFrom": 0.2, "adjustAnimSpdTo": 1.0, "animSpeed": 0.5})),
             # Two fans of six blood shards that stun and shackle.
             skill("Monster4200Skill7", "4200_1_4", "Skill7", 45, 18, 31,
-                  [acting(melee(0, 1.1, 0.0, 1.0, 1.0, 1,
-                                rules=[{"triggerType": 0, "modifierType": 2, "stunDuration": 1.0},
-                                       shackle_rule(1.0, 1.0)]),
-                          actionType=1, meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0}, timeToLive=2.5,
-                          rangerProjectileConfigString=json.dumps(
-                              {"rangerProjectileAssetPath": "Effect/Projectile/2000001_1/BloodShard",
-                               "rangerProjectileVelocity": {"x": 0.0, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
-                               "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 0.0}},
-                              separators=(",", ":"))),
+                  [placed_shot(0, 1.1, BLOOD_SHARD, (0.0, 0.0), 0.3, 2.5, SHARD_BIND),
                    vfx(0, "Effect/Skill/2000001_1/ShardBreak", height=0.0)],
-                  duration=3.0,
-                  extras=json.dumps({"starupTime": 0.4, "waveCount": 2, "waveInterval": 0.9, "delaySpawnProjectile": 0.1,
-                                     "spawnInfos": [{"projectileIndex": 1, "projectileCount": 6,
-                                                     "spawnCenter": {"x": 0.0, "y": 2.0}, "spawnRadius": 1.2,
-                                                     "spawnAngle": 100.0, "initialAngle": angle, "spawnMode": mode,
-                                                     "spawnInterval": 0.06, "launchMode": 0, "delayLaunch": 0.2,
-                                                     "projectileSpeed": 9.0} for angle, mode in ((100.0, 1), (-100.0, -1))],
-                                     "spawnerPickingMode": 2, "spawnerList": "1,2", "initialAngleAmplitude": 0.0,
-                                     "initialAngleDensity": 1}),
-                  channelingDuration=1.3333),
+                  duration=3.0, extras=json.dumps(SHARD_FANS), channelingDuration=1.3333),
             skill("DefaultMeleeSkill", "4200_1_5", "Attack1", 24, 9, 16, [melee(10, 1.0, 2.0, 4.0)])],
             # Stacks of fury over its head; at five it strikes around itself.
             [skill("Monster4200PassiveSkill", "4200_1_100", "", WHOLE_BATTLE_FRAMES, 43200, 75600,
@@ -1047,14 +1166,7 @@ def monsters():
             basic_attack("75012_1", 2, 2.0, 4.0)], None),
 
         # The raid.
-        "2000001_1": ("Blood Colossus", BOSS, 1.8, [
-            skill("Monster2000001Skill1", "2000001_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
-            skill("DefaultMeleeSkill", "2000001_1_2", "Skill1_1", 36, 14, 24, [melee(14, 2.4, 3.0, 6.0, 3.0, 6)]),
-            skill("DefaultMeleeSkill", "2000001_1_3", "Skill1_2", 40, 16, 28, [melee(16, 2.6, 3.5, 7.0, 3.0, 6)]),
-            skill("Monster2000001Skill2", "2000001_1_4", "Skill2", 45, 18, 30, [melee(18, 2.8, 0.0, 8.0, 2.0, 6)]),
-            skill("Monster2000001Skill8", "2000001_1_5", "Skill8", 60, 24, 45, [melee(24, 3.5, 0.0, 12.0, 4.0, 6)]),
-            skill("Monster2000001DefSkill", "2000001_1_6", "Skill6", 30, 6, 24, [self_buff(6, 0.3, 6.0)]),
-            basic_attack("2000001_1", 7, 2.0, 4.0)], None),
+        "2000001_1": ("Blood Colossus", BOSS, 1.8, colossus_skills(), None),
     }
 
 
