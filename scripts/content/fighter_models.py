@@ -233,11 +233,11 @@ def stun_rule(success_rate, duration):
     return {"triggerType": 0, "modifierType": 2, "successRate": success_rate, "stunDuration": duration}
 
 
-def knockdown_rule(height, distance):
-    """A knock-up of that height and distance, the target down for 0.6 s."""
+def knockdown_rule(height, distance, down=0.6):
+    """A knock-up of that height and distance, the target down for `down` seconds."""
     return {"triggerType": 0, "modifierType": 1, "knockdownLevel": KNOCK_LEVEL, "knockdownJumpHeight": height,
             "knockdownJumpDurationReachMaxHeight": 0.25, "knockdownJumpDurationLandGround": 0.3,
-            "knockdownJumpDistance": distance, "knockdownDuration": 0.6}
+            "knockdownJumpDistance": distance, "knockdownDuration": down}
 
 
 def shackle_rule(success_rate, duration):
@@ -272,6 +272,10 @@ def frost_rule(success_rate, freeze, slow, stacks):
     """Slows the target; the stacks-th frost in a row freezes it for `freeze` seconds."""
     return status_rule(43, "Frost", 3.0, success_rate, freezeDuration=freeze, movementSpeedBonus=slow,
                        freezeStack=stacks)
+
+
+def curse_rule(success_rate, duration, attack, speed):
+    return status_rule(11, "Cursed", duration, success_rate, attackBonus=attack, movementSpeedBonus=speed)
 
 
 def armour_break_rule(success_rate, duration, bonus):
@@ -876,8 +880,21 @@ def monsters():
                                                                     scream_rule(0.3, 2.0, -0.1, -0.1, 1.1)])]),
             basic_attack("4004_1", 2)], None),
         "4005_1": ("Rootmother", BOSS, 2.0, [
-            skill("Monster4005Skill1", "4005_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
-            skill("Monster4005Skill2", "4005_1_2", "Skill2", 45, 18, 30, [melee(18, 2.6, 0.0, 8.0, 2.0, 6)]),
+            # Charges, shoving aside what it meets, then slams what is ahead.
+            skill("Monster4005Skill1", "4005_1_1", "Skill1", 36, 14, 24,
+                  [move(4, 6.0, 14),
+                   acting(melee(4, 0.0, 1.5, 2.0, 2.0, 1, rules=[]), timeToLive=0.35, shouldTriggerOnHitTarget=False),
+                   melee(18, 2.2, 2.5, 5.0, 3.0, 6, [knockdown_rule(1.5, 2.0, 0.8)])],
+                  duration=1.4, extras=json.dumps({"adjustAnimSpdFrom": 0.2, "adjustAnimSpdTo": 0.45, "animSpeed": 1.4})),
+            # Four roots burst up under the enemies in turn; each holds and curses.
+            skill("Monster4005Skill2", "4005_1_2", "Skill2", 45, 18, 30,
+                  [acting(melee(6, 0.8, 0.0, 1.5, 1.5, 1, [shackle_rule(1.0, 1.2), curse_rule(0.5, 4.0, -0.15, -0.2)]),
+                          meleeRelativePositionToCharacter={"x": 0.0, "y": 0.5}, timeToLive=0.4)],
+                  duration=3.0, channelingDuration=2.5,
+                  extras=json.dumps({"minRange": 1.0, "maxRange": 7.0, "activateTime": 0.3, "spawnInterval": 0.6,
+                                     "rootCount": 4, "slowFrom": 0.2, "slowTo": 0.8, "slowSpeed": 0.6,
+                                     "spawnIntervalMode": 0, "spawnIntervals": [0.5, 0.7], "rootPosAmplitude": 1.0,
+                                     "rootPosDensity": 3, "padding": 1.0})),
             skill("DefaultSpawnerSkill", "4005_1_3", "Skill3", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
             basic_attack("4005_1", 4)], None),
 
@@ -1347,9 +1364,20 @@ def write_hero_effects(key):
         (folder / f"{name}.json").write_text(json.dumps(hero_effect_template(name, flips), indent=1) + "\n")
 
 
-# Parts a monster's own skill shows beyond every fighter's: the blade
-# dancer's eyes streak while it dashes.
+# Models posed by a skeleton of their own (templates/skeletons/) rather than
+# by their clip table.
+SKELETONS = {"4005_1": "templates/skeletons/Rootmother"}
+# Parts a monster shows beyond every fighter's: the blade dancer's eyes
+# streak while it dashes; the Rootmother's roots crawl around her feet.
 OWN_PARTS = {
+    "4005_1": [{"name": "RootAura", "position": [0, 0.1, 0], "components": [
+        {"type": "ShapeRenderer", "shape": "Rect", "width": 4.5, "height": 0.3, "color": "5B8C2A", "sortingOrder": 3,
+         "material": {"name": "Mat_4005_1_roots", "textures": {"_MainTex": "GUITextures/Fx/rootmother_roots"},
+                      "floats": {"_Glow": 0.4}}},
+        {"type": "MaterialMotion", "layer0.property": "_MainTex", "layer0.kind": "TexEnv", "layer0.motion": "scroll",
+         "layer0.speed": 0.5, "layer0.curveX": "0 0; 1 1", "layer0.curveY": "0 0; 1 0", "layer1.property": "_Glow",
+         "layer1.kind": "Float", "layer1.speed": 1.0, "layer1.curveX": "0 0.2; 0.5 0.8; 1 0.2"},
+        {"type": "ShiftUV", "random_U": True, "V_Offset": 0.25, "seed": 4005}]}],
     "75003_1": [{"name": "EyesTrail", "position": [0.3, 3.4, 0], "components": [
         {"type": "ShapeRenderer", "shape": "Rect", "width": 0.6, "height": 0.1, "color": "EF4444",
          "labelColor": "FFFFFF", "sortingOrder": 6, "label": "", "labelSize": 8}]}],
@@ -1375,6 +1403,10 @@ def main():
     for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)
+        if key in SKELETONS:
+            prefab["components"] = [c for c in prefab["components"] if c["type"] != "ClipAnimation"]
+            prefab["children"].append(
+                {"name": "Skeleton", "components": [{"type": "SkeletonAnimation", "skeleton": SKELETONS[key]}]})
         prefab["children"] += OWN_PARTS.get(key, [])
         write(key, prefab, clip_table(key, active_records + (passive_records or []), FIGHTER_CLIPS))
     for key, (name, records) in pets().items():
