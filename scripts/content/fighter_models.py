@@ -499,6 +499,24 @@ def placed_shot(frame, power, projectile, spawn_at, radius, time_to_live, rules)
                       separators=(",", ":")))
 
 
+def camera_shake(frame, strength, duration):
+    """The camera shakes as the frame plays."""
+    fx = {"__type__": "Assets.Scripts.Krel.Combat.Skills.CameraShakeConfig, krel",
+          "__value__": {"cameraFxType": "Shake", "cameraFxStrength": {"x": strength, "y": strength},
+                        "cameraFxDuration": duration, "cameraFxVibrato": 10, "cameraFxRandomness": 90.0}}
+    return {"eventType": 9, "frame": frame, "cameraFxConfigString": json.dumps({"cameraFxConfig": fx}, separators=(",", ":"))}
+
+
+def hero_sound(frame, name):
+    """One of the heroes' own sounds, at full volume and speed."""
+    return {"eventType": 2, "frame": frame, "sfxPath": HERO_SOUND + name, "sfxVolume": 1.0, "sfxSpeed": 1.0}
+
+
+def compact(fields):
+    """Extras written without spaces, as some records were."""
+    return json.dumps(fields, separators=(",", ":"))
+
+
 def acting(frame_record, **fields):
     """A damage frame with fields of its action set apart from its helper's."""
     frame_record["actionFrameConfig"].update(fields)
@@ -716,15 +734,44 @@ def heroes():
         {10: "DefaultMeleeSkill", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         [("DefaultRangerSkill", bolt),
-         ("Character2Skill2", [move(0, 3.0, 9), melee(12, 1.8, 1.2, 2.5, 2.0)]),
-         # Star rain covers the ground from the caster to 8 ahead.
-         ("Character2Skill3", [melee(12, 2.0, 4.0, 8.0, 3.0, 6)]),
-         ("Character2Skill4", [melee(14, 2.4, 3.0, 4.0, 3.0, 6)]),
-         ("Character2Skill5", [ranged(10, 1.2, PROJECTILE, 12.0, BURST, IMPACT)]),
-         ("Character2Skill6", [melee(12, 1.5, 0.0, 5.0, 3.0, 6)]),
-         ("Character2Skill7", [ranged(12, 2.6, PROJECTILE, 9.0, BURST, IMPACT)]),
-         ("Character2Skill8", [melee(12, 3.0, 1.5, 3.0, 2.0, 6)])],
+         # Vanishes in a leap, a blade left behind, and lands striking; what it hits is stunned.
+         ("Character2Skill2",
+          [move(0, 2.0, 6),
+           acting(ranged(3, 0.8, PROJECTILE, 0.0, BURST, IMPACT, rules=[],
+                         shot_fields={"rangerProjectileHitboxRadius": 0.4,
+                                      "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.0, "y": 1.0}}),
+                  meleeRelativePositionToCharacter={"x": 0.0, "y": 1.0}, timeToLive=1.0),
+           vfx(26, "Effect/Skill/2_1/Arrival", True, 1.0, -0.5), melee(28, 1.8, 1.2, 2.5, 2.0, rules=[]),
+           camera_shake(28, 0.3, 0.25)],
+          {"length": 48, "modifierConfigs": [knockback(0.2), {"triggerType": 0, "modifierType": 2, "stunDuration": 0.8}],
+           "extras": compact({"invisibleStartTime": 0.1, "invisibleDuration": 0.8, "startVelocity": {"x": 8.0, "y": 6.0},
+                              "gravity": -20.0})}),
+         # Star rain covers the ground from the caster to 8 ahead, twice; the second pushes farther.
+         ("Character2Skill3", [melee(12, 2.0, 4.0, 8.0, 3.0, 6, []), melee(18, 2.0, 4.0, 8.0, 3.0, 6, [])],
+          {"modifierConfigs": [knockback(), knockback(1.2)], "extras": json.dumps({"castingAnimationOnAir": "Skill3_Air"})}),
+         ("Character2Skill4",
+          [ranged(14, 2.0, PROJECTILE, 10.0, BURST, IMPACT,
+                  shot_fields={"rangerProjectileVelocity": {"x": 10.0, "y": -4.0}, "rangerProjectileHitboxRadius": 0.5,
+                               "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.3, "y": 1.5}})],
+          {"extras": json.dumps({"castingAnimationOnAir": "Skill4_Air"})}),
+         ("Character2Skill5", [ranged(10, 1.2, PROJECTILE, 12.0, BURST, IMPACT)],
+          {"duration": 1.6,
+           "extras": compact({"numberOfProjectile": [4, 7], "frame": [6, 18],
+                              "velocity": [{"x": 3.0, "y": -9.0}, {"x": 5.0, "y": -7.0}],
+                              "centerOffset": {"x": 4.0, "y": 6.0}, "amplitude": 6.0, "density": 5})}),
+         # Three quakes, each knocking higher and longer.
+         ("Character2Skill6", [melee(frame, 1.5, 0.0, 5.0, 3.0, 6, []) for frame in (12, 18, 24)],
+          {"modifierConfigs": [knockdown_rule(0.5, 0.5), knockdown_rule(1.0, 0.5, 0.8), knockdown_rule(1.5, 0.5, 1.0)]}),
+         ("Character2Skill7", [ranged(12, 2.6, PROJECTILE, 9.0, BURST, IMPACT)], {"duration": 2.0}),
+         # Ghosts of the hero strike the three nearest enemies.
+         ("Character2Skill8", [melee(12, 3.0, 1.5, 3.0, 2.0, 6), vfx(12, "Effect/Skill/2_1/Ghost", height=0.0)],
+          {"duration": 2.4,
+           "extras": compact({"duration": 1.0, "interval": 0.3, "delayFromGhostAnimationStartToDamageDealing": 0.3,
+                              "autoFindTargetMode": "Nearest", "numberOfTarget": 3, "radiusToFindTarget": 8.0,
+                              "delayBetweenTargetAttack": 0.1, "ghostVfxOffset": {"x": 1.2, "y": 0.0},
+                              "maxSpeed": 10.0, "maxAcceleration": 40.0, "ghostWillIgnoreYAxis": True})})],
         all_passives, base_active, base_passive) + (0.95,)
+    hero2_tunables(made["2_1"][1])
 
     made["3_1"] = ("Dorav",) + hero(
         "3_1",
@@ -786,6 +833,14 @@ def heroes():
         all_passives, base_active, base_passive) + (0.9,)
     hero4_tunables(made["4_1"][1])
     return made
+
+
+def hero2_tunables(records):
+    """Hero 2's third blow leaves three ghosts and lands with its own sounds."""
+    by_number = {number(r): r for r in records}
+    by_number[3]["eventFrameConfigs"] += [
+        vfx(6, "Effect/Skill/2_1/GhostA;Effect/Skill/2_1/GhostB;Effect/Skill/2_1/GhostC", True, 1.0, -0.5),
+        hero_sound(9, "behit_1"), hero_sound(9, "behit_2"), hero_sound(9, "landing")]
 
 
 def hero4_tunables(records):
@@ -1332,7 +1387,8 @@ LATER_CLIPS = {
 # Clips that last otherwise than their record's animation length.
 CLIP_LENGTHS = {"4201_1": {"Skill1": 1.0}, "2000001_1": {"Skill6": 2.0},
                 "3100_1": {"Skill1": 1.2, "Skill2": 1.3333, "Skill4": 2.0},
-                "4200_1": {"Skill2": 1.5, "Skill3": 1.5, "Skill4": 1.3333}}
+                "4200_1": {"Skill2": 1.5, "Skill3": 1.5, "Skill4": 1.3333},
+                "2_1": {"Skill2": 1.2}}
 
 
 def clip_entry(name, length, loop=False):
