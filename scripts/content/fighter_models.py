@@ -652,6 +652,9 @@ PROJECTILE = "Effect/Projectile/SwordWave"
 BURST = "Effect/Projectile/SwordWaveBurst"
 IMPACT = "Effect/Projectile/SwordWaveImpact"
 STONE = "Effect/Projectile/GoblinStone"
+ARCANE_SPHERE = "Effect/Projectile/ArcaneSphere"
+ARCANE_BURST = "Effect/Projectile/ArcaneShotBurst"
+ARCANE_IMPACT = "Effect/Projectile/ArcaneShotImpact"
 
 
 def pattern():
@@ -779,18 +782,62 @@ def heroes():
         {10: "Character3SkillDash", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         [("Character3Skill1", [melee(12, 1.6, 3.0, 6.0, 1.5, 1)]),
-         ("Character3Skill2", [melee(12, 1.8, 2.0, 4.0, 3.0, 6)]),
+         # Lightning falls on a grid of spheres ahead.
+         ("Character3Skill2",
+          [vfx(4, "Effect/Skill/3_1/LightningShort;Effect/Skill/3_1/LightningLong", height=0.0),
+           acting(melee(12, 2.0, 3.5, 6.0, 3.0, 6), meleeRelativePositionToCharacter={"x": -3.5, "y": 1.5})],
+          {"extras": json.dumps({"gridsInfo": {"originOffset": {"x": 0.5, "y": 0.0}, "size": {"x": 6.0, "y": 3.0},
+                                               "columnRow": {"x": 3, "y": 2}, "sphereCount": 4,
+                                               "randomPositionInsideCircle": True, "circleRadius": 0.2,
+                                               "deltaScaleFactorForSphere": 0.3, "delayRange": 0.2,
+                                               "delayRangeLightning": 0.2, "lightningTimeToLive": 1.0}})}),
          ("DefaultRangerSkill", [ranged(12, 1.5, PROJECTILE, 14.0, BURST, IMPACT)]),
-         ("Character3Skill4", [melee(12, 2.0, 2.0, 3.0, 2.0, 6)]),
-         ("Character3Skill5", [melee(12, 2.2, 2.5, 5.0, 1.5, 6)]),
-         ("Character3Skill6", [move(0, 4.0, 10), melee(12, 2.0, 1.0, 2.5, 2.0)]),
-         ("Character3Skill7", [melee(12, 2.6, 0.0, 6.0, 3.0, 6)]),
-         ("Character3Skill8", [melee(12, 1.0, 0.0, 4.0, 3.0, 6)])],
+         # Steps through a gate, which bursts where he left and where he comes out.
+         ("Character3Skill4",
+          [vfx(0, "Effect/Skill/3_1/Gate", height=1.0, ahead=-0.5), move(3, 4.0, 9),
+           melee(2, 1.5, 0.5, 2.0, 2.0, 6), vfx(2, "Effect/Skill/3_1/GateExplosion1", height=0.0),
+           melee(12, 1.5, 0.5, 2.0, 2.0, 6), vfx(12, "Effect/Skill/3_1/GateExplosion2", height=0.0)],
+          {"extras": json.dumps({"offsetXAxisFallingFromGate": 0.5, "timeInSecondsUntilReachBiggestShape": 0.3,
+                                 "delayGate2InSeconds": 0.2, "mapLeftPadding": 1.0, "mapRightPadding": 1.0,
+                                 "invisibleStartTime": 0.1, "invisibleDuration": 0.25})}),
+         # Six spheres over a grid ahead, one every two frames.
+         ("Character3Skill5",
+          [acting(ranged(frame, 0.8, ARCANE_SPHERE, 0.0, ARCANE_BURST, ARCANE_IMPACT), maxEnemyHitCount=3,
+                  timeToLive=1.0) for frame in (12, 14, 16, 18, 20, 22)],
+          {"extras": json.dumps({"gridsInfo": {"originOffset": {"x": 0.5, "y": 0.5}, "size": {"x": 6.0, "y": 2.0},
+                                               "columnRow": {"x": 3, "y": 2}, "randomPositionInsideCircle": True,
+                                               "circleRadius": 0.15, "deltaScaleFactorForSphere": 0.3},
+                                 "onAirAnimation": "Skill5_Air"})}),
+         ("Character3Skill6",
+          [acting(ranged(12, 2.0, ARCANE_SPHERE, 8.0, ARCANE_BURST, ARCANE_IMPACT), maxEnemyHitCount=6,
+                  timeToLive=1.2)],
+          {"extras": json.dumps({"sphereRadius": 0.4, "flyDuration": 0.8})}),
+         # Two seeking orbs from his palms, then a blast around him; the orbs may stun.
+         ("Character3Skill7",
+          [acting(ranged(frame, 0.6, "Effect/Projectile/ArcaneOrb", 0.0, ARCANE_BURST, ARCANE_IMPACT,
+                         shot_fields={"rangerProjectileSpawnPositionRelativeToCharacter": {"x": x, "y": 1.2}}),
+                  maxEnemyHitCount=3, timeToLive=2.5) for frame, x in ((10, -0.8), (12, 0.8))] +
+          [melee(24, 2.0, 0.0, 6.0, 3.0, 6)],
+          {"duration": 3.0, "modifierConfigs": [stun_rule(0.3, 0.5)] * 3,
+           "extras": json.dumps({"circleRadius": 1.0, "turnChance": 0.05, "mass": 1.0, "rectSize": {"x": 6.0, "y": 3.0},
+                                 "maxSpeed": 5.0, "maxSteeringForce": 0.5, "projectileCount": 3,
+                                 "launchingIntervalInFrames": 4, "lauchingDirection": "Palm",
+                                 "initVelocityMagnitude": 4.0, "openAngleInDegree": 60.0,
+                                 "scaleFrom": {"x": 0.5, "y": 0.5, "z": 0.5}, "scaleTo": {"x": 1.2, "y": 1.2, "z": 1.2},
+                                 "scaleDuration": 0.6})}),
+         # Takes the arcane form for up to twelve seconds, less for each hit taken.
+         ("Character3Skill8", [vfx(0, "Effect/Skill/3_1/ArcaneForm", height=0.0),
+                               vfx(0, "Effect/Skill/3_1/TransformBack", height=0.0)],
+          {"duration": 12.0,
+           "extras": json.dumps({"durationReductionPerHit": 0.5, "durationReductionPerHitByWindbox": 0.25,
+                                 "passiveSkillId": "", "transformToArcaneAt": 0.3, "hideDoravAt": 0.3,
+                                 "delayDoravAppearanceBy": 0.2})})],
         all_passives, base_active, base_passive,
         extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 1, 6, [
             {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
              "jumpDurationLandGround": 0.35, "jumpDistance": 0.0},
             {"eventType": 2, "frame": 0, "sfxPath": HERO_SOUND + "jump2nd_3_1", "sfxVolume": 1.0, "sfxSpeed": 1.0}])]) + (1.05,)
+    hero3_tunables(made["3_1"][1])
 
     dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
     arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14,
@@ -841,6 +888,19 @@ def hero2_tunables(records):
     by_number[3]["eventFrameConfigs"] += [
         vfx(6, "Effect/Skill/2_1/GhostA;Effect/Skill/2_1/GhostB;Effect/Skill/2_1/GhostC", True, 1.0, -0.5),
         hero_sound(9, "behit_1"), hero_sound(9, "behit_2"), hero_sound(9, "landing")]
+
+
+def hero3_tunables(records):
+    """Dorav's blows are arcane shots, each a little stronger; his dash trails and hides him."""
+    by_number = {number(r): r for r in records}
+    for n, power in zip((1, 2, 3, 4), (1.0, 1.1, 1.2, 1.3)):
+        blow = by_number[n]
+        frame = blow["eventFrameConfigs"][0]["frame"]
+        blow["eventFrameConfigs"] = [ranged(frame, power, "Effect/Projectile/ArcaneShot", 12.0, ARCANE_BURST,
+                                            ARCANE_IMPACT, COMBO_KNOCK if n < 4 else None)]
+    dash = by_number[10]
+    dash["eventFrameConfigs"].append(vfx(0, "Effect/Skill/3_1/DashTrail", True))
+    dash["extras"] = json.dumps({"invisibleStartTime": 0.05, "invisibleDuration": 0.2})
 
 
 def hero4_tunables(records):
