@@ -8,6 +8,7 @@
 #include "av/localization/TermTable.h"
 #include "config/heroes/HeroBasicStats.h"
 #include "config/monsters/MonsterConfig.h"
+#include "support/config/AssetCheckRun.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -15,12 +16,6 @@ av::TermTable Terms(const std::string& termFile) {
     av::TermTable texts;
     texts.AddLanguage({"English", "en"}, termFile, "English.txt");
     return texts;
-}
-
-std::vector<std::string> Described(const std::vector<config::ContentFinding>& findings) {
-    std::vector<std::string> described;
-    for (const config::ContentFinding& finding : findings) described.push_back(finding.source + ": " + finding.message);
-    return described;
 }
 
 // A world-map goblin and the tutorial's boss with its shade.
@@ -51,14 +46,15 @@ TEST(FighterNameTextsCheckTest, EachMonsterNameKeyWithoutATextIsNamedWithItsRow)
     config::MonsterConfig monsters;
     FillMonsters(monsters);
     for (const Case& c : cases) {
-        EXPECT_EQ(Described(dungeon::FighterNameTextProblems(monsters, Terms(c.termFile))), c.findings) << c.label;
+        EXPECT_EQ(test_support::FindingLines(dungeon::FighterNameTextProblems(monsters, Terms(c.termFile))), c.findings)
+            << c.label;
     }
 }
 
 TEST(FighterNameTextsCheckTest, AMonsterRowWithoutANameKeyIsNamed) {
     config::MonsterConfig monsters;
     monsters.basic.Set("4004_1", config::HeroBasicStats{});
-    EXPECT_EQ(Described(dungeon::FighterNameTextProblems(monsters, Terms(""))),
+    EXPECT_EQ(test_support::FindingLines(dungeon::FighterNameTextProblems(monsters, Terms(""))),
               (std::vector<std::string>{"MonsterConfig basic row '4004_1': no name key"}));
 }
 
