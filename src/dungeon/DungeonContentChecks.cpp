@@ -13,6 +13,7 @@
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
+#include "dungeon/ui/screen/FighterNameTextsCheck.h"
 #include "dungeon/ui/screen/ItemIconCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
@@ -38,6 +39,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder, std::move(moreComponents)));
     checks.push_back(AdventureTextsAssetCheck(folder));
+    checks.push_back(FighterNameTextsAssetCheck(folder));
     checks.push_back(ControllerLayoutAssetCheck(folder));
     checks.push_back(ItemIconAssetCheck(folder));
     checks.push_back(DeathScreensAssetCheck(folder));

@@ -6,6 +6,8 @@
 
 #include "app/context/StartCommand.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/SkillDataUtils.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -49,16 +51,20 @@ void TapToPlayCmd::LoadTutorial() {
     if (tutorial == nullptr) throw std::logic_error("The dungeon table has no tutorial dungeon");
     const config::Dungeon* record = dungeons->GetDungeonInfo(tutorial->id);
     if (record == nullptr) throw std::logic_error(fmt::format("The dungeon table has no dungeon {0}", tutorial->id));
+    const auto heroes = PlayState()->GetConfig<config::HeroConfig>();
+    if (!heroes) throw std::logic_error("There is no hero table for the tutorial's hero");
     const auto account = core::Service::Get<userdata::UserData>();
-    loadDungeonSignal_->Dispatch(MakeWorldMapAdventureMode(*application_, *record, GetTutorialMainCharacterData(*account)),
-                                 std::nullopt);
+    loadDungeonSignal_->Dispatch(
+        MakeWorldMapAdventureMode(*application_, *record, GetTutorialMainCharacterData(*account, *heroes)), std::nullopt);
 }
 
-std::shared_ptr<userdata::MainCharacterData> TapToPlayCmd::GetTutorialMainCharacterData(const userdata::UserData& account) {
+std::shared_ptr<userdata::MainCharacterData> TapToPlayCmd::GetTutorialMainCharacterData(
+    const userdata::UserData& account, const config::HeroConfig& heroes) {
     const userdata::MainCharacterData* current = account.GetCurrentCharacterData();
     if (current == nullptr) throw std::logic_error("The account has no current hero for the tutorial");
     auto hero = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(*current));
     hero->SetExp(kTutorialHeroExp);
+    config::SkillDataUtils::AutoGenerateActiveSkillEquippedWithCurrentLevel(*hero, userdata::Preset::PVE, heroes);
     return hero;
 }
 

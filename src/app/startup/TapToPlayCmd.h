@@ -4,6 +4,9 @@
 
 #include "platform/inject/Command.h"
 
+namespace config {
+class HeroConfig;
+}
 namespace dungeon {
 class TutorialManager;
 struct CheckAndLoadMainSceneSignal;
@@ -40,8 +43,10 @@ public:
     void LoadTutorial();
 
     // A copy of the current hero for the tutorial battle, at the tutorial's
-    // experience; the account is not changed.
-    static std::shared_ptr<userdata::MainCharacterData> GetTutorialMainCharacterData(const userdata::UserData& account);
+    // experience, its free adventure skill slots filled with the skills that
+    // level opens; the account is not changed.
+    static std::shared_ptr<userdata::MainCharacterData> GetTutorialMainCharacterData(const userdata::UserData& account,
+                                                                                   const config::HeroConfig& heroes);
 
 private:
     platform::inject::InjectionBinder* application_;

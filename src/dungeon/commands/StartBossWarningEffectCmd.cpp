@@ -1,5 +1,6 @@
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 
+#include <string>
 #include <vector>
 
 #include "av/sound/SoundManager.h"
@@ -18,7 +19,9 @@
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/signals/StageSignals.h"
+#include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -47,12 +50,32 @@ std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::
     return StartBossWarningEffectCmd::BlackMaskStandIn(*routines);
 }
 
-platform::anim::SkeletonAnimation* SkeletonOf(const core::Entity& entity) {
+// The first animation component of that kind on the fighter's model or below it.
+template <class Animation>
+Animation* AnimationOf(const core::Entity& entity) {
     const auto* mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
     platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
     if (model == nullptr) return nullptr;
-    const auto found = platform::engine::ComponentsInChildren<platform::anim::SkeletonAnimation>(*model);
+    const auto found = platform::engine::ComponentsInChildren<Animation>(*model);
     return found.empty() ? nullptr : found.front().get();
+}
+
+// Plays the entrance clip once and then idles, on the model's skeleton or,
+// without one, on its clips; false when the model has no clip of that name.
+bool PlayEntrance(const core::Entity& boss, const std::string& name) {
+    if (auto* skeleton = AnimationOf<platform::anim::SkeletonAnimation>(boss)) {
+        const platform::anim::SkeletonClip* entrance = skeleton->Data().FindAnimation(name);
+        if (entrance == nullptr) return false;
+        skeleton->State().SetAnimation(0, name, false);
+        skeleton->State().AddAnimation(0, "Idle", true, entrance->duration);
+        return true;
+    }
+    auto* clips = AnimationOf<platform::anim::ClipAnimation>(boss);
+    if (clips == nullptr || clips->State(name) == nullptr) return false;
+    clips->Stop(name);  // from its start, even when the boss was casting it
+    clips->Play(name);
+    clips->PlayQueued("Idle");
+    return true;
 }
 
 }  // namespace
@@ -97,10 +120,6 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
     const std::string name = FighterDisplayName(boss);
     core::DLog::Log(name);
 
-    platform::anim::SkeletonAnimation* skeleton = SkeletonOf(boss);
-    const platform::anim::SkeletonClip* entrance =
-        skeleton != nullptr ? skeleton->Data().FindAnimation(settings.BOSS_ANIMATION_NAME) : nullptr;
-
     const auto* mediator = boss.GetComponent<battle::CharacterMediatorComponent>();
     platform::engine::Vector3 targetPoint = battle::BattleUtils::ClampPositionToGround(
         *services.board, mediator != nullptr ? mediator->Position() : platform::engine::Vector3{});
@@ -120,17 +139,11 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
         return found != nullptr ? found->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
     };
     const Services& s = services;
-    auto onReached = [s, stateMachineOf, world, bossId, hasEntrance = entrance != nullptr,
-                      entranceDuration = entrance != nullptr ? entrance->duration : 0.0f, name]() {
+    auto onReached = [s, stateMachineOf, world, bossId, name]() {
         if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(false);
         core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
-        platform::anim::SkeletonAnimation* skeleton = found != nullptr ? SkeletonOf(*found) : nullptr;
-        if (hasEntrance && skeleton != nullptr) {
-            skeleton->State().SetAnimation(0, s.settings.BOSS_ANIMATION_NAME, false);
-            skeleton->State().AddAnimation(0, "Idle", true, entranceDuration);
-        } else {
+        if (found == nullptr || !PlayEntrance(*found, s.settings.BOSS_ANIMATION_NAME))
             core::DLog::LogError(std::string(kAnimationNotFound) + s.settings.BOSS_ANIMATION_NAME);
-        }
         s.showBossNamePopupSignal->Dispatch(name, s.settings.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
         s.routines->StartCoroutine(WaitThenShowBlackMask(s.showBlackMask,
                                                          s.settings.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET,

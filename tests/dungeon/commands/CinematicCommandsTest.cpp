@@ -15,6 +15,7 @@
 #include "battle/camera/CameraSystem.h"
 #include "battle/camera/CinematicCameraControl.h"
 #include "battle/camera/ZoomCameraControlData.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "dungeon/commands/ShowDungeonWinEffectCmd.h"
@@ -29,6 +30,8 @@
 #include "platform/camera/Camera2DNumericBoundaries.h"
 #include "platform/camera/CameraWindowData.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "support/audio/TestSound.h"
 #include "support/battle/BattleSystemsWorld.h"
@@ -94,6 +97,13 @@ struct BossEntrance : CinematicWorld {
     battle::CharacterStateMachineComponent& BossStateMachine() {
         return *boss.GetComponent<battle::CharacterStateMachineComponent>();
     }
+    const platform::anim::ClipAnimation* BossClips() const {
+        const auto* mediator = boss.GetComponent<battle::CharacterMediatorComponent>();
+        platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
+        if (model == nullptr) return nullptr;
+        const auto found = platform::engine::ComponentsInChildren<platform::anim::ClipAnimation>(*model);
+        return found.empty() ? nullptr : found.front().get();
+    }
     std::shared_ptr<dungeon::StartBossWarningEffectCmd> Command() {
         auto standIn = dungeon::StartBossWarningEffectCmd::BlackMaskStandIn(battle.routines);
         return std::make_shared<dungeon::StartBossWarningEffectCmd>(dungeon::StartBossWarningEffectCmd::Services{
@@ -103,9 +113,10 @@ struct BossEntrance : CinematicWorld {
                 masks.push_back(mask);
                 standIn(std::move(mask));
             },
-            &battle.board, &battle.routines, Popups(), {}, sounds});
+            &battle.board, &battle.routines, Popups(), settings, sounds});
     }
     av::SoundManager* sounds = nullptr;
+    dungeon::BossWarningEffectEditor settings;
 
     dungeon::ShowBossNamePopupSignal name;
     dungeon::HideBossNamePopupSignal hideName;
@@ -142,8 +153,32 @@ TEST(BossEntranceTest, TheEntranceRunsItsTimelineAndAlwaysHandsPlayBack) {
     EXPECT_FALSE(world.masks[0].disableWhenFinish);
     EXPECT_FALSE(world.masks[0].onFinishAction);
     EXPECT_TRUE(world.masks[1].disableWhenFinish);
-    // The goblin has no skeletal entrance animation: logged, the rest runs.
-    EXPECT_TRUE(log.HasError("Not found animation: Skill1"));
+    EXPECT_FALSE(log.HasError("Not found animation: Skill1"));
+}
+
+// The shipped fighters play clips, not skeletons: the entrance is looked up
+// among the model's clips; a name the model lacks is logged and the rest runs.
+TEST(BossEntranceTest, TheBossPlaysItsEntranceClipOnceThenIdles) {
+    struct Case {
+        const char* entrance;
+        bool played;
+    };
+    for (const Case& c : {Case{"Skill1", true}, Case{"Roar", false}}) {
+        test_support::LogCapture log;
+        BossEntrance world;
+        world.settings.BOSS_ANIMATION_NAME = c.entrance;
+        world.Command()->Execute(&world.boss);
+        world.Run(0.3f + 2 * battle::testing::BattleSystemsWorld::kStep);
+        const platform::anim::ClipAnimation* clips = world.BossClips();
+        ASSERT_NE(clips, nullptr);
+        EXPECT_EQ(clips->IsPlaying(c.entrance), c.played) << c.entrance;
+        EXPECT_EQ(log.HasError(std::string("Not found animation: ") + c.entrance), !c.played) << c.entrance;
+        if (!c.played) continue;
+        world.Run(clips->State(c.entrance)->Length());
+        EXPECT_FALSE(clips->IsPlaying(c.entrance)) << "played once";
+        ASSERT_NE(clips->Current(), nullptr);
+        EXPECT_EQ(clips->Current()->ClipName(), "Idle");
+    }
 }
 
 // A sound folder with the entrance's warning and the boss fight's music.

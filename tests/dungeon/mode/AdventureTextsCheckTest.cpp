@@ -8,6 +8,7 @@
 #include "av/localization/TermTable.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "support/config/AssetCheckRun.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -35,12 +36,6 @@ av::TermTable Terms(const std::string& termFile) {
     av::TermTable texts;
     texts.AddLanguage({"English", "en"}, termFile, "English.txt");
     return texts;
-}
-
-std::vector<std::string> Described(const std::vector<config::ContentFinding>& findings) {
-    std::vector<std::string> described;
-    for (const config::ContentFinding& finding : findings) described.push_back(finding.source + ": " + finding.message);
-    return described;
 }
 
 TEST(AdventureTextsCheckTest, EachKeyTheBattleScreenShowsWithoutATextIsNamedWithTheRowThatNeedsIt) {
@@ -77,7 +72,8 @@ TEST(AdventureTextsCheckTest, EachKeyTheBattleScreenShowsWithoutATextIsNamedWith
     config::DungeonConfig dungeons;
     FillDungeons(dungeons);
     for (const Case& c : cases) {
-        EXPECT_EQ(Described(dungeon::AdventureTextProblems(dungeons, Terms(c.termFile))), c.findings) << c.label;
+        EXPECT_EQ(test_support::FindingLines(dungeon::AdventureTextProblems(dungeons, Terms(c.termFile))), c.findings)
+            << c.label;
     }
 }
 

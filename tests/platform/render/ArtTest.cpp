@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -459,6 +460,41 @@ TEST_F(ArtFilesTest, TheSoftwareRendererDrawsAnSvgInTheOrderOfTheCalls) {
     EXPECT_EQ(picture->At(16, 24), (test_support::PngPicture::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(40, 24), (test_support::PngPicture::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(56, 24), (test_support::PngPicture::Rgba{0, 0, 255, 255}));
+}
+
+// Panels round a window, scaled to the device, share their edges at a
+// fraction of a pixel: no column stays undrawn between them and neither
+// covers the other's pixels.
+TEST_F(ArtFilesTest, PicturesSharingAnEdgeMeetWithoutAGap) {
+    folder.Write("art/red.svg", SquareSvg(16, "#FF0000"));
+    folder.Write("art/blue.svg", SquareSvg(16, "#0000FF"));
+    ArtLibrary library(folder.Path() / "art");
+    const ArtImage* red = library.Find("red");
+    const ArtImage* blue = library.Find("blue");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    auto created = CreateOffscreenRenderDevice(64, 48);
+    ASSERT_TRUE(created.Ok()) << created.ErrorMessage();
+    RenderDevice& device = *created.Value();
+    struct Case {
+        float from, edge, to;
+    };
+    for (const Case& c : {Case{0.5f, 11.2f, 30.0f}, Case{3.7f, 21.5f, 40.2f}, Case{2.6f, 30.3f, 63.9f}, Case{4, 20, 36}}) {
+        device.BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+        device.DrawImage(*red, {{{c.from, 0}, {c.edge, 0}, {c.edge, 48}, {c.from, 48}}}, {1, 1, 1, 1}, ImageBlend::Normal);
+        device.DrawImage(*blue, {{{c.edge, 0}, {c.to, 0}, {c.to, 48}, {c.edge, 48}}}, {1, 1, 1, 1}, ImageBlend::Normal);
+        device.EndFrame();
+        ASSERT_TRUE(device.SavePng(folder.Path() / "frame.png").Ok());
+        std::string error;
+        const auto picture = test_support::PngPicture::Read(folder.Path() / "frame.png", &error);
+        ASSERT_TRUE(picture) << error;
+        const int edge = static_cast<int>(std::lround(c.edge));
+        for (int x = static_cast<int>(std::lround(c.from)); x < static_cast<int>(std::lround(c.to)); ++x) {
+            EXPECT_EQ(picture->At(x, 24), x < edge ? (test_support::PngPicture::Rgba{255, 0, 0, 255})
+                                                   : (test_support::PngPicture::Rgba{0, 0, 255, 255}))
+                << c.from << " | " << c.edge << " | " << c.to << " column " << x;
+        }
+    }
 }
 
 // A map layer in a window 1080 pixels tall: twice its 1024 units, on a page

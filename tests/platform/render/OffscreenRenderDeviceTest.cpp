@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,37 @@ TEST_F(OffscreenRenderDeviceTest, AFrameIsWrittenAsAPngOfItsSizeWithTheColoursDr
     EXPECT_NEAR(picture->At(24, 34)[0], 128, 1);
     EXPECT_EQ(picture->At(30, 46), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(60, 2), (Rgba{0, 0, 0, 255}));
+}
+
+// Rectangles that share an edge at a fraction of a pixel (a screen's panels
+// around a window, scaled to the device) meet on screen: no column or row
+// between them stays undrawn and neither covers the other's pixels.
+TEST_F(OffscreenRenderDeviceTest, RectanglesSharingAnEdgeMeetWithoutAGap) {
+    struct Case {
+        float from, edge, to;
+    };
+    for (const Case& c : {Case{0.5f, 11.2f, 30.0f}, Case{3.7f, 21.5f, 40.2f}, Case{2.6f, 30.3f, 47.9f}, Case{4.0f, 20.0f, 36.0f}}) {
+        const auto label = testing::Message() << c.from << " | " << c.edge << " | " << c.to;
+        for (const bool across : {true, false}) {
+            device->BeginFrame(kBlack);
+            if (across) {
+                device->FillRect({c.from, 0, c.edge - c.from, 48}, kRed);
+                device->FillRect({c.edge, 0, c.to - c.edge, 48}, kBlue);
+            } else {
+                device->FillRect({0, c.from, 64, c.edge - c.from}, kRed);
+                device->FillRect({0, c.edge, 64, c.to - c.edge}, kBlue);
+            }
+            device->EndFrame();
+            const auto picture = Saved();
+            ASSERT_TRUE(picture);
+            const int edge = static_cast<int>(std::lround(c.edge));
+            for (int at = static_cast<int>(std::lround(c.from)); at < static_cast<int>(std::lround(c.to)); ++at) {
+                const Rgba pixel = across ? picture->At(at, 5) : picture->At(5, at);
+                EXPECT_EQ(pixel, at < edge ? (Rgba{255, 0, 0, 255}) : (Rgba{0, 0, 255, 255}))
+                    << label << (across ? " column " : " row ") << at;
+            }
+        }
+    }
 }
 
 TEST_F(OffscreenRenderDeviceTest, TheClipKeepsDrawingInsideItUntilLifted) {

@@ -24,8 +24,14 @@ bool HasFinding(const std::vector<config::ContentFinding>& findings, const std::
 
 std::string DescribeFindings(const std::vector<config::ContentFinding>& findings) {
     std::string text;
-    for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";
+    for (const std::string& line : FindingLines(findings)) text += line + "\n";
     return text;
+}
+
+std::vector<std::string> FindingLines(const std::vector<config::ContentFinding>& findings) {
+    std::vector<std::string> lines;
+    for (const auto& finding : findings) lines.push_back(finding.source + ": " + finding.message);
+    return lines;
 }
 
 }  // namespace test_support

@@ -15,5 +15,7 @@ bool HasFinding(const std::vector<config::ContentFinding>& findings, const std::
 
 // The findings one a line, as "source: message", for failure messages.
 std::string DescribeFindings(const std::vector<config::ContentFinding>& findings);
+// The findings each as "source: message", in their order, to compare whole.
+std::vector<std::string> FindingLines(const std::vector<config::ContentFinding>& findings);
 
 }  // namespace test_support

@@ -20,6 +20,35 @@ SDL_Color ToSdl(engine::Color color) { return {ColorChannel(color.r), ColorChann
 
 SDL_FRect ToSdl(const engine::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
+// The software renderer draws an upright rectangle or picture from its
+// corner and its size, each cut down to whole pixels apart, which can leave
+// a column or row undrawn between two that share an edge at a fraction of a
+// pixel. So their edges are put on whole pixels first, each rounded to the
+// nearest: shared edges then meet with no gap and no overlap.
+
+// The pixels a filled rectangle covers. One thinner than a pixel keeps one,
+// as the renderer draws it.
+SDL_Rect PixelArea(const engine::Rect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    const int right = std::max(left + 1, static_cast<int>(std::lround(rect.XMax())));
+    const int bottom = std::max(top + 1, static_cast<int>(std::lround(rect.YMax())));
+    return {left, top, right - left, bottom - top};
+}
+
+// An upright picture's corners (in order around it) on whole pixels; a
+// turned one is left as it is.
+void SnapUpright(engine::Vector2 (&corners)[4]) {
+    const engine::Vector2 (&c)[4] = corners;
+    const bool upright = (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+                         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+    if (!upright) return;
+    for (engine::Vector2& corner : corners) {
+        corner.x = std::round(corner.x);
+        corner.y = std::round(corner.y);
+    }
+}
+
 }  // namespace
 
 struct SdlRenderDevice::ImageBatch {
@@ -107,8 +136,8 @@ void SdlRenderDevice::BeginFrame(engine::Color clear) {
 void SdlRenderDevice::FillRect(const engine::Rect& rect, engine::Color color) {
     FlushImages();
     SetDrawColor(color);
-    const SDL_FRect area = ToSdl(rect);
-    SDL_RenderFillRectF(renderer_, &area);
+    const SDL_Rect area = PixelArea(rect);
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 void SdlRenderDevice::DrawRect(const engine::Rect& rect, engine::Color color) {
@@ -228,8 +257,10 @@ void SdlRenderDevice::DrawImage(const ArtImage& image, const ImageQuad& quad, en
     const float v1 = image.source.YMax() / height;
     const SDL_Color color = ToSdl(tint);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    ImageQuad placed = quad;
+    SnapUpright(placed.corners);
     const int first = static_cast<int>(batch.vertices.size());
-    for (int i = 0; i < 4; ++i) batch.vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, uv[i]});
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({{placed.corners[i].x, placed.corners[i].y}, color, uv[i]});
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
 }
 
