@@ -75,7 +75,6 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
     services->devTools = ToolAssetData::DevTools.get();
     services->testDailyChallengeData = ToolAssetData::TestDailyChallengeData.get();
-    if (const auto resources = application.TryGet<core::ResourcesLoader>()) services->assets = &resources->Assets();
     services->checkHero = ArenaSnapshotServices(&application, {}).check;
     services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
         features::DevSandbox::UseAccount(account);
