@@ -101,6 +101,8 @@ bool DevSandbox::InUse() { return Sandbox().saves != nullptr; }
 
 void DevSandbox::ComeBackTo(std::string sceneName) { Sandbox().comeBackTo = std::move(sceneName); }
 
+const std::optional<std::string>& DevSandbox::SceneToComeBackTo() { return Sandbox().comeBackTo; }
+
 std::optional<std::string> DevSandbox::TakeSceneToComeBackTo() { return std::exchange(Sandbox().comeBackTo, std::nullopt); }
 
 }  // namespace features

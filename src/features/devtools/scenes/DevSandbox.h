@@ -32,6 +32,9 @@ public:
     // The test scene a battle is entered from, which leaving the battle
     // leads back to; the latest one counts.
     static void ComeBackTo(std::string sceneName);
+    // That scene, still to come back to; none when no test scene entered a
+    // battle since.
+    static const std::optional<std::string>& SceneToComeBackTo();
     // The scene to come back to, forgotten once taken; none when no test
     // scene entered a battle since.
     static std::optional<std::string> TakeSceneToComeBackTo();
