@@ -40,8 +40,7 @@ public:
     // The class name at the name's index, or "" for an unlisted name.
     std::string GetDataClass(std::string_view configName) const;
     // The names whose run mode loads them at start-up in the editor or on a
-    // device, in asset order (a release build leaves out the level-design
-    // test's tables); built once per flag value.
+    // device, in asset order; built once per flag value.
     const std::vector<std::string>& GetListConfigInitWhenRun(bool isEditor);
     // The names whose run mode allows a cloud copy, in asset order.
     std::vector<std::string> GetListDownloadFromFirebase();
