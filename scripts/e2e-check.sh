@@ -234,6 +234,11 @@ make_arena_and_raid_accounts_and_play() {
   for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of veteran); do play_from_account "$name" || return 1; done
 }
 
+# The developer scene's scripts: each plays on a test account of its own,
+# headless and once more in a window, and must leave the player's account
+# as it found it.
+dev_scripts="dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools dev-raid"
+
 # First the runs from fresh folders, the two roads and the windowed road,
 # beside the making of the challenge account; then the runs that start from
 # what those left.
@@ -273,6 +278,9 @@ if [ "$screen_fault" = 0 ]; then
   # The AI test battle of dev-battles.jsonl, once more from the same account,
   # seed and clock: its state hashes must come out alike.
   in_background play_from_account dev-battles dev-battles.again --state-hash "$work/dev-battles.again.hash"
+  # The developer scene's scripts once more, each in a window whose hero
+  # plays itself, by the window's mouse and key events.
+  for name in $dev_scripts; do WINDOWED=1 in_background play_from_account "$name" "$name.window"; done
   # The daily challenge once more, in a window whose hero plays itself.
   WINDOWED=1 in_background play_from_account daily-challenge daily-challenge.window
   # The event hub's script, played in a window above, once more headless.
@@ -330,12 +338,15 @@ sys.exit(0 if due == [("Stamina full", 0)] else "the reminders due are %s" % due
   echo "e2e check: FAILED: the developer scene's test reminders were not scheduled as typed" >&2
   exit 1
 fi
-# The developer scene's test heroes play on an account of their own.
-for run in dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools dev-raid; do
-  if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
-    echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
-    exit 1
-  fi
+# The developer scene's test heroes play on an account of their own,
+# headless and in a window.
+for name in $dev_scripts; do
+  for run in "$name" "$name.window"; do
+    if ! cmp -s "$work/challenge.account/data/playerInfo2.data" "$work/$run.data/data/playerInfo2.data"; then
+      echo "e2e check: FAILED: the developer scene's test hero changed the player's account ($run)" >&2
+      exit 1
+    fi
+  done
 done
 # The developer controls of dev-tools.jsonl reached the local cloud: its
 # harness initialised, signed in anonymously, saved the test account and

@@ -12,11 +12,13 @@
 #include "config/registry/GameConfigPathScriptableObject.h"
 #include "core/DLog.h"
 #include "dungeon/ui/controls/ControllerLayoutConfig.h"
+#ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/DevTools.h"
 #include "features/devtools/TestDailyChallengeData.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/TestLevelDesignTool.h"
 #include "features/devtools/TestRaidTool.h"
+#endif
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
@@ -52,20 +54,22 @@ void ToolAssetData::Init(platform::engine::AssetStore& assets) {
     HUDConfig = Load<battle::HUDConfig>(assets, HUD_CONFIG_PATH);
     GameAiLogTools = Load<battle::GameAILogTools>(assets, GAME_AILOG_PATH);
     ShakeCameraConfig = Load<config::ShakeCameraConfig>(assets, SHAKE_CAMERA_PATH);
-    TestDungeonTools = Load<features::TestDungeonTools>(assets, TEST_DUNGEON_TOOL_PATH);
     SoundConfig = Load<av::SoundConfig>(assets, SOUND_CONFIG_PATH);
-    DevTools = Load<features::DevTools>(assets, DEV_TOOLS_PATH);
     tutorialConfig = Load<features::TutorialConfig>(assets, TUTORIAL_TOOLS_PATH);
     BuildConfigTool = Load<app::BuildConfigTool>(assets, BUILD_TOOLS_PATH);
     LoadingSceneCharacterConfig = Load<LoadingSceneCharacterConfigAsset>(assets, LOADING_SCENE_PATH);
-    TestRaidTool = Load<features::TestRaidTool>(assets, TEST_RAID_TOOL_PATH);
-    TestLevelDesignTool = Load<features::TestLevelDesignTool>(assets, TEST_LEVEL_DESIGN_TOOL_PATH);
     CirrusUserDataConfig = Load<userdata::cloud::CirrusUserDataConfig>(assets, CIRRUS_USER_DATA_CONFIG_PATH);
     ControllerLayoutConfig = Load<dungeon::ControllerLayoutConfig>(assets, CONTROLLER_LAYOUT_CONFIG_PATH);
+#ifdef GAME_DEVELOPER_TOOLS
+    TestDungeonTools = Load<features::TestDungeonTools>(assets, TEST_DUNGEON_TOOL_PATH);
+    DevTools = Load<features::DevTools>(assets, DEV_TOOLS_PATH);
+    TestRaidTool = Load<features::TestRaidTool>(assets, TEST_RAID_TOOL_PATH);
+    TestLevelDesignTool = Load<features::TestLevelDesignTool>(assets, TEST_LEVEL_DESIGN_TOOL_PATH);
     TestDailyChallengeData = Load<features::TestDailyChallengeData>(assets, TEST_DAILY_CHALLENGE_PATH);
     if (DevTools && DevTools->enableTimeOffset) {
         helpers::TimeUtils::SetOffset(DevTools->offsetDays, DevTools->offsetHours, DevTools->offsetMinutes, DevTools->offsetSeconds);
     }
+#endif
 }
 
 void ToolAssetData::Clear() {
@@ -75,17 +79,19 @@ void ToolAssetData::Clear() {
     HUDConfig.reset();
     GameAiLogTools.reset();
     ShakeCameraConfig.reset();
-    TestDungeonTools.reset();
     SoundConfig.reset();
-    DevTools.reset();
     tutorialConfig.reset();
     BuildConfigTool.reset();
     LoadingSceneCharacterConfig.reset();
-    TestRaidTool.reset();
-    TestLevelDesignTool.reset();
     CirrusUserDataConfig.reset();
     ControllerLayoutConfig.reset();
+#ifdef GAME_DEVELOPER_TOOLS
+    TestDungeonTools.reset();
+    DevTools.reset();
+    TestRaidTool.reset();
+    TestLevelDesignTool.reset();
     TestDailyChallengeData.reset();
+#endif
 }
 
 std::vector<std::string> ToolAssetData::Missing() {
@@ -96,17 +102,19 @@ std::vector<std::string> ToolAssetData::Missing() {
         {HUDConfig != nullptr, HUD_CONFIG_PATH},
         {GameAiLogTools != nullptr, GAME_AILOG_PATH},
         {ShakeCameraConfig != nullptr, SHAKE_CAMERA_PATH},
-        {TestDungeonTools != nullptr, TEST_DUNGEON_TOOL_PATH},
         {SoundConfig != nullptr, SOUND_CONFIG_PATH},
-        {DevTools != nullptr, DEV_TOOLS_PATH},
         {tutorialConfig != nullptr, TUTORIAL_TOOLS_PATH},
         {BuildConfigTool != nullptr, BUILD_TOOLS_PATH},
         {LoadingSceneCharacterConfig != nullptr, LOADING_SCENE_PATH},
-        {TestRaidTool != nullptr, TEST_RAID_TOOL_PATH},
-        {TestLevelDesignTool != nullptr, TEST_LEVEL_DESIGN_TOOL_PATH},
         {CirrusUserDataConfig != nullptr, CIRRUS_USER_DATA_CONFIG_PATH},
         {ControllerLayoutConfig != nullptr, CONTROLLER_LAYOUT_CONFIG_PATH},
+#ifdef GAME_DEVELOPER_TOOLS
+        {TestDungeonTools != nullptr, TEST_DUNGEON_TOOL_PATH},
+        {DevTools != nullptr, DEV_TOOLS_PATH},
+        {TestRaidTool != nullptr, TEST_RAID_TOOL_PATH},
+        {TestLevelDesignTool != nullptr, TEST_LEVEL_DESIGN_TOOL_PATH},
         {TestDailyChallengeData != nullptr, TEST_DAILY_CHALLENGE_PATH},
+#endif
     };
     std::vector<std::string> missing;
     for (const auto& [present, path] : loaded) {

@@ -7,7 +7,9 @@
 #include "core/Service.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
+#ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/DevTools.h"
+#endif
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/scenes/SceneLoader.h"
@@ -46,6 +48,7 @@ LoadStartSceneCmd::LoadStartSceneCmd(const platform::inject::InjectionBinder& in
 
 void LoadStartSceneCmd::Execute() { injector_.Get<LoadTitleSceneSignal>()->Dispatch(); }
 
+#ifdef GAME_DEVELOPER_TOOLS
 std::string LoadStartSceneCmd::StartSceneName() {
     const auto& tools = ToolAssetData::DevTools;
     return tools && tools->overrideSceneStart ? tools->sceneStart : std::string(kDevScene);
@@ -59,5 +62,6 @@ void LoadStartSceneCmd::Normally() {
     }
     loader->LoadScene(LoadSceneRequest::Plain(StartSceneName()));
 }
+#endif
 
 }  // namespace app

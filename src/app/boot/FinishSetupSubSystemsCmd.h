@@ -39,6 +39,7 @@ public:
     explicit LoadStartSceneCmd(const platform::inject::InjectionBinder& injector);
 
     void Execute() override;
+#ifdef GAME_DEVELOPER_TOOLS
     // Not run by the start-up: loads, through the scene loader and without
     // a loading screen, the scene the developer tools name when they
     // override the start scene, else the developer scene. Without a scene
@@ -46,6 +47,7 @@ public:
     void Normally();
     // The scene Normally loads.
     static std::string StartSceneName();
+#endif
 
 private:
     const platform::inject::InjectionBinder& injector_;

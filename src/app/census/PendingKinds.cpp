@@ -24,7 +24,9 @@ constexpr std::string_view kPhoneShapes = "the screens' layouts for phone shapes
 constexpr std::string_view kPopupSounds = "the popups' own opening sounds";
 constexpr std::string_view kSkillEffectModels = "the animated models of the heroes' skill effects";
 constexpr std::string_view kLanguageSizes = "no feature: both shipped languages read at the labels' own sizes";
+#ifdef GAME_DEVELOPER_TOOLS
 constexpr std::string_view kDeveloperScreens = "no feature: the equipment developer tools' test screens";
+#endif
 constexpr std::string_view kAddedInCode = "no feature: the game adds it to the objects that need it";
 constexpr std::string_view kBoxColliders = "no feature: fighters and maps collide as boxes";
 constexpr std::string_view kModelDefaults = "no feature: the fighter models keep the defaults the game gives them";
@@ -189,9 +191,11 @@ std::span<const PendingKind> PendingKinds() {
         {"screen component", "CustomScaleWithScreen", kPhoneShapes},
         {"screen component", "SafeAreaController", kPhoneShapes},
         {"screen component", "CustomFontSize", kLanguageSizes},
+#ifdef GAME_DEVELOPER_TOOLS
         {"screen component", "EquipmentTest", kDeveloperScreens},
         {"screen component", "RuneSlotTest", kDeveloperScreens},
         {"screen component", "ForgeTest", kDeveloperScreens},
+#endif
         {"screen component", "EventListener", kAddedInCode},
         {"screen component", "CameraCacheComponent", kNoScreenNeedsIt},
         {"screen component", "SetObjectActive", kNoScreenNeedsIt},

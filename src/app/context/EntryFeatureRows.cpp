@@ -33,7 +33,9 @@
 #include "features/crafting/ui/ChestPopup.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
+#ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/LevelDesignTestBindingConfig.h"
+#endif
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/heroroster/CharacterSelectionPopup.h"
 #include "features/heroroster/skills/SkillBindingConfig.h"
@@ -150,7 +152,9 @@ void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platfo
     MapFeature<features::SoulLinkBindingConfig>(injection, commands, mediation);
     MapFeature<campaign::CampaignBindingConfig>(injection, commands, mediation);
     MapFeature<features::DailyChallengeBindingConfig>(injection, commands, mediation);
+#ifdef GAME_DEVELOPER_TOOLS
     MapFeature<features::LevelDesignTestBindingConfig>(injection, commands, mediation);
+#endif
     MapFeature<features::EventWarBindingConfig>(injection, commands, mediation);
     MapFeature<features::EventLoginBindingConfig>(injection, commands, mediation);
     MapFeature<features::EventShopBindingConfig>(injection, commands, mediation);

@@ -75,31 +75,44 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
     services->testDungeonTools = ToolAssetData::TestDungeonTools.get();
     services->devTools = ToolAssetData::DevTools.get();
     services->testDailyChallengeData = ToolAssetData::TestDailyChallengeData.get();
-    if (const auto resources = application.TryGet<core::ResourcesLoader>()) services->assets = &resources->Assets();
     services->checkHero = ArenaSnapshotServices(&application, {}).check;
     services->useTestAccount = [&application](std::shared_ptr<userdata::UserData> account) {
         features::DevSandbox::UseAccount(account);
         application.Get<ValidateUserDataSignal>()->Dispatch(account);
     };
-    services->enterDungeon = [&application](const config::Dungeon& node) {
+    // Leaving a battle a test scene enters leads back to that scene.
+    const auto comeBackHere = [&application] {
+        if (const auto loader = application.TryGet<SceneLoader>())
+            features::DevSandbox::ComeBackTo(loader->CurrentSceneName());
+    };
+    services->enterDungeon = [&application, comeBackHere](const config::Dungeon& node) {
+        comeBackHere();
         // The world map's entry after its checks: the battle's seed, its
         // timings and the load, for the current account's hero.
         application.Get<features::EnterDungeonSignal>()->Dispatch(node.id);
     };
-    services->enterTower = [&application](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
+    services->enterTower = [&application, comeBackHere](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
+        comeBackHere();
         application.Get<dungeon::EnterBloodyTowerSignal>()->Dispatch(std::move(floor));
     };
-    services->loadBattle = [&application](std::shared_ptr<dungeon::IBattleModeLogic> mode) {
+    services->loadBattle = [&application, comeBackHere](std::shared_ptr<dungeon::IBattleModeLogic> mode) {
+        comeBackHere();
         const auto seeds = application.TryGet<features::DevBattleSeed>();
         application.Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), seeds ? seeds->Next() : dungeon::BattleSeed{});
     };
     services->enterDuel = [&application, load = services->loadBattle](std::shared_ptr<battle::ArenaModeParameter> parameter) {
         load(MakeArenaDuelMode(application, std::move(parameter)));
     };
-    services->enterDailyChallenge = [&application](std::shared_ptr<const features::EnterDailyChallengeParameters> parameters) {
+    services->enterDailyChallenge = [&application, comeBackHere](
+                                        std::shared_ptr<const features::EnterDailyChallengeParameters> parameters) {
+        comeBackHere();
         application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
     };
-    services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
+    services->loadDevScene = [] {
+        // A battle entered after this one leads back to its own test scene.
+        features::DevSandbox::TakeSceneToComeBackTo();
+        LoadSceneDirectly(helpers::SceneName::DEV_SCENE);
+    };
     services->loadFirstScene = [] {
         if (GameInitController::instance == nullptr) {
             core::DLog::LogError("There is no boot controller to choose the first scene");
@@ -130,8 +143,9 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         const auto* game = dynamic_cast<const GameStaticData*>(playState.get());
         return game ? game->GetCurrentRaidDungeon() : -1;
     };
-    services->enterRaid = [&application](std::shared_ptr<const config::RaidBossConfig::Room> room,
-                                         std::shared_ptr<const dungeon::RaidTeamData> team) {
+    services->enterRaid = [&application, comeBackHere](std::shared_ptr<const config::RaidBossConfig::Room> room,
+                                                       std::shared_ptr<const dungeon::RaidTeamData> team) {
+        comeBackHere();
         application.Get<features::EnterRaidBossSignal>()->Dispatch(std::move(room), std::move(team));
     };
     core::Service::Unset<features::TestSceneServices>();

@@ -12,7 +12,11 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/Routines.h"
 #include "features/dailylogin/DailyLoginPopup.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/scenes/DevSandbox.h"
+#endif
 #include "features/shop/PackagePlayTestData.h"
+#include "helpers/ResourceNames.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -62,6 +66,16 @@ CheckAndLoadMainSceneCmd::CheckAndLoadMainSceneCmd(const platform::inject::Injec
     : binder(binder), loader(binder.TryGet<app::SceneLoader>()) {}
 
 void CheckAndLoadMainSceneCmd::Execute(bool showModel, std::function<void()> onFinish, int32_t) {
+#ifdef GAME_DEVELOPER_TOOLS
+    // Leaving a battle that a test scene entered goes back to that scene, on
+    // its test account, never on to the hub or a screen over it.
+    if (loader && loader->CurrentSceneName() == helpers::SceneName::DUNGEON) {
+        if (const auto testScene = features::DevSandbox::TakeSceneToComeBackTo()) {
+            loader->LoadScene(app::LoadSceneRequest::Plain(*testScene));
+            return;
+        }
+    }
+#endif
     app::LoadSceneRequest request(std::make_shared<app::NormalScene>(app::SceneLoader::kMainScene),
                                   std::make_shared<MainScenePreloadAssetsRequest>(binder), std::move(onFinish), true,
                                   showModel ? app::LoadingSceneType::Model : app::LoadingSceneType::Static, false,

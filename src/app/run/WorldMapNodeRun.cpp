@@ -57,6 +57,7 @@
 #ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/battle/TestAIBattleModeLogic.h"
 #include "features/devtools/battle/TestLevelDesignModeLogic.h"
+#include "features/devtools/scenes/DevSandbox.h"
 #endif
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
@@ -125,9 +126,10 @@ struct BattleRecord {
     std::optional<ArenaDuelHealth> duelHealth;
     // The screen its pause and lose exits lead to, when that is not the hub
     // (or the tower): the hero selection from the hero trial and the AI
-    // test, the level-design scene from a level-design battle. Their win
-    // popups lead to the hub.
-    std::string_view exitScreen;
+    // test, whose win popups lead to the hub. Every way out of a battle a
+    // test scene entered (the level-design scene among them) leads back to
+    // that scene.
+    std::string exitScreen;
 };
 
 constexpr std::string_view kHeroSelectionPath = "UI_Camera1/CharacterSelectionPopup";
@@ -253,6 +255,10 @@ struct WorldMapNodeRun::Parts {
         record->entry = std::move(entry);
         record->seed = seed;
         record->before = HeroTotals::Of(currentHero());
+#ifdef GAME_DEVELOPER_TOOLS
+        if (const auto& testScene = features::DevSandbox::SceneToComeBackTo())
+            record->exitScreen = "UI_Camera/" + *testScene;
+#endif
         battles.push_back(std::move(record));
         resultShown = false;
         left = false;
@@ -341,7 +347,7 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::RaidRoom, raid->Room().id, {}}, seed);
                 else if (mode) {
                     Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
-                    battles.back()->exitScreen = ExitScreenOf(*mode);
+                    if (const std::string_view exit = ExitScreenOf(*mode); !exit.empty()) battles.back()->exitScreen = exit;
                 }
             });
     }

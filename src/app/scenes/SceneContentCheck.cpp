@@ -33,16 +33,17 @@ constexpr const char* kNamedScenes[] = {SceneLoader::kLoadingScene, SceneLoader:
                                         features::LoadCharacterSelectionScreenCmd::kSceneName};
 
 // Whether the build has the scene's components: a release build leaves out
-// the developer scenes'.
+// the developer scenes' (the developer scene, the AI entry screen, the skill
+// preview and every test scene, named "Test...").
 bool BuiltHere(const std::string& scene) {
 #ifdef GAME_DEVELOPER_TOOLS
     (void)scene;
     return true;
 #else
     constexpr std::string_view kDeveloperScenes[] = {helpers::SceneName::DEV_SCENE, helpers::SceneName::AI_PREPARE_SCENE,
-                                                      "TestDungeonScene", "TestPvP", "TestDailyChallenge",
                                                       "SkillPreview"};
-    return std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
+    return !scene.starts_with("Test") &&
+           std::find(std::begin(kDeveloperScenes), std::end(kDeveloperScenes), scene) == std::end(kDeveloperScenes);
 #endif
 }
 

@@ -38,7 +38,9 @@
 #include "features/crafting/RuneDataManager.h"
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/LevelDesignTestSignalManager.h"
+#endif
 #include "features/equipment/AwakenEquipmentMaterialData.h"
 #include "features/equipment/CosmeticGalleryPopupDataManager.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
@@ -109,7 +111,9 @@ InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& 
       eventLoginSignals_(injector.Get<features::EventLoginSignalManager>()),
       eventShopSignals_(injector.Get<features::EventShopSignalManager>()),
       demonInvasionSignals_(injector.Get<features::DemonInvasionSignalManager>()),
+#ifdef GAME_DEVELOPER_TOOLS
       levelDesignTestSignals_(injector.TryGet<features::LevelDesignTestSignalManager>()),
+#endif
       system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       sources_(injector.Get<SubSystemSources>()),
       onThroughNewDaySignal_(injector.Get<userdata::OnThroughNewDaySignal>()),
@@ -199,7 +203,9 @@ void InitDataManagerCmd::Execute() {
         if (!binder) return std::nullopt;
         return SharedRemoteConfig(*binder)->GetValue(services::MarketingMetricManager::kParametersKey).StringValue();
     }));
+#ifdef GAME_DEVELOPER_TOOLS
     if (levelDesignTestSignals_) Register(levelDesignTestSignals_);
+#endif
     Register(eventWarSignals_);
     Register(eventLoginSignals_);
     Register(eventShopSignals_);
@@ -269,7 +275,9 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<features::EventShopSignalManager>();
     core::Service::Unset<features::EventLoginSignalManager>();
     core::Service::Unset<features::EventWarSignalManager>();
+#ifdef GAME_DEVELOPER_TOOLS
     core::Service::Unset<features::LevelDesignTestSignalManager>();
+#endif
     core::Service::Unset<services::MarketingMetricManager>();
     core::Service::Unset<features::SoulLinkDataManager>();
     core::Service::Unset<features::AncientEnhanceMaterialData>();

@@ -75,8 +75,10 @@ private:
     std::shared_ptr<features::EventLoginSignalManager> eventLoginSignals_;
     std::shared_ptr<features::EventShopSignalManager> eventShopSignals_;
     std::shared_ptr<features::DemonInvasionSignalManager> demonInvasionSignals_;
+#ifdef GAME_DEVELOPER_TOOLS
     // The level-design test's registry, when its bindings are made.
     std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
+#endif
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;

@@ -220,7 +220,7 @@ private:
 
     void CheckTemplates() {
         for (const std::string& path : assets_.TemplatePaths()) {
-            if (IsAnimationDataPath(path)) continue;
+            if (IsAnimationDataPath(path) || !TemplateBuiltHere(path)) continue;
             const std::string source = "templates/" + path;
             ++report_.templates;
             auto loaded = assets_.LoadAsset(path, platform::engine::AssetKind::Template);
@@ -252,6 +252,16 @@ ContentSource FolderContent(std::filesystem::path folder) {
     return [folder = std::move(folder)](platform::engine::MainThreadQueue& queue) {
         return std::make_unique<platform::engine::DirectoryAssetStore>(folder, queue);
     };
+}
+
+bool TemplateBuiltHere(std::string_view templatePath) {
+#ifdef GAME_DEVELOPER_TOOLS
+    (void)templatePath;
+    return true;
+#else
+    return !templatePath.starts_with("DevTools/") && !templatePath.starts_with("GUIPrefabs/DevTools/") &&
+           templatePath != "GUIPrefabs/Dungeon/TestAIInterface";
+#endif
 }
 
 ContentReport CheckContent(const ContentSource& content, const TableTypes& types,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/registry/TableTypes.h"
@@ -25,6 +26,11 @@ struct ContentFinding {
     std::string message;
     bool warning = false;
 };
+
+// Whether this build has the template's components: a release build leaves
+// out the developer tools' panels ("DevTools/...", "GUIPrefabs/DevTools/...",
+// the AI test's interface), which the checks of templates then pass over.
+bool TemplateBuiltHere(std::string_view templatePath);
 
 // A check of content that a higher layer owns (assets read into its own
 // types): it reads what it needs from the content's asset store and adds a

@@ -52,6 +52,10 @@ const std::vector<std::string>& GameConfigPathScriptableObject::GetListConfigIni
     }
     std::vector<std::string> names;
     for (const auto& name : configNames) {
+#ifndef GAME_DEVELOPER_TOOLS
+        // The level-design test's tables: a release build has no such test.
+        if (name == "TestLevelDesignDungeonConfig" || name == "TestLevelDesignMonsterConfig") continue;
+#endif
         const ConfigRunMode mode = GetRunMode(name);
         if (isEditor ? mode.initWhenRunGameEditor : mode.initWhenRunGameDevice) names.push_back(name);
     }

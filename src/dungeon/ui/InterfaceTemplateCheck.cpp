@@ -66,7 +66,8 @@ std::vector<std::string> InterfaceTemplatePaths(const std::filesystem::path& tem
              it.increment(error)) {
             if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
             std::filesystem::path relative = it->path().lexically_relative(templates);
-            paths.push_back(relative.replace_extension().generic_string());
+            std::string path = relative.replace_extension().generic_string();
+            if (config::TemplateBuiltHere(path)) paths.push_back(std::move(path));
         }
     }
     std::sort(paths.begin(), paths.end());

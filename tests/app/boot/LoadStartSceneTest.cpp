@@ -1,3 +1,6 @@
+// The developer scenes and the developer tools' start scene: a release
+// build has neither.
+#ifdef GAME_DEVELOPER_TOOLS
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,3 +120,4 @@ TEST_F(DeveloperSceneLoads, WithoutASceneLoaderNothingLoads) {
 }
 
 }  // namespace GAME_FILE_LOCAL
+#endif

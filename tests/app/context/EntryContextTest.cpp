@@ -19,9 +19,9 @@
 #include "app/devtools/LoadTestDailyChallengeSceneCmd.h"
 #include "app/devtools/LoadTestRaidSceneCmd.h"
 #include "app/devtools/LoadTestPvpSceneCmd.h"
+#endif
 #include "features/arena/ArenaSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
-#endif
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/config/CheckRemoteConfigVersionCommand.h"
 #include "app/config/ConfigCheckSignals.h"
@@ -185,7 +185,9 @@
 #include "features/dailyquest/DailyQuestSignals.h"
 #include "features/dailyquest/InitDailyQuestLogicCommand.h"
 #include "features/devtools/DevToolsSignals.h"
+#ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/LevelDesignTestBindingConfig.h"
+#endif
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/equipment/CharacterEquipmentView.h"
 #include "features/equipment/CharacterStatDetail.h"
@@ -678,7 +680,9 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::UpdateChallengeResultSignal), {typeid(features::UpdateChallengeResultCmd)}, false},
         {typeid(features::ShowChallengeSelectBuffPopupSignal), {typeid(features::ShowChallengeSelectBuffPopupCmd)}, false},
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
+#ifdef GAME_DEVELOPER_TOOLS
         {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
+#endif
         {typeid(features::AddEventWarTokenSignal), {typeid(features::AddEventWarTokenCmd)}, false},
         {typeid(features::ClaimEventWarRewardSignal), {typeid(features::ClaimEventWarRewardCmd)}, false},
         {typeid(ui::ShowEventWarPopupSignal), {typeid(features::ShowEventWarPopupCmd)}, false},
@@ -910,6 +914,7 @@ TEST_F(EntryContextTest, AfterStartTheServicesHoldTheFacadeAndTheStartedContaine
               context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
 }
 
+#ifdef GAME_DEVELOPER_TOOLS
 // The manager set-up registers the feature registries the context binds:
 // the service locator's level-design registry is the context's, holding
 // the very signal its command is bound to.
@@ -924,6 +929,25 @@ TEST_F(EntryContextTest, TheManagerSetUpRegistersTheBoundLevelDesignRegistry) {
     app::InitDataManagerCmd::ReleaseManagers();
     EXPECT_FALSE(core::Service::IsSet<features::LevelDesignTestSignalManager>());
 }
+#else
+// A release build binds no developer tool: none of the test scenes' load
+// signals has a command, and no level-design registry is registered.
+TEST_F(EntryContextTest, AReleaseBuildBindsNoDeveloperTool) {
+    app::EntryContext context(Sources());
+    context.Start();
+    ASSERT_TRUE(context.StartFailure().empty());
+    const std::vector<std::type_index> developerSignals = {
+        typeid(features::LoadTestAISceneSignal),        typeid(features::LoadTestAIStandaloneSceneSignal),
+        typeid(features::LoadTestDungeonSceneSignal),   typeid(features::LoadTestAIPrepareSceneSignal),
+        typeid(features::LoadSkillPreviewSceneSignal),  typeid(features::LoadTestBehaviourSceneSignal),
+        typeid(features::LoadTestPvpSceneSignal),       typeid(features::LoadTestDailyChallengeSceneSignal),
+        typeid(features::LoadTestRaidSceneSignal),      typeid(features::LoadTestLevelDesignSceneSignal),
+    };
+    for (const auto& row : context.Commands().Census())
+        EXPECT_EQ(std::count(developerSignals.begin(), developerSignals.end(), row.signal), 0) << row.signal.name();
+    EXPECT_FALSE(core::Service::IsSet<features::LevelDesignTestSignalManager>());
+}
+#endif
 
 // The manager set-up registers the context's own registries: a signal
 // fetched through a registry is the one the context hands out. The battle's
@@ -1386,7 +1410,9 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::SkillBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+#ifdef GAME_DEVELOPER_TOOLS
     features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+#endif
     features::MemoryShardBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::RuneBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::CraftingBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

@@ -7,6 +7,9 @@
 #include "app/hub/MainSceneCommands.h"
 #include "features/dailylogin/DailyLoginPopup.h"
 #include "core/loop/ScaleGameTimeSignal.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/scenes/DevSandbox.h"
+#endif
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/scenes/SceneLoader.h"
@@ -137,5 +140,44 @@ TEST_F(CheckAndLoadMainSceneTest, TheLoadShowsTheCalendarOnceBehindTheLoadingScr
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(shown.size(), 1u);
 }
+
+#ifdef GAME_DEVELOPER_TOOLS
+// A battle a test scene entered leads back to that scene whatever way out is
+// taken (its action never runs), once; from any other scene, or with no test
+// scene to come back to, the main scene loads.
+TEST_F(CheckAndLoadMainSceneTest, LeavingATestBattleGoesBackToItsTestScene) {
+    AddEmptyScene("Dungeon", 1);
+    AddEmptyScene("TestPvP", 1);
+    struct Case {
+        const char* label;
+        const char* from;
+        bool enteredFromTestScene;
+        const char* loaded;
+        int actions;
+        bool stillToComeBackTo;
+    };
+    const Case cases[] = {
+        {"a test battle", "Dungeon", true, "TestPvP", 0, false},
+        {"a battle of the game", "Dungeon", false, "Main", 1, false},
+        {"a scene that is no battle", "Elsewhere", true, "Main", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        features::DevSandbox::Leave();
+        if (c.enteredFromTestScene) features::DevSandbox::ComeBackTo("TestPvP");
+        Enter(c.from);
+        int finished = 0;
+        Load(false, finished);
+        for (int i = 0; i < 300 && loader.CurrentSceneName() == c.from; ++i) Frame();
+        for (int i = 0; i < 100 && loader.CurrentRequest().has_value(); ++i) Frame();
+        EXPECT_EQ(loader.CurrentSceneName(), c.loaded);
+        EXPECT_EQ(finished, c.actions);
+        // Taken once: the next battle of the game leads to the main scene.
+        EXPECT_EQ(features::DevSandbox::TakeSceneToComeBackTo().has_value(), c.stillToComeBackTo);
+        loader.ForceDestroyLoadingScreen();
+    }
+    features::DevSandbox::Leave();
+}
+#endif
 
 }  // namespace GAME_FILE_LOCAL

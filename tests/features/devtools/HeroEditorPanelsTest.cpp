@@ -65,7 +65,7 @@ protected:
         auto services = std::make_shared<features::TestSceneServices>();
         services->configs = world.Binder().TryGet<config::ConfigManager>();
         services->progress = world.Binder().TryGet<dungeon::HeroProgress>().get();
-        services->assets = &resources.Assets();
+        services->resources = &resources;
         services->devTools = &tools;
         services->useTestAccount = [](std::shared_ptr<userdata::UserData> account) {
             core::Service::Unset<userdata::UserData>();

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "av/localization/LocalizationText.h"
+#include "config/ConfigTables.h"
+#include "config/fighters/HeroData.h"
+#include "config/registry/BuiltInTexts.h"
+#include "config/registry/ConfigManager.h"
 #include "config/stats/EntityAbilities.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -17,7 +24,10 @@
 #include "features/equipment/EquipmentSignals.h"
 #include "features/equipment/EquipmentSlotView.h"
 #include "features/tutorial/TutorialTools.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
@@ -77,6 +87,40 @@ TEST(StatDetailValue, MovementSpeedAddsItsBonusToTheBaseSpeed) {
     std::size_t rows = 0;
     for (const auto& group : features::StatDetailGroups()) rows += group.stats.size();
     EXPECT_EQ(rows, 22u);
+}
+
+// The run speed a hero's model gives it, in units a second.
+double ModelRunSpeed(const std::filesystem::path& content, int group, int sub) {
+    const std::string id = std::to_string(group) + "_" + std::to_string(sub);
+    std::ifstream file(content / "templates" / "Characters" / ("Group_" + std::to_string(group)) / std::to_string(sub) /
+                       (id + "_Prefab.json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    const platform::json::Json model = platform::json::Parse(text.str());
+    for (const auto& component : model.at("components"))
+        if (component.value("type", "") == "MovementConfigData") return component.at("moveSpeed").get<double>();
+    ADD_FAILURE() << "hero " << id << " has no movement";
+    return 0;
+}
+
+// A fresh hero's sheet shows its own run speed as its move speed, in the
+// move-speed bonus's hundredths of a unit a second, so that a bonus adds to
+// what the hero runs at.
+TEST(StatDetailValue, AFreshHerosMoveSpeedIsWhatItsModelRunsAt) {
+    const std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(content, queue);
+    const auto configs =
+        std::make_shared<config::ConfigManager>(config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
+    configs->Init();
+    const std::pair<int, int> heroes[] = {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {4, 1}};
+    for (const auto& [group, sub] : heroes) {
+        SCOPED_TRACE(testing::Message() << "hero " << group << "_" << sub);
+        const auto stats = config::HeroData(group, sub, 1, configs).GetTotalStats();
+        ASSERT_NE(stats, nullptr);
+        EXPECT_DOUBLE_EQ(features::StatDetailValue(StatType::BONUS_MOV_SPD, *stats),
+                         100.0 * ModelRunSpeed(content, group, sub));
+    }
 }
 
 // The shipped popup's hero side for the world's hero.

@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/dungeon/BattleSceneDoubles.h"
 #include "support/services/ProgressionRig.h"
 #include "userdata/UserData.h"
 
@@ -48,7 +49,7 @@ protected:
         configs->Init();
         services->configs = configs;
         services->progress = &progress;
-        services->assets = &assets;
+        services->resources = &resources;
         services->useTestAccount = [this](std::shared_ptr<userdata::UserData> account) {
             core::Service::Unset<userdata::UserData>();
             core::Service::Set<userdata::UserData>(std::move(account));
@@ -93,6 +94,7 @@ protected:
 
     platform::engine::MainThreadQueue queue;
     platform::engine::DirectoryAssetStore assets{Content(), queue};
+    dungeon_test::SynchronousResources resources{assets};
     platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};

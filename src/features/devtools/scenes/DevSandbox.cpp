@@ -23,6 +23,7 @@ struct SandboxState {
     std::shared_ptr<userdata::SaveAndLoadDataController> saves;
     // Whether the analytics were sent before the sandbox muted them.
     bool analyticsWereOn = true;
+    std::optional<std::string> comeBackTo;
 };
 
 // The analytics sender of the registered facade, or null.
@@ -80,6 +81,7 @@ void DevSandbox::UseAccount(std::shared_ptr<userdata::UserData> account) {
 
 void DevSandbox::Leave() {
     SandboxState& state = Sandbox();
+    state.comeBackTo.reset();
     if (!state.saves) return;
     // What the test account still has to write is written now.
     if (state.saves->PendingSaveSeconds() > 0) state.saves->ForceSave();
@@ -96,5 +98,11 @@ void DevSandbox::Leave() {
 }
 
 bool DevSandbox::InUse() { return Sandbox().saves != nullptr; }
+
+void DevSandbox::ComeBackTo(std::string sceneName) { Sandbox().comeBackTo = std::move(sceneName); }
+
+const std::optional<std::string>& DevSandbox::SceneToComeBackTo() { return Sandbox().comeBackTo; }
+
+std::optional<std::string> DevSandbox::TakeSceneToComeBackTo() { return std::exchange(Sandbox().comeBackTo, std::nullopt); }
 
 }  // namespace features

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace userdata {
@@ -24,9 +26,18 @@ public:
     // yet, and the folder's error when it cannot be made.
     static void UseAccount(std::shared_ptr<userdata::UserData> account);
     // Back to the player's account and save controller; nothing when no
-    // test account is in use.
+    // test account is in use. It forgets the scene to come back to.
     static void Leave();
     static bool InUse();
+    // The test scene a battle is entered from, which leaving the battle
+    // leads back to; the latest one counts.
+    static void ComeBackTo(std::string sceneName);
+    // That scene, still to come back to; none when no test scene entered a
+    // battle since.
+    static const std::optional<std::string>& SceneToComeBackTo();
+    // The scene to come back to, forgotten once taken; none when no test
+    // scene entered a battle since.
+    static std::optional<std::string> TakeSceneToComeBackTo();
 };
 
 }  // namespace features

@@ -166,8 +166,9 @@ void PvpTestCharacterContainer::Init(std::shared_ptr<userdata::MainCharacterData
 
 PvpTestEquipmentView* PvpTestCharacterContainer::MakeView(SceneObject& anchor) {
     const TestSceneServices& services = Services();
-    if (services.assets == nullptr) throw std::logic_error("The hero editor has no resources to make its slots with");
-    auto made = platform::engine::InstantiateTemplate(*services.assets, anchor.OwnerScene(), kSlotViewPath, &anchor);
+    if (services.resources == nullptr) throw std::logic_error("The hero editor has no resources to make its slots with");
+    auto made =
+        platform::engine::InstantiateTemplate(services.resources->Assets(), anchor.OwnerScene(), kSlotViewPath, &anchor);
     if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
     made.Value()->SetLayer(anchor.Layer(), true);
     auto* view = made.Value()->GetComponent<PvpTestEquipmentView>();

@@ -24,9 +24,6 @@ namespace platform::cloud {
 class Database;
 class RemoteConfig;
 }  // namespace platform::cloud
-namespace platform::engine {
-class AssetStore;
-}
 namespace dungeon {
 class EquipmentVisualRules;
 class GameStaticData;
@@ -55,8 +52,6 @@ struct TestSceneServices {
     std::shared_ptr<config::ConfigManager> configs;
     dungeon::HeroProgress* progress = nullptr;
     dungeon::GameStaticData* playState = nullptr;
-    // The built-in resources the panels make their parts from.
-    platform::engine::AssetStore* assets = nullptr;
     // The test dungeon's record and the developer switches (with the PvP
     // test's two heroes), which live as long as the process.
     TestDungeonTools* testDungeonTools = nullptr;
@@ -84,6 +79,7 @@ struct TestSceneServices {
     std::function<void()> loadFirstScene;
     // The level-design test's record, which lives as long as the process.
     TestLevelDesignTool* testLevelDesignTool = nullptr;
+    // The resources the panels make their parts from.
     core::ResourcesLoader* resources = nullptr;
     dungeon::EquipmentVisualRules* equipmentVisuals = nullptr;
     // Loads the battle scene with the mode, seeded like every battle of the
