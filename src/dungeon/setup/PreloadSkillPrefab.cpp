@@ -51,25 +51,31 @@ void LoadTemplate(core::ResourcesLoader& loader, const std::string& path,
         onFailed));
 }
 
+// Adds the monster kinds the skill summons that the list lacks, by template
+// path, in the order named.
+void AddSummonedMonsterPaths(const skills::SkillConfig& skill, std::vector<std::string>& paths) {
+    for (const skills::EventFrameConfig* frame :
+         skill.FindAllEventFrameConfigsOf(static_cast<int32_t>(skills::EventType::SpawnMonster))) {
+        const skills::SpawnMonsterConfig* spawn = frame->SpawnMonsterConfig();
+        if (!spawn || spawn->spawnMonsterId.empty()) continue;
+        // A summon may leave the level to its summoner ("group_sub").
+        const auto kind = config::MonsterId::GroupAndSubOf(spawn->spawnMonsterId);
+        if (!kind) {
+            core::DLog::LogError(fmt::format("Cannot read summoned monster id '{0}' of skill '{1}'",
+                                             spawn->spawnMonsterId, skill.skillStatsId));
+            continue;
+        }
+        std::string path = helpers::Utils::GetCharacterTemplatePath(kind->first, kind->second);
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+}
+
 // The distinct monster kinds the skills summon, by template path, in the
 // order first named.
-std::vector<std::string> SummonedMonsterPaths(const std::vector<skills::SkillConfig>& skillConfigs) {
+std::vector<std::string> SummonedMonsterPaths(const PrefabSkillConfigs& skillConfigs) {
     std::vector<std::string> paths;
-    for (const skills::SkillConfig& skill : skillConfigs) {
-        for (const skills::EventFrameConfig* frame :
-             skill.FindAllEventFrameConfigsOf(static_cast<int32_t>(skills::EventType::SpawnMonster))) {
-            const skills::SpawnMonsterConfig* spawn = frame->SpawnMonsterConfig();
-            if (!spawn || spawn->spawnMonsterId.empty()) continue;
-            // A summon may leave the level to its summoner ("group_sub").
-            const auto kind = config::MonsterId::GroupAndSubOf(spawn->spawnMonsterId);
-            if (!kind) {
-                core::DLog::LogError(fmt::format("Cannot read summoned monster id '{0}' of skill '{1}'",
-                                                 spawn->spawnMonsterId, skill.skillStatsId));
-                continue;
-            }
-            std::string path = helpers::Utils::GetCharacterTemplatePath(kind->first, kind->second);
-            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
-        }
+    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) {
+        for (const skills::SkillConfig& skill : *list) AddSummonedMonsterPaths(skill, paths);
     }
     return paths;
 }
@@ -155,8 +161,7 @@ void PreloadSkillPrefab::OnWeaponPassiveAnswered() {
     // keep their effects.
     for (const auto& passive : *weaponPassiveSkillPrefabs) {
         const auto* loadedPassive = static_cast<const skills::SkillObjectTemplate*>(passive.get());
-        AddPathsOf(SkillPrefabPaths::SkillConfigsInPrefab(*loadedPassive->Template(), true),
-                   loadedPassive->Template()->Path());
+        AddPathsOf(PrefabSkillConfigs(*loadedPassive->Template(), true), loadedPassive->Template()->Path());
     }
     LoadCosmeticWeapon();
 }
@@ -252,7 +257,7 @@ void PreloadSkillPrefab::OnCharacterLoaded(const Template& prefab, CharacterKind
 }
 
 void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
-    const std::vector<std::string> summoned = SummonedMonsterPaths(SkillPrefabPaths::SkillConfigsInPrefab(*summoner));
+    const std::vector<std::string> summoned = SummonedMonsterPaths(PrefabSkillConfigs(*summoner));
     if (summoned.empty()) {
         ++loaded;
         RequestCompletionCheck();
@@ -291,7 +296,7 @@ void PreloadSkillPrefab::LoadAncient(const std::string& path) {
         [self](std::shared_ptr<const SceneTemplate> prefab) {
             ++self->loaded;
             self->ancientSkillPrefabs->push_back(std::make_shared<skills::SkillObjectTemplate>(prefab));
-            self->AddPathsOf(SkillPrefabPaths::SkillConfigsInPrefab(*prefab), prefab->Path());
+            self->AddPathsOf(PrefabSkillConfigs(*prefab), prefab->Path());
             self->RequestCompletionCheck();
         },
         [self, path](const std::string& error) {
@@ -308,25 +313,28 @@ void PreloadSkillPrefab::CollectCosmeticWeaponPaths() {
     auto add = [&](const std::string& path) { AddPath(path, source, PathLog::Quoted); };
     using skills::ActionType;
     using skills::EventType;
-    for (const skills::SkillConfig& skill : SkillPrefabPaths::SkillConfigsInPrefab(*cosmeticWeaponPrefab)) {
-        core::DLog::Log(fmt::format("Cosmetic weapon skill {0}", skill.skillStatsId));
-        for (const skills::EventFrameConfig& frame : skill.eventFrameConfigs) {
-            const EventType type = frame.EventTypeValue();
-            if (type != EventType::Damage && type != EventType::Vfx && type != EventType::VfxFollowBone) continue;
-            for (const std::string& path : SkillPrefabPaths::Split(frame.vfxAssetPath)) add(path);
-            const skills::ActionFrameConfig& action = frame.actionFrameConfig;
-            const ActionType actionType = action.ActionTypeValue();
-            if ((actionType == ActionType::CastRangerProjectile ||
-                 actionType == ActionType::CastRangerPenetrateProjectile) &&
-                action.rangerProjectileConfig) {
-                const skills::RangerProjectileConfig& projectile = *action.rangerProjectileConfig;
-                add(projectile.rangerProjectileDestroyVfxAssetPath);
-                add(projectile.rangerProjectileImpactVfxAssetPath);
-                add(projectile.rangerProjectileAssetPath);
+    const PrefabSkillConfigs weaponSkills(*cosmeticWeaponPrefab);
+    for (const std::vector<skills::SkillConfig>* list : weaponSkills.Lists()) {
+        for (const skills::SkillConfig& skill : *list) {
+            core::DLog::Log(fmt::format("Cosmetic weapon skill {0}", skill.skillStatsId));
+            for (const skills::EventFrameConfig& frame : skill.eventFrameConfigs) {
+                const EventType type = frame.EventTypeValue();
+                if (type != EventType::Damage && type != EventType::Vfx && type != EventType::VfxFollowBone) continue;
+                for (const std::string& path : SkillPrefabPaths::Split(frame.vfxAssetPath)) add(path);
+                const skills::ActionFrameConfig& action = frame.actionFrameConfig;
+                const ActionType actionType = action.ActionTypeValue();
+                if ((actionType == ActionType::CastRangerProjectile ||
+                     actionType == ActionType::CastRangerPenetrateProjectile) &&
+                    action.rangerProjectileConfig) {
+                    const skills::RangerProjectileConfig& projectile = *action.rangerProjectileConfig;
+                    add(projectile.rangerProjectileDestroyVfxAssetPath);
+                    add(projectile.rangerProjectileImpactVfxAssetPath);
+                    add(projectile.rangerProjectileAssetPath);
+                }
+                if (type == EventType::VfxFollowBone && frame.vfxFollowBoneConfig)
+                    add(frame.vfxFollowBoneConfig->assetPath);
+                if (actionType == ActionType::CastMeleeProjectile) add(action.meleeImpactVfxAssetPath);
             }
-            if (type == EventType::VfxFollowBone && frame.vfxFollowBoneConfig)
-                add(frame.vfxFollowBoneConfig->assetPath);
-            if (actionType == ActionType::CastMeleeProjectile) add(action.meleeImpactVfxAssetPath);
         }
     }
 }
@@ -337,8 +345,10 @@ void PreloadSkillPrefab::AddPath(const std::string& path, const std::string& sou
     if (log == PathLog::Quoted) core::DLog::Log(fmt::format("path '{0}'", path));
 }
 
-void PreloadSkillPrefab::AddPathsOf(const std::vector<skills::SkillConfig>& skillConfigs, const std::string& source) {
-    for (const std::string& path : skills::CollectSkillAssetPaths(skillConfigs)) AddPath(path, source, PathLog::WeaponVfx);
+void PreloadSkillPrefab::AddPathsOf(const PrefabSkillConfigs& skillConfigs, const std::string& source) {
+    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) {
+        for (const std::string& path : skills::CollectSkillAssetPaths(*list)) AddPath(path, source, PathLog::WeaponVfx);
+    }
 }
 
 void PreloadSkillPrefab::Failed(const std::string& path, const std::string& error, bool logged) {

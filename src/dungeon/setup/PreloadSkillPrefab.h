@@ -132,7 +132,7 @@ private:
     // that named it.
     void AddPath(const std::string& path, const std::string& source, PathLog log);
     // The split paths of equipment skill records, logged as weapon effects.
-    void AddPathsOf(const std::vector<skills::SkillConfig>& skillConfigs, const std::string& source);
+    void AddPathsOf(const PrefabSkillConfigs& skillConfigs, const std::string& source);
     void Failed(const std::string& path, const std::string& error, bool logged);
     void RequestCompletionCheck() { completionCheckRequested = true; }
     void PreloadCollectedPaths();

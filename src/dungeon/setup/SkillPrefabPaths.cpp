@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
@@ -47,24 +48,6 @@ void CollectMarked(const Record* record, std::string_view typeName, const std::a
     }
 }
 
-void AppendRecordsOfType(const platform::engine::SceneTemplate& prefab, std::string_view componentType,
-                         bool firstOnly, std::vector<skills::SkillConfig>& into) {
-    for (const auto& component : prefab.Root().components) {
-        if (component.type != componentType) continue;
-        try {
-            skills::SkillEventFrameConfig records;
-            records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-            for (const skills::SkillConfig& skill : records.SkillConfigs()) {
-                into.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(skill));
-            }
-        } catch (const std::exception& error) {
-            core::DLog::LogError(fmt::format("Cannot read the {0} of '{1}': {2}", componentType, prefab.Path(),
-                                             error.what()));
-        }
-        if (firstOnly) return;
-    }
-}
-
 }  // namespace
 
 SkillPrefabPaths::SkillPrefabPaths(const std::vector<skills::SkillConfig>& skillConfigs) {
@@ -94,16 +77,40 @@ std::vector<std::string> SkillPrefabPaths::Split(const std::string& joined) {
     return pieces;
 }
 
-std::vector<skills::SkillConfig> SkillPrefabPaths::SkillConfigsInPrefab(const platform::engine::SceneTemplate& prefab,
-                                                                        bool passiveOnly) {
-    std::vector<skills::SkillConfig> skills;
-    if (!passiveOnly) AppendRecordsOfType(prefab, kActiveRecordsType, false, skills);
-    AppendRecordsOfType(prefab, kPassiveRecordsType, true, skills);
-    return skills;
+std::vector<std::string> SkillPrefabPaths::SkillPathInPrefab(const platform::engine::SceneTemplate& prefab) {
+    std::vector<std::string> paths;
+    const PrefabSkillConfigs skillConfigs(prefab);
+    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) {
+        for (std::string& path : skills::CollectSkillAssetPaths(*list)) {
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+        }
+    }
+    return paths;
 }
 
-std::vector<std::string> SkillPrefabPaths::SkillPathInPrefab(const platform::engine::SceneTemplate& prefab) {
-    return skills::CollectSkillAssetPaths(SkillConfigsInPrefab(prefab));
+PrefabSkillConfigs::PrefabSkillConfigs(const platform::engine::SceneTemplate& prefab, bool passiveOnly) {
+    if (!passiveOnly) AppendRecordsOfType(prefab, kActiveRecordsType, false);
+    AppendRecordsOfType(prefab, kPassiveRecordsType, true);
+}
+
+PrefabSkillConfigs::~PrefabSkillConfigs() = default;
+
+void PrefabSkillConfigs::AppendRecordsOfType(const platform::engine::SceneTemplate& prefab,
+                                             std::string_view componentType, bool firstOnly) {
+    for (const auto& component : prefab.Root().components) {
+        if (component.type != componentType) continue;
+        try {
+            auto records = std::make_unique<skills::SkillEventFrameConfig>();
+            records->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
+            const std::vector<skills::SkillConfig>* list = &records->SkillConfigs();
+            components.push_back(std::move(records));
+            lists.push_back(list);
+        } catch (const std::exception& error) {
+            core::DLog::LogError(fmt::format("Cannot read the {0} of '{1}': {2}", componentType, prefab.Path(),
+                                             error.what()));
+        }
+        if (firstOnly) return;
+    }
 }
 
 }  // namespace dungeon

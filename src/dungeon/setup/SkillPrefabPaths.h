@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/OrderedMap.h"
@@ -10,7 +12,8 @@ class SceneTemplate;
 }
 namespace skills {
 class SkillConfig;
-}
+class SkillEventFrameConfig;
+}  // namespace skills
 
 namespace dungeon {
 
@@ -39,14 +42,29 @@ public:
     // read are logged and skipped.
     static std::vector<std::string> SkillPathInPrefab(const platform::engine::SceneTemplate& prefab);
 
-    // The skills of every ActiveSkillEventFrameConfig of the template's root,
-    // then of its first PassiveSkillEventFrameConfig (passiveOnly: only those
-    // of the passive records), decoded afresh.
-    static std::vector<skills::SkillConfig> SkillConfigsInPrefab(const platform::engine::SceneTemplate& prefab,
-                                                                 bool passiveOnly = false);
-
 private:
     platform::json::OrderedMap<std::string> paths;
+};
+
+// The skill records of every ActiveSkillEventFrameConfig of a template's
+// root, then of its first PassiveSkillEventFrameConfig (passiveOnly: only
+// those of the passive records). The lists are the template's decoded ones,
+// shared with the fighters made from it, so they are only read; records that
+// cannot be read are logged and skipped.
+class PrefabSkillConfigs {
+public:
+    explicit PrefabSkillConfigs(const platform::engine::SceneTemplate& prefab, bool passiveOnly = false);
+    ~PrefabSkillConfigs();
+
+    // Each component's skills, in component order.
+    const std::vector<const std::vector<skills::SkillConfig>*>& Lists() const { return lists; }
+
+private:
+    void AppendRecordsOfType(const platform::engine::SceneTemplate& prefab, std::string_view componentType,
+                             bool firstOnly);
+
+    std::vector<std::unique_ptr<skills::SkillEventFrameConfig>> components;
+    std::vector<const std::vector<skills::SkillConfig>*> lists;
 };
 
 }  // namespace dungeon

@@ -76,7 +76,21 @@ TEST(SkillPrefabPathsTest, AModelNamesTheSplitPathsOfItsActiveThenPassiveRecords
     skills::RegisterSkillRecordTypes();
     const auto model = platform::engine::SceneTemplate::Parse("Characters/Hero", kModel).Value();
     EXPECT_EQ(dungeon::SkillPrefabPaths::SkillPathInPrefab(*model), (Paths{"Fx/Slash", "Fx/Spark", "Fx/Aura"}));
-    EXPECT_EQ(dungeon::SkillPrefabPaths::SkillConfigsInPrefab(*model, true).size(), 1u);
+    const dungeon::PrefabSkillConfigs passives(*model, true);
+    ASSERT_EQ(passives.Lists().size(), 1u);
+    EXPECT_EQ(passives.Lists().front()->size(), 1u);
+}
+
+TEST(SkillPrefabPathsTest, AModelsRecordsAreReadFromTheDecodeItsCopiesShareNotCopied) {
+    skills::RegisterSkillRecordTypes();
+    const auto model = platform::engine::SceneTemplate::Parse("Characters/Hero", kModel).Value();
+    const dungeon::PrefabSkillConfigs first(*model);
+    const dungeon::PrefabSkillConfigs second(*model);
+    ASSERT_EQ(first.Lists().size(), 2u);
+    ASSERT_EQ(second.Lists().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(first.Lists()[i], second.Lists()[i]) << i;
+    EXPECT_EQ(first.Lists()[0]->front().skillStatsId, "1_1_1");
+    EXPECT_EQ(first.Lists()[1]->front().skillStatsId, "1_1_9");
 }
 
 TEST(SkillPrefabPathsTest, RecordsThatCannotBeReadAreLoggedAndSkipped) {
