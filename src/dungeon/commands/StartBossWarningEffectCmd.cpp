@@ -129,7 +129,7 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
             skeleton->State().SetAnimation(0, s.settings.BOSS_ANIMATION_NAME, false);
             skeleton->State().AddAnimation(0, "Idle", true, entranceDuration);
         } else {
-            core::DLog::LogError(std::string(kAnimationNotFound) + s.settings.BOSS_ANIMATION_NAME);
+            core::DLog::LogWarning(std::string(kAnimationNotFound) + s.settings.BOSS_ANIMATION_NAME);
         }
         s.showBossNamePopupSignal->Dispatch(name, s.settings.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
         s.routines->StartCoroutine(WaitThenShowBlackMask(s.showBlackMask,
