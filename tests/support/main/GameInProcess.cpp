@@ -37,4 +37,9 @@ GamePlayed PlayGame(const std::filesystem::path& dataDir, std::vector<std::strin
     return played;
 }
 
+GamePlayed PlayTheFirstBattle(const std::filesystem::path& dataDir) {
+    const std::filesystem::path script = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "first-battle.jsonl";
+    return PlayGame(dataDir, {"--script", script.string()});
+}
+
 }  // namespace test_support
