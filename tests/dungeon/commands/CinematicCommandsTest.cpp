@@ -142,8 +142,9 @@ TEST(BossEntranceTest, TheEntranceRunsItsTimelineAndAlwaysHandsPlayBack) {
     EXPECT_FALSE(world.masks[0].disableWhenFinish);
     EXPECT_FALSE(world.masks[0].onFinishAction);
     EXPECT_TRUE(world.masks[1].disableWhenFinish);
-    // The goblin has no skeletal entrance animation: logged, the rest runs.
-    EXPECT_TRUE(log.HasError("Not found animation: Skill1"));
+    // The goblin has no skeletal entrance animation: warned of, the rest runs.
+    EXPECT_TRUE(log.HasWarning("Not found animation: Skill1"));
+    EXPECT_FALSE(log.HasError("Not found animation: Skill1"));
 }
 
 // A sound folder with the entrance's warning and the boss fight's music.
