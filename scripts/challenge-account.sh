@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes a data folder whose account has the tower and the daily challenge
 # unlocked, by playing the game as a player would: the road of
-# tests/e2e/road.jsonl first (the new hero is named "Mina" at the hub and wins
-# node 1 from the world map), then world-map nodes 2 to 8 of map 1 NORMAL in
+# tests/e2e/road.jsonl first (the new hero plays the first battle's lesson,
+# is named "Mina" at the hub and wins node 1 from the world map), then world-map nodes 2 to 8 of map 1 NORMAL in
 # order (after the hub's equipment and skills lessons, tests/e2e/accounts/equipment-lesson.jsonl
 # and skills-lesson.jsonl), each entered from the title (`--node N`) and won on auto-play, then
 # node 8 again until the hero is level 10 (the tower asks for
@@ -177,8 +177,9 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
     exit 1
   fi
   entered=$((node <= last_node ? node : last_node))
-  # A new account's first visit walks the road (it names its hero at the
-  # hub, then plays node 1 from the world map); the others enter directly.
+  # A new account's first visit walks the road (the first battle's lesson,
+  # then it names its hero at the hub and plays node 1 from the world map);
+  # the others enter directly.
   if [ "$node" -eq 1 ]; then
     play_run "node $entered" --script "$road/road.jsonl"
     # Then the hub's lessons, each taken before a win offers it over the

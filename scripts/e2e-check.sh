@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The end-to-end check: the game played headless as a player plays it.
-#   1. every script of tests/e2e/ from a fresh data folder (or, with a
-#      NAME.account beside it, from the account it names): each must exit 0
+#   1. every script of tests/e2e/ from a new install past the first
+#      battle's lesson (first-battle.jsonl and the road: from a fresh data
+#      folder, playing it; with a NAME.account beside it, from the account
+#      it names): each must exit 0
 #      (a wait that runs out or a check that fails names its line and ends
 #      the run with 1);
 #   2. the road twice on two fresh folders of one install, with one seed and
@@ -239,6 +241,17 @@ make_arena_and_raid_accounts_and_play() {
 # as it found it.
 dev_scripts="dev-scene dev-battles dev-level-design dev-ai-scene dev-pvp dev-daily dev-preview dev-tools dev-raid"
 
+# A new hero's first start plays the first battle's lesson: the road and
+# first-battle.jsonl (in its window) play it themselves; every other script
+# from a fresh start begins after it, on a copy of one install whose first
+# start played first-battle.jsonl headless.
+first_battle_install=$work/first-battle.headless.data
+make_first_battle_install() {
+  set_remote_values first-battle "$first_battle_install"
+  set_preference_values first-battle "$first_battle_install"
+  play first-battle.headless "$first_battle_install" --script "$e2e/first-battle.jsonl"
+}
+
 # First the runs from fresh folders, the two roads and the windowed road,
 # beside the making of the challenge account; then the runs that start from
 # what those left.
@@ -247,9 +260,11 @@ install "$work/second.data"
 install "$work/window.data"
 if [ "$screen_fault" = 0 ]; then
   if ls tests/e2e/*.account >/dev/null 2>&1; then in_background make_challenge_account; fi
+  make_first_battle_install || exit 1
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     if [ -n "$(account_of "$name")" ]; then continue; fi
+    case $name in first-battle | road) ;; *) cp -r "$first_battle_install" "$work/$name.data" ;; esac
     in_background play_script "$name" "$name" "$work/$name.data"
   done
   WINDOWED=1 in_background play window "$work/window.data" --script "$e2e/road.jsonl"
@@ -427,6 +442,18 @@ if ! cmp -s <(listed_events tests/e2e/daily-challenge.analytics "$work/daily-cha
   echo "e2e check: FAILED: the daily challenge in a window wrote other events of its list than headless" >&2
   exit 1
 fi
+
+# The first battle's lesson is saved complete (group 0) wherever a first
+# start played it: headless, in its window, and on the road.
+for folder in "$first_battle_install" "$work/first-battle.data" "$work/first.data"; do
+  if ! python3 -c 'import json, sys
+account = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))
+done = account["MainCharacterCollectDatas"][0]["tutorialData"]["listIdsComplete"]
+sys.exit(0 if 0 in done else "the lessons complete are %s" % done)' "$folder/data/playerInfo2.data"; then
+    echo "e2e check: FAILED: the first battle's lesson is not saved complete in $folder" >&2
+    exit 1
+  fi
+done
 
 # The saved account opens on the hub the road left.
 left=$(hub_lines "$work/first.out" | tail -n 1)

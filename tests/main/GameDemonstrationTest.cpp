@@ -55,7 +55,9 @@ TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachT
               std::string::npos);
     // The run ends on its own once the battle is left, saving as any run.
     EXPECT_NE(run.output.find("Account saved\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Screen: Title\nAccount created: a guest with one hero\nScreen: Hub\nHub: "), std::string::npos)
+    // A new hero's tap on the title plays the first battle's lesson first.
+    EXPECT_NE(run.output.find("Screen: Title\nScreen: Battle\nAccount created: a guest with one hero\nScreen: Hub\nHub: "),
+              std::string::npos)
         << run.output;
     for (const char* screen : {"\nScreen: World map\nScreen: Node info\nScreen: Battle\n", "\nScreen: Win popup\nScreen: Hub\n"})
         EXPECT_NE(run.output.find(screen), std::string::npos) << screen << "\n" << run.output;

@@ -41,6 +41,7 @@
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 #include "userdata/records/InventoryData.h"
+#include "userdata/records/TutorialData.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace GAME_FILE_LOCAL {
@@ -49,6 +50,10 @@ using Keys = battle::DungeonBlackBoardName;
 
 // What the saved account held right after the win, read from the save file
 // while the game still runs.
+// The first battle's lesson: a new hero's tap on the title plays it, unless
+// the run enters a battle straight from the title.
+constexpr int32_t kFirstBattleLesson = 0;
+
 struct SavedHero {
     int32_t soul = 0;
     // What the new hero was made with, as its ledger booked it.
@@ -57,6 +62,7 @@ struct SavedHero {
     int32_t equipment = 0;
     userdata::NodeStatus node1 = userdata::NodeStatus::LOCKED;
     userdata::NodeStatus node2 = userdata::NodeStatus::LOCKED;
+    bool firstBattleLessonDone = false;
 };
 
 dungeon::DungeonContext* BattleContext(platform::engine::Scene& scene) {
@@ -147,6 +153,7 @@ public:
             if (const auto* node = worldMap->nodeDict.Find("1")) read.node1 = node->status;
             if (const auto* node = worldMap->nodeDict.Find("2")) read.node2 = node->status;
         }
+        read.firstBattleLessonDone = hero->GetTutorialData().HasCompletetTutorial(kFirstBattleLesson);
         return read;
     }
 
@@ -195,6 +202,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAn
         << "every piece of the run, the ones left lying included";
     EXPECT_GE(static_cast<int32_t>(watch.saved->node1), 1);
     EXPECT_EQ(watch.saved->node2, userdata::NodeStatus::UNLOCKED);
+    EXPECT_FALSE(watch.saved->firstBattleLessonDone) << "the node entered straight from the title played no lesson";
 }
 
 // Node 1 won by a hero one point short of level 2: the win's souls and

@@ -19,6 +19,8 @@
 namespace GAME_FILE_LOCAL {
 
 const std::filesystem::path kRoad = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "road.jsonl";
+// The road of a later start, past the first battle's lesson.
+const std::filesystem::path kRoadAgain = std::filesystem::path(GAME_SOURCE_DIR) / "data" / "scripts" / "road-again.jsonl";
 constexpr const char* kClock = "clock.startUtc=2026-06-01T09:00:00Z";
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -154,8 +156,14 @@ std::string WhereTheyDiffer(const std::string& first, const std::string& second)
 // the road twice headless, and headless then in a window of the dummy
 // driver (taps and keys as the window's events), leave byte-identical
 // accounts. A run that kept the time look-up's answer of the run before it
-// saves its times a second off.
+// saves its times a second off. Each run starts on a copy of one install
+// past the first battle's lesson (the end-to-end check plays the whole road
+// in a window).
 TEST(RoadInTheRunningGame, TheRoadSavesTheSameAccountHeadlessAndInAWindowAndRunAfterRun) {
+    test_support::TempFolder install;
+    std::filesystem::create_directories(install.Path());
+    std::ofstream(install.Path() / "device_id") << "0123456789abcdef0123456789abcdef\n";
+    ASSERT_EQ(test_support::PlayTheFirstBattle(install.Path(), {"--seed", "20261228", "--set", kClock}).status, 0);
     struct Case {
         const char* label;
         bool windowed[2];
@@ -170,10 +178,9 @@ TEST(RoadInTheRunningGame, TheRoadSavesTheSameAccountHeadlessAndInAWindowAndRunA
         std::vector<std::string> accounts;
         for (const bool windowed : c.windowed) {
             test_support::TempFolder data;
-            std::filesystem::create_directories(data.Path());
-            std::ofstream(data.Path() / "device_id") << "0123456789abcdef0123456789abcdef\n";
+            std::filesystem::copy(install.Path(), data.Path(), std::filesystem::copy_options::recursive);
             const Played run = Play(
-                data.Path(), {"--script", kRoad.string(), "--seed", "20261228", "--auto", "--set", kClock}, windowed);
+                data.Path(), {"--script", kRoadAgain.string(), "--seed", "20261228", "--auto", "--set", kClock}, windowed);
             ASSERT_EQ(run.status, 0) << run.out << run.log;
             EXPECT_NE(HeroProgressOf(data.Path()).find(" exp 100 souls 560 stamina 55 node 1 3 node 2 0"),
                       std::string::npos)

@@ -176,6 +176,7 @@ TEST(SettingsInTheRunningGameTest, APickedLanguageShowsAtTheTitleAndAtTheNextSta
 TEST(SettingsInTheRunningGameTest, TheMusicSwitchedOffAtTheHubIsOffAndMutedAtTheNextStart) {
     const std::filesystem::path scripts = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e";
     test_support::TempFolder data;
+    ASSERT_EQ(test_support::PlayTheFirstBattle(data.Path()).status, 0);
     const test_support::GamePlayed quit = test_support::PlayGame(data.Path(), {"--script", (scripts / "music-off.jsonl").string()});
     ASSERT_EQ(quit.status, 0) << quit.out;
     EXPECT_NE(quit.out.find("Sound: music off, sound effects on\n"), std::string::npos) << quit.out;

@@ -31,6 +31,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
+#include "support/main/GameInProcess.h"
 #include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
@@ -120,7 +121,8 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 }
 
 #ifdef GAME_DEVELOPER_TOOLS
-// The road walked from the title through the hub into node 1, recorded,
+// The road of a later start walked from the title through the hub into
+// node 1, recorded,
 // then replayed from its record alone: the record names node 1 walked to
 // from the hub, so the replay walks there again, and the state hash counts
 // the battle's own steps, so the two files agree line by line.
@@ -128,6 +130,8 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     test_support::TempFolder folder;
     const auto play = [&folder](const std::string& name, const std::filesystem::path& script, bool record) {
         test_support::TempFolder data;
+        // Past the first start's lesson: the road goes from the title to the hub.
+        if (test_support::PlayTheFirstBattle(data.Path()).status != 0) return -1;
         app_main::GameOptions options;
         options.headless = true;
         options.fast = true;
@@ -146,7 +150,7 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
         testing::internal::GetCapturedStderr();
         return status;
     };
-    ASSERT_EQ(play("road", kSource / "tests" / "e2e" / "road.jsonl", true), 0);
+    ASSERT_EQ(play("road", kSource / "data" / "scripts" / "road-again.jsonl", true), 0);
     const std::vector<std::string> record = Lines(folder.Path() / "road.input");
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front(), R"({"seed":20261228,"mode":"node","node":1,"from":"hub"})");

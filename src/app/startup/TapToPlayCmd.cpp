@@ -24,6 +24,10 @@ namespace app {
 TapToPlayCmd::TapToPlayCmd(const platform::inject::InjectionBinder& injector)
     : application_(injector.Get<SubSystemSources>()->binder),
       tutorialManager_(injector.TryGet<dungeon::TutorialManager>()),
+      entersBattleDirectly_([&injector] {
+          const auto flag = injector.TryGet<bool>(kEntersBattleDirectly);
+          return flag && *flag;
+      }()),
       validateUserDataSignal_(injector.Get<app::ValidateUserDataSignal>()),
       checkAndLoadMainSceneSignal_(injector.Get<dungeon::CheckAndLoadMainSceneSignal>()),
       showMainScenePopupSignal_(injector.Get<dungeon::ShowMainScenePopupSignal>()),
@@ -34,7 +38,7 @@ void TapToPlayCmd::Execute() {
     if (!account) throw std::logic_error("There is no account to play");
     validateUserDataSignal_->Dispatch(account);
     PlayState()->enableAutoSave = true;
-    if (tutorialManager_ && tutorialManager_->IsCompleteFirstDungeon())
+    if (entersBattleDirectly_ || (tutorialManager_ && tutorialManager_->IsCompleteFirstDungeon()))
         CompleteTut();
     else
         LoadTutorial();

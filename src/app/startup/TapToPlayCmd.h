@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/inject/Command.h"
 
@@ -29,11 +31,16 @@ struct ValidateUserDataSignal;
 // through its sequence, allows automatic saving again, then goes to the main
 // scene or, for a hero that never completed the first dungeon (as the
 // tutorial manager says; none bound: never completed), into the tutorial
-// battle.
+// battle. A run asked to enter a battle straight from the title (a node or
+// a tower floor given at the start, a record's entry) goes to the main
+// scene: the lesson waits, not completed, for the next start.
 class TapToPlayCmd final : public platform::inject::Command<> {
 public:
     // The experience of the tutorial's hero.
     static constexpr int32_t kTutorialHeroExp = 999999999;
+    // The name of the flag (a bool, cross-context) a run that enters a battle
+    // straight from the title binds before the title's tap.
+    static constexpr std::string_view kEntersBattleDirectly = "entersBattleDirectly";
 
     explicit TapToPlayCmd(const platform::inject::InjectionBinder& injector);
 
@@ -51,6 +58,7 @@ public:
 private:
     platform::inject::InjectionBinder* application_;
     std::shared_ptr<dungeon::TutorialManager> tutorialManager_;
+    bool entersBattleDirectly_;
     std::shared_ptr<app::ValidateUserDataSignal> validateUserDataSignal_;
     std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> checkAndLoadMainSceneSignal_;
     std::shared_ptr<dungeon::ShowMainScenePopupSignal> showMainScenePopupSignal_;

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,9 +20,11 @@
 #include "main/game/DevStartScene.h"
 #include "main/game/GameRun.h"
 #include "main/game/GameScreenshot.h"
+#include "platform/engine/DataFolder.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/settings/Settings.h"
+#include "userdata/SaveAndLoadDataController.h"
 #include "ui/dialogs/ShellDialogServices.h"
 
 namespace app_main {
@@ -31,9 +34,15 @@ using platform::engine::Platform;
 
 // The road the demonstration walks, headless without a stop, a script or a
 // node: from the title through the hub and the world map into node 1's
-// battle and back to the hub.
-std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFolder) {
-    return contentFolder / "scripts" / "road.jsonl";
+// battle and back to the hub. A data folder that holds no account yet
+// starts a new hero, whose tap on the title plays the first battle's lesson
+// first; a folder that holds one walks the road without it.
+std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFolder,
+                                        const std::optional<std::string>& dataDir) {
+    const auto folder = platform::engine::ResolveDataFolder(dataDir);
+    const bool holdsAnAccount =
+        folder.Ok() && std::filesystem::exists(folder.Value() / userdata::SaveAndLoadDataController::fileName2);
+    return contentFolder / "scripts" / (holdsAnAccount ? "road-again.jsonl" : "road.jsonl");
 }
 
 // The script the run plays: the one asked for; headless with nothing asked,
@@ -41,7 +50,7 @@ std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFold
 std::optional<std::string> PlayedScript(const GameOptions& options, const std::filesystem::path& contentFolder) {
     if (options.script || AsksForDirectEntry(options) || !options.headless || !EndsWithTheRun(options))
         return options.script;
-    return DemonstrationRoad(contentFolder).string();
+    return DemonstrationRoad(contentFolder, options.dataDir).string();
 }
 
 }  // namespace

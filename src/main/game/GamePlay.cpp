@@ -11,6 +11,7 @@
 #include "app/input/RunInput.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "app/startup/TapToPlayCmd.h"
 #include "av/localization/LocalizationText.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
@@ -149,6 +150,7 @@ void GamePlay::AfterFrame() {
         }
     }
     if (application_.Context() != nullptr && !run) {
+        if (engine_.entersDirectly) TellTheTitleOfTheDirectEntry(*application_.Context());
         // Nobody could close a dialog that waits for a tap here.
         if (nobodyAnswers_ && application_.StartFailure().empty()) {
             if (std::string text = WaitingDialogText(scene); !text.empty()) application_.FailStart(std::move(text));
@@ -170,6 +172,16 @@ void GamePlay::AfterFrame() {
                                                  : road_ != nullptr && road_->Finished() && (!run || run->Settled());
         if (over) engine_.loop.RequestQuit();
     }
+}
+
+void GamePlay::TellTheTitleOfTheDirectEntry(app::EntryContext& context) {
+    if (std::exchange(directEntryContext_, &context) == &context) return;
+    platform::inject::InjectionBinder& binder = context.Injection();
+    binder.Unbind<bool>(app::TapToPlayCmd::kEntersBattleDirectly);
+    binder.Bind<bool>()
+        .ToValue(std::make_shared<bool>(true))
+        .CrossContext()
+        .ToName(app::TapToPlayCmd::kEntersBattleDirectly);
 }
 
 void GamePlay::StartRun() {

@@ -14,6 +14,9 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/ui/TestDriver.h"
 
+namespace app {
+class EntryContext;
+}
 namespace platform::engine {
 class ScriptedInput;
 }
@@ -58,6 +61,9 @@ public:
 
 private:
     void AfterFrame();
+    // A battle entered straight from the title skips the first battle's
+    // lesson: the title's tap is told so, once for each context.
+    void TellTheTitleOfTheDirectEntry(app::EntryContext& context);
     // The world map's run once the main scene shows.
     void StartRun();
     std::string HubNumbers() const;
@@ -91,6 +97,7 @@ private:
     const bool nobodyAnswers_;
     const bool tapsTitle_;
     bool firstFrameTold_ = false;
+    const app::EntryContext* directEntryContext_ = nullptr;
 };
 
 }  // namespace app_main

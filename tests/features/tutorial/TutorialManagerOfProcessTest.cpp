@@ -30,16 +30,16 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     core::Service::Unset<features::TutorialManager>();
 }
 
-// The lessons a hero meets are the offered ones: the menu lessons up to the
-// mastery lesson; the first battle's and the later ones are built for the
-// content checker only, so a new hero's tap goes to the hub.
-TEST(TutorialManagerOfProcessTest, OffersTheLessonsUpToTheMasteryLesson) {
+// The lessons a hero meets are the offered ones: the first battle and the
+// menu lessons up to the mastery lesson; the later ones are built for the
+// content checker only.
+TEST(TutorialManagerOfProcessTest, OffersTheFirstBattleAndTheLessonsUpToTheMasteryLesson) {
     core::Service::Unset<features::TutorialManager>();
     const auto manager = features::TutorialManagerOfProcess();
     const struct {
         int32_t id;
         bool offered;
-    } cases[] = {{0, false}, {101, true}, {102, true}, {103, true}, {2, true},
+    } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
                  {3, true},  {4, true},   {5, false},  {6, false},  {7, false}};
     for (const auto& lesson : cases)
         EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),

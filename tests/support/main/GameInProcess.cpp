@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "main/game/GameOptions.h"
 #include "support/platform/ScopedEnvironment.h"
@@ -35,6 +36,12 @@ GamePlayed PlayGame(const std::filesystem::path& dataDir, std::vector<std::strin
     text << log.rdbuf();
     played.log = text.str();
     return played;
+}
+
+GamePlayed PlayTheFirstBattle(const std::filesystem::path& dataDir, std::vector<std::string> arguments) {
+    const std::filesystem::path script = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "first-battle.jsonl";
+    arguments.insert(arguments.end(), {"--script", script.string()});
+    return PlayGame(dataDir, std::move(arguments));
 }
 
 }  // namespace test_support

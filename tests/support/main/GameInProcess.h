@@ -22,4 +22,10 @@ struct GamePlayed {
 GamePlayed PlayGame(const std::filesystem::path& dataDir, std::vector<std::string> arguments,
                     const app_main::FrameWatch& watch = {}, bool windowed = false);
 
+// A new install's first start in the data folder, headless, with the
+// arguments given: the first battle's lesson played to the hub
+// (tests/e2e/first-battle.jsonl), so that the next start of the folder goes
+// from the title to the hub.
+GamePlayed PlayTheFirstBattle(const std::filesystem::path& dataDir, std::vector<std::string> arguments = {});
+
 }  // namespace test_support

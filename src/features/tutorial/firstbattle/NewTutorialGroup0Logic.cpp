@@ -548,7 +548,7 @@ core::Routine AfterEnemyAppears(Weak weak, bool logCount, void (*found)(L&)) {
                 co_return;
             }
             const std::size_t enemies = self->EnemyCount();
-            if (logCount) core::DLog::LogError(fmt::format("bag {0}", enemies));
+            if (logCount) core::DLog::Log(fmt::format("bag {0}", enemies));
             seen = enemies > 0;
         }
         co_await core::WaitFrames{1};
@@ -578,7 +578,7 @@ core::Routine AutoRecoveryHp(Weak weak) {
 }  // namespace
 
 void NewTutorialGroup0Logic::CheckWave1Spawn(TutorialKey, TutorialStage&) {
-    core::DLog::LogError("check enemy");
+    core::DLog::Log("check enemy");
     core::KRELCoroutiner::StartCoroutine(
         AfterEnemyAppears(weak_from_this(), true, [](L& self) { self.Raise(TutorialKey::ENEMY_APPEAR); }), true);
 }
@@ -597,7 +597,7 @@ void NewTutorialGroup0Logic::StartStepAttack() {
 
 void NewTutorialGroup0Logic::ShowObjective() {
     if (dungeon::DungeonSignalManager* signals = Signals()) signals->HideDungeonObjectiveSignal->Dispatch(false);
-    core::DLog::LogError("reupdate");
+    core::DLog::Log("reupdate");
     if (dungeon::DungeonDataManager* run = RunData()) run->GetDungeonObjectiveManager().ReUpdateListGoal();
 }
 
@@ -608,7 +608,7 @@ void NewTutorialGroup0Logic::MetricCompleteAttack() { SendStep(&services::Metric
 void NewTutorialGroup0Logic::CheckJumpAttack(TutorialKey, TutorialStage&) {
     core::KRELCoroutiner::StartCoroutine(AfterEnemyAppears(weak_from_this(), false,
                                                            [](L& self) {
-                                                               core::DLog::LogError("start jump");
+                                                               core::DLog::Log("start jump");
                                                                self.StartJump();
                                                                self.Raise(TutorialKey::REQUIRE_JUMP);
                                                            }),

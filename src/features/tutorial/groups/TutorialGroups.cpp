@@ -24,9 +24,8 @@ void RegisterGroupClass(TutorialGroupRegistry& classes) {
     classes.Register<Group>(TutorialManager::GetGroupClassName(Group::kId));
 }
 
-// The classes a hero's groups are made from today. The first battle's is not
-// among them yet: until the lesson can be walked by every new account's
-// scripted road, a new hero's tap still goes to the hub.
+// The hub's lessons a hero meets today, beside the first battle (whose class
+// needs the manager's sources).
 void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup101>(classes);
     RegisterGroupClass<TutorialGroup102>(classes);
@@ -69,6 +68,7 @@ void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
 std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
     if (auto registered = core::Service::Get<TutorialManager>()) return registered;
     auto manager = std::make_shared<TutorialManager>();
+    RegisterFirstBattleGroupClass(manager->GetGroupClasses(), *manager);
     RegisterOfferedGroupClasses(manager->GetGroupClasses());
     core::Service::Set(manager);
     return manager;

@@ -12,8 +12,8 @@ namespace features {
 
 // Every group class built, the lessons of the hub's screens among them:
 // what the content check reads. The process's manager makes a hero's groups
-// only from the world-map hints' and the equipment lesson's classes; the
-// first battle and the other hub lessons are not offered yet.
+// only from the first battle's, the world-map hints' and the equipment
+// lesson's classes; the other hub lessons are not offered yet.
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes);
 
 // Registers the first battle's group, made with the sources the manager
