@@ -1,6 +1,7 @@
 #include "app/hub/MainScenePopupMediator.h"
 
 #include "platform/inject/InjectionBinder.h"
+#include "services/levelup/LevelUpSignals.h"
 #include "ui/screens/MainSceneScreenSignals.h"
 
 namespace ui {
@@ -10,6 +11,7 @@ void MainScenePopupMediator::Inject(const platform::inject::InjectionBinder& bin
     onBuyPiggyBankSuccessSignal = binder.TryGet<OnBuyPiggyBankSuccessSignal>();
     buyUnlockAllCharactersPackageSuccessSignal = binder.TryGet<BuyUnlockAllCharactersPackageSuccessSignal>();
     buyFlashSaleOreRuneBundleSuccessSignal = binder.TryGet<BuyFlashSaleOreRuneBundleSuccessSignal>();
+    characterLevelUpSignal = binder.TryGet<app::CharacterLevelUpSignal>();
 }
 
 void MainScenePopupMediator::OnRegister() {
@@ -25,6 +27,10 @@ void MainScenePopupMediator::OnRegister() {
     if (buyFlashSaleOreRuneBundleSuccessSignal)
         oreRuneBundle = buyFlashSaleOreRuneBundleSuccessSignal->AddListener(
             [&view] { view.CheckUnlockShowFlashSaleOreRuneBundle(); });
+    if (characterLevelUpSignal)
+        levelUp = characterLevelUpSignal->AddListener([&view](const app::CharacterLevelUpParameter& parameter) {
+            if (parameter.levelAfter != parameter.levelBefore) view.ApplyVisibilityRules();
+        });
 }
 
 void MainScenePopupMediator::OnRemove() {
@@ -33,6 +39,7 @@ void MainScenePopupMediator::OnRemove() {
     if (buyUnlockAllCharactersPackageSuccessSignal)
         buyUnlockAllCharactersPackageSuccessSignal->RemoveListener(allCharacters);
     if (buyFlashSaleOreRuneBundleSuccessSignal) buyFlashSaleOreRuneBundleSuccessSignal->RemoveListener(oreRuneBundle);
+    if (characterLevelUpSignal) characterLevelUpSignal->RemoveListener(levelUp);
 }
 
 }  // namespace ui

@@ -141,6 +141,11 @@ int32_t TutorialManager::GetCurrentTutorialGroupId() const {
     return currentTutorial != nullptr ? currentTutorial->GetId() : -1;
 }
 
+std::optional<int32_t> TutorialManager::RunningGroup() {
+    if (!IsInTutorial()) return std::nullopt;
+    return GetCurrentTutorialGroupId();
+}
+
 bool TutorialManager::CheckComplete(int32_t groupID) const {
     return !m_Enable || IsInCompletedList(groupID) || CompleteTutorial(groupID);
 }

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "dungeon/ports/RunningTutorial.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tutorial/ITutorialGroup.h"
 #include "features/tutorial/firstbattle/FirstBattleSources.h"
@@ -29,8 +31,9 @@ using TutorialGroupRegistry = helpers::ClassRegistry<ITutorialGroup, std::string
 // the group that should react to it, and answers whether a tutorial runs,
 // would run for a key, or is done. One per process, registered in
 // core::Service; created disabled and empty: until progress is loaded no key
-// is routed and every group counts as complete.
-class TutorialManager final : public dungeon::TutorialManager {
+// is routed and every group counts as complete. The popups' back key asks it
+// which group runs.
+class TutorialManager final : public dungeon::TutorialManager, public dungeon::RunningTutorial {
 public:
     // The tag of the tutorial's own mask widgets; the pointer ignores clicks
     // on objects carrying it.
@@ -116,6 +119,8 @@ public:
     bool IsInTutorial() const;
     // The current group's id, or -1 when there is none.
     int32_t GetCurrentTutorialGroupId() const;
+    // The current group's id while a tutorial runs (IsInTutorial).
+    std::optional<int32_t> RunningGroup() override;
     ITutorialGroup* GetCurrentTutorial() const { return currentTutorial; }
     void ClearCurrentTutorial() { currentTutorial = nullptr; }
 

@@ -55,6 +55,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/heroroster/HeroRosterSignals.h"
+#include "services/levelup/LevelUpSignals.h"
 #include "services/scenes/SceneLoader.h"
 #include "services/shop/ShopPopupSignals.h"
 #include "support/platform/PngPicture.h"
@@ -495,6 +496,26 @@ TEST(MainSceneHubPurchases, RecheckTheirButtonsWhileTheHubIsOpen) {
     EXPECT_TRUE(hub.Shown("PackContainer/PiggyBank"));
     hub.Show();
     EXPECT_FALSE(hub.Shown("PackContainer/HotDeal"));
+}
+
+// A level gained while the hub stays open (a gift code redeemed from its
+// settings) opens its features at once, laid out where a new showing puts
+// them: a lesson pointing at the mastery button finds it standing there.
+TEST(MainSceneHubLevelUp, TheFeaturesOfTheNewLevelStandWhileTheHubIsOpen) {
+    HubWorld hub;
+    hub.Show();
+    const std::string mastery = std::string(kHub) + "/FeatureColumn/Mastery";
+    ASSERT_FALSE(hub.world.IsShown(mastery));
+    hub.port->unlocked.insert(FeatureName::Mastery);
+    hub.world.Get<app::CharacterLevelUpSignal>().Dispatch(app::CharacterLevelUpParameter(10, 12));
+    hub.world.Seconds(0.1f);
+    ASSERT_TRUE(hub.world.IsShown(mastery));
+    const auto afterLevelUp = platform::ui::ScreenPointOf(hub.world.Scene(), *hub.world.Driver().Find(mastery));
+    hub.Show();
+    const auto afterShowing = platform::ui::ScreenPointOf(hub.world.Scene(), *hub.world.Driver().Find(mastery));
+    ASSERT_TRUE(afterLevelUp && afterShowing);
+    EXPECT_FLOAT_EQ(afterLevelUp->x, afterShowing->x);
+    EXPECT_FLOAT_EQ(afterLevelUp->y, afterShowing->y);
 }
 
 // While the hub stays open, the flash sale and the vendor swap within 15

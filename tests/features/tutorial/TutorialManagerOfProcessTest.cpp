@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Service.h"
+#include "dungeon/ports/RunningTutorial.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tutorial/TutorialManager.h"
 #include "platform/inject/InjectionBinder.h"
@@ -22,9 +23,12 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(features::TutorialManagerOfProcess(), registered);
     EXPECT_EQ(binder.Get<dungeon::TutorialManager>().get(), registered.get());
+    // The popups' back key asks the same manager which lesson runs.
+    EXPECT_EQ(binder.TryGet<dungeon::RunningTutorial>().get(), static_cast<dungeon::RunningTutorial*>(registered.get()));
     // Bound again, the port keeps answering the same manager.
     features::BindTutorialManager(binder);
     EXPECT_EQ(binder.Get<dungeon::TutorialManager>().get(), registered.get());
+    EXPECT_EQ(binder.TryGet<dungeon::RunningTutorial>().get(), static_cast<dungeon::RunningTutorial*>(registered.get()));
     // Made disabled.
     EXPECT_FALSE(registered->Enable());
     core::Service::Unset<features::TutorialManager>();

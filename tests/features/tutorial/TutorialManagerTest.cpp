@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,13 +187,17 @@ TEST_F(TutorialManagerTest, ASuspendedCurrentGroupLosesTheKeyAndIsNotOfferedAgai
     EXPECT_EQ(manager.GetCurrentTutorialGroupId(), -1);
 }
 
+// The popups' back key reads the running group from the same flag.
 TEST_F(TutorialManagerTest, TheInTutorialFlagFollowsTheCurrentGroup) {
     TwoGroupsOnShowMain();
     EXPECT_FALSE(manager.IsInTutorial());
+    EXPECT_EQ(manager.RunningGroup(), std::nullopt);
     ASSERT_TRUE(manager.Dispatch(TutorialKey::SHOW_MAIN));
     EXPECT_TRUE(manager.IsInTutorial());
+    EXPECT_EQ(manager.RunningGroup(), std::optional<int32_t>(2));
     first->complete = true;
     EXPECT_FALSE(manager.IsInTutorial());
+    EXPECT_EQ(manager.RunningGroup(), std::nullopt);
     EXPECT_EQ(manager.GetCurrentTutorialGroupId(), 2);
     manager.ClearCurrentTutorial();
     EXPECT_EQ(manager.GetCurrentTutorial(), nullptr);

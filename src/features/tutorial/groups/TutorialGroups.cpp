@@ -76,7 +76,10 @@ std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
 
 void BindTutorialManager(platform::inject::InjectionBinder& binder) {
     binder.Unbind<dungeon::TutorialManager>();
-    binder.Bind<dungeon::TutorialManager>().ToValue(TutorialManagerOfProcess()).CrossContext();
+    binder.Unbind<dungeon::RunningTutorial>();
+    const std::shared_ptr<TutorialManager> manager = TutorialManagerOfProcess();
+    binder.Bind<dungeon::TutorialManager>().ToValue(manager).CrossContext();
+    binder.Bind<dungeon::RunningTutorial>().ToValue(manager).CrossContext();
 }
 
 }  // namespace features

@@ -26,8 +26,9 @@ void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const Tutoria
 // hero's groups are made from, registered there.
 std::shared_ptr<TutorialManager> TutorialManagerOfProcess();
 
-// Binds the battle's and the screens' tutorial port, cross-context, to the
-// process's manager, replacing any earlier binding.
+// Binds the battle's and the screens' tutorial port, and the popups' question
+// of which group runs, cross-context, to the process's manager, replacing any
+// earlier binding.
 void BindTutorialManager(platform::inject::InjectionBinder& binder);
 
 }  // namespace features
