@@ -100,6 +100,7 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
     };
     services->loadDevScene = [] { LoadSceneDirectly(helpers::SceneName::DEV_SCENE); };
+    services->loadTestScene = [](const std::string& scene) { LoadSceneDirectly(scene); };
     services->loadFirstScene = [] {
         if (GameInitController::instance == nullptr) {
             core::DLog::LogError("There is no boot controller to choose the first scene");
