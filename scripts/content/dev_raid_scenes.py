@@ -1,8 +1,10 @@
 # Writes the raid test's parts: the raid test scene (a hero editor for the
-# test hero and one for its companion, with the companion's switch) and the
-# two developer panels a raid battle shows (the boss health field and the
-# boss stats overlay). Run from the repository root.
-import json, os, sys
+# test hero and one for its companion, with the companion's switch), the
+# numeric raid panel (the test dungeon scene's layout without its relics,
+# dungeon and tower entries, with a lab and a raid entry) and the two
+# developer panels a raid battle shows (the boss health field and the boss
+# stats overlay). Run from the repository root.
+import copy, json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from template_parts import obj, box, touch, writer
 from dev_hero_editor import text, plain_button, input_field, popup_list, hero_editor, write_scene
@@ -19,7 +21,7 @@ def raid_test_scene():
         {"type": "TestRaidScene2", "mainCharacter": "Hero", "companionCharacters": ["Companion"],
          "Toggles": ["Companions/Companion1"], "lab": "Raid/lab", "node": "Raid/node",
          "lb_difficulty": "Raid/lb_difficulty", "PopupList": "Raid/PopupList", "btn_start": "btn_start",
-         "btn_startDungeon": "btn_startDungeon", "btn_back": "btn_back"},
+         "btn_startDungeon": "btn_startDungeon", "btn_back": "btn_back", "btn_panel": "btn_panel"},
         {"type": "RaidApiTest", "databaseUrl": "local://db/raid"},
         {"type": "Widget", "width": 1280, "height": 720}, {"type": "Panel", "depth": 0}], [
         obj("Background", None, [box(1280, 720, 0, "111827")]),
@@ -36,6 +38,7 @@ def raid_test_scene():
         plain_button("btn_start", (170, 335), 130, 30, 1, "059669", "Enter raid"),
         plain_button("btn_startDungeon", (310, 335), 130, 30, 1, "2563EB", "Enter dungeon"),
         plain_button("btn_back", (440, 335), 110, 30, 1, "6B7280", "Back"),
+        plain_button("btn_panel", (565, 335), 120, 30, 1, "7C3AED", "Raid panel"),
         hero_editor("Hero", (-322, 0), 2),
         hero_editor("Companion", (322, 0), 2),
     ])
@@ -43,6 +46,50 @@ def raid_test_scene():
              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 360, "depth": 1, "cullingMask": "UI"},
                             {"type": "UiCamera"}],
              "children": [scene]}]
+
+# The numeric raid panel, made from the test dungeon scene so that the two
+# keep one layout: its relic, node, floor and tower parts go, its map input
+# becomes the lab and its dungeon entry the raid entry.
+DUNGEON_ONLY_PARTS = {"ancientId1", "ancientLv1", "ancientId2", "ancientLv2", "nodeOrder", "floor", "btn_tower"}
+RENAMED_PARTS = {"map": ("lab", "Lab"), "btn_dungeon": ("btn_raid", "Enter raid")}
+
+def set_label(part, caption):
+    for each in [part] + part.get("children", []):
+        for component in each.get("components", []):
+            if component["type"] == "Label":
+                component["text"] = caption
+                return
+    raise ValueError("%s has no label" % part["name"])
+
+def raid_panel_scene():
+    with open("data/scenes/TestDungeonScene.json") as f:
+        roots = copy.deepcopy(json.load(f))
+    scene = roots[0]["children"][0]
+    scene["name"] = "TestRaidScene"
+    controller = scene["components"][0]
+    controller["type"] = "TestRaidScene"
+    for field in DUNGEON_ONLY_PARTS | set(RENAMED_PARTS):
+        del controller[field]
+    controller["lab"] = "Hero/lab"
+    controller["btn_raid"] = "Hero/btn_raid"
+    for part in scene["children"]:
+        if part["name"] == "Title":
+            set_label(part, "Raid panel")
+        if part["name"] != "Hero":
+            continue
+        kept = []
+        for child in part["children"]:
+            name = child["name"]
+            base = name[:-len("Caption")] if name.endswith("Caption") else name
+            if base in DUNGEON_ONLY_PARTS:
+                continue
+            if base in RENAMED_PARTS:
+                renamed, caption = RENAMED_PARTS[base]
+                child["name"] = renamed + name[len(base):]
+                set_label(child, caption)
+            kept.append(child)
+        part["children"] = kept
+    return roots
 
 # The boss health field, at the battle interface's left edge below the
 # objectives: a percent of the boss's maximum health, set when submitted.
@@ -68,3 +115,4 @@ if __name__ == "__main__":
     write("GUIPrefabs/DevTools/TestBossHp", boss_hp_panel())
     write("GUIPrefabs/DevTools/ShowBossStatsTest", boss_stats_overlay())
     write_scene("TestRaid", raid_test_scene())
+    write_scene("TestRaidScene", raid_panel_scene())

@@ -113,6 +113,7 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         features::DevSandbox::TakeSceneToComeBackTo();
         LoadSceneDirectly(helpers::SceneName::DEV_SCENE);
     };
+    services->loadTestScene = [](const std::string& scene) { LoadSceneDirectly(scene); };
     services->loadFirstScene = [] {
         if (GameInitController::instance == nullptr) {
             core::DLog::LogError("There is no boot controller to choose the first scene");

@@ -11,6 +11,7 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
 #include "features/companions/memoryshards/CollectNewShardPopup.h"
+#include "features/raidboss/ui/RaidWinPopup.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/scene/Scene.h"
@@ -79,6 +80,10 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     auto* shard = Shown<features::CollectNewShardPopup>(menus);
     if (Answer(newShard, shard ? &shard->Owner() : nullptr, shard ? shard->btn_mask.Get() : nullptr,
                "the new shard popup's backdrop", false))
+        return;
+    auto* raidWon = Shown<features::RaidWinPopup>(popups);
+    if (Answer(raidWin, raidWon ? &raidWon->Owner() : nullptr, raidWon ? raidWon->btn_lobby.Get() : nullptr,
+               "the raid win popup's lobby", true))
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
     if (won == nullptr) {

@@ -18,7 +18,7 @@ namespace app {
 
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
-// win or the lose popup (past the new shard popup a won node's shard opens;
+// win (a raid's too) or the lose popup (past the new shard popup a won node's shard opens;
 // through the button a lesson's pointer holds the win popup at, the
 // inventory, skills or mastery, for the hub),
 // closing the node popup such an exit opens and going
@@ -78,6 +78,7 @@ private:
     Sight lose;
     Sight newShard;
     Sight win;
+    Sight raidWin;
     Sight nodeInfo;
     Sight notice;
     Sight worldMap;

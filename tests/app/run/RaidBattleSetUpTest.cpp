@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "battle/damage/HealthComponent.h"
 #ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/battle/RaidBossTestPanels.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "platform/ui/Button.h"
 #endif
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/movement/CharacterJump.h"
@@ -18,6 +21,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/modes/raid/RaidBossModeLogic.h"
 #include "dungeon/modes/raid/RaidTeamData.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/raid/RaidBattleData.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/context/DungeonContext.h"
@@ -39,11 +43,12 @@ using Keys = battle::DungeonBlackBoardName;
 #ifdef GAME_DEVELOPER_TOOLS
 constexpr const char* kOverlayPath = "UI_Camera1/DungeonInterfaceView/ShowBossStatsTest";
 constexpr const char* kHealthFieldPath = "UI_Camera1/DungeonInterfaceView/TestBossHp/input";
+constexpr const char* kWinLobbyPath = "UI_Camera2/RaidWinPopup/CommonButtons/Lobby";
 #endif
 
 // Starts the shipped raid room 601 in the game's battle scene for the hero
 // and one companion (a copy of the hero named Bo).
-void StartRoom601WithBo(app_test::NodeOneBattle& game) {
+void StartRoom601WithBo(app_test::NodeOneBattle& game, bool backToRaidTest = false) {
     const auto table = game.Configs().GetConfig<config::RaidBossConfig>();
     const config::RaidBossConfig::Room* room = nullptr;
     ASSERT_TRUE(table->FindRoomById(601, room));
@@ -52,7 +57,18 @@ void StartRoom601WithBo(app_test::NodeOneBattle& game) {
     auto companion = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(game.Hero()));
     companion->SetDisplayName("Bo");
     team->Companions.push_back({companion, 0});
+    team->backToRaidTest = backToRaidTest;
     game.Start(app::MakeRaidBossMode(game.Application(), *room, team));
+}
+
+// Once the battle's context exists (listening still false), its start
+// turns auto-play on.
+void AutoPlayOnceTheBattleStarts(app_test::NodeOneBattle& game, bool& listening) {
+    dungeon::DungeonContext* context = game.Context();
+    if (context == nullptr || listening) return;
+    listening = true;
+    platform::inject::InjectionBinder& battle = context->Injection();
+    battle.Get<dungeon::OnDungeonStartSignal>()->AddOnce([&battle] { battle.Get<dungeon::SetEnableAISignal>()->Dispatch(true); });
 }
 
 const dungeon::RaidBattleData* RecordsOf(app_test::NodeOneBattle& game) {
@@ -96,12 +112,7 @@ TEST(RaidBattleSetUpTest, OnAutoPlayTheHeroAndItsCompanionBothHitTheBoss) {
     bool listening = false;
     for (int frame = 0; frame < 3000 && game.Errors().empty(); ++frame) {
         game.Frame();
-        dungeon::DungeonContext* context = game.Context();
-        if (context != nullptr && !listening) {
-            listening = true;
-            platform::inject::InjectionBinder& battle = context->Injection();
-            battle.Get<dungeon::OnDungeonStartSignal>()->AddOnce([&battle] { battle.Get<dungeon::SetEnableAISignal>()->Dispatch(true); });
-        }
+        AutoPlayOnceTheBattleStarts(game, listening);
     }
     ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
     const dungeon::RaidBattleData* records = RecordsOf(game);
@@ -140,6 +151,57 @@ TEST(RaidBattleSetUpTest, TheDeveloperBossPanelsReadAndSetTheRaidsBoss) {
     EXPECT_FLOAT_EQ(health->CurHealth(), health->MaxHealth() / 2.0f);
     game.Frame();
     EXPECT_EQ(overlay->curBossStats->hp, features::BossStatsTest::Text(health->MaxHealth() / 2.0f));
+}
+
+// A raid won on auto-play (the boss set to 1% through the health field)
+// ends in the raid's win popup, whose lobby goes back to where the raid was
+// entered: the raid test scene for a raid entered there, the main scene for
+// any other.
+TEST(RaidBattleSetUpTest, TheWinPopupsLobbyGoesBackToWhereTheRaidWasEntered) {
+    struct Case {
+        const char* name;
+        bool backToRaidTest;
+        int testSceneLoads;
+        int mainSceneLoads;
+    };
+    const std::vector<Case> cases{
+        {"entered from the raid test scene", true, 1, 0},
+        {"entered from the raid's screens", false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        app_test::NodeOneBattle game;
+        int testSceneLoads = 0;
+        int mainSceneLoads = 0;
+        platform::inject::InjectionBinder& application = game.Application();
+        if (!application.HasBinding<features::LoadTestRaidSceneSignal>())
+            application.Bind<features::LoadTestRaidSceneSignal>().ToSingleton();
+        application.Get<features::LoadTestRaidSceneSignal>()->AddListener([&testSceneLoads] { ++testSceneLoads; });
+        ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game, c.backToRaidTest));
+        application.Get<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
+            [&mainSceneLoads](bool, std::function<void()>, int32_t) { ++mainSceneLoads; });
+        bool listening = false;
+        bool bossLow = false;
+        platform::engine::SceneObject* lobby = nullptr;
+        for (int frame = 0; frame < 6000 && game.Errors().empty() && lobby == nullptr; ++frame) {
+            game.Frame();
+            AutoPlayOnceTheBattleStarts(game, listening);
+            auto* world = game.Board() ? game.Board()->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD) : nullptr;
+            platform::engine::SceneObject* field = platform::ui::FindByPath(game.Scene(), kHealthFieldPath);
+            if (!bossLow && field != nullptr && world != nullptr && world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG)) {
+                bossLow = true;
+                field->GetComponent<platform::ui::InputField>()->SetValue("1");
+                field->GetComponent<platform::ui::InputField>()->Submit();
+            }
+            platform::engine::SceneObject* found = platform::ui::FindByPath(game.Scene(), kWinLobbyPath);
+            if (found != nullptr && found->ActiveInHierarchy()) lobby = found;
+        }
+        ASSERT_TRUE(game.Errors().empty()) << c.name << ": " << game.Errors().front();
+        ASSERT_NE(lobby, nullptr) << c.name << ": the win popup was not shown\n" << log.Text();
+        lobby->GetComponent<platform::ui::Button>()->OnUiClick();
+        EXPECT_EQ(testSceneLoads, c.testSceneLoads) << c.name;
+        EXPECT_EQ(mainSceneLoads, c.mainSceneLoads) << c.name;
+    }
 }
 #endif
 

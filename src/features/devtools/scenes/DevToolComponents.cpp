@@ -18,6 +18,7 @@
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
 #include "features/devtools/scenes/TestInfoInput.h"
 #include "features/devtools/scenes/TestLevelDesignScene.h"
+#include "features/devtools/scenes/TestRaidScene.h"
 #include "features/devtools/scenes/TestRaidScene2.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -120,7 +121,8 @@ void RegisterHeroEditorComponents(platform::engine::ComponentRegistry& registry)
                          {{"mainCharacter", &scene.mainCharacter}, {"lab", &scene.lab},
                           {"node", &scene.node},                   {"lb_difficulty", &scene.lb_difficulty},
                           {"PopupList", &scene.PopupList},         {"btn_start", &scene.btn_start},
-                          {"btn_startDungeon", &scene.btn_startDungeon}, {"btn_back", &scene.btn_back}});
+                          {"btn_startDungeon", &scene.btn_startDungeon}, {"btn_back", &scene.btn_back},
+                          {"btn_panel", &scene.btn_panel}});
         dungeon::LinkList(scene.links, fields, "companionCharacters", scene.companionCharacters);
         dungeon::LinkList(scene.links, fields, "Toggles", scene.Toggles);
     });
@@ -207,20 +209,19 @@ void RegisterDevToolComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("TestDungeonScene", [](platform::engine::SceneObject& object,
                                              const platform::engine::ComponentFields& fields) {
         auto& scene = object.AddComponent<TestDungeonScene>();
+        TestHeroPanel::LinkHeroFields(scene, fields);
         dungeon::LinkAll(scene.links, fields,
-                         {{"groupId", &scene.groupId},         {"subId", &scene.subId},
-                          {"level", &scene.level},             {"helmet", &scene.helmet},
-                          {"armor", &scene.armor},             {"pant", &scene.pant},
-                          {"weapon", &scene.weapon},           {"amulet", &scene.amulet},
-                          {"ring", &scene.ring},               {"ancientId1", &scene.ancientId1},
-                          {"ancientLv1", &scene.ancientLv1},   {"ancientId2", &scene.ancientId2},
-                          {"ancientLv2", &scene.ancientLv2},   {"petGroupId", &scene.petGroupId},
-                          {"petSubId", &scene.petSubId},       {"map", &scene.map},
-                          {"nodeOrder", &scene.nodeOrder},     {"PopupList", &scene.PopupList},
-                          {"lb_difficulty", &scene.lb_difficulty}, {"floor", &scene.floor},
-                          {"lb_stat", &scene.lb_stat},         {"btn_dungeon", &scene.btn_dungeon},
-                          {"btn_tower", &scene.btn_tower},     {"btn_back", &scene.btn_back},
-                          {"table_signature", &scene.table_signature}, {"table_passive", &scene.table_passive}});
+                         {{"ancientId1", &scene.ancientId1}, {"ancientLv1", &scene.ancientLv1},
+                          {"ancientId2", &scene.ancientId2}, {"ancientLv2", &scene.ancientLv2},
+                          {"map", &scene.map},               {"nodeOrder", &scene.nodeOrder},
+                          {"floor", &scene.floor},           {"btn_dungeon", &scene.btn_dungeon},
+                          {"btn_tower", &scene.btn_tower}});
+    });
+    registry.Register("TestRaidScene", [](platform::engine::SceneObject& object,
+                                          const platform::engine::ComponentFields& fields) {
+        auto& scene = object.AddComponent<TestRaidScene>();
+        TestHeroPanel::LinkHeroFields(scene, fields);
+        dungeon::LinkAll(scene.links, fields, {{"lab", &scene.lab}, {"btn_raid", &scene.btn_raid}});
     });
     registry.Register("TestDungeonActiveSkill", [](platform::engine::SceneObject& object,
                                                    const platform::engine::ComponentFields& fields) {

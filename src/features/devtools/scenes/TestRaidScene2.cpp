@@ -18,6 +18,8 @@
 #include "features/devtools/scenes/PvpTestCharacterContainer.h"
 #include "features/devtools/scenes/StoredHero.h"
 #include "features/devtools/scenes/TestDungeonSkillRows.h"
+#include "features/devtools/scenes/RaidTestRooms.h"
+#include "features/devtools/scenes/TestRaidScene.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/UserDataUtils.h"
 #include "helpers/EnumNames.h"
@@ -76,6 +78,9 @@ void TestRaidScene2::Start() {
     platform::ui::parts::OnClick(btn_back, [this] {
         if (services_->loadDevScene) services_->loadDevScene();
     });
+    platform::ui::parts::OnClick(btn_panel, [this] {
+        if (services_->loadTestScene) services_->loadTestScene(TestRaidScene::kSceneName);
+    });
     if (auto* list = ComponentOf<platform::ui::PopupList>(PopupList))
         list->onChange.Add([this, list] { SetText(lb_difficulty, list->Value()); });
     if (PvpTestCharacterContainer* editor = Editor(mainCharacter)) {
@@ -130,19 +135,11 @@ void TestRaidScene2::ShowStoredHeroes() {
 
 void TestRaidScene2::GenerateSave() {
     if (services_ == nullptr) return;
-    const int32_t last = services_->lastRaidRoom ? services_->lastRaidRoom() : -1;
-    const int32_t roomId = last == -1 ? 0 : last;
     const auto table = services_->configs->GetConfig<config::RaidBossConfig>();
-    const config::RaidBossConfig::Room* room = nullptr;
-    std::string labText = "1";
-    std::string difficulty = "NORMAL";
-    if (table && table->FindRoomById(roomId, room)) {
-        if (const config::RaidBossConfig::Lab* found = table->GetLabById(room->mapId)) labText = std::to_string(found->order);
-        difficulty = helpers::EnumToString(room->GetDifficulty());
-    }
-    SetFieldText(lab, labText);
-    if (auto* list = ComponentOf<platform::ui::PopupList>(PopupList)) list->SetValue(difficulty);
-    SetText(lb_difficulty, difficulty);
+    const RaidTestChoice choice = LastRaidTestChoice(table.get(), services_->lastRaidRoom ? services_->lastRaidRoom() : -1);
+    SetFieldText(lab, choice.lab);
+    if (auto* list = ComponentOf<platform::ui::PopupList>(PopupList)) list->SetValue(choice.difficulty);
+    SetText(lb_difficulty, choice.difficulty);
     TestRaidTool& record = *services_->testRaidTool;
     record.Init();
     for (std::size_t slot = 0; slot < Toggles.size() && slot < record.enableCompanion.size(); ++slot) {
@@ -174,6 +171,7 @@ void TestRaidScene2::EnableCompanion(const ObjectHandle& toggleObject) {
 dungeon::RaidTeamData TestRaidScene2::GetTeam() const {
     dungeon::RaidTeamData team;
     team.MainCharacterData = mainCharacterData;
+    team.backToRaidTest = true;
     const std::vector<bool>& flags = services_->testRaidTool->enableCompanion;
     for (std::size_t slot = 0; slot < companionCharacterData.size(); ++slot) {
         if (slot >= flags.size() || !flags[slot]) continue;
@@ -192,16 +190,9 @@ void TestRaidScene2::Enter() {
     RunLogged([this] {
         if (!mainCharacterData) throw std::logic_error("The raid test has no hero to enter with");
         const auto& table = RequiredDevTable<config::RaidBossConfig>(*services_->configs, kPanel, "raid");
-        const int32_t order = ParseWholeNumber(FieldText(lab));
-        const config::RaidBossConfig::Lab* found = table.GetLabByOrder(order);
-        if (found == nullptr) throw std::out_of_range(fmt::format("The raid table has no lab of order {0}", order));
-        const config::ScenarioDifficulty difficulty = Difficulty();
-        const config::RaidBossConfig::Room* room = table.GetRoomByLabAndDifficulty(found->id, difficulty);
-        if (room == nullptr)
-            throw std::out_of_range(
-                fmt::format("The raid table has no room of lab {0} at {1}", found->id, helpers::EnumToString(difficulty)));
+        const config::RaidBossConfig::Room& room = RaidTestRoom(table, FieldText(lab), Difficulty());
         if (services_->enterRaid)
-            services_->enterRaid(std::make_shared<const config::RaidBossConfig::Room>(*room),
+            services_->enterRaid(std::make_shared<const config::RaidBossConfig::Room>(room),
                                  std::make_shared<const dungeon::RaidTeamData>(GetTeam()));
     });
 }

@@ -39,7 +39,7 @@ public:
     };
 
     platform::engine::ObjectHandle mainCharacter, lab, node, lb_difficulty, PopupList;
-    platform::engine::ObjectHandle btn_start, btn_startDungeon, btn_back;
+    platform::engine::ObjectHandle btn_start, btn_startDungeon, btn_back, btn_panel;
     std::vector<platform::engine::ObjectHandle> companionCharacters;
     std::vector<platform::engine::ObjectHandle> Toggles;
     std::shared_ptr<userdata::MainCharacterData> mainCharacterData;

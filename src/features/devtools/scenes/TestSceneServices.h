@@ -73,6 +73,8 @@ struct TestSceneServices {
     std::function<void(std::shared_ptr<const EnterDailyChallengeParameters>)> enterDailyChallenge;
     // Loads the developer scene directly.
     std::function<void()> loadDevScene;
+    // Loads that test scene directly, keeping these services.
+    std::function<void(const std::string& scene)> loadTestScene;
     // Leaves the test account and loads the first scene the boot leads to
     // (the title, or the developer scene in a developer start), as the boot
     // controller chooses it.

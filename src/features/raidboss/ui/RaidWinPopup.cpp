@@ -17,6 +17,7 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
+#include "features/raidboss/BackToRaidTest.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidServices.h"
 #include "features/raidboss/RaidTypeExtends.h"
@@ -127,6 +128,11 @@ void RaidWinPopup::SetActiveButton(bool active) {
 
 void RaidWinPopup::BackLobby() {
     if (isClickBtnLobby) return;
+    if (battle != nullptr && IsRaidTestBattle(*battle)) {
+        isClickBtnLobby = true;
+        BackToRaidTest(*battle)();
+        return;
+    }
     isClickBtnLobby = services.BackToHub();
 }
 
@@ -139,7 +145,12 @@ void RaidWinPopup::OpenMastery() { services.OpenMastery(); }
 void RaidWinButtonContainer::Setup(const platform::inject::InjectionBinder& given) {
     binder = &given;
     parts::OnClick(btnRaid, [this] {
-        if (const auto raid = binder ? binder->TryGet<ShowRaidPreparationPopupSignal>() : nullptr) raid->Dispatch();
+        if (binder == nullptr) return;
+        if (IsRaidTestBattle(*binder)) {
+            BackToRaidTest(*binder)();
+        } else if (const auto raid = binder->TryGet<ShowRaidPreparationPopupSignal>()) {
+            raid->Dispatch();
+        }
     });
 }
 
