@@ -68,6 +68,18 @@ TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachT
     EXPECT_EQ(BlockOf(again.output), block);
 }
 
+// A direct entry leaves the first battle's lesson for the next start: the
+// demonstration on that folder plays it at the title's tap, then the road.
+TEST(GameDemonstration, AfterADirectEntryTheNextRunPlaysTheFirstBattlesLessonFirst) {
+    test_support::TempFolder folder;
+    const DemonstrationRun entry = RunDemonstration(folder.Path(), "--seed 20261228 --node 1");
+    ASSERT_EQ(entry.status, 0) << entry.output;
+    const DemonstrationRun run = RunDemonstration(folder.Path(), "--seed 20261228");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Screen: Title\nScreen: Battle\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nScreen: Win popup\nScreen: Hub\n"), std::string::npos) << run.output;
+}
+
 TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     test_support::TempFolder data;
     const auto png = data.Path() / "out.png";

@@ -22,7 +22,6 @@
 #include "features/equipment/GameEquipmentVisualRules.h"
 #include "features/equipment/UserDataUtils.h"
 #include "features/modes/GameModeServices.h"
-#include "features/raidboss/BackToRaidTest.h"
 #include "features/raidboss/battle/RaidMonsterStatsLogic.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
@@ -86,9 +85,8 @@ private:
             screens.showTooltip = battle.TryGet<dungeon::ShowTooltipPopupSignal>();
             screens.resources = battle.Get<core::ResourcesLoader>().get();
             screens.scene = battle.Get<platform::engine::Scene>().get();
-            const auto& raid = dynamic_cast<dungeon::RaidBossModeLogic&>(mode);
-            if (raid.TeamData().backToRaidTest) screens.backToRaidTest = features::BackToRaidTest(battle);
-            return std::make_unique<dungeon::RaidBossBattleInterfaceLogic>(raid.Room(), screens);
+            return std::make_unique<dungeon::RaidBossBattleInterfaceLogic>(
+                dynamic_cast<dungeon::RaidBossModeLogic&>(mode).Room(), screens);
         };
         services.makeWinLogic = [](dungeon::IBattleModeLogic& mode, platform::inject::InjectionBinder& battle) {
             return std::make_unique<dungeon::OnRaidBossWinLogic>(dynamic_cast<dungeon::RaidBossModeLogic&>(mode).Room(), battle);

@@ -343,10 +343,8 @@ struct WorldMapNodeRun::Parts {
                     Watch({RunEntry::Mode::DailyChallenge, challenge->Dungeon().id, challenge->GetRoundIds()}, seed);
                 else if (const auto* duel = dynamic_cast<const dungeon::ArenaModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::ArenaDuel, 0, {}, DuelOf(duel->Parameter())}, seed);
-                else if (const auto* raid = dynamic_cast<const dungeon::RaidBossModeLogic*>(mode.get())) {
+                else if (const auto* raid = dynamic_cast<const dungeon::RaidBossModeLogic*>(mode.get()))
                     Watch({RunEntry::Mode::RaidRoom, raid->Room().id, {}}, seed);
-                    if (raid->TeamData().backToRaidTest) battles.back()->exitScreen = "UI_Camera/TestRaid";
-                }
                 else if (mode) {
                     Watch({RunEntry::Mode::Node, enteringNode, {}}, seed);
                     if (const std::string_view exit = ExitScreenOf(*mode); !exit.empty()) battles.back()->exitScreen = exit;

@@ -13,6 +13,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/run/BattleStateHashWriter.h"
+#include "features/tutorial/groups/TutorialGroup0.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
@@ -25,6 +26,9 @@
 #include "platform/engine/Platform.h"
 #include "platform/settings/Settings.h"
 #include "userdata/SaveAndLoadDataController.h"
+#include "userdata/UserData.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/TutorialData.h"
 #include "ui/dialogs/ShellDialogServices.h"
 
 namespace app_main {
@@ -32,17 +36,29 @@ namespace {
 
 using platform::engine::Platform;
 
+// Whether the current hero of the account saved in the data folder has
+// played the first battle's lesson; no account, or none readable, has not.
+bool FirstBattleLessonDone(const std::optional<std::string>& dataDir) {
+    const auto folder = platform::engine::ResolveDataFolder(dataDir);
+    if (!folder.Ok() || !std::filesystem::exists(folder.Value() / userdata::SaveAndLoadDataController::fileName2))
+        return false;
+    auto opened = platform::engine::PersistentFolder::Open(folder.Value());
+    if (!opened.Ok()) return false;
+    userdata::SaveAndLoadDataController saves(*opened.Value(), [] { return std::string(); });
+    const auto account = saves.LoadUserData();
+    if (!account.Ok()) return false;
+    userdata::MainCharacterData* hero = account.Value()->GetCurrentCharacterData();
+    return hero != nullptr && hero->GetTutorialData().HasCompletetTutorial(features::TutorialGroup0::kId);
+}
+
 // The road the demonstration walks, headless without a stop, a script or a
 // node: from the title through the hub and the world map into node 1's
-// battle and back to the hub. A data folder that holds no account yet
-// starts a new hero, whose tap on the title plays the first battle's lesson
-// first; a folder that holds one walks the road without it.
+// battle and back to the hub. A hero who has not played the first battle's
+// lesson yet (a new one, or one whose account a direct entry made) plays it
+// at the title's tap first; one who has walks the road without it.
 std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFolder,
                                         const std::optional<std::string>& dataDir) {
-    const auto folder = platform::engine::ResolveDataFolder(dataDir);
-    const bool holdsAnAccount =
-        folder.Ok() && std::filesystem::exists(folder.Value() / userdata::SaveAndLoadDataController::fileName2);
-    return contentFolder / "scripts" / (holdsAnAccount ? "road-again.jsonl" : "road.jsonl");
+    return contentFolder / "scripts" / (FirstBattleLessonDone(dataDir) ? "road-again.jsonl" : "road.jsonl");
 }
 
 // The script the run plays: the one asked for; headless with nothing asked,

@@ -10,7 +10,6 @@
 #include "battle/damage/HealthComponent.h"
 #ifdef GAME_DEVELOPER_TOOLS
 #include "features/devtools/battle/RaidBossTestPanels.h"
-#include "features/raidboss/RaidBossSignals.h"
 #include "platform/ui/Button.h"
 #endif
 #include "battle/DungeonBlackBoardName.h"
@@ -48,7 +47,7 @@ constexpr const char* kWinLobbyPath = "UI_Camera2/RaidWinPopup/CommonButtons/Lob
 
 // Starts the shipped raid room 601 in the game's battle scene for the hero
 // and one companion (a copy of the hero named Bo).
-void StartRoom601WithBo(app_test::NodeOneBattle& game, bool backToRaidTest = false) {
+void StartRoom601WithBo(app_test::NodeOneBattle& game) {
     const auto table = game.Configs().GetConfig<config::RaidBossConfig>();
     const config::RaidBossConfig::Room* room = nullptr;
     ASSERT_TRUE(table->FindRoomById(601, room));
@@ -57,7 +56,6 @@ void StartRoom601WithBo(app_test::NodeOneBattle& game, bool backToRaidTest = fal
     auto companion = std::make_shared<userdata::MainCharacterData>(platform::json::DeepClone(game.Hero()));
     companion->SetDisplayName("Bo");
     team->Companions.push_back({companion, 0});
-    team->backToRaidTest = backToRaidTest;
     game.Start(app::MakeRaidBossMode(game.Application(), *room, team));
 }
 
@@ -154,54 +152,36 @@ TEST(RaidBattleSetUpTest, TheDeveloperBossPanelsReadAndSetTheRaidsBoss) {
 }
 
 // A raid won on auto-play (the boss set to 1% through the health field)
-// ends in the raid's win popup, whose lobby goes back to where the raid was
-// entered: the raid test scene for a raid entered there, the main scene for
-// any other.
-TEST(RaidBattleSetUpTest, TheWinPopupsLobbyGoesBackToWhereTheRaidWasEntered) {
-    struct Case {
-        const char* name;
-        bool backToRaidTest;
-        int testSceneLoads;
-        int mainSceneLoads;
-    };
-    const std::vector<Case> cases{
-        {"entered from the raid test scene", true, 1, 0},
-        {"entered from the raid's screens", false, 0, 1},
-    };
-    for (const Case& c : cases) {
-        test_support::LogCapture log;
-        app_test::NodeOneBattle game;
-        int testSceneLoads = 0;
-        int mainSceneLoads = 0;
-        platform::inject::InjectionBinder& application = game.Application();
-        if (!application.HasBinding<features::LoadTestRaidSceneSignal>())
-            application.Bind<features::LoadTestRaidSceneSignal>().ToSingleton();
-        application.Get<features::LoadTestRaidSceneSignal>()->AddListener([&testSceneLoads] { ++testSceneLoads; });
-        ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game, c.backToRaidTest));
-        application.Get<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
-            [&mainSceneLoads](bool, std::function<void()>, int32_t) { ++mainSceneLoads; });
-        bool listening = false;
-        bool bossLow = false;
-        platform::engine::SceneObject* lobby = nullptr;
-        for (int frame = 0; frame < 6000 && game.Errors().empty() && lobby == nullptr; ++frame) {
-            game.Frame();
-            AutoPlayOnceTheBattleStarts(game, listening);
-            auto* world = game.Board() ? game.Board()->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD) : nullptr;
-            platform::engine::SceneObject* field = platform::ui::FindByPath(game.Scene(), kHealthFieldPath);
-            if (!bossLow && field != nullptr && world != nullptr && world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG)) {
-                bossLow = true;
-                field->GetComponent<platform::ui::InputField>()->SetValue("1");
-                field->GetComponent<platform::ui::InputField>()->Submit();
-            }
-            platform::engine::SceneObject* found = platform::ui::FindByPath(game.Scene(), kWinLobbyPath);
-            if (found != nullptr && found->ActiveInHierarchy()) lobby = found;
+// ends in the raid's win popup, whose lobby asks for the main scene
+// (whose load takes a raid entered from a test scene back to that scene).
+TEST(RaidBattleSetUpTest, ARaidWonShowsItsWinPopupWhoseLobbyAsksForTheMainScene) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    int mainSceneLoads = 0;
+    platform::inject::InjectionBinder& application = game.Application();
+    ASSERT_NO_FATAL_FAILURE(StartRoom601WithBo(game));
+    application.Get<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
+        [&mainSceneLoads](bool, std::function<void()>, int32_t) { ++mainSceneLoads; });
+    bool listening = false;
+    bool bossLow = false;
+    platform::engine::SceneObject* lobby = nullptr;
+    for (int frame = 0; frame < 6000 && game.Errors().empty() && lobby == nullptr; ++frame) {
+        game.Frame();
+        AutoPlayOnceTheBattleStarts(game, listening);
+        auto* world = game.Board() ? game.Board()->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD) : nullptr;
+        platform::engine::SceneObject* field = platform::ui::FindByPath(game.Scene(), kHealthFieldPath);
+        if (!bossLow && field != nullptr && world != nullptr && world->TagManager().GetEntity(battle::BattleUtils::BOSS_TAG)) {
+            bossLow = true;
+            field->GetComponent<platform::ui::InputField>()->SetValue("1");
+            field->GetComponent<platform::ui::InputField>()->Submit();
         }
-        ASSERT_TRUE(game.Errors().empty()) << c.name << ": " << game.Errors().front();
-        ASSERT_NE(lobby, nullptr) << c.name << ": the win popup was not shown\n" << log.Text();
-        lobby->GetComponent<platform::ui::Button>()->OnUiClick();
-        EXPECT_EQ(testSceneLoads, c.testSceneLoads) << c.name;
-        EXPECT_EQ(mainSceneLoads, c.mainSceneLoads) << c.name;
+        platform::engine::SceneObject* found = platform::ui::FindByPath(game.Scene(), kWinLobbyPath);
+        if (found != nullptr && found->ActiveInHierarchy()) lobby = found;
     }
+    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
+    ASSERT_NE(lobby, nullptr) << "the win popup was not shown\n" << log.Text();
+    lobby->GetComponent<platform::ui::Button>()->OnUiClick();
+    EXPECT_EQ(mainSceneLoads, 1);
 }
 #endif
 

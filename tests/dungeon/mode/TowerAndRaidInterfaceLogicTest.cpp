@@ -224,9 +224,9 @@ struct RaidScreens : BattleScreens {
         tooltip->AddListener(
             [events = service->events](dungeon::ShowTooltipParameter p) { events->push_back("tooltip " + p.message); });
     }
-    dungeon::RaidBossBattleInterfaceLogic Logic(std::function<void()> backToRaidTest = nullptr) {
+    dungeon::RaidBossBattleInterfaceLogic Logic() {
         return dungeon::RaidBossBattleInterfaceLogic(
-            room, {&localization, &board, service, preparation, tooltip, &resources, &scene, std::move(backToRaidTest)});
+            room, {&localization, &board, service, preparation, tooltip, &resources, &scene});
     }
 
     config::RaidBossConfig::Room room;
@@ -284,32 +284,6 @@ TEST(RaidBossBattleInterfaceLogicTest, TheLosePopupOpensThePreparationAtOnce) {
     logic.DungeonLosePopupClickExit();
     EXPECT_THAT(*screens.service->events, ElementsAre("preparation"));
     EXPECT_TRUE(screens.service->sent.empty());
-}
-
-TEST(RaidBossBattleInterfaceLogicTest, ARaidFromTheRaidTestLeavesForTheTestSceneInsteadOfThePreparation) {
-    struct Case {
-        const char* name;
-        void (dungeon::RaidBossBattleInterfaceLogic::*exit)();
-        bool reported;
-        std::vector<std::string> events;
-    };
-    const std::vector<Case> cases{
-        {"the pause exit, once the service answers", &dungeon::RaidBossBattleInterfaceLogic::DungeonPausePopupExit, true,
-         {"progress 0", "raid test"}},
-        {"the lose popup's exit", &dungeon::RaidBossBattleInterfaceLogic::DungeonLosePopupClickExit, false, {"raid test"}},
-    };
-    for (const Case& c : cases) {
-        RaidScreens screens;
-        {
-            auto logic = screens.Logic([events = screens.service->events] { events->push_back("raid test"); });
-            (logic.*c.exit)();
-        }
-        EXPECT_EQ(screens.service->sent.size(), c.reported ? 1u : 0u) << c.name;
-        dungeon::UpdateBattleResultAnswer success;
-        success.success = true;
-        if (c.reported) screens.service->Answer(success);
-        EXPECT_EQ(*screens.service->events, c.events) << c.name;
-    }
 }
 
 }  // namespace GAME_FILE_LOCAL

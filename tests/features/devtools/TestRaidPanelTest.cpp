@@ -109,7 +109,6 @@ TEST_F(RaidPanel, TheRaidEntryTakesTheLabsRoomWithTheTestHeroAlone) {
             EXPECT_EQ(raids[0].team->MainCharacterData.get(),
                       core::Service::Get<userdata::UserData>()->GetCurrentCharacterData());
             EXPECT_TRUE(raids[0].team->Companions.empty());
-            EXPECT_TRUE(raids[0].team->backToRaidTest);
         }
         Close();
     }

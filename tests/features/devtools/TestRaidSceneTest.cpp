@@ -97,7 +97,6 @@ TEST_F(RaidTestScene, EnteringTheRaidTakesTheRoomOfTheLabAndTheSwitchedOnCompani
     ASSERT_EQ(raids[0].team->Companions.size(), 1u);
     EXPECT_EQ(raids[0].team->Companions[0].mainCharacterData.get(), Editor("Companion").mainCharacterData.get());
     EXPECT_EQ(raids[0].team->Companions[0].companionIndex, 0);
-    EXPECT_TRUE(raids[0].team->backToRaidTest) << "the battle's ways out lead back here";
 
     Toggle().OnUiClick();
     EXPECT_EQ(record.enableCompanion, std::vector<bool>{false});

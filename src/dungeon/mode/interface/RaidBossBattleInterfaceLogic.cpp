@@ -36,15 +36,11 @@ void RaidBossBattleInterfaceLogic::InstantiateButtonInWinPopup(platform::engine:
 void RaidBossBattleInterfaceLogic::SetActiveButtonInWinPopup(bool active) { buttonContainer_.SetActive(active); }
 
 void RaidBossBattleInterfaceLogic::DungeonPausePopupExit() {
-    ReportRaidBattleResult(services_.raidResults, services_.showTooltip, roomInfo_.GetDifficulty(), false, WayOut());
+    ReportRaidBattleResult(services_.raidResults, services_.showTooltip, roomInfo_.GetDifficulty(), false,
+                           [preparation = services_.showRaidPreparationPopup] { preparation->Dispatch(); });
 }
 
-void RaidBossBattleInterfaceLogic::DungeonLosePopupClickExit() { WayOut()(); }
-
-std::function<void()> RaidBossBattleInterfaceLogic::WayOut() const {
-    if (services_.backToRaidTest) return services_.backToRaidTest;
-    return [preparation = services_.showRaidPreparationPopup] { preparation->Dispatch(); };
-}
+void RaidBossBattleInterfaceLogic::DungeonLosePopupClickExit() { services_.showRaidPreparationPopup->Dispatch(); }
 
 std::string RaidBossBattleInterfaceLogic::GetDungeonName() {
     return Text(fmt::format("RAID_ROOM_{0}_{1}", roomInfo_.mapId, roomInfo_.difficulty));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +23,7 @@ struct ShowTooltipPopupSignal;
 // doubling video. Leaving from the pause popup reports a battle given up to
 // the raid service and, once it answers, opens the raid's preparation popup
 // (after the error tooltip when the service failed, the hero's raid
-// progress then unchanged); the lose popup opens the preparation popup. A
-// raid entered from the raid test scene goes back to that scene instead.
+// progress then unchanged); the lose popup opens the preparation popup.
 class RaidBossBattleInterfaceLogic final : public IBattleInterfaceLogic, public IDungeonInterfaceLogic {
 public:
     static constexpr const char* kWinButtonsPath = "GUIPrefabs/Raid/RaidWinButtonContainer";
@@ -40,9 +38,6 @@ public:
         std::shared_ptr<ShowTooltipPopupSignal> showTooltip;
         core::ResourcesLoader* resources = nullptr;
         platform::engine::Scene* scene = nullptr;
-        // Set for a raid entered from the raid test scene: loads that scene,
-        // where the exits lead instead of the preparation popup.
-        std::function<void()> backToRaidTest;
     };
 
     // A missing service throws "{0} is null".
@@ -65,8 +60,6 @@ public:
 
 private:
     std::string Text(const std::string& key) const;
-    // Where the pause and lose exits lead; it may run after the battle has gone.
-    std::function<void()> WayOut() const;
 
     config::RaidBossConfig::Room roomInfo_;
     Services services_;

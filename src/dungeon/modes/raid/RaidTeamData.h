@@ -20,10 +20,6 @@ struct RaidTeamData {
 
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData;
     std::vector<Companion> Companions;
-    // Entered from the raid test scene: the battle's ways out (the win
-    // popup's, the pause and lose exits) lead back to that scene instead of
-    // the hub and the raid's preparation popup.
-    bool backToRaidTest = false;
 };
 
 }  // namespace dungeon

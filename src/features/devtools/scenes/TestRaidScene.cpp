@@ -41,7 +41,6 @@ dungeon::RaidTeamData TestRaidScene::GetCompanions() const {
     dungeon::RaidTeamData team;
     // The account holds the hero for as long as the battle runs.
     team.MainCharacterData = std::shared_ptr<userdata::MainCharacterData>(std::shared_ptr<void>(), hero);
-    team.backToRaidTest = true;
     return team;
 }
 

@@ -171,7 +171,6 @@ void TestRaidScene2::EnableCompanion(const ObjectHandle& toggleObject) {
 dungeon::RaidTeamData TestRaidScene2::GetTeam() const {
     dungeon::RaidTeamData team;
     team.MainCharacterData = mainCharacterData;
-    team.backToRaidTest = true;
     const std::vector<bool>& flags = services_->testRaidTool->enableCompanion;
     for (std::size_t slot = 0; slot < companionCharacterData.size(); ++slot) {
         if (slot >= flags.size() || !flags[slot]) continue;

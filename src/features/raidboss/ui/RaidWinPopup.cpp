@@ -17,7 +17,6 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
-#include "features/raidboss/BackToRaidTest.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidServices.h"
 #include "features/raidboss/RaidTypeExtends.h"
@@ -128,11 +127,6 @@ void RaidWinPopup::SetActiveButton(bool active) {
 
 void RaidWinPopup::BackLobby() {
     if (isClickBtnLobby) return;
-    if (battle != nullptr && IsRaidTestBattle(*battle)) {
-        isClickBtnLobby = true;
-        BackToRaidTest(*battle)();
-        return;
-    }
     isClickBtnLobby = services.BackToHub();
 }
 
@@ -145,12 +139,7 @@ void RaidWinPopup::OpenMastery() { services.OpenMastery(); }
 void RaidWinButtonContainer::Setup(const platform::inject::InjectionBinder& given) {
     binder = &given;
     parts::OnClick(btnRaid, [this] {
-        if (binder == nullptr) return;
-        if (IsRaidTestBattle(*binder)) {
-            BackToRaidTest(*binder)();
-        } else if (const auto raid = binder->TryGet<ShowRaidPreparationPopupSignal>()) {
-            raid->Dispatch();
-        }
+        if (const auto raid = binder ? binder->TryGet<ShowRaidPreparationPopupSignal>() : nullptr) raid->Dispatch();
     });
 }
 

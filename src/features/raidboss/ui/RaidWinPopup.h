@@ -50,8 +50,7 @@ private:
 // time, the room's name, the rewards, the damage ranking, and the ways back
 // to the hub, the hero's screens and, in the mode's row, the raid. The
 // first lobby tap (or the back key) that the main scene's load takes wins;
-// later ones load nothing. From a raid entered in the raid test scene the
-// lobby and the raid go back to that scene.
+// later ones load nothing.
 class RaidWinPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Raid/RaidWinPopup";
