@@ -109,7 +109,8 @@ void RegisterTestSceneServices(platform::inject::InjectionBinder& application) {
         application.Get<features::EnterDailyChallengeSignal>()->Dispatch(std::move(parameters));
     };
     services->loadDevScene = [] {
-        // A battle entered after this one leads back to its own test scene.
+        // Back at the developer scene no test battle is left to come back
+        // from: the next one records the test scene that enters it.
         features::DevSandbox::TakeSceneToComeBackTo();
         LoadSceneDirectly(helpers::SceneName::DEV_SCENE);
     };
