@@ -159,6 +159,26 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     EXPECT_EQ(Compare(folder.Path() / "road.hash", folder.Path() / "replay.hash"), std::make_pair(0, std::string()));
 }
 
+// The first battle's lesson is a battle like any other: one seed and one
+// script play one course, whatever time the clocks start at.
+TEST(StateHashInTheRunningGame, TheFirstBattlesLessonTakesOneCourseUnderTwoStartClocks) {
+    test_support::TempFolder folder;
+    const auto play = [&folder](const std::string& clock) {
+        test_support::TempFolder data;
+        const std::filesystem::path hash = folder.Path() / (clock + ".hash");
+        const test_support::GamePlayed played = test_support::PlayTheFirstBattle(
+            data.Path(), {"--seed", "20261228", "--set", "clock.startUtc=" + clock, "--frames", "2000",
+                          "--state-hash", hash.string()});
+        EXPECT_EQ(played.status, 0) << played.err;
+        EXPECT_EQ(played.err.find("The battle has no seed"), std::string::npos) << played.err;
+        return hash;
+    };
+    const std::filesystem::path june = play("2026-06-01T09:00:00Z");
+    const std::filesystem::path may = play("2026-05-01T00:00:00Z");
+    ASSERT_GT(Lines(june).size(), 1000u) << "the lesson's battle was played";
+    EXPECT_EQ(Compare(june, may), std::make_pair(0, std::string()));
+}
+
 TEST(StateHashInTheRunningGame, ABattleThatReadsTheClockIsToldApart) {
     test_support::TempFolder folder;
     setenv(app_main::kBattleClockFaultVariable, "1", 1);

@@ -28,6 +28,10 @@ TapToPlayCmd::TapToPlayCmd(const platform::inject::InjectionBinder& injector)
           const auto flag = injector.TryGet<bool>(kEntersBattleDirectly);
           return flag && *flag;
       }()),
+      lessonSeed_([&injector]() -> std::optional<int32_t> {
+          const auto seed = injector.TryGet<int32_t>(kLessonSeed);
+          return seed ? std::optional<int32_t>(*seed) : std::nullopt;
+      }()),
       validateUserDataSignal_(injector.Get<app::ValidateUserDataSignal>()),
       checkAndLoadMainSceneSignal_(injector.Get<dungeon::CheckAndLoadMainSceneSignal>()),
       showMainScenePopupSignal_(injector.Get<dungeon::ShowMainScenePopupSignal>()),
@@ -59,7 +63,7 @@ void TapToPlayCmd::LoadTutorial() {
     if (!heroes) throw std::logic_error("There is no hero table for the tutorial's hero");
     const auto account = core::Service::Get<userdata::UserData>();
     loadDungeonSignal_->Dispatch(
-        MakeWorldMapAdventureMode(*application_, *record, GetTutorialMainCharacterData(*account, *heroes)), std::nullopt);
+        MakeWorldMapAdventureMode(*application_, *record, GetTutorialMainCharacterData(*account, *heroes)), lessonSeed_);
 }
 
 std::shared_ptr<userdata::MainCharacterData> TapToPlayCmd::GetTutorialMainCharacterData(

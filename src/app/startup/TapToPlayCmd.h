@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/inject/Command.h"
@@ -33,7 +34,9 @@ struct ValidateUserDataSignal;
 // tutorial manager says; none bound: never completed), into the tutorial
 // battle. A run asked to enter a battle straight from the title (a node or
 // a tower floor given at the start, a record's entry) goes to the main
-// scene: the lesson waits, not completed, for the next start.
+// scene: the lesson waits, not completed, for the next start. The lesson's
+// battle draws from the run's seed, so that its course is the seed's and
+// the player's, whatever the time.
 class TapToPlayCmd final : public platform::inject::Command<> {
 public:
     // The experience of the tutorial's hero.
@@ -41,6 +44,9 @@ public:
     // The name of the flag (a bool, cross-context) a run that enters a battle
     // straight from the title binds before the title's tap.
     static constexpr std::string_view kEntersBattleDirectly = "entersBattleDirectly";
+    // The name of the run's seed (an int32_t, cross-context) the lesson's
+    // battle is loaded with; none bound: the battle takes one of its own.
+    static constexpr std::string_view kLessonSeed = "lessonSeed";
 
     explicit TapToPlayCmd(const platform::inject::InjectionBinder& injector);
 
@@ -59,6 +65,7 @@ private:
     platform::inject::InjectionBinder* application_;
     std::shared_ptr<dungeon::TutorialManager> tutorialManager_;
     bool entersBattleDirectly_;
+    std::optional<int32_t> lessonSeed_;
     std::shared_ptr<app::ValidateUserDataSignal> validateUserDataSignal_;
     std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> checkAndLoadMainSceneSignal_;
     std::shared_ptr<dungeon::ShowMainScenePopupSignal> showMainScenePopupSignal_;

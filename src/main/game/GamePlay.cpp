@@ -150,7 +150,7 @@ void GamePlay::AfterFrame() {
         }
     }
     if (application_.Context() != nullptr && !run) {
-        if (engine_.entersDirectly) TellTheTitleOfTheDirectEntry(*application_.Context());
+        TellTheTitle(*application_.Context());
         // Nobody could close a dialog that waits for a tap here.
         if (nobodyAnswers_ && application_.StartFailure().empty()) {
             if (std::string text = WaitingDialogText(scene); !text.empty()) application_.FailStart(std::move(text));
@@ -174,9 +174,15 @@ void GamePlay::AfterFrame() {
     }
 }
 
-void GamePlay::TellTheTitleOfTheDirectEntry(app::EntryContext& context) {
-    if (std::exchange(directEntryContext_, &context) == &context) return;
+void GamePlay::TellTheTitle(app::EntryContext& context) {
+    if (std::exchange(toldContext_, &context) == &context) return;
     platform::inject::InjectionBinder& binder = context.Injection();
+    binder.Unbind<int32_t>(app::TapToPlayCmd::kLessonSeed);
+    binder.Bind<int32_t>()
+        .ToValue(std::make_shared<int32_t>(*engine_.played.seed))
+        .CrossContext()
+        .ToName(app::TapToPlayCmd::kLessonSeed);
+    if (!engine_.entersDirectly) return;
     binder.Unbind<bool>(app::TapToPlayCmd::kEntersBattleDirectly);
     binder.Bind<bool>()
         .ToValue(std::make_shared<bool>(true))

@@ -61,9 +61,11 @@ public:
 
 private:
     void AfterFrame();
-    // A battle entered straight from the title skips the first battle's
-    // lesson: the title's tap is told so, once for each context.
-    void TellTheTitleOfTheDirectEntry(app::EntryContext& context);
+    // The title's tap is told, once for each context, the run's seed (the
+    // first battle's lesson draws from it, never from the clock) and
+    // whether a battle is entered straight from the title, skipping the
+    // lesson.
+    void TellTheTitle(app::EntryContext& context);
     // The world map's run once the main scene shows.
     void StartRun();
     std::string HubNumbers() const;
@@ -97,7 +99,7 @@ private:
     const bool nobodyAnswers_;
     const bool tapsTitle_;
     bool firstFrameTold_ = false;
-    const app::EntryContext* directEntryContext_ = nullptr;
+    const app::EntryContext* toldContext_ = nullptr;
 };
 
 }  // namespace app_main
