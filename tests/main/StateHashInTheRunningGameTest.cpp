@@ -122,10 +122,11 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 
 #ifdef GAME_DEVELOPER_TOOLS
 // The road of a later start walked from the title through the hub into
-// node 1, recorded,
-// then replayed from its record alone: the record names node 1 walked to
-// from the hub, so the replay walks there again, and the state hash counts
-// the battle's own steps, so the two files agree line by line.
+// node 1 and back, recorded, then replayed from its record alone: the record
+// names node 1 walked to from the hub, so the replay walks there again, and
+// the state hash counts the battle's own steps, so the two files agree line
+// by line. Both runs play to their end, not for a time: a machine that takes
+// more frames for the hub's loads reaches the battle later, not shorter.
 TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     test_support::TempFolder folder;
     const auto play = [&folder](const std::string& name, const std::filesystem::path& script, bool record) {
@@ -136,7 +137,6 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
         options.headless = true;
         options.fast = true;
         options.dataDir = data.Path().string();
-        options.seconds = 30.0;
         options.settings = {"clock.startUtc=2026-06-01T09:00:00Z"};
         options.script = script.string();
         if (record) {
