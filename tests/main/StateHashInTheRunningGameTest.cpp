@@ -121,18 +121,18 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 }
 
 #ifdef GAME_DEVELOPER_TOOLS
-// The road of a later start walked from the title through the hub into
-// node 1 and back, recorded, then replayed from its record alone: the record
-// names node 1 walked to from the hub, so the replay walks there again, and
-// the state hash counts the battle's own steps, so the two files agree line
-// by line. Both runs play to their end, not for a time: a machine that takes
-// more frames for the hub's loads reaches the battle later, not shorter.
+// The road of a new install walked from the title through the first
+// battle's lesson and the hub into node 1 and back, recorded, then replayed
+// from its record alone: the record names node 1 walked to from the hub, so
+// the replay walks there again, its lesson's pointers hear the touches the
+// record heard, and the state hash counts each battle's own steps, so the
+// two files agree line by line. Both runs play to their end, not for a
+// time: a machine that takes more frames for the hub's loads reaches the
+// battle later, not shorter.
 TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     test_support::TempFolder folder;
     const auto play = [&folder](const std::string& name, const std::filesystem::path& script, bool record) {
         test_support::TempFolder data;
-        // Past the first start's lesson: the road goes from the title to the hub.
-        if (test_support::PlayTheFirstBattle(data.Path()).status != 0) return -1;
         app_main::GameOptions options;
         options.headless = true;
         options.fast = true;
@@ -150,12 +150,15 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
         testing::internal::GetCapturedStderr();
         return status;
     };
-    ASSERT_EQ(play("road", kSource / "data" / "scripts" / "road-again.jsonl", true), 0);
+    ASSERT_EQ(play("road", kSource / "data" / "scripts" / "road.jsonl", true), 0);
     const std::vector<std::string> record = Lines(folder.Path() / "road.input");
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.front(), R"({"seed":20261228,"mode":"node","node":1,"from":"hub"})");
     ASSERT_EQ(play("replay", folder.Path() / "road.input", false), 0);
-    ASSERT_GT(Lines(folder.Path() / "road.hash").size(), 100u) << "node 1's battle was played";
+    const std::vector<std::string> steps = Lines(folder.Path() / "road.hash");
+    const auto battles = std::count_if(steps.begin(), steps.end(), [](const std::string& line) { return line.starts_with("1 "); });
+    EXPECT_EQ(battles, 2) << "the lesson's battle and node 1's";
+    ASSERT_GT(steps.size(), 5000u) << "both battles were played";
     EXPECT_EQ(Compare(folder.Path() / "road.hash", folder.Path() / "replay.hash"), std::make_pair(0, std::string()));
 }
 

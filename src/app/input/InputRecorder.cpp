@@ -9,6 +9,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace app {
 
@@ -28,6 +29,27 @@ InputRecorder::InputRecorder(std::filesystem::path file, std::ofstream out, Tick
 
 InputRecorder::~InputRecorder() {
     if (slot_) *slot_ = nullptr;
+    if (events_ != nullptr) {
+        events_->onAnyPress.Remove(pressToken_);
+        events_->onAnyClick.Remove(clickToken_);
+        events_->onAnyDragStart.Remove(dragToken_);
+    }
+}
+
+void InputRecorder::HearTouches(platform::ui::UiEventSystem& events) {
+    events_ = &events;
+    pressToken_ = events.onAnyPress.Add([this](platform::engine::SceneObject& control, bool pressed) {
+        OnHeard(control, pressed ? HeardTouch::Kind::Press : HeardTouch::Kind::Release);
+    });
+    clickToken_ = events.onAnyClick.Add([this](platform::engine::SceneObject& control) { OnHeard(control, HeardTouch::Kind::Click); });
+    dragToken_ =
+        events.onAnyDragStart.Add([this](platform::engine::SceneObject& control) { OnHeard(control, HeardTouch::Kind::Drag); });
+}
+
+void InputRecorder::OnHeard(const platform::engine::SceneObject& control, HeardTouch::Kind kind) {
+    // A touch off the pad is recorded as the touch itself.
+    std::string path = PathOf(control);
+    if (controls_.Holds(path)) heard_.push_back({clock_(), kind, std::move(path)});
 }
 
 void InputRecorder::AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input) {
@@ -110,20 +132,24 @@ void InputRecorder::OnEnterFrame(int32_t frame) {
 
 platform::engine::Result<void> InputRecorder::Write(const RunIdentity& identity) {
     out_ << RunInputScript::OpeningLine(identity) << '\n';
-    std::stable_sort(otherLines_.begin(), otherLines_.end(),
-                     [](const auto& a, const auto& b) { return a.tick < b.tick; });
+    // The keys, the touches and the heard touches up to the last tick that ran.
+    std::vector<std::pair<int64_t, std::string>> others;
+    for (const platform::engine::ScriptStep& line : otherLines_) {
+        if (line.tick <= lastTick_) others.emplace_back(line.tick, platform::engine::ScriptedInput::WriteLine(line));
+    }
+    for (const HeardTouch& touch : heard_) others.emplace_back(touch.tick, touch.Write());
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // In tick order, the tick's keys and touches before its battle input.
-    auto other = otherLines_.begin();
+    auto other = others.begin();
     const auto writeOtherUpTo = [&](int64_t tick) {
-        for (; other != otherLines_.end() && other->tick <= tick; ++other) {
-            if (other->tick <= lastTick_) out_ << platform::engine::ScriptedInput::WriteLine(*other) << '\n';
-        }
+        for (; other != others.end() && other->first <= tick; ++other) out_ << other->second << '\n';
     };
     for (const battle::BattleInputLine& line : lines_) {
         writeOtherUpTo(line.tick);
         out_ << line.Write() << '\n';
     }
     writeOtherUpTo(lastTick_);
+    out_ << RunInputScript::EndedLine(lastTick_) << '\n';
     out_.close();
     if (out_.fail()) {
         return platform::engine::Failure{fmt::format("the input record '{0}' could not be written", file_.string())};

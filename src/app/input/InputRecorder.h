@@ -19,7 +19,11 @@
 namespace platform::engine {
 class Input;
 class Scene;
+class SceneObject;
 }  // namespace platform::engine
+namespace platform::ui {
+class UiEventSystem;
+}
 
 namespace app {
 
@@ -29,7 +33,8 @@ namespace app {
 // (the pad, the keys on it, a script's battle-input lines) sent the hero, as
 // a battle-input line at the tick of the battle step it ran in; beside them
 // the keys that are not the hero's controls (Escape, the potion) as key
-// lines and the script's taps and drags off the pad as they were. The AI's
+// lines, the script's taps and drags off the pad as they were, and the
+// touches of the hero's controls as the interface heard them (HeardTouch). The AI's
 // actions are not recorded: the replayed run's AI makes them again. Other
 // fighters are never recorded. Mouse clicks off the pad in a window are not
 // recorded.
@@ -51,6 +56,9 @@ public:
     // The script's taps and drags; those off the pad are kept as they are,
     // up to the last tick that ran.
     void KeepScriptPointerLines(const std::vector<platform::engine::ScriptStep>& steps);
+    // From now on, every touch of the hero's controls the interface hears,
+    // at its tick; the events must outlive the recorder.
+    void HearTouches(platform::ui::UiEventSystem& events);
 
     // Writes the opening line and the recorded lines and closes the file;
     // the failure names the file.
@@ -68,6 +76,7 @@ private:
     void OnPlayerInput(const battle::UniversalInputSystem& input, const battle::UniversalInputSystem::Request& request,
                        int32_t runsInFrame);
     void OnEnterFrame(int32_t frame);
+    void OnHeard(const platform::engine::SceneObject& control, HeardTouch::Kind kind);
 
     std::filesystem::path file_;
     std::ofstream out_;
@@ -83,6 +92,11 @@ private:
     std::vector<battle::BattleInputLine> lines_;
     // Keys off the hero's controls and the script's taps and drags off the pad.
     std::vector<platform::engine::ScriptStep> otherLines_;
+    std::vector<HeardTouch> heard_;
+    platform::ui::UiEventSystem* events_ = nullptr;
+    uint64_t pressToken_ = 0;
+    uint64_t clickToken_ = 0;
+    uint64_t dragToken_ = 0;
     int64_t lastTick_ = -1;
 };
 

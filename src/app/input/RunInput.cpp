@@ -1,6 +1,10 @@
 #include "app/input/RunInput.h"
 
+#include <fmt/format.h>
+
 #include <utility>
+
+#include "core/DLog.h"
 
 namespace app {
 
@@ -21,6 +25,22 @@ platform::engine::Result<RunIdentity> RunInput::Start(const RunIdentity& options
         script->SetTickListener([feed = feed_.get(), &scene](int64_t tick) { feed->PlayTick(tick, scene); });
     }
     return identity;
+}
+
+void RunInput::HearInterface(platform::ui::UiEventSystem& events, const platform::engine::Scene& scene) {
+    events_ = &events;
+    scene_ = &scene;
+    if (recorder_) recorder_->HearTouches(events);
+}
+
+void RunInput::AfterInterface(int64_t tick) {
+    if (events_ == nullptr) return;
+    const std::vector<HeardTouch>& heard = script_.HeardTouches();
+    for (; nextHeard_ < heard.size() && heard[nextHeard_].tick <= tick; ++nextHeard_) {
+        const HeardTouch& touch = heard[nextHeard_];
+        if (!touch.RaiseOn(*events_, *scene_))
+            core::DLog::LogWarning(fmt::format("The heard touch of tick {0} found nothing at '{1}'", touch.tick, touch.path));
+    }
 }
 
 void RunInput::AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input) {

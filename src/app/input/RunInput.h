@@ -14,6 +14,9 @@ namespace platform::engine {
 class Input;
 class Scene;
 }  // namespace platform::engine
+namespace platform::ui {
+class UiEventSystem;
+}
 
 namespace app {
 
@@ -37,6 +40,16 @@ public:
     platform::engine::Result<RunIdentity> Start(const RunIdentity& options, TickClock clock,
                                                 platform::engine::ScriptedInput* script,
                                                 const platform::engine::Scene& scene, const HeroControls& controls);
+    // Once the interface's touch handling is made, after Start: the record
+    // hears the touches of the hero's controls on it, and the script's heard
+    // touches are told to it (see AfterInterface). Both must outlive this.
+    void HearInterface(platform::ui::UiEventSystem& events, const platform::engine::Scene& scene);
+    // Every tick, once the interface has handled the tick's own touches: the
+    // script's heard touches of the tick, told as the interface told them.
+    void AfterInterface(int64_t tick);
+    // A script that is a record plays on to the tick its run ended at:
+    // until then the session goes on, even once its lines are played.
+    bool BeforeTheRecordedEnd(int64_t tick) const { return script_.EndedAt() && tick < *script_.EndedAt(); }
     // Once a frame, with the tick's input.
     void AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input);
     // After the run: the record written for the run's seed and what it
@@ -48,6 +61,9 @@ private:
     RunInputScript script_;
     std::unique_ptr<BattleInputFeed> feed_;
     std::unique_ptr<InputRecorder> recorder_;
+    platform::ui::UiEventSystem* events_ = nullptr;
+    const platform::engine::Scene* scene_ = nullptr;
+    std::size_t nextHeard_ = 0;
     // The platform's script being played; null without one.
     const platform::engine::ScriptedInput* playedScript_ = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
+#include "platform/engine/loop/MainLoop.h"
 #include "platform/json/Json.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 
@@ -126,6 +127,12 @@ std::string EntryDisagreement(const RunIdentity& options, const RunIdentity& scr
 
 }  // namespace
 
+std::string RunInputScript::EndedLine(int64_t tick) {
+    Json line = Json::object();
+    line[kEnded] = tick;
+    return platform::json::Dump(line);
+}
+
 platform::engine::ScriptedInput::OtherLineReader RunInputScript::Reader() {
     return [this](const Json& line, bool first) { Read(line, first); };
 }
@@ -137,6 +144,24 @@ void RunInputScript::Read(const Json& line, bool first) {
         const auto at = std::upper_bound(battleInput_.begin(), battleInput_.end(), read.tick,
                                          [](int64_t tick, const battle::BattleInputLine& other) { return tick < other.tick; });
         battleInput_.insert(at, read);
+        return;
+    }
+    if (line.is_object() && line.contains(kEnded)) {
+        if (line.size() != 1) throw platform::Error(fmt::format("has more than the '{0}' tick of the recorded run", kEnded));
+        const Json& ended = line.at(kEnded);
+        const int64_t most = platform::engine::MainLoop::kMaxTicks;
+        const bool whole = ended.is_number_integer() &&
+                           !(ended.is_number_unsigned() && ended.get<uint64_t>() > static_cast<uint64_t>(most)) &&
+                           ended.get<int64_t>() >= 0 && ended.get<int64_t>() <= most;
+        if (!whole) throw platform::Error(fmt::format("needs a whole '{0}' tick of 0 to {1}", kEnded, most));
+        endedAt_ = ended.get<int64_t>();
+        return;
+    }
+    if (HeardTouch::IsHeardTouchLine(line)) {
+        const HeardTouch read = HeardTouch::Read(line);
+        const auto at = std::upper_bound(heardTouches_.begin(), heardTouches_.end(), read.tick,
+                                         [](int64_t tick, const HeardTouch& other) { return tick < other.tick; });
+        heardTouches_.insert(at, read);
         return;
     }
     const bool opening = std::any_of(kOpeningKeys.begin(), kOpeningKeys.end(),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input/HeardTouch.h"
 #include "app/run/RunEntry.h"
 #include "battle/input/BattleInputLine.h"
 #include "platform/engine/Result.h"
@@ -31,6 +32,9 @@ struct RunIdentity {
 //   {"seed": 7, "mode": "tower", "floor": 2, "from": "title"}   only as the
 //        first line: the run a record is of (see OpeningLine)
 //   {"tick": 310, "role": "m", "ActionType": 5, ...}   see battle::BattleInputLine
+//   {"tick": 237, "heard": "press", "path": "..."}   see HeardTouch
+//   {"ended": 9856}   a record's last line: the recorded run ended at that
+//        tick, and a run playing the record as a script goes on to it
 // A line of neither kind, or a bad one, fails the script's reading with
 // the line's number.
 class RunInputScript {
@@ -47,6 +51,7 @@ public:
     static constexpr const char* kTier = "tier";
     static constexpr const char* kDivision = "division";
     static constexpr const char* kRank = "rank";
+    static constexpr const char* kEnded = "ended";
 
     // For the platform's reading of the script, which fills this; this must
     // outlive the reading.
@@ -56,6 +61,12 @@ public:
     const RunIdentity& Identity() const { return identity_; }
     // In tick order, the lines of a tick in their order in the script.
     const std::vector<battle::BattleInputLine>& BattleInput() const { return battleInput_; }
+    // In tick order, likewise.
+    const std::vector<HeardTouch>& HeardTouches() const { return heardTouches_; }
+    // The tick the recorded run ended at; none in a script not recorded.
+    std::optional<int64_t> EndedAt() const { return endedAt_; }
+    // A record's last line, for a run that ended at the tick.
+    static std::string EndedLine(int64_t tick);
 
     // The opening line of a record of that run: its seed, and what it
     // entered by mode, with where from:
@@ -79,6 +90,8 @@ private:
 
     RunIdentity identity_;
     std::vector<battle::BattleInputLine> battleInput_;
+    std::vector<HeardTouch> heardTouches_;
+    std::optional<int64_t> endedAt_;
 };
 
 // The seed and entry of the run: the options', else the script's. Fails

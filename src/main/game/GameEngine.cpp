@@ -138,10 +138,12 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
     });
     if (platform::engine::ScriptedInput* scripted = device_.GetScript()) scripted->SetScreen(&scriptScreen);
     // The tick's touches and bound keys reach the interface after the
-    // simulation's step.
-    loop.AddFixedUpdate([this] {
+    // simulation's step, and so do the touches a record heard.
+    platform.input->HearInterface(interfaceEvents, scene);
+    loop.AddFixedUpdate([this, input = platform.input.get()] {
         interfaceEvents.Process(device_.GetInput());
         keyboardPad.Process(device_.GetInput());
+        input->AfterInterface(loop.TickIndex());
     });
 }
 

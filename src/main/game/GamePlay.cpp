@@ -169,7 +169,9 @@ void GamePlay::AfterFrame() {
     screenshot.AfterFrame(run ? &*run : nullptr);
     if (untilSettled_) {
         const bool over = engine_.entersDirectly ? run && run->Settled()
-                                                 : road_ != nullptr && road_->Finished() && (!run || run->Settled());
+                                                 : road_ != nullptr && road_->Finished() &&
+                                                       !platform_.input->BeforeTheRecordedEnd(engine_.loop.TickIndex()) &&
+                                                       (!run || run->Settled());
         if (over) engine_.loop.RequestQuit();
     }
 }

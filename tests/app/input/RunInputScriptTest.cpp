@@ -69,6 +69,16 @@ TEST(RunInputScript, ABadLineIsRefusedNamingItsNumber) {
          "has the run's seed and entry, which only the first line may have"},
         {"a record's mode after the first line", R"({"mode": "tower", "floor": 1, "from": "title"})",
          "has the run's seed and entry, which only the first line may have"},
+        {"a heard touch of no kind", R"({"tick": 5, "heard": "hover", "path": "UI/Pad/Attack"})",
+         R"(needs 'heard' of "press", "release", "click" or "drag")"},
+        {"a heard touch without its path", R"({"tick": 5, "heard": "press"})", "needs the 'path' of the control heard"},
+        {"a heard touch without its tick", R"({"heard": "click", "path": "UI/Pad/Attack"})",
+         "needs a whole 'tick' of 0 to 450359962737"},
+        {"a heard touch with more", R"({"tick": 5, "heard": "click", "path": "UI/Pad/Attack", "down": true})",
+         "has an unknown field 'down'"},
+        {"a negative end", R"({"ended": -4})", "needs a whole 'ended' tick of 0 to 450359962737"},
+        {"an end as text", R"({"ended": "9856"})", "needs a whole 'ended' tick of 0 to 450359962737"},
+        {"an end with more", R"({"ended": 90, "tick": 90})", "has more than the 'ended' tick of the recorded run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -204,6 +214,29 @@ TEST(RunInputScript, BattleInputComesInTickOrderAndTheOtherLinesStayThePlatforms
                                                                           {10, battle::ActionType::JUMP},
                                                                           {20, battle::ActionType::JOYSTICK_END}}));
     EXPECT_EQ(script.Identity(), RunIdentity{});
+}
+
+// A record's heard touches come in tick order and write back as they read;
+// its last line gives the tick its run ended at.
+TEST(RunInputScript, ARecordsHeardTouchesAndItsEndReadBack) {
+    const HeardTouch touches[] = {
+        {240, HeardTouch::Kind::Release, "UI/Pad/Stick"},
+        {12, HeardTouch::Kind::Press, "UI/Pad/Stick"},
+        {240, HeardTouch::Kind::Click, "UI/Pad/Attack"},
+        {13, HeardTouch::Kind::Drag, "UI/Pad/Stick"},
+    };
+    std::string text;
+    for (const HeardTouch& touch : touches) text += touch.Write() + "\n";
+    text += RunInputScript::EndedLine(9856);
+    RunInputScript script;
+    ASSERT_EQ(ReadingError(text, script), "");
+    EXPECT_EQ(script.HeardTouches(), (std::vector<HeardTouch>{touches[1], touches[3], touches[0], touches[2]}));
+    EXPECT_EQ(script.EndedAt(), std::optional<int64_t>(9856));
+    EXPECT_EQ(touches[0].Write(), R"({"tick":240,"heard":"release","path":"UI/Pad/Stick"})");
+
+    RunInputScript handWritten;
+    ASSERT_EQ(ReadingError(R"({"tick": 4, "tap": "UI/Pad/Attack"})", handWritten), "");
+    EXPECT_EQ(handWritten.EndedAt(), std::nullopt) << "a script not recorded has no end of its own";
 }
 
 // A record plays the run it names; an option may repeat what it names but
