@@ -29,21 +29,19 @@ InputRecorder::InputRecorder(std::filesystem::path file, std::ofstream out, Tick
 
 InputRecorder::~InputRecorder() {
     if (slot_) *slot_ = nullptr;
-    if (events_ != nullptr) {
-        events_->onAnyPress.Remove(pressToken_);
-        events_->onAnyClick.Remove(clickToken_);
-        events_->onAnyDragStart.Remove(dragToken_);
-    }
+    *touchSlot_ = nullptr;
 }
 
 void InputRecorder::HearTouches(platform::ui::UiEventSystem& events) {
-    events_ = &events;
-    pressToken_ = events.onAnyPress.Add([this](platform::engine::SceneObject& control, bool pressed) {
-        OnHeard(control, pressed ? HeardTouch::Kind::Press : HeardTouch::Kind::Release);
+    events.onAnyPress.Add([slot = touchSlot_](platform::engine::SceneObject& control, bool pressed) {
+        if (*slot != nullptr) (*slot)->OnHeard(control, pressed ? HeardTouch::Kind::Press : HeardTouch::Kind::Release);
     });
-    clickToken_ = events.onAnyClick.Add([this](platform::engine::SceneObject& control) { OnHeard(control, HeardTouch::Kind::Click); });
-    dragToken_ =
-        events.onAnyDragStart.Add([this](platform::engine::SceneObject& control) { OnHeard(control, HeardTouch::Kind::Drag); });
+    events.onAnyClick.Add([slot = touchSlot_](platform::engine::SceneObject& control) {
+        if (*slot != nullptr) (*slot)->OnHeard(control, HeardTouch::Kind::Click);
+    });
+    events.onAnyDragStart.Add([slot = touchSlot_](platform::engine::SceneObject& control) {
+        if (*slot != nullptr) (*slot)->OnHeard(control, HeardTouch::Kind::Drag);
+    });
 }
 
 void InputRecorder::OnHeard(const platform::engine::SceneObject& control, HeardTouch::Kind kind) {

@@ -57,7 +57,7 @@ public:
     // up to the last tick that ran.
     void KeepScriptPointerLines(const std::vector<platform::engine::ScriptStep>& steps);
     // From now on, every touch of the hero's controls the interface hears,
-    // at its tick; the events must outlive the recorder.
+    // at its tick.
     void HearTouches(platform::ui::UiEventSystem& events);
 
     // Writes the opening line and the recorded lines and closes the file;
@@ -93,10 +93,8 @@ private:
     // Keys off the hero's controls and the script's taps and drags off the pad.
     std::vector<platform::engine::ScriptStep> otherLines_;
     std::vector<HeardTouch> heard_;
-    platform::ui::UiEventSystem* events_ = nullptr;
-    uint64_t pressToken_ = 0;
-    uint64_t clickToken_ = 0;
-    uint64_t dragToken_ = 0;
+    // Cleared when the recorder goes; the interface may outlive it.
+    std::shared_ptr<InputRecorder*> touchSlot_ = std::make_shared<InputRecorder*>(this);
     int64_t lastTick_ = -1;
 };
 
