@@ -64,6 +64,9 @@ public:
         const std::size_t index = placeOfSlot_[entity.slot_];
         if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return;
         entities_[index] = nullptr;
+        // A pass over listed kinds tells a hole by its first component, so
+        // that it need not read the entities of a system that ignores them.
+        if (!listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
         if (++holes_ * 4 >= entities_.size()) CloseHoles();
     }
 
@@ -76,11 +79,13 @@ public:
         std::size_t end = IndexOf(firstLaterId);
         for (std::size_t next = 0; next < end;) {
             const std::size_t index = next++;
-            Entity* entity = entities_[index];
-            if (!entity || skip(*entity)) continue;
+            IComponent* const* components = components_.data() + index * kListedKinds;
+            if (kListedKinds > 0 ? !components[0] : !entities_[index]) continue;  // a hole
+            Entity& entity = *entities_[index];
+            if (skip(entity)) continue;
             const int32_t id = ids_[index];
             const uint64_t changesBefore = changes_;
-            visit(*entity, components_.data() + index * kListedKinds);
+            visit(entity, components);
             if (changes_ != changesBefore) [[unlikely]] {
                 // The entities moved under the pass: go on after this one.
                 next = IndexOf(id + 1);

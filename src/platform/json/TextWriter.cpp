@@ -18,22 +18,29 @@ namespace {
 // Words of text are read with their first byte lowest.
 static_assert(std::endian::native == std::endian::little, "the text writer reads words little-endian");
 
-// Which bytes a string copies as they are, in the usual and the ASCII form:
-// printable ASCII but the quote and the backslash (and, in the usual form,
-// DEL, which only the ASCII form escapes). Bytes from 0x80 start a UTF-8
-// sequence that is checked first.
-struct PlainBytes {
-    std::array<bool, 256> usual{};
-    std::array<bool, 256> ascii{};
-    constexpr PlainBytes() {
-        for (int c = 0x20; c < 0x80; ++c) {
-            const bool plain = c != '"' && c != '\\';
-            usual[c] = plain;
-            ascii[c] = plain && c != 0x7F;
+// How a string writes each byte, in the usual and the ASCII form: as it is
+// (printable ASCII, and DEL in the usual form), after a backslash (1: the
+// quote and the backslash), or escaped otherwise (kEscaped: control
+// characters, DEL in the ASCII form, and bytes from 0x80, which start a UTF-8
+// sequence that is checked first). The first two are the count of
+// backslashes written before the byte.
+constexpr uint8_t kEscaped = 2;
+struct ByteWriting {
+    std::array<uint8_t, 256> usual{};
+    std::array<uint8_t, 256> ascii{};
+    constexpr ByteWriting() {
+        for (int c = 0; c < 256; ++c) {
+            const bool printable = c >= 0x20 && c < 0x80;
+            const uint8_t how = !printable ? kEscaped : (c == '"' || c == '\\') ? 1 : 0;
+            usual[c] = how;
+            ascii[c] = c == 0x7F ? kEscaped : how;
         }
     }
 };
-constexpr PlainBytes kPlainBytes;
+constexpr ByteWriting kByteWriting;
+
+// Bytes of text given room at a time.
+constexpr std::size_t kRunBytes = 4096;
 
 // Decodes one UTF-8 sequence of two to four bytes at `i`, whose lead byte is
 // at least 0x80; answers U+FFFD and one byte for a malformed, overlong or
@@ -77,21 +84,46 @@ char32_t DecodeSequence(std::string_view text, std::size_t& i) {
     return codePoint;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+
 // The bytes of `word` (eight bytes of text, the first in the lowest byte)
-// that may need more than a copy, each as its high bit: a control character,
-// the quote, the backslash, a byte from 0x80 and, in the ASCII form, DEL.
-// Above the first such byte others may be marked that need only copying (a
-// borrow runs upwards), but the lowest mark is always a byte that needs more,
-// and a word with no mark needs only copying.
-uint64_t SpecialBytes(uint64_t word, bool ascii) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-    const auto hasZeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
-    uint64_t special = word & kHighBits;
-    special |= (word - kOnes * 0x20) & ~word & kHighBits;  // a byte below 0x20
-    special |= hasZeroByte(word ^ (kOnes * '"')) | hasZeroByte(word ^ (kOnes * '\\'));
-    if (ascii) special |= hasZeroByte(word ^ (kOnes * 0x7F));
-    return special;
+// equal to `byte`, each as its high bit.
+uint64_t BytesEqualTo(uint64_t word, unsigned char byte) {
+    const uint64_t v = word ^ (kOnes * byte);
+    return ~(((v & kLowBits) + kLowBits) | v | kLowBits);
+}
+
+// The quotes and backslashes of `word`, each as its high bit: the bytes
+// written after a backslash.
+uint64_t BackslashedBytes(uint64_t word) { return BytesEqualTo(word, '"') | BytesEqualTo(word, '\\'); }
+
+// Whether `word` holds a byte escaped otherwise: a control character, a byte
+// from 0x80 and, in the ASCII form, DEL.
+bool HasEscapedBytes(uint64_t word, bool ascii) {
+    const uint64_t below0x20 = ~((word & kLowBits) + kOnes * 0x60) & ~word & kHighBits;
+    return ((word & kHighBits) | below0x20 | (ascii ? BytesEqualTo(word, 0x7F) : 0)) != 0;
+}
+
+// Writes the eight bytes of `word`, a backslash before each of its quotes
+// and backslashes (`backslashed`); answers the end. Each piece is stored as
+// a whole word, so there must be room for eight bytes past the end.
+char* WriteWord(char* at, uint64_t word, uint64_t backslashed) {
+    uint64_t rest = word;  // the bytes of the word from `written` on
+    unsigned written = 0;
+    while (backslashed) {
+        const auto byte = static_cast<unsigned>(std::countr_zero(backslashed) / 8);
+        std::memcpy(at, &rest, sizeof rest);
+        at += byte - written;
+        *at++ = '\\';
+        // The quote or backslash itself leads the next piece.
+        rest = word >> (8 * byte);
+        written = byte;
+        backslashed &= backslashed - 1;
+    }
+    std::memcpy(at, &rest, sizeof rest);
+    return at + (sizeof word - written);
 }
 
 // The longest escape one input character becomes: a surrogate pair.
@@ -111,11 +143,9 @@ char* WriteTwo(char* at, char first, char second) {
     return at + 2;
 }
 
-// An ASCII character that is not copied as it is.
-char* WriteEscapedAscii(char* at, unsigned char c) {
+// A control character, or DEL in the ASCII form.
+char* WriteEscapedControl(char* at, unsigned char c) {
     switch (c) {
-        case '"': return WriteTwo(at, '\\', '"');
-        case '\\': return WriteTwo(at, '\\', '\\');
         case '\b': return WriteTwo(at, '\\', 'b');
         case '\f': return WriteTwo(at, '\\', 'f');
         case '\n': return WriteTwo(at, '\\', 'n');
@@ -158,44 +188,50 @@ void ByteSink::Grow(std::size_t count) {
 }
 
 void Quote(ByteSink& sink, std::string_view text, bool ascii) {
-    const auto& plain = ascii ? kPlainBytes.ascii : kPlainBytes.usual;
-    // Room for the quotes and every byte copied as it is; each escape asks
-    // for room for itself and the rest again.
-    char* at = sink.Room(text.size() + 2);
+    const auto& writing = ascii ? kByteWriting.ascii : kByteWriting.usual;
+    char* at = sink.Room(1);
     *at++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
-        // Plain bytes, the bulk of most texts, go eight at a time up to the
-        // first that needs more: a word is copied whole (the room covers the
-        // rest of the text) and only its plain bytes are kept.
-        if (i + sizeof(uint64_t) <= text.size()) {
-            uint64_t word;
-            std::memcpy(&word, text.data() + i, sizeof word);
-            std::memcpy(at, &word, sizeof word);
-            const uint64_t special = SpecialBytes(word, ascii);
-            if (special == 0) {
-                at += sizeof word;
-                i += sizeof word;
+        // The text goes in runs, each with room for all its bytes written
+        // after a backslash, one longest escape (which ends the run) and a
+        // word stored whole past the end.
+        const std::size_t runEnd = std::min(text.size(), i + kRunBytes);
+        sink.Commit(at);
+        at = sink.Room(2 * (runEnd - i) + kLongestEscape + sizeof(uint64_t));
+        while (i < runEnd) {
+            // Words of eight bytes, with a backslash before each quote and
+            // backslash: the bulk of most texts.
+            if (runEnd - i >= sizeof(uint64_t)) {
+                uint64_t word;
+                std::memcpy(&word, text.data() + i, sizeof word);
+                if (!HasEscapedBytes(word, ascii)) {
+                    at = WriteWord(at, word, BackslashedBytes(word));
+                    i += sizeof word;
+                    continue;
+                }
+            }
+            // Else one byte, up to one escaped otherwise, which ends the run.
+            const auto c = static_cast<unsigned char>(text[i]);
+            const uint8_t how = writing[c];
+            if (how != kEscaped) {
+                *at = '\\';
+                at += how;
+                *at++ = static_cast<char>(c);
+                ++i;
                 continue;
             }
-            const auto plainBytes = static_cast<std::size_t>(std::countr_zero(special) / 8);
-            at += plainBytes;
-            i += plainBytes;
-        } else if (plain[static_cast<unsigned char>(text[i])]) {
-            *at++ = text[i++];
-            continue;
-        }
-        // The byte at i needs more than a copy.
-        const auto c = static_cast<unsigned char>(text[i]);
-        sink.Commit(at);
-        at = sink.Room(text.size() - i + kLongestEscape);
-        if (c < 0x80) {
-            at = WriteEscapedAscii(at, c);
-            ++i;
-        } else {
-            at = WriteSequence(at, text, i, ascii);
+            if (c < 0x80) {
+                at = WriteEscapedControl(at, c);
+                ++i;
+            } else {
+                at = WriteSequence(at, text, i, ascii);
+            }
+            break;
         }
     }
+    sink.Commit(at);
+    at = sink.Room(1);
     *at++ = '"';
     sink.Commit(at);
 }

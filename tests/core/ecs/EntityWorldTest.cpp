@@ -618,4 +618,33 @@ TEST(ComponentProcessingSystem, HandsEveryEntityOfItsKindsItsOwnComponentsInIdOr
     EXPECT_EQ(trace, (std::vector<std::string>{"2=16@0.250000"}));
 }
 
+// An entity that leaves leaves a hole in the system's list until a quarter
+// are holes: the pass passes over it, and the entity that takes its place in
+// the world is seen in its own id order.
+TEST(ComponentProcessingSystem, PassesOverTheEntitiesThatLeftAndSeesTheOnesMadeSince) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SetViewDelta(0.5f);
+    world.SystemManager().SetSystem(std::make_unique<TallySystem>(trace), GameLoopType::Update, 0);
+    std::vector<Entity*> entities;
+    for (int i = 0; i < 8; ++i) {
+        Entity& entity = world.CreateEntity();
+        entity.AddComponent(Counter());
+        entity.AddComponent(Health(1));
+        entities.push_back(&entity);
+    }
+    entities[1]->Delete();
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=1@0.500000", "2=1@0.500000", "3=1@0.500000", "4=1@0.500000",
+                                               "5=1@0.500000", "6=1@0.500000", "7=1@0.500000"}));
+
+    trace.clear();
+    Entity& newcomer = world.CreateEntity();  // in the place the deleted one freed
+    newcomer.AddComponent(Counter(40));
+    newcomer.AddComponent(Health(2));
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=2@0.500000", "2=2@0.500000", "3=2@0.500000", "4=2@0.500000",
+                                               "5=2@0.500000", "6=2@0.500000", "7=2@0.500000", "8=42@0.500000"}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/Error.h"
@@ -115,6 +116,24 @@ TEST(TextForm, EscapesAreFoundAtEveryPlaceInALongText) {
                 << "at " << place << " of " << testing::PrintToString(text);
         }
     }
+}
+
+// A JSON text quoted whole is dense with quotes and backslashes, several to a
+// word, and longer than the room the writer asks for at a time.
+TEST(TextForm, ATextDenseWithQuotesAndBackslashesIsEscapedWhole) {
+    std::mt19937 random(11);
+    std::string text;
+    std::string expected = "\"";
+    const std::string alphabet = "ab\"\\{}:,0";
+    for (int i = 0; i < 20000; ++i) {
+        const char c = alphabet[random() % alphabet.size()];
+        text += c;
+        if (c == '"' || c == '\\') expected += '\\';
+        expected += c;
+    }
+    expected += '"';
+    EXPECT_EQ(Dump(Json(text)), expected);
+    EXPECT_EQ(Dump(Json(text), true), expected);
 }
 
 TEST(TextForm, WrittenStringsAlwaysParseBack) {
