@@ -22,6 +22,14 @@ const EntityReference* ReferenceOf(const platform::physics::PhysicsWorld2D& worl
     return owner ? owner->GetComponent<EntityReference>() : nullptr;
 }
 
+// The entity of the collider's object when it is alive and can be beaten.
+core::Entity* BeatableEntityOf(const platform::physics::PhysicsWorld2D& world, ColliderId collider) {
+    const EntityReference* reference = ReferenceOf(world, collider);
+    if (!reference || !reference->Entity) return nullptr;
+    const HealthComponent* health = reference->Entity->GetComponent<HealthComponent>();
+    return health && health->IsAlive() && health->IsBeatable() ? reference->Entity : nullptr;
+}
+
 template <std::size_t N>
 std::vector<ColliderId> Listed(const std::array<ColliderId, N>& found, int count) {
     return {found.begin(), found.begin() + count};
@@ -30,10 +38,7 @@ std::vector<ColliderId> Listed(const std::array<ColliderId, N>& found, int count
 }  // namespace
 
 bool ColliderManager::EntityValidator::IsCondition(ColliderId collider) const {
-    const EntityReference* reference = ReferenceOf(world_, collider);
-    if (!reference || !reference->Entity) return false;
-    const HealthComponent* health = reference->Entity->GetComponent<HealthComponent>();
-    return health && health->IsAlive() && health->IsBeatable();
+    return BeatableEntityOf(world_, collider) != nullptr;
 }
 
 ColliderManager::DefaultValidator::DefaultValidator(const platform::physics::PhysicsWorld2D& world)
@@ -71,8 +76,10 @@ void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* coll
                                          std::vector<core::Entity*>& into) const {
     into.clear();
     Found found{};
-    const int count = AcceptedOverlap(position, collider, EntityValidator(world_), Quaternion::Identity(), found);
-    for (int i = 0; i < count; ++i) into.push_back(ReferenceOf(world_, found[static_cast<std::size_t>(i)])->Entity);
+    const int count = ShapeOverlap(position, collider, found);
+    for (int i = 0; i < count; ++i) {
+        if (core::Entity* entity = BeatableEntityOf(world_, found[static_cast<std::size_t>(i)])) into.push_back(entity);
+    }
 }
 
 void ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider,
@@ -91,15 +98,18 @@ std::vector<ColliderId> ColliderManager::ColliderOverlap(Vector3 position, const
 
 int ColliderManager::AcceptedOverlap(Vector3 position, const ICollider* collider, const IValidator& validator,
                                      const Quaternion&, Found& found) const {
-    int count = 0;
-    if (const auto* rectangle = dynamic_cast<const RectangleCollider*>(collider)) {
-        count = BoxOverlap(position, *rectangle, found);
-    } else if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) {
-        count = CircleOverlap(position, *circle, found);
-    }
+    const int count = ShapeOverlap(position, collider, found);
     const auto kept = std::remove_if(found.begin(), found.begin() + count,
                                      [&validator](ColliderId candidate) { return !validator.IsCondition(candidate); });
     return static_cast<int>(kept - found.begin());
+}
+
+int ColliderManager::ShapeOverlap(Vector3 position, const ICollider* collider, Found& found) const {
+    if (const auto* rectangle = dynamic_cast<const RectangleCollider*>(collider)) {
+        return BoxOverlap(position, *rectangle, found);
+    }
+    if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) return CircleOverlap(position, *circle, found);
+    return 0;
 }
 
 std::vector<ColliderId> ColliderManager::BoxOverlap(Vector3 position, const RectangleCollider& rectangle,

@@ -117,6 +117,8 @@ public:
 private:
     using Found = std::array<platform::physics::ColliderId, kMaxColliders>;
 
+    // The candidates of the shape in the first entries of found; their count.
+    int ShapeOverlap(platform::engine::Vector3 position, const ICollider* collider, Found& found) const;
     // ColliderOverlap's answer in the first entries of found; their count.
     int AcceptedOverlap(platform::engine::Vector3 position, const ICollider* collider, const IValidator& validator,
                         const platform::engine::Quaternion& quaternion, Found& found) const;

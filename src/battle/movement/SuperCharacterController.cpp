@@ -161,12 +161,15 @@ bool SuperCharacterController::PushOutOf(ColliderId collider, const CollisionSph
     if (v == Vector3{}) return false;
     const float length = v.Magnitude();
     const Vector3 direction = v.Normalized();
-    bool outside = false;
-    {
-        // A cast towards the closest point reaches the collider only from
-        // outside it.
+    // A cast towards the closest point reaches the collider only from
+    // outside it. The cast counts whatever is on the temporary layer with the
+    // collider moved there (the ignored colliders are there already): the
+    // collider alone decides when it is reached, the layer is cast over
+    // otherwise.
+    RaycastHit hit;
+    bool outside = world.SphereCastAgainst(collider, position, TinyTolerance, direction, length + TinyTolerance, hit);
+    if (!outside) {
         ColliderLayerSwap swap(world, collider, temporaryLayerIndex);
-        RaycastHit hit;
         outside = world.SphereCast(position, TinyTolerance, direction, length + TinyTolerance,
                                    LayerMask::Of(temporaryLayerIndex), hit);
     }

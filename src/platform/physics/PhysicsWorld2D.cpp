@@ -162,8 +162,9 @@ bool PhysicsWorld2D::Queryable(const Entry& entry, LayerMask mask) const {
     return entry.enabled && mask.Contains(LayerOf(entry));
 }
 
-bool PhysicsWorld2D::Cast(Vector3 origin, float inflate, Vector3 direction, float maxDistance, LayerMask mask,
-                          RaycastHit& hit) const {
+template <class Accepts>
+bool PhysicsWorld2D::Cast(std::span<const Entry> entries, const Accepts& accepts, Vector3 origin, float inflate,
+                          Vector3 direction, float maxDistance, RaycastHit& hit) {
     const Vector2 flat = Flat(direction);
     const float length = flat.Magnitude();
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
@@ -172,8 +173,8 @@ bool PhysicsWorld2D::Cast(Vector3 origin, float inflate, Vector3 direction, floa
     bool found = false;
     RayEntry best;
     ColliderId bestId = kNoCollider;
-    for (const Entry& entry : colliders_) {
-        if (!Queryable(entry, mask)) continue;
+    for (const Entry& entry : entries) {
+        if (!accepts(entry)) continue;
         RayEntry entryHit;
         if (!CastAgainst(Placed(entry), start, unit, inflate, maxDistance, entryHit)) continue;
         if (!found || entryHit.distance < best.distance) {
@@ -194,12 +195,22 @@ bool PhysicsWorld2D::Cast(Vector3 origin, float inflate, Vector3 direction, floa
 
 bool PhysicsWorld2D::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                              RaycastHit& hit) const {
-    return Cast(origin, 0.0f, direction, maxDistance, mask, hit);
+    const auto onTheMask = [this, mask](const Entry& entry) { return Queryable(entry, mask); };
+    return Cast(colliders_, onTheMask, origin, 0.0f, direction, maxDistance, hit);
 }
 
 bool PhysicsWorld2D::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, LayerMask mask,
                                 RaycastHit& hit) const {
-    return Cast(origin, std::max(radius, 0.0f), direction, maxDistance, mask, hit);
+    const auto onTheMask = [this, mask](const Entry& entry) { return Queryable(entry, mask); };
+    return Cast(colliders_, onTheMask, origin, std::max(radius, 0.0f), direction, maxDistance, hit);
+}
+
+bool PhysicsWorld2D::SphereCastAgainst(ColliderId id, Vector3 origin, float radius, Vector3 direction,
+                                       float maxDistance, RaycastHit& hit) const {
+    const Entry* entry = Find(id);
+    if (!entry) return false;
+    const auto enabled = [](const Entry& one) { return one.enabled; };
+    return Cast(std::span(entry, 1), enabled, origin, std::max(radius, 0.0f), direction, maxDistance, hit);
 }
 
 int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {

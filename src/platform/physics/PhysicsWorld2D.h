@@ -87,6 +87,10 @@ public:
     // is how far its centre moved.
     bool SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float maxDistance,
                     LayerMask mask, RaycastHit& hit) const;
+    // The same cast against that one collider, whatever its layer: false
+    // when it is disabled or unknown, or the cast does not reach it.
+    bool SphereCastAgainst(ColliderId id, engine::Vector3 origin, float radius, engine::Vector3 direction,
+                           float maxDistance, RaycastHit& hit) const;
     // The colliders touching the circle, in creation order; writes at most
     // out.size() of them and answers how many it wrote.
     int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
@@ -120,8 +124,10 @@ private:
     // The entry's shape where its owner stands now.
     static const PlacedShape& Placed(const Entry& entry);
     bool Queryable(const Entry& entry, LayerMask mask) const;
-    bool Cast(engine::Vector3 origin, float inflate, engine::Vector3 direction, float maxDistance, LayerMask mask,
-              RaycastHit& hit) const;
+    // A cast against those of the entries the filter accepts.
+    template <class Accepts>
+    static bool Cast(std::span<const Entry> entries, const Accepts& accepts, engine::Vector3 origin, float inflate,
+                     engine::Vector3 direction, float maxDistance, RaycastHit& hit);
 
     engine::Scene* scene_ = nullptr;
     std::vector<Entry> colliders_;  // in id order

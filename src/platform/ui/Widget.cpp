@@ -1,6 +1,7 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -163,12 +164,28 @@ engine::Rect Widget::LocalRect() const {
     return {-pivotPoint.x * width, -pivotPoint.y * height, width, height};
 }
 
+namespace {
+
+bool SameBits(const engine::Rect& a, const engine::Rect& b) {
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.width) == bits(b.width) &&
+           bits(a.height) == bits(b.height);
+}
+
+}  // namespace
+
 std::array<engine::Vector3, 4> Widget::WorldCorners() const {
     const engine::Rect local = LocalRect();
     const engine::Transform& transform = GetTransform();
-    return {transform.TransformPoint({local.x, local.y, 0.0f}), transform.TransformPoint({local.x, local.YMax(), 0.0f}),
-            transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}),
-            transform.TransformPoint({local.XMax(), local.y, 0.0f})};
+    const uint64_t version = transform.WorldVersion();
+    if (version == keptCornersVersion_ && SameBits(local, keptCornersRect_)) return keptCorners_;
+    keptCorners_ = {transform.TransformPoint({local.x, local.y, 0.0f}),
+                    transform.TransformPoint({local.x, local.YMax(), 0.0f}),
+                    transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}),
+                    transform.TransformPoint({local.XMax(), local.y, 0.0f})};
+    keptCornersRect_ = local;
+    keptCornersVersion_ = version;
+    return keptCorners_;
 }
 
 namespace {

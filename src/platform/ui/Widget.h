@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
@@ -89,6 +90,15 @@ public:
 protected:
     void Start() override;
     void Update(float deltaTime) override;
+
+private:
+    // The corners as last worked out, good while the local rectangle is the
+    // same (bit for bit) and the transform's world version has not moved
+    // (0: never worked out). Anchors, layouts and drawing ask for them many
+    // times a tick, mostly of widgets that stand still.
+    mutable std::array<engine::Vector3, 4> keptCorners_{};
+    mutable engine::Rect keptCornersRect_{};
+    mutable uint64_t keptCornersVersion_ = 0;
 };
 
 // The product of the alphas of every widget and panel on the object and above it.

@@ -130,6 +130,36 @@ TEST_P(Casts, FindTheNearestEntryOrNothing) {
     EXPECT_EQ(hit.point.z, c.point.z);
 }
 
+// Against one collider: what a cast over a world holding that collider alone
+// on the mask finds, whatever the collider's layer, past a nearer collider
+// made first.
+TEST_P(Casts, AgainstOneColliderFindWhatTheCollidersAloneWouldGive) {
+    const CastCase& c = GetParam();
+    PhysicsWorld2D world;
+    const Vector3 unit = c.direction * (1.0f / c.direction.Magnitude());
+    world.Add(ColliderShape::Circle({c.origin.x + unit.x * 1.5f, c.origin.y + unit.y * 1.5f, 0}, 0.2f), kSolid, false);
+    const ColliderId id = AddFor(world, c.shape, c.setup);
+    PhysicsWorld2D alone;
+    const ColliderId aloneId = AddFor(alone, c.shape, c.setup == Setup::OtherLayer ? Setup::Plain : c.setup);
+    RaycastHit hit;
+    RaycastHit expected;
+    const bool hits = world.SphereCastAgainst(id, c.origin, c.radius, c.direction, c.maxDistance, hit);
+    ASSERT_EQ(hits, alone.SphereCast(c.origin, c.radius, c.direction, c.maxDistance, kSolidMask, expected));
+    if (!hits) return;
+    EXPECT_EQ(hit.collider, id);
+    EXPECT_EQ(expected.collider, aloneId);
+    EXPECT_EQ(hit.distance, expected.distance);
+    EXPECT_EQ(hit.normal, expected.normal);
+    EXPECT_EQ(hit.point, expected.point);
+}
+
+TEST(PhysicsWorld2D, ACastAgainstAnUnknownColliderFindsNothing) {
+    PhysicsWorld2D world;
+    world.Add(kBox, kSolid, false);
+    RaycastHit hit;
+    EXPECT_FALSE(world.SphereCastAgainst(7, {-5, 0, 0}, 0.5f, {1, 0, 0}, 100, hit));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Casts, testing::ValuesIn(kCastCases),
                          [](const auto& info) { return info.param.name; });
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -114,6 +115,54 @@ TEST_F(WidgetTest, ThePivotPlacesTheRectangleAboutTheObject) {
         const Rect world = widget.WorldRect();
         EXPECT_EQ(world.x, c.local.x + 10);
         EXPECT_EQ(world.y, c.local.y + 10);
+    }
+}
+
+// The corners straight from the transform, as every read worked them out
+// before they were kept.
+std::array<engine::Vector3, 4> CornersFromTheTransform(const Widget& widget) {
+    const Rect local = widget.LocalRect();
+    const engine::Transform& transform = widget.GetTransform();
+    return {transform.TransformPoint({local.x, local.y, 0.0f}), transform.TransformPoint({local.x, local.YMax(), 0.0f}),
+            transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}),
+            transform.TransformPoint({local.XMax(), local.y, 0.0f})};
+}
+
+struct CornerChange {
+    const char* what;
+    std::function<void(Widget&, SceneObject& parent, SceneObject& grandparent, SceneObject& elsewhere)> change;
+};
+
+TEST_F(WidgetTest, AWidgetsKeptCornersFollowEveryChangeOfItsRectangleAndOfItsChainOfParents) {
+    const CornerChange changes[] = {
+        {"nothing", [](Widget&, SceneObject&, SceneObject&, SceneObject&) {}},
+        {"its width", [](Widget& w, SceneObject&, SceneObject&, SceneObject&) { w.width = 130.0f; }},
+        {"its height", [](Widget& w, SceneObject&, SceneObject&, SceneObject&) { w.height = 7.5f; }},
+        {"its pivot", [](Widget& w, SceneObject&, SceneObject&, SceneObject&) { w.pivot = Pivot::TopRight; }},
+        {"its position",
+         [](Widget& w, SceneObject&, SceneObject&, SceneObject&) { w.GetTransform().SetLocalPosition({3, -4, 0}); }},
+        {"its parent's position",
+         [](Widget&, SceneObject& p, SceneObject&, SceneObject&) { p.GetTransform().SetLocalPosition({-20, 9, 0}); }},
+        {"its parent's scale",
+         [](Widget&, SceneObject& p, SceneObject&, SceneObject&) { p.GetTransform().SetLocalScale({-2, 0.5f, 1}); }},
+        {"its grandparent's rotation",
+         [](Widget&, SceneObject&, SceneObject& g, SceneObject&) { g.GetTransform().SetLocalRotationZ(30.0f); }},
+        {"its grandparent's turn",
+         [](Widget&, SceneObject&, SceneObject& g, SceneObject&) { g.GetTransform().SetLocalEulerAngles({0, 180, 0}); }},
+        {"its parent",
+         [](Widget& w, SceneObject&, SceneObject&, SceneObject& e) { w.Owner().SetParent(&e, false); }},
+    };
+    for (const CornerChange& c : changes) {
+        SceneObject& grandparent = ui.scene.CreateObject("grandparent", &ui.Root());
+        grandparent.GetTransform().SetLocalPosition({40, 10, 0});
+        SceneObject& parent = ui.scene.CreateObject("parent", &grandparent);
+        parent.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+        SceneObject& elsewhere = ui.scene.CreateObject("elsewhere", &ui.Root());
+        elsewhere.GetTransform().SetLocalPosition({-300, 200, 0});
+        Widget& widget = *AddWidget("w", {10, 10}, {100, 40}, &parent).GetComponent<Widget>();
+        EXPECT_EQ(widget.WorldCorners(), CornersFromTheTransform(widget)) << "before " << c.what;
+        c.change(widget, parent, grandparent, elsewhere);
+        EXPECT_EQ(widget.WorldCorners(), CornersFromTheTransform(widget)) << "after a change of " << c.what;
     }
 }
 
