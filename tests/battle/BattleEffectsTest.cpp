@@ -165,6 +165,27 @@ TEST_F(BattleEffectsTest, RecyclesPooledEffectsAndDestroysTheRest) {
     EXPECT_TRUE(loose.IsDestroyed());
 }
 
+TEST_F(BattleEffectsTest, ARecycledProxyGivesItsPooledEffectBackForTheNextSpawn) {
+    SceneObject& proxy = Spawn("Effect/Hit");
+    loader.requests[0].onSuccess(Template("Effect/Hit", "PooledHit"));
+    SceneObject* effect = proxy.GetChild(0);
+    SceneObject& loose = scene.CreateObject("Trail");
+    loose.SetParent(&proxy);
+    effects.Recycle(&proxy);
+    EXPECT_TRUE(proxy.IsDestroyed());
+    EXPECT_TRUE(loose.IsDestroyed()) << "only pooled effects are kept";
+    EXPECT_FALSE(effect->IsDestroyed());
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(effect->Parent(), nullptr);
+
+    SceneObject& again = Spawn("Effect/Hit");
+    loader.requests[1].onSuccess(Template("Effect/Hit", "PooledHit"));
+    EXPECT_EQ(results, (std::vector<std::string>{"PooledHit0", "PooledHit0"}));
+    EXPECT_EQ(Obtained(), std::vector<std::string>{"PooledHit0"}) << "no second copy made";
+    EXPECT_EQ(again.GetChild(0), effect);
+    EXPECT_TRUE(effect->ActiveSelf());
+}
+
 // Records how it is started.
 class RecordingSoulView final : public platform::engine::Component, public SoulFlightView {
 public:

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <memory>
 
+#include "av/effects/ParticleAutoReturnToPool.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SeededDraws.h"
 #include "battle/effects/EffectPool.h"
@@ -31,6 +32,18 @@ struct PendingSpawn {
     std::string path;
     BattleEffects::SpawnCallback callback;
 };
+
+// Each pooled effect directly under the holder leaves it and goes back to
+// the pool as it does at its own end (sizes put back, then returned).
+void ReturnPooledChildren(EffectPool& pool, platform::engine::SceneObject& holder) {
+    for (int i = holder.ChildCount(); i-- > 0;) {
+        platform::engine::SceneObject& child = *holder.GetChild(i);
+        if (!EffectPool::IsPoolItem(child)) continue;
+        if (auto* autoReturn = child.GetComponent<av::ParticleAutoReturnToPool>()) autoReturn->DescaleEffect();
+        child.SetParent(pool.InstanceParent());
+        pool.Return(child);
+    }
+}
 
 }  // namespace
 
@@ -154,6 +167,7 @@ void BattleEffects::Recycle(platform::engine::SceneObject* object) {
         pool->Return(*object);
         return;
     }
+    if (pool) ReturnPooledChildren(*pool, *object);
     platform::engine::SceneObject::Destroy(*object);
 }
 

@@ -81,7 +81,9 @@ public:
     platform::engine::SceneObject& SpawnEffect(const std::string& path, platform::engine::Vector3 position,
                                                SpawnCallback callback);
     // Puts a pooled effect back into the pool, destroys anything else;
-    // nothing for null.
+    // nothing for null. The pooled effects directly under an object that is
+    // destroyed (a proxy with its effect) go back into the pool first, so
+    // the pool can hand them out again.
     void Recycle(platform::engine::SceneObject* object);
 
     // Battle time in seconds.
