@@ -16,6 +16,15 @@
 # node). The win that brings level 12 opens mastery, whose lesson leads from
 # the win popup to the mastery screen; that run ends there, and the lesson
 # is then taken from the hub (tests/e2e/accounts/mastery-lesson.jsonl).
+# The win that opens the arena is played by a script instead
+# (tests/e2e/accounts/arena-lesson.jsonl): the hub that shows the arena's
+# notice after it shows the arena's lesson too, and only then (the notice
+# rules the lesson out for later sessions); the script takes the lesson up to
+# its reward and stops at its pointer at the arena, before the season is
+# joined; the arena account's line then gives the numbers its hub showed
+# before that reward. With --eve EVE the folder as it was before that run is
+# kept in EVE as well (an account that can still win the arena's opening and
+# take its lesson).
 # With --raid FROM it makes the raid's account: FOLDER starts as a copy of
 # FROM, an arena account this script made, whose hero then wins nodes 1 to 5
 # of map 2 (11 to 15) and node 15 again until level 18 (the raid asks for
@@ -35,8 +44,8 @@
 # on the folder come after them. The same build and content always make the
 # same account file.
 #
-# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]
-#   FOLDER must not exist yet, or be empty. On success the script prints one
+# Usage: scripts/challenge-account.sh [--arena FROM [--eve EVE] | --raid FROM | --veteran FROM] FOLDER [build-dir]
+#   FOLDER (and EVE) must not exist yet, or be empty. On success the script prints one
 #   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
 #   "Raid account: ...", "Veteran account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
@@ -47,7 +56,7 @@
 set -euo pipefail
 
 usage() {
-  echo "Usage: $0 [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]" >&2
+  echo "Usage: $0 [--arena FROM [--eve EVE] | --raid FROM | --veteran FROM] FOLDER [build-dir]" >&2
   exit 2
 }
 from=
@@ -56,6 +65,12 @@ if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ] || [ "${1:-}" = "--vetera
   [ $# -ge 3 ] && [ -n "$2" ] || usage
   made=${1#--}
   from=$(realpath -m -- "$2")
+  shift 2
+fi
+eve=
+if [ "$made" = arena ] && [ "${1:-}" = "--eve" ]; then
+  [ $# -ge 3 ] && [ -n "$2" ] || usage
+  eve=$(realpath -m -- "$2")
   shift 2
 fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
@@ -71,10 +86,14 @@ case $build_dir in
   *) game="$PWD/$build_dir/bin/game" ;;
 esac
 [ -x "$game" ] || { echo "challenge account: there is no game at $game (build it first)" >&2; exit 2; }
-if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
-  echo "challenge account: $folder is not empty" >&2
-  exit 2
-fi
+targets=("$folder")
+[ -z "$eve" ] || targets+=("$eve")
+for target in "${targets[@]}"; do
+  if [ -e "$target" ] && [ -n "$(ls -A "$target")" ]; then
+    echo "challenge account: $target is not empty" >&2
+    exit 2
+  fi
+done
 mkdir -p "$folder"
 seed=20261228
 # A script played on the account before its nodes, when it has one, and the
@@ -83,6 +102,8 @@ first_script=
 lesson_scripts=(accounts/equipment-lesson.jsonl accounts/skills-lesson.jsonl)
 # The lessons a later win opens, by the screen the run leaves for.
 declare -A later_lessons=(["Screen: Mastery"]=accounts/mastery-lesson.jsonl)
+# The lesson of the hub the arena's opening leads to, played with that win.
+arena_lesson=accounts/arena-lesson.jsonl
 first_codes=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
@@ -124,7 +145,9 @@ most_runs=40
 
 output=$(mktemp)
 road=$(mktemp -d)
-trap 'rm -rf "$output" "$road"' EXIT
+# The folder as it was before the last run of the arena's last node.
+before=$(mktemp -d)
+trap 'rm -rf "$output" "$road" "$before"' EXIT
 scripts/scale-waits "${E2E_WAIT_SCALE:-1}" tests/e2e "$road" || exit 2
 
 # play_run WHAT OPTIONS...: one headless run, the runs-th, on the folder; its
@@ -188,6 +211,10 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
       play_run "$lesson" --script "$road/$lesson"
     done
   else
+    if [ "$made" = arena ] && [ "$entered" -eq "$last_node" ]; then
+      find "$before" -mindepth 1 -delete
+      cp -r "$folder/." "$before"
+    fi
     play_run "node $entered" --node "$entered"
     # The win that opens a lesson's screen offers the lesson over the win
     # popup: the run leaves through it, and the lesson is taken from the hub.
@@ -199,6 +226,20 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   read_hub "the run of node $entered"
   level=$(sed -n 's/^Hub: level \([0-9]*\),.*/\1/p' <<<"$hub")
   [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
+  # The win that brings the level the arena asks for, its last node won,
+  # opens the arena: that run is played once more, from the folder as it was
+  # before and at the same time, by the arena's lesson.
+  if [ "$made" = arena ] && [ "$entered" -eq "$last_node" ] && [ "$level" -ge "$level_wanted" ]; then
+    find "$folder" -mindepth 1 -delete
+    cp -r "$before/." "$folder"
+    if [ -n "$eve" ]; then
+      mkdir -p "$eve"
+      cp -r "$before/." "$eve"
+    fi
+    runs=$((runs - 1))
+    play_run "$arena_lesson" --script "$road/$arena_lesson"
+    read_hub "$arena_lesson"
+  fi
   node=$((node + 1))
 done
 # Nor does the war event's daily popup over the runs made from this account

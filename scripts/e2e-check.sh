@@ -192,16 +192,17 @@ play_script() {
 
 # play_from_account NAME [RUN [OPTION...]]: plays script NAME from its account (a copy
 # of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
-# made, each once per check), as run RUN (default NAME) in $work/RUN.data;
+# made, each once per check, or of the arena account's eve, the folder it kept
+# before the win that opens the arena), as run RUN (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   shift $(($# < 2 ? $# : 2))
   case $(account_of "$name") in
-    challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | arena-eve | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, arena-eve, raid, veteran)" >&2
       return 1
       ;;
   esac
@@ -213,7 +214,7 @@ make_challenge_account() {
     { echo "e2e check: the challenge account could not be made" >&2; return 1; }
 }
 
-# The arena account goes on from the challenge account, the raid account
+# The arena account goes on from the challenge account (keeping its eve), the raid account
 # from the arena account, the veteran account from the raid account; their
 # scripts run one after another once all are made, beside the challenge
 # account's.
@@ -226,14 +227,17 @@ scripts_of() {
   return 0
 }
 make_arena_and_raid_accounts_and_play() {
-  scripts/challenge-account.sh --arena "$work/challenge.account" "$work/arena.account" "$build_dir" \
+  scripts/challenge-account.sh --arena "$work/challenge.account" --eve "$work/arena-eve.account" \
+    "$work/arena.account" "$build_dir" \
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
     >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --veteran "$work/raid.account" "$work/veteran.account" "$build_dir" \
     >"$work/veteran.account.out" || { echo "e2e check: the veteran account could not be made" >&2; return 1; }
   local name
-  for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of veteran); do play_from_account "$name" || return 1; done
+  for name in $(scripts_of arena) $(scripts_of arena-eve) $(scripts_of raid) $(scripts_of veteran); do
+    play_from_account "$name" || return 1
+  done
 }
 
 # The developer scene's scripts: each plays on a test account of its own,
@@ -273,11 +277,13 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
-  if [ -n "$(scripts_of arena)$(scripts_of raid)$(scripts_of veteran)" ]; then in_background make_arena_and_raid_accounts_and_play; fi
+  if [ -n "$(scripts_of arena)$(scripts_of arena-eve)$(scripts_of raid)$(scripts_of veteran)" ]; then
+    in_background make_arena_and_raid_accounts_and_play
+  fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena | raid | veteran) ;;
+      '' | arena | arena-eve | raid | veteran) ;;
       *)
         if [ "$name" = dev-battles ]; then
           in_background play_from_account "$name" "$name" --state-hash "$work/$name.hash"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 
 #include "av/localization/LocalizationScope.h"
@@ -25,18 +25,27 @@ namespace {
 
 using Add = std::function<void(std::string)>;
 
-// The anchor kinds the templates' TutAnchorView components mark.
-void CollectMarkedAnchors(const platform::engine::TemplateNode& node, std::set<std::string>& kinds) {
+// The anchor kinds the templates' TutAnchorView components mark, each with
+// whether some element it marks takes touches itself (has a touch area): a
+// pointer that waits for a touch on its element completes only on a touch
+// of that very element, and frames its window on that element's size.
+using MarkedAnchors = std::map<std::string, bool>;
+
+void CollectMarkedAnchors(const platform::engine::TemplateNode& node, MarkedAnchors& kinds) {
+    bool touchable = false;
+    for (const platform::engine::TemplateComponent& component : node.components)
+        if (component.type == "TouchArea") touchable = true;
     for (const platform::engine::TemplateComponent& component : node.components) {
         if (component.type != "TutAnchorView") continue;
         const auto& fields = component.Fields();
-        if (fields.contains("kind") && fields["kind"].is_string()) kinds.insert(fields["kind"].get<std::string>());
+        if (fields.contains("kind") && fields["kind"].is_string())
+            kinds[fields["kind"].get<std::string>()] |= touchable;
     }
     for (const platform::engine::TemplateNode& child : node.children) CollectMarkedAnchors(child, kinds);
 }
 
-std::set<std::string> MarkedAnchors(platform::engine::AssetStore& assets) {
-    std::set<std::string> kinds;
+MarkedAnchors MarkAnchorsOf(platform::engine::AssetStore& assets) {
+    MarkedAnchors kinds;
     for (const std::string& path : assets.TemplatePaths()) {
         if (config::IsAnimationDataPath(path)) continue;
         const auto loaded = assets.LoadAsset(path, platform::engine::AssetKind::Template);
@@ -54,8 +63,8 @@ bool IsLookedUpAnchor(TutAnchorObject kind) {
            kind == TutAnchorObject::WEAPON_EQUIPPED || kind == TutAnchorObject::BTN_SELECT_MASTERY;
 }
 
-void CheckGroupStages(const BaseTutorialGroup& group, const av::TermTable& terms,
-                      const std::set<std::string>& marked, const Add& add) {
+void CheckGroupStages(const BaseTutorialGroup& group, const av::TermTable& terms, const MarkedAnchors& marked,
+                      const Add& add) {
     auto needText = [&](const std::string& key) {
         if (!terms.HoldsTerm(key)) add(fmt::format("group {0}: no text for '{1}'", group.GetId(), key));
     };
@@ -69,9 +78,18 @@ void CheckGroupStages(const BaseTutorialGroup& group, const av::TermTable& terms
         if (pointer == nullptr) continue;
         if (!pointer->tapHereKey.empty()) needText(pointer->tapHereKey);
         const std::string kind(helpers::EnumToString(pointer->anchorObject));
-        if (!IsLookedUpAnchor(pointer->anchorObject) && marked.count(kind) == 0)
+        if (IsLookedUpAnchor(pointer->anchorObject)) continue;
+        const auto mark = marked.find(kind);
+        if (mark == marked.end()) {
             add(fmt::format("group {0}: no template marks the element '{1}' its pointer points at", group.GetId(),
                             kind));
+            continue;
+        }
+        // A copy drawn above the mask is touched instead of the element.
+        const bool waitsForItsTouch = pointer->RequireTouchToTarget() && !pointer->clone &&
+                                      pointer->condition == TutPointerCompleteCondition::TARGET_HAS_COLLIDE;
+        if (waitsForItsTouch && !mark->second)
+            add(fmt::format("group {0}: the element '{1}' its pointer waits on takes no touch", group.GetId(), kind));
     }
 }
 
@@ -86,7 +104,7 @@ void AddTutorialContentChecks(std::vector<config::AssetCheck>& checks, const std
                           const av::TermTable terms =
                               av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
                           if (!terms.HoldsTerm("TAP_HERE")) add("no text for 'TAP_HERE'");
-                          const std::set<std::string> marked = MarkedAnchors(assets);
+                          const MarkedAnchors marked = MarkAnchorsOf(assets);
                           TutorialGroupRegistry every{"tutorial groups"};
                           RegisterEveryGroupClass(every);
                           userdata::MainCharacterData hero;

@@ -36,7 +36,8 @@ std::vector<config::ContentFinding> Findings(test_support::ContentCopy& copy) {
 }
 
 // The shipped lessons pass; a text a stage names, or the mark of an element
-// an offered pointer points at, taken out is named with its group.
+// an offered pointer points at, taken out is named with its group, as is a
+// mark moved off the button a blocking pointer waits on.
 TEST(TutorialContentCheckTest, AMissingTextOrElementIsNamedWithItsGroup) {
     test_support::ContentCopy shipped;
     EXPECT_EQ(test_support::DescribeFindings(Findings(shipped)), "");
@@ -60,6 +61,16 @@ TEST(TutorialContentCheckTest, AMissingTextOrElementIsNamedWithItsGroup) {
             copy.Write(file, text);
         };
     };
+    // The arena's mark on the mode's frame instead of its button.
+    auto markArenaFrame = [](test_support::ContentCopy& copy) {
+        const std::string file = "templates/GUIPrefabs/Popups/ChallengeMapPopup.json";
+        std::string text = ShippedText(file);
+        const std::string mark = "\"kind\": \"BTN_DUEL_ARENA\"";
+        text.replace(text.find(mark), mark.size(), "\"kind\": \"NONE\"");
+        const std::string frame = "\"type\": \"ChallengeMapButtonArena\",";
+        text.insert(text.find(frame), "\"type\": \"TutAnchorView\", \"kind\": \"BTN_DUEL_ARENA\"}, {");
+        copy.Write(file, text);
+    };
     const Case cases[] = {
         {"a pointer's hint", dropText("TAP_HERE_BUTTON_FIGHT"), "group 101: no text for 'TAP_HERE_BUTTON_FIGHT'"},
         {"a line of a lesson not offered yet", dropText("CHARACTER_1_TUT_DIALOG_3_4"),
@@ -70,6 +81,8 @@ TEST(TutorialContentCheckTest, AMissingTextOrElementIsNamedWithItsGroup) {
         {"the training button's mark, of a lesson not offered yet",
          unmark("templates/GUIPrefabs/Mastery/MasteryPopup.json", "BTN_TRAIN_MASTERY"),
          "group 4: no template marks the element 'BTN_TRAIN_MASTERY' its pointer points at"},
+        {"the arena's mark on the mode's frame, which takes no touch", markArenaFrame,
+         "group 5: the element 'BTN_DUEL_ARENA' its pointer waits on takes no touch"},
     };
     for (const Case& c : cases) {
         test_support::ContentCopy copy;

@@ -33,6 +33,7 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup2>(classes);
     RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);
+    RegisterGroupClass<TutorialGroup5>(classes);
 }
 
 }  // namespace
@@ -60,7 +61,6 @@ void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const Tutoria
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup0>(classes);
     RegisterOfferedGroupClasses(classes);
-    RegisterGroupClass<TutorialGroup5>(classes);
     RegisterGroupClass<TutorialGroup6>(classes);
     RegisterGroupClass<TutorialGroup7>(classes);
 }
