@@ -20,6 +20,12 @@
 # FROM, an arena account this script made, whose hero then wins nodes 1 to 5
 # of map 2 (11 to 15) and node 15 again until level 18 (the raid asks for
 # level 18 and node 2_5 cleared).
+# The challenge account's hero then takes the tower's lesson from the hub
+# (tests/e2e/accounts/tower-lesson.jsonl), the raid account's hero the
+# raid's (accounts/raid-lesson.jsonl), so that the scripts on these accounts
+# find their screens free of the lesson; with --before-lesson COPY, COPY gets
+# the folder as it stood just before that lesson run, an account whose
+# lesson is still to come.
 # With --veteran FROM it makes the veteran account: FOLDER starts as a copy
 # of FROM, a raid account this script made, whose hero then redeems the gift
 # code of tests/e2e/accounts/veteran.codes at the settings' gift-code popup
@@ -35,19 +41,21 @@
 # on the folder come after them. The same build and content always make the
 # same account file.
 #
-# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]
+# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM | --veteran FROM] [--before-lesson COPY]
+#          FOLDER [build-dir]
 #   FOLDER must not exist yet, or be empty. On success the script prints one
 #   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
 #   "Raid account: ...", "Veteran account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
 #   with 1 and its output, as does a run that ends away from the hub.
-#   FOLDER and FROM are taken from where the script is called; build-dir, from
+#   COPY, like FOLDER, must not exist yet or be empty.
+#   FOLDER, FROM and COPY are taken from where the script is called; build-dir, from
 #   the repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
 #   road's waits as it does the end-to-end check's.
 set -euo pipefail
 
 usage() {
-  echo "Usage: $0 [--arena FROM | --raid FROM | --veteran FROM] FOLDER [build-dir]" >&2
+  echo "Usage: $0 [--arena FROM | --raid FROM | --veteran FROM] [--before-lesson COPY] FOLDER [build-dir]" >&2
   exit 2
 }
 from=
@@ -56,6 +64,12 @@ if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ] || [ "${1:-}" = "--vetera
   [ $# -ge 3 ] && [ -n "$2" ] || usage
   made=${1#--}
   from=$(realpath -m -- "$2")
+  shift 2
+fi
+before_lesson=
+if [ "${1:-}" = "--before-lesson" ]; then
+  [ $# -ge 3 ] && [ -n "$2" ] || usage
+  before_lesson=$(realpath -m -- "$2")
   shift 2
 fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
@@ -71,10 +85,12 @@ case $build_dir in
   *) game="$PWD/$build_dir/bin/game" ;;
 esac
 [ -x "$game" ] || { echo "challenge account: there is no game at $game (build it first)" >&2; exit 2; }
-if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
-  echo "challenge account: $folder is not empty" >&2
-  exit 2
-fi
+for target in "$folder" $before_lesson; do
+  if [ -e "$target" ] && [ -n "$(ls -A "$target")" ]; then
+    echo "challenge account: $target is not empty" >&2
+    exit 2
+  fi
+done
 mkdir -p "$folder"
 seed=20261228
 # A script played on the account before its nodes, when it has one, and the
@@ -84,6 +100,9 @@ lesson_scripts=(accounts/equipment-lesson.jsonl accounts/skills-lesson.jsonl)
 # The lessons a later win opens, by the screen the run leaves for.
 declare -A later_lessons=(["Screen: Mastery"]=accounts/mastery-lesson.jsonl)
 first_codes=
+# The hub's lesson the hero takes once its nodes are won; none for the
+# arena and the veteran accounts.
+last_lesson=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
   account=Arena
@@ -99,6 +118,7 @@ elif [ "$made" = raid ]; then
   first_node=11
   last_node=15
   level_wanted=18
+  last_lesson=accounts/raid-lesson.jsonl
 elif [ "$made" = veteran ]; then
   cp -r "$from/." "$folder"
   account=Veteran
@@ -117,6 +137,11 @@ else
   first_node=1
   last_node=8
   level_wanted=10
+  last_lesson=accounts/tower-lesson.jsonl
+fi
+if [ -n "$before_lesson" ] && [ -z "$last_lesson" ]; then
+  echo "challenge account: the $made account takes no lesson to keep a folder before" >&2
+  exit 2
 fi
 # A bound on the replays of the last node: more means the experience the
 # nodes give has changed and the account would take too long to make.
@@ -201,6 +226,14 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
   node=$((node + 1))
 done
+if [ -n "$last_lesson" ]; then
+  if [ -n "$before_lesson" ]; then
+    mkdir -p "$before_lesson"
+    cp -r "$folder/." "$before_lesson"
+  fi
+  play_run "$last_lesson" --script "$road/$last_lesson"
+  read_hub "$last_lesson"
+fi
 # Nor does the war event's daily popup over the runs made from this account
 # (the replays' among them): it counts as shown for good.
 python3 - "$folder/prefs.json" <<'PY'

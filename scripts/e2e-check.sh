@@ -192,16 +192,21 @@ play_script() {
 
 # play_from_account NAME [RUN [OPTION...]]: plays script NAME from its account (a copy
 # of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
-# made, each once per check), as run RUN (default NAME) in $work/RUN.data;
+# made, each once per check, or of the challenge or the raid account as it stood
+# before its hub lesson, before-tower-lesson and before-raid-lesson), as run RUN
+# (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   shift $(($# < 2 ? $# : 2))
   case $(account_of "$name") in
-    challenge | arena | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | raid | veteran | before-tower-lesson | before-raid-lesson)
+      cp -r "$work/$(account_of "$name").account" "$work/$run.data"
+      ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran," \
+           "before-tower-lesson, before-raid-lesson)" >&2
       return 1
       ;;
   esac
@@ -209,7 +214,8 @@ play_from_account() {
 }
 
 make_challenge_account() {
-  scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
+  scripts/challenge-account.sh --before-lesson "$work/before-tower-lesson.account" "$work/challenge.account" \
+    "$build_dir" >"$work/challenge.account.out" ||
     { echo "e2e check: the challenge account could not be made" >&2; return 1; }
 }
 
@@ -228,12 +234,15 @@ scripts_of() {
 make_arena_and_raid_accounts_and_play() {
   scripts/challenge-account.sh --arena "$work/challenge.account" "$work/arena.account" "$build_dir" \
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
-  scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
-    >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
+  scripts/challenge-account.sh --raid "$work/arena.account" --before-lesson "$work/before-raid-lesson.account" \
+    "$work/raid.account" "$build_dir" >"$work/raid.account.out" ||
+    { echo "e2e check: the raid account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --veteran "$work/raid.account" "$work/veteran.account" "$build_dir" \
     >"$work/veteran.account.out" || { echo "e2e check: the veteran account could not be made" >&2; return 1; }
   local name
-  for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of veteran); do play_from_account "$name" || return 1; done
+  for name in $(scripts_of arena) $(scripts_of raid) $(scripts_of before-raid-lesson) $(scripts_of veteran); do
+    play_from_account "$name" || return 1
+  done
 }
 
 # The developer scene's scripts: each plays on a test account of its own,
@@ -277,7 +286,7 @@ if [ "$screen_fault" = 0 ]; then
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena | raid | veteran) ;;
+      '' | arena | raid | before-raid-lesson | veteran) ;;
       *)
         if [ "$name" = dev-battles ]; then
           in_background play_from_account "$name" "$name" --state-hash "$work/$name.hash"

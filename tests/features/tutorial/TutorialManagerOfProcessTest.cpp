@@ -34,17 +34,17 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     core::Service::Unset<features::TutorialManager>();
 }
 
-// The lessons a hero meets are the offered ones: the first battle and the
-// menu lessons up to the mastery lesson; the later ones are built for the
-// content checker only.
-TEST(TutorialManagerOfProcessTest, OffersTheFirstBattleAndTheLessonsUpToTheMasteryLesson) {
+// The lessons a hero meets are the offered ones: the first battle, the menu
+// lessons up to the mastery lesson and the tower's and the raid's hints; the
+// arena's is built for the content checker only.
+TEST(TutorialManagerOfProcessTest, OffersTheFirstBattleTheMenuLessonsAndTheTowersAndRaidsHints) {
     core::Service::Unset<features::TutorialManager>();
     const auto manager = features::TutorialManagerOfProcess();
     const struct {
         int32_t id;
         bool offered;
     } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
-                 {3, true},  {4, true},   {5, false},  {6, false},  {7, false}};
+                 {3, true},  {4, true},   {5, false},  {6, true},   {7, true}};
     for (const auto& lesson : cases)
         EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),
                   lesson.offered)

@@ -33,6 +33,8 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup2>(classes);
     RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);
+    RegisterGroupClass<TutorialGroup6>(classes);
+    RegisterGroupClass<TutorialGroup7>(classes);
 }
 
 }  // namespace
@@ -61,8 +63,6 @@ void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup0>(classes);
     RegisterOfferedGroupClasses(classes);
     RegisterGroupClass<TutorialGroup5>(classes);
-    RegisterGroupClass<TutorialGroup6>(classes);
-    RegisterGroupClass<TutorialGroup7>(classes);
 }
 
 std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
