@@ -533,8 +533,9 @@ TEST_F(MenuLessonGroupsTest, AnErrorPopupAfterTheArenaButtonEndsTheArenaLesson) 
 }
 
 // The tower lesson is listed and reported complete as its start button's
-// pointer shows; the raid lesson as its raid pointer completes, though that
-// pointer stays not complete.
+// pointer shows; the raid lesson as its raid pointer completes. Each is then
+// done: no lesson runs any more, so screens go back and the hub's notices
+// show (a raid pointer left not complete kept its lesson running).
 TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) {
     manager->AddTutorialGroup(std::make_unique<features::TutorialGroup6>("Bloody Tower", hero()));
     manager->AddTutorialGroup(std::make_unique<features::TutorialGroup7>("Raid Boss", hero()));
@@ -545,6 +546,7 @@ TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) 
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{6, true}}));
     EXPECT_TRUE(manager->CheckComplete(6));
     EXPECT_TRUE(manager->GetCurrentTutorial() == nullptr || manager->GetCurrentTutorialGroupId() == 6);
+    EXPECT_FALSE(manager->IsInTutorial());
 
     // The hub's pointer now belongs to the raid lesson.
     EXPECT_EQ(Raise(TutorialKey::SHOW_MAIN).size(), 1u);
@@ -553,7 +555,10 @@ TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{6, true}, {7, true}}));
     EXPECT_TRUE(manager->CheckComplete(7));
-    EXPECT_FALSE(shown.front()->IsComplete);
+    EXPECT_TRUE(shown.front()->IsComplete);
+    EXPECT_FALSE(manager->IsInTutorial());
+    EXPECT_EQ(manager->RunningGroup(), std::nullopt);
+    EXPECT_FALSE(manager->IsInTutorialWithKey(TutorialKey::SHOW_MAIN));
     EXPECT_TRUE(Raise(TutorialKey::SHOW_MAIN).empty());
 }
 
