@@ -817,9 +817,9 @@ fi
 # runes of the bench (of the four the gift code gave) fed into Fury, which
 # the arena account's mastery lesson had trained to 500 experience: 2000,
 # level 1, for 3 x 500 souls;
-# then its relic enhancement: the first two relics of the list (40
-# experience together) fed into a rare one for 2 x 500 souls (the price of
-# level 2, which 40 experience reaches), leaving 2 of the 4 relics in the
+# then its relic enhancement: the first two relics of the list (60
+# experience together) fed into a rare one for 2 x 800 souls (the price of
+# level 3, which 60 experience reaches), leaving 2 of the 4 relics in the
 # inventory.
 mastery_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -829,14 +829,14 @@ relics = [p for p in hero["inventoryData"]["equipmentCollectDatas"].values() if 
 print(hero["soul"], runes.get((10, 20)), exp.get(1), len(relics), sorted(p["ancientExpObscured"] for p in relics)[-1])' \
   "$work/mastery.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
-if [ "$mastery_changes" != "78299 1 2000 2 40" ]; then
+if [ "$mastery_changes" != "77699 1 2000 2 60" ]; then
   echo "e2e check: FAILED: after the mastery training and the relic enhancement the account holds souls, common" \
-       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 78299 1 2000 2 40" >&2
+       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 77699 1 2000 2 60" >&2
   exit 1
 fi
 
 # The crafting commands of crafting-commands.jsonl saved each change: three
-# rare weapons from the gift code and one crafted (26 pieces + 4), three
+# rare weapons from the gift code and one crafted (27 pieces + 4), three
 # salvaged into at least one powder each, 2 powder sold.
 crafting_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -845,9 +845,9 @@ salvaged = sum(log["logAdd"].get("SalvageItem", 0) for log in logs)
 sold = sum(log["logConsume"].get("Sell", 0) for log in logs)
 print(len(hero["inventoryData"]["equipmentCollectDatas"]), salvaged >= 3, sold)' "$work/crafting-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the crafting commands' account cannot be read" >&2; exit 1; }
-if [ "$crafting_changes" != "27 True 2" ]; then
+if [ "$crafting_changes" != "28 True 2" ]; then
   echo "e2e check: FAILED: after the crafting commands the account holds pieces, salvaged powder (at least 3)" \
-       "and sold powder $crafting_changes, not 27 True 2" >&2
+       "and sold powder $crafting_changes, not 28 True 2" >&2
   exit 1
 fi
 
