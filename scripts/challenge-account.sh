@@ -22,13 +22,18 @@
 # rules the lesson out for later sessions); the script takes the lesson up to
 # its reward and stops at its pointer at the arena, before the season is
 # joined; the arena account's line then gives the numbers its hub showed
-# before that reward. With --eve EVE the folder as it was before that run is
-# kept in EVE as well (an account that can still win the arena's opening and
-# take its lesson).
+# before that reward.
 # With --raid FROM it makes the raid's account: FOLDER starts as a copy of
 # FROM, an arena account this script made, whose hero then wins nodes 1 to 5
 # of map 2 (11 to 15) and node 15 again until level 18 (the raid asks for
 # level 18 and node 2_5 cleared).
+# The challenge account's hero then takes the tower's lesson from the hub
+# (tests/e2e/accounts/tower-lesson.jsonl), the raid account's hero the
+# raid's (accounts/raid-lesson.jsonl), so that the scripts on these accounts
+# find their screens free of the lesson. With --before-lesson COPY, COPY gets
+# the folder as it stood just before the run of the account's lesson (the
+# arena's: before the win that opens the arena), an account whose lesson is
+# still to come.
 # With --veteran FROM it makes the veteran account: FOLDER starts as a copy
 # of FROM, a raid account this script made, whose hero then redeems the gift
 # code of tests/e2e/accounts/veteran.codes at the settings' gift-code popup
@@ -44,19 +49,21 @@
 # on the folder come after them. The same build and content always make the
 # same account file.
 #
-# Usage: scripts/challenge-account.sh [--arena FROM [--eve EVE] | --raid FROM | --veteran FROM] FOLDER [build-dir]
-#   FOLDER (and EVE) must not exist yet, or be empty. On success the script prints one
+# Usage: scripts/challenge-account.sh [--arena FROM | --raid FROM | --veteran FROM] [--before-lesson COPY]
+#          FOLDER [build-dir]
+#   FOLDER must not exist yet, or be empty. On success the script prints one
 #   line, "Challenge account: level L ... in FOLDER" ("Arena account: ...",
 #   "Raid account: ...", "Veteran account: ..."),
 #   and exits 0; a run that fails (a lost battle, a refused entry) stops it
 #   with 1 and its output, as does a run that ends away from the hub.
-#   FOLDER and FROM are taken from where the script is called; build-dir, from
+#   COPY, like FOLDER, must not exist yet or be empty.
+#   FOLDER, FROM and COPY are taken from where the script is called; build-dir, from
 #   the repository's root unless it is absolute. E2E_WAIT_SCALE multiplies the
 #   road's waits as it does the end-to-end check's.
 set -euo pipefail
 
 usage() {
-  echo "Usage: $0 [--arena FROM [--eve EVE] | --raid FROM | --veteran FROM] FOLDER [build-dir]" >&2
+  echo "Usage: $0 [--arena FROM | --raid FROM | --veteran FROM] [--before-lesson COPY] FOLDER [build-dir]" >&2
   exit 2
 }
 from=
@@ -67,10 +74,10 @@ if [ "${1:-}" = "--arena" ] || [ "${1:-}" = "--raid" ] || [ "${1:-}" = "--vetera
   from=$(realpath -m -- "$2")
   shift 2
 fi
-eve=
-if [ "$made" = arena ] && [ "${1:-}" = "--eve" ]; then
+before_lesson=
+if [ "${1:-}" = "--before-lesson" ]; then
   [ $# -ge 3 ] && [ -n "$2" ] || usage
-  eve=$(realpath -m -- "$2")
+  before_lesson=$(realpath -m -- "$2")
   shift 2
 fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
@@ -86,9 +93,7 @@ case $build_dir in
   *) game="$PWD/$build_dir/bin/game" ;;
 esac
 [ -x "$game" ] || { echo "challenge account: there is no game at $game (build it first)" >&2; exit 2; }
-targets=("$folder")
-[ -z "$eve" ] || targets+=("$eve")
-for target in "${targets[@]}"; do
+for target in "$folder" $before_lesson; do
   if [ -e "$target" ] && [ -n "$(ls -A "$target")" ]; then
     echo "challenge account: $target is not empty" >&2
     exit 2
@@ -105,6 +110,9 @@ declare -A later_lessons=(["Screen: Mastery"]=accounts/mastery-lesson.jsonl)
 # The lesson of the hub the arena's opening leads to, played with that win.
 arena_lesson=accounts/arena-lesson.jsonl
 first_codes=
+# The hub's lesson the hero takes once its nodes are won; none for the
+# arena and the veteran accounts.
+last_lesson=
 if [ "$made" = arena ]; then
   cp -r "$from/." "$folder"
   account=Arena
@@ -120,6 +128,7 @@ elif [ "$made" = raid ]; then
   first_node=11
   last_node=15
   level_wanted=18
+  last_lesson=accounts/raid-lesson.jsonl
 elif [ "$made" = veteran ]; then
   cp -r "$from/." "$folder"
   account=Veteran
@@ -138,6 +147,11 @@ else
   first_node=1
   last_node=8
   level_wanted=10
+  last_lesson=accounts/tower-lesson.jsonl
+fi
+if [ -n "$before_lesson" ] && [ -z "$last_lesson" ] && [ "$made" != arena ]; then
+  echo "challenge account: the $made account takes no lesson to keep a folder before" >&2
+  exit 2
 fi
 # A bound on the replays of the last node: more means the experience the
 # nodes give has changed and the account would take too long to make.
@@ -149,6 +163,14 @@ road=$(mktemp -d)
 before=$(mktemp -d)
 trap 'rm -rf "$output" "$road" "$before"' EXIT
 scripts/scale-waits "${E2E_WAIT_SCALE:-1}" tests/e2e "$road" || exit 2
+
+# keep_before_lesson: with --before-lesson, the folder as it is now (the
+# account's lesson still to come) into COPY.
+keep_before_lesson() {
+  [ -n "$before_lesson" ] || return 0
+  mkdir -p "$before_lesson"
+  cp -r "$folder/." "$before_lesson"
+}
 
 # play_run WHAT OPTIONS...: one headless run, the runs-th, on the folder; its
 # output in $output. A failure (WHAT names it) stops the script.
@@ -232,16 +254,18 @@ while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
   if [ "$made" = arena ] && [ "$entered" -eq "$last_node" ] && [ "$level" -ge "$level_wanted" ]; then
     find "$folder" -mindepth 1 -delete
     cp -r "$before/." "$folder"
-    if [ -n "$eve" ]; then
-      mkdir -p "$eve"
-      cp -r "$before/." "$eve"
-    fi
+    keep_before_lesson
     runs=$((runs - 1))
     play_run "$arena_lesson" --script "$road/$arena_lesson"
     read_hub "$arena_lesson"
   fi
   node=$((node + 1))
 done
+if [ -n "$last_lesson" ]; then
+  keep_before_lesson
+  play_run "$last_lesson" --script "$road/$last_lesson"
+  read_hub "$last_lesson"
+fi
 # Nor does the war event's daily popup over the runs made from this account
 # (the replays' among them): it counts as shown for good.
 python3 - "$folder/prefs.json" <<'PY'

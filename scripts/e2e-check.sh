@@ -192,17 +192,22 @@ play_script() {
 
 # play_from_account NAME [RUN [OPTION...]]: plays script NAME from its account (a copy
 # of the challenge, the arena, the raid or the veteran account that scripts/challenge-account.sh
-# made, each once per check, or of the arena account's eve, the folder it kept
-# before the win that opens the arena), as run RUN (default NAME) in $work/RUN.data;
+# made, each once per check, or of the challenge, the arena or the raid account as
+# it stood before its lesson, before-tower-lesson, before-arena-lesson and
+# before-raid-lesson), as run RUN
+# (default NAME) in $work/RUN.data;
 # with a NAME.window beside it, in a window whose player is the script, as a
 # fresh folder's.
 play_from_account() {
   local name=$1 run=${2:-$1}
   shift $(($# < 2 ? $# : 2))
   case $(account_of "$name") in
-    challenge | arena | arena-eve | raid | veteran) cp -r "$work/$(account_of "$name").account" "$work/$run.data" ;;
+    challenge | arena | raid | veteran | before-tower-lesson | before-arena-lesson | before-raid-lesson)
+      cp -r "$work/$(account_of "$name").account" "$work/$run.data"
+      ;;
     *)
-      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, arena-eve, raid, veteran)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge, arena, raid, veteran," \
+           "before-tower-lesson, before-arena-lesson, before-raid-lesson)" >&2
       return 1
       ;;
   esac
@@ -210,11 +215,12 @@ play_from_account() {
 }
 
 make_challenge_account() {
-  scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
+  scripts/challenge-account.sh --before-lesson "$work/before-tower-lesson.account" "$work/challenge.account" \
+    "$build_dir" >"$work/challenge.account.out" ||
     { echo "e2e check: the challenge account could not be made" >&2; return 1; }
 }
 
-# The arena account goes on from the challenge account (keeping its eve), the raid account
+# The arena account goes on from the challenge account, the raid account
 # from the arena account, the veteran account from the raid account; their
 # scripts run one after another once all are made, beside the challenge
 # account's.
@@ -227,15 +233,16 @@ scripts_of() {
   return 0
 }
 make_arena_and_raid_accounts_and_play() {
-  scripts/challenge-account.sh --arena "$work/challenge.account" --eve "$work/arena-eve.account" \
+  scripts/challenge-account.sh --arena "$work/challenge.account" --before-lesson "$work/before-arena-lesson.account" \
     "$work/arena.account" "$build_dir" \
     >"$work/arena.account.out" || { echo "e2e check: the arena account could not be made" >&2; return 1; }
-  scripts/challenge-account.sh --raid "$work/arena.account" "$work/raid.account" "$build_dir" \
-    >"$work/raid.account.out" || { echo "e2e check: the raid account could not be made" >&2; return 1; }
+  scripts/challenge-account.sh --raid "$work/arena.account" --before-lesson "$work/before-raid-lesson.account" \
+    "$work/raid.account" "$build_dir" >"$work/raid.account.out" ||
+    { echo "e2e check: the raid account could not be made" >&2; return 1; }
   scripts/challenge-account.sh --veteran "$work/raid.account" "$work/veteran.account" "$build_dir" \
     >"$work/veteran.account.out" || { echo "e2e check: the veteran account could not be made" >&2; return 1; }
   local name
-  for name in $(scripts_of arena) $(scripts_of arena-eve) $(scripts_of raid) $(scripts_of veteran); do
+  for name in $(scripts_of arena) $(scripts_of before-arena-lesson) $(scripts_of raid) $(scripts_of before-raid-lesson) $(scripts_of veteran); do
     play_from_account "$name" || return 1
   done
 }
@@ -277,13 +284,13 @@ in_background play first "$work/first.data" --script "$e2e/road.jsonl" --state-h
 in_background play second "$work/second.data" --script "$e2e/road.jsonl" --state-hash "$work/second.hash"
 finish || exit 1
 if [ "$screen_fault" = 0 ]; then
-  if [ -n "$(scripts_of arena)$(scripts_of arena-eve)$(scripts_of raid)$(scripts_of veteran)" ]; then
+  if [ -n "$(scripts_of arena)$(scripts_of before-arena-lesson)$(scripts_of raid)$(scripts_of before-raid-lesson)$(scripts_of veteran)" ]; then
     in_background make_arena_and_raid_accounts_and_play
   fi
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
     case $(account_of "$name") in
-      '' | arena | arena-eve | raid | veteran) ;;
+      '' | arena | before-arena-lesson | raid | before-raid-lesson | veteran) ;;
       *)
         if [ "$name" = dev-battles ]; then
           in_background play_from_account "$name" "$name" --state-hash "$work/$name.hash"
@@ -814,9 +821,9 @@ fi
 # runes of the bench (of the four the gift code gave) fed into Fury, which
 # the arena account's mastery lesson had trained to 500 experience: 2000,
 # level 1, for 3 x 500 souls;
-# then its relic enhancement: the first two relics of the list (40
-# experience together) fed into a rare one for 2 x 500 souls (the price of
-# level 2, which 40 experience reaches), leaving 2 of the 4 relics in the
+# then its relic enhancement: the first two relics of the list (60
+# experience together) fed into a rare one for 2 x 800 souls (the price of
+# level 3, which 60 experience reaches), leaving 2 of the 4 relics in the
 # inventory.
 mastery_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -826,14 +833,14 @@ relics = [p for p in hero["inventoryData"]["equipmentCollectDatas"].values() if 
 print(hero["soul"], runes.get((10, 20)), exp.get(1), len(relics), sorted(p["ancientExpObscured"] for p in relics)[-1])' \
   "$work/mastery.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the mastery training's account cannot be read" >&2; exit 1; }
-if [ "$mastery_changes" != "78299 1 2000 2 40" ]; then
+if [ "$mastery_changes" != "77699 1 2000 2 60" ]; then
   echo "e2e check: FAILED: after the mastery training and the relic enhancement the account holds souls, common" \
-       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 78299 1 2000 2 40" >&2
+       "offense runes, Fury's experience, relics and the most relic experience $mastery_changes, not 77699 1 2000 2 60" >&2
   exit 1
 fi
 
 # The crafting commands of crafting-commands.jsonl saved each change: three
-# rare weapons from the gift code and one crafted (26 pieces + 4), three
+# rare weapons from the gift code and one crafted (27 pieces + 4), three
 # salvaged into at least one powder each, 2 powder sold.
 crafting_changes=$(python3 -c 'import json, sys
 hero = json.loads(json.loads(open(sys.argv[1], encoding="utf-8-sig").read()))["MainCharacterCollectDatas"][0]
@@ -842,9 +849,9 @@ salvaged = sum(log["logAdd"].get("SalvageItem", 0) for log in logs)
 sold = sum(log["logConsume"].get("Sell", 0) for log in logs)
 print(len(hero["inventoryData"]["equipmentCollectDatas"]), salvaged >= 3, sold)' "$work/crafting-commands.data/data/playerInfo2.data") ||
   { echo "e2e check: FAILED: the crafting commands' account cannot be read" >&2; exit 1; }
-if [ "$crafting_changes" != "27 True 2" ]; then
+if [ "$crafting_changes" != "28 True 2" ]; then
   echo "e2e check: FAILED: after the crafting commands the account holds pieces, salvaged powder (at least 3)" \
-       "and sold powder $crafting_changes, not 27 True 2" >&2
+       "and sold powder $crafting_changes, not 28 True 2" >&2
   exit 1
 fi
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/tutorial/view/TutorialContainer.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
@@ -22,6 +23,8 @@ const std::string kWinLobby = "UI_Camera2/DungeonWinPopup/CommonButtons/Lobby";
 const std::string kHub = "UI_Camera1/MainScenePopup";
 const std::string kMap = "UI_Camera1/ChallengeMapPopup";
 const std::string kTower = "UI_Camera2/BloodyTowerPopup";
+// The tower lesson's reward, shown over the tower at its first opening.
+const std::string kLessonReward = "UI_Camera4/DrawShopBoughtPopup";
 // Frames a screen stays open before the player acts on it.
 constexpr int kLook = 25;
 
@@ -37,9 +40,14 @@ bool IsShown(const platform::engine::Scene& scene, const std::string& path) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
+// A tap on the button: the lesson's layer hears of it, as of every touch,
+// then the button answers.
 void Click(const platform::engine::Scene& scene, const std::string& path) {
     platform::engine::SceneObject* object = platform::ui::FindByPath(scene, path);
-    if (auto* button = object ? object->GetComponent<platform::ui::Button>() : nullptr) button->OnUiClick();
+    if (object == nullptr) return;
+    platform::engine::SceneObject* layer = platform::ui::FindByPath(scene, "UI_Camera4/TutorialContainer");
+    if (auto* lesson = layer ? layer->GetComponent<features::TutorialContainer>() : nullptr) lesson->OnClick(*object);
+    if (auto* button = object->GetComponent<platform::ui::Button>()) button->OnUiClick();
 }
 
 void PressBack(const platform::engine::Scene& scene, const std::string& path) {
@@ -48,7 +56,8 @@ void PressBack(const platform::engine::Scene& scene, const std::string& path) {
 }
 
 // The player's way from the hub: the challenge button, the tower's button on
-// the challenge map, the back key on the tower and on the map. Each step
+// the challenge map, the tower lesson's reward taken, the back key on the
+// tower and on the map. Each step
 // waits until its screen has stood kLook frames; what the player saw is kept.
 class ChallengeMapWalk {
 public:
@@ -59,6 +68,7 @@ public:
         } steps[] = {
             {kHub, [&scene] { Click(scene, kHub + "/Challenge"); }},
             {kMap, [&scene] { Click(scene, kMap + "/Modes/Tower/Click"); }},
+            {kLessonReward, [&scene] { Click(scene, kLessonReward + "/Done"); }},
             {kTower, [&scene] { PressBack(scene, kTower); }},
             {kMap, [&scene] { PressBack(scene, kMap); }},
             {kHub, [] {}},
@@ -88,8 +98,8 @@ private:
 
 // Headless, after node 1 the player goes to the lobby; from the hub the
 // challenge map opens, its tower button (opened by the remote override)
-// opens the tower, and the back key leads to the challenge map and then to
-// the hub.
+// opens the tower under the tower lesson's reward, and once that is taken the
+// back key leads to the challenge map and then to the hub.
 TEST(ChallengeMapInTheRunningGameTest, TheHubOpensTheMapTheTowerAndTheBackKeyReturns) {
     test_support::TempFolder data;
     std::ofstream(data.Path() / "remote_config.json") << R"({"tower_unlock": "1|NULL"})";
@@ -110,7 +120,8 @@ TEST(ChallengeMapInTheRunningGameTest, TheHubOpensTheMapTheTowerAndTheBackKeyRet
     testing::internal::GetCapturedStderr();
     const std::string log = ReadText(data.Path() / "game.log");
     ASSERT_EQ(status, 0) << out.str();
-    EXPECT_EQ(walk.seen, (std::vector<std::string>{kHub, kMap, kTower, kMap, kHub})) << log;
+    EXPECT_EQ(walk.seen, (std::vector<std::string>{kHub, kMap, kLessonReward, "also " + kTower, kTower, kMap, kHub}))
+        << log;
     EXPECT_EQ(log.find("could not open"), std::string::npos) << log;
     EXPECT_NE(ReadText(data.Path() / "analytics.jsonl").find(R"("location":"challenge")"), std::string::npos)
         << "the challenge map's screen analytics";

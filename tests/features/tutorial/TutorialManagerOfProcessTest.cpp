@@ -34,17 +34,16 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
     core::Service::Unset<features::TutorialManager>();
 }
 
-// The lessons a hero meets are the offered ones: the first battle and the
-// menu lessons up to the arena lesson; the later ones are built for the
-// content checker only.
-TEST(TutorialManagerOfProcessTest, OffersTheFirstBattleAndTheLessonsUpToTheArenaLesson) {
+// A hero meets every lesson: the first battle's, the menu lessons and the
+// tower's and the raid's hints.
+TEST(TutorialManagerOfProcessTest, OffersEveryLesson) {
     core::Service::Unset<features::TutorialManager>();
     const auto manager = features::TutorialManagerOfProcess();
     const struct {
         int32_t id;
         bool offered;
     } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
-                 {3, true},  {4, true},   {5, true},   {6, false},  {7, false}};
+                 {3, true},  {4, true},   {5, true},   {6, true},   {7, true}};
     for (const auto& lesson : cases)
         EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),
                   lesson.offered)

@@ -54,9 +54,14 @@ bool TutorialGroup7::Condition(TutorialKey) const {
     return helpers::FeatureUtils::IsUnlockedForPlayer(helpers::FeatureName::Raid);
 }
 
-void TutorialGroup7::AddComplete(TutorialKey, TutorialStage&) {
+void TutorialGroup7::AddComplete(TutorialKey, TutorialStage& stage) {
     ListTutorialGroupComplete(kId);
     Complete();
+    // Completing a non-blocking stage leaves it not complete otherwise, and
+    // the group, its one required stage open, would go on running: every
+    // screen would refuse its back key and the hub hold its notices back
+    // until the next start.
+    stage.SetComplete();
 }
 
 }  // namespace features

@@ -30,7 +30,7 @@ private:
 };
 
 // "Raid Boss": non-blocking pointers from the hub to the challenge map's
-// raid button; listed complete once that pointer completes.
+// raid button; listed complete, and done, once that pointer completes.
 class TutorialGroup7 final : public MenuTutorialGroup {
 public:
     static constexpr int32_t kId = 7;
@@ -41,7 +41,8 @@ public:
     bool Condition(dungeon::TutorialKey fromKey) const override;
     bool IsCanInterrupt() const override { return true; }
 
-    // Lists the group complete and reports it finished.
+    // Lists the group complete, reports it finished and marks the raid
+    // stage complete.
     void AddComplete(dungeon::TutorialKey key, TutorialStage& stage);
 };
 

@@ -24,9 +24,9 @@ void RegisterGroupClass(TutorialGroupRegistry& classes) {
     classes.Register<Group>(TutorialManager::GetGroupClassName(Group::kId));
 }
 
-// The hub's lessons a hero meets today, beside the first battle (whose class
-// needs the manager's sources).
-void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
+// The lessons of the hub's screens, beside the first battle (whose class needs
+// the manager's sources).
+void RegisterMenuGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup101>(classes);
     RegisterGroupClass<TutorialGroup102>(classes);
     RegisterGroupClass<TutorialGroup103>(classes);
@@ -34,6 +34,8 @@ void RegisterOfferedGroupClasses(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup3>(classes);
     RegisterGroupClass<TutorialGroup4>(classes);
     RegisterGroupClass<TutorialGroup5>(classes);
+    RegisterGroupClass<TutorialGroup6>(classes);
+    RegisterGroupClass<TutorialGroup7>(classes);
 }
 
 }  // namespace
@@ -60,16 +62,14 @@ void RegisterFirstBattleGroupClass(TutorialGroupRegistry& classes, const Tutoria
 
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes) {
     RegisterGroupClass<TutorialGroup0>(classes);
-    RegisterOfferedGroupClasses(classes);
-    RegisterGroupClass<TutorialGroup6>(classes);
-    RegisterGroupClass<TutorialGroup7>(classes);
+    RegisterMenuGroupClasses(classes);
 }
 
 std::shared_ptr<TutorialManager> TutorialManagerOfProcess() {
     if (auto registered = core::Service::Get<TutorialManager>()) return registered;
     auto manager = std::make_shared<TutorialManager>();
     RegisterFirstBattleGroupClass(manager->GetGroupClasses(), *manager);
-    RegisterOfferedGroupClasses(manager->GetGroupClasses());
+    RegisterMenuGroupClasses(manager->GetGroupClasses());
     core::Service::Set(manager);
     return manager;
 }

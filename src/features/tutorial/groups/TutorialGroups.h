@@ -10,10 +10,9 @@ class InjectionBinder;
 
 namespace features {
 
-// Every group class built, the lessons of the hub's screens among them:
-// what the content check reads. The process's manager makes a hero's groups
-// only from the first battle's, the world-map hints' and the equipment
-// lesson's classes; the other hub lessons are not offered yet.
+// Every group class, the first battle's without its sources: what the content
+// check reads. The process's manager makes a hero's groups from the same
+// classes, the first battle's with the sources it holds.
 void RegisterEveryGroupClass(TutorialGroupRegistry& classes);
 
 // Registers the first battle's group, made with the sources the manager

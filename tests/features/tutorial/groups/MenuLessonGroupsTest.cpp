@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,10 +46,16 @@ const char* const kEquipment = R"({
   "sellPriceConstants": {"WEAPON": {"sellPriceConstant": 2}}
 })";
 
-// Every feature locked: no row in the unlock table.
-class EveryFeatureLocked final : public helpers::FeatureUnlockContext {
+// Every feature locked but `opened`, if set, open from level 1: the unlock
+// table holds that feature's row alone.
+class OneFeatureOpen final : public helpers::FeatureUnlockContext {
 public:
-    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName) const override { return std::nullopt; }
+    std::optional<helpers::FeatureName> opened;
+
+    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName feature) const override {
+        if (feature != opened) return std::nullopt;
+        return helpers::FeatureUnlockRow{true, 1, 0, "NULL"};
+    }
     std::string RemoteText(std::string_view) const override { return {}; }
     int CurrentHeroLevel() const override { return 1; }
     int HighestHeroLevel() const override { return 1; }
@@ -112,8 +119,11 @@ protected:
             SetNode(node, here == 0 ? NodeStatus::LOCKED : static_cast<NodeStatus>(here));
         }
     }
-    void LockEveryFeature() {
+    void LockEveryFeature() { OpenOnly(std::nullopt); }
+    void OpenOnly(std::optional<helpers::FeatureName> feature) {
         helpers::FeatureUtils::ReleaseContext(&open);
+        helpers::FeatureUtils::ReleaseContext(&locked);
+        locked.opened = feature;
         helpers::FeatureUtils::SetContext(&locked);
     }
     // Raises the key through the manager and lets the stages run.
@@ -130,7 +140,7 @@ protected:
     test_support::ProgressionRig rig;
     test_support::TutorialStageWorld world;
     test_support::EveryFeatureOpen open;
-    EveryFeatureLocked locked;
+    OneFeatureOpen locked;
     platform::inject::InjectionBinder binder;
     std::shared_ptr<features::TutorialManager> manager = std::make_shared<features::TutorialManager>();
     std::vector<std::pair<int32_t, bool>> completed;
@@ -358,23 +368,45 @@ TEST_F(MenuLessonGroupsTest, TheMasteryLessonNeedsMasteryUnlocked) {
     EXPECT_TRUE(group.IsErrorData());
 }
 
-// Groups 5 to 7 start once their feature is unlocked; the arena lesson is
-// ruled out once the duel arena was unlocked for the hero.
+// Groups 5 to 7 each start once their own feature is unlocked, whatever the
+// key; only the arena lesson is ruled out by the hero's unlock record (the
+// duel arena's), and only the tower's and the raid's hints give way to
+// another lesson. None is ever skipped for its data while it runs.
 TEST_F(MenuLessonGroupsTest, TheChallengeLessonsWaitForTheirFeature) {
-    const features::TutorialGroup5 arena("g", hero());
-    const features::TutorialGroup6 tower("g", hero());
-    const features::TutorialGroup7 raid("g", hero());
-    const std::vector<const features::ITutorialGroup*> groups{&arena, &tower, &raid};
-    for (const auto* group : groups) EXPECT_TRUE(group->Condition(TutorialKey::SHOW_MAIN)) << group->GetId();
-    LockEveryFeature();
-    for (const auto* group : groups) EXPECT_FALSE(group->Condition(TutorialKey::SHOW_MAIN)) << group->GetId();
+    using helpers::FeatureName;
+    const struct Case {
+        std::function<std::unique_ptr<features::ITutorialGroup>()> make;
+        int32_t id;
+        FeatureName feature;
+        bool interruptible;
+        bool ruledOutByTheDuelArenasRecord;
+    } cases[] = {
+        {[&] { return std::make_unique<features::TutorialGroup5>("g", hero()); }, 5, FeatureName::Arena, false, true},
+        {[&] { return std::make_unique<features::TutorialGroup6>("g", hero()); }, 6, FeatureName::Tower, true, false},
+        {[&] { return std::make_unique<features::TutorialGroup7>("g", hero()); }, 7, FeatureName::Raid, true, false},
+    };
+    const FeatureName features[] = {FeatureName::Arena, FeatureName::Tower, FeatureName::Raid};
+    for (const Case& c : cases) {
+        const auto group = c.make();
+        for (const FeatureName opened : features) {
+            OpenOnly(opened);
+            for (const TutorialKey key : {TutorialKey::SHOW_MAIN, TutorialKey::SHOW_CHALLENGEMAP})
+                EXPECT_EQ(group->Condition(key), opened == c.feature)
+                    << "group " << c.id << " with only feature " << static_cast<int>(opened) << " open";
+        }
+        LockEveryFeature();
+        EXPECT_FALSE(group->Condition(TutorialKey::SHOW_MAIN)) << c.id;
 
-    EXPECT_FALSE(arena.IsCanInterrupt());
-    EXPECT_TRUE(tower.IsCanInterrupt());
-    EXPECT_TRUE(raid.IsCanInterrupt());
-    EXPECT_FALSE(arena.IsErrorData());
-    hero().GetFeatureUnlockedData().UnlockFeature(helpers::FeatureName::DuelArena);
-    EXPECT_TRUE(arena.IsErrorData());
+        EXPECT_EQ(group->IsCanInterrupt(), c.interruptible) << c.id;
+        EXPECT_FALSE(group->IsAlwayCheckError()) << c.id;
+        EXPECT_FALSE(group->IsComplete()) << c.id;
+        hero().GetFeatureUnlockedData().UnlockFeature(FeatureName::Tower);
+        hero().GetFeatureUnlockedData().UnlockFeature(FeatureName::Raid);
+        EXPECT_FALSE(group->IsErrorData()) << c.id;
+        hero().GetFeatureUnlockedData().UnlockFeature(FeatureName::DuelArena);
+        EXPECT_EQ(group->IsErrorData(), c.ruledOutByTheDuelArenasRecord) << c.id;
+        hero().GetFeatureUnlockedData() = {};
+    }
 }
 
 // The equipment lesson from the hub's pointer to the enhancement: a tap on
@@ -501,8 +533,9 @@ TEST_F(MenuLessonGroupsTest, AnErrorPopupAfterTheArenaButtonEndsTheArenaLesson) 
 }
 
 // The tower lesson is listed and reported complete as its start button's
-// pointer shows; the raid lesson as its raid pointer completes, though that
-// pointer stays not complete.
+// pointer shows; the raid lesson as its raid pointer completes. Each is then
+// done: no lesson runs any more, so screens go back and the hub's notices
+// show (a raid pointer left not complete kept its lesson running).
 TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) {
     manager->AddTutorialGroup(std::make_unique<features::TutorialGroup6>("Bloody Tower", hero()));
     manager->AddTutorialGroup(std::make_unique<features::TutorialGroup7>("Raid Boss", hero()));
@@ -513,6 +546,7 @@ TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) 
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{6, true}}));
     EXPECT_TRUE(manager->CheckComplete(6));
     EXPECT_TRUE(manager->GetCurrentTutorial() == nullptr || manager->GetCurrentTutorialGroupId() == 6);
+    EXPECT_FALSE(manager->IsInTutorial());
 
     // The hub's pointer now belongs to the raid lesson.
     EXPECT_EQ(Raise(TutorialKey::SHOW_MAIN).size(), 1u);
@@ -521,7 +555,10 @@ TEST_F(MenuLessonGroupsTest, TheHintLessonsAreListedCompleteOnTheirLastPointer) 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(completed, (std::vector<std::pair<int32_t, bool>>{{6, true}, {7, true}}));
     EXPECT_TRUE(manager->CheckComplete(7));
-    EXPECT_FALSE(shown.front()->IsComplete);
+    EXPECT_TRUE(shown.front()->IsComplete);
+    EXPECT_FALSE(manager->IsInTutorial());
+    EXPECT_EQ(manager->RunningGroup(), std::nullopt);
+    EXPECT_FALSE(manager->IsInTutorialWithKey(TutorialKey::SHOW_MAIN));
     EXPECT_TRUE(Raise(TutorialKey::SHOW_MAIN).empty());
 }
 
