@@ -542,7 +542,8 @@ struct WorldMapNodeRun::Parts {
         if (board) ReadRecord(*board, *record);
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
         if (popups != nullptr) {
-            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(*popups) ||
+            // The raid's win popup is one of the menus' popups.
+            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(application.Injection()) ||
                           IsOpen<dungeon::DungeonLosePopup>(*popups);
             const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
             if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
@@ -553,9 +554,13 @@ struct WorldMapNodeRun::Parts {
     void CheckLimits(const BattleRecord& record) {
         if (!record.started && record.frames >= kSetUpFrameLimit) {
             error = fmt::format("The battle of {0} had not started after {1} frames", record.entry.Name(), kSetUpFrameLimit);
-        } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
-                   record.frames >= kBattleFrameLimit) {
-            error = fmt::format("The battle of {0} had no result after {1} frames", record.entry.Name(), kBattleFrameLimit);
+        } else if (settings.declines && record.frames >= kBattleFrameLimit) {
+            // A result nobody answers (a popup the player does not know)
+            // would hold the run for good.
+            error = record.outcome == BattleRecord::Outcome::Playing
+                        ? fmt::format("The battle of {0} had no result after {1} frames", record.entry.Name(), kBattleFrameLimit)
+                        : fmt::format("The battle of {0} showed its result but was not left after {1} frames",
+                                      record.entry.Name(), kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
         } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
