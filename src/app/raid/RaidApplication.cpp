@@ -23,6 +23,9 @@
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "features/arena/ArenaUtilities.h"
 #include "features/arena/api/RaidHttpEndPoints.h"
+#ifdef GAME_DEVELOPER_TOOLS
+#include "features/devtools/scenes/DevSandbox.h"
+#endif
 #include "features/equipment/UserDataUtils.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidBossSignals.h"
@@ -188,6 +191,8 @@ void GameRaid::ValidateRaidEntries(userdata::MainCharacterData& hero) {
     if (table && RaidUtils::IsEnableLimitedEntries(*table)) RaidUtils::ValidateRaidEntry(*table, hero);
 }
 
+bool GameRaidBattle::TakesResults() { return !(sources.isTestAccount && sources.isTestAccount()); }
+
 void GameRaidBattle::UpdateBattleResult(config::ScenarioDifficulty roomDifficulty, bool bossDefeated,
                                         std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) {
     userdata::MainCharacterData* hero = services.hero();
@@ -296,6 +301,10 @@ void BindRaidApplication(platform::inject::InjectionBinder& binder, std::functio
     };
     sources.heroPower = heroPower;
     sources.rolls = [&binder] { return features::RandomRewardRolls::Of(binder); };
+#ifdef GAME_DEVELOPER_TOOLS
+    // The developer scene's test scenes play on test accounts.
+    sources.isTestAccount = [] { return features::DevSandbox::InUse(); };
+#endif
     const auto battle = std::make_shared<GameRaidBattle>(services, std::move(sources));
     binder.Bind<dungeon::RaidBattleResults>().ToValue(battle);
     binder.Bind<dungeon::RaidSession>().ToValue(battle);

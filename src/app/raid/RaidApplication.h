@@ -51,10 +51,14 @@ public:
         std::function<int32_t(userdata::MainCharacterData&)> heroPower;
         // The rolls of the random kinds of reward.
         std::function<features::RandomRewardRolls()> rolls;
+        // The account is a developer's test account. None: never.
+        std::function<bool()> isTestAccount;
     };
 
     GameRaidBattle(features::RaidServices services, Sources sources) : services(std::move(services)), sources(std::move(sources)) {}
 
+    // Not while the account is a test account.
+    bool TakesResults() override;
     void UpdateBattleResult(config::ScenarioDifficulty roomDifficulty, bool bossDefeated,
                             std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override;
     void UpdateRaidProgress(config::ScenarioDifficulty roomDifficulty, const dungeon::UpdateBattleResultAnswer& answer) override;

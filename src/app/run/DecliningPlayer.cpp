@@ -81,7 +81,8 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     if (Answer(newShard, shard ? &shard->Owner() : nullptr, shard ? shard->btn_mask.Get() : nullptr,
                "the new shard popup's backdrop", false))
         return;
-    auto* raidWon = Shown<features::RaidWinPopup>(popups);
+    // The raid's win popup is one of the menus' popups, kept across scenes.
+    auto* raidWon = Shown<features::RaidWinPopup>(menus);
     if (Answer(raidWin, raidWon ? &raidWon->Owner() : nullptr, raidWon ? raidWon->btn_lobby.Get() : nullptr,
                "the raid win popup's lobby", true))
         return;

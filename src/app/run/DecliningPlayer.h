@@ -39,9 +39,10 @@ public:
     DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events);
 
     // Looks at the popups of the battle whose popups the binder holds (the
-    // battle board's binder) and at the menus' confirmation `menus` holds
-    // (the application's binder) once a frame has run, and answers one when
-    // its time has come.
+    // battle board's binder) and at the menus' popups `menus` holds (the
+    // application's binder: the confirmation, the new shard popup, the
+    // raid's win popup) once a frame has run, and answers one when its time
+    // has come.
     void AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus);
     // Once the battle it left has gone: the world map a lost node's popup
     // closed for (in the menus of the application's binder) is left by its

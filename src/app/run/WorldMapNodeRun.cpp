@@ -228,6 +228,8 @@ struct WorldMapNodeRun::Parts {
     int framesAway = 0;
     // Frames the battle stayed after the declining player tapped its exit.
     int framesSinceExit = 0;
+    // Frames the battle stayed after its result while no script played.
+    int framesAfterResult = 0;
     std::string error;
     // What the summary tells after the battles (the arrival at the hub).
     std::vector<std::string> notes;
@@ -265,6 +267,7 @@ struct WorldMapNodeRun::Parts {
         arrived = false;
         framesAway = 0;
         framesSinceExit = 0;
+        framesAfterResult = 0;
         core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", battles.back()->entry.Name(),
                                     HeroName(currentHero()), seed));
     }
@@ -541,12 +544,14 @@ struct WorldMapNodeRun::Parts {
         const auto board = context->Injection().TryGet<dungeon::DungeonService>();
         if (board) ReadRecord(*board, *record);
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
+        const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
         if (popups != nullptr) {
-            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(*popups) ||
+            // The raid's win popup is one of the menus' popups.
+            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(application.Injection()) ||
                           IsOpen<dungeon::DungeonLosePopup>(*popups);
-            const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
             if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
         }
+        if (record->outcome != BattleRecord::Outcome::Playing && !scriptPlays) ++framesAfterResult;
         CheckLimits(*record);
     }
 
@@ -556,6 +561,11 @@ struct WorldMapNodeRun::Parts {
         } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
                    record.frames >= kBattleFrameLimit) {
             error = fmt::format("The battle of {0} had no result after {1} frames", record.entry.Name(), kBattleFrameLimit);
+        } else if (settings.declines && framesAfterResult >= kBattleFrameLimit) {
+            // A result the player cannot answer (a popup it does not know)
+            // would hold the run for good.
+            error = fmt::format("The battle of {0} showed its result for {1} frames with no script playing, and nobody left it",
+                                record.entry.Name(), kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
         } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {

@@ -38,7 +38,7 @@ struct NodeRunSettings {
     bool autoPlay = true;
     // Nobody else plays (headless without a stop): a player who declines
     // answers the popups (DecliningPlayer), and a battle, not only its set-up,
-    // has a frame limit.
+    // has a frame limit, and so has its result once no script plays.
     bool declines = false;
     // A tower floor entered instead of the node, through the tower's check
     // and entry commands.
@@ -67,7 +67,8 @@ public:
 
     // A minute of frames for a battle to be set up and start.
     static constexpr int kSetUpFrameLimit = 3000;
-    // Fifteen minutes of frames for a battle nobody watches to end.
+    // Fifteen minutes of frames for a battle nobody watches to end, and for
+    // its result to be left once no script plays.
     static constexpr int kBattleFrameLimit = 45000;
     // Ten seconds of frames for a battle to go once the player left it.
     static constexpr int kLeaveFrameLimit = 500;

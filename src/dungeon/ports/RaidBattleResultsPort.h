@@ -27,6 +27,11 @@ struct UpdateBattleResultAnswer {
 class RaidBattleResults {
 public:
     virtual ~RaidBattleResults() = default;
+    // Whether the service takes the results of the account's battles: not
+    // those of a developer's test account, which no sign-in stands behind
+    // (the service could only refuse them) and whose battles stay on this
+    // machine.
+    virtual bool TakesResults() = 0;
     // Sends the result of the current hero's battle in a room of that
     // difficulty; the waiting indicator runs until the answer, which arrives
     // later on the main thread.

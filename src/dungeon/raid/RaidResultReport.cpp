@@ -14,6 +14,11 @@ namespace dungeon {
 void ReportRaidBattleResult(std::shared_ptr<RaidBattleResults> results, std::shared_ptr<ShowTooltipPopupSignal> tooltip,
                             config::ScenarioDifficulty difficulty, bool bossDefeated, std::function<void()> then) {
     RaidBattleResults& service = *results;
+    if (!service.TakesResults()) {
+        core::DLog::Log("UpdateBattleResult not sent: the raid service takes no results of a test account");
+        if (then) then();
+        return;
+    }
     service.UpdateBattleResult(
         difficulty, bossDefeated,
         [difficulty, results = std::move(results), tooltip = std::move(tooltip),

@@ -222,6 +222,8 @@ TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupA
         {"reported, the service fails", true, dungeon_test::FailedAnswer(500),
          {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
          {"tooltip error 500", "lose popup death no video"}},
+        {"reported from a test account, which the service takes nothing from", true, std::nullopt,
+         {"local time NORMAL 0", "lose popup death no video", "war RaidBoss NORMAL 0"}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +231,7 @@ TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupA
         auto session = std::make_shared<RecordingRaidSession>(rig.calls);
         session->reported = c.reported;
         auto results = std::make_shared<WaitingRaidResults>(rig.calls);
+        results->takesResults = c.takesResults;
         auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
         tooltip->AddListener([&rig](dungeon::ShowTooltipParameter shown) { rig.calls.push_back("tooltip " + shown.message); });
         rig.binder.Bind<dungeon::RaidSession>().ToValue(session);

@@ -190,6 +190,7 @@ TEST(BloodyTowerModeBattleInterfaceLogicTest, BothExitsLeadToTheTowerPopup) {
 // The raid service answering when the test says.
 class ScriptedRaidService final : public dungeon::RaidBattleResults {
 public:
+    bool TakesResults() override { return takesResults; }
     void UpdateBattleResult(config::ScenarioDifficulty difficulty, bool bossDefeated,
                             std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override {
         sent.emplace_back(difficulty, bossDefeated);
@@ -213,6 +214,7 @@ public:
     }
 
     std::function<void(const dungeon::UpdateBattleResultAnswer&)> pending;
+    bool takesResults = true;
 };
 
 // Room of map 2 at HARD.
@@ -276,6 +278,17 @@ TEST(RaidBossBattleInterfaceLogicTest, ThePauseExitReportsAGivenUpBattleAndOpens
         screens.service->Answer(c.answer);
         EXPECT_EQ(*screens.service->events, c.events) << c.name;
     }
+}
+
+// A test account's raid: the service takes nothing from it, so nothing is
+// sent and nothing waits for an answer.
+TEST(RaidBossBattleInterfaceLogicTest, ThePauseExitOfATestAccountSendsNothingAndOpensThePreparationAtOnce) {
+    RaidScreens screens;
+    screens.service->takesResults = false;
+    auto logic = screens.Logic();
+    logic.DungeonPausePopupExit();
+    EXPECT_TRUE(screens.service->sent.empty());
+    EXPECT_THAT(*screens.service->events, ElementsAre("preparation"));
 }
 
 TEST(RaidBossBattleInterfaceLogicTest, TheLosePopupOpensThePreparationAtOnce) {

@@ -135,11 +135,14 @@ TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRa
         {"reported, the service fails", true, dungeon_test::FailedAnswer(503),
          join(drawnAndGranted, {"local time NORMAL 75", "raid result won"}, after),
          {"tooltip error 503", "mask off", "raid win"}},
+        {"reported from a test account, which the service takes nothing from", true, std::nullopt,
+         join(drawnAndGranted, {"local time NORMAL 75", "mask off", "raid win"}, after), {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaidWinRig rig;
         rig.session->reported = c.reported;
+        rig.results->takesResults = c.takesResults;
         rig.Hit(kHero, 900, "Daz");
 
         dungeon::OnRaidBossWinLogic(rig.room, rig.binder).OnExcute();

@@ -30,10 +30,12 @@
 #include "features/devtools/scenes/DevToolComponents.h"
 #include "features/devtools/scenes/TestSceneServices.h"
 #include "features/equipment/GameEquipmentVisualRules.h"
+#include "helpers/PlayerPrefsX.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -41,12 +43,14 @@
 #include "platform/inject/Context.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PopupList.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/state/GameStaticData.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/BattleSceneDoubles.h"
+#include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -180,6 +184,61 @@ TEST_F(TestAIModeTables, MonsterStatsComeFromTheVariantsTables) {
     const std::size_t errors = log.Errors().size();
     EXPECT_FALSE(panel.SpawnEntry("1002_b"));
     EXPECT_EQ(log.Errors().size(), errors + 1) << "a bad id is logged";
+}
+
+// Loads that are never answered: the paths asked for.
+class HeldResources final : public core::ResourcesLoader {
+public:
+    explicit HeldResources(platform::engine::AssetStore& assets) : assets(assets) {}
+    void Load(core::LoadAssetRequest request) override { paths.push_back(request.resourcePath); }
+    platform::engine::AssetStore& Assets() override { return assets; }
+    std::vector<std::string> paths;
+
+private:
+    platform::engine::AssetStore& assets;
+};
+
+// The shipped spawn panel offers the id spawned last (the preference
+// "cacheMonsterId"), else its own default; a spawn stores its id once the
+// variant's tables allow the monster and its template is asked for.
+TEST_F(TestAIModeTables, TheSpawnPanelOffersTheIdSpawnedLast) {
+    platform::ui::AtlasLibrary atlases;
+    atlases.LoadFolder(kContent / "ui" / "atlases");
+    platform::ui::RegisterUiComponents(registry, atlases);
+    features::RegisterDevToolComponents(registry);
+    test_support::MemoryPreferenceStore preferences;
+    helpers::PlayerPrefsX::SetStore(&preferences);
+    struct StoreInUse {
+        ~StoreInUse() { helpers::PlayerPrefsX::SetStore(nullptr); }
+    } inUse;
+    auto open = [this]() -> features::TestAIInterface* {
+        auto made = platform::engine::InstantiateTemplate(assets, scene, "GUIPrefabs/Dungeon/TestAIInterface");
+        EXPECT_TRUE(made.Ok()) << made.ErrorMessage();
+        return made.Ok() ? made.Value()->GetComponent<features::TestAIInterface>() : nullptr;
+    };
+    auto id = [](features::TestAIInterface& panel) -> platform::ui::InputField& {
+        return *panel.lb_id.Get()->GetComponent<platform::ui::InputField>();
+    };
+    features::TestAIInterface* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(id(*first).Value(), "1002_2_1") << "nothing spawned yet: the default";
+
+    auto tower = Make(TestAIInMode::BloodyTower, Difficulty::NORMAL);
+    HeldResources resources{assets};
+    first->SetServices({&tower, &resources, nullptr});
+    id(*first).SetValue("1002_1_8");
+    first->Spawn();
+    EXPECT_EQ(resources.paths.size(), 1u);
+    EXPECT_EQ(preferences.GetString(features::TestAIInterface::CACHE_MONSTER_ID), "1002_1_8");
+    test_support::LogCapture log;  // the tables log the monster floor 1 lacks
+    id(*first).SetValue("1002_2_1");
+    first->Spawn();
+    EXPECT_EQ(resources.paths.size(), 1u) << "floor 1 has no such monster";
+    EXPECT_EQ(preferences.GetString(features::TestAIInterface::CACHE_MONSTER_ID), "1002_1_8");
+
+    features::TestAIInterface* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(id(*again).Value(), "1002_1_8");
 }
 
 // The set-up runs the battle's world, the AI system, the pools and HUD, the

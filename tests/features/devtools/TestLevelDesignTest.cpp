@@ -12,6 +12,7 @@
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/Stage.h"
+#include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
 #include "config/fighters/MonsterData.h"
 #include "config/registry/BuiltInTexts.h"
@@ -224,6 +225,8 @@ TEST_F(LevelDesignTables, TheWinCarriesNoReward) {
 class LevelDesignScene : public test_support::DevTestSceneRig {
 protected:
     LevelDesignScene() : DevTestSceneRig("TestLevelDesign", "UI_Camera/TestLevelDesign/") {
+        // The stage layouts the spawner's picker reads.
+        config::RegisterLevelTemplateComponents(registry);
         services->testLevelDesignTool = &tool;
         services->equipmentVisuals = &visuals;
         services->loadBattle = [this](std::shared_ptr<dungeon::IBattleModeLogic> mode) { battles.push_back(std::move(mode)); };
@@ -281,6 +284,27 @@ TEST_F(LevelDesignScene, AStoredHeroThatDoesNotReadLeavesTheEditorEmpty) {
     Click("Buttons/Start");
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(&battles.front()->MainCharacterData(), core::Service::Get<userdata::UserData>()->MainCharacterCollectDatas.front().get());
+}
+
+// The spawner's picker: the typed path becomes its resource path; a shipped
+// stage layout fills the stage ids with one "0," per stage, and a path that
+// names no layout is logged by name and leaves the ids as they were.
+TEST_F(LevelDesignScene, TheSpawnersPickerFillsTheStageIdsOrNamesTheLayoutItCannotRead) {
+    test_support::LogCapture log;
+    Open();
+    Type("Pieces/StageIds/Input", "5,6");
+    Type("Pieces/Spawner/Input", "data/templates/MapConfig/Test/Spawner/no_such_layout.json");
+    Click("Pieces/Spawner/Load");
+    EXPECT_EQ(Field("Pieces/Spawner/Input"), "MapConfig/Test/Spawner/no_such_layout");
+    EXPECT_EQ(Field("Pieces/StageIds/Input"), "5,6");
+    EXPECT_TRUE(log.HasError("The stage layout 'MapConfig/Test/Spawner/no_such_layout' cannot be read"))
+        << ::testing::PrintToString(log.Errors());
+
+    Type("Pieces/Spawner/Input", "data/templates/MapConfig/Test/Spawner/level_design_0.json");
+    Click("Pieces/Spawner/Load");
+    EXPECT_EQ(Field("Pieces/Spawner/Input"), "MapConfig/Test/Spawner/level_design_0");
+    EXPECT_EQ(Field("Pieces/StageIds/Input"), "0,") << ::testing::PrintToString(log.Errors());
+    EXPECT_EQ(log.CountErrors("cannot be read"), 1) << "the shipped layout reads";
 }
 
 }  // namespace GAME_FILE_LOCAL

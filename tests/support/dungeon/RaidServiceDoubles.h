@@ -35,6 +35,7 @@ public:
 class WaitingRaidResults final : public dungeon::RaidBattleResults {
 public:
     explicit WaitingRaidResults(CallLog& calls) : calls(calls) {}
+    bool TakesResults() override { return takesResults; }
     void UpdateBattleResult(config::ScenarioDifficulty, bool bossDefeated,
                             std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override {
         calls.push_back(std::string("raid result ") + (bossDefeated ? "won" : "lost"));
@@ -48,17 +49,20 @@ public:
     }
     CallLog& calls;
     std::function<void(const dungeon::UpdateBattleResultAnswer&)> answer;
+    bool takesResults = true;
 };
 
 // One way a raid battle's result goes to the raid service (none: no
 // request is made), with what the battle's end does before and after the
-// answer.
+// answer; the service may take no results from the account (a test
+// account's).
 struct RaidReportCase {
     const char* name;
     bool reported;
     std::optional<dungeon::UpdateBattleResultAnswer> answer;
     CallLog beforeAnswer;
     CallLog afterAnswer;
+    bool takesResults = true;
 };
 
 inline dungeon::UpdateBattleResultAnswer SuccessfulAnswer(int32_t rank) {
