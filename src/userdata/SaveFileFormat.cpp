@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Error.h"
@@ -19,13 +20,13 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Replaces the file's bytes with the record's encoding, in the file's memory.
+// Replaces the file's bytes with the record's encoding, written over the
+// last one's bytes.
 void Encode(std::string& file, std::string_view recordText) {
-    file.clear();
     // The record's quotes are escaped, one extra byte each: about a tenth more.
     file.reserve(kByteOrderMark.size() + recordText.size() + recordText.size() / 8 + 2);
-    file += kByteOrderMark;
-    platform::json::AppendQuoted(file, recordText, false);
+    file.replace(0, std::min(file.size(), kByteOrderMark.size()), kByteOrderMark);
+    platform::json::QuoteOver(file, kByteOrderMark.size(), recordText, false);
 }
 
 }  // namespace

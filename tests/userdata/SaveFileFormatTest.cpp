@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/Mapper.h"
 #include "support/core/LogCapture.h"
 #include "platform/engine/PersistentFolder.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/SaveAndLoadDataController.h"
+#include "userdata/UserData.h"
 
 namespace userdata {
 namespace GAME_FILE_LOCAL {
@@ -52,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"OnlyTheByteOrderMark", kBom, ""},
                     DecodeCase{"RandomBytes", std::string("\x93\x00\xfe\x11\x7f", 5), ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The writer keeps its memory from one save to the next and writes over it:
+// a smaller account saved after a larger one leaves none of its bytes.
+TEST(SaveFileFormat, AWriterSavesEachAccountAsIfItWereTheFirst) {
+    UserData large;
+    for (int i = 0; i < 200; ++i) large.AddCharacter(std::make_unique<MainCharacterData>(0));
+    UserData small;
+    SaveFileWriter writer;
+    for (const UserData* account : {&large, &small, &large}) {
+        EXPECT_EQ(writer.Write(*account), EncodeSaveFile(platform::json::Write(*account)));
+    }
+}
 
 TEST(SaveFileFormat, EncodedFilesDecodeToTheirText) {
     for (const std::string& text : {std::string("{}"), std::string("{\"k\":\"\\n\\\"\xc3\xa9\"}"), std::string(5000, 'x')}) {

@@ -42,6 +42,9 @@ constexpr ByteWriting kByteWriting;
 // Bytes of text given room at a time.
 constexpr std::size_t kRunBytes = 4096;
 
+// How far a string written over grows at a time within its memory.
+constexpr std::size_t kGrowthBytes = 64 * 1024;
+
 // Decodes one UTF-8 sequence of two to four bytes at `i`, whose lead byte is
 // at least 0x80; answers U+FFFD and one byte for a malformed, overlong or
 // surrogate sequence.
@@ -180,9 +183,15 @@ namespace detail {
 
 void ByteSink::Grow(std::size_t count) {
     const std::size_t used = static_cast<std::size_t>(at_ - bytes_.data());
-    // Memory reserved beforehand is used up first; beyond it, the size doubles.
     const std::size_t needed = used + count;
-    bytes_.resize(needed <= bytes_.capacity() ? bytes_.capacity() : std::max({bytes_.size() * 2, needed, std::size_t{64}}));
+    if (needed > bytes_.capacity()) {
+        // Only the bytes written move to the new memory.
+        bytes_.resize(used);
+        bytes_.reserve(std::max({bytes_.capacity() * 2, needed, std::size_t{64}}));
+    }
+    // Growing fills the new bytes with zeros: in steps, so that a buffer
+    // written again fills little past its last length.
+    bytes_.resize(std::min(bytes_.capacity(), std::max(needed, bytes_.size() + kGrowthBytes)));
     at_ = bytes_.data() + used;
     end_ = bytes_.data() + bytes_.size();
 }
@@ -238,8 +247,10 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii) {
 
 }  // namespace detail
 
-void AppendQuoted(std::string& out, std::string_view text, bool ascii) {
-    detail::ByteSink sink(out);
+void AppendQuoted(std::string& out, std::string_view text, bool ascii) { QuoteOver(out, out.size(), text, ascii); }
+
+void QuoteOver(std::string& out, std::size_t from, std::string_view text, bool ascii) {
+    detail::ByteSink sink(out, from);
     detail::Quote(sink, text, ascii);
     sink.Finish();
 }

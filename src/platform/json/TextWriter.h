@@ -11,12 +11,15 @@ namespace platform::json {
 
 namespace detail {
 
-// Writes bytes at the end of a string whose size runs ahead of what is
-// written, so that one check for room serves a whole token. Growth doubles;
-// Finish cuts the string to what was written.
+// Writes bytes into a string from a given place on, over whatever the string
+// held there, so that a buffer written again is not cleared and filled
+// first. The string's size runs ahead of what is written, so that one check
+// for room serves a whole token; it grows in steps within its memory and
+// doubles its memory beyond. Finish cuts the string to what was written.
 class ByteSink {
 public:
-    explicit ByteSink(std::string& bytes) : bytes_(bytes), at_(bytes.data() + bytes.size()), end_(at_) {}
+    // Writes from `from` on (at most the string's size).
+    ByteSink(std::string& bytes, std::size_t from) : bytes_(bytes), at_(bytes.data() + from), end_(bytes.data() + bytes.size()) {}
     ByteSink(const ByteSink&) = delete;
     ByteSink& operator=(const ByteSink&) = delete;
 
@@ -29,8 +32,11 @@ public:
 
     // The string holds exactly the bytes written.
     void Finish() { bytes_.resize(static_cast<std::size_t>(at_ - bytes_.data())); }
-    // Writes on at the end of the string as it is now.
-    void Restart() { at_ = end_ = bytes_.data() + bytes_.size(); }
+    // Writes again from the start, over the string's bytes.
+    void Restart() {
+        at_ = bytes_.data();
+        end_ = at_ + bytes_.size();
+    }
 
 private:
     void Grow(std::size_t count);
@@ -64,13 +70,12 @@ public:
     };
 
     // `capacity` is reserved up front: the size of the text expected. The
-    // text is written in the memory of `buffer` (its bytes are dropped), so a
+    // text is written over the bytes of `buffer` (none of them stays), so a
     // caller writing texts again and again can hand back the last one.
     explicit TextWriter(bool ascii, std::size_t capacity = 0, std::string buffer = {})
         : ascii_(ascii), out_(std::move(buffer)) {
-        out_.clear();
+        out_.reserve(capacity);
         sink_.Restart();
-        sink_.Room(capacity);
     }
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -127,12 +132,15 @@ private:
     bool ascii_;
     bool needsComma_ = false;
     std::string out_;
-    detail::ByteSink sink_{out_};
+    detail::ByteSink sink_{out_, 0};
 };
 
 // Appends `text` as a quoted JSON string: the usual escapes, malformed UTF-8
 // as U+FFFD, and with `ascii` every code unit outside printable ASCII as
 // \uXXXX (surrogate pairs beyond the first plane).
 void AppendQuoted(std::string& out, std::string_view text, bool ascii);
+// Writes `text` quoted as AppendQuoted does over the bytes of `out` from
+// `from` on (at most its size): `out` ends where the quoted text does.
+void QuoteOver(std::string& out, std::size_t from, std::string_view text, bool ascii);
 
 }  // namespace platform::json

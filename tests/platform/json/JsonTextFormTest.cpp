@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Error.h"
+#include "platform/json/TextWriter.h"
 
 namespace platform::json {
 namespace GAME_FILE_LOCAL {
@@ -134,6 +135,32 @@ TEST(TextForm, ATextDenseWithQuotesAndBackslashesIsEscapedWhole) {
     expected += '"';
     EXPECT_EQ(Dump(Json(text)), expected);
     EXPECT_EQ(Dump(Json(text), true), expected);
+}
+
+// Texts are written over the buffer handed back, whatever it held: none of
+// its bytes stays, whether it is shorter or longer than the new text, and
+// whether the text grows past the buffer's memory or not.
+TEST(TextForm, AWriterHandedABufferWritesOverItAndLeavesNoneOfItsBytes) {
+    const std::string value(100000, 'v');
+    const std::string written = '"' + value + '"';
+    for (const std::size_t held : {std::size_t{0}, std::size_t{1}, std::size_t{50}, written.size() - 1, written.size(),
+                                   written.size() + 1, std::size_t{300000}}) {
+        for (const std::size_t capacity : {std::size_t{0}, written.size()}) {
+            TextWriter writer(false, capacity, std::string(held, '#'));
+            writer.String(value);
+            EXPECT_EQ(writer.Take(), written) << held << " bytes held, " << capacity << " reserved";
+        }
+    }
+}
+
+TEST(TextForm, QuotingOverAStringKeepsWhatIsBeforeTheStartAndNothingAfter) {
+    const std::string text(70000, 'a');
+    for (const std::size_t held : {std::size_t{3}, std::size_t{10}, text.size(), std::size_t{200000}}) {
+        std::string out(held, '#');
+        out.replace(0, 3, "BOM");
+        QuoteOver(out, 3, text, false);
+        EXPECT_EQ(out, "BOM\"" + text + '"') << held << " bytes held";
+    }
 }
 
 TEST(TextForm, WrittenStringsAlwaysParseBack) {
