@@ -105,7 +105,8 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
       // the option's are.
       scriptScreen(scene, [this](const std::filesystem::path& file) { return SaveScreenshot(file); }, &devGui),
       keyboardPad(scene, interfaceEvents, std::move(keyBindings)),
-      device_(*platform.device) {
+      device_(*platform.device),
+      fast_(options.fast) {
     core::KRELCoroutiner::AttachTo(loop, time);
     drawPass.SetArt(art.get());
     interfacePass.SetArt(art.get());
@@ -130,10 +131,11 @@ GameEngine::GameEngine(const GameOptions& options, const std::filesystem::path& 
     loop.AddRender([this] {
         // Headless, nobody sees the frame: only what the interface reads of
         // it is done. Screenshots draw a frame of their own.
-        if (device_.IsHeadless()) {
+        if (device_.IsHeadless() || !WindowShowsAFrameNow()) {
             interfacePass.LayOut(scene);
         } else {
             platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer(), &devGui);
+            lastFrameDrawnAt_ = realTime_.SecondsSinceStart();
         }
     });
     if (platform::engine::ScriptedInput* scripted = device_.GetScript()) scripted->SetScreen(&scriptScreen);
@@ -151,6 +153,11 @@ GameEngine::~GameEngine() {
 #ifdef GAME_DEVELOPER_TOOLS
     core::Service::Unset<platform::engine::Input>();
 #endif
+}
+
+bool GameEngine::WindowShowsAFrameNow() const {
+    constexpr double kRefreshSeconds = 1.0 / 60.0;
+    return !fast_ || realTime_.SecondsSinceStart() - lastFrameDrawnAt_ >= kRefreshSeconds;
 }
 
 std::string GameEngine::SaveScreenshot(const std::filesystem::path& file) {

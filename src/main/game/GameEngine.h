@@ -6,6 +6,7 @@
 
 #include "app/input/RunInputScript.h"
 #include "main/game/GameOptions.h"
+#include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/MainLoop.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -86,7 +87,17 @@ private:
     GameEngine(const GameOptions& options, const std::filesystem::path& contentFolder, GamePlatform& platform,
                platform::ui::KeyBindings keyBindings);
 
+    // Whether the window shows a frame drawn now: each tick's in a paced run;
+    // in a fast run, whose ticks come far quicker than a display shows them,
+    // one once a display's refresh has passed since the last one was drawn.
+    // The ticks between lay the interface out only, as a headless run's do,
+    // so the game logic is the same whichever frames are drawn.
+    bool WindowShowsAFrameNow() const;
+
     platform::engine::Platform& device_;
+    const bool fast_;
+    platform::engine::SystemMonotonicClock realTime_;
+    double lastFrameDrawnAt_ = 0;
 };
 
 }  // namespace app_main
