@@ -39,15 +39,9 @@ TEST(TutorialManagerOfProcessTest, TheBindingsAndTheSetUpShareOneManager) {
 TEST(TutorialManagerOfProcessTest, OffersEveryLesson) {
     core::Service::Unset<features::TutorialManager>();
     const auto manager = features::TutorialManagerOfProcess();
-    const struct {
-        int32_t id;
-        bool offered;
-    } cases[] = {{0, true},  {101, true}, {102, true}, {103, true}, {2, true},
-                 {3, true},  {4, true},   {5, true},   {6, true},   {7, true}};
-    for (const auto& lesson : cases)
-        EXPECT_EQ(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson.id)),
-                  lesson.offered)
-            << "group " << lesson.id;
+    for (const int32_t lesson : {0, 101, 102, 103, 2, 3, 4, 5, 6, 7})
+        EXPECT_TRUE(manager->GetGroupClasses().Contains(features::TutorialManager::GetGroupClassName(lesson)))
+            << "group " << lesson;
     core::Service::Unset<features::TutorialManager>();
 }
 
