@@ -841,7 +841,7 @@ DRAWERS = [
     (r"^charge_badge$", veil),
     (r"^icon_bloodyTower$", tower),
     (r"^bg_7$", panel),
-    (r"^icon_mode$", swords),
+    (r"^(icon_mode|icon_duelArena)$", swords),
     (r"^raid_unrank$", unranked),
     (r"^raid_rank_", mark_on_disc(star_mark)),
     (r"^icon_raid_seasonBg_", panel),
