@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/Error.h"
-#include "platform/engine/loop/MainLoop.h"
+#include "platform/engine/ScriptedInput.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/ui/UiEventSystem.h"
@@ -36,14 +36,7 @@ HeardTouch HeardTouch::Read(const Json& line) {
         if (key != kTick && key != kHeard && key != kPath) throw platform::Error(fmt::format("has an unknown field '{0}'", key));
     }
     HeardTouch read;
-    const auto tick = line.find(kTick);
-    const int64_t most = platform::engine::MainLoop::kMaxTicks;
-    if (tick == line.end() || !tick->is_number_integer() ||
-        (tick->is_number_unsigned() && tick->get<uint64_t>() > static_cast<uint64_t>(most)) || tick->get<int64_t>() < 0 ||
-        tick->get<int64_t>() > most) {
-        throw platform::Error(fmt::format("needs a whole 'tick' of 0 to {0}", most));
-    }
-    read.tick = tick->get<int64_t>();
+    read.tick = platform::engine::ScriptedInput::ReadTicks(line, kTick);
     const Json& heard = line.at(kHeard);
     const auto kind = std::find_if(kKindNames.begin(), kKindNames.end(), [&heard](const auto& named) {
         return heard.is_string() && heard.get_ref<const std::string&>() == named.second;
@@ -76,13 +69,6 @@ bool HeardTouch::RaiseOn(platform::ui::UiEventSystem& events, const platform::en
         case Kind::Drag: events.onAnyDragStart.Raise(*object); break;
     }
     return true;
-}
-
-std::string PathOf(const platform::engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const platform::engine::SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
 }
 
 }  // namespace app

@@ -7,8 +7,7 @@
 
 namespace platform::engine {
 class Scene;
-class SceneObject;
-}  // namespace platform::engine
+}
 namespace platform::ui {
 class UiEventSystem;
 }
@@ -43,8 +42,5 @@ struct HeardTouch {
 
     friend bool operator==(const HeardTouch&, const HeardTouch&) = default;
 };
-
-// The names from the object's root down to it, as a script's paths name it.
-std::string PathOf(const platform::engine::SceneObject& object);
 
 }  // namespace app

@@ -46,7 +46,7 @@ void InputRecorder::HearTouches(platform::ui::UiEventSystem& events) {
 
 void InputRecorder::OnHeard(const platform::engine::SceneObject& control, HeardTouch::Kind kind) {
     // A touch off the pad is recorded as the touch itself.
-    std::string path = PathOf(control);
+    std::string path = platform::ui::PathOf(control);
     if (controls_.Holds(path)) heard_.push_back({clock_(), kind, std::move(path)});
 }
 

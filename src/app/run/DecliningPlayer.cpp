@@ -37,10 +37,8 @@ Popup* Shown(platform::inject::InjectionBinder& popups) {
 
 // The path the interface finds the object at; none when another object
 // with the same names comes first.
-std::optional<std::string> PathOf(const platform::engine::Scene& scene, const platform::engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const platform::engine::SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
+std::optional<std::string> FindablePathOf(const platform::engine::Scene& scene, const platform::engine::SceneObject& object) {
+    std::string path = platform::ui::PathOf(object);
     if (platform::ui::FindByPath(scene, path) != &object) return std::nullopt;
     return path;
 }
@@ -141,7 +139,7 @@ bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* 
     }
     if (sight.frames < kThinkingFrames) return false;
     if (TakesItsOwnPress(button)) {
-        const auto path = PathOf(scene, *button);
+        const auto path = FindablePathOf(scene, *button);
         // Only a press the button itself takes: nothing else is tapped by mistake.
         if (path) {
             // The tap is the whole answer: the frame's own tick has run.

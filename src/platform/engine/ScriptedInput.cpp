@@ -32,11 +32,6 @@ int64_t ScriptWholeNumber(const json::Json& line, const char* key, int64_t low, 
     return found->get<int64_t>();
 }
 
-// A line's time: no later than the loop counts to, so that adding it to
-// the tick of the line before stays in range.
-int64_t ScriptTicks(const json::Json& line, const char* key) {
-    return ScriptWholeNumber(line, key, 0, MainLoop::kMaxTicks);
-}
 
 std::string ScriptTextField(const json::Json& line, const char* key, const char* what) {
     const auto found = line.find(key);
@@ -50,10 +45,10 @@ ScriptStep ReadScriptLine(const json::Json& line) {
     ScriptStep step;
     if (line.contains("tick") && line.contains("after")) throw Error("needs 'tick' or 'after', not both");
     if (line.contains("tick")) {
-        step.tick = ScriptTicks(line, "tick");
+        step.tick = ScriptedInput::ReadTicks(line, "tick");
     } else {
         step.afterPrevious = true;
-        if (line.contains("after")) step.tick = ScriptTicks(line, "after");
+        if (line.contains("after")) step.tick = ScriptedInput::ReadTicks(line, "after");
     }
     int kinds = 0;
     for (std::size_t i = 0; i < kScriptKindKeys.size(); ++i) {
@@ -194,6 +189,10 @@ Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::p
     text << in.rdbuf();
     if (in.bad()) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
     return Parse(text.str(), file.string(), otherLines);
+}
+
+int64_t ScriptedInput::ReadTicks(const json::Json& line, const char* key) {
+    return ScriptWholeNumber(line, key, 0, MainLoop::kMaxTicks);
 }
 
 std::string ScriptedInput::WriteLine(const ScriptStep& step) {

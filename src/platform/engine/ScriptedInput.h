@@ -103,6 +103,10 @@ public:
                                                     const OtherLineReader& otherLines = {});
     // The step as a script line (without its end), which Parse reads back.
     static std::string WriteLine(const ScriptStep& step);
+    // A line's tick or time under the key: a whole number of 0 to
+    // MainLoop::kMaxTicks, so that adding it to the tick of the line before
+    // stays in range; fails (Error) naming the key and the range.
+    static int64_t ReadTicks(const json::Json& line, const char* key);
 
     // The input must outlive the pump.
     ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std::vector<ScriptStep> steps);

@@ -178,6 +178,13 @@ engine::SceneObject* Follow(const engine::Scene* scene, engine::SceneObject* sta
 
 engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) { return Follow(&scene, nullptr, path); }
 
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
 engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view path) {
     return path.empty() ? nullptr : Follow(nullptr, &object, path);
 }

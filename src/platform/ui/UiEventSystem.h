@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,9 @@ private:
 // further one a child of the one before ("UI/Pad/Attack"). Null when any
 // segment is missing.
 engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path);
+// The names from the object's root down to it, the path FindByPath reads
+// (which finds the first object of those names).
+std::string PathOf(const engine::SceneObject& object);
 // The object at a path of child names below the object ("Panel/Label"), or
 // null; an empty path names nothing.
 engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view path);
