@@ -17,9 +17,12 @@ using platform::physics::LayerMask;
 
 namespace {
 
+platform::engine::Component* FirstEntityReference(const platform::engine::SceneObject& owner) {
+    return owner.GetComponent<EntityReference>();
+}
+
 const EntityReference* ReferenceOf(const platform::physics::PhysicsWorld2D& world, ColliderId collider) {
-    const platform::engine::SceneObject* owner = world.Owner(collider);
-    return owner ? owner->GetComponent<EntityReference>() : nullptr;
+    return static_cast<const EntityReference*>(world.OwnerComponent(collider, &FirstEntityReference));
 }
 
 // The entity of the collider's object when it is alive and can be beaten.

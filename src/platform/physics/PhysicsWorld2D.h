@@ -11,6 +11,7 @@
 #include "platform/physics/ShapeGeometry.h"
 
 namespace platform::engine {
+class Component;
 class Scene;
 class SceneObject;
 }  // namespace platform::engine
@@ -77,6 +78,16 @@ public:
     const ColliderShape& Shape(ColliderId id) const;
     // Null for a collider on no object.
     engine::SceneObject* Owner(ColliderId id) const;
+    // Finds a component of a collider's object (say its first of a type);
+    // it may read only the object's list of components.
+    using OwnerComponentFinder = engine::Component* (*)(const engine::SceneObject& owner);
+    // What the finder answers for the collider's object; null for a collider
+    // on no object. The answer is kept in the collider's entry while the
+    // object's component count stays the same: objects never lose components
+    // while they live, and only adding one changes that count, so an
+    // unchanged count means an unchanged list. Queries asked every step find
+    // a fighter's component this way without scanning its components.
+    engine::Component* OwnerComponent(ColliderId id, OwnerComponentFinder find) const;
 
     bool Contains(ColliderId id) const { return Find(id) != nullptr; }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -115,6 +126,11 @@ private:
         // change of shape).
         mutable PlacedShape placed;
         mutable uint64_t placedVersion = 0;
+        // The last OwnerComponent answer: its finder and the owner's
+        // component count it was found at (-1: none kept).
+        mutable OwnerComponentFinder foundBy = nullptr;
+        mutable int foundAtCount = -1;
+        mutable engine::Component* found = nullptr;
     };
 
     const Entry* Find(ColliderId id) const;
@@ -131,6 +147,10 @@ private:
 
     engine::Scene* scene_ = nullptr;
     std::vector<Entry> colliders_;  // in id order
+    // By id: 1 + the entry's place in colliders_, 0 once removed (and for
+    // id 0). Add and Remove are the only changes of those places and both
+    // keep this in step, so a look-up by id costs no search.
+    std::vector<uint32_t> placeOfId_{0};
     ColliderId nextId_ = 1;
 };
 
