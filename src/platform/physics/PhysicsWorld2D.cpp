@@ -244,6 +244,28 @@ int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, 
     return static_cast<int>(count);
 }
 
+int PhysicsWorld2D::CollidersOn(LayerMask mask, std::span<ColliderId> out) const {
+    std::size_t count = 0;
+    for (const Entry& entry : colliders_) {
+        if (count == out.size()) break;
+        if (Queryable(entry, mask)) out[count++] = entry.id;
+    }
+    return static_cast<int>(count);
+}
+
+int PhysicsWorld2D::OverlapSphereAmong(std::span<const ColliderId> colliders, Vector3 center, float radius,
+                                       std::span<ColliderId> out) const {
+    const Vector2 point = Flat(center);
+    std::size_t count = 0;
+    for (const ColliderId id : colliders) {
+        if (count == out.size()) break;
+        const Entry* entry = Find(id);
+        if (!entry || !entry->enabled || DistanceTo(Placed(*entry), point) > radius) continue;
+        out[count++] = id;
+    }
+    return static_cast<int>(count);
+}
+
 int PhysicsWorld2D::OverlapBox(Vector3 center, Vector3 halfExtents, const engine::Quaternion& rotation,
                                LayerMask mask, std::span<ColliderId> out) const {
     const Vector3 turnedX = rotation * Vector3{1.0f, 0.0f, 0.0f};

@@ -105,6 +105,16 @@ public:
     // The colliders touching the circle, in creation order; writes at most
     // out.size() of them and answers how many it wrote.
     int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
+    // The enabled colliders on the mask, in creation order; writes at most
+    // out.size() of them and answers how many it wrote.
+    int CollidersOn(LayerMask mask, std::span<ColliderId> out) const;
+    // Those of the listed colliders (in creation order) that are enabled and
+    // touch the circle, in the list's order; unknown ids are skipped. Given
+    // CollidersOn's full list for a mask, it answers what OverlapSphere over
+    // that mask answers while no layer has changed since the list was made:
+    // a caller asking several circles in turn walks the world once.
+    int OverlapSphereAmong(std::span<const ColliderId> colliders, engine::Vector3 center, float radius,
+                           std::span<ColliderId> out) const;
     // The colliders touching the box (half extents; the rotation's turn of
     // the x axis in the x-y plane turns the box).
     int OverlapBox(engine::Vector3 center, engine::Vector3 halfExtents, const engine::Quaternion& rotation,

@@ -228,6 +228,54 @@ TEST_P(Overlaps, FindTheTouchedColliders) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Overlaps, testing::ValuesIn(kOverlapCases),
                          [](const auto& info) { return info.param.name; });
 
+// A circle asked among the colliders listed on the mask finds what the
+// circle asked over the whole world finds, with a collider on another layer
+// made before the one of the case, and after colliders are disabled or
+// removed once the list was made.
+TEST(PhysicsWorld2D, OverlapsAmongTheListedCollidersFindWhatTheWorldFinds) {
+    for (const OverlapCase& c : kOverlapCases) {
+        if (c.halfExtents != Vector3{}) continue;
+        SCOPED_TRACE(c.name);
+        PhysicsWorld2D world;
+        world.Add(kBox, kOther, false);
+        const ColliderId solid = world.Add(kBox, kSolid, false);
+        AddFor(world, c.shape, c.setup);
+        std::array<ColliderId, 4> listed{};
+        const int count = world.CollidersOn(kSolidMask, listed);
+        const std::span<const ColliderId> candidates(listed.data(), static_cast<std::size_t>(count));
+        const auto same = [&] {
+            std::array<ColliderId, 4> among{};
+            std::array<ColliderId, 4> whole{};
+            const int amongCount = world.OverlapSphereAmong(candidates, c.center, c.radius, among);
+            ASSERT_EQ(amongCount, world.OverlapSphere(c.center, c.radius, kSolidMask, whole));
+            EXPECT_EQ(among, whole);
+        };
+        same();
+        world.SetEnabled(solid, false);
+        same();
+        world.Remove(solid);
+        same();
+    }
+}
+
+TEST(PhysicsWorld2D, ListsOfCollidersOnAMaskFillOnlyTheBuffer) {
+    PhysicsWorld2D world;
+    const ColliderId a = world.Add(kBox, kSolid, false);
+    world.Add(kBox, kOther, false);
+    const ColliderId b = world.Add(kCircle, kSolid, true);
+    world.SetEnabled(world.Add(kCircle, kSolid, false), false);
+    const ColliderId c = world.Add(kCapsule, kSolid, false);
+    std::array<ColliderId, 4> all{};
+    ASSERT_EQ(world.CollidersOn(kSolidMask, all), 3);
+    EXPECT_EQ((std::array<ColliderId, 3>{all[0], all[1], all[2]}), (std::array<ColliderId, 3>{a, b, c}));
+    std::array<ColliderId, 2> two{};
+    ASSERT_EQ(world.CollidersOn(kSolidMask, two), 2);
+    EXPECT_EQ(two, (std::array<ColliderId, 2>{a, b}));
+    std::array<ColliderId, 1> one{};
+    ASSERT_EQ(world.OverlapSphereAmong(std::span<const ColliderId>(all.data(), 3), {0, 0, 0}, 1, one), 1);
+    EXPECT_EQ(one[0], a);
+}
+
 struct ClosestCase {
     std::string name;
     ColliderShape shape;
