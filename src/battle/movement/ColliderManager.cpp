@@ -1,6 +1,7 @@
 #include "battle/movement/ColliderManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/EntityReference.h"
@@ -17,9 +18,12 @@ using platform::physics::LayerMask;
 
 namespace {
 
+platform::engine::Component* FirstEntityReference(const platform::engine::SceneObject& owner) {
+    return owner.GetComponent<EntityReference>();
+}
+
 const EntityReference* ReferenceOf(const platform::physics::PhysicsWorld2D& world, ColliderId collider) {
-    const platform::engine::SceneObject* owner = world.Owner(collider);
-    return owner ? owner->GetComponent<EntityReference>() : nullptr;
+    return static_cast<const EntityReference*>(world.OwnerComponent(collider, &FirstEntityReference));
 }
 
 // The entity of the collider's object when it is alive and can be beaten.
@@ -42,11 +46,15 @@ bool ColliderManager::EntityValidator::IsCondition(ColliderId collider) const {
 }
 
 ColliderManager::DefaultValidator::DefaultValidator(const platform::physics::PhysicsWorld2D& world)
-    : world_(world),
-      uiLayers_{LayerMask::NameToLayer("UI"), LayerMask::NameToLayer("UI2"), LayerMask::NameToLayer("UI3"),
-                LayerMask::NameToLayer("UI4")} {}
+    : world_(world) {
+    uiLayers_.fill(-1);
+}
 
 bool ColliderManager::DefaultValidator::IsCondition(ColliderId collider) const {
+    static constexpr std::array<std::string_view, 4> kUiLayerNames{"UI", "UI2", "UI3", "UI4"};
+    for (std::size_t i = 0; i < uiLayers_.size(); ++i) {
+        if (uiLayers_[i] < 0) uiLayers_[i] = LayerMask::NameToLayer(kUiLayerNames[i]);
+    }
     const int layer = world_.Layer(collider);
     return std::find(uiLayers_.begin(), uiLayers_.end(), layer) == uiLayers_.end();
 }
@@ -85,7 +93,7 @@ void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* coll
 void ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider,
                                          std::vector<ColliderId>& into) const {
     Found found{};
-    const int count = AcceptedOverlap(position, collider, ObstacleValidator(world_), Quaternion::Identity(), found);
+    const int count = AcceptedOverlap(position, collider, obstacles_, Quaternion::Identity(), found);
     into.assign(found.begin(), found.begin() + count);
 }
 

@@ -68,7 +68,10 @@ public:
 
     private:
         const platform::physics::PhysicsWorld2D& world_;
-        std::array<int, 4> uiLayers_;
+        // The layers' numbers, -1 for a name no layer has yet. A named layer
+        // keeps its number for the run, so only the names still unnamed are
+        // looked up again.
+        mutable std::array<int, 4> uiLayers_;
     };
 
     // Accepts a collider on no fighter's object and on none of the UI layers.
@@ -82,7 +85,7 @@ public:
         DefaultValidator notUi_;
     };
 
-    explicit ColliderManager(const platform::physics::PhysicsWorld2D& world) : world_(world) {}
+    explicit ColliderManager(const platform::physics::PhysicsWorld2D& world) : world_(world), obstacles_(world) {}
 
     // The physics world the queries ask.
     const platform::physics::PhysicsWorld2D& World() const { return world_; }
@@ -126,6 +129,7 @@ private:
     int CircleOverlap(platform::engine::Vector3 position, const CircleCollider& circle, Found& found) const;
 
     const platform::physics::PhysicsWorld2D& world_;
+    ObstacleValidator obstacles_;
 };
 
 }  // namespace battle

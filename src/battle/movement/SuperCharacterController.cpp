@@ -141,9 +141,18 @@ void SuperCharacterController::RecursivePushback(int depth, int maxDepth) {
     bool contact = false;
     {
         IgnoredCollidersHidden hidden(*this);
+        // Pushing a sphere out moves the model and changes no collider's
+        // layer or enabled state (a layer PushOutOf swaps is back before it
+        // returns), so the walkable colliders are the same for every sphere:
+        // they are listed once. A full list may have been cut short; the
+        // spheres then ask the whole world.
+        const int walkable = world.CollidersOn(Walkable, _walkableColliders);
+        const bool listed = static_cast<std::size_t>(walkable) < _walkableColliders.size();
+        const std::span<const ColliderId> candidates(_walkableColliders.data(), static_cast<std::size_t>(walkable));
         for (const CollisionSphere& sphere : colliderConfigData->spheres) {
-            const int found = world.OverlapSphere(BattleUtils::SpherePosition(*transform, sphere), radius(), Walkable,
-                                                  _colliders);
+            const Vector3 center = BattleUtils::SpherePosition(*transform, sphere);
+            const int found = listed ? world.OverlapSphereAmong(candidates, center, radius(), _colliders)
+                                     : world.OverlapSphere(center, radius(), Walkable, _colliders);
             for (int i = 0; i < found; ++i) {
                 const ColliderId collider = _colliders[static_cast<std::size_t>(i)];
                 if (world.IsTrigger(collider)) continue;

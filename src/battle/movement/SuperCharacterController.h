@@ -86,6 +86,7 @@ private:
     bool isUpdateGround = false;
     bool cachedIsGrounded = false;
     std::array<platform::physics::ColliderId, 32> _colliders{};
+    std::array<platform::physics::ColliderId, 32> _walkableColliders{};
 };
 
 }  // namespace battle

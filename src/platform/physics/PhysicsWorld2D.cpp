@@ -88,23 +88,31 @@ ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, int layer, bool trigg
     if (layer < 0 || layer >= 32) throw Error(fmt::format("PhysicsWorld2D.Add: layer {0} is outside 0 to 31", layer));
     const ColliderId id = nextId_++;
     colliders_.push_back(Entry{id, shape, nullptr, layer, trigger, true, {}, 0});
+    placeOfId_.push_back(static_cast<uint32_t>(colliders_.size()));
     return id;
 }
 
 ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, engine::SceneObject& owner, bool trigger) {
     const ColliderId id = nextId_++;
     colliders_.push_back(Entry{id, shape, &owner, 0, trigger, true, {}, 0});
+    placeOfId_.push_back(static_cast<uint32_t>(colliders_.size()));
     return id;
 }
 
 void PhysicsWorld2D::Remove(ColliderId id) {
-    std::erase_if(colliders_, [id](const Entry& entry) { return entry.id == id; });
+    if (!Find(id)) return;
+    const uint32_t place = placeOfId_[id] - 1;
+    colliders_.erase(colliders_.begin() + place);
+    placeOfId_[id] = 0;
+    for (std::size_t later = place; later < colliders_.size(); ++later) {
+        placeOfId_[colliders_[later].id] = static_cast<uint32_t>(later + 1);
+    }
 }
 
 const PhysicsWorld2D::Entry* PhysicsWorld2D::Find(ColliderId id) const {
-    const auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                                        [](const Entry& entry, ColliderId wanted) { return entry.id < wanted; });
-    return found != colliders_.end() && found->id == id ? &*found : nullptr;
+    if (id >= placeOfId_.size()) return nullptr;
+    const uint32_t place = placeOfId_[id];
+    return place ? &colliders_[place - 1] : nullptr;
 }
 
 const PhysicsWorld2D::Entry& PhysicsWorld2D::Get(ColliderId id) const {
@@ -128,6 +136,18 @@ void PhysicsWorld2D::SetShape(ColliderId id, const ColliderShape& shape) {
 }
 const ColliderShape& PhysicsWorld2D::Shape(ColliderId id) const { return Get(id).shape; }
 engine::SceneObject* PhysicsWorld2D::Owner(ColliderId id) const { return Get(id).owner; }
+
+engine::Component* PhysicsWorld2D::OwnerComponent(ColliderId id, OwnerComponentFinder find) const {
+    const Entry& entry = Get(id);
+    if (!entry.owner) return nullptr;
+    const int count = entry.owner->ComponentCount();
+    if (entry.foundBy != find || entry.foundAtCount != count) {
+        entry.found = find(*entry.owner);
+        entry.foundBy = find;
+        entry.foundAtCount = count;
+    }
+    return entry.found;
+}
 
 void PhysicsWorld2D::SetLayer(ColliderId id, int layer) {
     if (layer < 0 || layer >= 32) {
@@ -220,6 +240,28 @@ int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, 
         if (count == out.size()) break;
         if (!Queryable(entry, mask) || DistanceTo(Placed(entry), point) > radius) continue;
         out[count++] = entry.id;
+    }
+    return static_cast<int>(count);
+}
+
+int PhysicsWorld2D::CollidersOn(LayerMask mask, std::span<ColliderId> out) const {
+    std::size_t count = 0;
+    for (const Entry& entry : colliders_) {
+        if (count == out.size()) break;
+        if (Queryable(entry, mask)) out[count++] = entry.id;
+    }
+    return static_cast<int>(count);
+}
+
+int PhysicsWorld2D::OverlapSphereAmong(std::span<const ColliderId> colliders, Vector3 center, float radius,
+                                       std::span<ColliderId> out) const {
+    const Vector2 point = Flat(center);
+    std::size_t count = 0;
+    for (const ColliderId id : colliders) {
+        if (count == out.size()) break;
+        const Entry* entry = Find(id);
+        if (!entry || !entry->enabled || DistanceTo(Placed(*entry), point) > radius) continue;
+        out[count++] = id;
     }
     return static_cast<int>(count);
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/ShapeGeometry.h"
 
 namespace platform::engine {
+class Component;
 class Scene;
 class SceneObject;
 }  // namespace platform::engine
@@ -77,6 +78,16 @@ public:
     const ColliderShape& Shape(ColliderId id) const;
     // Null for a collider on no object.
     engine::SceneObject* Owner(ColliderId id) const;
+    // Finds a component of a collider's object (say its first of a type);
+    // it may read only the object's list of components.
+    using OwnerComponentFinder = engine::Component* (*)(const engine::SceneObject& owner);
+    // What the finder answers for the collider's object; null for a collider
+    // on no object. The answer is kept in the collider's entry while the
+    // object's component count stays the same: objects never lose components
+    // while they live, and only adding one changes that count, so an
+    // unchanged count means an unchanged list. Queries asked every step find
+    // a fighter's component this way without scanning its components.
+    engine::Component* OwnerComponent(ColliderId id, OwnerComponentFinder find) const;
 
     bool Contains(ColliderId id) const { return Find(id) != nullptr; }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -94,6 +105,16 @@ public:
     // The colliders touching the circle, in creation order; writes at most
     // out.size() of them and answers how many it wrote.
     int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
+    // The enabled colliders on the mask, in creation order; writes at most
+    // out.size() of them and answers how many it wrote.
+    int CollidersOn(LayerMask mask, std::span<ColliderId> out) const;
+    // Those of the listed colliders (in creation order) that are enabled and
+    // touch the circle, in the list's order; unknown ids are skipped. Given
+    // CollidersOn's full list for a mask, it answers what OverlapSphere over
+    // that mask answers while no layer has changed since the list was made:
+    // a caller asking several circles in turn walks the world once.
+    int OverlapSphereAmong(std::span<const ColliderId> colliders, engine::Vector3 center, float radius,
+                           std::span<ColliderId> out) const;
     // The colliders touching the box (half extents; the rotation's turn of
     // the x axis in the x-y plane turns the box).
     int OverlapBox(engine::Vector3 center, engine::Vector3 halfExtents, const engine::Quaternion& rotation,
@@ -115,6 +136,11 @@ private:
         // change of shape).
         mutable PlacedShape placed;
         mutable uint64_t placedVersion = 0;
+        // The last OwnerComponent answer: its finder and the owner's
+        // component count it was found at (-1: none kept).
+        mutable OwnerComponentFinder foundBy = nullptr;
+        mutable int foundAtCount = -1;
+        mutable engine::Component* found = nullptr;
     };
 
     const Entry* Find(ColliderId id) const;
@@ -131,6 +157,10 @@ private:
 
     engine::Scene* scene_ = nullptr;
     std::vector<Entry> colliders_;  // in id order
+    // By id: 1 + the entry's place in colliders_, 0 once removed (and for
+    // id 0). Add and Remove are the only changes of those places and both
+    // keep this in step, so a look-up by id costs no search.
+    std::vector<uint32_t> placeOfId_{0};
     ColliderId nextId_ = 1;
 };
 

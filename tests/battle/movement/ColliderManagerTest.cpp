@@ -108,6 +108,22 @@ TEST_F(ColliderManagerTest, ObstaclesAreNeitherFightersNorOnUiLayers) {
         << "the default validator keeps the fighter's collider";
 }
 
+// The reference found on a collider's object is kept between queries: a
+// model that gets its reference only after it was first asked about must be
+// a fighter, and no obstacle, from the next query on.
+TEST_F(ColliderManagerTest, AModelGivenItsReferenceLaterIsAFighterFromTheNextQuery) {
+    core::Entity& fighter = Fighter(5);
+    SceneObject& late = scene.CreateObject("Late");
+    late.SetLayer(LayerMask::NameToLayer("NormalEntity"));
+    const ColliderId lateBody = late.AddComponent<platform::physics::SphereCollider>().Id();
+    const CircleCollider circle(8);
+    EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (std::vector<ColliderId>{lateBody}));
+    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (std::vector<core::Entity*>{&fighter}));
+    late.AddComponent<EntityReference>().Attach(&fighter);
+    EXPECT_TRUE(manager.GetObstacleCollide({0, 0, 0}, &circle).empty());
+    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (std::vector<core::Entity*>{&fighter, &fighter}));
+}
+
 TEST_F(ColliderManagerTest, ARectangleSpansHalfItsSizeEachWayTurnedByItsOwnRotation) {
     const ColliderId right = Block({5 + 1.4f, 0, 0}, "Default");  // reaches x 5.9
     const ColliderId top = Block({5, 10 + 1.1f, 0}, "Default");    // reaches down to y 10.6

@@ -228,6 +228,54 @@ TEST_P(Overlaps, FindTheTouchedColliders) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Overlaps, testing::ValuesIn(kOverlapCases),
                          [](const auto& info) { return info.param.name; });
 
+// A circle asked among the colliders listed on the mask finds what the
+// circle asked over the whole world finds, with a collider on another layer
+// made before the one of the case, and after colliders are disabled or
+// removed once the list was made.
+TEST(PhysicsWorld2D, OverlapsAmongTheListedCollidersFindWhatTheWorldFinds) {
+    for (const OverlapCase& c : kOverlapCases) {
+        if (c.halfExtents != Vector3{}) continue;
+        SCOPED_TRACE(c.name);
+        PhysicsWorld2D world;
+        world.Add(kBox, kOther, false);
+        const ColliderId solid = world.Add(kBox, kSolid, false);
+        AddFor(world, c.shape, c.setup);
+        std::array<ColliderId, 4> listed{};
+        const int count = world.CollidersOn(kSolidMask, listed);
+        const std::span<const ColliderId> candidates(listed.data(), static_cast<std::size_t>(count));
+        const auto same = [&] {
+            std::array<ColliderId, 4> among{};
+            std::array<ColliderId, 4> whole{};
+            const int amongCount = world.OverlapSphereAmong(candidates, c.center, c.radius, among);
+            ASSERT_EQ(amongCount, world.OverlapSphere(c.center, c.radius, kSolidMask, whole));
+            EXPECT_EQ(among, whole);
+        };
+        same();
+        world.SetEnabled(solid, false);
+        same();
+        world.Remove(solid);
+        same();
+    }
+}
+
+TEST(PhysicsWorld2D, ListsOfCollidersOnAMaskFillOnlyTheBuffer) {
+    PhysicsWorld2D world;
+    const ColliderId a = world.Add(kBox, kSolid, false);
+    world.Add(kBox, kOther, false);
+    const ColliderId b = world.Add(kCircle, kSolid, true);
+    world.SetEnabled(world.Add(kCircle, kSolid, false), false);
+    const ColliderId c = world.Add(kCapsule, kSolid, false);
+    std::array<ColliderId, 4> all{};
+    ASSERT_EQ(world.CollidersOn(kSolidMask, all), 3);
+    EXPECT_EQ((std::array<ColliderId, 3>{all[0], all[1], all[2]}), (std::array<ColliderId, 3>{a, b, c}));
+    std::array<ColliderId, 2> two{};
+    ASSERT_EQ(world.CollidersOn(kSolidMask, two), 2);
+    EXPECT_EQ(two, (std::array<ColliderId, 2>{a, b}));
+    std::array<ColliderId, 1> one{};
+    ASSERT_EQ(world.OverlapSphereAmong(std::span<const ColliderId>(all.data(), 3), {0, 0, 0}, 1, one), 1);
+    EXPECT_EQ(one[0], a);
+}
+
 struct ClosestCase {
     std::string name;
     ColliderShape shape;
@@ -276,6 +324,36 @@ TEST(PhysicsWorld2D, EqualDistancesGoToTheLowerIdAndNearerWins) {
     ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, PhysicsWorld2D::kUnlimited, kSolidMask, hit));
     EXPECT_EQ(hit.collider, twin);
     EXPECT_NE(far, twin);
+}
+
+// Removing colliders moves the ones made after them: each id must still lead
+// to its own collider, and a removed id to none.
+TEST(PhysicsWorld2D, IdsFindTheirOwnCollidersThroughEveryRemoval) {
+    PhysicsWorld2D world;
+    std::vector<ColliderId> ids;
+    for (int layer = 10; layer < 16; ++layer) ids.push_back(world.Add(kBox, layer, false));
+    std::vector<bool> removed(ids.size(), false);
+    for (const std::size_t gone : {1u, 4u, 0u, 5u, 4u}) {
+        world.Remove(ids[gone]);
+        removed[gone] = true;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "after removing #" << gone << ", collider #" << i);
+            EXPECT_EQ(world.Contains(ids[i]), !removed[i]);
+            if (removed[i]) {
+                EXPECT_THROW(world.Layer(ids[i]), platform::Error);
+            } else {
+                EXPECT_EQ(world.Layer(ids[i]), 10 + static_cast<int>(i));
+            }
+        }
+    }
+    EXPECT_EQ(world.ColliderCount(), 2);
+    for (const ColliderId unknown : {platform::physics::kNoCollider, ColliderId{99}}) {
+        EXPECT_FALSE(world.Contains(unknown));
+        world.Remove(unknown);
+    }
+    const ColliderId next = world.Add(kBox, 20, false);
+    EXPECT_GT(next, ids.back()) << "ids are not reused";
+    EXPECT_EQ(world.Layer(next), 20);
 }
 
 TEST(PhysicsWorld2D, OverlapsComeInCreationOrderAndFillOnlyTheBuffer) {
@@ -373,6 +451,41 @@ TEST(PhysicsWorld2D, CollidersOnObjectsAreFoundWhereTheyStandAfterEveryMove) {
         EXPECT_TRUE(hitAt(step.standsAt)) << step.label;
         EXPECT_FLOAT_EQ(closestX(), step.closestLeft) << step.label;
     }
+}
+
+// A found component is kept per collider: each change of the owner's
+// components must be seen by the next look-up.
+struct Marker : platform::engine::Component {
+    int tag = 0;
+};
+struct OtherMarker : platform::engine::Component {};
+
+platform::engine::Component* FirstMarker(const platform::engine::SceneObject& owner) {
+    return owner.GetComponent<Marker>();
+}
+platform::engine::Component* FirstOtherMarker(const platform::engine::SceneObject& owner) {
+    return owner.GetComponent<OtherMarker>();
+}
+
+TEST(PhysicsWorld2D, AnOwnersKeptComponentFollowsEveryComponentAdded) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    platform::engine::SceneObject& body = scene.CreateObject("body");
+    PhysicsWorld2D world;
+    const ColliderId id = world.Add(kCircle, body, false);
+    const ColliderId loose = world.Add(kCircle, kSolid, false);
+    EXPECT_EQ(world.OwnerComponent(id, &FirstMarker), nullptr);
+    EXPECT_EQ(world.OwnerComponent(loose, &FirstMarker), nullptr);
+    EXPECT_THROW(world.OwnerComponent(999, &FirstMarker), platform::Error);
+
+    body.AddComponent<OtherMarker>();
+    EXPECT_EQ(world.OwnerComponent(id, &FirstMarker), nullptr) << "another kind added";
+    Marker& first = body.AddComponent<Marker>();
+    EXPECT_EQ(world.OwnerComponent(id, &FirstMarker), &first) << "the kind added after a miss";
+    body.AddComponent<Marker>().tag = 2;
+    EXPECT_EQ(world.OwnerComponent(id, &FirstMarker), &first) << "a second one added";
+    EXPECT_EQ(world.OwnerComponent(id, &FirstOtherMarker), body.GetComponent<OtherMarker>()) << "another finder";
+    EXPECT_EQ(world.OwnerComponent(id, &FirstMarker), &first) << "back to the first finder";
 }
 
 }  // namespace

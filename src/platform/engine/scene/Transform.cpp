@@ -8,22 +8,30 @@
 namespace platform::engine {
 namespace {
 
-Vector3 Rotate(Vector3 v, float degrees) {
-    if (degrees == 0.0f) return v;
+// The turns by an angle that needs its sine and cosine, kept apart from the
+// quick cases below so that those stay small enough to be inlined: most
+// objects are not rotated, and a side-view object faces one way or the other.
+Vector3 RotateByAngle(Vector3 v, float degrees) {
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float c = static_cast<float>(std::cos(radians));
     const float s = static_cast<float>(std::sin(radians));
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-// About the vertical axis: 180 degrees maps (x, z) to (-x, -z) exactly.
-Vector3 Turn(Vector3 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    if (degrees == 180.0f || degrees == -180.0f) return {-v.x, v.y, -v.z};
+Vector3 TurnByAngle(Vector3 v, float degrees) {
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float c = static_cast<float>(std::cos(radians));
     const float s = static_cast<float>(std::sin(radians));
     return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
+inline Vector3 Rotate(Vector3 v, float degrees) { return degrees == 0.0f ? v : RotateByAngle(v, degrees); }
+
+// About the vertical axis: 180 degrees maps (x, z) to (-x, -z) exactly.
+inline Vector3 Turn(Vector3 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    if (degrees == 180.0f || degrees == -180.0f) return {-v.x, v.y, -v.z};
+    return TurnByAngle(v, degrees);
 }
 
 float DivideOrZero(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
