@@ -7,7 +7,6 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
 #include "battle/DungeonBlackBoardName.h"
@@ -27,29 +26,6 @@ namespace {
 
 // Below any battle time: an entry that was never used.
 constexpr float kNeverSpawned = -std::numeric_limits<float>::infinity();
-
-// The helpers alive, by serial, on the game thread (the only one that
-// spawns effects and hears the loads' answers). A helper is in it from its
-// construction to its destruction, which is what lets an answer find out
-// whether its helper is still there.
-struct LiveEntry {
-    uint64_t serial;
-    BattleEffects* effects;
-};
-std::vector<LiveEntry>& LiveHelpers() {
-    static std::vector<LiveEntry> live;
-    return live;
-}
-uint64_t NextSerial() {
-    static uint64_t last = 0;
-    return ++last;
-}
-BattleEffects* LiveHelperOf(uint64_t serial) {
-    for (const auto& [liveSerial, effects] : LiveHelpers()) {
-        if (liveSerial == serial) return effects;
-    }
-    return nullptr;
-}
 
 // Each pooled effect directly under the holder leaves it and goes back to
 // the pool as it does at its own end (sizes put back, then returned).
@@ -116,14 +92,9 @@ BattleEffects::BattleEffects(platform::engine::Scene& scene, core::ResourcesLoad
       resourcesLoader_(resourcesLoader),
       effectPaths_(effectPaths),
       dungeonBlackBoard_(dungeonBlackBoard),
-      frames_(frames),
-      serial_(NextSerial()) {
-    LiveHelpers().push_back({serial_, this});
-}
+      frames_(frames) {}
 
-BattleEffects::~BattleEffects() {
-    std::erase_if(LiveHelpers(), [this](const auto& live) { return live.serial == serial_; });
-}
+BattleEffects::~BattleEffects() = default;
 
 float BattleEffects::Now() const {
     return static_cast<float>(frames_.GetCurrentFrame()) * static_cast<float>(core::SimTimeEngine::kStepMs) / 1000.0f;
@@ -143,17 +114,17 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
     resourcesLoader_.Load(core::LoadAssetRequest(
         path,
         [ticket](std::shared_ptr<const platform::engine::Asset> asset) {
-            BattleEffects* effects = LiveHelperOf(ticket.helper);
+            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
             PendingSpawn* spawn = effects ? effects->Pending(ticket) : nullptr;
             if (!spawn) return;  // the battle is over, or the spawn was answered
             // The callback may end the battle, and with it this helper.
             const SpawnCallback callback = std::move(spawn->callback);
             effects->Arrive(spawn->path, spawn->proxy,
                             std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset), callback);
-            if (BattleEffects* still = LiveHelperOf(ticket.helper)) still->Release(ticket);
+            if (BattleEffects* still = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper)) still->Release(ticket);
         },
         [ticket](const std::string& error) {
-            BattleEffects* effects = LiveHelperOf(ticket.helper);
+            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
             PendingSpawn* spawn = effects ? effects->Pending(ticket) : nullptr;
             if (!spawn) return;
             const SpawnCallback callback = std::move(spawn->callback);
@@ -179,7 +150,7 @@ BattleEffects::PendingTicket BattleEffects::Hold(const std::string& path, platfo
     spawn.proxy = std::move(proxy);
     spawn.callback = callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {};
     spawn.inUse = true;
-    return {serial_, record, ++spawn.ticket};
+    return {serial_.Serial(), record, ++spawn.ticket};
 }
 
 BattleEffects::PendingSpawn* BattleEffects::Pending(const PendingTicket& ticket) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/LiveSerial.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -106,7 +107,7 @@ private:
     // What a load's answer carries: small and plain, so that the answer's
     // callbacks hold it without allocating.
     struct PendingTicket {
-        uint64_t helper;  // the serial of the helper that spawned
+        uint64_t helper;  // the live serial of the helper that spawned
         uint32_t record;  // the index of its pending record
         uint32_t ticket;
     };
@@ -125,9 +126,9 @@ private:
     const core::BlackBoard& dungeonBlackBoard_;
     const FrameCounter& frames_;
     std::unique_ptr<EffectRestriction> effectRestriction_;
-    // Never the serial of another helper, so an answer that comes after its
-    // helper has gone finds no helper and is dropped.
-    const uint64_t serial_;
+    // An answer that comes after its helper has gone finds no helper by the
+    // serial and is dropped.
+    platform::engine::LiveSerial serial_{this};
     // A deque: a record stays where it is while spawns made from a callback
     // add records.
     std::deque<PendingSpawn> pending_;
