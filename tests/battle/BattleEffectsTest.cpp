@@ -186,6 +186,62 @@ TEST_F(BattleEffectsTest, ARecycledProxyGivesItsPooledEffectBackForTheNextSpawn)
     EXPECT_TRUE(effect->ActiveSelf());
 }
 
+// A spawn's record is reused by later spawns: each answer reaches its own
+// spawn, a reused record behaves as a fresh one (its path, proxy and
+// callback are the new spawn's), and an answer that comes a second time, or
+// after the record went to another spawn, does nothing.
+TEST_F(BattleEffectsTest, EachAnswerReachesItsOwnSpawnOnceWhileRecordsAreReused) {
+    test_support::LogCapture log;
+    SceneObject& first = Spawn("Effect/LongerPathOfTheFirstSpawn");
+    loader.requests[0].onFailure("gone");
+    SceneObject& second = Spawn("Effect/Hit");  // takes the first's record
+    SceneObject& third = Spawn("Effect/Spark");
+    loader.requests[0].onSuccess(Template("Effect/LongerPathOfTheFirstSpawn", "PooledLong"));
+    loader.requests[0].onFailure("again");
+    loader.requests[2].onSuccess(Template("Effect/Spark", "PooledSpark"));
+    loader.requests[1].onSuccess(Template("Effect/Hit", "PooledHit"));
+    loader.requests[1].onFailure("after its success");
+    EXPECT_EQ(results, (std::vector<std::string>{"failed", "PooledSpark0", "PooledHit0"}));
+    EXPECT_EQ(first.ChildCount(), 0);
+    EXPECT_EQ(second.Name(), "PooledHit0-proxy");
+    EXPECT_EQ(third.Name(), "PooledSpark0-proxy");
+    EXPECT_TRUE(log.HasError("Error spawn effect for path Effect/LongerPathOfTheFirstSpawn Error msg: gone"));
+    EXPECT_FALSE(log.HasError("Error spawn effect for path Effect/Hit Error msg: again"));
+    EXPECT_FALSE(log.HasError("after its success"));
+}
+
+TEST_F(BattleEffectsTest, ASpawnFromAnArrivalsCallbackGetsItsOwnAnswer) {
+    effects.SpawnEffect("Effect/Hit", {}, [this](bool success, SceneObject*) {
+        results.push_back(success ? "outer" : "outer failed");
+        Spawn("Effect/Spark");
+    });
+    loader.requests[0].onSuccess(Template("Effect/Hit", "PooledHit"));
+    ASSERT_EQ(loader.requests.size(), 2u);
+    loader.requests[1].onSuccess(Template("Effect/Spark", "PooledSpark"));
+    EXPECT_EQ(results, (std::vector<std::string>{"outer", "PooledSpark0"}));
+}
+
+TEST(BattleEffectsLifetimeTest, AnswersAfterTheHelperIsGoneCallNothing) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    core::BlackBoard board;
+    FrameCounter frames;
+    HeldLoader loader;
+    std::vector<skills::EffectEditorInfo> entries(skills::kEffectPathIndexCount);
+    skills::HackToolsForEffector effectPaths(std::move(entries));
+    int called = 0;
+    auto effects = std::make_unique<BattleEffects>(scene, loader, effectPaths, board, frames);
+    effects->SpawnEffect("Effect/Hit", {}, [&called](bool, SceneObject*) { ++called; });
+    effects->SpawnEffect("Effect/Spark", {}, [&called](bool, SceneObject*) { ++called; });
+    effects.reset();
+    // A helper made later (perhaps where the old one was) is not the one
+    // the answers name.
+    BattleEffects later(scene, loader, effectPaths, board, frames);
+    loader.requests[0].onSuccess(Template("Effect/Hit", "PooledHit"));
+    loader.requests[1].onFailure("late");
+    EXPECT_EQ(called, 0);
+}
+
 // Records how it is started.
 class RecordingSoulView final : public platform::engine::Component, public SoulFlightView {
 public:

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
 #include "battle/DungeonBlackBoardName.h"
@@ -26,12 +26,6 @@ namespace {
 
 // Below any battle time: an entry that was never used.
 constexpr float kNeverSpawned = -std::numeric_limits<float>::infinity();
-
-// An effect on its way: its path and whom to tell when it arrives.
-struct PendingSpawn {
-    std::string path;
-    BattleEffects::SpawnCallback callback;
-};
 
 // Each pooled effect directly under the holder leaves it and goes back to
 // the pool as it does at its own end (sizes put back, then returned).
@@ -100,7 +94,7 @@ BattleEffects::BattleEffects(platform::engine::Scene& scene, core::ResourcesLoad
       dungeonBlackBoard_(dungeonBlackBoard),
       frames_(frames) {}
 
-BattleEffects::~BattleEffects() { *self_ = nullptr; }
+BattleEffects::~BattleEffects() = default;
 
 float BattleEffects::Now() const {
     return static_cast<float>(frames_.GetCurrentFrame()) * static_cast<float>(core::SimTimeEngine::kStepMs) / 1000.0f;
@@ -115,22 +109,66 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
     platform::engine::SceneObject& proxy = scene_.CreateObject("Proxy-" + path);
     proxy.GetTransform().SetPosition(position);
     if (path.empty()) return proxy;
-    // The load's two answers share one record of the spawn.
-    auto pending = std::make_shared<PendingSpawn>(
-        PendingSpawn{path, callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {}});
+    // Both answers name the one record; the first that comes releases it.
+    const PendingTicket ticket = Hold(path, proxy.Handle(), std::move(callback));
     resourcesLoader_.Load(core::LoadAssetRequest(
         path,
-        [self = self_, proxyHandle = proxy.Handle(), pending](std::shared_ptr<const platform::engine::Asset> asset) {
-            if (!*self) return;  // the battle is over
-            (*self)->Arrive(pending->path, proxyHandle,
-                            std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset), pending->callback);
+        [ticket](std::shared_ptr<const platform::engine::Asset> asset) {
+            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
+            PendingSpawn* spawn = effects ? effects->Pending(ticket) : nullptr;
+            if (!spawn) return;  // the battle is over, or the spawn was answered
+            // The callback may end the battle, and with it this helper.
+            const SpawnCallback callback = std::move(spawn->callback);
+            effects->Arrive(spawn->path, spawn->proxy,
+                            std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset), callback);
+            if (BattleEffects* still = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper)) still->Release(ticket);
         },
-        [self = self_, pending](const std::string& error) {
-            if (!*self) return;
-            core::DLog::LogError("Error spawn effect for path " + pending->path + " Error msg: " + error);
-            pending->callback(false, nullptr);
+        [ticket](const std::string& error) {
+            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
+            PendingSpawn* spawn = effects ? effects->Pending(ticket) : nullptr;
+            if (!spawn) return;
+            const SpawnCallback callback = std::move(spawn->callback);
+            core::DLog::LogError("Error spawn effect for path " + spawn->path + " Error msg: " + error);
+            effects->Release(ticket);
+            callback(false, nullptr);
         }));
     return proxy;
+}
+
+BattleEffects::PendingTicket BattleEffects::Hold(const std::string& path, platform::engine::ObjectHandle proxy,
+                                                 SpawnCallback callback) {
+    uint32_t record = 0;
+    if (freeRecords_.empty()) {
+        record = static_cast<uint32_t>(pending_.size());
+        pending_.emplace_back();
+    } else {
+        record = freeRecords_.back();
+        freeRecords_.pop_back();
+    }
+    PendingSpawn& spawn = pending_[record];
+    spawn.path.assign(path);  // within the capacity an earlier path left
+    spawn.proxy = std::move(proxy);
+    spawn.callback = callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {};
+    spawn.inUse = true;
+    return {serial_.Serial(), record, ++spawn.ticket};
+}
+
+BattleEffects::PendingSpawn* BattleEffects::Pending(const PendingTicket& ticket) {
+    if (ticket.record >= pending_.size()) return nullptr;
+    PendingSpawn& spawn = pending_[ticket.record];
+    return spawn.inUse && spawn.ticket == ticket.ticket ? &spawn : nullptr;
+}
+
+void BattleEffects::Release(const PendingTicket& ticket) {
+    PendingSpawn* spawn = Pending(ticket);
+    if (!spawn) return;
+    // Left as a fresh record is, but for the path's storage and the count
+    // of uses.
+    spawn->path.clear();
+    spawn->proxy = {};
+    spawn->callback = nullptr;
+    spawn->inUse = false;
+    freeRecords_.push_back(ticket.record);
 }
 
 void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHandle proxyHandle,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/LiveSerial.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -90,6 +93,29 @@ public:
     float Now() const;
 
 private:
+    // An effect on its way. The records are kept and reused, so that a
+    // spawn allocates no record of its own once as many were under way at
+    // once before; `ticket` tells this use of the record from earlier ones.
+    // A load that is never answered keeps its record until the helper goes.
+    struct PendingSpawn {
+        std::string path;
+        platform::engine::ObjectHandle proxy;
+        SpawnCallback callback;
+        uint32_t ticket = 0;
+        bool inUse = false;
+    };
+    // What a load's answer carries: small and plain, so that the answer's
+    // callbacks hold it without allocating.
+    struct PendingTicket {
+        uint64_t helper;  // the live serial of the helper that spawned
+        uint32_t record;  // the index of its pending record
+        uint32_t ticket;
+    };
+
+    PendingTicket Hold(const std::string& path, platform::engine::ObjectHandle proxy, SpawnCallback callback);
+    // The record a ticket names while its spawn is still under way, else null.
+    PendingSpawn* Pending(const PendingTicket& ticket);
+    void Release(const PendingTicket& ticket);
     // Puts the loaded effect under its proxy and calls back.
     void Arrive(const std::string& path, platform::engine::ObjectHandle proxyHandle,
                 std::shared_ptr<const platform::engine::SceneTemplate> effectTemplate, const SpawnCallback& callback);
@@ -100,8 +126,13 @@ private:
     const core::BlackBoard& dungeonBlackBoard_;
     const FrameCounter& frames_;
     std::unique_ptr<EffectRestriction> effectRestriction_;
-    // What loads under way reach; null once the helper is gone.
-    std::shared_ptr<BattleEffects*> self_ = std::make_shared<BattleEffects*>(this);
+    // An answer that comes after its helper has gone finds no helper by the
+    // serial and is dropped.
+    platform::engine::LiveSerial serial_{this};
+    // A deque: a record stays where it is while spawns made from a callback
+    // add records.
+    std::deque<PendingSpawn> pending_;
+    std::vector<uint32_t> freeRecords_;
 };
 
 }  // namespace battle

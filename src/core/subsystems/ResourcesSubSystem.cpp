@@ -21,6 +21,9 @@ void ResourcesSubSystem::StartUp() {
 void ResourcesSubSystem::ShutDown() {
     loader_.reset();
     assets_.reset();
+    // The store that would have answered them is gone.
+    held_.clear();
+    freeHeld_.clear();
 }
 
 platform::engine::AssetStore& ResourcesSubSystem::Assets() {
@@ -38,18 +41,36 @@ void ResourcesSubSystem::Load(LoadAssetRequest request) {
         loader_->Load(std::move(request));
         return;
     }
-    // The store gets its own copy of the path; the request, moved whole, keeps
-    // the one its answers report.
-    std::string path = request.resourcePath;
-    const platform::engine::AssetKind kind = request.kind;
-    Assets().LoadAssetAsync(std::move(path), kind, [request = std::move(request)](platform::engine::AssetResult result) {
-        if (!result.Ok()) {
-            request.onFailure(result.ErrorMessage());
-        } else {
-            request.onProgress(request.resourcePath, 1.0f);
-            request.onSuccess(result.Value());
-        }
-    });
+    platform::engine::AssetStore& assets = Assets();
+    uint32_t record = 0;
+    if (freeHeld_.empty()) {
+        record = static_cast<uint32_t>(held_.size());
+        held_.emplace_back();
+    } else {
+        record = freeHeld_.back();
+        freeHeld_.pop_back();
+    }
+    HeldRequest& held = held_[record];
+    held.request.emplace(std::move(request));
+    const uint32_t ticket = ++held.ticket;
+    assets.LoadAssetAsync(held.request->resourcePath, held.request->kind,
+                          [this, record, ticket](platform::engine::AssetResult result) {
+                              Answer(record, ticket, std::move(result));
+                          });
+}
+
+void ResourcesSubSystem::Answer(uint32_t record, uint32_t ticket, platform::engine::AssetResult result) {
+    if (record >= held_.size() || held_[record].ticket != ticket || !held_[record].request) return;
+    // Taken out first: the callbacks may load again.
+    const LoadAssetRequest request = std::move(*held_[record].request);
+    held_[record].request.reset();
+    freeHeld_.push_back(record);
+    if (!result.Ok()) {
+        request.onFailure(result.ErrorMessage());
+    } else {
+        request.onProgress(request.resourcePath, 1.0f);
+        request.onSuccess(result.Value());
+    }
 }
 
 }  // namespace core

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/subsystems/SubSystem.h"
@@ -37,10 +40,24 @@ public:
     }
 
 private:
+    // Hands a held request its answer.
+    void Answer(uint32_t record, uint32_t ticket, platform::engine::AssetResult result);
+
     AssetStoreFactory makeAssets_;
     LoaderFactory makeLoader_;
     std::unique_ptr<platform::engine::AssetStore> assets_;
     std::unique_ptr<ResourcesLoader> loader_;
+    // The requests sent to the store and not answered yet. The records are
+    // reused, so that the store's callback holds only the record's index
+    // and ticket (no allocation); `ticket` tells this use of a record from
+    // earlier ones. The store answers only while it lives, and it lives no
+    // longer than this sub-system, so an answer never finds it gone.
+    struct HeldRequest {
+        std::optional<LoadAssetRequest> request;
+        uint32_t ticket = 0;
+    };
+    std::vector<HeldRequest> held_;
+    std::vector<uint32_t> freeHeld_;
 };
 
 }  // namespace core

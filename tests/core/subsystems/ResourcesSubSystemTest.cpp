@@ -62,6 +62,23 @@ TEST_F(ResourcesSubSystemTest, AsynchronousAnswersFollowTheStoreInWhateverOrderI
     EXPECT_EQ(answers, (std::vector<std::string>{"got B", "failed C: disk on fire", "got A"}));
 }
 
+TEST_F(ResourcesSubSystemTest, ALoadAskedForFromAnAnswerGetsItsOwnAnswer) {
+    resources.StartUp();
+    store->Add(Template("A"));
+    store->Add(Template("B"));
+    auto report = [this](std::shared_ptr<const platform::engine::Asset> asset) { answers.push_back("got " + asset->Path()); };
+    resources.Load(core::LoadAssetRequest("A", [&](std::shared_ptr<const platform::engine::Asset> asset) {
+        report(asset);
+        resources.Load(core::LoadAssetRequest("B", report));  // takes the record A's answer gave back
+        resources.Load(core::LoadAssetRequest("A", report));
+    }));
+    store->Deliver(0);
+    ASSERT_EQ(store->PendingCount(), 2u);
+    store->Deliver(1);
+    store->Deliver(0);
+    EXPECT_EQ(answers, (std::vector<std::string>{"got A", "got A", "got B"}));
+}
+
 TEST_F(ResourcesSubSystemTest, ARequestWithoutAFailureCallbackLogsTheError) {
     resources.StartUp();
     bool succeeded = false;

@@ -153,11 +153,14 @@ public:
         if (removed.contains(path)) return std::shared_ptr<const platform::engine::Asset>();
         return store->LoadAsset(path, kind);
     }
-    void LoadAssetAsync(std::string path, platform::engine::AssetKind kind,
+    void LoadAssetAsync(std::string_view path, platform::engine::AssetKind kind,
                         platform::engine::AssetCallback onDone) override {
         Note(path, kind);
-        if (removed.contains(path)) path = "Removed/" + path;
-        store->LoadAssetAsync(std::move(path), kind, std::move(onDone));
+        if (removed.contains(path)) {
+            store->LoadAssetAsync("Removed/" + std::string(path), kind, std::move(onDone));
+            return;
+        }
+        store->LoadAssetAsync(path, kind, std::move(onDone));
     }
     void ReleaseUnused() override { store->ReleaseUnused(); }
     std::vector<std::string> TemplatePaths() const override {

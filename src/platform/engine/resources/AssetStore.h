@@ -27,9 +27,10 @@ public:
     // refused path or a malformed asset gives a failure naming the path.
     virtual AssetResult LoadAsset(std::string_view path, AssetKind kind) = 0;
     // Loads later: the answer arrives on the game thread, never inside this
-    // call, and answers arrive in the order of the requests. An asset that
-    // is not there is a failure.
-    virtual void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) = 0;
+    // call nor after the store has gone, and answers arrive in the order of
+    // the requests. An asset that is not there is a failure. The store keeps
+    // its own copy of the path.
+    virtual void LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) = 0;
     // Forgets the loaded assets that nobody else holds.
     virtual void ReleaseUnused() = 0;
     // The path of every template the store holds, as its file is spelt, in

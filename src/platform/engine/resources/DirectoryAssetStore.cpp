@@ -93,16 +93,39 @@ AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind
     return read;
 }
 
-void DirectoryAssetStore::LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) {
-    std::weak_ptr<int> alive = lifetime_;
-    queue_.Post([this, alive, path = std::move(path), kind, onDone = std::move(onDone)] {
-        if (alive.expired()) return;  // the store went away before its answer
-        AssetResult result = LoadAsset(path, kind);
-        if (result.Ok() && !result.Value()) {
-            result = Failure{fmt::format("No {0} at '{1}'", AssetKindName(kind), path)};
-        }
-        if (onDone) onDone(std::move(result));
+void DirectoryAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) {
+    if (pendingCount_ == pendingLoads_.size()) {
+        // Full: the oldest first again, then room for as many more.
+        std::rotate(pendingLoads_.begin(), pendingLoads_.begin() + static_cast<std::ptrdiff_t>(pendingHead_),
+                    pendingLoads_.end());
+        pendingHead_ = 0;
+        pendingLoads_.resize(std::max<std::size_t>(4, 2 * pendingLoads_.size()));
+    }
+    PendingLoad& load = pendingLoads_[(pendingHead_ + pendingCount_) % pendingLoads_.size()];
+    load.path.assign(path);
+    load.kind = kind;
+    load.onDone = std::move(onDone);
+    ++pendingCount_;
+    queue_.Post([serial = serial_.Serial()] {
+        if (auto* store = LiveSerial::Find<DirectoryAssetStore>(serial)) store->AnswerOldest();
     });
+}
+
+void DirectoryAssetStore::AnswerOldest() {
+    // Taken off the ring first, so that whatever the load or the answer
+    // does (throw, load again, let the store go), the next answer is the
+    // next load's. The record is not reused before the answer: only a load
+    // made from it could.
+    PendingLoad& load = pendingLoads_[pendingHead_];
+    pendingHead_ = (pendingHead_ + 1) % pendingLoads_.size();
+    --pendingCount_;
+    AssetCallback onDone = std::move(load.onDone);
+    load.onDone = nullptr;
+    AssetResult result = LoadAsset(load.path, load.kind);
+    if (result.Ok() && !result.Value()) {
+        result = Failure{fmt::format("No {0} at '{1}'", AssetKindName(load.kind), load.path)};
+    }
+    if (onDone) onDone(std::move(result));
 }
 
 void DirectoryAssetStore::ReleaseUnused() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/LiveSerial.h"
 #include "platform/engine/resources/AssetStore.h"
 
 namespace platform::engine {
@@ -33,7 +34,7 @@ public:
     DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue, const std::set<std::string>& leftOut = {});
 
     AssetResult LoadAsset(std::string_view path, AssetKind kind) override;
-    void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) override;
+    void LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) override;
     void ReleaseUnused() override;
     std::vector<std::string> TemplatePaths() const override;
 
@@ -41,6 +42,8 @@ private:
     // The file for a path of a kind, or an empty path when none.
     std::filesystem::path Locate(const std::string& normalised, AssetKind kind) const;
     AssetResult Read(std::string path, const std::filesystem::path& file, AssetKind kind) const;
+    // Answers the oldest asynchronous load.
+    void AnswerOldest();
 
     std::filesystem::path root_;
     MainThreadQueue& queue_;
@@ -50,7 +53,20 @@ private:
     std::array<std::map<std::string, std::shared_ptr<const Asset>, std::less<>>, static_cast<std::size_t>(AssetKind::Template) + 1>
         loaded_;
     std::string normalised_;  // the storage each look-up reuses
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);  // answers posted after it goes are dropped
+    // The asynchronous loads not answered yet, oldest first: a ring of
+    // `pendingCount_` loads from `pendingHead_`, whose records (and their
+    // paths' storage) are reused, so that a load allocates nothing once as
+    // many were waiting at once before. The queue runs one answer per load,
+    // in post order, which is the ring's order.
+    struct PendingLoad {
+        std::string path;
+        AssetKind kind = AssetKind::Template;
+        AssetCallback onDone;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+    std::size_t pendingHead_ = 0;
+    std::size_t pendingCount_ = 0;
+    LiveSerial serial_{this};  // answers posted after the store goes find no store and are dropped
 };
 
 }  // namespace platform::engine

@@ -22,9 +22,8 @@ AssetResult OverlayAssetStore::LoadAsset(std::string_view path, AssetKind kind) 
     return Holder(path, kind).LoadAsset(path, kind);
 }
 
-void OverlayAssetStore::LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) {
-    AssetStore& holder = Holder(path, kind);
-    holder.LoadAssetAsync(std::move(path), kind, std::move(onDone));
+void OverlayAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) {
+    Holder(path, kind).LoadAssetAsync(path, kind, std::move(onDone));
 }
 
 void OverlayAssetStore::ReleaseUnused() {

@@ -18,7 +18,7 @@ public:
     OverlayAssetStore(std::unique_ptr<AssetStore> overlay, std::unique_ptr<AssetStore> base);
 
     AssetResult LoadAsset(std::string_view path, AssetKind kind) override;
-    void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) override;
+    void LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) override;
     void ReleaseUnused() override;
     // The templates of both; a path both hold is the overlay's.
     std::vector<std::string> TemplatePaths() const override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,47 @@ TEST_F(DirectoryAssetStoreTest, AnAnswerPostedBeforeTheStoreWentIsDropped) {
     }
     queue.Drain();
     EXPECT_FALSE(answered);
+}
+
+// Loads asked for from inside answers wait for the next drain; the waiting
+// loads' records are reused and grow while some wait (the oldest not first
+// in its storage), and the answers still come in request order.
+TEST_F(DirectoryAssetStoreTest, LoadsAskedForFromAnswersComeNextInRequestOrder) {
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) Write(std::string("templates/") + name + ".json", "{}");
+    DirectoryAssetStore store(folder.Path(), queue);
+    std::vector<std::string> answers;
+    std::function<void(AssetResult)> record = [&](AssetResult result) { answers.push_back(result.Value()->Path()); };
+    for (const char* path : {"A", "B", "C", "D"}) {
+        store.LoadAssetAsync(path, AssetKind::Template, [&, path](AssetResult result) {
+            record(std::move(result));
+            if (std::string(path) != "A") return;
+            for (const char* more : {"E", "F", "G", "H", "A"}) store.LoadAssetAsync(more, AssetKind::Template, record);
+        });
+    }
+    queue.Drain();
+    EXPECT_EQ(answers, (std::vector<std::string>{"A", "B", "C", "D"}));
+    queue.Drain();
+    EXPECT_EQ(answers, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "A"}));
+}
+
+TEST_F(DirectoryAssetStoreTest, AnAsynchronousLoadAllocatesNothingOnceAsManyWaitedBefore) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    int answered = 0;
+    auto loadThree = [&] {
+        for (int i = 0; i < 3; ++i) {
+            store.LoadAssetAsync("Effects/Long/Path/To/A/Hit", AssetKind::Template, [&answered](AssetResult result) {
+                if (result.Ok()) ++answered;
+            });
+        }
+        queue.Drain();
+    };
+    loadThree();  // the records, the template and the queue's storage
+    loadThree();  // the queue's other storage
+    const size_t before = testsupport::AllocationCount();
+    loadThree();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(answered, 9);
 }
 
 TEST_F(DirectoryAssetStoreTest, FilesDifferingOnlyByCaseAreReported) {

@@ -19,8 +19,8 @@ AssetResult QueuedAssetStore::LoadAsset(std::string_view path, AssetKind kind) {
     return found == assets_.end() ? std::shared_ptr<const ::platform::engine::Asset>() : found->second;
 }
 
-void QueuedAssetStore::LoadAssetAsync(std::string path, AssetKind kind, ::platform::engine::AssetCallback onDone) {
-    pending_.push_back(Request{std::move(path), kind, std::move(onDone)});
+void QueuedAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, ::platform::engine::AssetCallback onDone) {
+    pending_.push_back(Request{std::string(path), kind, std::move(onDone)});
 }
 
 QueuedAssetStore::Request QueuedAssetStore::Take(std::size_t index) {

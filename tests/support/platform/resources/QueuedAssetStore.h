@@ -19,7 +19,7 @@ public:
     void Add(std::shared_ptr<const ::platform::engine::Asset> asset);
 
     ::platform::engine::AssetResult LoadAsset(std::string_view path, ::platform::engine::AssetKind kind) override;
-    void LoadAssetAsync(std::string path, ::platform::engine::AssetKind kind,
+    void LoadAssetAsync(std::string_view path, ::platform::engine::AssetKind kind,
                         ::platform::engine::AssetCallback onDone) override;
     void ReleaseUnused() override { ++releases; }
     // The paths of the templates added, in path order.
