@@ -46,6 +46,12 @@ void SkillTriggerController::AddModifierConfig(std::shared_ptr<const ModifierCon
     triggerMapping[triggerType][&eventFrame].push_back(std::move(modifierConfig));
 }
 
+bool SkillTriggerController::WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const {
+    if (!callback) return false;
+    const auto byFrame = triggerMapping.find(triggerType);
+    return byFrame != triggerMapping.end() && byFrame->second.contains(&eventFrame);
+}
+
 void SkillTriggerController::OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame,
                                        Projectile* sourceProjectile, std::optional<ModifierTypes> filteredModifierTypes,
                                        std::optional<ModifierTypes> ignoredModifierTypes) const {

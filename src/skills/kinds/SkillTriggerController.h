@@ -71,6 +71,9 @@ public:
     void OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile,
                    std::optional<ModifierTypes> filteredModifierTypes = std::nullopt,
                    std::optional<ModifierTypes> ignoredModifierTypes = std::nullopt) const;
+    // Whether OnTrigger for the trigger type and frame would call the
+    // callback.
+    bool WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const;
 
 private:
     using RulesByFrame = std::map<const EventFrame*, std::vector<std::shared_ptr<const ModifierConfig>>>;

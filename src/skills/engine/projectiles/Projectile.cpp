@@ -151,9 +151,11 @@ void Projectile::UpdateHit() {
 
     if (elapsed >= delayHandleObstacleCollision) {
         if (!collider) collider = GetCollider();
-        obstacles.clear();
-        collision.FindObstaclesCollideWith(*collider, obstacles);
-        if (!obstacles.empty()) skill.OnProjectileHitObstacles(*this, obstacles);
+        if (skill.ReactsToObstacleTouch(*this)) {
+            obstacles.clear();
+            collision.FindObstaclesCollideWith(*collider, obstacles);
+            if (!obstacles.empty()) skill.OnProjectileHitObstacles(*this, obstacles);
+        }
     }
     if (IsFinish()) skill.OnProjectileFinish(*this);
 }
@@ -165,6 +167,11 @@ void Projectile::Destroy() {
 }
 
 void Projectile::PutExtras(const std::string& key, std::any value) { extras[key] = std::move(value); }
+
+const std::any* Projectile::FindExtras(const std::string& key) const {
+    const auto found = extras.find(key);
+    return found == extras.end() ? nullptr : &found->second;
+}
 
 const std::any& Projectile::GetExtras(const std::string& key) const {
     const auto found = extras.find(key);
