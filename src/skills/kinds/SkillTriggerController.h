@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,7 +56,7 @@ public:
 
     // The trigger types kept: OnHitTarget, OnHitObstacle, OnProjectileFinish
     // and OnHitWall.
-    const std::set<skills::TriggerType>& VALID_TRIGGER_TYPES() const { return validTriggerTypes; }
+    const std::set<skills::TriggerType>& VALID_TRIGGER_TYPES() const;
 
     // Registers the skill-wide rules for the frame, in configuration order,
     // then, when the frame carries damage, its hitbox rules in order. A frame
@@ -78,10 +80,13 @@ public:
 private:
     using RulesByFrame = std::map<const EventFrame*, std::vector<std::shared_ptr<const ModifierConfig>>>;
 
-    std::set<skills::TriggerType> validTriggerTypes;
+    static constexpr std::size_t kKeptTriggerTypeCount = 4;
+
     const SkillData& skillData;
-    // The frames belong to the skill, which keeps every frame for the cast.
-    std::map<skills::TriggerType, RulesByFrame> triggerMapping;
+    // The rules of each kept trigger type, in the order VALID_TRIGGER_TYPES
+    // lists them. The frames belong to the skill, which keeps every frame for
+    // the cast.
+    std::array<RulesByFrame, kKeptTriggerTypeCount> rulesByType;
     Callback callback;
 };
 
