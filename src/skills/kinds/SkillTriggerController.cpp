@@ -75,22 +75,22 @@ void SkillTriggerController::AddModifierConfig(std::shared_ptr<const ModifierCon
                                                const EventFrame& eventFrame) {
     const std::size_t slot = SlotOf(modifierConfig->TriggerTypeValue());
     if (slot == kKeptTriggerTypeCount) return;
-    rulesByType[slot][&eventFrame].push_back(std::move(modifierConfig));
+    rulesByType[slot].push_back({&eventFrame, std::move(modifierConfig)});
 }
 
 bool SkillTriggerController::WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const {
     const std::size_t slot = SlotOf(triggerType);
-    return callback && slot != kKeptTriggerTypeCount && rulesByType[slot].contains(&eventFrame);
+    if (!callback || slot == kKeptTriggerTypeCount) return false;
+    const FrameRules& rules = rulesByType[slot];
+    return std::any_of(rules.begin(), rules.end(),
+                       [&eventFrame](const FrameRule& one) { return one.frame == &eventFrame; });
 }
 
 void SkillTriggerController::OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame,
                                        Projectile* sourceProjectile, std::optional<ModifierTypes> filteredModifierTypes,
                                        std::optional<ModifierTypes> ignoredModifierTypes) const {
+    if (!WouldFire(triggerType, eventFrame)) return;
     const std::size_t slot = SlotOf(triggerType);
-    if (slot == kKeptTriggerTypeCount) return;
-    const RulesByFrame& byFrame = rulesByType[slot];
-    const auto rules = byFrame.find(&eventFrame);
-    if (rules == byFrame.end() || !callback) return;
 
     const auto contains = [](ModifierTypes kinds, records::ModifierType kind) {
         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -110,7 +110,8 @@ void SkillTriggerController::OnTrigger(skills::TriggerType triggerType, const Ev
         }
     } listing{scratch, scratch.inUse ? nested : scratch.fired, !scratch.inUse};
     scratch.inUse = true;
-    for (const auto& rule : rules->second) {
+    for (const auto& [frame, rule] : rulesByType[slot]) {
+        if (frame != &eventFrame) continue;
         const records::ModifierType kind = rule->ModifierTypeValue();
         if (ignoredModifierTypes && contains(*ignoredModifierTypes, kind)) continue;
         if (filteredModifierTypes && !contains(*filteredModifierTypes, kind)) continue;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,7 +77,13 @@ public:
     bool WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const;
 
 private:
-    using RulesByFrame = std::map<const EventFrame*, std::vector<std::shared_ptr<const ModifierConfig>>>;
+    struct FrameRule {
+        const EventFrame* frame;
+        std::shared_ptr<const ModifierConfig> rule;
+    };
+    // In registration order; a frame's rules are those naming it. One list
+    // per trigger type grows far less often than a list per frame would.
+    using FrameRules = std::vector<FrameRule>;
 
     static constexpr std::size_t kKeptTriggerTypeCount = 4;
 
@@ -86,7 +91,7 @@ private:
     // The rules of each kept trigger type, in the order VALID_TRIGGER_TYPES
     // lists them. The frames belong to the skill, which keeps every frame for
     // the cast.
-    std::array<RulesByFrame, kKeptTriggerTypeCount> rulesByType;
+    std::array<FrameRules, kKeptTriggerTypeCount> rulesByType;
     Callback callback;
 };
 

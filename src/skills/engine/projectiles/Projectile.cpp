@@ -133,7 +133,9 @@ void Projectile::UpdateHit() {
     if (!filteredAllies.empty()) skill.OnProjectileHitAllies(*this, filteredAllies);
 
     if (!filteredEnemies.empty()) {
-        hitEnemiesSoFarBeforeThisCollision.assign(hitEnemiesSoFar.begin(), hitEnemiesSoFar.end());
+        // This step only appends to the list, so what was hit before it is
+        // the list's first `hitBefore` entries.
+        const std::size_t hitBefore = hitEnemiesSoFar.size();
         const bool capped = ShouldFilterMaxEnemyHitCount();
         for (Character* enemy : filteredEnemies) {
             if (Holds(hitEnemiesSoFar, enemy)) continue;
@@ -141,7 +143,7 @@ void Projectile::UpdateHit() {
             hitEnemiesSoFar.push_back(enemy);
         }
         for (Character* enemy : filteredEnemies) {
-            if (Holds(hitEnemiesSoFarBeforeThisCollision, enemy)) continue;
+            if (Holds(std::span(hitEnemiesSoFar).first(hitBefore), enemy)) continue;
             Character* const single[] = {enemy};
             skill.OnProjectileHitTargetsForFirstTime(*this, single);
         }

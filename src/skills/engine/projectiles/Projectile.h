@@ -136,7 +136,6 @@ private:
     bool enabledCollision = true;
     std::vector<Character*> filteredEnemies;
     std::vector<Character*> filteredAllies;
-    std::vector<Character*> hitEnemiesSoFarBeforeThisCollision;
 
     // Buffers of the per-step passes, kept so a step allocates nothing once
     // they have grown (the collision pass's own scratch is shared by every
