@@ -75,7 +75,12 @@ void SkillTriggerController::AddModifierConfig(std::shared_ptr<const ModifierCon
                                                const EventFrame& eventFrame) {
     const std::size_t slot = SlotOf(modifierConfig->TriggerTypeValue());
     if (slot == kKeptTriggerTypeCount) return;
-    rulesByType[slot].push_back({&eventFrame, std::move(modifierConfig)});
+    FrameRules& rules = rulesByType[slot];
+    // Room for the rules of a whole timeline at the first one: every frame
+    // added repeats the skill-wide rules.
+    constexpr std::size_t kRulesRoom = 8;
+    if (rules.capacity() == 0) rules.reserve(kRulesRoom);
+    rules.push_back({&eventFrame, std::move(modifierConfig)});
 }
 
 bool SkillTriggerController::WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const {

@@ -25,6 +25,14 @@ float DistanceBetween(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// Appends to one of a projectile's own lists, which start with room for a
+// small crowd so that a busy hitbox allocates each list once.
+void AppendWithRoom(std::vector<Character*>& list, Character* character) {
+    constexpr std::size_t kCrowdRoom = 4;
+    if (list.capacity() == 0) list.reserve(kCrowdRoom);
+    list.push_back(character);
+}
+
 // Distances closer than a thousandth compare equal.
 bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::EnemyWithDistanceToCaster& b) {
     return static_cast<long long>(std::trunc((a.distance - b.distance) * 1000.0f)) < 0;
@@ -85,7 +93,9 @@ void Projectile::UpdateCollidedTargets(float dt) {
 
     filteredEnemies.clear();
     for (const auto& candidate : candidates) {
-        if (!candidate.enemy->HasOngoingModifierOfType(ModifierType::Vanish)) filteredEnemies.push_back(candidate.enemy);
+        if (!candidate.enemy->HasOngoingModifierOfType(ModifierType::Vanish)) {
+            AppendWithRoom(filteredEnemies, candidate.enemy);
+        }
     }
 }
 
@@ -94,7 +104,7 @@ void Projectile::ClassifyTouched(std::span<Character* const> characters,
     for (Character* character : characters) {
         if (character->Id() == caster.Id()) continue;
         const bool ally = character->Group() == caster.Group();
-        if (ally) filteredAllies.push_back(character);
+        if (ally) AppendWithRoom(filteredAllies, character);
         if (ally ? targetFilterParams.hitAlly : targetFilterParams.hitEnemy) {
             candidates.push_back({0.0f, character});
         }
@@ -140,7 +150,7 @@ void Projectile::UpdateHit() {
         for (Character* enemy : filteredEnemies) {
             if (Holds(hitEnemiesSoFar, enemy)) continue;
             if (capped && static_cast<int32_t>(hitEnemiesSoFar.size()) >= targetFilterParams.maxEnemyHitCount) continue;
-            hitEnemiesSoFar.push_back(enemy);
+            AppendWithRoom(hitEnemiesSoFar, enemy);
         }
         for (Character* enemy : filteredEnemies) {
             if (Holds(std::span(hitEnemiesSoFar).first(hitBefore), enemy)) continue;
