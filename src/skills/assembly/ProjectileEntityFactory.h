@@ -1,8 +1,6 @@
 #pragma once
 
-#include <any>
 #include <functional>
-#include <vector>
 
 #include "skills/engine/EngineTypes.h"
 
@@ -22,8 +20,12 @@ class Skill;
 // fighter, handed to its skills in their dependencies.
 class ProjectileEntityFactory {
 public:
-    // What the caller passes through to its callback unchanged.
-    using Cookies = std::vector<std::any>;
+    // What the caller passes through to its callback unchanged: a shot's
+    // velocity and the point it starts from.
+    struct Cookies {
+        Vector2 velocity;
+        Vector3 position;
+    };
     using OnSuccessAction = std::function<void(EventFrame& eventFrame, core::Entity& entity, const Cookies& cookies)>;
 
     // The blackboard outlives the factory.

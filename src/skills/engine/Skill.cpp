@@ -61,6 +61,10 @@ void Skill::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
 void Skill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     core::NotNullReference::Check(eventFrame, "Event frame");
     EventFrame& added = *eventFrame;
+    // Room for a whole timeline at the first frame: a cast adds its frames
+    // one by one, and most have fewer than this.
+    constexpr std::size_t kTimelineRoom = 8;
+    if (pendingEventFrames.capacity() == 0) pendingEventFrames.reserve(kTimelineRoom);
     pendingEventFrames.push_back(std::move(eventFrame));
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnEventFrameAdd(added);
 }

@@ -70,6 +70,11 @@ public:
     virtual void OnFinish(Character& character) = 0;
     virtual void OnProjectileHitTargets(Projectile& projectile, std::span<Character* const> hitTargets) = 0;
     virtual void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) = 0;
+    // Whether obstacles the projectile touches would make the skill do
+    // anything. When not, the projectile leaves out its obstacle query, which
+    // changes nothing by itself. The base always says yes; an override must
+    // say yes whenever its OnProjectileHitObstacles would act or fail.
+    virtual bool ReactsToObstacleTouch(const Projectile& projectile) const { return true; }
     virtual void OnProjectileHitAllies(Projectile& projectile, std::span<Character* const> hitAllies) {}
     virtual void OnProjectileHitTargetsForFirstTime(Projectile& projectile, std::span<Character* const> hitTargets) {}
     virtual void OnProjectileFinishEvent(Projectile& projectile) {}

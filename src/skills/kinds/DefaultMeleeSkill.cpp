@@ -1,8 +1,10 @@
 #include "skills/kinds/DefaultMeleeSkill.h"
 
 #include <algorithm>
+#include <any>
 #include <exception>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
@@ -30,7 +32,9 @@
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/kinds/ImpactPosition2.h"
+#include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/Required.h"
+#include "skills/kinds/SkillTriggerController.h"
 #include "skills/kinds/VfxOrigin.h"
 
 namespace skills {
@@ -139,6 +143,15 @@ battle::DamageInfo DefaultMeleeSkill::ConstructDamageInfo(EventFrame& eventFrame
 }
 
 // --- Hits ---
+
+bool DefaultMeleeSkill::ReactsToObstacleTouch(const Projectile& projectile) const {
+    if (typeid(*this) != typeid(DefaultMeleeSkill)) return true;
+    const std::any* extra = projectile.FindExtras(ProjectileExtrasKeys::EVENT_FRAME);
+    EventFrame* const* frame = extra ? std::any_cast<EventFrame*>(extra) : nullptr;
+    // Without its frame the touch must still reach the handler, which fails.
+    if (!frame || !*frame) return true;
+    return TriggerController().WouldFire(TriggerType::OnHitObstacle, **frame);
+}
 
 void DefaultMeleeSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
     DefaultSkill::OnProjectileHitTargets(projectile, hitTargets);

@@ -401,9 +401,8 @@ void DefaultRangerSkill::OnUpdate(float dt) {
 
 void DefaultRangerSkill::OnCreateProjectileSuccess(EventFrame& ef, core::Entity& entity,
                                                    const ProjectileEntityFactory::Cookies& cookies) {
-    if (cookies.size() != 2) throw core::InvalidCastError("The cookies of a ranged shot are not [velocity, position]");
-    const auto vel = std::any_cast<Vector2>(cookies[0]);
-    const auto pos = std::any_cast<Vector3>(cookies[1]);
+    const Vector2 vel = cookies.velocity;
+    const Vector3 pos = cookies.position;
     int32_t f = CharacterFacingDirection();
     RotateGameObjectFollowingVelocity(entity, vel);
     const RangerDamage& damage = RangerDamageOf(ef);

@@ -16,11 +16,43 @@ SkillTriggerData::SkillTriggerData(skills::TriggerType triggerType,
 
 records::ModifierType SkillTriggerData::ModifierType() const { return modifierConfig->ModifierTypeValue(); }
 
+namespace {
+
+constexpr std::array kKeptTriggerTypes{TriggerType::OnHitTarget, TriggerType::OnHitObstacle,
+                                       TriggerType::OnProjectileFinish, TriggerType::OnHitWall};
+
+// The place of a kept trigger type in kKeptTriggerTypes; its size for any
+// other type.
+std::size_t SlotOf(TriggerType triggerType) {
+    return static_cast<std::size_t>(std::find(kKeptTriggerTypes.begin(), kKeptTriggerTypes.end(), triggerType) -
+                                    kKeptTriggerTypes.begin());
+}
+
+// The fired rules of the outermost firing on this thread, kept so that firing
+// allocates nothing once the list has grown; emptied after every callback. A
+// callback that fires again meanwhile lists its rules apart. Not a member: a
+// callback may end the skill and with it the controller.
+struct FiringScratch {
+    std::vector<SkillTriggerData> fired;
+    bool inUse = false;
+};
+
+FiringScratch& Scratch() {
+    thread_local FiringScratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
 SkillTriggerController::SkillTriggerController(const SkillData& skillData, Callback callback)
-    : validTriggerTypes{TriggerType::OnHitTarget, TriggerType::OnHitObstacle, TriggerType::OnProjectileFinish,
-                        TriggerType::OnHitWall},
-      skillData(skillData),
-      callback(std::move(callback)) {}
+    : skillData(skillData), callback(std::move(callback)) {
+    static_assert(kKeptTriggerTypes.size() == kKeptTriggerTypeCount);
+}
+
+const std::set<skills::TriggerType>& SkillTriggerController::VALID_TRIGGER_TYPES() const {
+    static const std::set<skills::TriggerType> kept(kKeptTriggerTypes.begin(), kKeptTriggerTypes.end());
+    return kept;
+}
 
 void SkillTriggerController::OnAddEventFrame(const EventFrame& eventFrame) {
     // Each rule is held through the record that owns it, so it lives as long
@@ -41,30 +73,56 @@ void SkillTriggerController::OnAddEventFrame(const EventFrame& eventFrame) {
 
 void SkillTriggerController::AddModifierConfig(std::shared_ptr<const ModifierConfig> modifierConfig,
                                                const EventFrame& eventFrame) {
-    const TriggerType triggerType = modifierConfig->TriggerTypeValue();
-    if (!validTriggerTypes.contains(triggerType)) return;
-    triggerMapping[triggerType][&eventFrame].push_back(std::move(modifierConfig));
+    const std::size_t slot = SlotOf(modifierConfig->TriggerTypeValue());
+    if (slot == kKeptTriggerTypeCount) return;
+    FrameRules& rules = rulesByType[slot];
+    // Room for the rules of a whole timeline at the first one: every frame
+    // added repeats the skill-wide rules.
+    constexpr std::size_t kRulesRoom = 8;
+    if (rules.capacity() == 0) rules.reserve(kRulesRoom);
+    rules.push_back({&eventFrame, std::move(modifierConfig)});
+}
+
+bool SkillTriggerController::WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const {
+    const std::size_t slot = SlotOf(triggerType);
+    if (!callback || slot == kKeptTriggerTypeCount) return false;
+    const FrameRules& rules = rulesByType[slot];
+    return std::any_of(rules.begin(), rules.end(),
+                       [&eventFrame](const FrameRule& one) { return one.frame == &eventFrame; });
 }
 
 void SkillTriggerController::OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame,
                                        Projectile* sourceProjectile, std::optional<ModifierTypes> filteredModifierTypes,
                                        std::optional<ModifierTypes> ignoredModifierTypes) const {
-    const auto byFrame = triggerMapping.find(triggerType);
-    if (byFrame == triggerMapping.end()) return;
-    const auto rules = byFrame->second.find(&eventFrame);
-    if (rules == byFrame->second.end() || !callback) return;
+    if (!WouldFire(triggerType, eventFrame)) return;
+    const std::size_t slot = SlotOf(triggerType);
 
     const auto contains = [](ModifierTypes kinds, records::ModifierType kind) {
         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
-    std::vector<SkillTriggerData> fired;
-    for (const auto& rule : rules->second) {
+    FiringScratch& scratch = Scratch();
+    std::vector<SkillTriggerData> nested;
+    // Takes the scratch for the outermost firing and gives it back emptied,
+    // also when the callback fails.
+    struct Listing {
+        FiringScratch& scratch;
+        std::vector<SkillTriggerData>& fired;
+        bool outermost;
+        ~Listing() {
+            if (!outermost) return;
+            scratch.fired.clear();
+            scratch.inUse = false;
+        }
+    } listing{scratch, scratch.inUse ? nested : scratch.fired, !scratch.inUse};
+    scratch.inUse = true;
+    for (const auto& [frame, rule] : rulesByType[slot]) {
+        if (frame != &eventFrame) continue;
         const records::ModifierType kind = rule->ModifierTypeValue();
         if (ignoredModifierTypes && contains(*ignoredModifierTypes, kind)) continue;
         if (filteredModifierTypes && !contains(*filteredModifierTypes, kind)) continue;
-        fired.emplace_back(triggerType, rule, sourceProjectile);
+        listing.fired.emplace_back(triggerType, rule, sourceProjectile);
     }
-    callback(fired);
+    callback(listing.fired);
 }
 
 }  // namespace skills

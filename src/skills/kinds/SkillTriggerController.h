@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -54,7 +55,7 @@ public:
 
     // The trigger types kept: OnHitTarget, OnHitObstacle, OnProjectileFinish
     // and OnHitWall.
-    const std::set<skills::TriggerType>& VALID_TRIGGER_TYPES() const { return validTriggerTypes; }
+    const std::set<skills::TriggerType>& VALID_TRIGGER_TYPES() const;
 
     // Registers the skill-wide rules for the frame, in configuration order,
     // then, when the frame carries damage, its hitbox rules in order. A frame
@@ -71,14 +72,26 @@ public:
     void OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile,
                    std::optional<ModifierTypes> filteredModifierTypes = std::nullopt,
                    std::optional<ModifierTypes> ignoredModifierTypes = std::nullopt) const;
+    // Whether OnTrigger for the trigger type and frame would call the
+    // callback.
+    bool WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const;
 
 private:
-    using RulesByFrame = std::map<const EventFrame*, std::vector<std::shared_ptr<const ModifierConfig>>>;
+    struct FrameRule {
+        const EventFrame* frame;
+        std::shared_ptr<const ModifierConfig> rule;
+    };
+    // In registration order; a frame's rules are those naming it. One list
+    // per trigger type grows far less often than a list per frame would.
+    using FrameRules = std::vector<FrameRule>;
 
-    std::set<skills::TriggerType> validTriggerTypes;
+    static constexpr std::size_t kKeptTriggerTypeCount = 4;
+
     const SkillData& skillData;
-    // The frames belong to the skill, which keeps every frame for the cast.
-    std::map<skills::TriggerType, RulesByFrame> triggerMapping;
+    // The rules of each kept trigger type, in the order VALID_TRIGGER_TYPES
+    // lists them. The frames belong to the skill, which keeps every frame for
+    // the cast.
+    std::array<FrameRules, kKeptTriggerTypeCount> rulesByType;
     Callback callback;
 };
 

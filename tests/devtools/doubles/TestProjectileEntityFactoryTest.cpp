@@ -60,7 +60,7 @@ struct PreviewWorld {
 TEST(TestProjectileEntityFactory, MakesRangedProjectilesInItsOwnWorldAndRefusesOtherFrames) {
     PreviewWorld preview;
     const auto frame = ArrowFrame();
-    const skills::ProjectileEntityFactory::Cookies cookies{std::string("velocity")};
+    const skills::ProjectileEntityFactory::Cookies cookies{skills::Vector2{4, 0}, Vector3{3, 1, 0}};
     core::Entity* created = nullptr;
     preview.factory.CreateProjectileEntity(*preview.caster, *preview.skill, *frame, Vector3{3, 1, 0}, cookies,
                                            [&](skills::EventFrame& ef, core::Entity& entity, const auto& back) {

@@ -75,7 +75,7 @@ protected:
 TEST_F(ProjectileEntityFactoryTest, TheEntityCarriesThePooledProjectileAndReachesTheCallbackBeforeTheCallReturns) {
     const auto arrow = Arrow();
     const auto frame = ArrowFrame(arrow);
-    const ProjectileEntityFactory::Cookies cookies{Vector3{4, 0, 0}, std::string("velocity")};
+    const ProjectileEntityFactory::Cookies cookies{Vector2{4, 0}, Vector3{2, 1, 0}};
     core::Entity* created = nullptr;
     const ProjectileEntityFactory::Cookies* passed = nullptr;
     factory.CreateProjectileEntity(*caster, *skill, *frame, Vector3{2, 1, 0}, cookies,

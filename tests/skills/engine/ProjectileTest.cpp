@@ -123,6 +123,16 @@ TEST_F(ProjectileTest, BeforeItsDelayAProjectileTouchesNobodyButStillMeetsObstac
     EXPECT_TRUE(skill->Projectiles().empty());
 }
 
+TEST_F(ProjectileTest, ASkillThatIgnoresObstaclesHearsOfNoneButItsProjectileStillEnds) {
+    world.environment.AddObstacle("wall", {3, 0}, {1, 4});
+    skill->SetReactsToObstacles(false);
+    Melee(Free(), 0.04f);
+    skill->Update(kStep);
+    skill->Update(kStep);
+    EXPECT_EQ(Reports(), std::vector<std::string>{"skill projectile finished 0"});
+    EXPECT_TRUE(skill->Projectiles().empty());
+}
+
 TEST_F(ProjectileTest, WithCollisionSwitchedOffOnlyObstaclesAreFound) {
     world.AddFighter(2, "monsters", {1, 0, 0});
     world.environment.AddObstacle("crate", {2, 0}, {1, 1});

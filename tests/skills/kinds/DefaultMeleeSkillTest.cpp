@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
+#include "skills/kinds/ProjectileExtrasKeys.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/GameLayers.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -292,6 +295,53 @@ TEST_F(DefaultMeleeSkillTest, TheBossFactorRaisesOnlyTheDamageOnTheBoss) {
         EXPECT_EQ(info.collidedProjectileSize, (Vector2{2.0f, 1.0f}));
         EXPECT_TRUE(info.playBeHitVfx);
     }
+}
+
+// A hitbox over a wall leaves out its obstacle query only when the touch
+// would do nothing: the skill's OnHitObstacle rules still see every touch.
+TEST_F(DefaultMeleeSkillTest, AWallTouchReachesTheSkillExactlyWhenAnObstacleRuleWouldFire) {
+    struct Case {
+        const char* name;
+        std::optional<TriggerType> ruleTrigger;
+        bool reacts;
+        float elapsedAfterStep;
+    };
+    const std::vector<Case> cases = {
+        {"no rule", std::nullopt, false, kStep},
+        {"a rule on another trigger", TriggerType::OnHitWall, false, kStep},
+        // The rule adds 10 s to the skill's clock on every touch.
+        {"an obstacle rule", TriggerType::OnHitObstacle, true, kStep + 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->modifierConfigs.clear();
+        if (c.ruleTrigger) {
+            ModifierConfig rule;
+            rule.triggerType = static_cast<int32_t>(*c.ruleTrigger);
+            rule.modifierType = static_cast<int32_t>(records::ModifierType::AdjustTimeFrame);
+            rule.adjustTimeFrameConfig = std::make_unique<records::AdjustTimeFrameConfig>();
+            rule.adjustTimeFrameConfig->mode = ModifyValueMode::Add;
+            rule.adjustTimeFrameConfig->frame = 10.0f;
+            config->modifierConfigs.push_back(std::move(rule));
+        }
+        environment.AddObstacle("wall", {-1.0f, 0.5f}, {4.0f, 4.0f});
+        DefaultMeleeSkill& melee = Cast(Frames(HitboxFrame(1)));
+        Step();
+        ASSERT_EQ(melee.Projectiles().size(), 1u);
+        EXPECT_EQ(melee.ReactsToObstacleTouch(*melee.Projectiles()[0]), c.reacts);
+        EXPECT_FLOAT_EQ(melee.Elapsed(), c.elapsedAfterStep);
+    }
+}
+
+TEST_F(DefaultMeleeSkillTest, AProjectileWithoutItsFrameStillReachesTheHandlerThatRejectsIt) {
+    DefaultMeleeSkill& melee = Cast(Frames(HitboxFrame(1)));
+    Step();
+    ASSERT_EQ(melee.Projectiles().size(), 1u);
+    Projectile& hitbox = *melee.Projectiles()[0];
+    hitbox.PutExtras(ProjectileExtrasKeys::EVENT_FRAME, std::any(static_cast<EventFrame*>(nullptr)));
+    EXPECT_TRUE(melee.ReactsToObstacleTouch(hitbox));
+    hitbox.PutExtras(ProjectileExtrasKeys::EVENT_FRAME, std::any(42));
+    EXPECT_TRUE(melee.ReactsToObstacleTouch(hitbox));
 }
 
 TEST_F(DefaultMeleeSkillTest, AHitboxOverMonsterPutsItsDamageOnTheMonstersHealth) {

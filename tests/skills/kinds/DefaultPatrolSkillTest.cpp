@@ -57,6 +57,7 @@ TEST_F(DefaultPatrolSkillTest, EveryObstacleItsHitboxesTouchTurnsItAround) {
     ASSERT_EQ(MediatorFacing(), Direction::Right);
     TestObstacle wall("wall", {-1.5f, 0.5f}, {1.0f, 4.0f});
     Obstacle* const touched[] = {&wall};
+    EXPECT_TRUE(patrol.ReactsToObstacleTouch(*patrol.Projectiles()[0])) << "a patrol turns at every touch";
     for (const Direction expected : {Direction::Left, Direction::Right, Direction::Left}) {
         patrol.OnProjectileHitObstacles(*patrol.Projectiles()[0], touched);
         EXPECT_EQ(MediatorFacing(), expected);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,59 @@ TEST_F(SkillTriggerControllerTest, AFiredRuleCarriesTheProjectileItHappenedTo) {
     controller->OnTrigger(TriggerType::OnProjectileFinish, *frame, projectiles[0].get());
     controller->OnTrigger(TriggerType::OnHitWall, *frame, nullptr);
     EXPECT_EQ(sources, (std::vector<Projectile*>{projectiles[0].get(), nullptr}));
+}
+
+TEST_F(SkillTriggerControllerTest, WouldFireAnswersExactlyWhenFiringCallsBack) {
+    const auto added = DamageFrame({{TriggerType::OnProjectileFinish, ModifierType::Stun}});
+    const auto bare = DamageFrame({});
+    const auto never = DamageFrame({{TriggerType::OnProjectileFinish, ModifierType::Stun}});
+    controller->OnAddEventFrame(*added);
+    controller->OnAddEventFrame(*bare);
+    const std::vector<std::pair<const char*, const EventFrame*>> frames{
+        {"hitbox rules", added.get()}, {"skill-wide rules only", bare.get()}, {"never added", never.get()}};
+    for (const TriggerType trigger : {TriggerType::OnHitTarget, TriggerType::OnHitObstacle,
+                                      TriggerType::OnProjectileFinish, TriggerType::OnHitWall, TriggerType::OnDeath,
+                                      TriggerType::OnBeHit}) {
+        for (const auto& [name, frame] : frames) {
+            SCOPED_TRACE(std::string(name) + ", trigger " + std::to_string(static_cast<int>(trigger)));
+            calls = 0;
+            const bool would = controller->WouldFire(trigger, *frame);
+            controller->OnTrigger(trigger, *frame, nullptr);
+            EXPECT_EQ(would, calls == 1);
+        }
+    }
+}
+
+TEST_F(SkillTriggerControllerTest, ACallbackThatFiresAgainOrFailsLeavesEveryListAsItWasMade) {
+    const auto frame = DamageFrame({{TriggerType::OnProjectileFinish, ModifierType::Stun}});
+    std::vector<std::vector<std::string>> heard;
+    bool failOnce = false;
+    SkillTriggerController* self = nullptr;
+    SkillTriggerController nesting(*data, [&](const std::vector<SkillTriggerData>& list) {
+        if (failOnce) {
+            failOnce = false;
+            throw std::runtime_error("rule failed");
+        }
+        std::vector<std::string> before;
+        for (const auto& one : list) before.push_back(Describe(one));
+        // A wall hit fires the finish rules in turn, while the wall list is in use.
+        if (list.front().TriggerType() == TriggerType::OnHitWall) {
+            self->OnTrigger(TriggerType::OnProjectileFinish, *frame, nullptr);
+        }
+        std::vector<std::string> after;
+        for (const auto& one : list) after.push_back(Describe(one));
+        EXPECT_EQ(before, after) << "the list changed under its own callback";
+        heard.push_back(before);
+    });
+    self = &nesting;
+    nesting.OnAddEventFrame(*frame);
+    const auto wall = std::to_string(static_cast<int>(TriggerType::OnHitWall)) + " ";
+    const auto finish = std::to_string(static_cast<int>(TriggerType::OnProjectileFinish)) + " ";
+
+    failOnce = true;
+    EXPECT_THROW(nesting.OnTrigger(TriggerType::OnHitWall, *frame, nullptr), std::runtime_error);
+    nesting.OnTrigger(TriggerType::OnHitWall, *frame, nullptr);
+    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{finish + "2"}, {wall + "15"}}));
 }
 
 TEST(SkillTriggerControllerWithoutCallback, DoesNothing) {

@@ -31,6 +31,7 @@ public:
     void SetLauncher(Launcher value) { launcher = std::move(value); }
     void SetMoveable(bool value) { moveable = value; }
     void SetJumpable(bool value) { jumpable = value; }
+    void SetReactsToObstacles(bool value) { reactsToObstacles = value; }
     const std::string& Name() const { return name; }
     CallLog& Log() const { return *log; }
 
@@ -41,6 +42,7 @@ public:
     void OnFinish(Character& character) override;
     void OnProjectileHitTargets(Projectile& projectile, std::span<Character* const> hitTargets) override;
     void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) override;
+    bool ReactsToObstacleTouch(const Projectile&) const override { return reactsToObstacles; }
     void OnProjectileHitAllies(Projectile& projectile, std::span<Character* const> hitAllies) override;
     void OnProjectileHitTargetsForFirstTime(Projectile& projectile, std::span<Character* const> hitTargets) override;
     void OnProjectileFinishEvent(Projectile& projectile) override;
@@ -58,6 +60,7 @@ private:
     Launcher launcher;
     bool moveable = false;
     bool jumpable = false;
+    bool reactsToObstacles = true;
 };
 
 // Everything a fighter and its skills need, faked: a call log, a battle

@@ -25,6 +25,14 @@ float DistanceBetween(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// Appends to one of a projectile's own lists, which start with room for a
+// small crowd so that a busy hitbox allocates each list once.
+void AppendWithRoom(std::vector<Character*>& list, Character* character) {
+    constexpr std::size_t kCrowdRoom = 4;
+    if (list.capacity() == 0) list.reserve(kCrowdRoom);
+    list.push_back(character);
+}
+
 // Distances closer than a thousandth compare equal.
 bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::EnemyWithDistanceToCaster& b) {
     return static_cast<long long>(std::trunc((a.distance - b.distance) * 1000.0f)) < 0;
@@ -85,7 +93,9 @@ void Projectile::UpdateCollidedTargets(float dt) {
 
     filteredEnemies.clear();
     for (const auto& candidate : candidates) {
-        if (!candidate.enemy->HasOngoingModifierOfType(ModifierType::Vanish)) filteredEnemies.push_back(candidate.enemy);
+        if (!candidate.enemy->HasOngoingModifierOfType(ModifierType::Vanish)) {
+            AppendWithRoom(filteredEnemies, candidate.enemy);
+        }
     }
 }
 
@@ -94,7 +104,7 @@ void Projectile::ClassifyTouched(std::span<Character* const> characters,
     for (Character* character : characters) {
         if (character->Id() == caster.Id()) continue;
         const bool ally = character->Group() == caster.Group();
-        if (ally) filteredAllies.push_back(character);
+        if (ally) AppendWithRoom(filteredAllies, character);
         if (ally ? targetFilterParams.hitAlly : targetFilterParams.hitEnemy) {
             candidates.push_back({0.0f, character});
         }
@@ -133,15 +143,17 @@ void Projectile::UpdateHit() {
     if (!filteredAllies.empty()) skill.OnProjectileHitAllies(*this, filteredAllies);
 
     if (!filteredEnemies.empty()) {
-        hitEnemiesSoFarBeforeThisCollision.assign(hitEnemiesSoFar.begin(), hitEnemiesSoFar.end());
+        // This step only appends to the list, so what was hit before it is
+        // the list's first `hitBefore` entries.
+        const std::size_t hitBefore = hitEnemiesSoFar.size();
         const bool capped = ShouldFilterMaxEnemyHitCount();
         for (Character* enemy : filteredEnemies) {
             if (Holds(hitEnemiesSoFar, enemy)) continue;
             if (capped && static_cast<int32_t>(hitEnemiesSoFar.size()) >= targetFilterParams.maxEnemyHitCount) continue;
-            hitEnemiesSoFar.push_back(enemy);
+            AppendWithRoom(hitEnemiesSoFar, enemy);
         }
         for (Character* enemy : filteredEnemies) {
-            if (Holds(hitEnemiesSoFarBeforeThisCollision, enemy)) continue;
+            if (Holds(std::span(hitEnemiesSoFar).first(hitBefore), enemy)) continue;
             Character* const single[] = {enemy};
             skill.OnProjectileHitTargetsForFirstTime(*this, single);
         }
@@ -151,9 +163,11 @@ void Projectile::UpdateHit() {
 
     if (elapsed >= delayHandleObstacleCollision) {
         if (!collider) collider = GetCollider();
-        obstacles.clear();
-        collision.FindObstaclesCollideWith(*collider, obstacles);
-        if (!obstacles.empty()) skill.OnProjectileHitObstacles(*this, obstacles);
+        if (skill.ReactsToObstacleTouch(*this)) {
+            obstacles.clear();
+            collision.FindObstaclesCollideWith(*collider, obstacles);
+            if (!obstacles.empty()) skill.OnProjectileHitObstacles(*this, obstacles);
+        }
     }
     if (IsFinish()) skill.OnProjectileFinish(*this);
 }
@@ -165,6 +179,11 @@ void Projectile::Destroy() {
 }
 
 void Projectile::PutExtras(const std::string& key, std::any value) { extras[key] = std::move(value); }
+
+const std::any* Projectile::FindExtras(const std::string& key) const {
+    const auto found = extras.find(key);
+    return found == extras.end() ? nullptr : &found->second;
+}
 
 const std::any& Projectile::GetExtras(const std::string& key) const {
     const auto found = extras.find(key);

@@ -79,7 +79,8 @@ public:
     // A free projectile's own filter, right after the collision pass.
     void FilterEnemies();
     // Reports this step's allies and enemies to the skill; without enemies,
-    // tests obstacles and whether the projectile finished.
+    // tests obstacles (when the skill would react to them) and whether the
+    // projectile finished.
     void UpdateHit();
     // The first call marks it destroyed and calls OnDestroy.
     void Destroy();
@@ -105,6 +106,8 @@ public:
     void PutExtras(const std::string& key, std::any value);
     // Fails with "Key '{0}' is not existed" for a key never put.
     const std::any& GetExtras(const std::string& key) const;
+    // None for a key never put.
+    const std::any* FindExtras(const std::string& key) const;
 
     skills::Skill& OwnerSkill() const { return skill; }
     Character& Caster() const { return caster; }
@@ -133,7 +136,6 @@ private:
     bool enabledCollision = true;
     std::vector<Character*> filteredEnemies;
     std::vector<Character*> filteredAllies;
-    std::vector<Character*> hitEnemiesSoFarBeforeThisCollision;
 
     // Buffers of the per-step passes, kept so a step allocates nothing once
     // they have grown (the collision pass's own scratch is shared by every
