@@ -1,6 +1,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -140,17 +141,50 @@ void NewMonsterAIComponent::UpdateActionSuccess() {
 }
 
 core::Entity* NewMonsterAIComponent::GetDefaultTarget(bool bypassDelay) {
-    return GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
+    if (decisionKept_.targetKept && !bypassDelay) return decisionKept_.target;
+    core::Entity* found = GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
+    if (decisionKept_.open && !bypassDelay) {
+        // After this look-up the delay runs (it ran, or the scoring set it):
+        // the next one hands back currentTarget while it stands, else scores
+        // the same battle again and finds the same fighter.
+        decisionKept_.target = CurrentTargetStands() ? currentTarget : found;
+        decisionKept_.targetKept = true;
+    }
+    return found;
+}
+
+void NewMonsterAIComponent::BeginDecision() {
+    decisionKept_ = Decision{};
+    decisionKept_.open = true;
+}
+
+void NewMonsterAIComponent::EndDecision() { decisionKept_ = Decision{}; }
+
+bool NewMonsterAIComponent::InRangeX(const core::Entity* target, float squareRange) {
+    if (!decisionKept_.targetKept || target == nullptr || target != decisionKept_.target) {
+        return BattleUtils::IsInRangeX(self, target, squareRange);
+    }
+    if (!decisionKept_.gapKept) {
+        const auto* own = self->GetComponent<CharacterMediatorComponent>();
+        const auto* other = target->GetComponent<CharacterMediatorComponent>();
+        if (own != nullptr && other != nullptr) {
+            const float gap = std::abs(own->Position().x - other->Position().x);
+            decisionKept_.squareGapX = gap * gap;
+        }
+        decisionKept_.gapKept = true;
+    }
+    return decisionKept_.squareGapX.has_value() && squareRange >= *decisionKept_.squareGapX;
+}
+
+bool NewMonsterAIComponent::CurrentTargetStands() const {
+    if (currentTarget == nullptr || currentTarget->DeletingState()) return false;
+    const auto* health = currentTarget->GetComponent<HealthComponent>();
+    return health != nullptr && health->CurHealth() > 0.0f;
 }
 
 core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& group,
                                                const std::vector<TargetScore>& tag, bool bypassDelay) {
-    if (currentTarget != nullptr && !currentTarget->DeletingState()) {
-        const auto* health = currentTarget->GetComponent<HealthComponent>();
-        if (health != nullptr && health->CurHealth() > 0.0f && !bypassDelay && timeUpdateTarget > 0.0f) {
-            return currentTarget;
-        }
-    }
+    if (CurrentTargetStands() && !bypassDelay && timeUpdateTarget > 0.0f) return currentTarget;
     const core::Bag<core::Entity*>& bag = GetTargetList(group, tag);
     const float viewRange = newAiAdvanceConfig->viewRange;
     return BattleUtils::GetTarget(*self, bag, viewRange * viewRange);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
 
     // Targets. The bag is shared: valid until the next scoring.
+    // During a decision the default target is looked up once (see
+    // BeginDecision); bypassDelay always looks it up afresh.
     core::Entity* GetDefaultTarget(bool bypassDelay);
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
@@ -82,6 +85,23 @@ public:
     // Null when the fighter cannot score or the candidate is out of range,
     // dead or unbeatable.
     const EntityScore* GetEntityScore(core::Entity& entity, const std::vector<TargetScore>& scores, bool isGroup);
+
+    // The decision of one AI step: from the first trigger evaluated to the
+    // choice of the next action (before any state change), the triggers,
+    // conditions and actions only read the battle. They lower points, keep
+    // their own clocks, counters, draws and debug shapes; none of them moves a
+    // fighter, changes its health, its life, its components, its group or its
+    // tag, nor sets currentTarget or lowers timeUpdateTarget (a scoring only
+    // sets it back to its delay). So what the first default-target look-up
+    // finds is what every later one would find, and the gap on x to that
+    // target stays what it was: both are kept until EndDecision. The state
+    // changes, which raise events, run after it.
+    void BeginDecision();
+    void EndDecision();
+    // Whether target is within the square range on x of the fighter
+    // (BattleUtils::IsInRangeX); the gap to the kept target is measured once
+    // per decision.
+    bool InRangeX(const core::Entity* target, float squareRange);
 
     // Clocks.
     float GetLifeTime() const { return lifeTime; }
@@ -159,6 +179,8 @@ private:
     void SetupDictionaryActionWithFlag();
     core::Bag<core::Entity*>& GetBag();
     bool Admissible(core::Entity& entity) const;
+    // Whether GetTarget would hand back currentTarget, its delay running.
+    bool CurrentTargetStands() const;
 
     AIBattleContext* context_;
     core::Entity* self;
@@ -178,6 +200,17 @@ private:
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;
     EntityScore scratchScore_;
+    // What the decision keeps (BeginDecision): the default target, once
+    // looked up, and the squared gap on x to it, once measured (none when a
+    // fighter has no mediator).
+    struct Decision {
+        bool open = false;
+        bool targetKept = false;
+        core::Entity* target = nullptr;
+        bool gapKept = false;
+        std::optional<float> squareGapX;
+    };
+    Decision decisionKept_;
     bool started_ = false;
     bool removed_ = false;
 };

@@ -86,8 +86,18 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
     });
 }
 
-void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
+void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime) {
     ai.GetActions(decision_);
+    SetNextAction(ai, Decide(ai, deltaTime));
+}
+
+AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, float deltaTime) {
+    // The decision ends here however it ends, a throw included.
+    struct Closing {
+        NewMonsterAIComponent& ai;
+        ~Closing() { ai.EndDecision(); }
+    } closing{ai};
+    ai.BeginDecision();
     for (AbsAction* action : decision_) {
         if (!action->HasTarget() || action->manualDisable || !action->IsAllowed()) continue;
         for (const auto& trigger : action->GetListTriggers()) {
@@ -95,7 +105,7 @@ void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonst
         }
         for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
-    SetNextAction(entity, ai, decision_);
+    return GetNextAction(ai, decision_);
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
@@ -150,9 +160,7 @@ bool NewMonsterAISystem::CancelAnimation(const AbsAction* current, const AbsActi
     return current != nullptr && AITools::ExcuteLevelIsBigger(current->actionLevel, next.actionLevel);
 }
 
-void NewMonsterAISystem::SetNextAction(core::Entity&, NewMonsterAIComponent& ai,
-                                       const std::vector<AbsAction*>& actions) {
-    AbsAction* next = GetNextAction(ai, actions);
+void NewMonsterAISystem::SetNextAction(NewMonsterAIComponent& ai, AbsAction* next) {
     if (next == nullptr) return;
     AbsAction* current = ai.currentAction;
     if (current != nullptr && !current->IsInExitState()) current->SetExitState();

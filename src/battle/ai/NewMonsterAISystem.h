@@ -33,7 +33,11 @@ public:
 
     void ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
     void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
-    void SetNextAction(core::Entity& entity, NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
+    // The triggers of the available actions, then the first action that may
+    // run; within the AI's decision (BeginDecision), so nothing changes state.
+    AbsAction* Decide(NewMonsterAIComponent& ai, float deltaTime);
+    // Exits the current action and wakes next; nothing without one.
+    void SetNextAction(NewMonsterAIComponent& ai, AbsAction* next);
     AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
     static bool CancelAnimation(const AbsAction* currentAction, const AbsAction& nextAction);
     static bool CanExcute(const NewMonsterAIComponent& ai, const AbsAction* currentAction, AbsAction& nextAction);

@@ -474,7 +474,7 @@ void AbsAction::TurnMovementToFacing() {
 void AbsAction::TurnTo(int32_t direction) { TurnFighter(Self(), direction); }
 
 bool AbsAction::IsInRangeX(const core::Entity* target, float squareRange) const {
-    return BattleUtils::IsInRangeX(&Self(), target, squareRange);
+    return aiComponent->InRangeX(target, squareRange);
 }
 
 void AbsAction::SendInput(ActionType actionType) const { PressControl(GetInput(), Self(), actionType); }
