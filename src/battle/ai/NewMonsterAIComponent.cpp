@@ -140,8 +140,7 @@ void NewMonsterAIComponent::UpdateActionSuccess() {
     lastUpdateTime = lifeTime;
 }
 
-core::Entity* NewMonsterAIComponent::GetDefaultTarget(bool bypassDelay) {
-    if (decisionKept_.targetKept && !bypassDelay) return decisionKept_.target;
+core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
     core::Entity* found = GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
     if (decisionKept_.open && !bypassDelay) {
         // After this look-up the delay runs (it ran, or the scoring set it):
@@ -160,19 +159,17 @@ void NewMonsterAIComponent::BeginDecision() {
 
 void NewMonsterAIComponent::EndDecision() { decisionKept_ = Decision{}; }
 
-bool NewMonsterAIComponent::InRangeX(const core::Entity* target, float squareRange) {
+bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
     if (!decisionKept_.targetKept || target == nullptr || target != decisionKept_.target) {
         return BattleUtils::IsInRangeX(self, target, squareRange);
     }
-    if (!decisionKept_.gapKept) {
-        const auto* own = self->GetComponent<CharacterMediatorComponent>();
-        const auto* other = target->GetComponent<CharacterMediatorComponent>();
-        if (own != nullptr && other != nullptr) {
-            const float gap = std::abs(own->Position().x - other->Position().x);
-            decisionKept_.squareGapX = gap * gap;
-        }
-        decisionKept_.gapKept = true;
+    const auto* own = self->GetComponent<CharacterMediatorComponent>();
+    const auto* other = target->GetComponent<CharacterMediatorComponent>();
+    if (own != nullptr && other != nullptr) {
+        const float gap = std::abs(own->Position().x - other->Position().x);
+        decisionKept_.squareGapX = gap * gap;
     }
+    decisionKept_.gapKept = true;
     return decisionKept_.squareGapX.has_value() && squareRange >= *decisionKept_.squareGapX;
 }
 

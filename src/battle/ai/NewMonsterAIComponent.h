@@ -76,7 +76,10 @@ public:
     // Targets. The bag is shared: valid until the next scoring.
     // During a decision the default target is looked up once (see
     // BeginDecision); bypassDelay always looks it up afresh.
-    core::Entity* GetDefaultTarget(bool bypassDelay);
+    core::Entity* GetDefaultTarget(bool bypassDelay) {
+        if (decisionKept_.targetKept && !bypassDelay) return decisionKept_.target;
+        return LookUpDefaultTarget(bypassDelay);
+    }
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
     const core::Bag<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
@@ -101,7 +104,12 @@ public:
     // Whether target is within the square range on x of the fighter
     // (BattleUtils::IsInRangeX); the gap to the kept target is measured once
     // per decision.
-    bool InRangeX(const core::Entity* target, float squareRange);
+    bool InRangeX(const core::Entity* target, float squareRange) {
+        if (decisionKept_.gapKept && target != nullptr && target == decisionKept_.target) {
+            return decisionKept_.squareGapX.has_value() && squareRange >= *decisionKept_.squareGapX;
+        }
+        return MeasureInRangeX(target, squareRange);
+    }
 
     // Clocks.
     float GetLifeTime() const { return lifeTime; }
@@ -181,6 +189,10 @@ private:
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
+    // GetDefaultTarget's look-up, kept during a decision.
+    core::Entity* LookUpDefaultTarget(bool bypassDelay);
+    // InRangeX's measure, kept during a decision for the kept target.
+    bool MeasureInRangeX(const core::Entity* target, float squareRange);
 
     AIBattleContext* context_;
     core::Entity* self;

@@ -98,14 +98,27 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, float deltaTime
         ~Closing() { ai.EndDecision(); }
     } closing{ai};
     ai.BeginDecision();
+    availability_.clear();
     for (AbsAction* action : decision_) {
-        if (!action->HasTarget() || action->manualDisable || !action->IsAllowed()) continue;
+        if (!action->HasTarget()) {
+            availability_.push_back(Availability::No);
+            continue;
+        }
+        if (action->manualDisable) {
+            availability_.push_back(Availability::AskAtChoice);
+            continue;
+        }
+        // IsAllowed's flag test holds for every action of the decision: its
+        // list is made of the actions of the fighter's flags.
+        const bool allowed = action->IsEnable();
+        availability_.push_back(allowed ? Availability::Yes : Availability::No);
+        if (!allowed) continue;
         for (const auto& trigger : action->GetListTriggers()) {
             if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
         }
         for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
-    return GetNextAction(ai, decision_);
+    return GetNextAction(ai);
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
@@ -129,16 +142,20 @@ bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAc
     return false;
 }
 
-AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
-    for (AbsAction* action : actions) {
-        if (!action->HasTarget() || !action->IsAllowed()) continue;
-        if (CanExcute(ai, ai.currentAction, *action)) return action;
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai) {
+    for (std::size_t i = 0; i < decision_.size(); ++i) {
+        AbsAction* action = decision_[i];
+        const bool available = availability_[i] == Availability::AskAtChoice
+                                   ? action->HasTarget() && action->IsAllowed()
+                                   : availability_[i] == Availability::Yes;
+        if (available && CanExcute(ai, ai.currentAction, *action)) return action;
     }
     return nullptr;
 }
 
 bool NewMonsterAISystem::CanExcute(const NewMonsterAIComponent& ai, const AbsAction* current, AbsAction& next) {
-    const bool wakes = next.AwakeCondition();
+    // With points left no action wakes (every AwakeCondition tests that first).
+    const bool wakes = !(next.point > 0.0f) && next.AwakeCondition();
     if (current == nullptr) return wakes;
     if (!wakes) return false;
     bool free = current->IsInExitState();

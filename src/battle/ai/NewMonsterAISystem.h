@@ -38,7 +38,9 @@ public:
     AbsAction* Decide(NewMonsterAIComponent& ai, float deltaTime);
     // Exits the current action and wakes next; nothing without one.
     void SetNextAction(NewMonsterAIComponent& ai, AbsAction* next);
-    AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
+    // The first action of the decision that has its target, is allowed and
+    // may run now.
+    AbsAction* GetNextAction(NewMonsterAIComponent& ai);
     static bool CancelAnimation(const AbsAction* currentAction, const AbsAction& nextAction);
     static bool CanExcute(const NewMonsterAIComponent& ai, const AbsAction* currentAction, AbsAction& nextAction);
     static bool CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* currentAction,
@@ -54,6 +56,14 @@ private:
 
     // The decision's list, kept for its storage.
     std::vector<AbsAction*> decision_;
+    // Whether each action of decision_ has its target and is allowed. What
+    // HasTarget and IsAllowed read holds all through a decision (see
+    // NewMonsterAIComponent::BeginDecision; triggers and conditions change
+    // points and their own state only), so the triggers' pass asks once and
+    // the choice reuses the answer. A hand-disabled action skips that pass and
+    // is asked at the choice, as it always was.
+    enum class Availability : uint8_t { No, Yes, AskAtChoice };
+    std::vector<Availability> availability_;
     std::vector<std::pair<int32_t, std::string>> logged_;
 };
 

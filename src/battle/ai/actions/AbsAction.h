@@ -77,6 +77,8 @@ public:
     virtual void OnTakenDamage(float damage) {}
     virtual void OnPrepare(float deltaTime) { ReducePreparetime(deltaTime); }
     virtual bool IsExit() const { return exitConditions.empty(); }
+    // An override tests the base's first: with points left an action does
+    // not wake, and the AI system skips the call then.
     virtual bool AwakeCondition();
     virtual bool IsInterupt() const;
     virtual float GetEffectOffsetDistance() const { return 0.0f; }
