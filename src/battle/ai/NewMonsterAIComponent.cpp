@@ -91,6 +91,9 @@ void NewMonsterAIComponent::AddAction(std::unique_ptr<AbsAction> action) {
 void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
     actionDictWithFlag.assign(kAIFlagCount, {});
     for (const auto& action : actions) actionDictWithFlag[FlagIndex(action->flagEnable)].push_back(action.get());
+    const auto& ofAll = actionDictWithFlag[FlagIndex(AIFlag::ALL)];
+    flagThenAll_ = actionDictWithFlag;
+    for (auto& list : flagThenAll_) list.insert(list.end(), ofAll.begin(), ofAll.end());
 }
 
 void NewMonsterAIComponent::AddFlag(AIFlag flag) {
@@ -112,6 +115,12 @@ void NewMonsterAIComponent::GetActions(std::vector<AbsAction*>& out) const {
         const auto& list = actionDictWithFlag[FlagIndex(flag)];
         out.insert(out.end(), list.begin(), list.end());
     }
+}
+
+const std::vector<AbsAction*>& NewMonsterAIComponent::ActionsToDecide(std::vector<AbsAction*>& scratch) const {
+    if (flags.size() == 2 && flags[1] == AIFlag::ALL && !flagThenAll_.empty()) return flagThenAll_[FlagIndex(flags[0])];
+    GetActions(scratch);
+    return scratch;
 }
 
 std::vector<AbsAction*> NewMonsterAIComponent::GetActions() const {
@@ -141,14 +150,15 @@ void NewMonsterAIComponent::UpdateActionSuccess() {
 }
 
 core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
-    core::Entity* found = GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
-    if (decisionKept_.open && !bypassDelay) {
-        // After this look-up the delay runs (it ran, or the scoring set it):
-        // the next one hands back currentTarget while it stands, else scores
-        // the same battle again and finds the same fighter.
-        decisionKept_.target = CurrentTargetStands() ? currentTarget : found;
-        decisionKept_.targetKept = true;
-    }
+    const NewAIAdvanceConfig& advance = *newAiAdvanceConfig;
+    if (!decisionKept_.open || bypassDelay) return GetTarget(advance.group, advance.tag, bypassDelay);
+    const bool stands = CurrentTargetStands();
+    core::Entity* found = stands && timeUpdateTarget > 0.0f ? currentTarget : ScoreTarget(advance.group, advance.tag);
+    // After this look-up the delay runs (it ran, or the scoring set it): the
+    // next one hands back currentTarget while it stands, else scores the same
+    // battle again and finds the same fighter.
+    decisionKept_.target = stands ? currentTarget : found;
+    decisionKept_.targetKept = true;
     return found;
 }
 
@@ -160,9 +170,8 @@ void NewMonsterAIComponent::BeginDecision() {
 void NewMonsterAIComponent::EndDecision() { decisionKept_ = Decision{}; }
 
 bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
-    if (!decisionKept_.targetKept || target == nullptr || target != decisionKept_.target) {
-        return BattleUtils::IsInRangeX(self, target, squareRange);
-    }
+    if (target == nullptr) return false;
+    if (!decisionKept_.targetKept || target != decisionKept_.target) return BattleUtils::IsInRangeX(self, target, squareRange);
     const auto* own = self->GetComponent<CharacterMediatorComponent>();
     const auto* other = target->GetComponent<CharacterMediatorComponent>();
     if (own != nullptr && other != nullptr) {
@@ -181,7 +190,12 @@ bool NewMonsterAIComponent::CurrentTargetStands() const {
 
 core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& group,
                                                const std::vector<TargetScore>& tag, bool bypassDelay) {
-    if (CurrentTargetStands() && !bypassDelay && timeUpdateTarget > 0.0f) return currentTarget;
+    if (!bypassDelay && timeUpdateTarget > 0.0f && CurrentTargetStands()) return currentTarget;
+    return ScoreTarget(group, tag);
+}
+
+core::Entity* NewMonsterAIComponent::ScoreTarget(const std::vector<TargetScore>& group,
+                                                 const std::vector<TargetScore>& tag) {
     const core::Bag<core::Entity*>& bag = GetTargetList(group, tag);
     const float viewRange = newAiAdvanceConfig->viewRange;
     return BattleUtils::GetTarget(*self, bag, viewRange * viewRange);

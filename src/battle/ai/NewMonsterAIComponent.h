@@ -69,6 +69,9 @@ public:
     // (cleared first), so a step allocates nothing once it has grown.
     void GetActions(std::vector<AbsAction*>& out) const;
     std::vector<AbsAction*> GetActions() const;
+    // What GetActions lists: for the usual flags (one, then ALL) the list made
+    // at Start, else made into `scratch`.
+    const std::vector<AbsAction*>& ActionsToDecide(std::vector<AbsAction*>& scratch) const;
     std::vector<AbsAction*> GetActionsWithType(int32_t actionName) const;
     AbsAction* GetAction(int32_t actionId) const;
     const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
@@ -189,6 +192,9 @@ private:
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
+    // The best scored fighter of the lists within the view range, or null;
+    // the delay starts again.
+    core::Entity* ScoreTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag);
     // GetDefaultTarget's look-up, kept during a decision.
     core::Entity* LookUpDefaultTarget(bool bypassDelay);
     // InRangeX's measure, kept during a decision for the kept target.
@@ -208,6 +214,9 @@ private:
     std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
     // One list per flag value, each in `actions` order.
     std::vector<std::vector<AbsAction*>> actionDictWithFlag;
+    // Per flag value, its list then that of ALL: GetActions for {flag, ALL}.
+    // Made with actionDictWithFlag, which changes no more after Start.
+    std::vector<std::vector<AbsAction*>> flagThenAll_;
     std::vector<EntityScore> scores;
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;

@@ -87,11 +87,11 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
 }
 
 void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime) {
-    ai.GetActions(decision_);
-    SetNextAction(ai, Decide(ai, deltaTime));
+    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime));
 }
 
-AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, float deltaTime) {
+AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions,
+                                      float deltaTime) {
     // The decision ends here however it ends, a throw included.
     struct Closing {
         NewMonsterAIComponent& ai;
@@ -99,7 +99,7 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, float deltaTime
     } closing{ai};
     ai.BeginDecision();
     availability_.clear();
-    for (AbsAction* action : decision_) {
+    for (AbsAction* action : actions) {
         if (!action->HasTarget()) {
             availability_.push_back(Availability::No);
             continue;
@@ -118,7 +118,7 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, float deltaTime
         }
         for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
-    return GetNextAction(ai);
+    return GetNextAction(ai, actions);
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
@@ -142,9 +142,9 @@ bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAc
     return false;
 }
 
-AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai) {
-    for (std::size_t i = 0; i < decision_.size(); ++i) {
-        AbsAction* action = decision_[i];
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        AbsAction* action = actions[i];
         const bool available = availability_[i] == Availability::AskAtChoice
                                    ? action->HasTarget() && action->IsAllowed()
                                    : availability_[i] == Availability::Yes;

@@ -161,11 +161,6 @@ void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
 
 bool AbsAction::IsAllowed() const { return aiComponent->HasFlag(flagEnable) && IsEnable(); }
 
-core::Entity* AbsAction::GetCurrentTarget(bool isForceUpdate) const {
-    if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
-    return aiComponent->GetDefaultTarget(isForceUpdate);
-}
-
 core::Entity& AbsAction::Self() const { return aiComponent->Self(); }
 
 bool AbsAction::IsInSkillState() const { return !bypassSkillState && IsFighterInSkillState(); }

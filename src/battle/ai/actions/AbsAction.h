@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/ai/config/RecordTunables.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AIStateMachine.h"
 #include "battle/ai/config/AIEnums.h"
+#include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/ActionEffectConfigs.h"
 #include "battle/ai/config/FloatPair.h"
 #include "battle/input/ActionType.h"
@@ -33,8 +35,6 @@ class ActionWarningEffectController;
 class TweenMaterialFloat;
 class AbsTrigger;
 class ICallBack;
-class NewMonsterAIComponent;
-struct ActionConfig;
 struct ConditionConfig;
 
 // One thing a computer-driven fighter can do on its own. The base keeps
@@ -95,7 +95,10 @@ public:
     // The decision loop asks HasTarget first and then this, so that each
     // action's target is looked up once per pass.
     bool IsAllowed() const;
-    core::Entity* GetCurrentTarget(bool isForceUpdate) const;
+    core::Entity* GetCurrentTarget(bool isForceUpdate) const {
+        if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
+        return aiComponent->GetDefaultTarget(isForceUpdate);
+    }
 
     // Whether the fighter's state machine is in "Skill", unless
     // bypassSkillState; IsFighterInSkillState ignores bypassSkillState.
