@@ -91,9 +91,6 @@ void NewMonsterAIComponent::AddAction(std::unique_ptr<AbsAction> action) {
 void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
     actionDictWithFlag.assign(kAIFlagCount, {});
     for (const auto& action : actions) actionDictWithFlag[FlagIndex(action->flagEnable)].push_back(action.get());
-    const auto& ofAll = actionDictWithFlag[FlagIndex(AIFlag::ALL)];
-    flagThenAll_ = actionDictWithFlag;
-    for (auto& list : flagThenAll_) list.insert(list.end(), ofAll.begin(), ofAll.end());
 }
 
 void NewMonsterAIComponent::AddFlag(AIFlag flag) {
@@ -117,10 +114,12 @@ void NewMonsterAIComponent::GetActions(std::vector<AbsAction*>& out) const {
     }
 }
 
-const std::vector<AbsAction*>& NewMonsterAIComponent::ActionsToDecide(std::vector<AbsAction*>& scratch) const {
-    if (flags.size() == 2 && flags[1] == AIFlag::ALL && !flagThenAll_.empty()) return flagThenAll_[FlagIndex(flags[0])];
+NewMonsterAIComponent::ActionLists NewMonsterAIComponent::ActionsToDecide(std::vector<AbsAction*>& scratch) const {
+    if (flags.size() == 2 && flags[1] == AIFlag::ALL && !actionDictWithFlag.empty()) {
+        return {actionDictWithFlag[FlagIndex(flags[0])], actionDictWithFlag[FlagIndex(AIFlag::ALL)]};
+    }
     GetActions(scratch);
-    return scratch;
+    return {scratch, {}};
 }
 
 std::vector<AbsAction*> NewMonsterAIComponent::GetActions() const {
@@ -177,9 +176,10 @@ bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float sq
     if (own != nullptr && other != nullptr) {
         const float gap = std::abs(own->Position().x - other->Position().x);
         decisionKept_.squareGapX = gap * gap;
+        decisionKept_.gapKnown = true;
     }
     decisionKept_.gapKept = true;
-    return decisionKept_.squareGapX.has_value() && squareRange >= *decisionKept_.squareGapX;
+    return decisionKept_.gapKnown && squareRange >= decisionKept_.squareGapX;
 }
 
 bool NewMonsterAIComponent::CurrentTargetStands() const {

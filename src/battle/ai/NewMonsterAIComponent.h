@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,11 @@ public:
     // (cleared first), so a step allocates nothing once it has grown.
     void GetActions(std::vector<AbsAction*>& out) const;
     std::vector<AbsAction*> GetActions() const;
-    // What GetActions lists: for the usual flags (one, then ALL) the list made
-    // at Start, else made into `scratch`.
-    const std::vector<AbsAction*>& ActionsToDecide(std::vector<AbsAction*>& scratch) const;
+    // What GetActions lists, as the lists it joins, in order: for the usual
+    // flags (one, then ALL) the flag's list and that of ALL, without a copy;
+    // else `scratch`, made by GetActions.
+    using ActionLists = std::array<std::span<AbsAction* const>, 2>;
+    ActionLists ActionsToDecide(std::vector<AbsAction*>& scratch) const;
     std::vector<AbsAction*> GetActionsWithType(int32_t actionName) const;
     AbsAction* GetAction(int32_t actionId) const;
     const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
@@ -109,7 +112,7 @@ public:
     // per decision.
     bool InRangeX(const core::Entity* target, float squareRange) {
         if (decisionKept_.gapKept && target != nullptr && target == decisionKept_.target) {
-            return decisionKept_.squareGapX.has_value() && squareRange >= *decisionKept_.squareGapX;
+            return decisionKept_.gapKnown && squareRange >= decisionKept_.squareGapX;
         }
         return MeasureInRangeX(target, squareRange);
     }
@@ -214,9 +217,6 @@ private:
     std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
     // One list per flag value, each in `actions` order.
     std::vector<std::vector<AbsAction*>> actionDictWithFlag;
-    // Per flag value, its list then that of ALL: GetActions for {flag, ALL}.
-    // Made with actionDictWithFlag, which changes no more after Start.
-    std::vector<std::vector<AbsAction*>> flagThenAll_;
     std::vector<EntityScore> scores;
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;
@@ -229,7 +229,8 @@ private:
         bool targetKept = false;
         core::Entity* target = nullptr;
         bool gapKept = false;
-        std::optional<float> squareGapX;
+        bool gapKnown = false;
+        float squareGapX = 0.0f;
     };
     Decision decisionKept_;
     bool started_ = false;

@@ -16,6 +16,31 @@
 #include "core/ecs/Entity.h"
 
 namespace battle {
+namespace {
+
+// CanTrigger's test once the trigger holds: whether the running action lets a
+// trigger of that level act on next.
+inline bool TriggerLevelLets(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
+                             AITriggerLevel level) {
+    if (current == nullptr) return true;
+    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
+    const bool exited = current->IsInExitState();
+    const bool globalEnded = ai.IsFinishCooldown();
+    const bool localEnded = next.IsFinishLocalCooldown();
+    switch (level) {
+        case AITriggerLevel::DEFAULT:
+            return exited && globalEnded && localEnded;
+        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
+            return exited && globalEnded;
+        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
+            return exited;
+        case AITriggerLevel::SUPER:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void NewMonsterAISystem::Process() {
     if (!enable) return;
@@ -90,7 +115,7 @@ void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAICom
     SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime));
 }
 
-AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions,
+AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions,
                                       float deltaTime) {
     // The decision ends here however it ends, a throw included.
     struct Closing {
@@ -98,57 +123,46 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const std::vect
         ~Closing() { ai.EndDecision(); }
     } closing{ai};
     ai.BeginDecision();
-    availability_.clear();
-    for (AbsAction* action : actions) {
-        if (!action->HasTarget()) {
-            availability_.push_back(Availability::No);
-            continue;
+    for (const auto& list : actions) {
+        for (AbsAction* action : list) {
+            if (!action->HasTarget()) {
+                action->decisionAvailability = AbsAction::Availability::No;
+                continue;
+            }
+            if (action->manualDisable) {
+                action->decisionAvailability = AbsAction::Availability::AskAtChoice;
+                continue;
+            }
+            // IsAllowed's flag test holds for every action of the decision:
+            // its lists are those of the fighter's flags.
+            const bool allowed = action->IsEnable();
+            action->decisionAvailability = allowed ? AbsAction::Availability::Yes : AbsAction::Availability::No;
+            if (!allowed) continue;
+            for (const auto& trigger : action->GetListTriggers()) {
+                if (trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel)) {
+                    trigger->OnTrigger(deltaTime, action->point);
+                }
+            }
+            for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
         }
-        if (action->manualDisable) {
-            availability_.push_back(Availability::AskAtChoice);
-            continue;
-        }
-        // IsAllowed's flag test holds for every action of the decision: its
-        // list is made of the actions of the fighter's flags.
-        const bool allowed = action->IsEnable();
-        availability_.push_back(allowed ? Availability::Yes : Availability::No);
-        if (!allowed) continue;
-        for (const auto& trigger : action->GetListTriggers()) {
-            if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
-        }
-        for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
     return GetNextAction(ai, actions);
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
                                     AbsTrigger& trigger) {
-    if (!trigger.IsTrigger()) return false;
-    if (current == nullptr) return true;
-    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
-    const bool exited = current->IsInExitState();
-    const bool globalEnded = ai.IsFinishCooldown();
-    const bool localEnded = next.IsFinishLocalCooldown();
-    switch (trigger.triggerLevel) {
-        case AITriggerLevel::DEFAULT:
-            return exited && globalEnded && localEnded;
-        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
-            return exited && globalEnded;
-        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
-            return exited;
-        case AITriggerLevel::SUPER:
-            return true;
-    }
-    return false;
+    return trigger.IsTrigger() && TriggerLevelLets(ai, current, next, trigger.triggerLevel);
 }
 
-AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        AbsAction* action = actions[i];
-        const bool available = availability_[i] == Availability::AskAtChoice
-                                   ? action->HasTarget() && action->IsAllowed()
-                                   : availability_[i] == Availability::Yes;
-        if (available && CanExcute(ai, ai.currentAction, *action)) return action;
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions) {
+    for (const auto& list : actions) {
+        for (AbsAction* action : list) {
+            const AbsAction::Availability availability = action->decisionAvailability;
+            const bool available = availability == AbsAction::Availability::AskAtChoice
+                                       ? action->HasTarget() && action->IsAllowed()
+                                       : availability == AbsAction::Availability::Yes;
+            if (available && CanExcute(ai, ai.currentAction, *action)) return action;
+        }
     }
     return nullptr;
 }

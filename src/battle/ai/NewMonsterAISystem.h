@@ -35,12 +35,12 @@ public:
     void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
     // The triggers of the available actions, then the first action that may
     // run; within the AI's decision (BeginDecision), so nothing changes state.
-    AbsAction* Decide(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions, float deltaTime);
+    AbsAction* Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions, float deltaTime);
     // Exits the current action and wakes next; nothing without one.
     void SetNextAction(NewMonsterAIComponent& ai, AbsAction* next);
     // The first action of the decision that has its target, is allowed and
     // may run now.
-    AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
+    AbsAction* GetNextAction(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions);
     static bool CancelAnimation(const AbsAction* currentAction, const AbsAction& nextAction);
     static bool CanExcute(const NewMonsterAIComponent& ai, const AbsAction* currentAction, AbsAction& nextAction);
     static bool CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* currentAction,
@@ -57,14 +57,6 @@ private:
     // The decision's list when the fighter's flags need one made, kept for its
     // storage.
     std::vector<AbsAction*> decision_;
-    // Whether each action of the decision has its target and is allowed. What
-    // HasTarget and IsAllowed read holds all through a decision (see
-    // NewMonsterAIComponent::BeginDecision; triggers and conditions change
-    // points and their own state only), so the triggers' pass asks once and
-    // the choice reuses the answer. A hand-disabled action skips that pass and
-    // is asked at the choice, as it always was.
-    enum class Availability : uint8_t { No, Yes, AskAtChoice };
-    std::vector<Availability> availability_;
     std::vector<std::pair<int32_t, std::string>> logged_;
 };
 

@@ -177,6 +177,15 @@ public:
     // Exit conditions first, then IsExit.
     bool CheckExit() const;
 
+    // Whether the action has its target and is allowed, as the AI system's
+    // decision found in its triggers' pass; its choice reuses it. What
+    // HasTarget and IsAllowed read holds all through a decision (see
+    // NewMonsterAIComponent::BeginDecision; triggers and conditions change
+    // points and their own state only). A hand-disabled action skips that
+    // pass and is asked at the choice, as it always was.
+    enum class Availability : uint8_t { No, Yes, AskAtChoice };
+    Availability decisionAvailability = Availability::No;
+
     AIExcuteLevel actionLevel = AIExcuteLevel::DEFAULT;
     AIFlag flagEnable = AIFlag::NORMAL;
     int32_t id = 0;
