@@ -161,13 +161,6 @@ core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
     return found;
 }
 
-void NewMonsterAIComponent::BeginDecision() {
-    decisionKept_ = Decision{};
-    decisionKept_.open = true;
-}
-
-void NewMonsterAIComponent::EndDecision() { decisionKept_ = Decision{}; }
-
 bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
     if (target == nullptr) return false;
     if (!decisionKept_.targetKept || target != decisionKept_.target) return BattleUtils::IsInRangeX(self, target, squareRange);

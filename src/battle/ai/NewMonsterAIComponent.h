@@ -105,8 +105,11 @@ public:
     // finds is what every later one would find, and the gap on x to that
     // target stays what it was: both are kept until EndDecision. The state
     // changes, which raise events, run after it.
-    void BeginDecision();
-    void EndDecision();
+    void BeginDecision() {
+        decisionKept_ = Decision{};
+        decisionKept_.open = true;
+    }
+    void EndDecision() { decisionKept_ = Decision{}; }
     // Whether target is within the square range on x of the fighter
     // (BattleUtils::IsInRangeX); the gap to the kept target is measured once
     // per decision.

@@ -83,7 +83,7 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeUpdateTarget -= deltaTime;
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
-    LogCooldowns(ai);
+    if (const GameAILog* log = ai.Context().Log()) LogCooldowns(ai, *log);
     buffs.Update(deltaTime);
     if (ai.timeToUpdateAction > 0.0f) return;
     CheckTriggerAndSetAction(entity, ai, deltaTime);
@@ -91,13 +91,11 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.UpdateActionSuccess();
 }
 
-void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
-    const GameAILog* log = ai.Context().Log();
-    if (log == nullptr) return;
+void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai, const GameAILog& log) {
     if (!ai.IsFinishCooldown()) {
-        log->LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
+        log.LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
     }
-    log->LogRecovery([&] {
+    log.LogRecovery([&] {
         std::string text = "RECOVERY: ";
         ai.GetActions(decision_);
         for (const AbsAction* action : decision_) {

@@ -13,6 +13,7 @@ namespace battle {
 
 class AbsAction;
 class AbsTrigger;
+class GameAILog;
 
 // Runs the AI of every fighter that has an AI and an AI buff holder, once
 // per simulation step at layer 2 (after movement, before skills): keeps its
@@ -52,7 +53,7 @@ public:
 private:
     void LogOnce(int32_t entityId, const std::string& message);
     // The global cooldown and recovery lines of the trace.
-    void LogCooldowns(NewMonsterAIComponent& ai);
+    void LogCooldowns(NewMonsterAIComponent& ai, const GameAILog& log);
 
     // The decision's list when the fighter's flags need one made, kept for its
     // storage.
