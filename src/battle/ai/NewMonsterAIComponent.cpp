@@ -163,7 +163,9 @@ core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
 
 bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
     if (target == nullptr) return false;
-    if (!decisionKept_.targetKept || target != decisionKept_.target) return BattleUtils::IsInRangeX(self, target, squareRange);
+    if (!decisionKept_.targetKept || target != decisionKept_.target) {
+        return BattleUtils::IsInRangeX(self, target, squareRange);
+    }
     const auto* own = self->GetComponent<CharacterMediatorComponent>();
     const auto* other = target->GetComponent<CharacterMediatorComponent>();
     if (own != nullptr && other != nullptr) {

@@ -152,7 +152,8 @@ bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAc
     return trigger.IsTrigger() && TriggerLevelLets(ai, current, next, trigger.triggerLevel);
 }
 
-AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions) {
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai,
+                                             const NewMonsterAIComponent::ActionLists& actions) {
     for (const auto& list : actions) {
         for (AbsAction* action : list) {
             const AbsAction::Availability availability = action->decisionAvailability;
