@@ -1,6 +1,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -113,6 +114,14 @@ void NewMonsterAIComponent::GetActions(std::vector<AbsAction*>& out) const {
     }
 }
 
+NewMonsterAIComponent::ActionLists NewMonsterAIComponent::ActionsToDecide(std::vector<AbsAction*>& scratch) const {
+    if (flags.size() == 2 && flags[1] == AIFlag::ALL && !actionDictWithFlag.empty()) {
+        return {actionDictWithFlag[FlagIndex(flags[0])], actionDictWithFlag[FlagIndex(AIFlag::ALL)]};
+    }
+    GetActions(scratch);
+    return {scratch, {}};
+}
+
 std::vector<AbsAction*> NewMonsterAIComponent::GetActions() const {
     std::vector<AbsAction*> out;
     GetActions(out);
@@ -139,18 +148,49 @@ void NewMonsterAIComponent::UpdateActionSuccess() {
     lastUpdateTime = lifeTime;
 }
 
-core::Entity* NewMonsterAIComponent::GetDefaultTarget(bool bypassDelay) {
-    return GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
+core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
+    const NewAIAdvanceConfig& advance = *newAiAdvanceConfig;
+    if (!decisionKept_.open || bypassDelay) return GetTarget(advance.group, advance.tag, bypassDelay);
+    const bool stands = CurrentTargetStands();
+    core::Entity* found = stands && timeUpdateTarget > 0.0f ? currentTarget : ScoreTarget(advance.group, advance.tag);
+    // After this look-up the delay runs (it ran, or the scoring set it): the
+    // next one hands back currentTarget while it stands, else scores the same
+    // battle again and finds the same fighter.
+    decisionKept_.target = stands ? currentTarget : found;
+    decisionKept_.targetKept = true;
+    return found;
+}
+
+bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
+    if (target == nullptr) return false;
+    if (!decisionKept_.targetKept || target != decisionKept_.target) {
+        return BattleUtils::IsInRangeX(self, target, squareRange);
+    }
+    const auto* own = self->GetComponent<CharacterMediatorComponent>();
+    const auto* other = target->GetComponent<CharacterMediatorComponent>();
+    if (own != nullptr && other != nullptr) {
+        const float gap = std::abs(own->Position().x - other->Position().x);
+        decisionKept_.squareGapX = gap * gap;
+        decisionKept_.gapKnown = true;
+    }
+    decisionKept_.gapKept = true;
+    return decisionKept_.gapKnown && squareRange >= decisionKept_.squareGapX;
+}
+
+bool NewMonsterAIComponent::CurrentTargetStands() const {
+    if (currentTarget == nullptr || currentTarget->DeletingState()) return false;
+    const auto* health = currentTarget->GetComponent<HealthComponent>();
+    return health != nullptr && health->CurHealth() > 0.0f;
 }
 
 core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& group,
                                                const std::vector<TargetScore>& tag, bool bypassDelay) {
-    if (currentTarget != nullptr && !currentTarget->DeletingState()) {
-        const auto* health = currentTarget->GetComponent<HealthComponent>();
-        if (health != nullptr && health->CurHealth() > 0.0f && !bypassDelay && timeUpdateTarget > 0.0f) {
-            return currentTarget;
-        }
-    }
+    if (!bypassDelay && timeUpdateTarget > 0.0f && CurrentTargetStands()) return currentTarget;
+    return ScoreTarget(group, tag);
+}
+
+core::Entity* NewMonsterAIComponent::ScoreTarget(const std::vector<TargetScore>& group,
+                                                 const std::vector<TargetScore>& tag) {
     const core::Bag<core::Entity*>& bag = GetTargetList(group, tag);
     const float viewRange = newAiAdvanceConfig->viewRange;
     return BattleUtils::GetTarget(*self, bag, viewRange * viewRange);

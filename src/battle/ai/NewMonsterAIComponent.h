@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,12 +70,22 @@ public:
     // (cleared first), so a step allocates nothing once it has grown.
     void GetActions(std::vector<AbsAction*>& out) const;
     std::vector<AbsAction*> GetActions() const;
+    // What GetActions lists, as the lists it joins, in order: for the usual
+    // flags (one, then ALL) the flag's list and that of ALL, without a copy;
+    // else `scratch`, made by GetActions.
+    using ActionLists = std::array<std::span<AbsAction* const>, 2>;
+    ActionLists ActionsToDecide(std::vector<AbsAction*>& scratch) const;
     std::vector<AbsAction*> GetActionsWithType(int32_t actionName) const;
     AbsAction* GetAction(int32_t actionId) const;
     const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
 
     // Targets. The bag is shared: valid until the next scoring.
-    core::Entity* GetDefaultTarget(bool bypassDelay);
+    // During a decision the default target is looked up once (see
+    // BeginDecision); bypassDelay always looks it up afresh.
+    core::Entity* GetDefaultTarget(bool bypassDelay) {
+        if (decisionKept_.targetKept && !bypassDelay) return decisionKept_.target;
+        return LookUpDefaultTarget(bypassDelay);
+    }
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
     const core::Bag<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
@@ -82,6 +94,31 @@ public:
     // Null when the fighter cannot score or the candidate is out of range,
     // dead or unbeatable.
     const EntityScore* GetEntityScore(core::Entity& entity, const std::vector<TargetScore>& scores, bool isGroup);
+
+    // The decision of one AI step: from the first trigger evaluated to the
+    // choice of the next action (before any state change), the triggers,
+    // conditions and actions only read the battle. They lower points, keep
+    // their own clocks, counters, draws and debug shapes; none of them moves a
+    // fighter, changes its health, its life, its components, its group or its
+    // tag, nor sets currentTarget or lowers timeUpdateTarget (a scoring only
+    // sets it back to its delay). So what the first default-target look-up
+    // finds is what every later one would find, and the gap on x to that
+    // target stays what it was: both are kept until EndDecision. The state
+    // changes, which raise events, run after it.
+    void BeginDecision() {
+        decisionKept_ = Decision{};
+        decisionKept_.open = true;
+    }
+    void EndDecision() { decisionKept_ = Decision{}; }
+    // Whether target is within the square range on x of the fighter
+    // (BattleUtils::IsInRangeX); the gap to the kept target is measured once
+    // per decision.
+    bool InRangeX(const core::Entity* target, float squareRange) {
+        if (decisionKept_.gapKept && target != nullptr && target == decisionKept_.target) {
+            return decisionKept_.gapKnown && squareRange >= decisionKept_.squareGapX;
+        }
+        return MeasureInRangeX(target, squareRange);
+    }
 
     // Clocks.
     float GetLifeTime() const { return lifeTime; }
@@ -159,6 +196,15 @@ private:
     void SetupDictionaryActionWithFlag();
     core::Bag<core::Entity*>& GetBag();
     bool Admissible(core::Entity& entity) const;
+    // Whether GetTarget would hand back currentTarget, its delay running.
+    bool CurrentTargetStands() const;
+    // The best scored fighter of the lists within the view range, or null;
+    // the delay starts again.
+    core::Entity* ScoreTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag);
+    // GetDefaultTarget's look-up, kept during a decision.
+    core::Entity* LookUpDefaultTarget(bool bypassDelay);
+    // InRangeX's measure, kept during a decision for the kept target.
+    bool MeasureInRangeX(const core::Entity* target, float squareRange);
 
     AIBattleContext* context_;
     core::Entity* self;
@@ -178,6 +224,18 @@ private:
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;
     EntityScore scratchScore_;
+    // What the decision keeps (BeginDecision): the default target, once
+    // looked up, and the squared gap on x to it, once measured (none when a
+    // fighter has no mediator).
+    struct Decision {
+        bool open = false;
+        bool targetKept = false;
+        core::Entity* target = nullptr;
+        bool gapKept = false;
+        bool gapKnown = false;
+        float squareGapX = 0.0f;
+    };
+    Decision decisionKept_;
     bool started_ = false;
     bool removed_ = false;
 };

@@ -16,6 +16,31 @@
 #include "core/ecs/Entity.h"
 
 namespace battle {
+namespace {
+
+// CanTrigger's test once the trigger holds: whether the running action lets a
+// trigger of that level act on next.
+inline bool TriggerLevelLets(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
+                             AITriggerLevel level) {
+    if (current == nullptr) return true;
+    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
+    const bool exited = current->IsInExitState();
+    const bool globalEnded = ai.IsFinishCooldown();
+    const bool localEnded = next.IsFinishLocalCooldown();
+    switch (level) {
+        case AITriggerLevel::DEFAULT:
+            return exited && globalEnded && localEnded;
+        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
+            return exited && globalEnded;
+        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
+            return exited;
+        case AITriggerLevel::SUPER:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void NewMonsterAISystem::Process() {
     if (!enable) return;
@@ -58,7 +83,7 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeUpdateTarget -= deltaTime;
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
-    LogCooldowns(ai);
+    if (const GameAILog* log = ai.Context().Log()) LogCooldowns(ai, *log);
     buffs.Update(deltaTime);
     if (ai.timeToUpdateAction > 0.0f) return;
     CheckTriggerAndSetAction(entity, ai, deltaTime);
@@ -66,13 +91,11 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.UpdateActionSuccess();
 }
 
-void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
-    const GameAILog* log = ai.Context().Log();
-    if (log == nullptr) return;
+void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai, const GameAILog& log) {
     if (!ai.IsFinishCooldown()) {
-        log->LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
+        log.LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
     }
-    log->LogRecovery([&] {
+    log.LogRecovery([&] {
         std::string text = "RECOVERY: ";
         ai.GetActions(decision_);
         for (const AbsAction* action : decision_) {
@@ -86,49 +109,66 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
     });
 }
 
-void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
-    ai.GetActions(decision_);
-    for (AbsAction* action : decision_) {
-        if (!action->HasTarget() || action->manualDisable || !action->IsAllowed()) continue;
-        for (const auto& trigger : action->GetListTriggers()) {
-            if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
+void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime) {
+    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime));
+}
+
+AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions,
+                                      float deltaTime) {
+    // The decision ends here however it ends, a throw included.
+    struct Closing {
+        NewMonsterAIComponent& ai;
+        ~Closing() { ai.EndDecision(); }
+    } closing{ai};
+    ai.BeginDecision();
+    for (const auto& list : actions) {
+        for (AbsAction* action : list) {
+            if (!action->HasTarget()) {
+                action->decisionAvailability = AbsAction::Availability::No;
+                continue;
+            }
+            if (action->manualDisable) {
+                action->decisionAvailability = AbsAction::Availability::AskAtChoice;
+                continue;
+            }
+            // IsAllowed's flag test holds for every action of the decision:
+            // its lists are those of the fighter's flags.
+            const bool allowed = action->IsEnable();
+            action->decisionAvailability = allowed ? AbsAction::Availability::Yes : AbsAction::Availability::No;
+            if (!allowed) continue;
+            for (const auto& trigger : action->GetListTriggers()) {
+                if (trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel)) {
+                    trigger->OnTrigger(deltaTime, action->point);
+                }
+            }
+            for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
         }
-        for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
-    SetNextAction(entity, ai, decision_);
+    return GetNextAction(ai, actions);
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
                                     AbsTrigger& trigger) {
-    if (!trigger.IsTrigger()) return false;
-    if (current == nullptr) return true;
-    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
-    const bool exited = current->IsInExitState();
-    const bool globalEnded = ai.IsFinishCooldown();
-    const bool localEnded = next.IsFinishLocalCooldown();
-    switch (trigger.triggerLevel) {
-        case AITriggerLevel::DEFAULT:
-            return exited && globalEnded && localEnded;
-        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
-            return exited && globalEnded;
-        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
-            return exited;
-        case AITriggerLevel::SUPER:
-            return true;
-    }
-    return false;
+    return trigger.IsTrigger() && TriggerLevelLets(ai, current, next, trigger.triggerLevel);
 }
 
-AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
-    for (AbsAction* action : actions) {
-        if (!action->HasTarget() || !action->IsAllowed()) continue;
-        if (CanExcute(ai, ai.currentAction, *action)) return action;
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai,
+                                             const NewMonsterAIComponent::ActionLists& actions) {
+    for (const auto& list : actions) {
+        for (AbsAction* action : list) {
+            const AbsAction::Availability availability = action->decisionAvailability;
+            const bool available = availability == AbsAction::Availability::AskAtChoice
+                                       ? action->HasTarget() && action->IsAllowed()
+                                       : availability == AbsAction::Availability::Yes;
+            if (available && CanExcute(ai, ai.currentAction, *action)) return action;
+        }
     }
     return nullptr;
 }
 
 bool NewMonsterAISystem::CanExcute(const NewMonsterAIComponent& ai, const AbsAction* current, AbsAction& next) {
-    const bool wakes = next.AwakeCondition();
+    // With points left no action wakes (every AwakeCondition tests that first).
+    const bool wakes = !(next.point > 0.0f) && next.AwakeCondition();
     if (current == nullptr) return wakes;
     if (!wakes) return false;
     bool free = current->IsInExitState();
@@ -150,9 +190,7 @@ bool NewMonsterAISystem::CancelAnimation(const AbsAction* current, const AbsActi
     return current != nullptr && AITools::ExcuteLevelIsBigger(current->actionLevel, next.actionLevel);
 }
 
-void NewMonsterAISystem::SetNextAction(core::Entity&, NewMonsterAIComponent& ai,
-                                       const std::vector<AbsAction*>& actions) {
-    AbsAction* next = GetNextAction(ai, actions);
+void NewMonsterAISystem::SetNextAction(NewMonsterAIComponent& ai, AbsAction* next) {
     if (next == nullptr) return;
     AbsAction* current = ai.currentAction;
     if (current != nullptr && !current->IsInExitState()) current->SetExitState();

@@ -13,6 +13,7 @@ namespace battle {
 
 class AbsAction;
 class AbsTrigger;
+class GameAILog;
 
 // Runs the AI of every fighter that has an AI and an AI buff holder, once
 // per simulation step at layer 2 (after movement, before skills): keeps its
@@ -33,8 +34,14 @@ public:
 
     void ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
     void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
-    void SetNextAction(core::Entity& entity, NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
-    AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
+    // The triggers of the available actions, then the first action that may
+    // run; within the AI's decision (BeginDecision), so nothing changes state.
+    AbsAction* Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions, float deltaTime);
+    // Exits the current action and wakes next; nothing without one.
+    void SetNextAction(NewMonsterAIComponent& ai, AbsAction* next);
+    // The first action of the decision that has its target, is allowed and
+    // may run now.
+    AbsAction* GetNextAction(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions);
     static bool CancelAnimation(const AbsAction* currentAction, const AbsAction& nextAction);
     static bool CanExcute(const NewMonsterAIComponent& ai, const AbsAction* currentAction, AbsAction& nextAction);
     static bool CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* currentAction,
@@ -46,9 +53,10 @@ public:
 private:
     void LogOnce(int32_t entityId, const std::string& message);
     // The global cooldown and recovery lines of the trace.
-    void LogCooldowns(NewMonsterAIComponent& ai);
+    void LogCooldowns(NewMonsterAIComponent& ai, const GameAILog& log);
 
-    // The decision's list, kept for its storage.
+    // The decision's list when the fighter's flags need one made, kept for its
+    // storage.
     std::vector<AbsAction*> decision_;
     std::vector<std::pair<int32_t, std::string>> logged_;
 };

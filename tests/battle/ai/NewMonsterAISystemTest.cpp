@@ -213,12 +213,8 @@ TEST_F(NewMonsterAISystemTest, CooldownsHoldTheNextChoice) {
 // score wins though farther; a fighter beyond its entry's range is left
 // out; a dead target is replaced in the first step that finds it dead.
 TEST_F(NewMonsterAISystemTest, TheDefaultTargetGoesByScoreThenDistance) {
-    NewAIAdvanceConfig advance("test");
-    advance.tag.clear();
-    TargetScore allies;
-    allies.group = EntityGroupType::ALLIANCE;
-    allies.value = 1;
-    advance.group = {allies};
+    const NewAIAdvanceConfig advance = AIFighterWorld::ScoringHeroes();
+    const TargetScore allies = advance.group.front();
     core::Entity& near = world.AddHero({2.0f, 0.0f, 0.0f});
     near.SetTag("");
     core::Entity& far = world.AddHero({-6.0f, 0.0f, 0.0f});

@@ -161,11 +161,6 @@ void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
 
 bool AbsAction::IsAllowed() const { return aiComponent->HasFlag(flagEnable) && IsEnable(); }
 
-core::Entity* AbsAction::GetCurrentTarget(bool isForceUpdate) const {
-    if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
-    return aiComponent->GetDefaultTarget(isForceUpdate);
-}
-
 core::Entity& AbsAction::Self() const { return aiComponent->Self(); }
 
 bool AbsAction::IsInSkillState() const { return !bypassSkillState && IsFighterInSkillState(); }
@@ -474,7 +469,7 @@ void AbsAction::TurnMovementToFacing() {
 void AbsAction::TurnTo(int32_t direction) { TurnFighter(Self(), direction); }
 
 bool AbsAction::IsInRangeX(const core::Entity* target, float squareRange) const {
-    return BattleUtils::IsInRangeX(&Self(), target, squareRange);
+    return aiComponent->InRangeX(target, squareRange);
 }
 
 void AbsAction::SendInput(ActionType actionType) const { PressControl(GetInput(), Self(), actionType); }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/ai/config/RecordTunables.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AIStateMachine.h"
 #include "battle/ai/config/AIEnums.h"
+#include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/ActionEffectConfigs.h"
 #include "battle/ai/config/FloatPair.h"
 #include "battle/input/ActionType.h"
@@ -33,8 +35,6 @@ class ActionWarningEffectController;
 class TweenMaterialFloat;
 class AbsTrigger;
 class ICallBack;
-class NewMonsterAIComponent;
-struct ActionConfig;
 struct ConditionConfig;
 
 // One thing a computer-driven fighter can do on its own. The base keeps
@@ -77,6 +77,8 @@ public:
     virtual void OnTakenDamage(float damage) {}
     virtual void OnPrepare(float deltaTime) { ReducePreparetime(deltaTime); }
     virtual bool IsExit() const { return exitConditions.empty(); }
+    // An override tests the base's first: with points left an action does
+    // not wake, and the AI system skips the call then.
     virtual bool AwakeCondition();
     virtual bool IsInterupt() const;
     virtual float GetEffectOffsetDistance() const { return 0.0f; }
@@ -93,7 +95,10 @@ public:
     // The decision loop asks HasTarget first and then this, so that each
     // action's target is looked up once per pass.
     bool IsAllowed() const;
-    core::Entity* GetCurrentTarget(bool isForceUpdate) const;
+    core::Entity* GetCurrentTarget(bool isForceUpdate) const {
+        if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
+        return aiComponent->GetDefaultTarget(isForceUpdate);
+    }
 
     // Whether the fighter's state machine is in "Skill", unless
     // bypassSkillState; IsFighterInSkillState ignores bypassSkillState.
@@ -171,6 +176,15 @@ public:
     void Process(float deltaTime);
     // Exit conditions first, then IsExit.
     bool CheckExit() const;
+
+    // Whether the action has its target and is allowed, as the AI system's
+    // decision found in its triggers' pass; its choice reuses it. What
+    // HasTarget and IsAllowed read holds all through a decision (see
+    // NewMonsterAIComponent::BeginDecision; triggers and conditions change
+    // points and their own state only). A hand-disabled action skips that
+    // pass and is asked at the choice, as it always was.
+    enum class Availability : uint8_t { No, Yes, AskAtChoice };
+    Availability decisionAvailability = Availability::No;
 
     AIExcuteLevel actionLevel = AIExcuteLevel::DEFAULT;
     AIFlag flagEnable = AIFlag::NORMAL;

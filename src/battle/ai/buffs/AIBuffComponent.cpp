@@ -14,7 +14,7 @@ void AIBuffComponent::RemoveBuff(AbsAIBuff& buff) {
     std::erase_if(buffs, [&buff](const auto& held) { return held.get() == &buff; });
 }
 
-void AIBuffComponent::Update(float deltaTime) {
+void AIBuffComponent::UpdateHeld(float deltaTime) {
     for (std::size_t index = 0; index < buffs.size(); ++index) {
         const std::shared_ptr<AbsAIBuff> buff = buffs[index];
         if (buff->IsExit()) {

@@ -20,13 +20,17 @@ public:
     // From the front: a buff that has ended exits and leaves the list (the
     // buff moving into its place waits for the next update); the others are
     // updated.
-    void Update(float deltaTime);
+    void Update(float deltaTime) {
+        if (!buffs.empty()) UpdateHeld(deltaTime);
+    }
     // Exits every buff in order, then empties the list.
     void ClearAllBuff();
 
     const std::vector<std::shared_ptr<AbsAIBuff>>& Buffs() const { return buffs; }
 
 private:
+    void UpdateHeld(float deltaTime);
+
     std::vector<std::shared_ptr<AbsAIBuff>> buffs;
 };
 

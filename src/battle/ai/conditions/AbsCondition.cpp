@@ -15,6 +15,4 @@ const RecordTunables<ConditionConfig, AbsCondition>& AbsCondition::Fields() {
 
 core::Entity& AbsCondition::Self() const { return absAction->Self(); }
 
-core::Entity* AbsCondition::Target() const { return absAction->GetCurrentTarget(false); }
-
 }  // namespace battle

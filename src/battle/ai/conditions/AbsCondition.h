@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/ai/AISubscriptions.h"
+#include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/config/RecordTunables.h"
 
 namespace core {
@@ -9,7 +10,6 @@ class Entity;
 
 namespace battle {
 
-class AbsAction;
 class NewMonsterAIComponent;
 struct ConditionConfig;
 
@@ -57,7 +57,7 @@ protected:
 
     core::Entity& Self() const;
     // The action's current target; none when it has none.
-    core::Entity* Target() const;
+    core::Entity* Target() const { return absAction->GetCurrentTarget(false); }
     // The answer t, negated when reversed.
     static bool Reversed(bool t, bool reverse) { return t != reverse; }
 

@@ -26,8 +26,6 @@ void AbsTrigger::OnRemove() { subscriptions_.DropAll(); }
 
 core::Entity& AbsTrigger::Self() const { return aiComponent->Self(); }
 
-core::Entity* AbsTrigger::Target() const { return action->GetCurrentTarget(false); }
-
 const core::Bag<core::Entity*>& AbsTrigger::TargetList() const {
     const ActionConfig& record = action->GetConfig();
     return record.overrideTarget ? aiComponent->GetTargetList(record.group, record.tag) : aiComponent->GetTargetList();

@@ -7,6 +7,7 @@
 #include "battle/ai/config/AIEnums.h"
 #include "battle/ai/config/ActionTriggerConfig.h"
 #include "battle/ai/config/RecordTunables.h"
+#include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/AIBattleServices.h"
 #include "battle/ai/AISubscriptions.h"
 #include "core/ecs/Bag.h"
@@ -17,7 +18,6 @@ class Entity;
 
 namespace battle {
 
-class AbsAction;
 class NewMonsterAIComponent;
 
 // What lowers one action's points. The AI system polls IsTrigger once per
@@ -68,7 +68,7 @@ protected:
 
     core::Entity& Self() const;
     // The action's current target; none when it has none.
-    core::Entity* Target() const;
+    core::Entity* Target() const { return action->GetCurrentTarget(false); }
     // The fighters the action scores as targets, in score order.
     const core::Bag<core::Entity*>& TargetList() const;
     // Whether the own action may act now.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/BattleUtils.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/CharacterInput.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -24,8 +25,8 @@ bool InRange(const core::Entity& self, const core::Entity* target, float range) 
     return BattleUtils::IsInRange(&self, target, range * range);
 }
 
-bool InRangeX(const core::Entity& self, const core::Entity* target, float range) {
-    return BattleUtils::IsInRangeX(&self, target, range * range);
+bool InRangeX(NewMonsterAIComponent& ai, const core::Entity* target, float range) {
+    return ai.InRangeX(target, range * range);
 }
 
 
@@ -42,7 +43,7 @@ const RecordTunables<Record, CloserThanRangeTrigger>& CloserThanRangeTrigger::Fi
 
 bool CloserThanRangeTrigger::IsTrigger() {
     for (core::Entity* fighter : TargetList()) {
-        if (ignoreY ? InRangeX(Self(), fighter, range) : InRange(Self(), fighter, range)) return true;
+        if (ignoreY ? InRangeX(*aiComponent, fighter, range) : InRange(Self(), fighter, range)) return true;
     }
     return false;
 }
@@ -64,7 +65,7 @@ bool FutherThanRangeTriger::IsTrigger() {
     if (!InRange(Self(), target, range)) return true;
     if (!ignoreY) return false;
     for (core::Entity* fighter : targets) {
-        if (!InRangeX(Self(), fighter, range)) return true;
+        if (!InRangeX(*aiComponent, fighter, range)) return true;
     }
     return false;
 }
@@ -77,7 +78,7 @@ const RecordTunables<Record, CloserThanRangeXTrigger>& CloserThanRangeXTrigger::
     return fields;
 }
 
-bool CloserThanRangeXTrigger::IsTrigger() { return InRangeX(Self(), Target(), rangeX); }
+bool CloserThanRangeXTrigger::IsTrigger() { return InRangeX(*aiComponent, Target(), rangeX); }
 
 const RecordTunables<Record, FutherThanRangeXTrigger>& FutherThanRangeXTrigger::Fields() {
     static const auto fields = RecordTunables<Record, FutherThanRangeXTrigger>()
@@ -87,7 +88,7 @@ const RecordTunables<Record, FutherThanRangeXTrigger>& FutherThanRangeXTrigger::
     return fields;
 }
 
-bool FutherThanRangeXTrigger::IsTrigger() { return !InRangeX(Self(), Target(), rangeX); }
+bool FutherThanRangeXTrigger::IsTrigger() { return !InRangeX(*aiComponent, Target(), rangeX); }
 
 const RecordTunables<Record, CloserThanRangeXButOutOfRangeTrigger>& CloserThanRangeXButOutOfRangeTrigger::Fields() {
     static const auto fields = RecordTunables<Record, CloserThanRangeXButOutOfRangeTrigger>()
@@ -100,7 +101,7 @@ const RecordTunables<Record, CloserThanRangeXButOutOfRangeTrigger>& CloserThanRa
 
 bool CloserThanRangeXButOutOfRangeTrigger::IsTrigger() {
     core::Entity* target = Target();
-    return InRangeX(Self(), target, rangeX) && !InRange(Self(), target, range);
+    return InRangeX(*aiComponent, target, rangeX) && !InRange(Self(), target, range);
 }
 
 const RecordTunables<Record, TargetOnAirTrigger>& TargetOnAirTrigger::Fields() {
@@ -117,7 +118,7 @@ bool TargetOnAirTrigger::IsTrigger() {
     const auto* mediator = target->GetComponent<CharacterMediatorComponent>();
     const std::optional<float> head = HeadHeight(Self());
     if (mediator == nullptr || !head) return false;
-    return mediator->Position().y >= *head && InRangeX(Self(), target, rangeX);
+    return mediator->Position().y >= *head && InRangeX(*aiComponent, target, rangeX);
 }
 
 const RecordTunables<Record, TargetHoldAttackTrigger>& TargetHoldAttackTrigger::Fields() {

@@ -254,4 +254,14 @@ ConditionConfig AIFighterWorld::Duration(float seconds) {
     return record;
 }
 
+NewAIAdvanceConfig AIFighterWorld::ScoringHeroes() {
+    NewAIAdvanceConfig advance("test");
+    advance.tag.clear();
+    TargetScore heroes;
+    heroes.group = EntityGroupType::ALLIANCE;
+    heroes.value = 1;
+    advance.group = {heroes};
+    return advance;
+}
+
 }  // namespace battle::testing

@@ -126,6 +126,9 @@ public:
     static ConditionConfig Scripted(bool require, bool resetPoint = false);
     // A DurationCondition record of [seconds, seconds].
     static ConditionConfig Duration(float seconds);
+    // An advance record scoring the heroes' group alone, 1 each (no tag):
+    // the nearest hero first.
+    static NewAIAdvanceConfig ScoringHeroes();
 
     skills::testing::BeatableFighterRows rows;
     // The run's casts the AI hears, through the context's services; made

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleUtils.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/NewMonsterAISystem.h"
+#include "battle/ai/actions/AbsAction.h"
+#include "core/ecs/Entity.h"
+#include "support/battle/ai/AIFighterWorld.h"
+
+namespace battle {
+namespace GAME_FILE_LOCAL {
+
+using testing::AIFighterWorld;
+using testing::ScriptedCondition;
+
+// A record that never ends by itself: its exit waits for a long duration.
+ActionConfig Lasting(ActionName name, int32_t id) {
+    ActionConfig record = AIFighterWorld::Record(name, id);
+    record.exitConditionConfigs = {AIFighterWorld::Duration(100.0f)};
+    return record;
+}
+
+// A mob at x 0 scoring the heroes by distance alone: `near` at x 2 is the
+// best target, `far` at x -6 the other one, `fallen` at x 1 is dead.
+class AIDecisionTest : public ::testing::Test {
+protected:
+    AIDecisionTest() {
+        for (core::Entity* hero : {&near, &far, &fallen}) hero->SetTag("");
+        world.Kill(fallen);
+    }
+
+    AIFighterWorld world;
+    core::Entity& near = world.AddHero({2.0f, 0.0f, 0.0f});
+    core::Entity& far = world.AddHero({-6.0f, 0.0f, 0.0f});
+    core::Entity& fallen = world.AddHero({1.0f, 0.0f, 0.0f});
+    core::Entity& mob =
+        world.AddMob({0.0f, 0.0f, 0.0f}, {Lasting(ActionName::ATTACK, 1)}, AIFighterWorld::ScoringHeroes());
+    NewMonsterAIComponent& ai = world.AI(mob);
+};
+
+// Within a decision the default target is looked up once; every later
+// look-up answers what it would have found itself. When the delay has run
+// out, the first look-up scores afresh (the best fighter) and sets the delay
+// again, so those after it hand back the current target; without a standing
+// current target every look-up scores the same fighter. Outside a decision
+// the same sequence is found.
+TEST_F(AIDecisionTest, EveryLookUpOfADecisionFindsWhatItWouldHaveFound) {
+    struct Case {
+        std::string name;
+        core::Entity* current;
+        float delayLeft;
+        core::Entity* first;
+        core::Entity* later;
+    };
+    const std::vector<Case> cases = {
+        {"the delay running keeps the current target", &far, 1.0f, &far, &far},
+        {"the delay run out: the first scores, the later keep the current", &far, -0.01f, &near, &far},
+        {"no current target: each scores", nullptr, 1.0f, &near, &near},
+        {"a dead current target: each scores", &fallen, 1.0f, &near, &near},
+    };
+    for (const Case& c : cases) {
+        for (const bool deciding : {false, true}) {
+            ai.currentTarget = c.current;
+            ai.timeUpdateTarget = c.delayLeft;
+            if (deciding) ai.BeginDecision();
+            const std::vector<core::Entity*> found = {ai.GetDefaultTarget(false), ai.GetDefaultTarget(false),
+                                                      ai.GetDefaultTarget(false)};
+            if (deciding) ai.EndDecision();
+            const std::string context = c.name + (deciding ? ", deciding" : ", not deciding");
+            EXPECT_EQ(found, (std::vector<core::Entity*>{c.first, c.later, c.later})) << context;
+            const float delayAfter = c.first == c.current ? c.delayLeft : NewMonsterAIComponent::kDelayUpdateTarget;
+            EXPECT_EQ(ai.timeUpdateTarget, delayAfter) << context;
+        }
+    }
+}
+
+// A forced look-up scores afresh even within a decision, and what the
+// decision keeps goes with it: the next decision sees a death.
+TEST_F(AIDecisionTest, AForcedLookUpScoresAndTheNextDecisionSeesADeath) {
+    ai.currentTarget = &far;
+    ai.timeUpdateTarget = 1.0f;
+    ai.BeginDecision();
+    EXPECT_EQ(ai.GetDefaultTarget(false), &far);
+    EXPECT_EQ(ai.GetDefaultTarget(true), &near) << "forced: scored";
+    EXPECT_EQ(ai.GetDefaultTarget(false), &far);
+    ai.EndDecision();
+
+    world.Kill(far);
+    ai.BeginDecision();
+    EXPECT_EQ(ai.GetDefaultTarget(false), &near);
+    ai.EndDecision();
+}
+
+// The gap on x to the kept target, measured once per decision, answers as
+// a fresh measure for every range, its square's bounds included; other
+// fighters and none are measured as always; the next decision measures the
+// moved target again.
+TEST_F(AIDecisionTest, TheKeptGapAnswersAsAFreshMeasure) {
+    struct Case {
+        core::Entity* fighter;
+        float squareRange;
+        bool within;
+    };
+    ai.currentTarget = &near;
+    ai.timeUpdateTarget = 1.0f;
+    const std::vector<Case> cases = {
+        {&near, 3.99f, false}, {&near, 4.0f, true},  {&near, 4.01f, true},  {&near, 0.0f, false},
+        {&far, 35.9f, false},  {&far, 36.0f, true},  {nullptr, 100.0f, false},
+    };
+    ai.BeginDecision();
+    ASSERT_EQ(ai.GetDefaultTarget(false), &near);
+    for (const Case& c : cases) {
+        const float x = c.fighter == nullptr ? 0.0f : world.X(*c.fighter);
+        EXPECT_EQ(ai.InRangeX(c.fighter, c.squareRange), c.within) << x << " within " << c.squareRange;
+        EXPECT_EQ(ai.InRangeX(c.fighter, c.squareRange), BattleUtils::IsInRangeX(&mob, c.fighter, c.squareRange));
+    }
+    ai.EndDecision();
+
+    world.PlaceAt(near, 5.0f);
+    ai.BeginDecision();
+    ASSERT_EQ(ai.GetDefaultTarget(false), &near);
+    EXPECT_FALSE(ai.InRangeX(&near, 4.01f)) << "measured again";
+    EXPECT_TRUE(ai.InRangeX(&near, 25.0f));
+    ai.EndDecision();
+    EXPECT_FALSE(ai.InRangeX(&near, 4.01f)) << "no decision: measured";
+}
+
+// A step whose decision throws still ends it: the next steps see the
+// target die and choose another.
+TEST_F(AIDecisionTest, AThrowingDecisionEndsAndTheNextStepsSeeTheBattle) {
+    ActionConfig failing = Lasting(ActionName::ATTACK, 1);
+    failing.awakeConditions = {AIFighterWorld::Scripted(true)};
+    core::Entity& other = world.AddMob({0.5f, 0.0f, 0.0f}, {failing}, AIFighterWorld::ScoringHeroes());
+    NewMonsterAIComponent& otherAI = world.AI(other);
+    auto& condition = static_cast<ScriptedCondition&>(*world.FirstAction(other).GetAwakeConditions().front());
+    condition.throws = true;
+    world.Step();
+    ASSERT_GT(condition.asked, 0);
+    EXPECT_EQ(otherAI.currentTarget, &near);
+    world.Kill(near);
+    EXPECT_EQ(otherAI.GetDefaultTarget(false), &far) << "no decision left open";
+    world.Step();
+    EXPECT_EQ(otherAI.currentTarget, &far);
+}
+
+// A hand-disabled action lowers no points, yet with none left it is still
+// chosen: it is asked at the choice. An action with points left is not.
+TEST_F(AIDecisionTest, AHandDisabledActionIsAskedAtTheChoice) {
+    struct Case {
+        std::string name;
+        float points;
+        bool chosen;
+    };
+    for (const Case& c : {Case{"no points left", 0.0f, true}, Case{"points left", 50.0f, false}}) {
+        AIFighterWorld local;
+        local.AddHero({2.0f, 0.0f, 0.0f});
+        ActionConfig record = Lasting(ActionName::ATTACK, 1);
+        record.basicPoint = {c.points, c.points};
+        ActionTriggerConfig always("test", ActionTriggerType::ALWAYS_TRUE);
+        record.trigger = {always};
+        core::Entity& localMob = local.AddMob({0.0f, 0.0f, 0.0f}, {record});
+        AbsAction& action = local.FirstAction(localMob);
+        action.manualDisable = true;
+        local.Step();
+        EXPECT_EQ(local.AI(localMob).currentAction == &action, c.chosen) << c.name;
+        EXPECT_EQ(action.point, c.points) << c.name << ": its trigger did not run";
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace battle
