@@ -166,6 +166,9 @@ void ClipAnimation::StartWaitingCopy() {
 void ClipAnimation::Advance(float deltaTime) {
     if (!Enabled()) return;
     bool copyEnded = false;
+    // Only this loop stops clips, and retiring takes only stopped copies, so
+    // what it sees still playing is all that plays after it.
+    bool anyPlaying = false;
     for (auto& state : states_) {
         if (!state->playing_) continue;
         state->time += deltaTime * state->speed;
@@ -177,12 +180,14 @@ void ClipAnimation::Advance(float deltaTime) {
         if (stops) {
             StopState(*state);
             copyEnded = copyEnded || state->IsQueuedCopy();
+        } else {
+            anyPlaying = true;
         }
     }
     if (copyEnded) {
         RetireCopies([](const ClipState& s) { return !s.playing_ && !s.waiting_; });
     }
-    if (!AnyPlaying()) StartWaitingCopy();
+    if (!anyPlaying) StartWaitingCopy();
 }
 
 void ClipAnimation::Update(float deltaTime) {

@@ -77,12 +77,26 @@ engine::Rect RelativeBounds(const engine::SceneObject& relativeTo, const engine:
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+void Widget::SetEdgeAnchor(Edge edge, Anchor anchor) {
+    anchors_[static_cast<int>(edge)] = std::move(anchor);
+    RefreshIdle();
+}
+
 void Widget::SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top) {
     const engine::ObjectHandle handle = target != nullptr ? target->Handle() : engine::ObjectHandle();
-    leftAnchor = {handle, 0.0f, left};
-    bottomAnchor = {handle, 0.0f, bottom};
-    rightAnchor = {handle, 1.0f, right};
-    topAnchor = {handle, 1.0f, top};
+    anchors_ = {Anchor{handle, 0.0f, left}, Anchor{handle, 0.0f, bottom}, Anchor{handle, 1.0f, right},
+                Anchor{handle, 1.0f, top}};
+    RefreshIdle();
+}
+
+void Widget::SetAnchorTiming(AnchorUpdate timing) {
+    anchorUpdate_ = timing;
+    RefreshIdle();
+}
+
+void Widget::RefreshIdle() {
+    const bool anchored = std::any_of(anchors_.begin(), anchors_.end(), [](const Anchor& anchor) { return anchor.IsSet(); });
+    SetFrameHooksIdle(!(anchorUpdate_ == AnchorUpdate::OnUpdate && anchored));
 }
 
 namespace {
@@ -132,6 +146,10 @@ private:
 }  // namespace
 
 void Widget::UpdateAnchors() {
+    const Anchor& leftAnchor = EdgeAnchor(Edge::Left);
+    const Anchor& bottomAnchor = EdgeAnchor(Edge::Bottom);
+    const Anchor& rightAnchor = EdgeAnchor(Edge::Right);
+    const Anchor& topAnchor = EdgeAnchor(Edge::Top);
     engine::Rect rect = WorldRect();
     float left = rect.x;
     float right = rect.XMax();
@@ -234,12 +252,13 @@ void Widget::ResizeToHeight(float newHeight) {
 void Widget::Draw(const UiDrawContext&, const engine::Rect&, float) const {}
 
 void Widget::Start() {
-    if (anchorUpdate == AnchorUpdate::OnStart) UpdateAnchors();
+    if (anchorUpdate_ == AnchorUpdate::OnStart) UpdateAnchors();
+    RefreshIdle();
 }
 
 void Widget::Update(float) {
-    if (anchorUpdate == AnchorUpdate::OnUpdate &&
-        (leftAnchor.IsSet() || rightAnchor.IsSet() || bottomAnchor.IsSet() || topAnchor.IsSet())) {
+    if (anchorUpdate_ == AnchorUpdate::OnUpdate &&
+        std::any_of(anchors_.begin(), anchors_.end(), [](const Anchor& anchor) { return anchor.IsSet(); })) {
         UpdateAnchors();
     }
 }

@@ -45,6 +45,7 @@ public:
         bool IsSet() const { return target.Get() != nullptr; }
     };
     enum class AnchorUpdate { OnStart, OnUpdate };
+    enum class Edge { Left, Bottom, Right, Top };
 
     float width = 100.0f;
     float height = 100.0f;
@@ -52,14 +53,14 @@ public:
     int depth = 0;
     float alpha = 1.0f;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    Anchor leftAnchor;
-    Anchor bottomAnchor;
-    Anchor rightAnchor;
-    Anchor topAnchor;
-    AnchorUpdate anchorUpdate = AnchorUpdate::OnUpdate;
 
+    const Anchor& EdgeAnchor(Edge edge) const { return anchors_[static_cast<int>(edge)]; }
+    void SetEdgeAnchor(Edge edge, Anchor anchor);
     // Anchors all four edges to the target's edges with those offsets.
     void SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top);
+    // When the anchors are followed: at start, or every tick (the default).
+    AnchorUpdate AnchorTiming() const { return anchorUpdate_; }
+    void SetAnchorTiming(AnchorUpdate timing);
     // Moves and resizes the widget so its anchored edges are where the
     // anchors say, now.
     void UpdateAnchors();
@@ -88,10 +89,19 @@ public:
     virtual void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const;
 
 protected:
-    void Start() override;
-    void Update(float deltaTime) override;
+    // A widget follows its anchors and does nothing else per frame: the
+    // kinds of widget add no hooks of their own, so that a widget with no
+    // anchors to follow every tick can tell the scene it is idle.
+    void Start() final;
+    void Update(float deltaTime) final;
 
 private:
+    // Idle unless it follows an anchor that was set every tick; an anchor
+    // whose target is gone since does nothing either.
+    void RefreshIdle();
+
+    std::array<Anchor, 4> anchors_{};
+    AnchorUpdate anchorUpdate_ = AnchorUpdate::OnUpdate;
     // The corners as last worked out, good while the local rectangle is the
     // same (bit for bit) and the transform's world version has not moved
     // (0: never worked out). Anchors, layouts and drawing ask for them many

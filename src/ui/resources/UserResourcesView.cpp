@@ -58,9 +58,7 @@ int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(std
 void AnchorLeftTo(const platform::engine::ObjectHandle& part, const platform::engine::ObjectHandle& target) {
     auto* widget = platform::ui::parts::WidgetOf(part);
     if (widget == nullptr || target.Get() == nullptr) return;
-    widget->leftAnchor.target = target;
-    widget->leftAnchor.relative = 1.0f;
-    widget->leftAnchor.absolute = 0.0f;
+    widget->SetEdgeAnchor(platform::ui::Widget::Edge::Left, {target, 1.0f, 0.0f});
     widget->UpdateAnchors();
 }
 

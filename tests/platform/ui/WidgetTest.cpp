@@ -193,13 +193,13 @@ TEST_F(WidgetTest, AnchorsFollowTheTargetsEdgesWithTheirOffsets) {
     SceneObject& tag = AddWidget("Tag", {0, 0}, {50, 20});
     Widget& tagWidget = *tag.GetComponent<Widget>();
     tagWidget.pivot = Pivot::Left;
-    tagWidget.leftAnchor = {frame.Handle(), 1.0f, 10.0f};
+    tagWidget.SetEdgeAnchor(Widget::Edge::Left, {frame.Handle(), 1.0f, 10.0f});
     tagWidget.UpdateAnchors();
     EXPECT_EQ(tagWidget.WorldRect().x, 210.0f);
     EXPECT_EQ(tagWidget.width, 50.0f);
 
     // Each tick by default; once at start when asked.
-    tagWidget.anchorUpdate = Widget::AnchorUpdate::OnStart;
+    tagWidget.SetAnchorTiming(Widget::AnchorUpdate::OnStart);
     frame.GetTransform().SetLocalPosition({100, 0, 0});
     ui.scene.Update(0.02f);
     EXPECT_EQ(widget.WorldRect().x, -30.0f);
@@ -208,6 +208,39 @@ TEST_F(WidgetTest, AnchorsFollowTheTargetsEdgesWithTheirOffsets) {
     ui.scene.Update(0.02f);
     EXPECT_EQ(widget.WorldRect().x, -130.0f);
     EXPECT_EQ(tagWidget.WorldRect().x, 310.0f);
+}
+
+// A widget follows its anchors every tick from the tick they are set on,
+// however they are set, after its start as before it; with none left to
+// follow it stays where the last one put it.
+TEST_F(WidgetTest, AnchorsSetAfterTheStartAreFollowedEveryTick) {
+    SceneObject& frame = AddWidget("Frame", {0, 0}, {400, 200});
+    Widget& edge = *AddWidget("Edge", {0, 0}, {10, 10}).GetComponent<Widget>();
+    Widget& box = *AddWidget("Box", {0, 0}, {10, 10}).GetComponent<Widget>();
+    Widget& late = *AddWidget("Late", {0, 0}, {10, 10}).GetComponent<Widget>();
+    late.SetAnchorTiming(Widget::AnchorUpdate::OnStart);
+    ui.scene.Update(0.02f);
+    ui.scene.Update(0.02f);
+
+    edge.SetEdgeAnchor(Widget::Edge::Left, {frame.Handle(), 1.0f, 0.0f});
+    box.SetAnchor(&frame, 0, 0, 0, 0);
+    late.SetAnchor(&frame, 0, 0, 0, 0);
+    late.SetAnchorTiming(Widget::AnchorUpdate::OnUpdate);
+    for (const float x : {0.0f, 100.0f, -50.0f}) {
+        frame.GetTransform().SetLocalPosition({x, 0, 0});
+        ui.scene.Update(0.02f);
+        EXPECT_EQ(edge.WorldRect().x, x + 200.0f) << x;
+        EXPECT_EQ(box.WorldRect(), (Rect{x - 200.0f, -100, 400, 200})) << x;
+        EXPECT_EQ(late.WorldRect(), box.WorldRect()) << x;
+    }
+
+    box.SetAnchor(nullptr, 0, 0, 0, 0);
+    late.SetAnchorTiming(Widget::AnchorUpdate::OnStart);
+    frame.GetTransform().SetLocalPosition({300, 0, 0});
+    ui.scene.Update(0.02f);
+    EXPECT_EQ(box.WorldRect(), (Rect{-250, -100, 400, 200})) << "no anchor left: where the last one put it";
+    EXPECT_EQ(late.WorldRect(), box.WorldRect()) << "at start only: its start is past";
+    EXPECT_EQ(edge.WorldRect().x, 500.0f);
 }
 
 // An orthographic camera's object spans what the camera shows, so a widget
@@ -221,8 +254,8 @@ TEST_F(WidgetTest, AnchorsToACameraFollowTheEdgesOfItsView) {
     SceneObject& corner = AddWidget("Corner", {0, 0}, {100, 50});
     Widget& widget = *corner.GetComponent<Widget>();
     widget.pivot = Pivot::BottomRight;
-    widget.rightAnchor = {screen.Handle(), 1.0f, -10.0f};
-    widget.bottomAnchor = {screen.Handle(), 0.0f, 20.0f};
+    widget.SetEdgeAnchor(Widget::Edge::Right, {screen.Handle(), 1.0f, -10.0f});
+    widget.SetEdgeAnchor(Widget::Edge::Bottom, {screen.Handle(), 0.0f, 20.0f});
     struct Case {
         int pixelWidth;
         int pixelHeight;

@@ -54,8 +54,8 @@ void UserButtonInputLayout::KeepJoyStickInTheCorner() {
     SceneObject* stick = joyStickObject.Get();
     auto* area = stick != nullptr ? stick->GetComponent<platform::ui::Widget>() : nullptr;
     if (area == nullptr || Owner().GetComponent<platform::ui::Widget>() == nullptr) return;
-    area->leftAnchor = {Owner().Handle(), 0.0f, joyStickMargin.x};
-    area->bottomAnchor = {Owner().Handle(), 0.0f, joyStickMargin.y};
+    area->SetEdgeAnchor(platform::ui::Widget::Edge::Left, {Owner().Handle(), 0.0f, joyStickMargin.x});
+    area->SetEdgeAnchor(platform::ui::Widget::Edge::Bottom, {Owner().Handle(), 0.0f, joyStickMargin.y});
 }
 
 void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {

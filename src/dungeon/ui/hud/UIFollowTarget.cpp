@@ -1,6 +1,8 @@
 #include "dungeon/ui/hud/UIFollowTarget.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/DLog.h"
 #include "platform/engine/Camera.h"
@@ -49,10 +51,47 @@ void UIFollowTarget::Update(float) {
         OnUpdate(false);
         return;
     }
-    platform::engine::Transform& transform = GetTransform();
-    const platform::engine::Vector3 local = transform.LocalPositionFor(uiCamera->ViewportToWorldPoint(point));
-    transform.SetLocalPosition(platform::engine::Vector3{std::floor(local.x), std::floor(local.y), 0.0f} + offset);
+    GetTransform().SetLocalPosition(PlacedAt(point) + offset);
     OnUpdate(true);
+}
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool SameBits(platform::engine::Vector3 a, platform::engine::Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+}  // namespace
+
+bool UIFollowTarget::PlacingInputs::operator==(const PlacingInputs& other) const {
+    return SameBits(point, other.point) && camera == other.camera && SameBits(eye, other.eye) &&
+           orthographic == other.orthographic && SameBits(orthographicSize, other.orthographicSize) &&
+           SameBits(fieldOfView, other.fieldOfView) && pixelWidth == other.pixelWidth &&
+           pixelHeight == other.pixelHeight && parent == other.parent && parentVersion == other.parentVersion;
+}
+
+platform::engine::Vector3 UIFollowTarget::PlacedAt(platform::engine::Vector3 point) {
+    platform::engine::Transform& transform = GetTransform();
+    platform::engine::SceneObject* parent = Owner().Parent();
+    const PlacingInputs inputs{point,
+                               uiCamera,
+                               uiCamera->GetTransform().Position(),
+                               uiCamera->orthographic,
+                               uiCamera->orthographicSize,
+                               uiCamera->fieldOfView,
+                               uiCamera->pixelWidth,
+                               uiCamera->pixelHeight,
+                               parent,
+                               parent != nullptr ? parent->GetTransform().WorldVersion() : 0};
+    if (placedKept_ && inputs == keptInputs_ && keptParent_.Get() == parent) return keptPlaced_;
+    const platform::engine::Vector3 local = transform.LocalPositionFor(uiCamera->ViewportToWorldPoint(point));
+    keptInputs_ = inputs;
+    keptParent_ = parent != nullptr ? parent->Handle() : platform::engine::ObjectHandle();
+    keptPlaced_ = {std::floor(local.x), std::floor(local.y), 0.0f};
+    placedKept_ = true;
+    return keptPlaced_;
 }
 
 }  // namespace dungeon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
@@ -50,8 +52,39 @@ protected:
     virtual void OnUpdate(bool isVisible) {}
 
 private:
+    // What one placing read: the viewport point, what the interface camera
+    // maps it through, and the parent the point is taken into.
+    struct PlacingInputs {
+        platform::engine::Vector3 point{};
+        const platform::engine::Camera* camera = nullptr;
+        platform::engine::Vector3 eye{};
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        platform::engine::SceneObject* parent = nullptr;
+        uint64_t parentVersion = 0;  // 0 for a root
+
+        bool operator==(const PlacingInputs& other) const;
+    };
+
     // Checks the target and the cameras and starts following them.
     void Begin();
+    // The whole local point the object goes to for that viewport point,
+    // before the offset: worked out again only when a placing input changed.
+    platform::engine::Vector3 PlacedAt(platform::engine::Vector3 point);
+
+    // The inputs and result of the last placing. A HUD over a fighter that
+    // stands in a still view would work out the same point every frame. The
+    // result depends on nothing but the inputs (the parent's chain only
+    // through its world version, which moves with any change of it); the
+    // parent is also held by handle, so a new parent where a freed one was
+    // never passes for it.
+    PlacingInputs keptInputs_;
+    platform::engine::ObjectHandle keptParent_;
+    platform::engine::Vector3 keptPlaced_{};
+    bool placedKept_ = false;
 
     bool mIsVisible = false;
     // Begin has run for the current target.

@@ -53,7 +53,7 @@ void DungeonNavigationSystem::Process() {
 void DungeonNavigationSystem::Process(core::Entity& entity, battle::MonsterNavigatorComponent& navigator, float) {
     if (navigator.IsRemoved()) return;
     if (!navigator.HasView()) AttachArrow(navigator);
-    if (core::Entity* camera = GetCameraEntity()) CheckPosition(*camera, entity);
+    if (core::Entity* camera = GetCameraEntity()) CheckPosition(*camera, entity, navigator);
 }
 
 core::Entity* DungeonNavigationSystem::GetCameraEntity() {
@@ -63,23 +63,22 @@ core::Entity* DungeonNavigationSystem::GetCameraEntity() {
     return cameraEntity;
 }
 
-void DungeonNavigationSystem::CheckPosition(core::Entity& camera, core::Entity& monster) {
-    auto* navigator = monster.GetComponent<battle::MonsterNavigatorComponent>();
+void DungeonNavigationSystem::CheckPosition(core::Entity& camera, core::Entity& monster,
+                                            battle::MonsterNavigatorComponent& navigator) {
     const auto* cameraComponent = camera.GetComponent<battle::CameraComponent>();
     const auto* mediator = monster.GetComponent<battle::CharacterMediatorComponent>();
-    if (navigator == nullptr || cameraComponent == nullptr || cameraComponent->camera == nullptr || mediator == nullptr)
-        return;
+    if (cameraComponent == nullptr || cameraComponent->camera == nullptr || mediator == nullptr) return;
     const float x = cameraComponent->camera->WorldToViewportPoint(mediator->Position()).x;
     // Inside the battle camera's view, or its body seen by another camera:
     // no arrow. Only a fighter outside the view is tested against the
     // cameras and has the interface camera looked up: most are inside.
     const bool outsideView = x < 0.0f || x > 1.0f;
     const platform::engine::Camera* interfaceCamera = outsideView ? InterfaceCamera() : nullptr;
-    if (!outsideView || (isClearStage && navigator->DisableWhenClearStage()) || interfaceCamera == nullptr ||
+    if (!outsideView || (isClearStage && navigator.DisableWhenClearStage()) || interfaceCamera == nullptr ||
         IsBodyVisible(monster)) {
-        navigator->Hide();
+        navigator.Hide();
     } else {
-        navigator->Show(x < 0.0f ? x : x - 1.0f, *interfaceCamera);
+        navigator.Show(x < 0.0f ? x : x - 1.0f, *interfaceCamera);
     }
 }
 

@@ -56,7 +56,8 @@ public:
 
     // The blackboard's camera entity, kept once found; null until then.
     core::Entity* GetCameraEntity();
-    void CheckPosition(core::Entity& camera, core::Entity& monster);
+    // Shows the fighter's arrow while it is out of the battle camera's view.
+    void CheckPosition(core::Entity& camera, core::Entity& monster, battle::MonsterNavigatorComponent& navigator);
     // Whether a camera shows the fighter's body; the cameras are collected
     // once per pass, at the first fighter asked of.
     bool IsBodyVisible(core::Entity& monster);

@@ -31,10 +31,9 @@ core::Routine ShowContainerAfterDelay(platform::engine::ObjectHandle container, 
 }
 
 // Anchors one edge to the target's share (0 its left or bottom, 1 its right or top).
-void AnchorEdge(platform::ui::Widget::Anchor& edge, platform::engine::SceneObject& target, float relative) {
-    edge.target = target.Handle();
-    edge.relative = relative;
-    edge.absolute = 0.0f;
+void AnchorEdge(platform::ui::Widget& widget, platform::ui::Widget::Edge edge, platform::engine::SceneObject& target,
+                float relative) {
+    widget.SetEdgeAnchor(edge, {target.Handle(), relative, 0.0f});
 }
 
 }  // namespace
@@ -110,24 +109,25 @@ void TutorialContainer::Anchor() {
         platform::engine::SceneObject* object = maskPanels[which].Get();
         return object != nullptr ? object->GetComponent<platform::ui::Widget>() : nullptr;
     };
+    using Edge = platform::ui::Widget::Edge;
     // The outer edges follow the screen; the inner ones the clear window.
     if (platform::ui::Widget* left = panelWidget(kLeft)) {
         left->SetAnchor(screen, 0.0f, 0.0f, 0.0f, 0.0f);
-        AnchorEdge(left->rightAnchor, *window, 0.0f);
+        AnchorEdge(*left, Edge::Right, *window, 0.0f);
     }
     if (platform::ui::Widget* right = panelWidget(kRight)) {
         right->SetAnchor(screen, 0.0f, 0.0f, 0.0f, 0.0f);
-        AnchorEdge(right->leftAnchor, *window, 1.0f);
+        AnchorEdge(*right, Edge::Left, *window, 1.0f);
     }
     if (platform::ui::Widget* bottom = panelWidget(kBottom)) {
         bottom->SetAnchor(window, 0.0f, 0.0f, 0.0f, 0.0f);
-        AnchorEdge(bottom->bottomAnchor, *screen, 0.0f);
-        AnchorEdge(bottom->topAnchor, *window, 0.0f);
+        AnchorEdge(*bottom, Edge::Bottom, *screen, 0.0f);
+        AnchorEdge(*bottom, Edge::Top, *window, 0.0f);
     }
     if (platform::ui::Widget* top = panelWidget(kTop)) {
         top->SetAnchor(window, 0.0f, 0.0f, 0.0f, 0.0f);
-        AnchorEdge(top->bottomAnchor, *window, 1.0f);
-        AnchorEdge(top->topAnchor, *screen, 1.0f);
+        AnchorEdge(*top, Edge::Bottom, *window, 1.0f);
+        AnchorEdge(*top, Edge::Top, *screen, 1.0f);
     }
     for (int which = kBottom; which <= kTop; ++which)
         if (platform::ui::Widget* panel = panelWidget(static_cast<MaskPanel>(which))) panel->UpdateAnchors();

@@ -47,10 +47,11 @@ void FrameOn(platform::engine::SceneObject* framed, platform::engine::SceneObjec
     if (widget == nullptr) return;
     const float halfWidth = static_cast<float>(width / 2);
     const float halfHeight = static_cast<float>(height / 2);
-    widget->leftAnchor = {target.Handle(), 0.5f, -halfWidth};
-    widget->rightAnchor = {target.Handle(), 0.5f, halfWidth};
-    widget->bottomAnchor = {target.Handle(), 0.5f, -halfHeight};
-    widget->topAnchor = {target.Handle(), 0.5f, halfHeight};
+    using Edge = platform::ui::Widget::Edge;
+    widget->SetEdgeAnchor(Edge::Left, {target.Handle(), 0.5f, -halfWidth});
+    widget->SetEdgeAnchor(Edge::Right, {target.Handle(), 0.5f, halfWidth});
+    widget->SetEdgeAnchor(Edge::Bottom, {target.Handle(), 0.5f, -halfHeight});
+    widget->SetEdgeAnchor(Edge::Top, {target.Handle(), 0.5f, halfHeight});
     widget->UpdateAnchors();
 }
 

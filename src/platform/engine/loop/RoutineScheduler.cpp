@@ -174,7 +174,10 @@ void RoutineScheduler::End(Entry& entry) {
 
 void RoutineScheduler::Collect() {
     // Never while a step or a pass runs: their entries must stay in place.
-    if (depth_ > 0 || collecting_) return;
+    // Every ended entry's frame waits in ended_ until the entry is erased
+    // (End is the only way to end one), so with none waiting there is
+    // nothing to collect: most passes end no routine.
+    if (depth_ > 0 || collecting_ || ended_.empty()) return;
     collecting_ = true;
     // Freeing a frame runs the destructors of its locals, which may stop or
     // start routines; repeat until nothing is left to free.

@@ -15,7 +15,8 @@ class Transform;
 //   when it stops being so;
 // - Start once, before its first Update;
 // - Update and LateUpdate once per tick with the scaled tick length, while
-//   active and enabled;
+//   active and enabled (a class with neither is not visited after Start, nor
+//   is a component that says it is idle);
 // - OnDestroy when the object is freed at the end of the tick it was
 //   destroyed in, if Awake ran.
 class Component {
@@ -47,6 +48,14 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Says whether Update and LateUpdate would do nothing now. While idle,
+    // the component leaves the scene's per-frame lists (after its Start has
+    // run). Said busy again, it is back in time for its next turn: during a
+    // phase, the phase still visits it if its turn has not come yet. Hooks
+    // called before the scene has seen an idle component leave must still
+    // do nothing, as before.
+    void SetFrameHooksIdle(bool idle);
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -65,6 +74,15 @@ private:
     static constexpr bool HasLateUpdate() {
         return !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)(float)>; };
     }
+    // Whether the class T overrides Update or LateUpdate: with neither, it
+    // has nothing to do once Start has run.
+    template <class T>
+    static constexpr bool HasUpdates() {
+        return !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; } || HasLateUpdate<T>();
+    }
+    // Whether the scene's per-frame lists should hold the component (when
+    // its class has frame hooks and its object is active in the hierarchy).
+    bool WantsFrameVisits() const { return !started_ || (hasUpdates_ && !frameIdle_); }
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -81,7 +99,10 @@ private:
     // active in the hierarchy (and, with a LateUpdate of its class, in the
     // late phase's list too).
     bool listed_ = false;
+    bool hasFrameHooks_ = false;
+    bool hasUpdates_ = false;
     bool hasLateUpdate_ = false;
+    bool frameIdle_ = false;
     uint32_t slot_ = 0;  // its place among its object's components
 };
 

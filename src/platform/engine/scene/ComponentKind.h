@@ -10,12 +10,14 @@ namespace platform::engine {
 
 // What a scene object keeps of each component's own class: a small number
 // for the class, whether the class has per-frame hooks (the scene only
-// visits objects with such components in its update phases) and whether one
-// of them is LateUpdate (only those are visited in the late phase).
+// visits objects with such components in its update phases), whether one
+// of them is LateUpdate (only those are visited in the late phase) and
+// whether one is Update or LateUpdate (with neither, only Start is called).
 struct ComponentKind {
     uint32_t index = 0;
     bool hasFrameHooks = false;
     bool hasLateUpdate = false;
+    bool hasUpdates = false;
 };
 
 // The next number for a component class never seen before.

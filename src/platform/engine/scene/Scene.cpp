@@ -103,7 +103,7 @@ void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind
 }
 
 void Scene::JoinFrameList(Component& component) {
-    if (component.listed_) return;
+    if (component.listed_ || !component.WantsFrameVisits()) return;
     if (inPhase_) {
         joining_.push_back(&component);
     } else {
@@ -120,6 +120,23 @@ void Scene::LeaveFrameList(Component& component) {
     }
 }
 
+bool Scene::Listable(const Component& component) {
+    return component.owner_->activeInHierarchy_ && component.WantsFrameVisits();
+}
+
+void Scene::FrameIdleChanged(Component& component) {
+    // An object of a template still being built is listed as it is added.
+    if (!component.hasFrameHooks_ || !component.owner_->inScene_) return;
+    if (!component.WantsFrameVisits()) {
+        LeaveFrameList(component);
+    } else if (!component.listed_ && component.owner_->activeInHierarchy_) {
+        // Even when its object became active during the running phase (and
+        // waits in joining_): the phase skips it as it skips every component
+        // that was not active and enabled as it began.
+        InsertFrameComponent(component);
+    }
+}
+
 std::vector<Component*>::iterator Scene::FramePlace(std::vector<Component*>& list, const Component& component) {
     const uint64_t order = component.owner_->order_;
     const uint32_t slot = component.slot_;
@@ -132,9 +149,16 @@ std::vector<Component*>::iterator Scene::FramePlace(std::vector<Component*>& lis
 void Scene::InsertFrameComponent(Component& component) {
     // Objects mostly become active while they are the newest, so this is
     // nearly always the end of the list.
-    frameComponents_.insert(FramePlace(frameComponents_, component), &component);
-    if (component.hasLateUpdate_) lateComponents_.insert(FramePlace(lateComponents_, component), &component);
+    InsertInto(frameComponents_, component);
+    if (component.hasLateUpdate_) InsertInto(lateComponents_, component);
     component.listed_ = true;
+}
+
+void Scene::InsertInto(std::vector<Component*>& list, Component& component) {
+    const auto place = FramePlace(list, component);
+    // At or before the one being visited: its turn in this phase has passed.
+    if (inPhase_ && &list == visiting_ && static_cast<std::size_t>(place - list.begin()) <= cursor_) ++cursor_;
+    list.insert(place, &component);
 }
 
 void Scene::RemoveFrameComponent(Component& component) {
@@ -196,11 +220,13 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     // before the end of the tick. Only the components with per-frame hooks
     // on active objects are listed, and in the late phase only those with a
     // LateUpdate; the others' hooks are Component's own, which do nothing.
+    // An idle component (see SetFrameHooksIdle) leaves the lists at the end
+    // of the phase it became idle in, and comes back as soon as it is busy.
     ++phaseSerial_;
     inPhase_ = true;
-    const std::vector<Component*>& visited = phase == Phase::LateUpdate ? lateComponents_ : frameComponents_;
-    for (std::size_t i = 0; i < visited.size(); ++i) {
-        Component* component = visited[i];
+    visiting_ = phase == Phase::LateUpdate ? &lateComponents_ : &frameComponents_;
+    for (cursor_ = 0; cursor_ < visiting_->size(); ++cursor_) {
+        Component* component = (*visiting_)[cursor_];
         if (component->changedInPhase_ == phaseSerial_ && !component->activeAtPhaseStart_) continue;
         if (!component->IsActiveAndEnabled()) continue;
         if (phase == Phase::LateUpdate) {
@@ -210,19 +236,22 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
         if (!component->started_) {
             component->started_ = true;
             CallHook(*component, &Component::Start, "Start");
+            // A class with Start alone, or one idle from the first, is done.
+            if (!component->WantsFrameVisits()) LeaveFrameList(*component);
             if (!component->IsActiveAndEnabled()) continue;
         }
         CallHook(*component, &Component::Update, "Update", deltaTime);
     }
     inPhase_ = false;
+    visiting_ = nullptr;
     // Each in its state at the end of the phase: an object may have changed
     // more than once during it.
     for (Component* component : leaving_) {
-        if (component->listed_ && !component->owner_->activeInHierarchy_) RemoveFrameComponent(*component);
+        if (component->listed_ && !Listable(*component)) RemoveFrameComponent(*component);
     }
     leaving_.clear();
     for (Component* component : joining_) {
-        if (!component->listed_ && component->owner_->activeInHierarchy_) InsertFrameComponent(*component);
+        if (!component->listed_ && Listable(*component)) InsertFrameComponent(*component);
     }
     joining_.clear();
 }

@@ -96,9 +96,17 @@ private:
     // object stops being so; during a phase both wait for its end.
     void JoinFrameList(Component& component);
     void LeaveFrameList(Component& component);
+    // Whether the lists the phases visit should hold the component now.
+    static bool Listable(const Component& component);
+    // A component said it is idle, or busy again: it leaves the lists as
+    // when its object stops being active, or is back in them at once (a
+    // running phase visits it if its turn has not come yet).
+    void FrameIdleChanged(Component& component);
     // Where the component is, or goes, in a list the phases visit.
     static std::vector<Component*>::iterator FramePlace(std::vector<Component*>& list, const Component& component);
     void InsertFrameComponent(Component& component);
+    // Inserts in its place; during a phase the visit goes on where it was.
+    void InsertInto(std::vector<Component*>& list, Component& component);
     void RemoveFrameComponent(Component& component);
     // Called before the component may stop or start being active and
     // enabled: during a phase, keeps whether it was so as the phase began.
@@ -130,6 +138,10 @@ private:
     std::vector<Component*> leaving_;
     uint64_t phaseSerial_ = 0;  // of the last phase begun
     bool inPhase_ = false;
+    // The list the running phase visits, and the place of the component
+    // being visited.
+    std::vector<Component*>* visiting_ = nullptr;
+    std::size_t cursor_ = 0;
     std::vector<Camera*> cameras_;
     // Every component on an object not yet freed, by its class's kind index.
     std::vector<std::vector<Component*>> byKind_;

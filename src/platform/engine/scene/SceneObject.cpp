@@ -34,6 +34,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
+void Component::SetFrameHooksIdle(bool idle) {
+    if (frameIdle_ == idle) return;
+    frameIdle_ = idle;
+    if (owner_) owner_->OwnerScene().FrameIdleChanged(*this);
+}
+
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
     : scene_(scene), id_(id), name_(std::move(name)), transform_(*this), self_(std::make_shared<SceneObject*>(this)) {}
 
@@ -171,6 +177,8 @@ void SceneObject::Destroy(SceneObject& object) {
 void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kind) {
     component->owner_ = this;
     component->slot_ = static_cast<uint32_t>(components_.size());
+    component->hasFrameHooks_ = kind.hasFrameHooks;
+    component->hasUpdates_ = kind.hasUpdates;
     component->hasLateUpdate_ = kind.hasLateUpdate;
     Component& attached = *component;
     components_.push_back(std::move(component));

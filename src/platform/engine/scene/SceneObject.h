@@ -72,7 +72,7 @@ public:
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component), ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>(),
-                                                   Component::HasLateUpdate<T>()});
+                                                   Component::HasLateUpdate<T>(), Component::HasUpdates<T>()});
         return added;
     }
     // The first component that is a T (T may be a base class, or an

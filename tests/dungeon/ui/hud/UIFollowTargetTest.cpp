@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "dungeon/ui/hud/UIFollowTarget.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -69,6 +72,50 @@ TEST_F(UIFollowTargetTest, PlacesTheHudInWholeUnitsPlusItsOffset) {
         EXPECT_FLOAT_EQ(placed.x, c.placed.x) << c.target.x;
         EXPECT_FLOAT_EQ(placed.y, c.placed.y) << c.target.x;
         EXPECT_FLOAT_EQ(placed.z, 0.0f);
+    }
+}
+
+// A still HUD is not placed afresh each frame: after each change of what
+// placing reads, the HUD must stand where a placing worked out from scratch
+// puts it.
+TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsPlacingReads) {
+    UIFollowTarget& follower = Follow(false);
+    platform::engine::Camera& interface = ui.Camera("UI");
+    SceneObject& elsewhere = ui.scene.CreateObject("Elsewhere", &ui.Root());
+    elsewhere.GetTransform().SetLocalPosition({30.5f, -12.25f, 0});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"the head moves", [&] { head->GetTransform().SetPosition({1.3f, -0.7f, 0}); }},
+        {"the battle camera moves", [&] { battleCamera->GetTransform().SetPosition({0.4f, 0.2f, -10}); }},
+        {"the interface camera moves", [&] { interface.GetTransform().SetPosition({7, 3, -5}); }},
+        {"the interface camera zooms", [&] { interface.orthographicSize *= 1.5f; }},
+        {"the window widens", [&] { interface.pixelWidth += 160; }},
+        {"the interface is seen in perspective", [&] {
+             interface.orthographic = false;
+             interface.fieldOfView = 50;
+         }},
+        {"its field of view", [&] { interface.fieldOfView = 70; }},
+        {"the parent moves", [&] { ui.Root().GetTransform().SetLocalPosition({-20, 5, 0}); }},
+        {"the parent scales", [&] { ui.Root().GetTransform().SetLocalScale({0.5f, 2, 1}); }},
+        {"a new parent", [&] { hud->SetParent(&elsewhere, false); }},
+        {"the new parent moves", [&] { elsewhere.GetTransform().SetLocalPosition({-3.75f, 8, 0}); }},
+        {"the HUD is moved by hand", [&] { hud->GetTransform().SetLocalPosition({999, 999, 0}); }},
+        {"its offset", [&] { follower.offset = {4, -6, 0}; }},
+    };
+    ui.scene.Update(0.02f);
+    for (const auto& c : changes) {
+        c.make();
+        ui.scene.Update(0.02f);
+        const Vector3 point = battleCamera->WorldToViewportPoint(head->GetTransform().Position());
+        const Vector3 local = hud->GetTransform().LocalPositionFor(interface.ViewportToWorldPoint(point));
+        const Vector3 expected = Vector3{std::floor(local.x), std::floor(local.y), 0} + follower.offset;
+        const Vector3 placed = hud->GetTransform().LocalPosition();
+        EXPECT_EQ(placed.x, expected.x) << c.change;
+        EXPECT_EQ(placed.y, expected.y) << c.change;
+        EXPECT_EQ(placed.z, expected.z) << c.change;
     }
 }
 

@@ -193,6 +193,68 @@ TEST_F(FrameHooksTest, TheLatePhaseVisitsItsHooksInTheUpdateOrder) {
     EXPECT_EQ(Tick(), (Trace{"b.t.Update", "b.late.LateUpdate", "c.late.LateUpdate"})) << "destroyed: gone from both";
 }
 
+// Idle until told it has work, as a component whose hooks would do nothing
+// says; it notes every visit, so the trace shows which the scene made.
+class Idler : public Noting {
+public:
+    Idler(Trace& trace, std::string label) : Noting(trace, std::move(label)) { SetFrameHooksIdle(true); }
+    void SetIdle(bool idle) { SetFrameHooksIdle(idle); }
+    void Update(float) override { Note("Update"); }
+    void LateUpdate(float) override { Note("LateUpdate"); }
+};
+
+TEST_F(FrameHooksTest, AnIdleComponentIsPassedByAfterItsStartAndComesBackInItsPlace) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    SceneObject& c = scene.CreateObject("c");
+    a.AddComponent<Ticker>(trace, "t");
+    Idler& idler = b.AddComponent<Idler>(trace, "i");
+    c.AddComponent<Ticker>(trace, "t");
+    const Trace without{"a.t.Update", "c.t.Update"};
+    const Trace with{"a.t.Update", "b.i.Update", "c.t.Update", "b.i.LateUpdate"};
+    EXPECT_EQ(Tick(), (Trace{"a.t.Update", "b.i.Update", "c.t.Update"}))
+        << "its first update, with its start, whatever it says; idle, it leaves as the phase ends";
+    EXPECT_EQ(Tick(), without);
+
+    idler.SetIdle(false);
+    EXPECT_EQ(Tick(), with) << "busy: in its place in both phases";
+    idler.SetIdle(true);
+    idler.SetIdle(false);
+    EXPECT_EQ(Tick(), with);
+
+    idler.SetIdle(true);
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_EQ(Tick(), without) << "active again, still idle";
+    b.SetActive(false);
+    idler.SetIdle(false);
+    EXPECT_EQ(Tick(), without) << "busy on an inactive object";
+    b.SetActive(true);
+    EXPECT_EQ(Tick(), with);
+}
+
+// A hook that gives an idle component work: the component gets its turn in
+// this phase when its turn is still to come, as if it had never left.
+TEST_F(FrameHooksTest, AComponentBusyAgainDuringAPhaseGetsItsTurnIfItIsStillToCome) {
+    SceneObject& early = scene.CreateObject("early");
+    SceneObject& waker = scene.CreateObject("waker");
+    SceneObject& late = scene.CreateObject("late");
+    Idler& before = early.AddComponent<Idler>(trace, "i");
+    Idler& after = late.AddComponent<Idler>(trace, "i");
+    int tick = 0;
+    waker.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        if (++tick != 3) return;
+        before.SetIdle(false);
+        after.SetIdle(false);
+    };
+    Tick();
+    EXPECT_EQ(Tick(), (Trace{"waker.t.Update"}));
+    EXPECT_EQ(Tick(), (Trace{"waker.t.Update", "late.i.Update", "early.i.LateUpdate", "late.i.LateUpdate"}))
+        << "the waker's turn comes once, then the one after it, and both late hooks";
+    EXPECT_EQ(Tick(), (Trace{"early.i.Update", "waker.t.Update", "late.i.Update", "early.i.LateUpdate",
+                             "late.i.LateUpdate"}));
+}
+
 // Throws from its hooks: a standard exception from Update, anything else
 // from LateUpdate.
 class Throws : public Noting {
