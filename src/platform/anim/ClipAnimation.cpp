@@ -126,6 +126,8 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     // Assigned in place, a spare's strings keep their memory.
     copy->name_.assign(clip->Name()).append(kQueuedSuffix);
     copy->clipName_.assign(clip->ClipName());
+    // The clip is no copy, so its name is its clip's and the suffix makes them differ.
+    copy->queuedCopy_ = true;
     copy->length_ = clip->Length();
     copy->loop_ = clip->Loop();
     copy->speed = clip->speed;
@@ -166,6 +168,9 @@ void ClipAnimation::StartWaitingCopy() {
 void ClipAnimation::Advance(float deltaTime) {
     if (!Enabled()) return;
     bool copyEnded = false;
+    // A clip plays after this step when it played and did not stop; retiring
+    // takes only clips that do not play.
+    bool anyPlaying = false;
     for (auto& state : states_) {
         if (!state->playing_) continue;
         state->time += deltaTime * state->speed;
@@ -177,12 +182,14 @@ void ClipAnimation::Advance(float deltaTime) {
         if (stops) {
             StopState(*state);
             copyEnded = copyEnded || state->IsQueuedCopy();
+        } else {
+            anyPlaying = true;
         }
     }
     if (copyEnded) {
         RetireCopies([](const ClipState& s) { return !s.playing_ && !s.waiting_; });
     }
-    if (!AnyPlaying()) StartWaitingCopy();
+    if (!anyPlaying) StartWaitingCopy();
 }
 
 void ClipAnimation::Update(float deltaTime) {
