@@ -297,6 +297,7 @@ void CharacterAnimation::Freeze(int32_t frame) {
 }
 
 void CharacterAnimation::Update(float deltaTime) {
+    if (timerActions_.empty()) return;
     // Timers added by a firing one are walked in this same update.
     for (std::size_t i = 0; i < timerActions_.size(); ++i) timerActions_[i].Update(deltaTime);
     std::erase_if(timerActions_, [](const TimerAction& timer) { return timer.IsDone(); });

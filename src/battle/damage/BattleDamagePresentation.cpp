@@ -63,15 +63,17 @@ void ShowSparkOfKind(platform::engine::SceneObject& effect, config::DamageType k
         burst->art = sparks[index];
 }
 
-// The blow itself, by damage kind; a critical hit lands heavier.
-std::string_view ImpactSoundPath(config::DamageType kind, bool critical) {
-    static constexpr std::array<std::string_view, 3> kImpacts{"Sound/Battle/impact_physical", "Sound/Battle/impact_magical",
-                                                              "Sound/Battle/impact_pure"};
-    static constexpr std::array<std::string_view, 3> kCriticals{
+// The blow itself, by damage kind; a critical hit lands heavier. Null for
+// a kind with no sound. The paths are kept as strings, made once, so a hit
+// hands one to the sound manager without building it again.
+const std::string* ImpactSoundPath(config::DamageType kind, bool critical) {
+    static const std::array<std::string, 3> kImpacts{"Sound/Battle/impact_physical", "Sound/Battle/impact_magical",
+                                                     "Sound/Battle/impact_pure"};
+    static const std::array<std::string, 3> kCriticals{
         "Sound/Battle/impact_physical_crit", "Sound/Battle/impact_magical_crit", "Sound/Battle/impact_pure_crit"};
     const auto index = static_cast<std::size_t>(kind);
-    if (index >= kImpacts.size()) return {};
-    return critical ? kCriticals[index] : kImpacts[index];
+    if (index >= kImpacts.size()) return nullptr;
+    return critical ? &kCriticals[index] : &kImpacts[index];
 }
 
 platform::engine::SceneObject* ModelOf(const core::Entity& entity) {
@@ -138,8 +140,8 @@ void BattleDamagePresentation::PlayBeHitEffect(const DamageInfo& hit, bool block
 
 void BattleDamagePresentation::PlayBeHitSoundFx(const DamageInfo& hit, skills::BattleRandom& random) {
     try {
-        if (const auto impact = ImpactSoundPath(hit.damageType, hit.result.isCrit); !impact.empty()) {
-            services.sounds.PlayGamSfx(av::SoundGroup::IMPACT, std::string(impact), 1.0f, false);
+        if (const std::string* impact = ImpactSoundPath(hit.damageType, hit.result.isCrit)) {
+            services.sounds.PlayGamSfx(av::SoundGroup::IMPACT, *impact, 1.0f, false);
         }
         const core::Entity* target = services.world.GetEntity(hit.targetId);
         const platform::engine::SceneObject* model = target ? ModelOf(*target) : nullptr;

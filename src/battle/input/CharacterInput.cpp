@@ -9,7 +9,9 @@
 
 namespace battle {
 
-bool CharacterInput::IsInputSkill() const { return AnySkillButtonHeld() && IsProcessingSkillCastingRequest(); }
+// The request is one number to read, the buttons a scan: read first, it
+// decides most steps (both reads change nothing).
+bool CharacterInput::IsInputSkill() const { return IsProcessingSkillCastingRequest() && AnySkillButtonHeld(); }
 
 bool CharacterInput::IsHoldingAttack() const { return AnySkillButtonHeld(); }
 

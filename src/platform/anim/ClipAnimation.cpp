@@ -126,6 +126,8 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     // Assigned in place, a spare's strings keep their memory.
     copy->name_.assign(clip->Name()).append(kQueuedSuffix);
     copy->clipName_.assign(clip->ClipName());
+    // The clip is no copy, so its name is its clip's and the suffix makes them differ.
+    copy->queuedCopy_ = true;
     copy->length_ = clip->Length();
     copy->loop_ = clip->Loop();
     copy->speed = clip->speed;

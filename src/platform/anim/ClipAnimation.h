@@ -14,7 +14,12 @@ namespace platform::anim {
 class ClipState {
 public:
     ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
-        : speed(speed), name_(std::move(name)), clipName_(std::move(clipName)), length_(length), loop_(loop) {}
+        : speed(speed),
+          name_(std::move(name)),
+          clipName_(std::move(clipName)),
+          queuedCopy_(name_ != clipName_),
+          length_(length),
+          loop_(loop) {}
 
     // The state's own name: the clip's, or for a queued copy a name that
     // contains the clip's.
@@ -23,7 +28,7 @@ public:
     float Length() const { return length_; }
     bool Loop() const { return loop_; }
     bool IsPlaying() const { return playing_; }
-    bool IsQueuedCopy() const { return name_ != clipName_; }
+    bool IsQueuedCopy() const { return queuedCopy_; }
 
     float speed;
     float time = 0.0f;
@@ -33,6 +38,9 @@ private:
 
     std::string name_;
     std::string clipName_;
+    // Whether name_ differs from clipName_: set with the names (here and where
+    // a copy is queued), so the clip look-ups compare no strings for it.
+    bool queuedCopy_;
     float length_;
     bool loop_;
     bool playing_ = false;

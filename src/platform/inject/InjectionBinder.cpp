@@ -9,9 +9,9 @@
 
 namespace platform::inject {
 
-std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Locate(const std::type_info& type,
+std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Locate(const TypeKey& key,
                                                                                      std::string_view name) const {
-    const Probe probe(type, name);
+    const Probe probe(key, name);
     for (const InjectionBinder* binder = this; binder; binder = binder->parent_) {
         const auto found = binder->bindings_.find(probe);
         if (found == binder->bindings_.end()) continue;
@@ -20,9 +20,9 @@ std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Lo
     return {nullptr, nullptr};
 }
 
-std::shared_ptr<void> InjectionBinder::Resolve(const std::type_info& type, std::string_view name,
-                                               bool required) const {
-    const auto [binding, holder] = Locate(type, name);
+std::shared_ptr<void> InjectionBinder::Resolve(const TypeKey& key, std::string_view name, bool required) const {
+    const std::type_info& type = key.type;
+    const auto [binding, holder] = Locate(key, name);
     if (!binding) {
         if (!required) return nullptr;
         throw Error(fmt::format("No binding for type '{0}' named '{1}'", TypeName(type), name));
@@ -42,12 +42,12 @@ std::shared_ptr<void> InjectionBinder::Resolve(const std::type_info& type, std::
             try {
                 made = make(*holder);
             } catch (...) {
-                if (Binding* again = Locate(type, name).first; again && again->making) again->making = false;
+                if (Binding* again = Locate(key, name).first; again && again->making) again->making = false;
                 throw;
             }
             // Only a binding still marked is the one being made: making it may
             // have rebound or unbound the type.
-            if (Binding* again = Locate(type, name).first; again && again->making) {
+            if (Binding* again = Locate(key, name).first; again && again->making) {
                 again->making = false;
                 again->instance = made;
             }

@@ -78,7 +78,7 @@ public:
     // Whether a lookup of T under that name has an answer, here or in a parent.
     template <class T>
     bool HasBinding(std::string_view name = {}) const {
-        return Locate(typeid(T), name).first != nullptr;
+        return Locate(KeyOf<T>(), name).first != nullptr;
     }
 
     // Whether this binder itself binds T under that name.
@@ -91,13 +91,13 @@ public:
     // nothing is bound.
     template <class T>
     std::shared_ptr<T> Get(std::string_view name = {}) const {
-        return std::static_pointer_cast<T>(Resolve(typeid(T), name, true));
+        return std::static_pointer_cast<T>(Resolve(KeyOf<T>(), name, true));
     }
 
     // Null when nothing is bound.
     template <class T>
     std::shared_ptr<T> TryGet(std::string_view name = {}) const {
-        return std::static_pointer_cast<T>(Resolve(typeid(T), name, false));
+        return std::static_pointer_cast<T>(Resolve(KeyOf<T>(), name, false));
     }
 
     const InjectionBinder* Parent() const noexcept { return parent_; }
@@ -149,11 +149,23 @@ private:
         std::type_index type;
         std::string name;
     };
+    // A type with its hash. Look-ups run every frame, and hashing the type's
+    // name was most of their cost, so a look-up by T hashes once per type.
+    struct TypeKey {
+        const std::type_info& type;
+        std::size_t hash;
+    };
+    template <class T>
+    static TypeKey KeyOf() {
+        static const std::size_t hash = typeid(T).hash_code();
+        return {typeid(T), hash};
+    }
     struct Probe {
         std::size_t hash;
         std::type_index type;
         std::string_view name;
         Probe(const std::type_info& type, std::string_view name) : hash(type.hash_code()), type(type), name(name) {}
+        Probe(const TypeKey& key, std::string_view name) : hash(key.hash), type(key.type), name(name) {}
     };
     struct KeyLess {
         using is_transparent = void;
@@ -167,8 +179,8 @@ private:
     using Map = std::map<Key, Binding, KeyLess>;
 
     Map::iterator Find(const std::type_info& type, std::string_view name) const { return bindings_.find(Probe(type, name)); }
-    std::pair<Binding*, const InjectionBinder*> Locate(const std::type_info& type, std::string_view name) const;
-    std::shared_ptr<void> Resolve(const std::type_info& type, std::string_view name, bool required) const;
+    std::pair<Binding*, const InjectionBinder*> Locate(const TypeKey& key, std::string_view name) const;
+    std::shared_ptr<void> Resolve(const TypeKey& key, std::string_view name, bool required) const;
     void Store(const std::type_info& type, std::string_view name, Binding binding);
     // Removes and returns the binding under the name, if any.
     std::optional<Binding> Take(const std::type_info& type, std::string_view name);

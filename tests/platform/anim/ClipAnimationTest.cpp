@@ -144,6 +144,27 @@ TEST_F(ClipAnimationTest, AQueueAfterEndedCopiesStartsFreshWithoutAllocating) {
     EXPECT_EQ(clips.States().size(), 4u) << "the copy ended like any copy";
 }
 
+// A copy is told from a clip whether it is new or a kept one reused: its
+// name plays nothing, a clip added while it waits goes before it, and it
+// leaves when it ends. A clip whose own name looks like a copy's is a clip.
+TEST_F(ClipAnimationTest, ACopyNewOrReusedIsNoClipAndStaysBehindTheClips) {
+    clips.AddClip("Idle - Queued", 0.2f, false);
+    for (const char* added : {"Jump", "Fall"}) {
+        clips.Play("Attack1");
+        const std::string copyName = clips.PlayQueued("Idle_Jump")->Name();
+        EXPECT_FALSE(clips.Play(copyName)) << added;
+        EXPECT_FALSE(clips.CrossFade(copyName, 0.1f)) << added;
+        clips.AddClip(added, 0.5f, false);
+        ASSERT_EQ(clips.States().size(), added == std::string("Jump") ? 7u : 8u);
+        EXPECT_EQ(clips.States()[clips.States().size() - 2]->Name(), added);
+        EXPECT_EQ(clips.States().back()->Name(), copyName);
+        Steps(30);  // the attack ends, then the copy
+        EXPECT_EQ(clips.State(copyName), nullptr) << added;
+    }
+    EXPECT_TRUE(clips.Play("Idle - Queued"));
+    EXPECT_FALSE(clips.State("Idle - Queued")->IsQueuedCopy());
+}
+
 TEST_F(ClipAnimationTest, SwitchedOffNothingAdvances) {
     clips.Play("Run");
     clips.SetEnabled(false);
