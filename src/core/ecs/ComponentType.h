@@ -39,4 +39,14 @@ int ComponentTypeIndex() {
     return detail::AssignComponentTypeIndex(index, typeid(T));
 }
 
+// The index of a component kind, or -1 while it has none. A kind gets its
+// index before its first component is stored, so a kind without one is
+// carried by no entity of any world: look-ups answer "none" from this alone,
+// without a call, and so stay small enough to inline.
+template <class T>
+int KnownComponentTypeIndex() {
+    static_assert(std::is_base_of_v<IComponent, T>, "entity components derive from core::IComponent");
+    return detail::componentTypeIndex<T>.load(std::memory_order_relaxed);
+}
+
 }  // namespace core

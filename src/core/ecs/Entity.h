@@ -56,7 +56,8 @@ public:
     const T* GetComponent() const;
     template <class T>
     bool HasComponent() const {
-        return mask_.test(static_cast<std::size_t>(ComponentTypeIndex<T>()));
+        const int kind = KnownComponentTypeIndex<T>();
+        return kind >= 0 && mask_[static_cast<std::size_t>(kind)];
     }
     const ComponentMask& ComponentKinds() const { return mask_; }
 

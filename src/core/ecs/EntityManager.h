@@ -74,9 +74,12 @@ private:
         if (!storage) storage = std::make_unique<ComponentStorage<T>>();
         return static_cast<ComponentStorage<T>&>(*storage);
     }
+    // Null while no entity ever carried a component of kind T.
     template <class T>
     const ComponentStorage<T>* FindStorage() const {
-        return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())].get());
+        const int kind = KnownComponentTypeIndex<T>();
+        if (kind < 0) return nullptr;
+        return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(kind)].get());
     }
 
     void SetDeletingState(Entity& entity, bool deleting);

@@ -618,6 +618,52 @@ TEST(ComponentProcessingSystem, HandsEveryEntityOfItsKindsItsOwnComponentsInIdOr
     EXPECT_EQ(trace, (std::vector<std::string>{"2=16@0.250000"}));
 }
 
+// Counts its entities' health like TallySystem; while it processes entity 0
+// on its first pass it makes entities of its own kinds.
+class SpawningTallySystem final : public core::ComponentProcessingSystem<SpawningTallySystem, Counter, Health> {
+public:
+    SpawningTallySystem(std::vector<std::string>& trace, int spawned)
+        : ComponentProcessingSystem(true), trace_(trace), spawned_(spawned) {}
+    using ComponentProcessingSystem::Process;
+    void Process(Entity& entity, Counter& counter, const Health& health, float) {
+        if (entity.Id() == 0 && spawned_ > 0) {
+            for (; spawned_ > 0; --spawned_) {
+                Entity& made = World().CreateEntity();
+                made.AddComponent(Counter(1000));
+                made.AddComponent(Health(-1));
+            }
+        }
+        counter.count += health.hp;
+        if (health.hp > 0) trace_.push_back(std::to_string(entity.Id()) + "=" + std::to_string(counter.count));
+    }
+
+private:
+    std::vector<std::string>& trace_;
+    int spawned_;
+};
+
+// Entities made inside a pass fill new storage pages, and the tables that
+// find them grow: the entities the pass has yet to visit keep their own
+// components, and the new ones wait for the next pass.
+TEST(ComponentProcessingSystem, APassThatMakesManyEntitiesHandsTheRestTheirOwnComponents) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<SpawningTallySystem>(trace, 3000), GameLoopType::Update, 0);
+    for (int i = 0; i < 3; ++i) {
+        Entity& entity = world.CreateEntity();
+        entity.AddComponent(Counter(10 * i));
+        entity.AddComponent(Health(i + 1));
+    }
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=1", "1=12", "2=23"}));
+    EXPECT_EQ(world.GetEntity(3002)->GetComponent<Counter>()->count, 1000) << "made during the pass, not yet visited";
+
+    trace.clear();
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=2", "1=14", "2=26"}));
+    EXPECT_EQ(world.GetEntity(3002)->GetComponent<Counter>()->count, 999);
+}
+
 // An entity that leaves leaves a hole in the system's list until a quarter
 // are holes: the pass passes over it, and the entity that takes its place in
 // the world is seen in its own id order.
