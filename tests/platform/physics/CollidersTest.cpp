@@ -166,4 +166,14 @@ TEST(LayerTable, AMalformedTableIsRefusedNamingItsSource) {
     EXPECT_EQ(message(R"({"Default": 0})"), "") << "the same name again is fine";
 }
 
+TEST(LayerTable, ARefusedNameIsNoLayersName) {
+    using platform::engine::Layers;
+    EXPECT_THROW(Layers::Define(0, "Renamed"), platform::Error);
+    EXPECT_THROW(Layers::Define(Layers::kCount, "Beyond"), platform::Error);
+    EXPECT_EQ(Layers::NameToLayer("Renamed"), -1);
+    EXPECT_EQ(Layers::NameToLayer("Beyond"), -1);
+    EXPECT_EQ(Layers::NameToLayer(""), -1);
+    EXPECT_EQ(Layers::LayerToName(0), "Default");
+}
+
 }  // namespace

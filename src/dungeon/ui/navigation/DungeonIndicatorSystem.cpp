@@ -54,11 +54,18 @@ void DungeonIndicatorSystem::OnRemoved(core::Entity& entity) {
 }
 
 bool DungeonIndicatorSystem::IsValidTarget(const battle::MonsterIndicatorComponent& indicator) const {
-    if (curStage == nullptr || curStage->Goals() == nullptr) return false;
-    const auto& goals = *curStage->Goals();
-    return std::any_of(goals.begin(), goals.end(), [&indicator](const config::Goal& goal) {
-        return goal.name == kKillEnemyOfSpecificId && !goal.cookies.empty() && goal.cookies.front() == indicator.MonsterId();
-    });
+    const std::string& monsterId = indicator.MonsterId();
+    return std::any_of(targetMonsterIds.begin(), targetMonsterIds.end(),
+                       [&monsterId](const std::string* targetId) { return *targetId == monsterId; });
+}
+
+void DungeonIndicatorSystem::ListTargetMonsterIds() {
+    targetMonsterIds.clear();
+    if (curStage == nullptr || curStage->Goals() == nullptr) return;
+    for (const config::Goal& goal : *curStage->Goals()) {
+        if (goal.name != kKillEnemyOfSpecificId || goal.cookies.empty()) continue;
+        targetMonsterIds.push_back(&goal.cookies.front());
+    }
 }
 
 void DungeonIndicatorSystem::OnStageCycle(int32_t order, StageCycle) {
@@ -68,9 +75,11 @@ void DungeonIndicatorSystem::OnStageCycle(int32_t order, StageCycle) {
     if (order < 1 || static_cast<std::size_t>(order) > stageIds.size()) {
         core::DLog::LogError(fmt::format("The dungeon {0} has no stage {1}", dungeonInfo->id, order));
         curStage = nullptr;
+        ListTargetMonsterIds();
         return;
     }
     curStage = &battleModeLogic.GetStageInfo(stageIds[static_cast<std::size_t>(order) - 1]);
+    ListTargetMonsterIds();
 }
 
 }  // namespace dungeon

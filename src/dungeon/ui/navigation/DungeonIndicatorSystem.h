@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/camera/MonsterIndicatorComponent.h"
 #include "core/ecs/EntitySystem.h"
@@ -53,12 +55,19 @@ public:
     const config::Stage* CurrentStage() const { return curStage; }
 
 private:
+    void ListTargetMonsterIds();
+
     IBattleModeLogic& battleModeLogic;
     std::shared_ptr<Dungeon> dungeon;
     skills::ModifierWorld& modifiers;
     const config::IDungeonInfo* dungeonInfo = nullptr;
     int32_t stageOrder = 1;
     const config::Stage* curStage = nullptr;
+    // The monster ids curStage's kill-target goals name, pointing into its
+    // goal records. Set with curStage in OnStageCycle and nowhere else, and
+    // the stage records are read-only once the configuration is loaded, so the
+    // list always matches curStage's goals.
+    std::vector<const std::string*> targetMonsterIds;
 };
 
 }  // namespace dungeon

@@ -52,20 +52,19 @@ bool MainCharacterHealthBarView::IsHero(const core::Entity* other) const {
 }
 
 void MainCharacterHealthBarView::Update(float deltaTime) {
-    TrackHp();
-    TrackStatus(deltaTime);
+    core::Entity* hero = entity.Get();
+    TrackHp(hero);
+    TrackStatus(hero, deltaTime);
 }
 
-void MainCharacterHealthBarView::TrackHp() {
+void MainCharacterHealthBarView::TrackHp(core::Entity* hero) {
     if (!enableTrackHp) return;
-    core::Entity* hero = entity.Get();
     const auto* health = hero != nullptr ? hero->GetComponent<battle::HealthComponent>() : nullptr;
     if (health == nullptr) return;
     bar.ShowHealth(health->CurHealth() / health->MaxHpForDisplay());
 }
 
-void MainCharacterHealthBarView::TrackStatus(float deltaTime) {
-    core::Entity* hero = entity.Get();
+void MainCharacterHealthBarView::TrackStatus(core::Entity* hero, float deltaTime) {
     if (hero != nullptr && time <= 0.0f) {
         if (const auto* cache = hero->GetComponent<battle::ModifierCacheComponent>())
             bar.ShowStatuses(cache->GetListSpecialModifierVisualInfos());

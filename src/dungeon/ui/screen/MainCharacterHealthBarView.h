@@ -69,8 +69,9 @@ public:
     void OnSpawnPet(core::Entity* entity);
     void ChangeToArcaneForm(core::Entity* entity);
     void BackToNormalForm(core::Entity* entity);
-    void TrackHp();
-    void TrackStatus(float deltaTime);
+    // Both read the hero Update looked up once for the frame.
+    void TrackHp(core::Entity* hero);
+    void TrackStatus(core::Entity* hero, float deltaTime);
 
     // Null before the hero spawned and once it left the battle.
     core::Entity* Hero() const { return entity.Get(); }
