@@ -114,14 +114,18 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
     resourcesLoader_.Load(core::LoadAssetRequest(
         path,
         [ticket](std::shared_ptr<const platform::engine::Asset> asset) {
-            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
-            PendingSpawn* spawn = effects ? effects->Pending(ticket) : nullptr;
+            // The spawn's callback may load again, and a loader that keeps its
+            // requests in a growing list then frees this function while it
+            // runs: nothing of it is read after that callback.
+            const PendingTicket held = ticket;
+            BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(held.helper);
+            PendingSpawn* spawn = effects ? effects->Pending(held) : nullptr;
             if (!spawn) return;  // the battle is over, or the spawn was answered
             // The callback may end the battle, and with it this helper.
             const SpawnCallback callback = std::move(spawn->callback);
             effects->Arrive(spawn->path, spawn->proxy,
                             std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset), callback);
-            if (BattleEffects* still = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper)) still->Release(ticket);
+            if (BattleEffects* still = platform::engine::LiveSerial::Find<BattleEffects>(held.helper)) still->Release(held);
         },
         [ticket](const std::string& error) {
             BattleEffects* effects = platform::engine::LiveSerial::Find<BattleEffects>(ticket.helper);
