@@ -1,5 +1,6 @@
 #include "platform/cloud/Database.h"
 
+#include "platform/TextUtf8.h"
 #include "platform/json/Json.h"
 
 namespace platform::cloud {
@@ -11,7 +12,9 @@ bool IsValidDatabaseKey(std::string_view key) {
         if (code < 0x20 || code == 0x7F) return false;
         if (std::string_view("/.#$[]").find(c) != std::string_view::npos) return false;
     }
-    return true;
+    // A key is text: bytes that are not would reach the JSON of a read as
+    // replacement characters, where two keys could become one.
+    return IsUtf8(key);
 }
 
 bool IsValidDatabasePath(std::string_view path) {

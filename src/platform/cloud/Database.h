@@ -59,8 +59,8 @@ private:
 class DatabaseReference;
 class Query;
 
-// Whether a key may name a child: not empty, none of "/", ".", "#", "$",
-// "[", "]" and no control character.
+// Whether a key may name a child: UTF-8 text, not empty, none of "/", ".",
+// "#", "$", "[", "]" and no control character.
 bool IsValidDatabaseKey(std::string_view key);
 // The root (empty) or keys joined by "/".
 bool IsValidDatabasePath(std::string_view path);

@@ -118,6 +118,7 @@ TEST(LocalDatabaseTest, MalformedPathsKeysAndTextsAreRefusedWithWhy) {
         {list + Id("#1"), "true", "Invalid database path '" + list + Id("#1") + "'"},
         {list + Id("[1]"), "true", "Invalid database path '" + list + Id("[1]") + "'"},
         {list + Id("1\n"), "true", "Invalid database path '" + list + Id("1\n") + "'"},
+        {list + Id("1\xED"), "true", "Invalid database path '" + list + Id("1\xED") + "'"},
         {list + Id("2"), R"({"a.b":1})", "Invalid database key 'a.b'"},
         {list + Id("3"), "{", "Invalid JSON text"},
     };
