@@ -141,14 +141,7 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
 
 BattleEffects::PendingTicket BattleEffects::Hold(const std::string& path, platform::engine::ObjectHandle proxy,
                                                  SpawnCallback callback) {
-    uint32_t record = 0;
-    if (freeRecords_.empty()) {
-        record = static_cast<uint32_t>(pending_.size());
-        pending_.emplace_back();
-    } else {
-        record = freeRecords_.back();
-        freeRecords_.pop_back();
-    }
+    const uint32_t record = pending_.Take();
     PendingSpawn& spawn = pending_[record];
     spawn.path.assign(path);  // within the capacity an earlier path left
     spawn.proxy = std::move(proxy);
@@ -158,9 +151,8 @@ BattleEffects::PendingTicket BattleEffects::Hold(const std::string& path, platfo
 }
 
 BattleEffects::PendingSpawn* BattleEffects::Pending(const PendingTicket& ticket) {
-    if (ticket.record >= pending_.size()) return nullptr;
-    PendingSpawn& spawn = pending_[ticket.record];
-    return spawn.inUse && spawn.ticket == ticket.ticket ? &spawn : nullptr;
+    PendingSpawn* spawn = pending_.Find(ticket.record);
+    return spawn && spawn->inUse && spawn->ticket == ticket.ticket ? spawn : nullptr;
 }
 
 void BattleEffects::Release(const PendingTicket& ticket) {
@@ -172,7 +164,7 @@ void BattleEffects::Release(const PendingTicket& ticket) {
     spawn->proxy = {};
     spawn->callback = nullptr;
     spawn->inUse = false;
-    freeRecords_.push_back(ticket.record);
+    pending_.Give(ticket.record);
 }
 
 void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHandle proxyHandle,

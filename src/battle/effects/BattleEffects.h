@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/pool/ReusedRecords.h"
 #include "platform/engine/LiveSerial.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
@@ -129,10 +129,9 @@ private:
     // An answer that comes after its helper has gone finds no helper by the
     // serial and is dropped.
     platform::engine::LiveSerial serial_{this};
-    // A deque: a record stays where it is while spawns made from a callback
-    // add records.
-    std::deque<PendingSpawn> pending_;
-    std::vector<uint32_t> freeRecords_;
+    // A record stays where it is while spawns made from a callback add
+    // records.
+    core::pool::ReusedRecords<PendingSpawn> pending_;
 };
 
 }  // namespace battle

@@ -22,8 +22,7 @@ void ResourcesSubSystem::ShutDown() {
     loader_.reset();
     assets_.reset();
     // The store that would have answered them is gone.
-    held_.clear();
-    freeHeld_.clear();
+    held_.Clear();
 }
 
 platform::engine::AssetStore& ResourcesSubSystem::Assets() {
@@ -42,14 +41,7 @@ void ResourcesSubSystem::Load(LoadAssetRequest request) {
         return;
     }
     platform::engine::AssetStore& assets = Assets();
-    uint32_t record = 0;
-    if (freeHeld_.empty()) {
-        record = static_cast<uint32_t>(held_.size());
-        held_.emplace_back();
-    } else {
-        record = freeHeld_.back();
-        freeHeld_.pop_back();
-    }
+    const uint32_t record = held_.Take();
     HeldRequest& held = held_[record];
     held.request.emplace(std::move(request));
     const uint32_t ticket = ++held.ticket;
@@ -60,11 +52,12 @@ void ResourcesSubSystem::Load(LoadAssetRequest request) {
 }
 
 void ResourcesSubSystem::Answer(uint32_t record, uint32_t ticket, platform::engine::AssetResult result) {
-    if (record >= held_.size() || held_[record].ticket != ticket || !held_[record].request) return;
+    HeldRequest* held = held_.Find(record);
+    if (!held || held->ticket != ticket || !held->request) return;
     // Taken out first: the callbacks may load again.
-    const LoadAssetRequest request = std::move(*held_[record].request);
-    held_[record].request.reset();
-    freeHeld_.push_back(record);
+    const LoadAssetRequest request = std::move(*held->request);
+    held->request.reset();
+    held_.Give(record);
     if (!result.Ok()) {
         request.onFailure(result.ErrorMessage());
     } else {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "core/pool/ReusedRecords.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/subsystems/SubSystem.h"
 
@@ -56,8 +56,7 @@ private:
         std::optional<LoadAssetRequest> request;
         uint32_t ticket = 0;
     };
-    std::vector<HeldRequest> held_;
-    std::vector<uint32_t> freeHeld_;
+    core::pool::ReusedRecords<HeldRequest> held_;
 };
 
 }  // namespace core

@@ -59,7 +59,6 @@ public:
     // Anchors all four edges to the target's edges with those offsets.
     void SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top);
     // When the anchors are followed: at start, or every tick (the default).
-    AnchorUpdate AnchorTiming() const { return anchorUpdate_; }
     void SetAnchorTiming(AnchorUpdate timing);
     // Moves and resizes the widget so its anchored edges are where the
     // anchors say, now.
