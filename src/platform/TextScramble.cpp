@@ -1,35 +1,24 @@
 #include "platform/TextScramble.h"
 
+#include "platform/TextUtf8.h"
+
 namespace platform {
 namespace text_scramble {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The next code point of the UTF-8 text at `at`, moving past it.
+// The next code point of the UTF-8 text at `at`, moving past it. A malformed
+// sequence reaches over the continuation bytes after its lead, as many as the
+// lead announces.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    if (const std::optional<Utf8Letter> letter = DecodeUtf8(text, at)) {
+        at += letter->bytes;
+        return letter->point;
+    }
     const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t point = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1;
-        point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2;
-        point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3;
-        point = lead & 0x07;
-    } else {
-        return kReplacement;
-    }
-    for (int i = 0; i < length; ++i) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return kReplacement;
-        point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    const bool overlong = (length == 1 && point < 0x80) || (length == 2 && point < 0x800) || (length == 3 && point < 0x10000);
-    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return kReplacement;
-    return point;
+    const int announced = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
+    for (int i = 0; i < announced && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) ++at;
+    return kReplacement;
 }
 
 void AppendUtf8(std::string& out, char32_t point) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Error.h"
+#include "platform/TextUtf8.h"
 
 namespace platform::json {
 
@@ -49,42 +50,12 @@ constexpr std::size_t kGrowthBytes = 64 * 1024;
 // at least 0x80; answers U+FFFD and one byte for a malformed, overlong or
 // surrogate sequence.
 char32_t DecodeSequence(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
-    char32_t codePoint = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        ++i;
-        return U'\uFFFD';
+    if (const std::optional<Utf8Letter> letter = DecodeUtf8(text, i)) {
+        i += letter->bytes;
+        return letter->point;
     }
-    if (i + length > text.size()) {
-        ++i;
-        return U'\uFFFD';
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++i;
-        return U'\uFFFD';
-    }
-    i += length;
-    return codePoint;
+    ++i;
+    return U'\uFFFD';
 }
 
 constexpr uint64_t kOnes = 0x0101010101010101ULL;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Error.h"
+#include "platform/TextUtf8.h"
 
 namespace platform::render {
 namespace {
@@ -20,30 +21,9 @@ int FaceIndex(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0)
 // The code point starting at `at`, moving `at` past it; a malformed sequence
 // reads as one replacement character per byte.
 uint32_t NextCodepoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    uint32_t codepoint = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        codepoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        codepoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        codepoint = lead & 0x07;
-    } else {
-        return kReplacementCharacter;
-    }
-    if (at + static_cast<std::size_t>(extra) > text.size()) return kReplacementCharacter;
-    for (int i = 0; i < extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return kReplacementCharacter;
-        codepoint = (codepoint << 6) | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(extra);
-    return codepoint;
+    const std::optional<Utf8Letter> letter = DecodeUtf8(text, at);
+    at += letter ? letter->bytes : 1;
+    return letter ? letter->point : kReplacementCharacter;
 }
 
 int GlyphAdvance(TTF_Font& font, uint32_t codepoint) {
