@@ -166,8 +166,11 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
     if (fonts_ == nullptr) return;
     const uint32_t layers = LayersDrawn(scene);
     if (layers == 0) return;
-    labels_.clear();
-    scene.AppendComponentsOfType(labels_);
+    if (labelsOf_ != scene.ComponentSetVersion()) {
+        labels_.clear();
+        scene.AppendComponentsOfType(labels_);
+        labelsOf_ = scene.ComponentSetVersion();
+    }
     for (Label* label : labels_) {
         // A fit that would change nothing needs no walk up for the alpha.
         if (!label->IsActiveAndEnabled() || label->FitIsCurrent()) continue;

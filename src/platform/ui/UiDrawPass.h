@@ -74,7 +74,10 @@ private:
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;
-    std::vector<Label*> labels_;  // the scene's labels, gathered by LayOut
+    // The scene's labels, gathered by LayOut again when the scene's set of
+    // components is another than the one they were gathered from.
+    std::vector<Label*> labels_;
+    uint64_t labelsOf_ = 0;  // no scene's set is named 0
 };
 
 // One frame of the world and the interface over it, and over both the

@@ -784,6 +784,24 @@ TEST_F(WidgetTest, LayingOutAgainFitsTheLabelsChangedSinceTheLastLayout) {
     EXPECT_EQ((engine::Vector2{retitled.width, retitled.height}), retitled.PrintedSize(metrics));
 }
 
+// A layout keeps its list of the scene's labels between frames: a label made
+// after it is fitted by the next one, and one freed since is not visited.
+TEST_F(WidgetTest, LayingOutAgainSeesTheLabelsMadeAndFreedSinceTheLastLayout) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    UiDrawPass pass(&metrics);
+    Label& gone = AddShown<Label>("Gone", {0, 0}, {60, 20});
+    pass.LayOut(ui.scene);
+    SceneObject::Destroy(gone.Owner());
+    ui.scene.FlushDestroyed();
+    Label& late = AddShown<Label>("Late", {0, 100}, {60, 20});
+    late.text = "Goblin Warlord";
+    late.overflow = Label::Overflow::ResizeFreely;
+    pass.LayOut(ui.scene);
+    EXPECT_EQ((engine::Vector2{late.width, late.height}), late.PrintedSize(metrics));
+}
+
 // A frame nobody sees still fits the text of the labels it would draw, as
 // the interface reads their boxes; a label that does not show is left alone.
 TEST_F(WidgetTest, AFrameLaidOutWithoutDrawingFitsTheLabelsItWouldDraw) {

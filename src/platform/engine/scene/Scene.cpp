@@ -20,9 +20,16 @@ uint64_t NextObjectId() {
     return next.fetch_add(1);
 }
 
+// Drawn from one count for every scene, so no two scenes' sets share a name.
+uint64_t NextComponentSetVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1);
+}
+
 }  // namespace
 
-Scene::Scene(const ComponentRegistry& registry) : registry_(registry), rootNames_(std::make_unique<RootNames>()) {}
+Scene::Scene(const ComponentRegistry& registry)
+    : registry_(registry), rootNames_(std::make_unique<RootNames>()), componentSetVersion_(NextComponentSetVersion()) {}
 
 Scene::~Scene() {
     for (std::size_t i = 0; i < roots_.size(); ++i) SceneObject::Destroy(*roots_[i]);
@@ -98,6 +105,7 @@ void Scene::Register(SceneObject& object) {
 void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind) {
     if (kind.index >= byKind_.size()) byKind_.resize(kind.index + 1);
     byKind_[kind.index].push_back(&component);
+    componentSetVersion_ = NextComponentSetVersion();
     if (ComponentMatch<Camera>::Is(component, kind.index)) cameras_.push_back(ComponentMatch<Camera>::Cast(component));
     if (kind.hasFrameHooks && object.activeInHierarchy_) JoinFrameList(component);
 }
@@ -284,6 +292,7 @@ void Scene::UnlistFreedComponents() {
     for (const uint32_t kind : freedKinds_) {
         std::erase_if(byKind_[kind], [](const Component* component) { return component->owner_->destroyed_; });
     }
+    if (!freedKinds_.empty()) componentSetVersion_ = NextComponentSetVersion();
 }
 
 void Scene::NoteKindsOf(const SceneObject& object) {

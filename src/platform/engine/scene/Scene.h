@@ -77,6 +77,11 @@ public:
             for (Component* component : listed) found.push_back(ComponentMatch<T>::Cast(*component));
         }
     }
+    // Names the scene's set of components as it is now: it moves whenever a
+    // component joins the scene or a freed object's components leave it, and
+    // no two scenes ever share one, so a list gathered with
+    // AppendComponentsOfType stands while the scene answers the same.
+    uint64_t ComponentSetVersion() const { return componentSetVersion_; }
 
 private:
     friend class Component;
@@ -145,6 +150,7 @@ private:
     std::vector<Camera*> cameras_;
     // Every component on an object not yet freed, by its class's kind index.
     std::vector<std::vector<Component*>> byKind_;
+    uint64_t componentSetVersion_;
     // The kinds of the components on the objects being freed.
     std::vector<uint32_t> freedKinds_;
     std::vector<SceneObject*> destroyed_;

@@ -98,4 +98,29 @@ TEST_F(ComponentLookupTest, ComponentsAddedLaterAreFoundAndGoWithTheirObject) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// A list gathered by class stands while the scene names the same set of
+// components: the name moves as components join or freed objects' leave, not
+// as objects are made bare, switched off or destroyed but not yet freed, and
+// a second scene never answers a name of the first.
+TEST_F(ComponentLookupTest, TheSetOfComponentsIsNamedAgainWhenComponentsJoinOrLeave) {
+    const auto moved = [this](const auto& change) {
+        const uint64_t before = scene.ComponentSetVersion();
+        change();
+        return scene.ComponentSetVersion() != before;
+    };
+    SceneObject& bare = scene.CreateObject("bare");
+    EXPECT_FALSE(moved([&] { scene.CreateObject("another bare"); }));
+    EXPECT_TRUE(moved([&] { bare.AddComponent<Circle>(); }));
+    EXPECT_FALSE(moved([&] { bare.SetActive(false); }));
+    EXPECT_FALSE(moved([&] { SceneObject::Destroy(bare); }));
+    std::vector<Circle*> circles;
+    scene.AppendComponentsOfType(circles);
+    EXPECT_EQ(circles.size(), 1u) << "a destroyed object's components stay listed until it is freed";
+    EXPECT_TRUE(moved([&] { scene.FlushDestroyed(); }));
+    EXPECT_FALSE(moved([&] { scene.FlushDestroyed(); })) << "nothing more was freed";
+
+    Scene other{registry};
+    EXPECT_NE(other.ComponentSetVersion(), scene.ComponentSetVersion());
+}
+
 }  // namespace GAME_FILE_LOCAL
