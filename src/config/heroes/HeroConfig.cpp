@@ -170,8 +170,9 @@ std::vector<std::string> HeroConfig::GetAllCharacterActiveSkillStatsId(int32_t g
 
 bool HeroConfig::HasCharacterActiveSkill(int32_t groupId, int32_t subId, const std::string& skillKey) const {
     const auto* rows = activeSkillsByHeroGroupdAndSubId.Find(HeroKey(groupId, subId));
-    return rows && std::any_of(rows->begin(), rows->end(),
-                               [&](const CharacterActiveSkillStat* row) { return RowSkillKey(*row) == skillKey; });
+    return rows && std::any_of(rows->begin(), rows->end(), [&](const CharacterActiveSkillStat* row) {
+               return helpers::Utils::IsGroupSubSkillId(skillKey, row->groupId, row->subId, row->skillId);
+           });
 }
 
 std::vector<std::string> HeroConfig::ListActiveSkills(int32_t groupId, int32_t subId) const {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <iterator>
+#include <array>
+#include <charconv>
 
 namespace helpers::Utils {
 namespace {
@@ -10,26 +11,39 @@ namespace {
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The text of a group-sub(-skill) key, in a buffer of its own.
-fmt::memory_buffer GroupSubSkillIdText(int groupId, int subId, int third) {
-    fmt::memory_buffer text;
-    if (third == -1) {
-        fmt::format_to(std::back_inserter(text), "{}_{}", groupId, subId);
-    } else {
-        fmt::format_to(std::back_inserter(text), "{}_{}_{}", groupId, subId, third);
+// The text of a group-sub(-skill) key, in a fixed buffer: three ints and two
+// underscores need at most 3 * 11 + 2 characters. Plain decimal, as "{}"
+// prints an int, written without a format string to parse on every call.
+class GroupSubSkillIdText {
+public:
+    GroupSubSkillIdText(int groupId, int subId, int third) {
+        Append(groupId);
+        *end++ = '_';
+        Append(subId);
+        if (third == -1) return;
+        *end++ = '_';
+        Append(third);
     }
-    return text;
-}
+    GroupSubSkillIdText(const GroupSubSkillIdText&) = delete;
+    GroupSubSkillIdText& operator=(const GroupSubSkillIdText&) = delete;
+
+    std::string_view View() const { return {text.data(), static_cast<size_t>(end - text.data())}; }
+
+private:
+    void Append(int number) { end = std::to_chars(end, text.data() + text.size(), number).ptr; }
+
+    std::array<char, 36> text{};
+    char* end = text.data();
+};
 
 }  // namespace
 
 std::string GetGroupSubSkillId(int groupId, int subId, int third) {
-    return fmt::to_string(GroupSubSkillIdText(groupId, subId, third));
+    return std::string(GroupSubSkillIdText(groupId, subId, third).View());
 }
 
 bool IsGroupSubSkillId(std::string_view key, int groupId, int subId, int third) {
-    const fmt::memory_buffer text = GroupSubSkillIdText(groupId, subId, third);
-    return key == std::string_view(text.data(), text.size());
+    return key == GroupSubSkillIdText(groupId, subId, third).View();
 }
 
 std::string GetCharacterTemplatePath(int groupId, int id) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <typeinfo>
 
 #include "battle/control/Animation.h"
@@ -143,6 +144,13 @@ std::string DefaultSkillFactory::ConstructSkillClassFullName(std::string_view sk
     return fmt::format(fmt::runtime(ClassWithoutFolderName), Namespace, skillClassName);
 }
 
+const std::string& DefaultSkillFactory::SkillClassFullName(const std::string& skillClassName) {
+    for (const auto& [name, fullName] : classFullNames) {
+        if (name == skillClassName) return fullName;
+    }
+    return classFullNames.emplace_back(skillClassName, ConstructSkillClassFullName(skillClassName)).second;
+}
+
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
 
 std::shared_ptr<Skill> DefaultSkillFactory::Create(const std::string& skillId) {
@@ -182,7 +190,9 @@ float DefaultSkillFactory::AdjustScalePower(const config::SkillConfigId&, float 
 
 std::shared_ptr<const ModifierStatsAdjustment> DefaultSkillFactory::ConstructModifierStatsAdjustment(
     const config::SkillConfigId&) {
-    return std::make_shared<ModiferStatsAdjustmentWithOriginValue>();
+    // The adjustment has no state, so every skill can share one.
+    static const auto unchanged = std::make_shared<const ModiferStatsAdjustmentWithOriginValue>();
+    return unchanged;
 }
 
 float DefaultSkillFactory::AdjustSkillPower(const config::SkillConfigId&, float origin) { return origin; }
@@ -235,26 +245,25 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
                                                        isActiveSkill, skillConfig, stats.extraStats);
 
     // 8 to 12: the class name and the skill's own services.
-    const std::string className = ConstructSkillClassFullName(skillConfig->skillClassName);
+    const std::string& className = SkillClassFullName(skillConfig->skillClassName);
     std::shared_ptr<const ModifierStatsAdjustment> adjustment = ConstructModifierStatsAdjustment(sci);
     BuffFactory& buffFactory = FactoryNeeds(services.buffFactory, "buffFactory");
 
-    // The skill owns what was made for it: the returned pointer shares the
-    // holder, and the skill goes before its dependencies.
+    // The skill owns what was made for it, in the one block of its holder:
+    // the returned pointer shares the holder, and the skill goes before its
+    // dependencies (members are destroyed last to first).
     struct BuiltSkill {
-        std::unique_ptr<OnHitTargetListener> onHitTargetListener;
-        std::unique_ptr<Dependencies> dependencies;
+        std::optional<DefaultOnHitTargetListener> onHitTargetListener;
+        std::optional<Dependencies> dependencies;
         std::unique_ptr<Skill> skill;
     };
     auto built = std::make_shared<BuiltSkill>();
-    if (services.entityWorld) {
-        built->onHitTargetListener = std::make_unique<DefaultOnHitTargetListener>(skillId, *services.entityWorld);
-    }
-    built->dependencies = std::make_unique<Dependencies>(
-        std::move(skillData), services.projectileFactory, services.projectileEntityFactory, services.entityWorld,
-        services.monsterSpawner, services.environment, &buffFactory, services.routineRunner,
-        std::move(adjustment), services.characterEvent, services.hc, services.hd, services.hero,
-        built->onHitTargetListener.get());
+    if (services.entityWorld) built->onHitTargetListener.emplace(skillId, *services.entityWorld);
+    built->dependencies.emplace(std::move(skillData), services.projectileFactory, services.projectileEntityFactory,
+                                services.entityWorld, services.monsterSpawner, services.environment, &buffFactory,
+                                services.routineRunner, std::move(adjustment), services.characterEvent, services.hc,
+                                services.hd, services.hero,
+                                built->onHitTargetListener ? &*built->onHitTargetListener : nullptr);
     const Dependencies& d = *built->dependencies;
 
     // 13: the skill object.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -211,12 +212,18 @@ private:
                                                 const EventFrameConfig& efc, float t);
     void WatchCasterDeath(const SkillConfig& skillConfig);
     void LogBuildFailureOnce(const std::string& skillId, const std::string& message);
+    // ConstructSkillClassFullName, kept per class name: a fighter casts the
+    // same few skills all battle.
+    const std::string& SkillClassFullName(const std::string& skillClassName);
     std::shared_ptr<const ObjectTemplate> TemplateOf(const std::string& path) const;
     std::shared_ptr<const ObjectTemplate> TemplateOrNone(const std::string& path) const;
 
     Services services;
     std::vector<std::unique_ptr<DeathWatch>> deathWatches;
     std::vector<std::string> loggedFailures;
+    // (class name, full name) pairs, in the order first asked; entries only
+    // grow, and a deque keeps the returned names where they are.
+    std::deque<std::pair<std::string, std::string>> classFullNames;
 };
 
 // Returns the configured frame as it is.

@@ -14,8 +14,11 @@ TEST(GetGroupSubSkillId, JoinsTheNumbersLeavingOutMinusOne) {
         const char* expected;
     };
     for (const Case& c : {Case{2, 1, -1, "2_1"}, Case{2, 1, 3, "2_1_3"}, Case{4, 1, 1002, "4_1_1002"},
-                          Case{0, 0, 0, "0_0_0"}, Case{-3, 12, -2, "-3_12_-2"}}) {
+                          Case{0, 0, 0, "0_0_0"}, Case{-3, 12, -2, "-3_12_-2"},
+                          Case{INT_MIN, INT_MAX, INT_MIN, "-2147483648_2147483647_-2147483648"},
+                          Case{INT_MAX, INT_MIN, -1, "2147483647_-2147483648"}}) {
         EXPECT_EQ(GetGroupSubSkillId(c.group, c.sub, c.third), c.expected);
+        EXPECT_TRUE(IsGroupSubSkillId(c.expected, c.group, c.sub, c.third)) << c.expected;
     }
     EXPECT_EQ(GetGroupSubSkillId(7, 8), "7_8");
 }
@@ -25,6 +28,19 @@ TEST(GetGroupSubSkillId, EveryCallAnswersItsOwnText) {
     const std::string second = GetGroupSubSkillId(9, 9);
     EXPECT_EQ(first, "1_2_3");
     EXPECT_EQ(second, "9_9");
+}
+
+TEST(IsGroupSubSkillId, MatchesOnlyTheWholeKey) {
+    struct Case {
+        const char* key;
+        bool matches;
+    };
+    for (const Case& c : {Case{"4_1_1002", true}, Case{"4_1_100", false}, Case{"4_1_10020", false},
+                          Case{"4_1", false}, Case{"04_1_1002", false}, Case{"4_1_1002 ", false}, Case{"", false}}) {
+        EXPECT_EQ(IsGroupSubSkillId(c.key, 4, 1, 1002), c.matches) << c.key;
+    }
+    EXPECT_TRUE(IsGroupSubSkillId("4_1", 4, 1, -1));
+    EXPECT_FALSE(IsGroupSubSkillId("4_1_-1", 4, 1, -1));
 }
 
 TEST(GetCharacterTemplatePath, NamesGroupAndIdTwice) {

@@ -305,6 +305,26 @@ TEST_F(DefaultSkillFactoryTest, AFailedBuildRaisesAMessagelessFailureAndLogsTheC
     EXPECT_THROW((void)factory->Create(kSkillId), SkillBuildError) << "no record at the skill's position";
 }
 
+TEST_F(DefaultSkillFactoryTest, EveryBuildMakesTheClassItsRecordNamesAtThatBuild) {
+    classes.Register(DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill"),
+                     [this](const Dependencies&) { return std::make_unique<TestSkill>(world, 3.0f, 0.0f, "ranged"); });
+    classes.Register(DefaultSkillFactory::ConstructSkillClassFullName("Monster4001Skill1"),
+                     [this](const Dependencies&) { return std::make_unique<TestSkill>(world, 3.0f, 0.0f, "boss"); });
+    Build({});
+    struct Case {
+        const char* className;
+        const char* built;
+    };
+    for (const Case& c : {Case{"DefaultMeleeSkill", "s"}, Case{"DefaultRangerSkill", "ranged"},
+                          Case{"DefaultMeleeSkill", "s"}, Case{"Monster4001Skill1", "boss"},
+                          Case{"DefaultRangerSkill", "ranged"}, Case{"Monster4001Skill1", "boss"}}) {
+        Record().skillClassName = c.className;
+        const auto skill = std::dynamic_pointer_cast<TestSkill>(factory->Create(kSkillId));
+        ASSERT_NE(skill, nullptr) << c.className;
+        EXPECT_EQ(skill->Name(), c.built) << c.className;
+    }
+}
+
 struct TimeScaleCase {
     float scaleTime;
     float bonusAttackSpeed;
