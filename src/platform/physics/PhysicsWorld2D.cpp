@@ -166,13 +166,16 @@ const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
     constexpr uint64_t kFixedPlace = 1;
     const engine::Transform* transform = entry.owner ? &entry.owner->GetTransform() : nullptr;
     const uint64_t version = transform ? transform->WorldVersion() : kFixedPlace;
-    if (entry.placedVersion == version) return entry.placed;
+    if (entry.placedVersion != version) PlaceAnew(entry, transform, version);
+    return entry.placed;
+}
+
+void PhysicsWorld2D::PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version) {
     entry.placed = transform ? PlaceShape(entry.shape, transform->TransformPoint(entry.shape.center),
                                           transform->RotationZ(), transform->LossyScale())
                              : PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
     entry.reach = ReachAlongX(entry.placed);
     entry.placedVersion = version;
-    return entry.placed;
 }
 
 int PhysicsWorld2D::Layer(ColliderId id) const { return LayerOf(Get(id)); }

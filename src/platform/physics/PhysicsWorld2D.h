@@ -14,6 +14,7 @@ namespace platform::engine {
 class Component;
 class Scene;
 class SceneObject;
+class Transform;
 }  // namespace platform::engine
 
 namespace platform::physics {
@@ -152,6 +153,9 @@ private:
     int LayerOf(const Entry& entry) const;
     // The entry's shape where its owner stands now (its reach renewed too).
     static const PlacedShape& Placed(const Entry& entry);
+    // Places the entry's shape for its owner's transform (null for a
+    // collider on no object) at that world version.
+    static void PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version);
     bool Queryable(const Entry& entry, LayerMask mask) const;
     // A cast against those of the entries the filter accepts.
     template <class Accepts>
