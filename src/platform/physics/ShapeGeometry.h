@@ -35,7 +35,7 @@ ReachX ReachAlongX(const PlacedShape& shape);
 ReachX ReachAlongX(engine::Vector2 center, float radius);
 
 // True only when the two reaches are apart along x by more than a margin of
-// 1e-4 of their magnitudes (1 at least). Shapes that far apart are apart in
+// 1e-4 of (1 + their magnitudes). Shapes that far apart are apart in
 // the plane by that much, while DistanceTo, OverlapsBox and the reaches
 // themselves err by a few float roundings of those magnitudes (some 1e-6 of
 // them): so a shape apart from a circle query this way is never within its
