@@ -166,12 +166,16 @@ const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
     constexpr uint64_t kFixedPlace = 1;
     const engine::Transform* transform = entry.owner ? &entry.owner->GetTransform() : nullptr;
     const uint64_t version = transform ? transform->WorldVersion() : kFixedPlace;
-    if (entry.placedVersion == version) return entry.placed;
+    if (entry.placedVersion != version) PlaceAnew(entry, transform, version);
+    return entry.placed;
+}
+
+void PhysicsWorld2D::PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version) {
     entry.placed = transform ? PlaceShape(entry.shape, transform->TransformPoint(entry.shape.center),
                                           transform->RotationZ(), transform->LossyScale())
                              : PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
+    entry.reach = ReachAlongX(entry.placed);
     entry.placedVersion = version;
-    return entry.placed;
 }
 
 int PhysicsWorld2D::Layer(ColliderId id) const { return LayerOf(Get(id)); }
@@ -235,10 +239,13 @@ bool PhysicsWorld2D::SphereCastAgainst(ColliderId id, Vector3 origin, float radi
 
 int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {
     const Vector2 point = Flat(center);
+    const ReachX circle = ReachAlongX(point, radius);
     std::size_t count = 0;
     for (const Entry& entry : colliders_) {
         if (count == out.size()) break;
-        if (!Queryable(entry, mask) || DistanceTo(Placed(entry), point) > radius) continue;
+        if (!Queryable(entry, mask)) continue;
+        const PlacedShape& placed = Placed(entry);
+        if (ApartAlongX(entry.reach, circle) || DistanceTo(placed, point) > radius) continue;
         out[count++] = entry.id;
     }
     return static_cast<int>(count);
@@ -256,11 +263,14 @@ int PhysicsWorld2D::CollidersOn(LayerMask mask, std::span<ColliderId> out) const
 int PhysicsWorld2D::OverlapSphereAmong(std::span<const ColliderId> colliders, Vector3 center, float radius,
                                        std::span<ColliderId> out) const {
     const Vector2 point = Flat(center);
+    const ReachX circle = ReachAlongX(point, radius);
     std::size_t count = 0;
     for (const ColliderId id : colliders) {
         if (count == out.size()) break;
         const Entry* entry = Find(id);
-        if (!entry || !entry->enabled || DistanceTo(Placed(*entry), point) > radius) continue;
+        if (!entry || !entry->enabled) continue;
+        const PlacedShape& placed = Placed(*entry);
+        if (ApartAlongX(entry->reach, circle) || DistanceTo(placed, point) > radius) continue;
         out[count++] = id;
     }
     return static_cast<int>(count);
@@ -271,10 +281,13 @@ int PhysicsWorld2D::OverlapBox(Vector3 center, Vector3 halfExtents, const engine
     const Vector3 turnedX = rotation * Vector3{1.0f, 0.0f, 0.0f};
     const float degrees = std::atan2(turnedX.y, turnedX.x) * 57.29578f;
     const PlacedShape box = PlacedShape::Box(Flat(center), {std::fabs(halfExtents.x), std::fabs(halfExtents.y)}, degrees);
+    const ReachX boxReach = ReachAlongX(box);
     std::size_t count = 0;
     for (const Entry& entry : colliders_) {
         if (count == out.size()) break;
-        if (!Queryable(entry, mask) || !OverlapsBox(Placed(entry), box)) continue;
+        if (!Queryable(entry, mask)) continue;
+        const PlacedShape& placed = Placed(entry);
+        if (ApartAlongX(entry.reach, boxReach) || !OverlapsBox(placed, box)) continue;
         out[count++] = entry.id;
     }
     return static_cast<int>(count);

@@ -14,6 +14,7 @@ namespace platform::engine {
 class Component;
 class Scene;
 class SceneObject;
+class Transform;
 }  // namespace platform::engine
 
 namespace platform::physics {
@@ -40,7 +41,8 @@ struct RaycastHit {
 // caller's buffer and allocate nothing. Disabled colliders are never found;
 // trigger colliders are found like the others (callers that want only solid
 // ones test IsTrigger). A ray or a cast never reports a collider that already
-// contains its origin.
+// contains its origin. The overlap queries pass over a collider whose reach
+// along x is far from the query's (ApartAlongX) without its exact test.
 class PhysicsWorld2D {
 public:
     static constexpr float kUnlimited = 3.4028235e38f;
@@ -136,6 +138,8 @@ private:
         // change of shape).
         mutable PlacedShape placed;
         mutable uint64_t placedVersion = 0;
+        // The placed shape's reach along x, renewed with it.
+        mutable ReachX reach{};
         // The last OwnerComponent answer: its finder and the owner's
         // component count it was found at (-1: none kept).
         mutable OwnerComponentFinder foundBy = nullptr;
@@ -147,8 +151,11 @@ private:
     Entry& Get(ColliderId id);
     const Entry& Get(ColliderId id) const;
     int LayerOf(const Entry& entry) const;
-    // The entry's shape where its owner stands now.
+    // The entry's shape where its owner stands now (its reach renewed too).
     static const PlacedShape& Placed(const Entry& entry);
+    // Places the entry's shape for its owner's transform (null for a
+    // collider on no object) at that world version.
+    static void PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version);
     bool Queryable(const Entry& entry, LayerMask mask) const;
     // A cast against those of the entries the filter accepts.
     template <class Accepts>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace platform::physics {
 
@@ -188,6 +189,30 @@ PlacedShape PlacedShape::Box(Vector2 center, Vector2 half, float rotationDegrees
         box.axisY = {-s, c};
     }
     return box;
+}
+
+// Sizes are taken unsigned: a negative half extent or radius only shrinks
+// what the exact tests find, so the reach of its size unsigned still holds it.
+ReachX ReachAlongX(const PlacedShape& shape) {
+    const float radius = std::fabs(shape.radius);
+    switch (shape.kind) {
+        case Kind::Box: {
+            const Vector2 half{std::fabs(shape.half.x), std::fabs(shape.half.y)};
+            const float across = std::fabs(shape.axisX.x) * half.x + std::fabs(shape.axisY.x) * half.y;
+            return {shape.center.x - across, shape.center.x + across,
+                    std::fabs(shape.center.x) + std::fabs(shape.center.y) + half.x + half.y};
+        }
+        case Kind::Circle: return ReachAlongX(shape.center, radius);
+        case Kind::Capsule:
+            return {std::min(shape.a.x, shape.b.x) - radius, std::max(shape.a.x, shape.b.x) + radius,
+                    std::fabs(shape.a.x) + std::fabs(shape.a.y) + std::fabs(shape.b.x) + std::fabs(shape.b.y) + radius};
+    }
+    return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0.0f};
+}
+
+ReachX ReachAlongX(Vector2 center, float radius) {
+    const float size = std::fabs(radius);
+    return {center.x - size, center.x + size, std::fabs(center.x) + std::fabs(center.y) + size};
 }
 
 bool CastAgainst(const PlacedShape& shape, Vector2 origin, Vector2 direction, float inflate, float maxDistance,

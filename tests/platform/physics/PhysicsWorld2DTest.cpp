@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,11 +18,15 @@
 namespace GAME_FILE_LOCAL {
 
 using platform::engine::Quaternion;
+using platform::engine::Vector2;
 using platform::engine::Vector3;
 using platform::physics::ColliderId;
 using platform::physics::ColliderShape;
 using platform::physics::LayerMask;
 using platform::physics::PhysicsWorld2D;
+using platform::physics::DistanceTo;
+using platform::physics::OverlapsBox;
+using platform::physics::PlacedShape;
 using platform::physics::RaycastHit;
 
 constexpr int kSolid = 3;
@@ -255,6 +260,101 @@ TEST(PhysicsWorld2D, OverlapsAmongTheListedCollidersFindWhatTheWorldFinds) {
         same();
         world.Remove(solid);
         same();
+    }
+}
+
+// A collider on no object and the shape the world places for it: the exact
+// tests on that shape are what the overlap queries must answer.
+struct PlacedCollider {
+    std::string name;
+    ColliderShape shape;
+    PlacedShape placed;
+};
+
+PlacedCollider BoxAt(Vector2 center, Vector2 size, float degrees) {
+    return {fmt::format("Box{0}", degrees), ColliderShape::Box({center.x, center.y, 0}, {size.x, size.y, 1}, degrees),
+            PlacedShape::Box(center, {size.x * 0.5f, size.y * 0.5f}, degrees)};
+}
+
+PlacedCollider CircleAt(Vector2 center, float radius) {
+    PlacedShape placed;
+    placed.kind = ColliderShape::Kind::Circle;
+    placed.center = center;
+    placed.radius = radius;
+    return {"Circle", ColliderShape::Circle({center.x, center.y, 0}, radius), placed};
+}
+
+// Upright, its core height - 2 radius long.
+PlacedCollider CapsuleAt(Vector2 center, float radius, float height) {
+    PlacedShape placed;
+    placed.kind = ColliderShape::Kind::Capsule;
+    placed.center = center;
+    placed.radius = radius;
+    const float core = height * 0.5f - radius;
+    placed.a = {center.x, center.y - core};
+    placed.b = {center.x, center.y + core};
+    return {"Capsule", ColliderShape::Capsule({center.x, center.y, 0}, radius, height), placed};
+}
+
+// Queries that come towards a collider along x, near and far from the
+// origin, find it exactly when the exact test on its placed shape does, also
+// in the float steps around the point where they first touch it: passing
+// over far colliders without the exact test changes no answer.
+TEST(PhysicsWorld2D, OverlapsOnTheEdgeOfAColliderAnswerWhatTheExactTestsAnswer) {
+    constexpr float kRadius = 0.75f;
+    const Vector2 kHalf{0.6f, 0.4f};
+    const PlacedShape unitBox = PlacedShape::Box({}, kHalf, 0.0f);
+    for (const float offset : {0.0f, -4321.125f, 98765.5f}) {
+        const Vector2 at{offset, 7.5f};
+        const std::vector<PlacedCollider> colliders = {
+            BoxAt(at, {3, 2}, 0),  BoxAt(at, {3, 2}, 30),    BoxAt(at, {3, 2}, 90),
+            BoxAt(at, {3, 2}, -135), CircleAt(at, 1.25f), CapsuleAt(at, 0.5f, 3.0f),
+        };
+        for (const PlacedCollider& c : colliders) {
+            PhysicsWorld2D world;
+            const ColliderId id = world.Add(c.shape, kSolid, false);
+            for (const bool box : {false, true}) {
+                const auto exact = [&](Vector2 point) {
+                    if (!box) return DistanceTo(c.placed, point) <= kRadius;
+                    PlacedShape query = unitBox;
+                    query.center = point;
+                    return OverlapsBox(c.placed, query);
+                };
+                const auto found = [&](Vector2 point) {
+                    std::array<ColliderId, 2> out{};
+                    const Vector3 center{point.x, point.y, 0};
+                    const int count = box ? world.OverlapBox(center, {kHalf.x, kHalf.y, 1}, Quaternion::Identity(),
+                                                             kSolidMask, out)
+                                          : world.OverlapSphere(center, kRadius, kSolidMask, out);
+                    return count == 1 && out[0] == id;
+                };
+                for (const float side : {1.0f, -1.0f}) {
+                    for (const float rise : {0.0f, 1.2f}) {
+                        SCOPED_TRACE(fmt::format("{0} at {1}, {2}, side {3}, rise {4}", c.name, offset,
+                                                 box ? "box" : "circle", side, rise));
+                        // The first touching x between far away (apart) and
+                        // the collider's centre (touching), to the float.
+                        float apart = at.x + side * 50.0f;
+                        float touching = at.x;
+                        ASSERT_FALSE(exact({apart, at.y + rise}));
+                        ASSERT_TRUE(exact({touching, at.y + rise}));
+                        for (;;) {
+                            const float middle = apart + (touching - apart) * 0.5f;
+                            if (middle == apart || middle == touching) break;
+                            (exact({middle, at.y + rise}) ? touching : apart) = middle;
+                        }
+                        float x = touching;
+                        for (int step = 0; step < 16; ++step) x = std::nextafter(x, apart);
+                        for (int step = 0; step < 33; ++step, x = std::nextafter(x, touching - side * 50.0f)) {
+                            const Vector2 point{x, at.y + rise};
+                            ASSERT_EQ(found(point), exact(point)) << fmt::format("x {0}", x);
+                        }
+                        EXPECT_FALSE(found({apart, at.y + rise}));
+                        EXPECT_FALSE(found({at.x + side * 50.0f, at.y + rise}));
+                    }
+                }
+            }
+        }
     }
 }
 
