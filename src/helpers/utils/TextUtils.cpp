@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <iterator>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace helpers::Utils {
 namespace {
@@ -10,26 +12,35 @@ namespace {
 char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The text of a group-sub(-skill) key, in a buffer of its own.
-fmt::memory_buffer GroupSubSkillIdText(int groupId, int subId, int third) {
-    fmt::memory_buffer text;
-    if (third == -1) {
-        fmt::format_to(std::back_inserter(text), "{}_{}", groupId, subId);
-    } else {
-        fmt::format_to(std::back_inserter(text), "{}_{}_{}", groupId, subId, third);
+// Room for three numbers of up to 11 characters ("-2147483648") and two
+// separators.
+using GroupSubSkillIdBuffer = std::array<char, 36>;
+
+// The text of a group-sub(-skill) key, written into the buffer: the plain
+// decimal numbers joined by "_". Battles look keys up often, so this stays
+// a few character writes.
+std::string_view GroupSubSkillIdText(int groupId, int subId, int third, GroupSubSkillIdBuffer& text) {
+    char* const last = text.data() + text.size();
+    char* end = std::to_chars(text.data(), last, groupId).ptr;
+    *end++ = '_';
+    end = std::to_chars(end, last, subId).ptr;
+    if (third != -1) {
+        *end++ = '_';
+        end = std::to_chars(end, last, third).ptr;
     }
-    return text;
+    return {text.data(), static_cast<std::size_t>(end - text.data())};
 }
 
 }  // namespace
 
 std::string GetGroupSubSkillId(int groupId, int subId, int third) {
-    return fmt::to_string(GroupSubSkillIdText(groupId, subId, third));
+    GroupSubSkillIdBuffer text;
+    return std::string(GroupSubSkillIdText(groupId, subId, third, text));
 }
 
 bool IsGroupSubSkillId(std::string_view key, int groupId, int subId, int third) {
-    const fmt::memory_buffer text = GroupSubSkillIdText(groupId, subId, third);
-    return key == std::string_view(text.data(), text.size());
+    GroupSubSkillIdBuffer text;
+    return key == GroupSubSkillIdText(groupId, subId, third, text);
 }
 
 std::string GetCharacterTemplatePath(int groupId, int id) {
