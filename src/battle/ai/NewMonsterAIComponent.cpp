@@ -32,7 +32,7 @@ std::size_t FlagIndex(AIFlag flag) { return static_cast<std::size_t>(flag); }
 }  // namespace
 
 NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Entity& self,
-                                             std::vector<ActionConfig> actionConfigs,
+                                             ActionRecords actionConfigs,
                                              NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig,
                                              std::string mobType, std::vector<int32_t> skillEquipped)
     : mobType(std::move(mobType)),
@@ -42,7 +42,9 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
       actionConfigs_(std::move(actionConfigs)),
       aiDelayEnableConfig(std::make_unique<NewAIDelayEnableConfig>(std::move(delayConfig))),
       newAiAdvanceConfig(std::make_unique<NewAIAdvanceConfig>(std::move(newAiAdvanceConfig))),
-      cacheBag(16) {}
+      cacheBag(16) {
+    if (!actionConfigs_) throw core::NullReferenceError("A fighter's AI has no action records");
+}
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
 NewMonsterAIComponent& NewMonsterAIComponent::operator=(NewMonsterAIComponent&&) noexcept = default;
@@ -63,7 +65,7 @@ void NewMonsterAIComponent::SetupAction() {
     actions.clear();
     dic.clear();
     interuptTransition.clear();
-    for (const ActionConfig& record : actionConfigs_) {
+    for (const ActionConfig& record : *actionConfigs_) {
         if (!record.enableAction) continue;
         try {
             const std::string className = context_->ActionClassName(record);

@@ -47,9 +47,13 @@ public:
 
     static constexpr float kDelayUpdateTarget = 2.0f;
 
+    // A fighter's action records, read only: the fighters of one monster
+    // type share one set.
+    using ActionRecords = std::shared_ptr<const std::vector<ActionConfig>>;
+
     // skillEquipped: the skill numbers an AI-driven hero has equipped, empty
-    // for monsters.
-    NewMonsterAIComponent(AIBattleContext& context, core::Entity& self, std::vector<ActionConfig> actionConfigs,
+    // for monsters. Throws core::NullReferenceError without records.
+    NewMonsterAIComponent(AIBattleContext& context, core::Entity& self, ActionRecords actionConfigs,
                           NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig, std::string mobType,
                           std::vector<int32_t> skillEquipped);
     NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept;
@@ -165,7 +169,7 @@ public:
 
     const NewAIAdvanceConfig& GetNewAiAdvanceConfig() const { return *newAiAdvanceConfig; }
     const NewAIDelayEnableConfig& GetDelayEnableConfig() const { return *aiDelayEnableConfig; }
-    const std::vector<ActionConfig>& ActionConfigs() const { return actionConfigs_; }
+    const std::vector<ActionConfig>& ActionConfigs() const { return *actionConfigs_; }
     AIBattleContext& Context() const { return *context_; }
     core::Entity& Self() const { return *self; }
 
@@ -208,8 +212,8 @@ private:
 
     AIBattleContext* context_;
     core::Entity* self;
-    // The fighter's own copies: editing them changes no other fighter.
-    std::vector<ActionConfig> actionConfigs_;
+    // Never null; the actions point into them.
+    ActionRecords actionConfigs_;
     std::unique_ptr<NewAIDelayEnableConfig> aiDelayEnableConfig;
     std::unique_ptr<NewAIAdvanceConfig> newAiAdvanceConfig;
     // Sorted by score, highest first; the component owns them.

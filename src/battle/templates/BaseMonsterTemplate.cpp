@@ -123,10 +123,13 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     SceneObject& entityObject, core::Entity& entity, UserInput& userInput, Animation& animation, Movement& movement,
     Event& event_, Hero& hero, const BaseHeroTemplateArgs& args, CharacterInput& characterInput, CharacterJump&) {
     const auto configManager = ConfigManager();
-    const auto skillTables = GetFactoryMonsterConfig(*configManager);
+    // A table view only reads its table: the one the factory gets serves
+    // the lists below too, and lives as long as the factory.
+    auto monsterConfig = GetFactoryMonsterConfig(*configManager);
+    skills::DefaultSkillFactory::FactoryMonsterConfig& skillTables = *monsterConfig;
     config::AbsHeroData& heroData = *args.heroData;
     const std::vector<std::string> skillIds =
-        skillTables->ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
+        skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
 
     auto equippedSkills = std::make_unique<skills::EquippedSkills>();
     for (const std::string& skillId : skillIds) {
@@ -136,7 +139,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     }
 
     const core::BlackBoard& board = Services().dungeonBlackBoard;
-    auto parts = std::make_shared<MonsterSkillParts>(buildServices, board, GetFactoryMonsterConfig(*configManager));
+    auto parts = std::make_shared<MonsterSkillParts>(buildServices, board, std::move(monsterConfig));
     skills::DefaultSkillFactory::Services factoryServices;
     factoryServices.projectileFactory = &parts->projectiles;
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
@@ -171,7 +174,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     auto cooldowns = std::make_unique<skills::CooldownsCollection>();
     skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
     for (const std::string& skillId : skillIds) {
-        auto cooldown = std::make_shared<skills::TimeCooldown>(skillTables->ShowSkillCooldown(skillId));
+        auto cooldown = std::make_shared<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
         std::vector<std::unique_ptr<skills::Condition>> conditions;
         conditions.push_back(std::make_unique<skills::MainCharacterIsAliveCondition>(
             battle ? std::function<bool()>([battle] { return battle->IsMainCharacterAlive(); }) : std::function<bool()>()));

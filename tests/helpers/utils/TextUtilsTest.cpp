@@ -16,9 +16,11 @@ TEST(GetGroupSubSkillId, JoinsTheNumbersLeavingOutMinusOne) {
     for (const Case& c : {Case{2, 1, -1, "2_1"}, Case{2, 1, 3, "2_1_3"}, Case{4, 1, 1002, "4_1_1002"},
                           Case{0, 0, 0, "0_0_0"}, Case{-3, 12, -2, "-3_12_-2"},
                           Case{INT_MIN, INT_MAX, INT_MIN, "-2147483648_2147483647_-2147483648"},
-                          Case{INT_MAX, INT_MIN, -1, "2147483647_-2147483648"}}) {
+                          Case{INT_MAX, INT_MIN, -1, "2147483647_-2147483648"},
+                          Case{INT_MIN, INT_MIN, INT_MIN, "-2147483648_-2147483648_-2147483648"}}) {
         EXPECT_EQ(GetGroupSubSkillId(c.group, c.sub, c.third), c.expected);
         EXPECT_TRUE(IsGroupSubSkillId(c.expected, c.group, c.sub, c.third)) << c.expected;
+        EXPECT_FALSE(IsGroupSubSkillId(std::string(c.expected) + "0", c.group, c.sub, c.third)) << c.expected;
     }
     EXPECT_EQ(GetGroupSubSkillId(7, 8), "7_8");
 }

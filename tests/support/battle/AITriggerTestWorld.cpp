@@ -37,7 +37,8 @@ AITriggerTestWorld::AITriggerTestWorld() {
     hero = &AddFighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), {10.0f, 0.0f, 0.0f});
     hero->SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
     monster = &AddFighter(std::string(battle::BattleUtils::ENEMY_GROUP), {0.0f, 0.0f, 0.0f});
-    ai = &monster->AddComponent(battle::NewMonsterAIComponent(*context, *monster, {}, battle::NewAIDelayEnableConfig("mob"),
+    ai = &monster->AddComponent(battle::NewMonsterAIComponent(
+        *context, *monster, std::make_shared<const std::vector<battle::ActionConfig>>(), battle::NewAIDelayEnableConfig("mob"),
                                                                battle::NewAIAdvanceConfig("mob"), "mob", {}));
     ai->AddFlag(battle::AIFlag::NORMAL);
 }

@@ -6,11 +6,11 @@
 
 namespace battle {
 
-std::vector<ActionConfig> AITools::GetActionConfigs(std::string_view mobType) {
+std::shared_ptr<const std::vector<ActionConfig>> AITools::GetActionConfigs(std::string_view mobType) {
     auto kept = cache_.find(mobType);
     if (kept == cache_.end()) {
-        std::vector<ActionConfig> copies;
-        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies.push_back(config->Clone());
+        auto copies = std::make_shared<std::vector<ActionConfig>>();
+        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies->push_back(config->Clone());
         kept = cache_.emplace(std::string(mobType), std::move(copies)).first;
     }
     return kept->second;

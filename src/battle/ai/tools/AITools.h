@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,23 +15,23 @@
 namespace battle {
 
 // The loaded AI asset and what the battle asks of it. The records of one
-// monster type are copied from the asset once and kept; every fighter gets
-// its own copy of them, so what a fighter changes in its records reaches no
-// other fighter and not the kept copies.
+// monster type are copied from the asset once and kept, and every fighter of
+// the type shares that copy read-only: later edits of the asset reach no
+// fighter.
 class AITools {
 public:
     explicit AITools(AIEditorTools asset) : asset_(std::move(asset)) {}
 
     const AIEditorTools& Asset() const { return asset_; }
 
-    // A fighter's own copy of the type's action records, in asset order;
-    // empty for a type without records.
-    std::vector<ActionConfig> GetActionConfigs(std::string_view mobType);
+    // The type's kept action records, in asset order; empty for a type
+    // without records. Never null.
+    std::shared_ptr<const std::vector<ActionConfig>> GetActionConfigs(std::string_view mobType);
     // Copies of the type's settings; missing ones are created with the
     // defaults and added to the asset, so later lookups find them.
     NewAIDelayEnableConfig GetDelayEnableConfig(std::string_view mobType);
     NewAIAdvanceConfig GetAdvanceConfig(std::string_view mobType);
-    // Forgets the kept copies.
+    // Forgets the kept copies; fighters keep the ones they have.
     void ClearCache() { cache_.clear(); }
 
     static float GetDefaultPriority(ActionName action) { return battle::GetDefaultPriority(action); }
@@ -51,7 +52,7 @@ public:
 
 private:
     AIEditorTools asset_;
-    std::map<std::string, std::vector<ActionConfig>, std::less<>> cache_;
+    std::map<std::string, std::shared_ptr<const std::vector<ActionConfig>>, std::less<>> cache_;
 };
 
 }  // namespace battle

@@ -3,11 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/LogSink.h"
 
 namespace platform::engine {
+namespace {
+
+// A part of a resource path between slashes: neither empty nor a step to
+// the same or the parent folder.
+bool AcceptedPart(std::string_view part) { return !part.empty() && part != "." && part != ".."; }
+
+}  // namespace
 
 std::string_view AssetKindName(AssetKind kind) {
     switch (kind) {
@@ -29,19 +35,23 @@ std::shared_ptr<const Asset> AssetStore::LoadOrLog(std::string_view path, AssetK
 
 bool NormaliseAssetPath(std::string_view path, std::string& normalised) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
     if (path.size() >= 2 && path[1] == ':') return false;
-    normalised.clear();
+    // One pass: each part between slashes is checked as its end is reached,
+    // and the characters are lowered straight into the kept storage. The
+    // game never changes the C locale, where only A-Z have lower cases.
+    normalised.resize(path.size());
+    char* out = normalised.data();
     std::size_t partStart = 0;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            const std::string_view part = path.substr(partStart, i - partStart);
-            if (part.empty() || part == "." || part == "..") return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i];
+        if (c == '\\' || c == '\0') return false;
+        if (c == '/') {
+            if (!AcceptedPart(path.substr(partStart, i - partStart))) return false;
             partStart = i + 1;
         }
-        if (i < path.size()) normalised += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+        out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return true;
+    return AcceptedPart(path.substr(partStart));
 }
 
 Result<std::string> NormalisedAssetPath(std::string_view path) {

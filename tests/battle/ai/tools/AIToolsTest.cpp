@@ -24,27 +24,25 @@ AIEditorTools TwoTypeAsset() {
 
 TEST(AITools, ActionRecordsOfATypeInAssetOrder) {
     AITools tools(TwoTypeAsset());
-    const std::vector<ActionConfig> records = tools.GetActionConfigs("mob_a");
+    const std::vector<ActionConfig>& records = *tools.GetActionConfigs("mob_a");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].actionName, ActionName::FORWARD);
     EXPECT_EQ(records[1].actionName, ActionName::CASTSKILL_1);
     EXPECT_EQ(records[1].flagEnable, AIFlag::RAGE);
-    EXPECT_TRUE(tools.GetActionConfigs("mob_unknown").empty());
+    EXPECT_TRUE(tools.GetActionConfigs("mob_unknown")->empty());
 }
 
-TEST(AITools, EditingOneFightersRecordsLeavesOthersTheKeptCopiesAndTheAssetUnchanged) {
+TEST(AITools, FightersOfATypeShareOneCopyAndKeepItWhenTheToolsForgetIt) {
     AITools tools(TwoTypeAsset());
-    std::vector<ActionConfig> first = tools.GetActionConfigs("mob_a");
-    first[1].trigger[0].pointDeduct = 99.0f;
-    first[1].actionType = ActionType::CAST_SKILL1;
-    first[1].AddBuff(AIBuffConfig("mob_a", AIBuffName::DAMAGE));
+    const auto first = tools.GetActionConfigs("mob_a");
+    EXPECT_EQ(tools.GetActionConfigs("mob_a"), first) << "one copy for the type";
 
-    const std::vector<ActionConfig> second = tools.GetActionConfigs("mob_a");
-    EXPECT_FLOAT_EQ(second[1].trigger[0].pointDeduct, 0.0f);
-    EXPECT_EQ(second[1].actionType, ActionType::NONE);
-    EXPECT_TRUE(second[1].buff.empty());
-    const auto assetRecords = tools.Asset().GetActionConfigs("mob_a");
-    EXPECT_FLOAT_EQ(assetRecords[1]->trigger[0].pointDeduct, 0.0f);
+    tools.ClearCache();
+    const auto afterForgetting = tools.GetActionConfigs("mob_a");
+    EXPECT_NE(afterForgetting, first) << "a fresh copy once the kept one is forgotten";
+    ASSERT_EQ(first->size(), 2u) << "a fighter keeps the records it has";
+    EXPECT_EQ((*first)[1].trigger.size(), 1u);
+    EXPECT_NE(&(*first)[1], tools.Asset().GetActionConfigs("mob_a")[1]) << "a copy, not the asset's record";
 }
 
 TEST(AITools, MissingTypeSettingsAreCreatedOnceAndKept) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/MainThreadQueue.h"
@@ -82,6 +83,33 @@ TEST_F(DirectoryAssetStoreTest, MissingIsNoneRefusedAndMalformedAreFailures) {
 
     EXPECT_EQ(store.Load<SceneTemplate>("Broken"), nullptr);
     EXPECT_NE(log.Text().find("Template 'Broken' is malformed"), std::string::npos) << "the plain load logs the failure";
+}
+
+TEST(AssetPathTest, IsLoweredWholeIntoReusedStorageAndRefusedByItsLastPartToo) {
+    struct Case {
+        std::string_view path;
+        std::string_view normalised;  // empty: refused
+    };
+    const Case cases[] = {
+        {"Templates/FX/Hit_A", "templates/fx/hit_a"},
+        {"a", "a"},
+        {".hidden/Z.json", ".hidden/z.json"},
+        {"ab:c/D", "ab:c/d"},
+        {"caf\xC3\x89/\xC3\x84" "B", "caf\xC3\x89/\xC3\x84" "b"},  // only A-Z are lowered
+        {"a/..", ""},
+        {"a/.", ""},
+        {"..", ""},
+        {"x:", ""},
+    };
+    std::string kept = "a much longer path left by an earlier look-up";
+    for (const Case& c : cases) {
+        if (c.normalised.empty()) {
+            EXPECT_FALSE(platform::engine::NormaliseAssetPath(c.path, kept)) << c.path;
+            continue;
+        }
+        ASSERT_TRUE(platform::engine::NormaliseAssetPath(c.path, kept)) << c.path;
+        EXPECT_EQ(kept, c.normalised);
+    }
 }
 
 TEST_F(DirectoryAssetStoreTest, AsynchronousAnswersComeLaterInRequestOrder) {
