@@ -7,6 +7,14 @@
 // reports "plain_us" (its processor time per step), "vs_plain" (the ratio of
 // the two) and the world's heap allocations per step (zero once the world is
 // built).
+//
+// Times on a shared machine swing with the load and with where the build put
+// the code, so the two sides are timed in turns and each keeps its best turn.
+// The instructions each side runs do not swing: every turn runs in
+// RunTurn<WorldTurn> or RunTurn<PlainTurn>, so a callgrind run collecting
+// only those (--toggle-collect='*RunTurn*', benchmark filter EntityWorld)
+// and callgrind_annotate --inclusive=yes give both sides' counts per workload
+// (the same number of steps each), whose ratio is the steady yardstick.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -192,9 +200,26 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Names the side a turn runs, so a profile counts each side's instructions
+// apart.
+struct WorldTurn {};
+struct PlainTurn {};
+
+// The processor time of so many steps.
+template <class Side, class Step>
+[[gnu::noinline]] double RunTurn(benchmark::IterationCount steps, Step& step) {
+    const double start = ThreadSeconds();
+    for (benchmark::IterationCount i = 0; i < steps; ++i) step();
+    return ThreadSeconds() - start;
+}
+
+// Turns of steps each side runs after the benchmark's own loop.
+constexpr int kTurns = 3;
+
 // Runs the world's step in the benchmark's loop, counting its allocations,
-// then as many steps of the plain loop (each after kWarmUpSteps steps), and
-// reports the plain loop's time per step and the ratio of the two.
+// then as many steps of each side in kTurns turns, world then plain (each
+// after kWarmUpSteps steps), and reports the plain loop's best time per step
+// and the ratio of the two sides' best times.
 template <class WorldStep, class PlainStep>
 void MeasureAgainstPlainLoop(benchmark::State& state, WorldStep&& worldStep, PlainStep&& plainStep) {
     // Set before counting: adding a counter allocates.
@@ -204,17 +229,18 @@ void MeasureAgainstPlainLoop(benchmark::State& state, WorldStep&& worldStep, Pla
         worldStep();
         plainStep();
     }
-    const double worldStart = ThreadSeconds();
     {
         bench::AllocationsPerIteration allocations(state);
         for (auto _ : state) worldStep();
     }
-    const double worldSeconds = ThreadSeconds() - worldStart;
-
-    const double plainStart = ThreadSeconds();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) plainStep();
-    const double plainSeconds = ThreadSeconds() - plainStart;
-    state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
+    const benchmark::IterationCount steps = state.iterations();
+    double worldSeconds = RunTurn<WorldTurn>(steps, worldStep);
+    double plainSeconds = RunTurn<PlainTurn>(steps, plainStep);
+    for (int turn = 1; turn < kTurns; ++turn) {
+        worldSeconds = std::min(worldSeconds, RunTurn<WorldTurn>(steps, worldStep));
+        plainSeconds = std::min(plainSeconds, RunTurn<PlainTurn>(steps, plainStep));
+    }
+    state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(steps);
     state.counters["vs_plain"] = worldSeconds / plainSeconds;
 }
 

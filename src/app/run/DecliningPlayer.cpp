@@ -17,6 +17,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/KeptLookUp.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiEventSystem.h"
@@ -28,10 +29,13 @@ namespace app {
 
 namespace {
 
-// The popup of that kind the battle shows; null when it has none.
 template <class Popup>
-Popup* Shown(platform::inject::InjectionBinder& popups) {
-    const auto bound = popups.TryGet<dungeon::PopupBinding<Popup>>("");
+using KeptPopup = platform::inject::KeptLookUp<dungeon::PopupBinding<Popup>>;
+
+// The popup of that kind the binder holds; null when it has none.
+template <class Popup>
+Popup* Shown(KeptPopup<Popup>& binding, const platform::inject::InjectionBinder& popups) {
+    const auto* bound = binding.Find(popups);
     return bound ? bound->Get() : nullptr;
 }
 
@@ -45,14 +49,28 @@ std::optional<std::string> FindablePathOf(const platform::engine::Scene& scene, 
 
 }  // namespace
 
+struct DecliningPlayer::KeptPopups {
+    KeptPopup<features::NodeInfoPopup> node;
+    KeptPopup<dungeon::DungeonResurrectionPopup> offer;
+    KeptPopup<ui::ConfirmPopup> confirm;
+    KeptPopup<dungeon::DungeonLosePopup> loss;
+    KeptPopup<features::CollectNewShardPopup> shard;
+    KeptPopup<features::RaidWinPopup> raidWon;
+    KeptPopup<dungeon::DungeonWinPopup> won;
+    KeptPopup<ui::RewardReceivePopup> notice;
+    KeptPopup<features::WorldmapPopup> map;
+};
+
 DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events)
-    : scene(scene), events(events) {}
+    : scene(scene), events(events), kept(std::make_unique<KeptPopups>()) {}
+
+DecliningPlayer::~DecliningPlayer() = default;
 
 void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus) {
     if (!error.empty()) return;
     // A node's popup over the battle (a refused next, or the one an exit
     // opens, which closes for the world map): the player closes it.
-    auto* node = Shown<features::NodeInfoPopup>(menus);
+    auto* node = Shown(kept->node, menus);
     if (node != nullptr && node->Owner().ActiveInHierarchy()) {
         Answer(nodeInfo, &node->Owner(), node->btn_close.Get(), "the node popup's close", left);
         return;
@@ -61,30 +79,30 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     if (left) return;
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
-    auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
+    auto* offer = Shown(kept->offer, popups);
     if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
                "the resurrection offer's give-up", false))
         return;
     // The question that follows a give-up or an exit: the player means it.
-    auto* confirm = Shown<ui::ConfirmPopup>(menus);
+    auto* confirm = Shown(kept->confirm, menus);
     if (Answer(question, confirm ? &confirm->Owner() : nullptr, confirm ? confirm->btn_right.Get() : nullptr,
                "the confirmation's yes", false))
         return;
-    auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
+    auto* loss = Shown(kept->loss, popups);
     if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
                "the lose popup's exit", true))
         return;
     // A memory shard the win dropped: its popup holds the win until tapped.
-    auto* shard = Shown<features::CollectNewShardPopup>(menus);
+    auto* shard = Shown(kept->shard, menus);
     if (Answer(newShard, shard ? &shard->Owner() : nullptr, shard ? shard->btn_mask.Get() : nullptr,
                "the new shard popup's backdrop", false))
         return;
     // The raid's win popup is one of the menus' popups, kept across scenes.
-    auto* raidWon = Shown<features::RaidWinPopup>(menus);
+    auto* raidWon = Shown(kept->raidWon, menus);
     if (Answer(raidWin, raidWon ? &raidWon->Owner() : nullptr, raidWon ? raidWon->btn_lobby.Get() : nullptr,
                "the raid win popup's lobby", true))
         return;
-    auto* won = Shown<dungeon::DungeonWinPopup>(popups);
+    auto* won = Shown(kept->won, popups);
     if (won == nullptr) {
         Answer(win, nullptr, nullptr, "the win popup's lobby", true);
         return;
@@ -106,11 +124,11 @@ void DecliningPlayer::AfterTheBattle(platform::inject::InjectionBinder& menus) {
     if (!left || !error.empty()) return;
     // A notice over the world map (a mode the account opened, a received
     // item) covers its back button until its backdrop is tapped.
-    auto* notice = Shown<ui::RewardReceivePopup>(menus);
+    auto* notice = Shown(kept->notice, menus);
     if (Answer(this->notice, notice ? &notice->Owner() : nullptr, notice ? notice->btn_mask.Get() : nullptr,
                "the notice's backdrop", true))
         return;
-    auto* map = Shown<features::WorldmapPopup>(menus);
+    auto* map = Shown(kept->map, menus);
     const ui::UserResourcesView* bar = map != nullptr ? map->UserResources() : nullptr;
     Answer(worldMap, map ? &map->Owner() : nullptr, bar ? bar->btn_back.Get() : nullptr, "the world map's back button",
            true);

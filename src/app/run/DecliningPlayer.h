@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
 
     // Both outlive the player.
     DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events);
+    ~DecliningPlayer();
+    DecliningPlayer(const DecliningPlayer&) = delete;
+    DecliningPlayer& operator=(const DecliningPlayer&) = delete;
 
     // Looks at the popups of the battle whose popups the binder holds (the
     // battle board's binder) and at the menus' popups `menus` holds (the
@@ -72,8 +76,13 @@ private:
     // The button shows and a press at its middle reaches it, not what covers it.
     bool TakesItsOwnPress(const platform::engine::SceneObject* button) const;
 
+    // The look-ups of the popups, made every frame, kept while the bindings
+    // stand.
+    struct KeptPopups;
+
     platform::engine::Scene& scene;
     platform::ui::UiEventSystem& events;
+    std::unique_ptr<KeptPopups> kept;
     Sight resurrection;
     Sight question;
     Sight lose;

@@ -74,6 +74,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/KeptLookUp.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/scenes/SceneLoader.h"
 #include "ui/dialogs/ShellPopups.h"
@@ -186,8 +187,9 @@ std::string HeroName(const userdata::MainCharacterData* hero) {
 }
 
 template <class Popup>
-bool IsOpen(platform::inject::InjectionBinder& popups) {
-    const auto bound = popups.TryGet<dungeon::PopupBinding<Popup>>("");
+bool IsOpen(platform::inject::KeptLookUp<dungeon::PopupBinding<Popup>>& binding,
+            const platform::inject::InjectionBinder& popups) {
+    const auto* bound = binding.Find(popups);
     const Popup* popup = bound ? bound->Get() : nullptr;
     return popup != nullptr && popup->Owner().ActiveInHierarchy();
 }
@@ -231,6 +233,12 @@ struct WorldMapNodeRun::Parts {
     // Frames the battle stayed after its result while no script played.
     int framesAfterResult = 0;
     std::string error;
+    // What the watch looks up every frame, kept while the bindings stand.
+    platform::inject::KeptLookUp<SceneLoader> loader;
+    platform::inject::KeptLookUp<dungeon::DungeonService> board;
+    platform::inject::KeptLookUp<dungeon::PopupBinding<dungeon::DungeonWinPopup>> winPopup;
+    platform::inject::KeptLookUp<dungeon::PopupBinding<features::RaidWinPopup>> raidWinPopup;
+    platform::inject::KeptLookUp<dungeon::PopupBinding<dungeon::DungeonLosePopup>> losePopup;
     // What the summary tells after the battles (the arrival at the hub).
     std::vector<std::string> notes;
     // The application's load signal, heard once the run enters a battle.
@@ -245,10 +253,10 @@ struct WorldMapNodeRun::Parts {
 
     BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
 
-    const std::vector<std::string>& LoaderErrors() const {
+    const std::vector<std::string>& LoaderErrors() {
         static const std::vector<std::string> none;
-        const auto loader = application.Injection().TryGet<SceneLoader>();
-        return loader ? loader->Errors() : none;
+        const SceneLoader* found = loader.Find(application.Injection());
+        return found ? found->Errors() : none;
     }
 
     // A new battle to watch, entered with the seed.
@@ -541,14 +549,14 @@ struct WorldMapNodeRun::Parts {
             watchedRoot = root->Handle();
             Listen(*context, battles.back());
         }
-        const auto board = context->Injection().TryGet<dungeon::DungeonService>();
-        if (board) ReadRecord(*board, *record);
-        platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
+        dungeon::DungeonService* battleBoard = board.Find(context->Injection());
+        if (battleBoard) ReadRecord(*battleBoard, *record);
+        platform::inject::InjectionBinder* popups = battleBoard ? battleBoard->GetInjectionBinder() : nullptr;
         const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
         if (popups != nullptr) {
             // The raid's win popup is one of the menus' popups.
-            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<features::RaidWinPopup>(application.Injection()) ||
-                          IsOpen<dungeon::DungeonLosePopup>(*popups);
+            resultShown = IsOpen(winPopup, *popups) || IsOpen(raidWinPopup, application.Injection()) ||
+                          IsOpen(losePopup, *popups);
             if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
         }
         if (record->outcome != BattleRecord::Outcome::Playing && !scriptPlays) ++framesAfterResult;

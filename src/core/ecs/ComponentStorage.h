@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -15,6 +16,8 @@ class ComponentStorageBase {
 public:
     virtual ~ComponentStorageBase() = default;
 
+    // Gives the table by slot a place for one more entity slot.
+    virtual void AddSlot() = 0;
     // The entity's component, or null.
     virtual IComponent* FindComponent(uint32_t entitySlot) const = 0;
     // Destroys the entity's component; nothing when it has none.
@@ -25,13 +28,15 @@ public:
 // pass over one kind walks contiguous memory and a component never moves
 // while its entity lives: pointers to it stay valid until the entity
 // leaves the world. Beside the pages, a table by entity slot points at each
-// entity's component, so a lookup is one bounds check and one load. Freed
-// places are reused before a new page is taken, so a world whose population
-// has peaked allocates nothing more.
+// entity's component, so a lookup is one load. The table has a place for
+// every slot the manager has made: it is sized to them when the storage is
+// made and grows with each new slot (AddSlot), so an entity's slot is always
+// inside it. Freed places are reused before a new page is taken, so a world
+// whose population has peaked allocates nothing more.
 template <class T>
 class ComponentStorage final : public ComponentStorageBase {
 public:
-    ComponentStorage() = default;
+    explicit ComponentStorage(std::size_t slots) : componentOfSlot_(slots, nullptr) {}
     ComponentStorage(const ComponentStorage&) = delete;
     ComponentStorage& operator=(const ComponentStorage&) = delete;
 
@@ -41,16 +46,15 @@ public:
         }
     }
 
-    T* Find(uint32_t entitySlot) const {
-        return entitySlot < componentOfSlot_.size() ? componentOfSlot_[entitySlot] : nullptr;
-    }
+    void AddSlot() override { componentOfSlot_.push_back(nullptr); }
+
+    T* Find(uint32_t entitySlot) const { return componentOfSlot_[entitySlot]; }
     IComponent* FindComponent(uint32_t entitySlot) const override { return Find(entitySlot); }
 
     // Stores the component of the entity, replacing the one it had (in the
     // same place, so pointers to it stay valid). When the move throws, the
     // entity is left without a component of this kind.
     T& Put(uint32_t entitySlot, T&& component) {
-        if (entitySlot >= componentOfSlot_.size()) componentOfSlot_.resize(entitySlot + 1, nullptr);
         T*& stored = componentOfSlot_[entitySlot];
         void* place;
         if (stored) {
@@ -70,7 +74,6 @@ public:
     }
 
     void Remove(uint32_t entitySlot) override {
-        if (entitySlot >= componentOfSlot_.size()) return;
         T*& stored = componentOfSlot_[entitySlot];
         if (!stored) return;
         stored->~T();

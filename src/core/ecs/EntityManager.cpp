@@ -21,6 +21,11 @@ Entity& EntityManager::Create() {
         freeSlots_.pop_back();
     } else {
         slot = static_cast<uint32_t>(slots_.size());
+        // First, so a storage never lacks a slot that exists: one that grew
+        // before a later step threw only has a place to spare.
+        for (auto& storage : storages_) {
+            if (storage) storage->AddSlot();
+        }
         Entity::Names& names = names_.emplace_back();
         kindsInAddOrder_.emplace_back();
         activePlaceOfSlot_.push_back(0);

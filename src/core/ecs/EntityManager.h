@@ -71,7 +71,7 @@ private:
     template <class T>
     ComponentStorage<T>& StorageOf() {
         auto& storage = storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())];
-        if (!storage) storage = std::make_unique<ComponentStorage<T>>();
+        if (!storage) storage = std::make_unique<ComponentStorage<T>>(slots_.size());
         return static_cast<ComponentStorage<T>&>(*storage);
     }
     // Null while no entity ever carried a component of kind T.

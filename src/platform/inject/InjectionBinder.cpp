@@ -1,6 +1,7 @@
 #include "platform/inject/InjectionBinder.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,25 @@
 #include "platform/inject/TypeName.h"
 
 namespace platform::inject {
+
+namespace {
+
+// Binders live on the main thread, but the count is read and moved with
+// atomics so a look-up from another thread cannot make it torn.
+std::atomic<std::uint64_t> bindingChanges{0};
+
+}  // namespace
+
+InjectionBinder::~InjectionBinder() { NoteChange(); }
+
+std::uint64_t InjectionBinder::Changes() noexcept { return bindingChanges.load(std::memory_order_relaxed); }
+
+void InjectionBinder::NoteChange() noexcept { bindingChanges.fetch_add(1, std::memory_order_relaxed); }
+
+void InjectionBinder::ShareOnlyCrossContext() noexcept {
+    sharesOnlyCrossContext_ = true;
+    NoteChange();
+}
 
 std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Locate(const TypeKey& key,
                                                                                      std::string_view name) const {
@@ -65,6 +85,7 @@ std::shared_ptr<void> InjectionBinder::Resolve(const TypeKey& key, std::string_v
 }
 
 void InjectionBinder::Store(const std::type_info& type, std::string_view name, Binding binding) {
+    NoteChange();
     const Probe probe(type, name);
     const auto found = bindings_.find(probe);
     if (found != bindings_.end())
@@ -79,6 +100,7 @@ void InjectionBinder::Store(const std::type_info& type, std::string_view name, B
 std::optional<InjectionBinder::Binding> InjectionBinder::Take(const std::type_info& type, std::string_view name) {
     const auto found = Find(type, name);
     if (found == bindings_.end()) return std::nullopt;
+    NoteChange();
     Binding binding = std::move(found->second);
     bindings_.erase(found);
     order_.erase(std::find_if(order_.begin(), order_.end(),

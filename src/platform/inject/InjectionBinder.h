@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,7 @@ struct InjectionCensusEntry {
 class InjectionBinder {
 public:
     explicit InjectionBinder(const InjectionBinder* parent = nullptr) : parent_(parent) {}
+    ~InjectionBinder();
     InjectionBinder(const InjectionBinder&) = delete;
     InjectionBinder& operator=(const InjectionBinder&) = delete;
 
@@ -100,11 +102,27 @@ public:
         return std::static_pointer_cast<T>(Resolve(KeyOf<T>(), name, false));
     }
 
+    // Whether a look-up of T under that name answers one object every time
+    // (a value, or a singleton), not a factory's fresh one; false when
+    // nothing is bound.
+    template <class T>
+    bool AnswersOneObject(std::string_view name = {}) const {
+        const Binding* binding = Locate(KeyOf<T>(), name).first;
+        return binding != nullptr && binding->kind != Kind::Factory;
+    }
+
+    // Counts the changes to what look-ups answer, over every binder: a
+    // binding made, replaced, moved, removed or made cross-context, a binder
+    // sharing less with its children, a binder gone. While it stands still,
+    // a look-up answers as it did, so a caller may keep a value's or a
+    // singleton's answer until it moves.
+    static std::uint64_t Changes() noexcept;
+
     const InjectionBinder* Parent() const noexcept { return parent_; }
 
     // From now on child binders see only the bindings made cross-context
     // here; by default they see every binding.
-    void ShareOnlyCrossContext() noexcept { sharesOnlyCrossContext_ = true; }
+    void ShareOnlyCrossContext() noexcept;
 
     // While the returned scope lives, every binding made here is made
     // cross-context, as if each had asked for it.
@@ -185,6 +203,8 @@ private:
     // Removes and returns the binding under the name, if any.
     std::optional<Binding> Take(const std::type_info& type, std::string_view name);
 
+    static void NoteChange() noexcept;
+
     // Whether a lookup from a child may use the binding.
     bool SharesWithChildren(const Binding& binding) const noexcept {
         return !sharesOnlyCrossContext_ || binding.crossContext;
@@ -247,7 +267,10 @@ public:
     // its cross-context bindings. May come before or after the To... call.
     BindingBuilder& CrossContext() {
         crossContext_ = true;
-        if (bound_) binder_.Find(typeid(T), name_)->second.crossContext = true;
+        if (bound_) {
+            binder_.Find(typeid(T), name_)->second.crossContext = true;
+            InjectionBinder::NoteChange();
+        }
         return *this;
     }
 

@@ -394,6 +394,33 @@ TEST(Entity, ComponentsKeepTheirAddressWhileTheWorldGrows) {
     }
 }
 
+// A kind's table by slot is made when the kind is first stored and must
+// cover the slots made before it and every slot made after it.
+TEST(Entity, AKindFirstStoredLateFindsOnlyItsOwnOnEverySlotBeforeAndAfter) {
+    EntityWorld world;
+    for (int i = 0; i < 300; ++i) world.CreateEntity();
+    world.GetEntity(151)->AddComponent(Health(151));
+    for (int i = 0; i < 700; ++i) {
+        Entity& e = world.CreateEntity();
+        if (i % 100 == 99) e.AddComponent(Health(e.Id()));
+    }
+    // Freed slots come back to later entities without a component of theirs.
+    for (int id = 0; id < 1000; id += 3) world.GetEntity(id)->Delete();
+    for (int i = 0; i < 400; ++i) world.CreateEntity();
+    int carriers = 0;
+    for (Entity* e : world.EntityManager().ActiveEntities()) {
+        const Health* health = e->GetComponent<Health>();
+        const bool carries = e->Id() == 151 || (e->Id() >= 300 && e->Id() < 1000 && (e->Id() - 300) % 100 == 99);
+        EXPECT_EQ(health != nullptr, carries) << e->Id();
+        if (health != nullptr) {
+            EXPECT_EQ(health->hp, e->Id());
+        }
+        EXPECT_EQ(e->GetComponent<Position>(), nullptr) << e->Id();
+        carriers += carries ? 1 : 0;
+    }
+    EXPECT_EQ(carriers, 5);  // 151, 499, 599, 799 and 899: 399, 699 and 999 were deleted
+}
+
 TEST(Aspect, AcceptsByComponentKinds) {
     EntityWorld world;
     Entity& none = world.CreateEntity();
