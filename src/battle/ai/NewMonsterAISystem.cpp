@@ -76,7 +76,7 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     // A fighter stood up again (the hero's resurrection) decides again.
     if (ai.IsRemoved()) ai.Restore();
     AbsAction* const runningAtStart = ai.currentAction;
-    ai.currentTarget = ai.GetDefaultTarget(false);
+    const bool targetStood = ai.TakeStepTarget();
     ai.lifeTime += deltaTime;
     ai.timeEnable -= deltaTime;
     if (!ai.enable || ai.timeEnable > 0.0f) return;
@@ -84,9 +84,12 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
     if (const GameAILog* log = ai.Context().Log()) LogCooldowns(ai, *log);
+    // Since the look-up only the clocks and the trace (which reads) have run;
+    // a buff update may touch fighters, so the decision then looks again.
+    const bool targetStands = targetStood && buffs.Buffs().empty();
     buffs.Update(deltaTime);
     if (ai.timeToUpdateAction > 0.0f) return;
-    CheckTriggerAndSetAction(entity, ai, deltaTime);
+    CheckTriggerAndSetAction(entity, ai, deltaTime, targetStands);
     if (runningAtStart != nullptr) runningAtStart->Process(deltaTime);
     ai.UpdateActionSuccess();
 }
@@ -109,18 +112,19 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai, const GameAILog
     });
 }
 
-void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime) {
-    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime));
+void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime,
+                                                  bool currentTargetStands) {
+    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime, currentTargetStands));
 }
 
 AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions,
-                                      float deltaTime) {
+                                      float deltaTime, bool currentTargetStands) {
     // The decision ends here however it ends, a throw included.
     struct Closing {
         NewMonsterAIComponent& ai;
         ~Closing() { ai.EndDecision(); }
     } closing{ai};
-    ai.BeginDecision();
+    ai.BeginDecision(currentTargetStands);
     for (const auto& list : actions) {
         for (AbsAction* action : list) {
             if (!action->HasTarget()) {
