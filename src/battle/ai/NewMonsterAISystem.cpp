@@ -125,6 +125,11 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
         ~Closing() { ai.EndDecision(); }
     } closing{ai};
     ai.BeginDecision(currentTargetStands);
+    // The choice wakes no action with points left (CanExcute tests them
+    // before anything else), and in this pass an action's points change only
+    // by its own triggers: when every available action keeps points after
+    // them, the choice would find none and do nothing.
+    bool choiceMayWake = false;
     for (const auto& list : actions) {
         for (AbsAction* action : list) {
             if (!action->HasTarget()) {
@@ -133,6 +138,7 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
             }
             if (action->manualDisable) {
                 action->decisionAvailability = AbsAction::Availability::AskAtChoice;
+                choiceMayWake = true;
                 continue;
             }
             // IsAllowed's flag test holds for every action of the decision:
@@ -146,9 +152,10 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
                 }
             }
             for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
+            if (!(action->point > 0.0f)) choiceMayWake = true;
         }
     }
-    return GetNextAction(ai, actions);
+    return choiceMayWake ? GetNextAction(ai, actions) : nullptr;
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
