@@ -127,8 +127,10 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
     ai.BeginDecision(currentTargetStands);
     // The choice wakes no action with points left (CanExcute tests them
     // before anything else), and in this pass an action's points change only
-    // by its own triggers: when every available action keeps points after
-    // them, the choice would find none and do nothing.
+    // by its own triggers (the wake tests, the buffs and the event triggers
+    // that also change points run at the choice or on state changes): when
+    // every available action keeps points after its triggers, the choice
+    // would find none and do nothing.
     bool choiceMayWake = false;
     for (const auto& list : actions) {
         for (AbsAction* action : list) {
