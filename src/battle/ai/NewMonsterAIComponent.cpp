@@ -163,6 +163,12 @@ core::Entity* NewMonsterAIComponent::LookUpDefaultTarget(bool bypassDelay) {
     return found;
 }
 
+bool NewMonsterAIComponent::TakeStepTarget() {
+    if (timeUpdateTarget > 0.0f && CurrentTargetStands()) return true;
+    currentTarget = ScoreTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag);
+    return false;
+}
+
 bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float squareRange) {
     if (target == nullptr) return false;
     if (!decisionKept_.targetKept || target != decisionKept_.target) {

@@ -90,6 +90,11 @@ public:
         if (decisionKept_.targetKept && !bypassDelay) return decisionKept_.target;
         return LookUpDefaultTarget(bypassDelay);
     }
+    // The step's own look-up of the default target, into currentTarget
+    // (currentTarget = GetDefaultTarget(false), outside a decision). Answers
+    // whether it kept the current target, found standing with its delay
+    // running.
+    bool TakeStepTarget();
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
     const core::Bag<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
@@ -109,9 +114,17 @@ public:
     // finds is what every later one would find, and the gap on x to that
     // target stays what it was: both are kept until EndDecision. The state
     // changes, which raise events, run after it.
-    void BeginDecision() {
+    // currentTargetStands: the caller has found currentTarget standing (as
+    // CurrentTargetStands would now) and nothing has touched a fighter since.
+    // With its delay running, the first look-up would then hand it back
+    // without scoring: it is kept from the start.
+    void BeginDecision(bool currentTargetStands = false) {
         decisionKept_ = Decision{};
         decisionKept_.open = true;
+        if (currentTargetStands && timeUpdateTarget > 0.0f) {
+            decisionKept_.target = currentTarget;
+            decisionKept_.targetKept = true;
+        }
     }
     void EndDecision() { decisionKept_ = Decision{}; }
     // Whether target is within the square range on x of the fighter

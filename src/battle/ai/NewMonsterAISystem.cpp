@@ -76,7 +76,7 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     // A fighter stood up again (the hero's resurrection) decides again.
     if (ai.IsRemoved()) ai.Restore();
     AbsAction* const runningAtStart = ai.currentAction;
-    ai.currentTarget = ai.GetDefaultTarget(false);
+    const bool targetStood = ai.TakeStepTarget();
     ai.lifeTime += deltaTime;
     ai.timeEnable -= deltaTime;
     if (!ai.enable || ai.timeEnable > 0.0f) return;
@@ -84,9 +84,12 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
     if (const GameAILog* log = ai.Context().Log()) LogCooldowns(ai, *log);
+    // Since the look-up only the clocks and the trace (which reads) have run;
+    // a buff update may touch fighters, so the decision then looks again.
+    const bool targetStands = targetStood && buffs.Buffs().empty();
     buffs.Update(deltaTime);
     if (ai.timeToUpdateAction > 0.0f) return;
-    CheckTriggerAndSetAction(entity, ai, deltaTime);
+    CheckTriggerAndSetAction(entity, ai, deltaTime, targetStands);
     if (runningAtStart != nullptr) runningAtStart->Process(deltaTime);
     ai.UpdateActionSuccess();
 }
@@ -109,18 +112,26 @@ void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai, const GameAILog
     });
 }
 
-void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime) {
-    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime));
+void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity&, NewMonsterAIComponent& ai, float deltaTime,
+                                                  bool currentTargetStands) {
+    SetNextAction(ai, Decide(ai, ai.ActionsToDecide(decision_), deltaTime, currentTargetStands));
 }
 
 AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions,
-                                      float deltaTime) {
+                                      float deltaTime, bool currentTargetStands) {
     // The decision ends here however it ends, a throw included.
     struct Closing {
         NewMonsterAIComponent& ai;
         ~Closing() { ai.EndDecision(); }
     } closing{ai};
-    ai.BeginDecision();
+    ai.BeginDecision(currentTargetStands);
+    // The choice wakes no action with points left (CanExcute tests them
+    // before anything else), and in this pass an action's points change only
+    // by its own triggers (the wake tests, the buffs and the event triggers
+    // that also change points run at the choice or on state changes): when
+    // every available action keeps points after its triggers, the choice
+    // would find none and do nothing.
+    bool choiceMayWake = false;
     for (const auto& list : actions) {
         for (AbsAction* action : list) {
             if (!action->HasTarget()) {
@@ -129,6 +140,7 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
             }
             if (action->manualDisable) {
                 action->decisionAvailability = AbsAction::Availability::AskAtChoice;
+                choiceMayWake = true;
                 continue;
             }
             // IsAllowed's flag test holds for every action of the decision:
@@ -142,9 +154,10 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
                 }
             }
             for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
+            if (!(action->point > 0.0f)) choiceMayWake = true;
         }
     }
-    return GetNextAction(ai, actions);
+    return choiceMayWake ? GetNextAction(ai, actions) : nullptr;
 }
 
 bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,

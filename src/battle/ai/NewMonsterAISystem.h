@@ -33,10 +33,13 @@ public:
     void Process(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
 
     void ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
-    void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
+    // currentTargetStands: as for NewMonsterAIComponent::BeginDecision.
+    void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime,
+                                  bool currentTargetStands);
     // The triggers of the available actions, then the first action that may
     // run; within the AI's decision (BeginDecision), so nothing changes state.
-    AbsAction* Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions, float deltaTime);
+    AbsAction* Decide(NewMonsterAIComponent& ai, const NewMonsterAIComponent::ActionLists& actions, float deltaTime,
+                      bool currentTargetStands);
     // Exits the current action and wakes next; nothing without one.
     void SetNextAction(NewMonsterAIComponent& ai, AbsAction* next);
     // The first action of the decision that has its target, is allowed and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
+#include "battle/ai/buffs/AbsAIBuff.h"
+#include "battle/ai/config/AIBuffConfig.h"
 #include "core/ecs/Entity.h"
 #include "support/battle/ai/AIFighterWorld.h"
 
@@ -22,6 +26,21 @@ ActionConfig Lasting(ActionName name, int32_t id) {
     record.exitConditionConfigs = {AIFighterWorld::Duration(100.0f)};
     return record;
 }
+
+// An AI buff that fells a fighter each time it updates.
+class FellingBuff final : public AbsAIBuff {
+public:
+    FellingBuff(NewMonsterAIComponent& ai, const AIBuffConfig& record, AIFighterWorld& world, core::Entity& victim)
+        : AbsAIBuff(ai, record, ai.Context().Services()), world_(&world), victim_(&victim) {}
+    void OnEnter() override {}
+    void OnUpdate(float) override { world_->Kill(*victim_); }
+    void OnExit() override {}
+    std::string GetName() const override { return "FellingBuff"; }
+
+private:
+    AIFighterWorld* world_;
+    core::Entity* victim_;
+};
 
 // A mob at x 0 scoring the heroes by distance alone: `near` at x 2 is the
 // best target, `far` at x -6 the other one, `fallen` at x 1 is dead.
@@ -144,6 +163,38 @@ TEST_F(AIDecisionTest, AThrowingDecisionEndsAndTheNextStepsSeeTheBattle) {
     EXPECT_EQ(otherAI.GetDefaultTarget(false), &far) << "no decision left open";
     world.Step();
     EXPECT_EQ(otherAI.currentTarget, &far);
+}
+
+// The step's own look-up finds the current target standing, and the
+// decision keeps it without looking again while only the clocks ran in
+// between: the delay runs on. A buff updating in between may fell it, so
+// the decision looks again then, finds it fallen and scores afresh (the
+// delay starts again).
+TEST_F(AIDecisionTest, TheDecisionLooksAgainAfterABuffUpdate) {
+    struct Case {
+        std::string name;
+        bool buffFells;
+        float delayAfter;
+    };
+    ActionConfig waiting = AIFighterWorld::Record(ActionName::ATTACK, 1);
+    waiting.basicPoint = {100.0f, 100.0f};
+    core::Entity& other = world.AddMob({0.5f, 0.0f, 0.0f}, {waiting}, AIFighterWorld::ScoringHeroes());
+    NewMonsterAIComponent& otherAI = world.AI(other);
+    const AIBuffConfig record;
+    const std::vector<Case> cases = {
+        {"no buff: the target kept", false, 1.0f - AIFighterWorld::kStep},
+        {"a buff fells the target: scored", true, NewMonsterAIComponent::kDelayUpdateTarget},
+    };
+    for (const Case& c : cases) {
+        if (c.buffFells) {
+            other.GetComponent<AIBuffComponent>()->AddBuff(std::make_shared<FellingBuff>(otherAI, record, world, far));
+        }
+        otherAI.currentTarget = &far;
+        otherAI.timeUpdateTarget = 1.0f;
+        world.Step();
+        EXPECT_FLOAT_EQ(otherAI.timeUpdateTarget, c.delayAfter) << c.name;
+        EXPECT_EQ(otherAI.currentAction, nullptr) << c.name << ": with points left nothing wakes";
+    }
 }
 
 // A hand-disabled action lowers no points, yet with none left it is still

@@ -468,10 +468,6 @@ void AbsAction::TurnMovementToFacing() {
 
 void AbsAction::TurnTo(int32_t direction) { TurnFighter(Self(), direction); }
 
-bool AbsAction::IsInRangeX(const core::Entity* target, float squareRange) const {
-    return aiComponent->InRangeX(target, squareRange);
-}
-
 void AbsAction::SendInput(ActionType actionType) const { PressControl(GetInput(), Self(), actionType); }
 
 void AbsAction::SendJoystickEnd() const { EndStick(GetInput(), Self()); }

@@ -228,7 +228,9 @@ protected:
     // Sets the facing and the movement direction.
     void TurnTo(int32_t direction);
     // Whether (dx)^2 <= squareRange; false without a target.
-    bool IsInRangeX(const core::Entity* target, float squareRange) const;
+    bool IsInRangeX(const core::Entity* target, float squareRange) const {
+        return aiComponent->InRangeX(target, squareRange);
+    }
     // Input requests for the fighter: an entity-id-only press, and a stick move.
     void SendInput(ActionType actionType) const;
     void SendJoystickMove(int32_t direction, bool changeFaceDirection) const;
