@@ -24,6 +24,7 @@ ClipState& ClipAnimation::AddClip(std::string name, float length, bool loop, flo
     const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
     std::string clipName = name;
     auto added = states_.insert(firstCopy, std::make_unique<ClipState>(std::move(name), std::move(clipName), length, loop, speed));
+    playingChanged_ = true;
     return **added;
 }
 
@@ -95,6 +96,7 @@ bool ClipAnimation::Play(std::string_view name) {
         if (state.get() != target) StopState(*state);
     }
     target->playing_ = true;
+    playingChanged_ = true;
     target->fadeOutLeft_ = -1.0f;
     return true;
 }
@@ -109,6 +111,7 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
         if (state->fadeOutLeft_ < 0.0f || state->fadeOutLeft_ > fadeLength) state->fadeOutLeft_ = fadeLength;
     }
     target->playing_ = true;
+    playingChanged_ = true;
     target->fadeOutLeft_ = -1.0f;
     return true;
 }
@@ -136,6 +139,7 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     copy->fadeOutLeft_ = -1.0f;
     copy->waiting_ = true;
     ClipState& added = *states_.emplace_back(std::move(copy));
+    playingChanged_ = true;
     if (!AnyPlaying()) StartWaitingCopy();
     return &added;
 }
@@ -143,6 +147,7 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
 void ClipAnimation::Stop(std::string_view name) {
     ClipState* state = State(name);
     if (!state) return;
+    playingChanged_ = true;
     if (state->IsQueuedCopy()) {
         RetireCopies([state](const ClipState& s) { return &s == state; });
         return;
@@ -151,6 +156,7 @@ void ClipAnimation::Stop(std::string_view name) {
 }
 
 void ClipAnimation::Stop() {
+    playingChanged_ = true;
     DropQueuedCopies();
     for (auto& state : states_) StopState(*state);
 }
@@ -160,32 +166,64 @@ void ClipAnimation::StartWaitingCopy() {
         if (state->waiting_) {
             state->waiting_ = false;
             state->playing_ = true;
+            playingChanged_ = true;
             return;
         }
     }
 }
 
+void ClipAnimation::ListPlaying() {
+    playingCount_ = 0;
+    for (const auto& state : states_) {
+        if (!state->playing_) continue;
+        if (playingCount_ < kListedPlaying) playingStates_[playingCount_] = state.get();
+        ++playingCount_;
+    }
+    playingChanged_ = false;
+}
+
+bool ClipAnimation::StepPlaying(ClipState& state, float deltaTime) {
+    state.time += deltaTime * state.speed;
+    bool stops = !state.loop_ && state.time >= state.length_;
+    if (state.fadeOutLeft_ >= 0.0f) {
+        state.fadeOutLeft_ -= deltaTime;
+        stops = stops || state.fadeOutLeft_ <= 0.0f;
+    }
+    if (stops) StopState(state);
+    return !stops;
+}
+
 void ClipAnimation::Advance(float deltaTime) {
     if (!Enabled()) return;
-    bool copyEnded = false;
-    // Only this loop stops clips, and retiring takes only stopped copies, so
+    if (playingChanged_) ListPlaying();
+    // Only this pass stops clips, and retiring takes only stopped copies, so
     // what it sees still playing is all that plays after it.
+    bool copyEnded = false;
     bool anyPlaying = false;
-    for (auto& state : states_) {
-        if (!state->playing_) continue;
-        state->time += deltaTime * state->speed;
-        bool stops = !state->loop_ && state->time >= state->length_;
-        if (state->fadeOutLeft_ >= 0.0f) {
-            state->fadeOutLeft_ -= deltaTime;
-            stops = stops || state->fadeOutLeft_ <= 0.0f;
+    if (playingCount_ <= kListedPlaying) {
+        std::size_t stillPlaying = 0;
+        for (std::size_t i = 0; i < playingCount_; ++i) {
+            ClipState* state = playingStates_[i];
+            if (StepPlaying(*state, deltaTime)) {
+                playingStates_[stillPlaying++] = state;
+            } else {
+                copyEnded = copyEnded || state->IsQueuedCopy();
+            }
         }
-        if (stops) {
-            StopState(*state);
-            copyEnded = copyEnded || state->IsQueuedCopy();
-        } else {
-            anyPlaying = true;
+        playingCount_ = stillPlaying;
+        anyPlaying = stillPlaying > 0;
+    } else {
+        for (const auto& state : states_) {
+            if (!state->playing_) continue;
+            if (StepPlaying(*state, deltaTime)) {
+                anyPlaying = true;
+            } else {
+                copyEnded = copyEnded || state->IsQueuedCopy();
+            }
         }
+        playingChanged_ = true;
     }
+    // Retiring moves only stopped copies, none of those still listed.
     if (copyEnded) {
         RetireCopies([](const ClipState& s) { return !s.playing_ && !s.waiting_; });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,12 +107,26 @@ private:
     template <class Retires>
     void RetireCopies(Retires retires);
     void StartWaitingCopy();
+    // Takes the list of playing states again from the states.
+    void ListPlaying();
+    // Moves one playing state on; false when it stops.
+    bool StepPlaying(ClipState& state, float deltaTime);
     bool AnyPlaying() const;
 
     std::vector<std::unique_ptr<ClipState>> states_;
     // Queued copies that ended, kept for the next queue so that queueing
     // allocates only past the most copies ever queued at once.
     std::vector<std::unique_ptr<ClipState>> spareCopies_;
+    // The states that play, in their order, so that advancing steps only
+    // those: Advance keeps the list as it stops clips; every other change of
+    // which states play, or of the states themselves, marks it to be taken
+    // again from the states before the next advance. It holds a few, in
+    // place (nothing allocated per component); with more playing at once,
+    // playingCount_ says how many and advancing looks at every state.
+    static constexpr std::size_t kListedPlaying = 4;
+    std::array<ClipState*, kListedPlaying> playingStates_{};
+    std::size_t playingCount_ = 0;
+    bool playingChanged_ = true;
     bool drivenByOwner_ = false;
 };
 

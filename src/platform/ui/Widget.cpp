@@ -143,6 +143,8 @@ private:
     AnchorExtent extent_;
 };
 
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
 }  // namespace
 
 void Widget::UpdateAnchors() {
@@ -150,31 +152,48 @@ void Widget::UpdateAnchors() {
     const Anchor& bottomAnchor = EdgeAnchor(Edge::Bottom);
     const Anchor& rightAnchor = EdgeAnchor(Edge::Right);
     const Anchor& topAnchor = EdgeAnchor(Edge::Top);
-    engine::Rect rect = WorldRect();
+    const bool leftSet = leftAnchor.IsSet();
+    const bool rightSet = rightAnchor.IsSet();
+    const bool bottomSet = bottomAnchor.IsSet();
+    const bool topSet = topAnchor.IsSet();
+    // The widget's own rectangle only stands for the edges left free.
+    engine::Rect rect{};
+    if (!(leftSet && rightSet && bottomSet && topSet)) rect = WorldRect();
     float left = rect.x;
     float right = rect.XMax();
     float bottom = rect.y;
     float top = rect.YMax();
     AnchoredEdges edges;
-    if (leftAnchor.IsSet()) left = edges.Edge(leftAnchor, true);
-    if (rightAnchor.IsSet()) right = edges.Edge(rightAnchor, true);
-    if (bottomAnchor.IsSet()) bottom = edges.Edge(bottomAnchor, false);
-    if (topAnchor.IsSet()) top = edges.Edge(topAnchor, false);
+    if (leftSet) left = edges.Edge(leftAnchor, true);
+    if (rightSet) right = edges.Edge(rightAnchor, true);
+    if (bottomSet) bottom = edges.Edge(bottomAnchor, false);
+    if (topSet) top = edges.Edge(topAnchor, false);
     // An edge anchored alone keeps the size and moves the widget.
-    if (leftAnchor.IsSet() != rightAnchor.IsSet()) {
-        if (leftAnchor.IsSet()) right = left + rect.width; else left = right - rect.width;
+    if (leftSet != rightSet) {
+        if (leftSet) right = left + rect.width; else left = right - rect.width;
     }
-    if (bottomAnchor.IsSet() != topAnchor.IsSet()) {
-        if (bottomAnchor.IsSet()) top = bottom + rect.height; else bottom = top - rect.height;
+    if (bottomSet != topSet) {
+        if (bottomSet) top = bottom + rect.height; else bottom = top - rect.height;
     }
-    const engine::Vector3 scale = GetTransform().LossyScale();
+    engine::Transform& transform = GetTransform();
+    const engine::Vector3 scale = transform.LossyScale();
+    const float z = transform.Position().z;
+    AnchoredPlacing& kept = keptPlacing_;
+    if (kept.placedVersion != 0 && kept.placedVersion == transform.WorldVersion() && SameBits(kept.edges[0], left) &&
+        SameBits(kept.edges[1], right) && SameBits(kept.edges[2], bottom) && SameBits(kept.edges[3], top) &&
+        SameBits(kept.scale.x, scale.x) && SameBits(kept.scale.y, scale.y) && kept.pivot == pivot &&
+        SameBits(kept.z, z)) {
+        width = kept.width;
+        height = kept.height;
+        return;
+    }
     const float scaleX = scale.x != 0.0f ? std::abs(scale.x) : 1.0f;
     const float scaleY = scale.y != 0.0f ? std::abs(scale.y) : 1.0f;
     width = std::max(0.0f, (right - left) / scaleX);
     height = std::max(0.0f, (top - bottom) / scaleY);
     const engine::Vector2 pivotPoint = PivotPoint(pivot);
-    const engine::Vector3 position = GetTransform().Position();
-    GetTransform().SetPosition({left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
+    transform.SetPosition({left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, z});
+    kept = AnchoredPlacing{{left, right, bottom, top}, scale, pivot, z, transform.WorldVersion(), width, height};
 }
 
 engine::Rect Widget::LocalRect() const {

@@ -108,6 +108,22 @@ private:
     mutable std::array<engine::Vector3, 4> keptCorners_{};
     mutable engine::Rect keptCornersRect_{};
     mutable uint64_t keptCornersVersion_ = 0;
+    // What the last following of the anchors read and set. The size it sets
+    // depends on nothing but the edges and the scale, the position on the
+    // edges, the pivot and the depth (z) read; and while the transform's
+    // world version is the one the set left (taken fresh, so any later change
+    // of the object or an ancestor moves it), the same position would be set
+    // to the local position the object already has, which changes nothing.
+    struct AnchoredPlacing {
+        std::array<float, 4> edges{};  // left, right, bottom, top
+        engine::Vector3 scale{};
+        Pivot pivot = Pivot::Center;
+        float z = 0.0f;
+        uint64_t placedVersion = 0;  // 0: nothing kept
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    AnchoredPlacing keptPlacing_{};
 };
 
 // The product of the alphas of every widget and panel on the object and above it.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Error.h"
 #include "platform/anim/ClipTable.h"
 #include "support/core/AllocationCounter.h"
@@ -170,6 +174,54 @@ TEST_F(ClipAnimationTest, SwitchedOffNothingAdvances) {
     clips.SetEnabled(false);
     Steps(5);
     EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.0f);
+}
+
+struct PlayingChange {
+    const char* what;
+    void (*change)(ClipAnimation&);
+};
+
+// Whatever changed which clips play since the last step, the next step moves
+// exactly the clips that play then, each by the step times its speed.
+TEST_F(ClipAnimationTest, EachStepMovesTheClipsThatPlayThenWhateverChangedThem) {
+    const PlayingChange changes[] = {
+        {"nothing", [](ClipAnimation&) {}},
+        {"a play", [](ClipAnimation& c) { c.Play("Idle"); }},
+        {"a cross-fade", [](ClipAnimation& c) { c.CrossFade("Idle", 0.5f); }},
+        {"a queued copy", [](ClipAnimation& c) { c.PlayQueued("Attack1"); }},
+        {"a stop of the playing clip", [](ClipAnimation& c) { c.Stop("Run"); }},
+        {"a stop of the waiting copy", [](ClipAnimation& c) { c.Stop("Attack1 - Queued Clone"); }},
+        {"a stop of all", [](ClipAnimation& c) { c.Stop(); }},
+        {"a clip added", [](ClipAnimation& c) { c.AddClip("Dash", 0.3f, false); }},
+        {"five fading into each other", [](ClipAnimation& c) {
+             for (const char* name : {"Dash", "Roll", "Slide"}) c.AddClip(name, 1.0f, true);
+             for (const char* name : {"Dash", "Roll", "Slide", "Idle"}) c.CrossFade(name, 1.0f);
+         }},
+    };
+    for (const PlayingChange& c : changes) {
+        ClipAnimation clips;
+        clips.AddClip("Idle", 1.0f, true);
+        clips.AddClip("Run", 0.6f, true, 2.0f);
+        clips.AddClip("Attack1", 0.09f, false);
+        clips.Play("Attack1");
+        clips.PlayQueued("Run");
+        // The attack ends, its copy of the run starts; then the run is played.
+        for (int i = 0; i < 6; ++i) clips.Advance(kStep);
+        clips.Play("Run");
+        clips.PlayQueued("Attack1");
+        clips.Advance(kStep);
+        c.change(clips);
+        std::vector<std::pair<std::string, float>> expected;
+        for (const auto& state : clips.States()) {
+            expected.emplace_back(state->Name(), state->IsPlaying() ? state->time + kStep * state->speed : state->time);
+        }
+        clips.Advance(kStep);
+        ASSERT_EQ(clips.States().size(), expected.size()) << c.what;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(clips.States()[i]->Name(), expected[i].first) << c.what;
+            EXPECT_FLOAT_EQ(clips.States()[i]->time, expected[i].second) << c.what << ": " << expected[i].first;
+        }
+    }
 }
 
 TEST(ClipAnimationClips, BadClipsAreRefused) {

@@ -274,6 +274,96 @@ TEST_F(WidgetTest, AnchorsToACameraFollowTheEdgesOfItsView) {
     ExpectRectNear(widget.WorldRect(), {-110, 20, 100, 50}, "a perspective camera's object is a point");
 }
 
+struct AnchoredChange {
+    const char* what;
+    std::function<void(Widget&, SceneObject& holder, SceneObject& frame, engine::Camera& screen)> change;
+};
+
+// A widget following its anchors keeps what the last following set; after
+// any change of what that reads, it must stand where a widget in the same
+// state that never followed them is put.
+TEST_F(WidgetTest, AnchorsFollowedAgainMatchAFirstFollowingAfterEveryChange) {
+    const AnchoredChange changes[] = {
+        {"nothing", [](Widget&, SceneObject&, SceneObject&, engine::Camera&) {}},
+        {"the target widget's place",
+         [](Widget&, SceneObject&, SceneObject& f, engine::Camera&) { f.GetTransform().SetLocalPosition({33, -7, 0}); }},
+        {"the target widget's size", [](Widget&, SceneObject&, SceneObject& f, engine::Camera&) {
+             f.GetComponent<Widget>()->width = 123.0f;
+         }},
+        {"the screen's size", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.orthographicSize = 250; }},
+        {"the window's width", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.pixelWidth = 1170; }},
+        {"its size, set by hand", [](Widget& w, SceneObject&, SceneObject&, engine::Camera&) {
+             w.width = 7.0f;
+             w.height = 3.0f;
+         }},
+        {"its pivot", [](Widget& w, SceneObject&, SceneObject&, engine::Camera&) { w.pivot = Pivot::TopRight; }},
+        {"its place, set by hand",
+         [](Widget& w, SceneObject&, SceneObject&, engine::Camera&) { w.GetTransform().SetLocalPosition({1, 2, 3}); }},
+        {"its depth",
+         [](Widget& w, SceneObject&, SceneObject&, engine::Camera&) { w.GetTransform().SetLocalPosition({0, 0, 9}); }},
+        {"its holder's place",
+         [](Widget&, SceneObject& h, SceneObject&, engine::Camera&) { h.GetTransform().SetLocalPosition({-20, 9, 1}); }},
+        {"its holder's scale",
+         [](Widget&, SceneObject& h, SceneObject&, engine::Camera&) { h.GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+        {"its holder", [](Widget& w, SceneObject&, SceneObject& f, engine::Camera&) { w.Owner().SetParent(&f, false); }},
+        {"an anchor's offset", [](Widget& w, SceneObject&, SceneObject& f, engine::Camera&) {
+             w.SetEdgeAnchor(Widget::Edge::Left, {f.Handle(), 0.25f, 3.0f});
+         }},
+    };
+    for (const AnchoredChange& c : changes) {
+        UiTestScene scene;
+        SceneObject& screenObject = scene.scene.CreateObject("Screen");
+        auto& screen = screenObject.AddComponent<engine::Camera>();
+        screen.orthographic = true;
+        screen.orthographicSize = 360;
+        screen.pixelWidth = 1280;
+        screen.pixelHeight = 720;
+        SceneObject& frame = scene.scene.CreateObject("Frame", &scene.Root());
+        frame.GetTransform().SetLocalPosition({10, 20, 0});
+        frame.AddComponent<Widget>().width = 300.0f;
+        SceneObject& holder = scene.scene.CreateObject("Holder", &scene.Root());
+        holder.GetTransform().SetLocalPosition({5, -5, 1});
+        holder.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+        const auto addAnchored = [&](const char* name, bool toTheScreenOnly) -> Widget& {
+            Widget& widget = scene.scene.CreateObject(name, &holder).AddComponent<Widget>();
+            widget.width = 60.0f;
+            widget.height = 30.0f;
+            if (toTheScreenOnly) {
+                widget.SetAnchor(&screenObject, 10, 20, -30, -40);
+            } else {
+                // Its top is free: its height holds.
+                widget.SetEdgeAnchor(Widget::Edge::Left, {frame.Handle(), 0.0f, 5.0f});
+                widget.SetEdgeAnchor(Widget::Edge::Right, {frame.Handle(), 1.0f, -5.0f});
+                widget.SetEdgeAnchor(Widget::Edge::Bottom, {screenObject.Handle(), 0.0f, 10.0f});
+            }
+            return widget;
+        };
+        for (const bool toTheScreenOnly : {false, true}) {
+            Widget& widget = addAnchored("Followed", toTheScreenOnly);
+            widget.UpdateAnchors();
+            widget.UpdateAnchors();
+            c.change(widget, holder, frame, screen);
+            // A twin in the state the change left, following for the first time.
+            Widget& twin = scene.scene.CreateObject("Twin", widget.Owner().Parent()).AddComponent<Widget>();
+            twin.GetTransform().SetLocalPosition(widget.GetTransform().LocalPosition());
+            twin.GetTransform().SetLocalScale(widget.GetTransform().LocalScale());
+            twin.width = widget.width;
+            twin.height = widget.height;
+            twin.pivot = widget.pivot;
+            for (const Widget::Edge edge : {Widget::Edge::Left, Widget::Edge::Bottom, Widget::Edge::Right, Widget::Edge::Top}) {
+                twin.SetEdgeAnchor(edge, widget.EdgeAnchor(edge));
+            }
+            widget.UpdateAnchors();
+            twin.UpdateAnchors();
+            const std::string what = std::string(c.what) + (toTheScreenOnly ? ", anchored to the screen" : ", half anchored");
+            EXPECT_EQ(widget.width, twin.width) << what;
+            EXPECT_EQ(widget.height, twin.height) << what;
+            EXPECT_EQ(widget.GetTransform().LocalPosition(), twin.GetTransform().LocalPosition()) << what;
+            EXPECT_EQ(widget.WorldRect(), twin.WorldRect()) << what;
+        }
+    }
+}
+
 TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
     SceneObject& popup = ui.scene.CreateObject("Popup", &ui.Root());
     popup.SetLayer(ui.Root().Layer());

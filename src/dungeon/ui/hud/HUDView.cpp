@@ -77,6 +77,7 @@ void HUDView::Initialization(float maxHealth, float curHealth, battle::HpBarType
                              bool updateVisible) {
     hpBarType = barType;
     isUpdateVisible = updateVisible;
+    RefreshIdle();
     SpawnParts();
     UpdateHpBar(curHealth, maxHealth);
     SetIsAlly(ally);
@@ -85,6 +86,7 @@ void HUDView::Initialization(float maxHealth, float curHealth, battle::HpBarType
 
 void HUDView::SetVisible(bool value) {
     isVisible = value;
+    RefreshIdle();
     if (damageText != nullptr) damageText->Owner().SetActive(value);
     if (effectText != nullptr) effectText->Owner().SetActive(value);
     if (platform::engine::SceneObject* bar = Bar()) bar->SetActive(value && displayHpBar);
@@ -156,6 +158,7 @@ void HUDView::RemoveHealthBar() {
 
 void HUDView::RemoveAll() {
     isVisible = false;
+    RefreshIdle();
     RemoveHealthBar();
     for (HUDText** emitter : {&effectText, &damageText}) {
         if (*emitter == nullptr) continue;
@@ -282,6 +285,7 @@ void HUDView::AddObjectOnHead(const std::vector<platform::engine::SceneObject*>&
     caption.text = text;
     FitBubble();
     bubbleFitPending = true;
+    RefreshIdle();
     if (auto* fade = table.GetComponent<platform::tween::TweenAlpha>()) {
         fade->ResetToBeginning();
         fade->PlayForward();
@@ -300,11 +304,14 @@ void HUDView::FitBubble() {
     background->width = std::trunc(row->ContentBounds().width) + kBubbleMargin;
 }
 
+void HUDView::RefreshIdle() { SetFrameHooksIdle(!bubbleFitPending && !(isUpdateVisible && isVisible)); }
+
 void HUDView::Update(float deltaTime) {
     // The caption takes its printed size when it is first drawn: fit the row to it once more.
     if (bubbleFitPending) {
         bubbleFitPending = false;
         FitBubble();
+        RefreshIdle();
     }
     if (!isUpdateVisible || !isVisible) return;
     visibleTime -= deltaTime;

@@ -76,7 +76,10 @@ public:
     void SetIsAlly(bool value);
     // Gives the bar its foreground sprite (the same for both sides).
     void SetHpColor();
-    void ForceSetupUpdateVisible(bool value) { isUpdateVisible = value; }
+    void ForceSetupUpdateVisible(bool value) {
+        isUpdateVisible = value;
+        RefreshIdle();
+    }
     void HideTextEffect();
     // Gives the bar back; the view has none afterwards.
     void RemoveHealthBar();
@@ -121,6 +124,10 @@ private:
     platform::engine::SceneObject& MakePlusSign();
     // Lays the row out and fits the background to it.
     void FitBubble();
+    // Idle (its update has nothing to do) unless a fit of the strip waits
+    // for the next frame or it shows for a while; called after each change
+    // of those.
+    void RefreshIdle();
 
     bool isAlly = false;
     bool isVisible = false;

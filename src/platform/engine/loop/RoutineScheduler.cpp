@@ -16,6 +16,11 @@ namespace {
 // rounding of the seconds form.
 constexpr double kSecondsTolerance = 0.5e-6;
 
+// The pass in which a wait of that kind can end.
+constexpr Routine::WaitKind PassOf(Routine::WaitKind wait) {
+    return wait == Routine::WaitKind::Seconds ? Routine::WaitKind::Frames : wait;
+}
+
 void LogRoutineError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -45,7 +50,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, bool canStopWhenClearScen
     // names a routine of another.
     static std::atomic<uint64_t> lastId{0};
     const uint64_t id = ++lastId;
-    entries_.push_back(Entry{id, routine.Release(), RoutineState::Running, canStopWhenClearScene, false, 0, 0.0, 0});
+    const Routine::Handle coroutine = routine.Release();
+    entries_.push_back(Entry{id, coroutine, RoutineState::Running, canStopWhenClearScene, false, 0, 0.0, 0,
+                             coroutine.promise().wait});
     Step(entries_.size() - 1);
     Collect();
     return RoutineHandle{id};
@@ -132,13 +139,14 @@ void RoutineScheduler::Step(std::size_t index) {
 
 void RoutineScheduler::RecordWait(Entry& entry) {
     const Routine::Wait& wait = entry.coroutine.promise().wait;
+    entry.wait = wait;
     entry.waitBeganFrame = time_.FrameCount();
     entry.waitUntilSeconds = time_.ScaledSeconds() + wait.seconds;
     entry.waitBeganPass = wait.kind == Routine::WaitKind::FixedUpdate ? fixedPass_ : endOfFramePass_;
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass) const {
-    const Routine::Wait& wait = entry.coroutine.promise().wait;
+    const Routine::Wait& wait = entry.wait;
     switch (wait.kind) {
         case Routine::WaitKind::Frames:
             return pass == Routine::WaitKind::Frames && time_.FrameCount() >= entry.waitBeganFrame + wait.frames;
@@ -159,7 +167,10 @@ void RoutineScheduler::RunPass(Routine::WaitKind pass) {
     // the next pass of their kind.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
-        if (entry.ended || entry.state != RoutineState::Running || !IsDue(entry, pass)) continue;
+        if (entry.ended || entry.state != RoutineState::Running || PassOf(entry.wait.kind) != pass ||
+            !IsDue(entry, pass)) {
+            continue;
+        }
         Step(i);
     }
     --depth_;

@@ -79,6 +79,11 @@ private:
         int64_t waitBeganFrame;  // frame count when the current wait began
         double waitUntilSeconds;  // scaled time the current Seconds wait ends
         uint64_t waitBeganPass;   // pass number when an end-of-frame or fixed wait began
+        // The routine's wait as its last step left it (a routine's wait
+        // changes only inside its steps, and each step is followed by
+        // RecordWait), so the passes read it here, not in the routine's frame;
+        // before the first step, the frame's own first value.
+        Routine::Wait wait;
     };
 
     Entry* Find(RoutineHandle handle);

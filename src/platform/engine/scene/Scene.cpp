@@ -232,23 +232,36 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     // of the phase it became idle in, and comes back as soon as it is busy.
     ++phaseSerial_;
     inPhase_ = true;
-    visiting_ = phase == Phase::LateUpdate ? &lateComponents_ : &frameComponents_;
-    for (cursor_ = 0; cursor_ < visiting_->size(); ++cursor_) {
-        Component* component = (*visiting_)[cursor_];
-        if (component->changedInPhase_ == phaseSerial_ && !component->activeAtPhaseStart_) continue;
-        if (!component->IsActiveAndEnabled()) continue;
-        if (phase == Phase::LateUpdate) {
-            if (component->started_) CallHook(*component, &Component::LateUpdate, "LateUpdate", deltaTime);
-            continue;
+    const uint64_t serial = phaseSerial_;
+    const auto visited = [serial](const Component& component) {
+        return (component.changedInPhase_ != serial || component.activeAtPhaseStart_) && component.IsActiveAndEnabled();
+    };
+    // The list may grow during the phase (InsertInto keeps cursor_ on the
+    // component being visited), so its size is asked each time round.
+    if (phase == Phase::LateUpdate) {
+        std::vector<Component*>& list = lateComponents_;
+        visiting_ = &list;
+        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) {
+            Component* component = list[cursor_];
+            if (visited(*component) && component->started_) {
+                CallHook(*component, &Component::LateUpdate, "LateUpdate", deltaTime);
+            }
         }
-        if (!component->started_) {
-            component->started_ = true;
-            CallHook(*component, &Component::Start, "Start");
-            // A class with Start alone, or one idle from the first, is done.
-            if (!component->WantsFrameVisits()) LeaveFrameList(*component);
-            if (!component->IsActiveAndEnabled()) continue;
+    } else {
+        std::vector<Component*>& list = frameComponents_;
+        visiting_ = &list;
+        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) {
+            Component* component = list[cursor_];
+            if (!visited(*component)) continue;
+            if (!component->started_) {
+                component->started_ = true;
+                CallHook(*component, &Component::Start, "Start");
+                // A class with Start alone, or one idle from the first, is done.
+                if (!component->WantsFrameVisits()) LeaveFrameList(*component);
+                if (!component->IsActiveAndEnabled()) continue;
+            }
+            CallHook(*component, &Component::Update, "Update", deltaTime);
         }
-        CallHook(*component, &Component::Update, "Update", deltaTime);
     }
     inPhase_ = false;
     visiting_ = nullptr;

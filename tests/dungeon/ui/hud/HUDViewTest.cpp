@@ -96,6 +96,17 @@ TEST_F(HUDViewTest, WithoutTimedHidingTheHudStaysShown) {
     EXPECT_TRUE(view->IsVisible());
 }
 
+TEST_F(HUDViewTest, SwitchedToTimedHidingAShownHudHidesAfterItsTime) {
+    view->Initialization(100.0f, 100.0f, HpBarType::SMALL, false, false);
+    view->ChangeHp(Hit(10.0f, 90.0f));
+    Run(1.0f);
+    view->ForceSetupUpdateVisible(true);
+    Run(4.9f);
+    EXPECT_TRUE(view->IsVisible()) << "its time is counted only while it is timed";
+    Run(0.2f);
+    EXPECT_FALSE(view->IsVisible());
+}
+
 TEST_F(HUDViewTest, NumbersTakeTheirStyleFromTheTable) {
     view->Initialization(100.0f, 100.0f, HpBarType::SMALL, false, true);
     view->ChangeHp(Hit(37.9f, 62.1f));

@@ -75,10 +75,10 @@ TEST_F(UIFollowTargetTest, PlacesTheHudInWholeUnitsPlusItsOffset) {
     }
 }
 
-// A still HUD is not placed afresh each frame: after each change of what
-// placing reads, the HUD must stand where a placing worked out from scratch
-// puts it.
-TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsPlacingReads) {
+// A still HUD is not projected and placed afresh each frame: after each
+// change of what projecting or placing reads, the HUD must stand where a
+// projection and placing worked out from scratch put it.
+TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsProjectionAndPlacingRead) {
     UIFollowTarget& follower = Follow(false);
     platform::engine::Camera& interface = ui.Camera("UI");
     SceneObject& elsewhere = ui.scene.CreateObject("Elsewhere", &ui.Root());
@@ -90,6 +90,15 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsPlacingReads) {
         {"nothing", [] {}},
         {"the head moves", [&] { head->GetTransform().SetPosition({1.3f, -0.7f, 0}); }},
         {"the battle camera moves", [&] { battleCamera->GetTransform().SetPosition({0.4f, 0.2f, -10}); }},
+        {"the battle camera zooms", [&] { battleCamera->orthographicSize = 7; }},
+        {"the battle window widens", [&] { battleCamera->pixelWidth = 1200; }},
+        {"the battle is seen in perspective", [&] {
+             battleCamera->orthographic = false;
+             battleCamera->fieldOfView = 60;
+         }},
+        {"the head moves in depth", [&] { head->GetTransform().SetPosition({1.3f, -0.7f, 2}); }},
+        {"the battle camera's field of view", [&] { battleCamera->fieldOfView = 75; }},
+        {"the point over the head", [&] { follower.offset3d = {0.5f, 0.25f, 0}; }},
         {"the interface camera moves", [&] { interface.GetTransform().SetPosition({7, 3, -5}); }},
         {"the interface camera zooms", [&] { interface.orthographicSize *= 1.5f; }},
         {"the window widens", [&] { interface.pixelWidth += 160; }},
@@ -109,7 +118,7 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsPlacingReads) {
     for (const auto& c : changes) {
         c.make();
         ui.scene.Update(0.02f);
-        const Vector3 point = battleCamera->WorldToViewportPoint(head->GetTransform().Position());
+        const Vector3 point = battleCamera->WorldToViewportPoint(head->GetTransform().Position() + follower.offset3d);
         const Vector3 local = hud->GetTransform().LocalPositionFor(interface.ViewportToWorldPoint(point));
         const Vector3 expected = Vector3{std::floor(local.x), std::floor(local.y), 0} + follower.offset;
         const Vector3 placed = hud->GetTransform().LocalPosition();
