@@ -53,6 +53,50 @@ CollisionPassScratch& Scratch() {
     return scratch;
 }
 
+// Lists handed back by ended projectiles: emptied, their room kept. A new
+// projectile starts with lists taken from here, so once a battle has warmed
+// up its projectiles allocate no lists. Up to a bound, so a burst does not
+// keep its memory for the rest of the run.
+template <class T>
+class SpareLists {
+public:
+    std::vector<T> Take() {
+        if (lists.empty()) return {};
+        std::vector<T> list = std::move(lists.back());
+        lists.pop_back();
+        return list;
+    }
+    void GiveBack(std::vector<T>& list) {
+        if (list.capacity() == 0 || lists.size() >= kMostKept) return;
+        if (lists.capacity() == 0) lists.reserve(kMostKept);
+        list.clear();
+        lists.push_back(std::move(list));
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 256;
+    std::vector<std::vector<T>> lists;
+};
+
+// Per thread, as a battle runs on one. A projectile that outlives its
+// thread's spares (one held until the program ends) just frees its lists.
+struct ProjectileSpares {
+    ProjectileSpares();
+    ~ProjectileSpares();
+    SpareLists<Character*> characters;
+    SpareLists<Obstacle*> obstacles;
+};
+
+thread_local bool sparesAlive = false;
+
+ProjectileSpares::ProjectileSpares() { sparesAlive = true; }
+ProjectileSpares::~ProjectileSpares() { sparesAlive = false; }
+
+ProjectileSpares& Spares() {
+    thread_local ProjectileSpares spares;
+    return spares;
+}
+
 }  // namespace
 
 Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
@@ -64,7 +108,24 @@ Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_p
       collider(std::move(collider)),
       delayHandleObstacleCollision(delayHandleObstacleCollision),
       delayHandleObjectCollision(delayHandleObjectCollision),
-      targetFilterParams(targetFilterParams) {}
+      targetFilterParams(targetFilterParams) {
+    ProjectileSpares& spares = Spares();
+    hitEnemiesSoFar = spares.characters.Take();
+    filteredEnemies = spares.characters.Take();
+    filteredAllies = spares.characters.Take();
+    picked = spares.characters.Take();
+    obstacles = spares.obstacles.Take();
+}
+
+Projectile::~Projectile() {
+    if (!sparesAlive) return;
+    ProjectileSpares& spares = Spares();
+    spares.characters.GiveBack(hitEnemiesSoFar);
+    spares.characters.GiveBack(filteredEnemies);
+    spares.characters.GiveBack(filteredAllies);
+    spares.characters.GiveBack(picked);
+    spares.obstacles.GiveBack(obstacles);
+}
 
 void Projectile::UpdateCollidedTargets(float dt) {
     if (isDestroyed) return;
