@@ -195,6 +195,7 @@ TEST_F(ProjectileTest, AProjectileMadeAfterOthersEndedStartsAsAFreshOneDoes) {
         auto first = world.MakeSkill(10.0f, 0.0f, "first");
         first->OnCast(*caster);
         ended = MeleeOf(*first, filter);
+        ended.lock()->PutExtras("EventFrame", 1);
         first->Update(kStep);
         first->Update(kStep);
         EXPECT_EQ(withoutName(world.log->Starting("first")),
@@ -206,6 +207,11 @@ TEST_F(ProjectileTest, AProjectileMadeAfterOthersEndedStartsAsAFreshOneDoes) {
     auto reused = Melee(filter);
     EXPECT_TRUE(reused->GetFilteredEnemies().empty());
     EXPECT_GT(reused->GetFilteredEnemies().capacity(), 0u) << "the list of an ended projectile";
+    EXPECT_EQ(reused->FindExtras("EventFrame"), nullptr);
+    reused->PutExtras("Owner", 2);
+    reused->PutExtras("Owner", 3);
+    EXPECT_EQ(std::any_cast<int>(reused->GetExtras("Owner")), 3);
+    EXPECT_EQ(reused->FindExtras("EventFrame"), nullptr);
     skill->Update(kStep);
     EXPECT_EQ(withoutName(Reports()), (std::vector<std::string>{"ally 5 by 0", "first hit 2 by 0", "hit 2 by 0"}));
 }
@@ -377,6 +383,23 @@ TEST(PerTargetFilterTest, EachTargetIsTakenUpToItsCountAtItsOwnInterval) {
     rounds.push_back(taken);
     EXPECT_EQ(rounds, (std::vector<std::vector<Character*>>{
                           {fighters[0]}, {fighters[1]}, {fighters[0]}, {fighters[1]}}));
+}
+
+// A filter takes the record list an ended one handed back: every target is
+// still new to it.
+TEST(PerTargetFilterTest, AFilterMadeAfterAnotherEndedKnowsNoTarget) {
+    testing::SkillTestWorld world;
+    const auto fighters = Fighters(world, 2);
+    std::vector<Character*> taken;
+    {
+        MeleeProjectile::HitIntervalAndHitCountFilter ended(1, 0.5f);
+        ended.TakeAction(0.0f, fighters, taken);
+        ended.TakeAction(1.0f, fighters, taken);
+        EXPECT_TRUE(taken.empty()) << "each used up";
+    }
+    MeleeProjectile::HitIntervalAndHitCountFilter reused(1, 0.5f);
+    reused.TakeAction(0.0f, fighters, taken);
+    EXPECT_EQ(taken, fighters);
 }
 
 // --- Parts ----------------------------------------------------------------------

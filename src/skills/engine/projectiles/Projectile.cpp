@@ -9,6 +9,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace skills {
 
@@ -53,49 +54,7 @@ CollisionPassScratch& Scratch() {
     return scratch;
 }
 
-// Lists handed back by ended projectiles: emptied, their room kept. A new
-// projectile starts with lists taken from here, so once a battle has warmed
-// up its projectiles allocate no lists. Up to a bound, so a burst does not
-// keep its memory for the rest of the run.
-template <class T>
-class SpareLists {
-public:
-    std::vector<T> Take() {
-        if (lists.empty()) return {};
-        std::vector<T> list = std::move(lists.back());
-        lists.pop_back();
-        return list;
-    }
-    void GiveBack(std::vector<T>& list) {
-        if (list.capacity() == 0 || lists.size() >= kMostKept) return;
-        if (lists.capacity() == 0) lists.reserve(kMostKept);
-        list.clear();
-        lists.push_back(std::move(list));
-    }
-
-private:
-    static constexpr std::size_t kMostKept = 256;
-    std::vector<std::vector<T>> lists;
-};
-
-// Per thread, as a battle runs on one. A projectile that outlives its
-// thread's spares (one held until the program ends) just frees its lists.
-struct ProjectileSpares {
-    ProjectileSpares();
-    ~ProjectileSpares();
-    SpareLists<Character*> characters;
-    SpareLists<Obstacle*> obstacles;
-};
-
-thread_local bool sparesAlive = false;
-
-ProjectileSpares::ProjectileSpares() { sparesAlive = true; }
-ProjectileSpares::~ProjectileSpares() { sparesAlive = false; }
-
-ProjectileSpares& Spares() {
-    thread_local ProjectileSpares spares;
-    return spares;
-}
+using ExtrasNode = std::map<std::string, std::any>::node_type;
 
 }  // namespace
 
@@ -109,22 +68,25 @@ Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_p
       delayHandleObstacleCollision(delayHandleObstacleCollision),
       delayHandleObjectCollision(delayHandleObjectCollision),
       targetFilterParams(targetFilterParams) {
-    ProjectileSpares& spares = Spares();
-    hitEnemiesSoFar = spares.characters.Take();
-    filteredEnemies = spares.characters.Take();
-    filteredAllies = spares.characters.Take();
-    picked = spares.characters.Take();
-    obstacles = spares.obstacles.Take();
+    hitEnemiesSoFar = TakeSpareList<Character*>();
+    filteredEnemies = TakeSpareList<Character*>();
+    filteredAllies = TakeSpareList<Character*>();
+    picked = TakeSpareList<Character*>();
+    obstacles = TakeSpareList<Obstacle*>();
 }
 
 Projectile::~Projectile() {
-    if (!sparesAlive) return;
-    ProjectileSpares& spares = Spares();
-    spares.characters.GiveBack(hitEnemiesSoFar);
-    spares.characters.GiveBack(filteredEnemies);
-    spares.characters.GiveBack(filteredAllies);
-    spares.characters.GiveBack(picked);
-    spares.obstacles.GiveBack(obstacles);
+    GiveBackList(hitEnemiesSoFar);
+    GiveBackList(filteredEnemies);
+    GiveBackList(filteredAllies);
+    GiveBackList(picked);
+    GiveBackList(obstacles);
+    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    while (nodes && !extras.empty()) {
+        ExtrasNode node = extras.extract(extras.begin());
+        node.mapped().reset();
+        nodes->Keep(std::move(node));
+    }
 }
 
 void Projectile::UpdateCollidedTargets(float dt) {
@@ -239,7 +201,23 @@ void Projectile::Destroy() {
     OnDestroy();
 }
 
-void Projectile::PutExtras(const std::string& key, std::any value) { extras[key] = std::move(value); }
+void Projectile::PutExtras(const std::string& key, std::any value) {
+    const auto found = extras.find(key);
+    if (found != extras.end()) {
+        found->second = std::move(value);
+        return;
+    }
+    // A new key goes in a node an ended projectile handed back, if any.
+    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    ExtrasNode node = nodes ? nodes->Take() : ExtrasNode{};
+    if (node.empty()) {
+        extras.emplace(key, std::move(value));
+        return;
+    }
+    node.key() = key;
+    node.mapped() = std::move(value);
+    extras.insert(std::move(node));
+}
 
 const std::any* Projectile::FindExtras(const std::string& key) const {
     const auto found = extras.find(key);
