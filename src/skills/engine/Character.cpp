@@ -12,6 +12,7 @@
 #include "core/NotNullReference.h"
 #include "skills/engine/BattleObserver.h"
 #include "skills/engine/EngineErrors.h"
+#include "skills/engine/EnumValueSet.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/SkillFactory.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
@@ -99,7 +100,9 @@ Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory) : skill
 
 Character::~Character() = default;
 
-bool Character::IsDebuffWithoutStateChange(ModifierType type) { return Contains(kDebuffWithoutStateChange, type); }
+bool Character::IsDebuffWithoutStateChange(ModifierType type) {
+    return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);
+}
 
 // --- Casting and skills -------------------------------------------------------
 
