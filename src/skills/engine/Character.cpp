@@ -12,6 +12,7 @@
 #include "core/NotNullReference.h"
 #include "skills/engine/BattleObserver.h"
 #include "skills/engine/EngineErrors.h"
+#include "skills/engine/EnumValueSet.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/SkillFactory.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
@@ -99,7 +100,9 @@ Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory) : skill
 
 Character::~Character() = default;
 
-bool Character::IsDebuffWithoutStateChange(ModifierType type) { return Contains(kDebuffWithoutStateChange, type); }
+bool Character::IsDebuffWithoutStateChange(ModifierType type) {
+    return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);
+}
 
 // --- Casting and skills -------------------------------------------------------
 
@@ -282,11 +285,9 @@ void Character::Update(float dt) {
     failedSkillId.clear();
     if (spawnPosition == Vector3{-1.0f, -1.0f, -1.0f}) spawnPosition = Position();
 
-    for (std::size_t i = 0; i < skillCastingRequirements.size(); ++i) {
-        // Held while it updates: a condition may replace the entry.
-        std::shared_ptr<SkillCastingRequirement> requirement = skillCastingRequirements[i].requirement;
-        requirement->Update(dt);
-    }
+    // Conditions and cooldowns update only themselves (see Condition and
+    // Cooldown), so no entry is added or replaced while the list is walked.
+    for (const RequirementEntry& entry : skillCastingRequirements) entry.requirement->Update(dt);
 
     // Newest first, reading the entry at each index afresh: a skill finished
     // or cast during the pass does not disturb it.

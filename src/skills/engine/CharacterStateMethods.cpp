@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skills/engine/EnumValueSet.h"
+
 namespace skills {
 
 namespace {
@@ -28,6 +30,8 @@ static_assert(EveryStateClassified(), "every CharacterState must be classified a
 
 }  // namespace
 
-bool CharacterStateMethods::IsInputBlocked(CharacterState state) { return IsIn(INPUT_BLOCKED, state); }
+bool CharacterStateMethods::IsInputBlocked(CharacterState state) {
+    return EnumValueSet<INPUT_BLOCKED>::Contains(state);
+}
 
 }  // namespace skills

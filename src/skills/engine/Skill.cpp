@@ -85,21 +85,27 @@ void Skill::OnCast(Character& character) {
 void Skill::Update(float dt) {
     if (isInterrupted) return;
     elapsed += dt;
-    UpdateRunners(RunnerKind::Teleport, dt);
+    // Most casts never start a runner; theirs are all empty lists, which
+    // hasRunners (set by AddRunner, read afresh at each pass) lets them skip.
+    if (hasRunners) UpdateRunners(RunnerKind::Teleport, dt);
     TriggerEventFrame(dt);
     UpdateProjectiles(dt);
-    for (RunnerKind kind : {RunnerKind::Jump, RunnerKind::MoveTowardDirection, RunnerKind::DisableCollider,
-                            RunnerKind::CornerJump, RunnerKind::MoveUsingSpeed, RunnerKind::FlyUpward,
-                            RunnerKind::Drag, RunnerKind::Dash, RunnerKind::VfxFollowBone}) {
-        UpdateRunners(kind, dt);
+    if (hasRunners) {
+        for (RunnerKind kind : {RunnerKind::Jump, RunnerKind::MoveTowardDirection, RunnerKind::DisableCollider,
+                                RunnerKind::CornerJump, RunnerKind::MoveUsingSpeed, RunnerKind::FlyUpward,
+                                RunnerKind::Drag, RunnerKind::Dash, RunnerKind::VfxFollowBone}) {
+            UpdateRunners(kind, dt);
+        }
     }
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnUpdate(dt);
-    // By index with the live size: forced stops added during the pass run in
-    // the same pass.
-    auto& forcedStops = runners[static_cast<std::size_t>(RunnerKind::ForceStopMove)];
-    for (std::size_t i = 0; i < forcedStops.size(); ++i) forcedStops[i]->Update(dt);
-    UpdateRunners(RunnerKind::Spawner, dt);
-    UpdateRunners(RunnerKind::Material, dt);
+    if (hasRunners) {
+        // By index with the live size: forced stops added during the pass run
+        // in the same pass.
+        auto& forcedStops = runners[static_cast<std::size_t>(RunnerKind::ForceStopMove)];
+        for (std::size_t i = 0; i < forcedStops.size(); ++i) forcedStops[i]->Update(dt);
+        UpdateRunners(RunnerKind::Spawner, dt);
+        UpdateRunners(RunnerKind::Material, dt);
+    }
     OnUpdate(dt);
 }
 
@@ -314,7 +320,7 @@ void Skill::UpdateProjectiles(float dt) {
         std::shared_ptr<Projectile> projectile = projectiles[i];
         projectile->UpdateHit();
     }
-    CleanUpFinishedProjectiles();
+    if (!finishedProjectiles.empty()) CleanUpFinishedProjectiles();
 }
 
 void Skill::CleanUpFinishedProjectiles() {
@@ -346,6 +352,7 @@ void Skill::OnProjectileLaunched(Skill& bySkill) {
 void Skill::AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner) {
     core::NotNullReference::Check(runner, "runner");
     runners[static_cast<std::size_t>(kind)].push_back(std::move(runner));
+    hasRunners = true;
 }
 
 void Skill::AddCharacterAndBuff(std::shared_ptr<Modifier> modifier, Character& target) {

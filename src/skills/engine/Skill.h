@@ -226,6 +226,8 @@ private:
     bool isInterrupted = false;
     std::array<std::vector<std::unique_ptr<SkillRunner>>, kRunnerKindCount> runners;
     bool runnersEnded = false;
+    // Whether AddRunner ever ran: until then every runner list is empty.
+    bool hasRunners = false;
     std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
     std::vector<std::string> pathsOfPlayedSfxs;
     // The fighter by id (see Environment); the modifier shared with that

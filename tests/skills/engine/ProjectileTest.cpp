@@ -29,11 +29,16 @@ protected:
     // origin facing right), so anything between x 0 and 4 is touched.
     std::shared_ptr<MeleeProjectile> Melee(ProjectileTargetFilterParams filter, float timeToLive = 1.0f,
                                            float obstacleDelay = 0.0f, float objectDelay = 0.0f) {
+        return MeleeOf(*skill, filter, timeToLive, obstacleDelay, objectDelay);
+    }
+    std::shared_ptr<MeleeProjectile> MeleeOf(testing::TestSkill& owner, ProjectileTargetFilterParams filter,
+                                             float timeToLive = 1.0f, float obstacleDelay = 0.0f,
+                                             float objectDelay = 0.0f) {
         auto collider = std::make_shared<TestCollider>(TestCollider::Rect({-2, 0.5f, 0}, {4, 2}, 0));
-        auto projectile = std::make_shared<MeleeProjectile>(*caster, *skill, world.environment, collider, filter,
+        auto projectile = std::make_shared<MeleeProjectile>(*caster, owner, world.environment, collider, filter,
                                                             nullptr, nullptr, timeToLive, obstacleDelay, objectDelay,
                                                             caster->Position(), false, Direction::Right);
-        skill->AddProjectile(projectile);
+        owner.AddProjectile(projectile);
         return projectile;
     }
     static ProjectileTargetFilterParams Free(int maxEnemies = 10, int strikes = 100, float interval = 0.0f) {
@@ -172,6 +177,43 @@ TEST_F(ProjectileTest, ANearbyEnemyLeftOutOfAFullHitListCountsAsNewEveryTime) {
     skill->Update(kStep);
     EXPECT_EQ(world.log->Starting("skill first hit"),
               (std::vector<std::string>{"skill first hit 2 by 0", "skill first hit 3 by 0", "skill first hit 3 by 0"}));
+}
+
+// A projectile takes the lists an ended one handed back: it must still start
+// with nothing hit, touched or met, as a projectile of a fresh battle does.
+TEST_F(ProjectileTest, AProjectileMadeAfterOthersEndedStartsAsAFreshOneDoes) {
+    world.AddFighter(5, "heroes", {1, 0, 0});
+    world.AddFighter(2, "monsters", {2, 0, 0});
+    const ProjectileTargetFilterParams filter(0, -1, 0, 10, 100, 0.0f, true, false);
+    const auto withoutName = [](std::vector<std::string> reports) {
+        for (std::string& report : reports) report.erase(0, report.find(' ') + 1);
+        return reports;
+    };
+
+    std::weak_ptr<MeleeProjectile> ended;
+    {
+        auto first = world.MakeSkill(10.0f, 0.0f, "first");
+        first->OnCast(*caster);
+        ended = MeleeOf(*first, filter);
+        ended.lock()->PutExtras("EventFrame", 1);
+        first->Update(kStep);
+        first->Update(kStep);
+        EXPECT_EQ(withoutName(world.log->Starting("first")),
+                  (std::vector<std::string>{"ally 5 by 0", "first hit 2 by 0", "hit 2 by 0", "ally 5 by 0",
+                                            "hit 2 by 0"}));
+    }
+    ASSERT_TRUE(ended.expired());
+
+    auto reused = Melee(filter);
+    EXPECT_TRUE(reused->GetFilteredEnemies().empty());
+    EXPECT_GT(reused->GetFilteredEnemies().capacity(), 0u) << "the list of an ended projectile";
+    EXPECT_EQ(reused->FindExtras("EventFrame"), nullptr);
+    reused->PutExtras("Owner", 2);
+    reused->PutExtras("Owner", 3);
+    EXPECT_EQ(std::any_cast<int>(reused->GetExtras("Owner")), 3);
+    EXPECT_EQ(reused->FindExtras("EventFrame"), nullptr);
+    skill->Update(kStep);
+    EXPECT_EQ(withoutName(Reports()), (std::vector<std::string>{"ally 5 by 0", "first hit 2 by 0", "hit 2 by 0"}));
 }
 
 struct PlacementCase {
@@ -341,6 +383,23 @@ TEST(PerTargetFilterTest, EachTargetIsTakenUpToItsCountAtItsOwnInterval) {
     rounds.push_back(taken);
     EXPECT_EQ(rounds, (std::vector<std::vector<Character*>>{
                           {fighters[0]}, {fighters[1]}, {fighters[0]}, {fighters[1]}}));
+}
+
+// A filter takes the record list an ended one handed back: every target is
+// still new to it.
+TEST(PerTargetFilterTest, AFilterMadeAfterAnotherEndedKnowsNoTarget) {
+    testing::SkillTestWorld world;
+    const auto fighters = Fighters(world, 2);
+    std::vector<Character*> taken;
+    {
+        MeleeProjectile::HitIntervalAndHitCountFilter ended(1, 0.5f);
+        ended.TakeAction(0.0f, fighters, taken);
+        ended.TakeAction(1.0f, fighters, taken);
+        EXPECT_TRUE(taken.empty()) << "each used up";
+    }
+    MeleeProjectile::HitIntervalAndHitCountFilter reused(1, 0.5f);
+    reused.TakeAction(0.0f, fighters, taken);
+    EXPECT_EQ(taken, fighters);
 }
 
 // --- Parts ----------------------------------------------------------------------

@@ -194,6 +194,56 @@ TEST_F(SkillTimelineTest, RunnersAdvanceInTheirKindsOrderAfterTheFrames) {
                                         "12 Update"}));
 }
 
+// A skill's first runners may come from its own update: a frame's handler
+// or a trigger starts them. Each runs from the first of its kind's passes
+// that comes after it was added, in that same update.
+TEST_F(SkillTimelineTest, RunnersStartedDuringTheFirstUpdateRunFromTheirNextPass) {
+    // Starts two runners at its first update; its other calls are logged.
+    class StartingTrigger : public RecordingTrigger {
+    public:
+        StartingTrigger(Skill*& host, std::shared_ptr<testing::CallLog> log)
+            : RecordingTrigger("trigger", log), host(host), log(std::move(log)) {}
+        void OnUpdate(float) override {
+            if (started) return;
+            started = true;
+            host->AddRunner(RunnerKind::ForceStopMove, std::make_unique<RecordingRunner>("trigger's stop", log));
+            host->AddRunner(RunnerKind::Dash, std::make_unique<RecordingRunner>("trigger's dash", log));
+        }
+
+    private:
+        Skill*& host;
+        std::shared_ptr<testing::CallLog> log;
+        bool started = false;
+    };
+    world.handlers.Register(EventType::PlayAnimation,
+                            std::make_unique<LambdaFrameHandler>([this](Skill& skill, EventFrame&) {
+                                skill.AddRunner(RunnerKind::Teleport,
+                                                std::make_unique<RecordingRunner>("frame's teleport", world.log));
+                                skill.AddRunner(RunnerKind::Jump,
+                                                std::make_unique<RecordingRunner>("frame's jump", world.log));
+                            }));
+    std::vector<std::unique_ptr<EventFrame>> frames;
+    frames.push_back(EventFrame::OfPlayAnimation(0.0f, "Attack1"));
+    Skill* host = nullptr;
+    world.factory->Define("s", [&] {
+        auto skill = world.MakeSkill(5.0f, 0.0f, "s");
+        host = skill.get();
+        skill->AddEventTrigger(std::make_unique<StartingTrigger>(host, world.log));
+        for (auto& frame : frames) skill->AddEventFrame(std::move(frame));
+        return skill;
+    });
+    world.AllowCasting(*caster, "s");
+    caster->CastSkill("s");
+    world.log->Clear();
+
+    caster->Update(kStep);
+    EXPECT_EQ(world.log->Entries(), (std::vector<std::string>{"frame's jump Update", "trigger's stop Update"}));
+    world.log->Clear();
+    caster->Update(kStep);
+    EXPECT_EQ(world.log->Entries(), (std::vector<std::string>{"frame's teleport Update", "frame's jump Update",
+                                                              "trigger's dash Update", "trigger's stop Update"}));
+}
+
 TEST_F(SkillTimelineTest, InterruptingStopsTheTimelineAndFadesTheSoundsItPlayed) {
     std::vector<std::unique_ptr<EventFrame>> frames;
     frames.push_back(EventFrame::OfSfx(0.0f, "roar", 1.0f));

@@ -13,6 +13,8 @@ public:
     virtual ~Condition() = default;
 
     virtual bool IsMeet() const = 0;
+    // Advances the condition's own state only: it must not reach the fighter
+    // or its casting requirements, which the fighter walks while it updates.
     virtual void Update(float dt) = 0;
     // Why the condition is not met.
     virtual std::string Reason() const = 0;

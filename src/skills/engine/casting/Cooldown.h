@@ -17,6 +17,8 @@ public:
     virtual float Duration() const = 0;
     // A cast is allowed.
     virtual bool IsComplete() const = 0;
+    // Advances the cooldown's own timers only: it must not reach the fighter
+    // or its casting requirements, which the fighter walks while it updates.
     virtual void Update(float dt) = 0;
     // Makes the skill ready at once.
     virtual void Reset() = 0;

@@ -35,11 +35,6 @@ SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> coold
     }
 }
 
-void SkillCastingRequirement::Update(float dt) {
-    for (const auto& condition : conditions) condition->Update(dt);
-    cooldown->Update(dt);
-}
-
 bool SkillCastingRequirement::IsCastable() const {
     if (!enabled) return false;
     for (const auto& condition : conditions) {

@@ -16,8 +16,12 @@ public:
     // A missing cooldown fails with "Cooldown param is null".
     SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, std::vector<std::unique_ptr<Condition>> conditions);
 
-    // Every condition's update in order, then the cooldown's.
-    void Update(float dt);
+    // Every condition's update in order, then the cooldown's. Inline: every
+    // fighter runs it for each of its skills every battle tick.
+    void Update(float dt) {
+        for (const auto& condition : conditions) condition->Update(dt);
+        cooldown->Update(dt);
+    }
     bool IsEnabled() const { return enabled; }
     void SetEnable(bool isEnabled) { enabled = isEnabled; }
     // Enabled, every condition met (the first failing one ends the test),

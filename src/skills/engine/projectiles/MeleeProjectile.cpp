@@ -12,6 +12,7 @@
 #include "skills/engine/Environment.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/projectiles/EffectPool.h"
+#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace skills {
 
@@ -32,6 +33,12 @@ void MeleeProjectile::MaxEnemyHitCountFilter::FilterForThisHit(float elapsedTime
 bool MeleeProjectile::MaxEnemyHitCountFilter::CheckValidHitTime(float elapsedTime) const {
     return isFirstHit || elapsedTime - lastRecognizedElapsedTime >= intervalBetweenHit;
 }
+
+MeleeProjectile::HitIntervalAndHitCountFilter::HitIntervalAndHitCountFilter(int32_t numberOfHit,
+                                                                           float intervalBetweenHit)
+    : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit), charactersAndHits(TakeSpareList<Record>()) {}
+
+MeleeProjectile::HitIntervalAndHitCountFilter::~HitIntervalAndHitCountFilter() { GiveBackList(charactersAndHits); }
 
 void MeleeProjectile::HitIntervalAndHitCountFilter::TakeAction(float elapsed,
                                                                std::span<Character* const> collidedCharacters,

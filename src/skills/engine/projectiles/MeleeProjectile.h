@@ -49,8 +49,11 @@ public:
     // times, at least intervalBetweenHit apart.
     class HitIntervalAndHitCountFilter {
     public:
-        HitIntervalAndHitCountFilter(int32_t numberOfHit, float intervalBetweenHit)
-            : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit) {}
+        // Its record list is one an ended filter handed back, when there is one.
+        HitIntervalAndHitCountFilter(int32_t numberOfHit, float intervalBetweenHit);
+        ~HitIntervalAndHitCountFilter();
+        HitIntervalAndHitCountFilter(const HitIntervalAndHitCountFilter&) = delete;
+        HitIntervalAndHitCountFilter& operator=(const HitIntervalAndHitCountFilter&) = delete;
 
         // result gets the characters taken, in input order.
         void TakeAction(float elapsed, std::span<Character* const> collidedCharacters, std::vector<Character*>& result);

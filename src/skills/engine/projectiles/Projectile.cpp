@@ -9,6 +9,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace skills {
 
@@ -53,6 +54,8 @@ CollisionPassScratch& Scratch() {
     return scratch;
 }
 
+using ExtrasNode = std::map<std::string, std::any>::node_type;
+
 }  // namespace
 
 Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
@@ -64,7 +67,27 @@ Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_p
       collider(std::move(collider)),
       delayHandleObstacleCollision(delayHandleObstacleCollision),
       delayHandleObjectCollision(delayHandleObjectCollision),
-      targetFilterParams(targetFilterParams) {}
+      targetFilterParams(targetFilterParams) {
+    hitEnemiesSoFar = TakeSpareList<Character*>();
+    filteredEnemies = TakeSpareList<Character*>();
+    filteredAllies = TakeSpareList<Character*>();
+    picked = TakeSpareList<Character*>();
+    obstacles = TakeSpareList<Obstacle*>();
+}
+
+Projectile::~Projectile() {
+    GiveBackList(hitEnemiesSoFar);
+    GiveBackList(filteredEnemies);
+    GiveBackList(filteredAllies);
+    GiveBackList(picked);
+    GiveBackList(obstacles);
+    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    while (nodes && !extras.empty()) {
+        ExtrasNode node = extras.extract(extras.begin());
+        node.mapped().reset();
+        nodes->Keep(std::move(node));
+    }
+}
 
 void Projectile::UpdateCollidedTargets(float dt) {
     if (isDestroyed) return;
@@ -178,7 +201,23 @@ void Projectile::Destroy() {
     OnDestroy();
 }
 
-void Projectile::PutExtras(const std::string& key, std::any value) { extras[key] = std::move(value); }
+void Projectile::PutExtras(const std::string& key, std::any value) {
+    const auto found = extras.find(key);
+    if (found != extras.end()) {
+        found->second = std::move(value);
+        return;
+    }
+    // A new key goes in a node an ended projectile handed back, if any.
+    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    ExtrasNode node = nodes ? nodes->Take() : ExtrasNode{};
+    if (node.empty()) {
+        extras.emplace(key, std::move(value));
+        return;
+    }
+    node.key() = key;
+    node.mapped() = std::move(value);
+    extras.insert(std::move(node));
+}
 
 const std::any* Projectile::FindExtras(const std::string& key) const {
     const auto found = extras.find(key);

@@ -49,7 +49,8 @@ public:
     Projectile(Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
                ProjectileTargetFilterParams targetFilterParams, float delayHandleObstacleCollision,
                float delayHandleObjectCollision);
-    virtual ~Projectile() = default;
+    // Its lists go back to the thread's spares, for the next projectile.
+    virtual ~Projectile();
     Projectile(const Projectile&) = delete;
     Projectile& operator=(const Projectile&) = delete;
 
