@@ -19,8 +19,14 @@ class InlineVector {
 
 public:
     InlineVector() noexcept = default;
-    InlineVector(const InlineVector& other) { CopyFrom(other); }
-    InlineVector(InlineVector&& other) noexcept { TakeFrom(other); }
+    // An empty list, the common case of a hit's lists, copies and moves as
+    // nothing.
+    InlineVector(const InlineVector& other) {
+        if (!other.empty()) CopyFrom(other);
+    }
+    InlineVector(InlineVector&& other) noexcept {
+        if (!other.empty() || other.spilled()) TakeFrom(other);
+    }
     InlineVector& operator=(const InlineVector& other) {
         if (this != &other) {
             clear();
@@ -37,8 +43,8 @@ public:
         return *this;
     }
     ~InlineVector() {
-        clear();
-        Release();
+        std::destroy(begin(), end());
+        if (spilled()) std::allocator<T>().deallocate(data_, capacity_);
     }
 
     std::size_t size() const noexcept { return size_; }
