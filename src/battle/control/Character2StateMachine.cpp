@@ -71,6 +71,9 @@ void Character2StateMachine::DefineCharacter2States(std::shared_ptr<core::State>
     DefineDieState();
 }
 
-void Character2StateMachine::DefineCharacter2Transitions() { DefineTransitionTable(Character2Transitions()); }
+void Character2StateMachine::DefineCharacter2Transitions() {
+    static const auto shared = SharedTransitions(Character2Transitions());
+    Machine().ShareTransitions(shared);
+}
 
 }  // namespace battle

@@ -42,6 +42,9 @@ void Character3StateMachine::DefineStates(UserInput& input, Animation& anim, Mov
     DefineDieState();
 }
 
-void Character3StateMachine::DefineTransitions() { DefineTransitionTable(Character3Transitions()); }
+void Character3StateMachine::DefineTransitions() {
+    static const auto shared = SharedTransitions(Character3Transitions());
+    Machine().ShareTransitions(shared);
+}
 
 }  // namespace battle

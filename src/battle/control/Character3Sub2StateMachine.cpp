@@ -40,6 +40,9 @@ void Character3Sub2StateMachine::DefineStates(UserInput&, Animation&, Movement&,
     DefineDieState();
 }
 
-void Character3Sub2StateMachine::DefineTransitions() { DefineTransitionTable(Character3Sub2Transitions()); }
+void Character3Sub2StateMachine::DefineTransitions() {
+    static const auto shared = SharedTransitions(Character3Sub2Transitions());
+    Machine().ShareTransitions(shared);
+}
 
 }  // namespace battle

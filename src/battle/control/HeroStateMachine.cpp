@@ -200,10 +200,16 @@ void HeroStateMachine::DefineStates(UserInput& input, Animation& anim, Movement&
 
 float HeroStateMachine::JumpToFallAnimationOffset() const { return JumpFallState::kDefaultJumpToFallAnimationOffset; }
 
-void HeroStateMachine::DefineTransitions() { DefineTransitionTable(HeroTransitions()); }
+void HeroStateMachine::DefineTransitions() {
+    static const auto shared = SharedTransitions(HeroTransitions());
+    stateMachine->ShareTransitions(shared);
+}
 
-void HeroStateMachine::DefineTransitionTable(const TransitionTable& table) {
-    for (const auto& [from, destinations] : table) stateMachine->DefineTransition(from, destinations);
+std::shared_ptr<const core::StateMachine::Transitions> HeroStateMachine::SharedTransitions(
+    const TransitionTable& table) {
+    auto transitions = std::make_shared<core::StateMachine::Transitions>();
+    for (const auto& [from, destinations] : table) transitions->insert_or_assign(from, destinations);
+    return transitions;
 }
 
 HeroStateMachine::TransitionTable HeroStateMachine::WithRows(TransitionTable table, const TransitionTable& rows) {

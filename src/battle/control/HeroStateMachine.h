@@ -100,7 +100,10 @@ protected:
     virtual void Start();
     // Starts the core machine in the given state; Start calls it once.
     void StartWith(std::shared_ptr<core::State> startState);
-    void DefineTransitionTable(const TransitionTable& table);
+    // The table as a core machine's transitions, the rows in order (a later
+    // row of the same source wins), for the machines of one kind to share
+    // read-only (core::StateMachine::ShareTransitions).
+    static std::shared_ptr<const core::StateMachine::Transitions> SharedTransitions(const TransitionTable& table);
     // The table with some of its rows replaced by rows of the same source.
     static TransitionTable WithRows(TransitionTable table, const TransitionTable& rows);
 

@@ -59,6 +59,9 @@ void MonsterStateMachine::DefineStates(UserInput& input, Animation& anim, Moveme
     machine.DefineState(StateName::DIE, std::make_shared<DieState>(&anim, event_));
 }
 
-void MonsterStateMachine::DefineTransitions() { DefineTransitionTable(MonsterTransitions()); }
+void MonsterStateMachine::DefineTransitions() {
+    static const auto shared = SharedTransitions(MonsterTransitions());
+    Machine().ShareTransitions(shared);
+}
 
 }  // namespace battle

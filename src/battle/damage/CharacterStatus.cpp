@@ -2,15 +2,21 @@
 
 namespace battle {
 
-CharacterStatusComponent::CharacterStatusComponent()
-    : CurStatus(std::make_unique<DefaultStatus>()),
-      priority{{Status::Death, 0.0f},  {Status::Invulnerable, 1.0f}, {Status::Vanish, 2.0f},
-               {Status::Freeze, 3.0f}, {Status::Shackle, 4.0f},      {Status::Stun, 5.0f},
-               {Status::Root, 6.0f},   {Status::Knockback, 7.0f},    {Status::Default, 99.0f}} {}
+CharacterStatusComponent::CharacterStatusComponent() : CurStatus(std::make_unique<DefaultStatus>()) {}
 
 float CharacterStatusComponent::GetPriority(Status status) const {
-    const auto found = priority.find(status);
-    return found == priority.end() ? kUnlistedPriority : found->second;
+    switch (status) {
+        case Status::Death: return 0.0f;
+        case Status::Invulnerable: return 1.0f;
+        case Status::Vanish: return 2.0f;
+        case Status::Freeze: return 3.0f;
+        case Status::Shackle: return 4.0f;
+        case Status::Stun: return 5.0f;
+        case Status::Root: return 6.0f;
+        case Status::Knockback: return 7.0f;
+        case Status::Default: return 99.0f;
+    }
+    return kUnlistedPriority;
 }
 
 bool CharacterStatusComponent::AvailableChangeStatus(ICharacterStatus& status) {

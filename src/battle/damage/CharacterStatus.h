@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "core/ecs/EntitySystem.h"
@@ -101,7 +100,6 @@ public:
     bool IsInvulnerable() const;
 
     std::unique_ptr<ICharacterStatus> CurStatus;
-    std::map<Status, float> priority;
 };
 
 // Advances every fighter's status each simulation step and puts back the

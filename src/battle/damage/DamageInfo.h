@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/damage/DamageTypes.h"
+#include "battle/damage/InlineVector.h"
 #include "config/enums/SkillEnums.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/modifiers/ActionLockModifiers.h"
@@ -98,7 +99,8 @@ public:
 
 private:
     friend class DamageInfo;
-    std::vector<Element> items_;
+    // A hit seldom carries more than two records of one kind.
+    InlineVector<Element, 2> items_;
 };
 
 // Any record an add operation took, with its record type (monostate: none).
@@ -109,7 +111,8 @@ using ModifierObject = std::variant<std::monostate BATTLE_DAMAGE_INFO_LISTS(BATT
 // One hit (or heal) that one entity lands on another. Its producer fills it
 // and hands it to the target's health, which keeps it until the damage
 // system resolves it and writes the result back. Entities are named by id.
-// Building a hit with empty lists and no callback allocates nothing.
+// Building a hit with empty lists and no callback allocates nothing, nor
+// does adding records up to a few of each kind (see the lists' capacities).
 class DamageInfo {
 public:
     // A be-hit effect to spawn instead of the default one on targets of that
@@ -129,6 +132,10 @@ public:
     using DamageDealtCallback = std::function<void(float)>;
     // Tags kept by ClearModifierOtherThan; the values are not looked at.
     using ModifierWhiteList = std::map<skills::ModifierType, bool>;
+    // Every record added, in order, and its tag; a hit seldom carries more
+    // than four.
+    using ModifierObjectList = InlineVector<ModifierObject, 4>;
+    using ModifierTypeList = InlineVector<skills::ModifierType, 4>;
 
     DamageInfo(skills::DamageSource damageSource, config::DamageType damageType, int32_t casterId, int32_t targetId,
                float damage, skills::Vector3 collidedProjectilePosition, skills::Vector3 collidedProjectileVelocity,
@@ -189,8 +196,8 @@ public:
     // The health the resolved hit removes; negative for a heal.
     float GetFinalHealthChange() const { return result.damage; }
 
-    const std::vector<ModifierObject>& ModifierObjects() const { return modifierObjects_; }
-    const std::vector<skills::ModifierType>& ModifierTypes() const { return modifierTypes_; }
+    const ModifierObjectList& ModifierObjects() const { return modifierObjects_; }
+    const ModifierTypeList& ModifierTypes() const { return modifierTypes_; }
     const std::vector<std::shared_ptr<const VfxInfo>>& PreferredVfxInfos() const { return preferredVfxInfos_; }
 
     config::DamageType damageType;
@@ -228,8 +235,8 @@ public:
 #undef BATTLE_DAMAGE_INFO_MEMBER
 
 private:
-    std::vector<ModifierObject> modifierObjects_;
-    std::vector<skills::ModifierType> modifierTypes_;
+    ModifierObjectList modifierObjects_;
+    ModifierTypeList modifierTypes_;
     std::vector<std::shared_ptr<const VfxInfo>> preferredVfxInfos_;
 };
 

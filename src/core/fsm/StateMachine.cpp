@@ -34,7 +34,17 @@ void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State
 
 void StateMachine::DefineTransition(std::string_view stateName, std::vector<std::string> destinationStates) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");
-    transitions_.insert_or_assign(std::string(stateName), std::move(destinationStates));
+    if (sharedTransitions_) {
+        ownTransitions_ = *sharedTransitions_;
+        sharedTransitions_.reset();
+    }
+    ownTransitions_.insert_or_assign(std::string(stateName), std::move(destinationStates));
+}
+
+void StateMachine::ShareTransitions(std::shared_ptr<const Transitions> transitions) {
+    NotNullReference::Check(transitions, "transitions");
+    sharedTransitions_ = std::move(transitions);
+    ownTransitions_.clear();
 }
 
 void StateMachine::ChangeStateWithHistory(std::string_view stateName) {
@@ -90,8 +100,9 @@ bool StateMachine::IsDefined(std::string_view stateName) const { return states_.
 
 bool StateMachine::CanChangeTo(std::string_view stateName) const {
     if (!IsDefined(stateName)) return false;
-    const auto row = transitions_.find(current_->Name());
-    return row != transitions_.end() && std::find(row->second.begin(), row->second.end(), stateName) != row->second.end();
+    const Transitions& table = TransitionTable();
+    const auto row = table.find(current_->Name());
+    return row != table.end() && std::find(row->second.begin(), row->second.end(), stateName) != row->second.end();
 }
 
 const std::shared_ptr<State>& StateMachine::StateNamed(std::string_view stateName) const {
@@ -102,8 +113,9 @@ const std::shared_ptr<State>& StateMachine::StateNamed(std::string_view stateNam
 
 void StateMachine::CheckTransitionAllowed(std::string_view stateName) const {
     const std::string_view currentName = current_->Name();
-    const auto row = transitions_.find(currentName);
-    if (row == transitions_.end())
+    const Transitions& table = TransitionTable();
+    const auto row = table.find(currentName);
+    if (row == table.end())
         throw InvalidOperationError(fmt::format("Transition table of state '{0}' is not defined", currentName));
     if (std::find(row->second.begin(), row->second.end(), stateName) == row->second.end())
         throw InvalidOperationError(fmt::format("Illegal state transition from {0} to {1}", currentName, stateName));

@@ -21,6 +21,8 @@ namespace core {
 class StateMachine {
 public:
     using TransitionListener = Delegate<void(std::string_view, std::string_view, bool)>;
+    // Each state name's allowed destinations.
+    using Transitions = std::map<std::string, std::vector<std::string>, std::less<>>;
 
     // Enters the start state at once, from "Undefined". With debug on, the
     // history stack is written to the developer log after every change.
@@ -32,6 +34,11 @@ public:
     void DefineState(std::string_view stateName, std::shared_ptr<State> state);
     // Adds or replaces the states that stateName may change to.
     void DefineTransition(std::string_view stateName, std::vector<std::string> destinationStates);
+    // The shared table becomes the machine's whole transition table, in place
+    // of the rows defined so far; machines of one kind share one that way.
+    // A later DefineTransition changes a copy of it, never the shared one.
+    // Throws NullReferenceError "transitions is null".
+    void ShareTransitions(std::shared_ptr<const Transitions> transitions);
 
     // To a defined state allowed from the current one, keeping the current
     // one on the history stack. Nothing happens for the current state's name.
@@ -76,11 +83,14 @@ private:
     // after the name is known to be defined.
     void CheckTransitionAllowed(std::string_view stateName) const;
     void DumpStack() const;
+    const Transitions& TransitionTable() const { return sharedTransitions_ ? *sharedTransitions_ : ownTransitions_; }
 
     // One of states_, which the machine shares with whoever defined them.
     std::shared_ptr<State> current_;
     std::map<std::string, std::shared_ptr<State>, std::less<>> states_;
-    std::map<std::string, std::vector<std::string>, std::less<>> transitions_;
+    // The table is the shared one when it is set, else the machine's own.
+    std::shared_ptr<const Transitions> sharedTransitions_;
+    Transitions ownTransitions_;
     std::vector<std::string> stack_;
     ListenerList<void(std::string_view, std::string_view, bool)> preTransitionListeners_;
     ListenerList<void(std::string_view, std::string_view, bool)> transitionListeners_;

@@ -229,7 +229,7 @@ protected:
         StartWith(std::make_shared<testing::TraceState>("Up", log_));
         Machine().DefineState("Up", std::make_shared<testing::TraceState>("Up", log_));
         Machine().DefineState("Down", std::make_shared<testing::TraceState>("Down", log_));
-        DefineTransitionTable({{"Up", {"Down"}}, {"Down", {"Up"}}});
+        Machine().ShareTransitions(SharedTransitions({{"Up", {"Down"}}, {"Down", {"Up"}}}));
     }
 
 private:

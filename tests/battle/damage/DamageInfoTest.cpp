@@ -153,6 +153,25 @@ TEST(DamageInfo, AHitWithEmptyListsAllocatesNothing) {
     EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
+TEST(DamageInfo, AHitWithAFewRecordsAllocatesNothingForThemWhenBuiltCopiedOrMoved) {
+    const auto knockback = std::make_shared<KnockbackRecord>();
+    const auto stun = std::make_shared<StunRecord>();
+    const auto burn = std::make_shared<BurnRecord>();
+    const size_t before = testsupport::AllocationCount();
+    {
+        DamageInfo hit = Hit();
+        hit.AddKnockbackInfo(knockback);
+        hit.AddKnockbackInfo(knockback);
+        hit.AddStunInfo(stun);
+        hit.AddBurnInfo(burn);
+        const DamageInfo copy = hit;
+        const DamageInfo moved = std::move(hit);
+        EXPECT_EQ(copy.knockbackInfos.size(), 2u);
+        EXPECT_EQ(moved.ModifierTypes().size(), 4u);
+    }
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+}
+
 TEST(DamageInfo, EachAddRecordsTheRecordAndItsTagInOrder) {
     DamageInfo hit = Hit();
     const std::vector<Kind> kinds = AllKinds();

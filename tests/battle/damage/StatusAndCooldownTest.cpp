@@ -5,6 +5,7 @@
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/SkillCooldownManager.h"
 #include "core/ecs/EntityWorld.h"
+#include "support/core/AllocationCounter.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -21,6 +22,12 @@ TEST(CharacterStatusComponent, TakeoverByPriority) {
     status.ChangeStatus(std::make_unique<InvulnerableStatus>());
     EXPECT_TRUE(status.IsInvulnerable());
     EXPECT_EQ(status.GetPriority(static_cast<Status>(42)), 9999999.0f);
+}
+
+TEST(CharacterStatusComponent, AFighterStatusHoldsOnlyItsDefaultStatus) {
+    const size_t before = testsupport::AllocationCount();
+    const CharacterStatusComponent status;
+    EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << "the default status; the priorities are shared";
 }
 
 TEST(CharacterStatusComponent, OnlyADeathReplacesADeath) {

@@ -117,7 +117,8 @@ TEST(EngineHits, ATriggersHitBecomesTheFullFormWithItsColliderFlagsAndKnockback)
     EXPECT_EQ(knockback.Level(), 2.0f);
     EXPECT_FALSE(knockback.ShouldInterruptTargetSkill());
     EXPECT_FALSE(knockback.ShouldUseCasterPositionForKnockbackDirection());
-    EXPECT_EQ(battleHit.ModifierTypes(), std::vector<skills::ModifierType>{skills::ModifierType::Knockback});
+    EXPECT_EQ(std::vector<skills::ModifierType>(battleHit.ModifierTypes().begin(), battleHit.ModifierTypes().end()),
+              std::vector<skills::ModifierType>{skills::ModifierType::Knockback});
 
     hit.caster = nullptr;
     hit.knockback.reset();

@@ -163,6 +163,8 @@ TEST(StateMachine, RefusesWhatItCannotDo) {
          {"NullReferenceError", "state is null"}},
         {"define a transition without a name", [](StateMachine& m) { m.DefineTransition("", {"Idle"}); },
          {"NullReferenceError", "stateName is null"}},
+        {"share no transition table", [](StateMachine& m) { m.ShareTransitions(nullptr); },
+         {"NullReferenceError", "transitions is null"}},
         {"change to an undefined state", [](StateMachine& m) { m.ChangeStateWithHistory("Fly"); },
          {"InvalidOperationError", "State 'Fly' is not defined"}},
         {"replace by an undefined state", [](StateMachine& m) { m.ReplaceCurrentStateBy("Fly"); },
@@ -205,6 +207,34 @@ TEST(StateMachine, RefusesWhatItCannotDo) {
         Hero hero;
         EXPECT_EQ(ThrownBy([&] { c.steps(hero.machine); }), c.error) << c.what;
     }
+}
+
+// Machines of one kind share one read-only table; a row one of them defines
+// afterwards is its own.
+TEST(StateMachine, ASharedTransitionTableReplacesTheRowsAndAMachinesOwnRowLeavesItAlone) {
+    const auto shared = std::make_shared<const StateMachine::Transitions>(
+        StateMachine::Transitions{{"Spawn", {"Run"}}, {"Run", {"Idle"}}});
+    const StateMachine::Transitions sharedBefore = *shared;
+    Hero first;
+    Hero second;
+    first.machine.ShareTransitions(shared);
+    second.machine.ShareTransitions(shared);
+    EXPECT_TRUE(first.machine.CanChangeTo("Run"));
+    EXPECT_FALSE(first.machine.CanChangeTo("Idle")) << "the rows defined before are gone";
+
+    first.machine.DefineTransition("Spawn", {"Idle"});
+    EXPECT_TRUE(first.machine.CanChangeTo("Idle"));
+    EXPECT_FALSE(first.machine.CanChangeTo("Run"));
+    EXPECT_TRUE(second.machine.CanChangeTo("Run")) << "the other machine keeps the shared row";
+    EXPECT_EQ(*shared, sharedBefore);
+
+    first.machine.ChangeStateWithHistory("Idle");
+    EXPECT_EQ(ThrownBy([&] { first.machine.ChangeStateWithHistory("Run"); }),
+              (Thrown{"InvalidOperationError", "Transition table of state 'Idle' is not defined"}))
+        << "the shared table had no row for Idle and the own copy took none";
+    second.machine.ChangeStateWithHistory("Run");
+    second.machine.ChangeStateWithHistory("Idle");
+    EXPECT_EQ(second.machine.GetCurrentStateName(), "Idle");
 }
 
 TEST(StateMachine, GoingBackToAStateNeverDefinedChangesNothing) {

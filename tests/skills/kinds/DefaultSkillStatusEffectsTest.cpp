@@ -40,6 +40,11 @@ battle::DamageInfo EmptyHit() {
     return battle::DamageInfo(DamageSource::Skill, config::DamageType::Physical, 900, 1, 10.0f, true, false);
 }
 
+// The tags of the records added to the hit, in order.
+std::vector<skills::ModifierType> AddedTypes(const battle::DamageInfo& hit) {
+    return {hit.ModifierTypes().begin(), hit.ModifierTypes().end()};
+}
+
 // The success rate of the one record of a list; NaN unless there is exactly one.
 template <class List>
 float RateOfOnly(const List& list) {
@@ -200,7 +205,7 @@ TEST_F(StatusEffectAttachmentTest, TheHitboxRulesFollowTheSkillsAndCountOnceEach
     battle::DamageInfo hit = EmptyHit();
     w.skill->AddModifierInfo(hit);
     w.skill->AddModifierInfoByEventFrame(hit, *w.frame);
-    EXPECT_EQ(hit.ModifierTypes(),
+    EXPECT_EQ(AddedTypes(hit),
               (std::vector<skills::ModifierType>{skills::ModifierType::Stun, skills::ModifierType::Knockback}));
 }
 
@@ -258,7 +263,7 @@ TEST_F(StatusEffectAttachmentTest, AnUnusableRuleIsLoggedOnceWithTheSkillAndSkip
     const auto hit = Attach();
     battle::DamageInfo again = EmptyHit();
     w.skill->AddModifierInfo(again);
-    EXPECT_EQ(hit.ModifierTypes(), (std::vector<skills::ModifierType>{skills::ModifierType::Stun, skills::ModifierType::Attack}));
+    EXPECT_EQ(AddedTypes(hit), (std::vector<skills::ModifierType>{skills::ModifierType::Stun, skills::ModifierType::Attack}));
     EXPECT_EQ(again.ModifierTypes().size(), 2u);
     EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{
