@@ -1,9 +1,10 @@
 #include "main/game/ScreenTrail.h"
 
+#include <algorithm>
+
 #include "core/DLog.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/Widget.h"
 
 namespace app_main {
@@ -44,17 +45,57 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
 }
 
 ScreenTrail::ScreenTrail(std::ostream& out, std::function<std::string()> hubNumbers)
-    : out_(out), hubNumbers_(std::move(hubNumbers)), shown_(Screens().size(), false) {}
+    : out_(out), hubNumbers_(std::move(hubNumbers)), shown_(Screens().size(), false) {
+    for (const Screen& screen : Screens()) {
+        // The paths are string literals, so the names can point into them.
+        std::string_view rest = screen.path;
+        std::size_t slash = rest.find('/');
+        const std::string_view root = rest.substr(0, slash);
+        SplitPath& path = paths_.emplace_back();
+        path.root = static_cast<std::size_t>(std::find(rootNames_.begin(), rootNames_.end(), root) - rootNames_.begin());
+        if (path.root == rootNames_.size()) rootNames_.push_back(root);
+        while (slash != std::string_view::npos) {
+            rest.remove_prefix(slash + 1);
+            slash = rest.find('/');
+            path.below.push_back(rest.substr(0, slash));
+        }
+    }
+    roots_.resize(rootNames_.size(), nullptr);
+}
+
+void ScreenTrail::FindRoots(const platform::engine::Scene& scene) {
+    for (std::size_t i = 0; i < rootNames_.size(); ++i) roots_[i] = scene.FindRoot(rootNames_[i]);
+}
+
+// The same walk as the interface's paths: the root by its name, then each
+// name among the children of the object before it.
+const platform::engine::SceneObject* ScreenTrail::Find(const SplitPath& path) const {
+    const platform::engine::SceneObject* object = roots_[path.root];
+    for (const std::string_view name : path.below) {
+        if (object == nullptr) break;
+        object = object->FindChild(name);
+    }
+    return object;
+}
+
+void ScreenTrail::Tell(std::size_t screen) {
+    const char* name = Screens()[screen].name;
+    out_ << "Screen: " << name << "\n";
+    core::DLog::Log(std::string("Screen: ") + name);
+    if (screen == kHubScreen && hubNumbers_) out_ << "Hub: " << hubNumbers_() << "\n";
+}
 
 void ScreenTrail::AfterFrame(const platform::engine::Scene& scene) {
-    const std::vector<Screen>& screens = Screens();
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        const platform::engine::SceneObject* object = platform::ui::FindByPath(scene, screens[i].path);
+    // Between two tellings only reads run, so the roots found stand; a
+    // telling runs the log's sinks and the hub's numbers, which may add or
+    // destroy objects, so the roots are found again after it.
+    FindRoots(scene);
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        const platform::engine::SceneObject* object = Find(paths_[i]);
         const bool shown = object != nullptr && object->ActiveInHierarchy() && platform::ui::AlphaOfChain(*object) > 0.0f;
         if (shown && !shown_[i]) {
-            out_ << "Screen: " << screens[i].name << "\n";
-            core::DLog::Log(std::string("Screen: ") + screens[i].name);
-            if (i == kHubScreen && hubNumbers_) out_ << "Hub: " << hubNumbers_() << "\n";
+            Tell(i);
+            FindRoots(scene);
         }
         shown_[i] = shown;
     }

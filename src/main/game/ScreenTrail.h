@@ -8,6 +8,7 @@
 
 namespace platform::engine {
 class Scene;
+class SceneObject;
 }
 
 namespace app_main {
@@ -35,9 +36,28 @@ public:
     bool Shows(std::string_view name) const;
 
 private:
+    // A screen's path split once: the root it hangs under (an index into
+    // rootNames_) and the names of the objects below it.
+    struct SplitPath {
+        std::size_t root = 0;
+        std::vector<std::string_view> below;
+    };
+
+    // Looks up each root once, in rootNames_'s order.
+    void FindRoots(const platform::engine::Scene& scene);
+    // The screen's object in the scene whose roots FindRoots looked up; null
+    // when it is missing.
+    const platform::engine::SceneObject* Find(const SplitPath& path) const;
+    // Writes that the screen came up.
+    void Tell(std::size_t screen);
+
     std::ostream& out_;
     std::function<std::string()> hubNumbers_;
     std::vector<bool> shown_;
+    // The screens' roots without repeats, in their first screen's order.
+    std::vector<std::string_view> rootNames_;
+    std::vector<SplitPath> paths_;  // one per screen
+    std::vector<const platform::engine::SceneObject*> roots_;  // one per root name
 };
 
 }  // namespace app_main

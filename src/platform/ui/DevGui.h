@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,7 +28,15 @@ class DevGui;
 // enabled.
 class DevGuiBehaviour : public engine::Component {
 public:
+    DevGuiBehaviour();
+    ~DevGuiBehaviour() override;
+
     virtual void OnDevGui(DevGui& gui) = 0;
+
+    // How many behaviours exist now, in every scene and outside one. The
+    // count moves only in the constructor and the destructor, so a scene
+    // holds none while it reads zero.
+    static std::size_t Existing();
 };
 
 // The immediate-mode developer GUI: labels and buttons drawn at pixel

@@ -98,6 +98,22 @@ TEST_F(DevGuiPass, EachPassHoldsWhatTheActiveBehavioursDrew) {
     EXPECT_TRUE(log.HasError("A developer control failed: broken control"));
 }
 
+// With every behaviour gone a pass still forgets the last one's elements and
+// takes its touches; a behaviour made later is asked again.
+TEST_F(DevGuiPass, APassWithoutBehavioursStillBeginsAndALaterBehaviourIsAsked) {
+    Pass({});
+    ASSERT_EQ(gui.Elements().size(), 3u);
+    platform::engine::SceneObject::Destroy(buttons.Owner());
+    scene.FlushDestroyed();
+    Pass({Touch{0, {10, 10}, {}, TouchPhase::Began}});
+    EXPECT_TRUE(gui.Elements().empty());
+
+    TwoButtons& again = scene.CreateObject("Again").AddComponent<TwoButtons>();
+    Pass({Touch{0, {10, 10}, {}, TouchPhase::Ended}});
+    EXPECT_EQ(gui.Elements().size(), 3u);
+    EXPECT_EQ(again.left, 1) << "the touch that went down with no behaviour about was lost";
+}
+
 // A script finds an element by "DevGui/<text>" at its rectangle's middle,
 // reads its text, and taps a button there; the frame draws the last pass's
 // elements over everything else.
