@@ -121,6 +121,19 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 }
 
 #ifdef GAME_DEVELOPER_TOOLS
+// The lines of a run's log that tell where it went: the screens it showed
+// and the script's taps that found nothing.
+std::string ScreensAndMissedTaps(const std::string& log) {
+    std::istringstream lines(log);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Screen: ") || line.find("nothing on the screen") != std::string::npos ||
+            line.find("did not show") != std::string::npos || line.find("heard touch") != std::string::npos)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 // The road of a new install walked from the title through the first
 // battle's lesson and the hub into node 1 and back, recorded, then replayed
 // from its record alone: the record names node 1 walked to from the hub, so
@@ -131,7 +144,9 @@ TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByS
 // battle later, not shorter.
 TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     test_support::TempFolder folder;
-    const auto play = [&folder](const std::string& name, const std::filesystem::path& script, bool record) {
+    // What each run said, for a failure to show where a replay left the road.
+    std::string said;
+    const auto play = [&folder, &said](const std::string& name, const std::filesystem::path& script, bool record) {
         test_support::TempFolder data;
         app_main::GameOptions options;
         options.headless = true;
@@ -147,7 +162,7 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
         std::ostringstream out;
         testing::internal::CaptureStderr();
         const int status = app_main::RunGame(options, kSource / "data", out);
-        testing::internal::GetCapturedStderr();
+        said = testing::internal::GetCapturedStderr();
         return status;
     };
     ASSERT_EQ(play("road", kSource / "data" / "scripts" / "road.jsonl", true), 0);
@@ -159,7 +174,8 @@ TEST(StateHashInTheRunningGame, TheRoadsRecordReplaysTheSameHashStepByStep) {
     const auto battles = std::count_if(steps.begin(), steps.end(), [](const std::string& line) { return line.starts_with("1 "); });
     EXPECT_EQ(battles, 2) << "the lesson's battle and node 1's";
     ASSERT_GT(steps.size(), 5000u) << "both battles were played";
-    EXPECT_EQ(Compare(folder.Path() / "road.hash", folder.Path() / "replay.hash"), std::make_pair(0, std::string()));
+    EXPECT_EQ(Compare(folder.Path() / "road.hash", folder.Path() / "replay.hash"), std::make_pair(0, std::string()))
+        << "the replay's screens and missed taps:\n" << ScreensAndMissedTaps(said);
 }
 
 // The first battle's lesson is a battle like any other: one seed and one
