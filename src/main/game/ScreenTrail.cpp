@@ -5,6 +5,7 @@
 #include "core/DLog.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/Widget.h"
 
 namespace app_main {
@@ -48,17 +49,13 @@ ScreenTrail::ScreenTrail(std::ostream& out, std::function<std::string()> hubNumb
     : out_(out), hubNumbers_(std::move(hubNumbers)), shown_(Screens().size(), false) {
     for (const Screen& screen : Screens()) {
         // The paths are string literals, so the names can point into them.
-        std::string_view rest = screen.path;
-        std::size_t slash = rest.find('/');
-        const std::string_view root = rest.substr(0, slash);
-        SplitPath& path = paths_.emplace_back();
-        path.root = static_cast<std::size_t>(std::find(rootNames_.begin(), rootNames_.end(), root) - rootNames_.begin());
-        if (path.root == rootNames_.size()) rootNames_.push_back(root);
-        while (slash != std::string_view::npos) {
-            rest.remove_prefix(slash + 1);
-            slash = rest.find('/');
-            path.below.push_back(rest.substr(0, slash));
-        }
+        const std::string_view path = screen.path;
+        const std::size_t slash = path.find('/');
+        const std::string_view root = path.substr(0, slash);
+        SplitPath& split = paths_.emplace_back();
+        split.root = static_cast<std::size_t>(std::find(rootNames_.begin(), rootNames_.end(), root) - rootNames_.begin());
+        if (split.root == rootNames_.size()) rootNames_.push_back(root);
+        if (slash != std::string_view::npos) split.below = path.substr(slash + 1);
     }
     roots_.resize(rootNames_.size(), nullptr);
 }
@@ -67,15 +64,10 @@ void ScreenTrail::FindRoots(const platform::engine::Scene& scene) {
     for (std::size_t i = 0; i < rootNames_.size(); ++i) roots_[i] = scene.FindRoot(rootNames_[i]);
 }
 
-// The same walk as the interface's paths: the root by its name, then each
-// name among the children of the object before it.
 const platform::engine::SceneObject* ScreenTrail::Find(const SplitPath& path) const {
-    const platform::engine::SceneObject* object = roots_[path.root];
-    for (const std::string_view name : path.below) {
-        if (object == nullptr) break;
-        object = object->FindChild(name);
-    }
-    return object;
+    platform::engine::SceneObject* root = roots_[path.root];
+    if (root == nullptr || path.below.empty()) return root;
+    return platform::ui::FindBelow(*root, path.below);
 }
 
 void ScreenTrail::Tell(std::size_t screen) {

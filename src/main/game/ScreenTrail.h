@@ -37,10 +37,10 @@ public:
 
 private:
     // A screen's path split once: the root it hangs under (an index into
-    // rootNames_) and the names of the objects below it.
+    // rootNames_) and the path below it, as FindBelow reads it.
     struct SplitPath {
         std::size_t root = 0;
-        std::vector<std::string_view> below;
+        std::string_view below;
     };
 
     // Looks up each root once, in rootNames_'s order.
@@ -57,7 +57,7 @@ private:
     // The screens' roots without repeats, in their first screen's order.
     std::vector<std::string_view> rootNames_;
     std::vector<SplitPath> paths_;  // one per screen
-    std::vector<const platform::engine::SceneObject*> roots_;  // one per root name
+    std::vector<platform::engine::SceneObject*> roots_;  // one per root name
 };
 
 }  // namespace app_main

@@ -17,16 +17,7 @@ constexpr engine::Color kDevGuiButtonFill{0.15f, 0.15f, 0.18f, 0.85f};
 constexpr engine::Color kDevGuiButtonEdge{0.75f, 0.75f, 0.8f, 1.0f};
 constexpr int kDevGuiFontSize = 14;
 
-// The behaviours alive; the game's one logic thread makes and frees them.
-std::size_t existingBehaviours = 0;
-
 }  // namespace
-
-DevGuiBehaviour::DevGuiBehaviour() { ++existingBehaviours; }
-
-DevGuiBehaviour::~DevGuiBehaviour() { --existingBehaviours; }
-
-std::size_t DevGuiBehaviour::Existing() { return existingBehaviours; }
 
 bool DevGui::Button(const engine::Rect& rect, std::string_view text) {
     elements_.push_back({Element::Kind::Button, rect, std::string(text), color_});
@@ -65,12 +56,13 @@ void DevGui::BeginPass(std::span<const engine::Touch> touches, float width, floa
 
 void DevGui::RunPass(const engine::Scene& scene, std::span<const engine::Touch> touches, float width, float height) {
     BeginPass(touches, width, height);
-    // Most scenes have no developer controls: without a behaviour anywhere
-    // there is nothing to find, and the search walks every kind of component.
-    if (DevGuiBehaviour::Existing() == 0) return;
-    std::vector<DevGuiBehaviour*> behaviours;
-    scene.AppendComponentsOfType(behaviours);
-    for (DevGuiBehaviour* behaviour : behaviours) {
+    // The search walks every kind of component: only a changed scene needs it.
+    if (behavioursOf_ != scene.ComponentSetVersion()) {
+        behaviours_.clear();
+        scene.AppendComponentsOfType(behaviours_);
+        behavioursOf_ = scene.ComponentSetVersion();
+    }
+    for (DevGuiBehaviour* behaviour : behaviours_) {
         if (!behaviour->IsActiveAndEnabled()) continue;
         try {
             behaviour->OnDevGui(*this);

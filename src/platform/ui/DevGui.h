@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,15 +28,7 @@ class DevGui;
 // enabled.
 class DevGuiBehaviour : public engine::Component {
 public:
-    DevGuiBehaviour();
-    ~DevGuiBehaviour() override;
-
     virtual void OnDevGui(DevGui& gui) = 0;
-
-    // How many behaviours exist now, in every scene and outside one. The
-    // count moves only in the constructor and the destructor, so a scene
-    // holds none while it reads zero.
-    static std::size_t Existing();
 };
 
 // The immediate-mode developer GUI: labels and buttons drawn at pixel
@@ -116,6 +108,10 @@ private:
         bool used = false;
     };
     std::vector<Release> releases_;
+    // The scene's behaviours, gathered again when the scene's set of
+    // components is another than the one they were gathered from.
+    std::vector<DevGuiBehaviour*> behaviours_;
+    uint64_t behavioursOf_ = 0;  // no scene's set is named 0
 };
 
 }  // namespace platform::ui
