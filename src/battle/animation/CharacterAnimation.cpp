@@ -94,13 +94,15 @@ ClipState* CharacterAnimation::ClipNamed(std::string_view name, ClipState*& slot
 }
 
 void CharacterAnimation::ForgetClips() {
-    knownClips_.fill(nullptr);
+    knownClips_.fill(KeptClip{});
     std::fill(namedClips_.begin(), namedClips_.end(), nullptr);
 }
 
 bool CharacterAnimation::IsPlaying(KnownClip clip) {
-    const auto index = static_cast<std::size_t>(clip);
-    const ClipState* state = ClipNamed(kKnownClipNames[index], knownClips_[index]);
+    KeptClip& kept = knownClips_[static_cast<std::size_t>(clip)];
+    if (kept.state == nullptr && kept.missingAtClipCount == animation_->ClipCount()) return false;
+    const ClipState* state = ClipNamed(kKnownClipNames[static_cast<std::size_t>(clip)], kept.state);
+    if (state == nullptr) kept.missingAtClipCount = animation_->ClipCount();
     return state && state->IsPlaying();
 }
 

@@ -244,6 +244,9 @@ private:
         Run, FallLoop, Stun, Shackle, JumpAttack2, Attack1, Attack2, Attack4, BeHit, Dash,
         Count,
     };
+    // Looked up by name only when clips were added since the name was last
+    // missing: a copy's name is its clip's with a suffix that none of the
+    // fixed names ends with, so only a clip added later could answer then.
     bool IsPlaying(KnownClip clip);
     // Whether the clip of _animationNames[index] plays now.
     bool IsNamedPlaying(std::size_t index);
@@ -263,9 +266,15 @@ private:
     std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
     // Sorted by name, each name once.
     std::vector<std::pair<std::string, AnimationSpeedRatio>> speedByAnimationName_;
-    // The kept clips of animation_ (see ClipNamed): by KnownClip, and for each
-    // of _animationNames in its order.
-    std::array<platform::anim::ClipState*, static_cast<std::size_t>(KnownClip::Count)> knownClips_{};
+    // The kept clips of animation_ (see ClipNamed): by KnownClip, with the
+    // clip count at which a name was last missing, and for each of
+    // _animationNames in its order.
+    struct KeptClip {
+        static constexpr std::size_t kNeverMissing = static_cast<std::size_t>(-1);
+        platform::anim::ClipState* state = nullptr;
+        std::size_t missingAtClipCount = kNeverMissing;
+    };
+    std::array<KeptClip, static_cast<std::size_t>(KnownClip::Count)> knownClips_{};
     std::vector<platform::anim::ClipState*> namedClips_;
     platform::anim::ClipAnimation& originalAnimation_;
     ScaleTimes originalScaleTimeByAnimationName_;
