@@ -21,6 +21,14 @@ constexpr float kSpawnSpeed = 0.5833333f;
 constexpr float kFreezeFrameSeconds = 0.033333335f;
 constexpr float kFramesPerSecond = 30.0f;
 
+// By CharacterAnimation::KnownClip.
+constexpr std::array<std::string_view, 10> kKnownClipNames = {
+    CharacterAnimation::RUN,     CharacterAnimation::FALL_LOOP,    CharacterAnimation::STUN,
+    CharacterAnimation::SHACKLE, CharacterAnimation::JUMP_ATTACK2, CharacterAnimation::ATTACK1,
+    CharacterAnimation::ATTACK2, CharacterAnimation::ATTACK4,      CharacterAnimation::BE_HIT,
+    CharacterAnimation::DASH,
+};
+
 }  // namespace
 
 CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engine::Transform& transform,
@@ -29,6 +37,9 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
       routineRunner_(routineRunner),
       originalAnimation_(animation),
       originalScaleTimeByAnimationName_(std::move(scaleTimeByAnimationName)) {
+    static_assert(kKnownClipNames.size() == static_cast<std::size_t>(KnownClip::Count));
+    _animationNames.reserve(animation.States().size());
+    originalSpeedByAnimationName_.reserve(animation.States().size());
     for (const auto& state : animation.States()) {
         const bool known = std::any_of(originalSpeedByAnimationName_.begin(), originalSpeedByAnimationName_.end(),
                                        [&](const auto& entry) { return entry.first == state->Name(); });
@@ -36,6 +47,7 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
         _animationNames.push_back(state->Name());
         originalSpeedByAnimationName_.emplace_back(state->Name(), state->speed);
     }
+    namedClips_.assign(_animationNames.size(), nullptr);
     ApplyScaleTimes(animation, originalScaleTimeByAnimationName_);
 }
 
@@ -54,16 +66,50 @@ void CharacterAnimation::ApplyScaleTimes(ClipAnimation& animation, const ScaleTi
         if (!name.empty()) animation.State(name)->speed *= scale;
     }
     speedByAnimationName_.clear();
+    speedByAnimationName_.reserve(_animationNames.size());
+    // The names are distinct, so sorting leaves one row per name.
     for (const std::string& name : _animationNames) {
-        if (const ClipState* state = animation.State(name)) speedByAnimationName_[name] = AnimationSpeedRatio{state->speed, 0.0f};
+        if (const ClipState* state = animation.State(name))
+            speedByAnimationName_.emplace_back(name, AnimationSpeedRatio{state->speed, 0.0f});
     }
+    std::sort(speedByAnimationName_.begin(), speedByAnimationName_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+const AnimationSpeedRatio* CharacterAnimation::SpeedOf(std::string_view animationName) const {
+    const auto row = std::lower_bound(speedByAnimationName_.begin(), speedByAnimationName_.end(), animationName,
+                                      [](const auto& entry, std::string_view name) { return entry.first < name; });
+    return row != speedByAnimationName_.end() && row->first == animationName ? &row->second : nullptr;
 }
 
 void CharacterAnimation::SetSpeed(std::string_view name, float speed) {
     if (ClipState* state = animation_->State(name)) state->speed = speed;
 }
 
-bool CharacterAnimation::IsPlaying(std::string_view name) const { return animation_->IsPlaying(name); }
+ClipState* CharacterAnimation::ClipNamed(std::string_view name, ClipState*& slot) {
+    if (slot != nullptr) return slot;
+    ClipState* state = animation_->State(name);
+    if (state != nullptr && !state->IsQueuedCopy()) slot = state;
+    return state;
+}
+
+void CharacterAnimation::ForgetClips() {
+    knownClips_.fill(KeptClip{});
+    std::fill(namedClips_.begin(), namedClips_.end(), nullptr);
+}
+
+bool CharacterAnimation::IsPlaying(KnownClip clip) {
+    KeptClip& kept = knownClips_[static_cast<std::size_t>(clip)];
+    if (kept.state == nullptr && kept.missingAtClipCount == animation_->ClipCount()) return false;
+    const ClipState* state = ClipNamed(kKnownClipNames[static_cast<std::size_t>(clip)], kept.state);
+    if (state == nullptr) kept.missingAtClipCount = animation_->ClipCount();
+    return state && state->IsPlaying();
+}
+
+bool CharacterAnimation::IsNamedPlaying(std::size_t index) {
+    const ClipState* state = ClipNamed(_animationNames[index], namedClips_[index]);
+    return state && state->IsPlaying();
+}
 
 void CharacterAnimation::RaiseAfter(float seconds, Event event) {
     timerActions_.emplace_back(seconds, [this, event] { Raise(event); });
@@ -93,12 +139,13 @@ void CharacterAnimation::PlaySpawn() {
 }
 
 void CharacterAnimation::PlayIdle() {
-    if (IsPlaying(RUN) || IsPlaying(FALL_LOOP) || IsPlaying(STUN) || IsPlaying(SHACKLE)) {
+    if (IsPlaying(KnownClip::Run) || IsPlaying(KnownClip::FallLoop) || IsPlaying(KnownClip::Stun) ||
+        IsPlaying(KnownClip::Shackle)) {
         animation_->CrossFade(IDLE, 0.2f);
         return;
     }
-    const bool anyPlaying =
-        std::any_of(_animationNames.begin(), _animationNames.end(), [&](const std::string& name) { return IsPlaying(name); });
+    bool anyPlaying = false;
+    for (std::size_t i = 0; i < _animationNames.size() && !anyPlaying; ++i) anyPlaying = IsNamedPlaying(i);
     if (!anyPlaying) {
         animation_->Play(IDLE);
     } else {
@@ -107,7 +154,7 @@ void CharacterAnimation::PlayIdle() {
 }
 
 void CharacterAnimation::PlayRun() {
-    if (IsPlaying(JUMP_ATTACK2) || IsPlaying(ATTACK4)) {
+    if (IsPlaying(KnownClip::JumpAttack2) || IsPlaying(KnownClip::Attack4)) {
         animation_->Play(RUN);
     } else {
         animation_->CrossFade(RUN, 0.1f);
@@ -116,14 +163,14 @@ void CharacterAnimation::PlayRun() {
 
 void CharacterAnimation::PlayBeHit() {
     RaiseAfter(be_hit_duration, Event::BeHitEnd);
-    if (IsPlaying(BE_HIT)) animation_->Stop();
+    if (IsPlaying(KnownClip::BeHit)) animation_->Stop();
     animation_->Play(BE_HIT);
     Raise(Event::BeHitStart);
 }
 
 void CharacterAnimation::PlayDash() {
     RaiseAfter(dash_until_brake_duration, Event::DashBrakeBegin);
-    if (IsPlaying(DASH)) animation_->Stop(DASH);
+    if (IsPlaying(KnownClip::Dash)) animation_->Stop(DASH);
     animation_->CrossFade(DASH, 0.1f);
 }
 
@@ -165,9 +212,9 @@ void CharacterAnimation::PlayJumpAttack2() { animation_->Play(JUMP_ATTACK2); }
 
 void CharacterAnimation::PlayComboAttack1() {
     AttackTimers(attack1_damage_dealing_frame, attack1_active_frame, attack1_duration, Event::ComboAttack1DamageDealingFrame);
-    if (IsPlaying(ATTACK4)) {
+    if (IsPlaying(KnownClip::Attack4)) {
         animation_->Play(ATTACK1);
-    } else if (IsPlaying(ATTACK1)) {
+    } else if (IsPlaying(KnownClip::Attack1)) {
         animation_->Stop(ATTACK1);
         animation_->Play(ATTACK1);
     } else {
@@ -177,7 +224,7 @@ void CharacterAnimation::PlayComboAttack1() {
 
 void CharacterAnimation::PlayComboAttack2() {
     AttackTimers(attack2_damage_dealing_frame, attack2_active_frame, attack2_duration, Event::ComboAttack2DamageDealingFrame);
-    if (IsPlaying(ATTACK2)) animation_->Stop(ATTACK2);
+    if (IsPlaying(KnownClip::Attack2)) animation_->Stop(ATTACK2);
     animation_->Play(ATTACK2);
 }
 
@@ -218,19 +265,21 @@ float CharacterAnimation::Duration(const std::string& name) {
 }
 
 void CharacterAnimation::AdjustAnimationSpeed(const std::string& animationName, float bonus) {
-    const auto entry = speedByAnimationName_.find(animationName);
-    if (entry == speedByAnimationName_.end()) return;
-    if (ClipState* state = animation_->State(animationName)) state->speed += entry->second.origin * bonus;
+    const AnimationSpeedRatio* ratio = SpeedOf(animationName);
+    if (ratio == nullptr) return;
+    if (ClipState* state = animation_->State(animationName)) state->speed += ratio->origin * bonus;
 }
 
 void CharacterAnimation::AdjustCurrentAnimationSpeed(float speed) {
-    for (const std::string& name : _animationNames) {
-        if (IsPlaying(name)) SetSpeed(name, speed);
+    for (std::size_t i = 0; i < _animationNames.size(); ++i) {
+        if (IsNamedPlaying(i)) ClipNamed(_animationNames[i], namedClips_[i])->speed = speed;
     }
 }
 
 void CharacterAnimation::AdjustAllAnimationSpeed(float speed) {
-    for (const std::string& name : _animationNames) SetSpeed(name, speed);
+    for (std::size_t i = 0; i < _animationNames.size(); ++i) {
+        if (ClipState* state = ClipNamed(_animationNames[i], namedClips_[i])) state->speed = speed;
+    }
 }
 
 void CharacterAnimation::SetTimeScale(float) {}
@@ -258,8 +307,8 @@ void CharacterAnimation::PauseAnimation() { animation_->SetEnabled(false); }
 void CharacterAnimation::UnpauseAnimation() { animation_->SetEnabled(true); }
 
 std::string CharacterAnimation::CurrentAnimationName() {
-    for (const std::string& name : _animationNames) {
-        if (IsPlaying(name)) return name;
+    for (std::size_t i = 0; i < _animationNames.size(); ++i) {
+        if (IsNamedPlaying(i)) return _animationNames[i];
     }
     for (const auto& state : animation_->States()) {
         if (state->IsPlaying()) return state->Name();
@@ -269,8 +318,8 @@ std::string CharacterAnimation::CurrentAnimationName() {
 
 const std::vector<std::string>& CharacterAnimation::CurrentAnimationNames() {
     playingAnimationNames_.clear();
-    for (const std::string& name : _animationNames) {
-        if (IsPlaying(name)) playingAnimationNames_.push_back(name);
+    for (std::size_t i = 0; i < _animationNames.size(); ++i) {
+        if (IsNamedPlaying(i)) playingAnimationNames_.push_back(_animationNames[i]);
     }
     return playingAnimationNames_;
 }
@@ -289,9 +338,7 @@ void CharacterAnimation::Freeze(int32_t frame) {
     for (const std::string& name : CurrentAnimationNames()) {
         SetSpeed(name, 0.0f);
         timerActions_.emplace_back(static_cast<float>(frame) * kFreezeFrameSeconds, [this, name] {
-            if (const auto entry = speedByAnimationName_.find(name); entry != speedByAnimationName_.end()) {
-                SetSpeed(name, entry->second.origin);
-            }
+            if (const AnimationSpeedRatio* ratio = SpeedOf(name)) SetSpeed(name, ratio->origin);
         });
     }
 }
@@ -306,6 +353,7 @@ void CharacterAnimation::Update(float deltaTime) {
 void CharacterAnimation::SwitchTo(ClipAnimation& animation, ScaleTimes scaleTimeByAnimationName) {
     for (const auto& [name, speed] : originalSpeedByAnimationName_) SetSpeed(name, speed);
     animation_ = &animation;
+    ForgetClips();
     auto recorded = switchedSpeeds_.find(&animation);
     if (recorded == switchedSpeeds_.end()) {
         std::vector<std::pair<std::string, float>> speeds;
@@ -322,6 +370,7 @@ void CharacterAnimation::GoBackToOriginalAnimation() {
         if (ClipState* state = originalAnimation_.State(name)) state->speed = speed;
     }
     animation_ = &originalAnimation_;
+    ForgetClips();
     ApplyScaleTimes(originalAnimation_, originalScaleTimeByAnimationName_);
 }
 

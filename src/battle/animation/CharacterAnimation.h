@@ -16,6 +16,7 @@
 
 namespace platform::anim {
 class ClipAnimation;
+class ClipState;
 }
 namespace platform::engine {
 class Transform;
@@ -213,9 +214,9 @@ public:
     // Runs the action after the given seconds of battle steps.
     void WaitThenNotify(float seconds, std::function<void()> action);
 
-    const std::map<std::string, AnimationSpeedRatio, std::less<>>& SpeedByAnimationName() const {
-        return speedByAnimationName_;
-    }
+    // The speed of the clip of that name as the scale times left it; null for
+    // a name the component playing now lacks.
+    const AnimationSpeedRatio* SpeedOf(std::string_view animationName) const;
 
 private:
     enum class Event : std::size_t {
@@ -238,14 +239,43 @@ private:
     void AttackTimers(float damage, float active, float end, Event first);
     void ApplyScaleTimes(platform::anim::ClipAnimation& animation, const ScaleTimes& scaleTimes);
     void SetSpeed(std::string_view name, float speed);
-    bool IsPlaying(std::string_view name) const;
+    // The clips asked for by a fixed name while the fighter acts.
+    enum class KnownClip : std::size_t {
+        Run, FallLoop, Stun, Shackle, JumpAttack2, Attack1, Attack2, Attack4, BeHit, Dash,
+        Count,
+    };
+    // Looked up by name only when clips were added since the name was last
+    // missing: a copy's name is its clip's with a suffix that none of the
+    // fixed names ends with, so only a clip added later could answer then.
+    bool IsPlaying(KnownClip clip);
+    // Whether the clip of _animationNames[index] plays now.
+    bool IsNamedPlaying(std::size_t index);
+    // The clip of that name on animation_, kept in slot once found. A clip
+    // stays in its component once added (only queued copies ever leave) and
+    // no other clip may take its name, so a kept clip is the one a look-up by
+    // name answers; a name not found yet is looked up again, as a clip may
+    // be added later. Copies are never kept. The slots are cleared whenever
+    // animation_ changes (ForgetClips).
+    platform::anim::ClipState* ClipNamed(std::string_view name, platform::anim::ClipState*& slot);
+    void ForgetClips();
     void StopAllAndPlay(std::string_view name);
     core::Routine SpawnWait();
 
     platform::anim::ClipAnimation* animation_;
     core::RoutineRunner& routineRunner_;
     std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
-    std::map<std::string, AnimationSpeedRatio, std::less<>> speedByAnimationName_;
+    // Sorted by name, each name once.
+    std::vector<std::pair<std::string, AnimationSpeedRatio>> speedByAnimationName_;
+    // The kept clips of animation_ (see ClipNamed): by KnownClip, with the
+    // clip count at which a name was last missing, and for each of
+    // _animationNames in its order.
+    struct KeptClip {
+        static constexpr std::size_t kNeverMissing = static_cast<std::size_t>(-1);
+        platform::anim::ClipState* state = nullptr;
+        std::size_t missingAtClipCount = kNeverMissing;
+    };
+    std::array<KeptClip, static_cast<std::size_t>(KnownClip::Count)> knownClips_{};
+    std::vector<platform::anim::ClipState*> namedClips_;
     platform::anim::ClipAnimation& originalAnimation_;
     ScaleTimes originalScaleTimeByAnimationName_;
     // In the construction-time component's clip order.

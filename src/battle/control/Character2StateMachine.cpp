@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/control/StateArena.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/Character2DashState.h"
 #include "battle/control/states/Character2IdleState.h"
@@ -26,7 +27,7 @@ const std::vector<std::string>& Character2StateMachine::AnimationsToQueueFallBeh
 }
 
 void Character2StateMachine::Start() {
-    auto spawnState = InDeathDecorator(std::make_shared<SpawnState>(animation));
+    auto spawnState = InDeathDecorator(NewState<SpawnState>(animation));
     StartWith(spawnState);
     DefineCharacter2States(std::move(spawnState));
     DefineCharacter2Transitions();
@@ -46,9 +47,8 @@ void Character2StateMachine::DefineCharacter2States(std::shared_ptr<core::State>
     const skills::EquippedSkill& jumpAttack2 = equippedSkills->GetJumpAtk(2);
 
     machine.DefineState(StateName::SPAWN, std::move(spawnState));
-    machine.DefineState(StateName::IDLE, WrapInChain(std::make_shared<Character2IdleState>(*userInput, animation,
-                                                                                           *movement, *hero),
-                                                     false));
+    machine.DefineState(StateName::IDLE,
+                        WrapInChain(NewState<Character2IdleState>(*userInput, animation, *movement, *hero), false));
     DefineRunState();
     DefineEquippedDashState<Character2DashState>();
     machine.DefineState(StateName::JUMP_FALL,
@@ -58,12 +58,12 @@ void Character2StateMachine::DefineCharacter2States(std::shared_ptr<core::State>
     machine.DefineState(StateName::DASH_ATTACK_1,
                         InDeathDecorator(InSkillDecorator(NewDashAttack1State(), SkillDecorator::WhiteList::Any())));
     DefineJumpAttack1State();
-    machine.DefineState(StateName::JUMP_ATTACK_2,
-                        WrapInChain(std::make_shared<Character2JumpAttack2State>(
-                                        *userInput, animation, *movement, *event_, *hero, *character,
-                                        jumpAttack2.SkillId(), jumpAttack2.AnimationFrame(),
-                                        jumpAttack2.IgnoreInputWindow()),
-                                    true));
+    machine.DefineState(
+        StateName::JUMP_ATTACK_2,
+        WrapInChain(NewState<Character2JumpAttack2State>(*userInput, animation, *movement, *event_, *hero, *character,
+                                                         jumpAttack2.SkillId(), jumpAttack2.AnimationFrame(),
+                                                         jumpAttack2.IgnoreInputWindow()),
+                    true));
     DefineComboStates();
     DefineSkillState();
     // No skill can be cast while held by crowd control.

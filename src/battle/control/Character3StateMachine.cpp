@@ -1,5 +1,6 @@
 #include "battle/control/Character3StateMachine.h"
 
+#include "battle/control/StateArena.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/Character3DashState.h"
 #include "battle/control/states/Character3SkillDecorator.h"
@@ -24,7 +25,7 @@ void Character3StateMachine::DefineStates(UserInput& input, Animation& anim, Mov
     };
 
     machine.DefineState(StateName::SPAWN, std::move(spawnState));
-    machine.DefineState(StateName::IDLE, WrapInChain(std::make_shared<IdleState>(input, anim, mover, *hero), false));
+    machine.DefineState(StateName::IDLE, WrapInChain(NewState<IdleState>(input, anim, mover, *hero), false));
     DefineRunState();
     DefineEquippedDashState<Character3DashState>();
     machine.DefineState(StateName::JUMP_FALL,
@@ -35,7 +36,7 @@ void Character3StateMachine::DefineStates(UserInput& input, Animation& anim, Mov
     DefineJumpAttack1State();
     DefineJumpAttack2State();
     DefineComboStates();
-    machine.DefineState(StateName::SKILL, InDeathDecorator(std::make_shared<Character3SkillDecorator>(
+    machine.DefineState(StateName::SKILL, InDeathDecorator(NewState<Character3SkillDecorator>(
                                               castingAny(NewSkillState()), input, *character)));
     // No skill can be cast while held by crowd control.
     machine.DefineState(StateName::MODIFIER, InDeathDecorator(NewModifierState()));

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "battle/control/Character3StateMachine.h"
+#include "battle/control/StateArena.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/Character3DashState.h"
 #include "battle/control/states/IdleState.h"
@@ -18,7 +19,7 @@ const HeroStateMachine::TransitionTable& Character3Sub2StateMachine::Character3S
 
 void Character3Sub2StateMachine::Start() {
     // Death, crowd control and casting count from the first step.
-    auto idleState = WrapInChain(std::make_shared<IdleState>(*userInput, animation, *movement, *hero), false);
+    auto idleState = WrapInChain(NewState<IdleState>(*userInput, animation, *movement, *hero), false);
     StartWith(idleState);
     try {
         DefineStates(*userInput, animation, *movement, std::move(idleState));

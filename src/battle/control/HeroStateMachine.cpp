@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/control/Animation.h"
+#include "battle/control/StateArena.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/ComboAttack2State.h"
 #include "battle/control/states/ComboAttack3State.h"
@@ -48,14 +49,21 @@ const HeroStateMachine::TransitionTable& HeroStateMachine::HeroTransitions() {
 HeroStateMachine::HeroStateMachine(Key, UserInput& userInput, Animation& animation, Movement& movement, Event& event_,
                                    Hero& hero, skills::Character& character,
                                    const skills::EquippedSkills& equippedSkills)
-    : userInput(&userInput), animation(animation), movement(&movement), event_(&event_), hero(&hero),
-      character(&character), equippedSkills(&equippedSkills) {}
+    : userInput(&userInput),
+      animation(animation),
+      movement(&movement),
+      event_(&event_),
+      hero(&hero),
+      character(&character),
+      equippedSkills(&equippedSkills),
+      stateArena(std::make_shared<StateArena>()) {}
 
-HeroStateMachine::HeroStateMachine(Key, Animation& animation) : animation(animation) {}
+HeroStateMachine::HeroStateMachine(Key, Animation& animation)
+    : animation(animation), stateArena(std::make_shared<StateArena>()) {}
 
 void HeroStateMachine::Start() {
     // The start state is registered as it was entered, death decorator included.
-    auto spawnState = std::make_shared<DieDecorator>(std::make_shared<SpawnState>(animation), event_);
+    auto spawnState = NewState<DieDecorator>(NewState<SpawnState>(animation), event_);
     StartWith(spawnState);
     DefineStates(*userInput, animation, *movement, std::move(spawnState));
     DefineTransitions();
@@ -90,50 +98,48 @@ void HeroStateMachine::ChangeToIdleState() {
 
 std::shared_ptr<core::State> HeroStateMachine::WrapInChain(std::shared_ptr<core::State> state,
                                                           bool isReplaceCurrentState) const {
-    auto modifier = std::make_shared<SkillModifierDecorator>(std::move(state), character, event_, isReplaceCurrentState);
+    auto modifier = NewState<SkillModifierDecorator>(std::move(state), character, event_, isReplaceCurrentState);
     return InDeathDecorator(InSkillDecorator(std::move(modifier), SkillDecorator::WhiteList::Any()));
 }
 
 std::shared_ptr<core::State> HeroStateMachine::InDeathDecorator(std::shared_ptr<core::State> state) const {
-    return std::make_shared<DieDecorator>(std::move(state), event_);
+    return NewState<DieDecorator>(std::move(state), event_);
 }
 
 std::shared_ptr<core::State> HeroStateMachine::InSkillDecorator(std::shared_ptr<core::State> state,
                                                                SkillDecorator::WhiteList whiteList) const {
-    return std::make_shared<SkillDecorator>(std::move(state), userInput, character, std::move(whiteList),
-                                            equippedSkills);
+    return NewState<SkillDecorator>(std::move(state), userInput, character, std::move(whiteList), equippedSkills);
 }
 
 void HeroStateMachine::DefineRunState() {
     Machine().DefineState(StateName::RUN,
-                          WrapInChain(std::make_shared<RunState>(*userInput, animation, *movement, *hero, *character),
-                                      true));
+                          WrapInChain(NewState<RunState>(*userInput, animation, *movement, *hero, *character), true));
 }
 
 void HeroStateMachine::DefineJumpAttack1State() {
     const skills::EquippedSkill& jumpAttack1 = equippedSkills->GetJumpAtk(1);
-    Machine().DefineState(StateName::JUMP_ATTACK_1,
-                          WrapInChain(std::make_shared<JumpAttack1State>(
-                                          *userInput, animation, *movement, *event_, *hero, *character,
-                                          jumpAttack1.SkillId(), jumpAttack1.AnimationFrame(),
-                                          jumpAttack1.IgnoreInputWindow()),
-                                      true));
+    Machine().DefineState(
+        StateName::JUMP_ATTACK_1,
+        WrapInChain(NewState<JumpAttack1State>(*userInput, animation, *movement, *event_, *hero, *character,
+                                               jumpAttack1.SkillId(), jumpAttack1.AnimationFrame(),
+                                               jumpAttack1.IgnoreInputWindow()),
+                    true));
 }
 
 void HeroStateMachine::DefineJumpAttack2State() {
     const skills::EquippedSkill& jumpAttack2 = equippedSkills->GetJumpAtk(2);
-    Machine().DefineState(StateName::JUMP_ATTACK_2,
-                          WrapInChain(std::make_shared<JumpAttack2State>(*userInput, animation, *movement, *event_,
-                                                                         *hero, *character, jumpAttack2.SkillId(),
-                                                                         jumpAttack2.AnimationFrame()),
-                                      true));
+    Machine().DefineState(
+        StateName::JUMP_ATTACK_2,
+        WrapInChain(NewState<JumpAttack2State>(*userInput, animation, *movement, *event_, *hero, *character,
+                                               jumpAttack2.SkillId(), jumpAttack2.AnimationFrame()),
+                    true));
 }
 
 void HeroStateMachine::DefineComboStates() {
     const auto makeCombo = [&]<class ComboState>(int32_t order) {
         const skills::EquippedSkill& slot = equippedSkills->GetCombo(order);
-        return std::make_shared<ComboState>(*userInput, animation, *movement, *event_, *hero, *character,
-                                            slot.SkillId(), slot.IgnoreInputWindow(), slot.AnimationFrame());
+        return NewState<ComboState>(*userInput, animation, *movement, *event_, *hero, *character, slot.SkillId(),
+                                    slot.IgnoreInputWindow(), slot.AnimationFrame());
     };
     core::StateMachine& machine = Machine();
     machine.DefineState(StateName::COMBO_ATTACK_2, WrapInChain(makeCombo.operator()<ComboAttack2State>(1), true));
@@ -144,7 +150,7 @@ void HeroStateMachine::DefineComboStates() {
 void HeroStateMachine::DefineSkillState() { Machine().DefineState(StateName::SKILL, InDeathDecorator(NewSkillState())); }
 
 void HeroStateMachine::DefineDieState() {
-    Machine().DefineState(StateName::DIE, std::make_shared<DieState>(&animation, event_));
+    Machine().DefineState(StateName::DIE, NewState<DieState>(&animation, event_));
 }
 
 HeroStateMachine::EquippedMove HeroStateMachine::EquippedDash() const {
@@ -156,24 +162,23 @@ std::shared_ptr<core::State> HeroStateMachine::NewJumpFallState(std::string jump
                                                                int32_t skippedFramesOfAnimation,
                                                                std::vector<std::string> animationToQueue,
                                                                float jumpToFallAnimationOffset) const {
-    return std::make_shared<JumpFallState>(*userInput, animation, *movement, *event_, *hero, *character,
-                                           equippedSkills->GetJump().SkillId(), std::move(jump2ndSkillId),
-                                           skippedFramesOfAnimation, std::move(animationToQueue),
-                                           jumpToFallAnimationOffset);
+    return NewState<JumpFallState>(*userInput, animation, *movement, *event_, *hero, *character,
+                                   equippedSkills->GetJump().SkillId(), std::move(jump2ndSkillId),
+                                   skippedFramesOfAnimation, std::move(animationToQueue), jumpToFallAnimationOffset);
 }
 
 std::shared_ptr<core::State> HeroStateMachine::NewDashAttack1State() const {
     const skills::EquippedSkill& dashAttack = equippedSkills->GetDashAtk();
-    return std::make_shared<DashAttack1State>(*userInput, animation, *movement, *event_, *hero, *character,
-                                              dashAttack.SkillId(), dashAttack.AnimationFrame());
+    return NewState<DashAttack1State>(*userInput, animation, *movement, *event_, *hero, *character,
+                                      dashAttack.SkillId(), dashAttack.AnimationFrame());
 }
 
 std::shared_ptr<core::State> HeroStateMachine::NewSkillState() const {
-    return std::make_shared<SkillState>(userInput, character, event_, movement);
+    return NewState<SkillState>(userInput, character, event_, movement);
 }
 
 std::shared_ptr<core::State> HeroStateMachine::NewModifierState() const {
-    return std::make_shared<SkillModifierState>(userInput, &animation, movement, event_, character);
+    return NewState<SkillModifierState>(userInput, &animation, movement, event_, character);
 }
 
 void HeroStateMachine::DefineStates(UserInput& input, Animation& anim, Movement& mover,
@@ -182,10 +187,10 @@ void HeroStateMachine::DefineStates(UserInput& input, Animation& anim, Movement&
     const skills::EquippedSkills& equipped = *equippedSkills;
 
     machine.DefineState(StateName::SPAWN, std::move(spawnState));
-    machine.DefineState(StateName::IDLE, WrapInChain(std::make_shared<IdleState>(input, anim, mover, *hero), false));
+    machine.DefineState(StateName::IDLE, WrapInChain(NewState<IdleState>(input, anim, mover, *hero), false));
     DefineRunState();
-    machine.DefineState(StateName::DASH, WrapInChain(std::make_shared<DashState>(input, anim, mover, *event_, *hero,
-                                                                                 *character, equipped.GetDash().SkillId()),
+    machine.DefineState(StateName::DASH, WrapInChain(NewState<DashState>(input, anim, mover, *event_, *hero, *character,
+                                                                         equipped.GetDash().SkillId()),
                                                      true));
     machine.DefineState(StateName::JUMP_FALL, WrapInChain(NewJumpFallState({}, 0, {}, JumpToFallAnimationOffset()), true));
     machine.DefineState(StateName::DASH_ATTACK_1,

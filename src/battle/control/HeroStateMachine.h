@@ -24,6 +24,7 @@ class Animation;
 class Event;
 class Hero;
 class Movement;
+class StateArena;
 class UserInput;
 
 // The controller of one fighter in battle: a core state machine whose states
@@ -107,6 +108,11 @@ protected:
     // The table with some of its rows replaced by rows of the same source.
     static TransitionTable WithRows(TransitionTable table, const TransitionTable& rows);
 
+    // A state built in the memory of this machine's states (defined in
+    // battle/control/StateArena.h, which the files that build states include).
+    template <class S, class... Args>
+    std::shared_ptr<S> NewState(Args&&... args) const;
+
     // The building blocks of the state tables, on the machine's fighter.
     // The state inside a modifier decorator, then a skill decorator (any
     // skill), then a death decorator.
@@ -129,11 +135,11 @@ protected:
     template <class DashKind>
     void DefineEquippedDashState() {
         const EquippedMove dash = EquippedDash();
-        Machine().DefineState(StateName::DASH,
-                              WrapInChain(std::make_shared<DashKind>(*userInput, animation, *movement, *event_, *hero,
-                                                                     *character, dash.skillId, dash.animationFrame,
-                                                                     dash.ignoreInputWindow),
-                                          true));
+        Machine().DefineState(
+            StateName::DASH,
+            WrapInChain(NewState<DashKind>(*userInput, animation, *movement, *event_, *hero, *character, dash.skillId,
+                                           dash.animationFrame, dash.ignoreInputWindow),
+                        true));
     }
     // A fall offset that keeps the jump state's own.
     static constexpr float kJumpStatesOwnFallOffset = -1.0f;
@@ -163,6 +169,8 @@ protected:
     const skills::EquippedSkills* equippedSkills = nullptr;
 
 private:
+    // The memory of the states; each state shares it too.
+    std::shared_ptr<StateArena> stateArena;
     std::optional<core::StateMachine> stateMachine;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/control/MonsterStateMachine.h"
 
+#include "battle/control/StateArena.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/DieDecorator.h"
 #include "battle/control/states/DieState.h"
@@ -38,25 +39,23 @@ void MonsterStateMachine::DefineStates(UserInput& input, Animation& anim, Moveme
     // The crowd-control decorator sits outside the skill decorator, the other
     // way round from the hero's.
     const auto walking = [&](std::shared_ptr<core::State> state, bool isReplaceCurrentState) {
-        auto casting = std::make_shared<SkillDecorator>(std::move(state), &input, character,
-                                                        SkillDecorator::WhiteList::Any(), nullptr);
-        auto held =
-            std::make_shared<SkillModifierDecorator>(std::move(casting), character, event_, isReplaceCurrentState);
-        return std::make_shared<DieDecorator>(std::move(held), event_);
+        auto casting =
+            NewState<SkillDecorator>(std::move(state), &input, character, SkillDecorator::WhiteList::Any(), nullptr);
+        auto held = NewState<SkillModifierDecorator>(std::move(casting), character, event_, isReplaceCurrentState);
+        return NewState<DieDecorator>(std::move(held), event_);
     };
     core::StateMachine& machine = Machine();
     machine.DefineState(StateName::SPAWN, std::move(spawnState));
-    machine.DefineState(StateName::IDLE, walking(std::make_shared<IdleState>(input, anim, mover, *hero), false));
-    machine.DefineState(StateName::RUN,
-                        walking(std::make_shared<RunState>(input, anim, mover, *hero, *character), true));
-    auto skill = std::make_shared<SkillState>(&input, character, event_, &mover);
-    machine.DefineState(StateName::SKILL,
-                        std::make_shared<DieDecorator>(
-                            std::make_shared<SkillModifierDecorator>(skill, character, event_, true), event_));
-    machine.DefineState(StateName::MODIFIER,
-                        std::make_shared<DieDecorator>(
-                            std::make_shared<SkillModifierState>(&input, &anim, &mover, event_, character), event_));
-    machine.DefineState(StateName::DIE, std::make_shared<DieState>(&anim, event_));
+    machine.DefineState(StateName::IDLE, walking(NewState<IdleState>(input, anim, mover, *hero), false));
+    machine.DefineState(StateName::RUN, walking(NewState<RunState>(input, anim, mover, *hero, *character), true));
+    auto skill = NewState<SkillState>(&input, character, event_, &mover);
+    machine.DefineState(
+        StateName::SKILL,
+        NewState<DieDecorator>(NewState<SkillModifierDecorator>(skill, character, event_, true), event_));
+    machine.DefineState(
+        StateName::MODIFIER,
+        NewState<DieDecorator>(NewState<SkillModifierState>(&input, &anim, &mover, event_, character), event_));
+    machine.DefineState(StateName::DIE, NewState<DieState>(&anim, event_));
 }
 
 void MonsterStateMachine::DefineTransitions() {

@@ -119,11 +119,11 @@ void BattleDamagePresentation::PlayBeHitEffect(const DamageInfo& hit, bool block
         }
     }
     const bool ally = target->Group() == BattleUtils::ALLIANCE_GROUP;
-    std::string path = services.effectPaths.GetEffectPath(ally ? characterFx : monsterFx);
+    beHitPath_.assign(services.effectPaths.GetEffectPath(ally ? characterFx : monsterFx));
     if (!blocked) {
         for (const auto& preferred : hit.PreferredVfxInfos()) {
             if (preferred->Group() == target->Group()) {
-                path = preferred->Path();
+                beHitPath_.assign(preferred->Path());
                 break;
             }
         }
@@ -132,7 +132,7 @@ void BattleDamagePresentation::PlayBeHitEffect(const DamageInfo& hit, bool block
     position.x += hit.beHitVfxOffsetOnXAxis + offset.x * (FacesLeft(target) ? -1.0f : 1.0f);
     position.y += offset.y;
     position.z += offset.z;
-    platform::engine::SceneObject& effect = services.effects.SpawnEffect(path, position, {});
+    platform::engine::SceneObject& effect = services.effects.SpawnEffect(beHitPath_, position, {});
     if (!blocked) ShowSparkOfKind(effect, hit.damageType);
     const bool casterFacesLeft = FacesLeft(services.world.GetEntity(hit.casterId));
     effect.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, casterFacesLeft ? 180.0f : 0.0f});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/damage/DamagePresentation.h"
 #include "battle/view/CachingComponent.h"
 
@@ -61,6 +63,11 @@ public:
 
 private:
     Services services;
+    // The path of the flinch effect being spawned. Kept, not made per hit, so
+    // that after the first hits it is assigned in its own memory. A copy and
+    // not a reference into the effect table: spawning reads that table, and
+    // the table may grow.
+    std::string beHitPath_;
 };
 
 }  // namespace battle

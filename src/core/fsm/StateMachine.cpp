@@ -17,6 +17,7 @@ constexpr std::string_view kUndefined = "Undefined";
 
 StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debug_(debug) {
     NotNullReference::Check(startState, "startState");
+    states_.reserve(kStatesHeld);
     current_ = std::move(startState);
     const std::string name(current_->Name());
     preTransitionListeners_.Raise(kUndefined, name, false);
@@ -29,7 +30,12 @@ StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debu
 void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State> state) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");
     NotNullReference::Check(state, "state");
-    states_.insert_or_assign(std::string(stateName), std::move(state));
+    const auto row = states_.begin() + (StateRow(stateName) - states_.cbegin());
+    if (row != states_.end() && row->first == stateName) {
+        row->second = std::move(state);
+    } else {
+        states_.emplace(row, std::string(stateName), std::move(state));
+    }
 }
 
 void StateMachine::DefineTransition(std::string_view stateName, std::vector<std::string> destinationStates) {
@@ -96,7 +102,10 @@ void StateMachine::Update(float dt) { current_->Execute(dt, *this); }
 
 std::string_view StateMachine::GetCurrentStateName() const { return current_->Name(); }
 
-bool StateMachine::IsDefined(std::string_view stateName) const { return states_.find(stateName) != states_.end(); }
+bool StateMachine::IsDefined(std::string_view stateName) const {
+    const auto row = StateRow(stateName);
+    return row != states_.end() && row->first == stateName;
+}
 
 bool StateMachine::CanChangeTo(std::string_view stateName) const {
     if (!IsDefined(stateName)) return false;
@@ -106,9 +115,15 @@ bool StateMachine::CanChangeTo(std::string_view stateName) const {
 }
 
 const std::shared_ptr<State>& StateMachine::StateNamed(std::string_view stateName) const {
-    const auto found = states_.find(stateName);
-    if (found == states_.end()) throw InvalidOperationError(fmt::format("State '{0}' is not defined", stateName));
-    return found->second;
+    const auto row = StateRow(stateName);
+    if (row == states_.end() || row->first != stateName)
+        throw InvalidOperationError(fmt::format("State '{0}' is not defined", stateName));
+    return row->second;
+}
+
+StateMachine::StateRows::const_iterator StateMachine::StateRow(std::string_view stateName) const {
+    return std::lower_bound(states_.begin(), states_.end(), stateName,
+                            [](const auto& row, std::string_view name) { return row.first < name; });
 }
 
 void StateMachine::CheckTransitionAllowed(std::string_view stateName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,9 @@ public:
 private:
     // Throws "State '{0}' is not defined".
     const std::shared_ptr<State>& StateNamed(std::string_view stateName) const;
+    // The first state whose name is not less than stateName.
+    using StateRows = std::vector<std::pair<std::string, std::shared_ptr<State>>>;
+    StateRows::const_iterator StateRow(std::string_view stateName) const;
     // The checks shared by ChangeStateWithHistory and ReplaceCurrentStateBy,
     // after the name is known to be defined.
     void CheckTransitionAllowed(std::string_view stateName) const;
@@ -87,7 +91,10 @@ private:
 
     // One of states_, which the machine shares with whoever defined them.
     std::shared_ptr<State> current_;
-    std::map<std::string, std::shared_ptr<State>, std::less<>> states_;
+    // Sorted by name, each name once; room for the states of a fighter's
+    // machine is made at once.
+    static constexpr std::size_t kStatesHeld = 16;
+    StateRows states_;
     // The table is the shared one when it is set, else the machine's own.
     std::shared_ptr<const Transitions> sharedTransitions_;
     Transitions ownTransitions_;

@@ -24,6 +24,7 @@ ClipState& ClipAnimation::AddClip(std::string name, float length, bool loop, flo
     const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
     std::string clipName = name;
     auto added = states_.insert(firstCopy, std::make_unique<ClipState>(std::move(name), std::move(clipName), length, loop, speed));
+    ++clipCount_;
     playingChanged_ = true;
     return **added;
 }

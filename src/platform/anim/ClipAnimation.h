@@ -68,6 +68,9 @@ public:
     const ClipState* State(std::string_view name) const;
     // The clips in order, then the queued copies.
     const std::vector<std::unique_ptr<ClipState>>& States() const { return states_; }
+    // How many clips were added, copies left out. No clip is ever removed,
+    // so while the count stays the same no clip was added.
+    std::size_t ClipCount() const { return clipCount_; }
 
     bool IsPlaying(std::string_view name) const;
     // The clip that shows: the first playing one that is not fading out
@@ -114,6 +117,7 @@ private:
     bool AnyPlaying() const;
 
     std::vector<std::unique_ptr<ClipState>> states_;
+    std::size_t clipCount_ = 0;
     // Queued copies that ended, kept for the next queue so that queueing
     // allocates only past the most copies ever queued at once.
     std::vector<std::unique_ptr<ClipState>> spareCopies_;

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 
@@ -125,7 +126,7 @@ TEST_F(CharacterAnimationTest, ListenersAreMulticastAndRemovedOneAtATime) {
 TEST_F(CharacterAnimationTest, SpeedsScaleTimesBonusesAndQueries) {
     CharacterAnimation animation = Make({{"Run", 2.0f}});
     EXPECT_FLOAT_EQ(clips.State("Run")->speed, 3.0f) << "scale times multiply";
-    EXPECT_FLOAT_EQ(animation.SpeedByAnimationName().at("Run").Origin(), 3.0f);
+    EXPECT_FLOAT_EQ(animation.SpeedOf("Run")->Origin(), 3.0f);
     animation.AdjustAnimationSpeed("Run", 0.2f);
     EXPECT_FLOAT_EQ(clips.State("Run")->speed, 3.6f);
     animation.AdjustAnimationSpeed("Run", -0.2f);
@@ -233,6 +234,53 @@ TEST_F(CharacterAnimationTest, SwitchingBodiesStartsFromTheirRecordedSpeeds) {
     animation.PlayRun();
     EXPECT_TRUE(body.IsPlaying("Run"));
     EXPECT_FALSE(clips.IsPlaying("Run"));
+}
+
+// Run cuts a playing fourth attack at once and fades anything else out, so
+// whether it cuts shows which Attack4 it looked at.
+TEST_F(CharacterAnimationTest, RunLooksAtTheClipsOfTheBodyPlayingNow) {
+    ClipAnimation body;
+    for (const char* name : {"Idle", "Run", "Attack4"}) body.AddClip(name, 1.0f, true);
+    CharacterAnimation animation = Make();
+    animation.PlayComboAttack4();
+    animation.PlayRun();
+    EXPECT_FALSE(clips.IsPlaying("Attack4")) << "cut";
+    animation.PlayComboAttack4();
+    animation.SwitchTo(body, {});
+    body.Play("Idle");
+    animation.PlayRun();
+    EXPECT_TRUE(body.IsPlaying("Idle")) << "faded out: the body's own Attack4 does not play";
+    EXPECT_TRUE(body.IsPlaying("Run"));
+
+    body.Play("Attack4");
+    clips.Play("Idle");
+    animation.GoBackToOriginalAnimation();
+    animation.PlayRun();
+    EXPECT_TRUE(clips.IsPlaying("Idle")) << "faded out: back on the first body, whose Attack4 stopped";
+}
+
+TEST_F(CharacterAnimationTest, AClipAddedAfterConstructionIsFoundWhenAskedFor) {
+    ClipAnimation body;
+    body.AddClip("Run", 1.0f, true);
+    CharacterAnimation animation(body, object.GetTransform(), runner, {});
+    animation.PlayRun();
+    body.AddClip("Attack4", 1.0f, false);
+    animation.PlayComboAttack4();
+    animation.PlayRun();
+    EXPECT_FALSE(body.IsPlaying("Attack4")) << "cut, not faded out";
+    EXPECT_TRUE(body.IsPlaying("Run"));
+}
+
+// The clip tables are made once, whatever the number of clips.
+TEST_F(CharacterAnimationTest, ItsTablesAllocateAsOftenForManyClipsAsForFew) {
+    const auto allocationsFor = [&](int clipCount) {
+        ClipAnimation body;
+        for (int i = 0; i < clipCount; ++i) body.AddClip("Clip" + std::to_string(i), 1.0f, false);
+        const std::size_t before = testsupport::AllocationCount();
+        CharacterAnimation animation(body, object.GetTransform(), runner, {{"Clip1", 2.0f}});
+        return testsupport::AllocationCount() - before;
+    };
+    EXPECT_EQ(allocationsFor(26), allocationsFor(3));
 }
 
 TEST_F(CharacterAnimationTest, Hero2SkillStopsTheConstructionTimeClipsToo) {

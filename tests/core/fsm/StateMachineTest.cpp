@@ -250,6 +250,27 @@ TEST(StateMachine, GoingBackToAStateNeverDefinedChangesNothing) {
     EXPECT_EQ(machine.GetCurrentStateName(), "Next");
 }
 
+// Names defined in no order, and one defined again: each name reaches the
+// state last defined for it, and the others stay as they were.
+TEST(StateMachine, EachNameReachesTheStateLastDefinedForIt) {
+    Trace trace;
+    StateMachine machine(std::make_shared<RecordingState>("Start", trace));
+    const std::vector<std::string> names = {"Start", "Run", "Attack2", "Idle", "Zone", "Attack1", "B", "Attack10"};
+    for (const std::string& name : names) machine.DefineState(name, std::make_shared<RecordingState>(name, trace));
+    machine.DefineState("Idle", std::make_shared<RecordingState>("Idle again", trace));
+    machine.DefineTransition("Start", names);
+    for (const std::string& name : names) {
+        if (name == "Start") continue;
+        EXPECT_TRUE(machine.IsDefined(name)) << name;
+        trace.clear();
+        machine.ChangeStateWithHistory(name);
+        const std::string entered = name == "Idle" ? "Idle again" : name;
+        EXPECT_EQ(trace, (Trace{"Start.Exit()", entered + ".Enter(false, Start)"})) << name;
+        machine.GoBackToPreviousState();
+    }
+    for (const char* missing : {"", "A", "Attack", "Attack3", "Zz", "idle"}) EXPECT_FALSE(machine.IsDefined(missing)) << missing;
+}
+
 // A state asks before it moves: the answer matches what a change would do.
 TEST(StateMachine, AnswersWhetherItCouldChangeWithoutChanging) {
     struct Case {
