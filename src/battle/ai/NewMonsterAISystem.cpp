@@ -148,10 +148,15 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
             const bool allowed = action->IsEnable();
             action->decisionAvailability = allowed ? AbsAction::Availability::Yes : AbsAction::Availability::No;
             if (!allowed) continue;
+            // HasTarget has looked the target up: a test of the gap to it only
+            // reads, and the level, which reads less, may go first.
+            const bool targetKept = action->TargetIsDecisionsDefault();
             for (const auto& trigger : action->GetListTriggers()) {
-                if (trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel)) {
-                    trigger->OnTrigger(deltaTime, action->point);
-                }
+                const bool fires =
+                    targetKept && trigger->TestsOnlyGapXToTarget()
+                        ? TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel) && trigger->IsTrigger()
+                        : trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel);
+                if (fires) trigger->OnTrigger(deltaTime, action->point);
             }
             for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
             if (!(action->point > 0.0f)) choiceMayWake = true;

@@ -55,6 +55,8 @@ AbsAction::~AbsAction() = default;
 
 void AbsAction::Build(std::string className) {
     className_ = std::move(className);
+    requiresTarget_ = IsRequireTarget();
+    overridesTarget_ = config->overrideTarget;
     MapValue(*config);
     GenerateBuff();
     GenerateTrigger();
@@ -174,8 +176,6 @@ bool AbsAction::IsAvailableInputMove() const {
     return battle::IsAvailableInputMove(Self(), aiComponent->Context().Skills());
 }
 
-float AbsAction::GetTimeToFinishRecovery() const { return timeToFinishRecovery - aiComponent->GetLifeTime(); }
-
 float AbsAction::DrawTenthStep(const FloatPair& pair) const {
     return DrawFromPair(pair, aiComponent->Context().Random().RandomRangeInteger(0, 10));
 }
@@ -230,8 +230,6 @@ void AbsAction::BeDealDamage(int32_t entityId, float damage) {
 ICallBack& AbsAction::GetInput() const { return aiComponent->Context().Input(); }
 
 ActionName AbsAction::GetActionName() const { return config->actionName; }
-
-ai::ActionState* AbsAction::GetCurrentState() const { return static_cast<ai::ActionState*>(stateMachine.CurrentState()); }
 
 std::string AbsAction::GetAITag() const { return fmt::format(" ( {0} ) ", aiComponent->mobType); }
 
@@ -391,7 +389,6 @@ void AbsAction::Process(float deltaTime) {
         }
     }
     warningEffectController->Update(deltaTime);
-    OnProcess(deltaTime);
 }
 
 std::shared_ptr<platform::engine::Material> AbsAction::BodyMaterial() const {
