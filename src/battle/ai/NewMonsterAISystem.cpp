@@ -148,12 +148,11 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
             const bool allowed = action->IsEnable();
             action->decisionAvailability = allowed ? AbsAction::Availability::Yes : AbsAction::Availability::No;
             if (!allowed) continue;
-            // HasTarget has looked the target up: a test of the gap to it only
-            // reads, and the level, which reads less, may go first.
-            const bool targetKept = action->TargetIsDecisionsDefault();
             for (const auto& trigger : action->GetListTriggers()) {
+                // When HasTarget has looked the target up, a test of the gap to
+                // it only reads, and the level, which reads less, may go first.
                 const bool fires =
-                    targetKept && trigger->TestsOnlyGapXToTarget()
+                    trigger->TestsOnlyGapXToTarget() && action->TargetIsDecisionsDefault()
                         ? TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel) && trigger->IsTrigger()
                         : trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel);
                 if (fires) trigger->OnTrigger(deltaTime, action->point);
