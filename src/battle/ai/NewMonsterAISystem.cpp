@@ -149,9 +149,13 @@ AbsAction* NewMonsterAISystem::Decide(NewMonsterAIComponent& ai, const NewMonste
             action->decisionAvailability = allowed ? AbsAction::Availability::Yes : AbsAction::Availability::No;
             if (!allowed) continue;
             for (const auto& trigger : action->GetListTriggers()) {
-                if (trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel)) {
-                    trigger->OnTrigger(deltaTime, action->point);
-                }
+                // When HasTarget has looked the target up, a test of the gap to
+                // it only reads, and the level, which reads less, may go first.
+                const bool fires =
+                    trigger->TestsOnlyGapXToTarget() && action->TargetIsDecisionsDefault()
+                        ? TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel) && trigger->IsTrigger()
+                        : trigger->IsTrigger() && TriggerLevelLets(ai, ai.currentAction, *action, trigger->triggerLevel);
+                if (fires) trigger->OnTrigger(deltaTime, action->point);
             }
             for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
             if (!(action->point > 0.0f)) choiceMayWake = true;

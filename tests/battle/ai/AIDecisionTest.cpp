@@ -221,5 +221,59 @@ TEST_F(AIDecisionTest, AHandDisabledActionIsAskedAtTheChoice) {
     }
 }
 
+// A trigger on the gap on x to the target lowers the points only while the
+// running action lets its level through: the level is asked first when the
+// action's target is already looked up, and the answer is the same.
+TEST_F(AIDecisionTest, AGapTriggerLowersThePointsWhenItsLevelAndTheGapLetIt) {
+    struct Case {
+        std::string name;
+        float heroX;
+        bool ownActionRunning;
+        bool lowered;
+    };
+    const std::vector<Case> cases = {
+        {"within range, nothing running", 2.0f, false, true},
+        {"within range, its own action awake holds the level", 2.0f, true, false},
+        {"out of range", 8.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        AIFighterWorld local;
+        local.AddHero({c.heroX, 0.0f, 0.0f});
+        ActionConfig record = Lasting(ActionName::ATTACK, 1);
+        record.basicPoint = {100.0f, 100.0f};
+        ActionTriggerConfig closer("test", ActionTriggerType::CLOSER_THAN_RANGE_X);
+        closer.rangeX = 5.0f;
+        closer.pointPerSeconds = 10.0f;
+        record.trigger = {closer};
+        core::Entity& localMob = local.AddMob({0.0f, 0.0f, 0.0f}, {record}, AIFighterWorld::ScoringHeroes());
+        AbsAction& action = local.FirstAction(localMob);
+        if (c.ownActionRunning) local.Wake(action);
+        local.Step();
+        EXPECT_FLOAT_EQ(action.point, c.lowered ? 100.0f - 10.0f * AIFighterWorld::kStep : 100.0f) << c.name;
+    }
+}
+
+// An action that needs no target has not looked it up when its triggers
+// run: a gap trigger's test is then the decision's first look-up, which
+// scores when the current target is gone, and it runs even while the level
+// is held. Here no hero is in view: the look-up scores and sets the delay.
+TEST_F(AIDecisionTest, AGapTriggerOfAnActionWithoutTargetStillLooksTheTargetUp) {
+    AIFighterWorld local;
+    ActionConfig record = Lasting(ActionName::BERSERK, 1);
+    record.basicPoint = {100.0f, 100.0f};
+    ActionTriggerConfig closer("test", ActionTriggerType::CLOSER_THAN_RANGE_X);
+    closer.rangeX = 5.0f;
+    record.trigger = {closer};
+    core::Entity& localMob = local.AddMob({0.0f, 0.0f, 0.0f}, {record}, AIFighterWorld::ScoringHeroes());
+    NewMonsterAIComponent& localAI = local.AI(localMob);
+    AbsAction& action = local.FirstAction(localMob);
+    ASSERT_FALSE(action.IsRequireTarget());
+    local.Wake(action);
+    localAI.timeUpdateTarget = 0.0f;
+    local.Step();
+    EXPECT_EQ(localAI.currentTarget, nullptr);
+    EXPECT_FLOAT_EQ(localAI.timeUpdateTarget, NewMonsterAIComponent::kDelayUpdateTarget);
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle

@@ -55,6 +55,8 @@ AbsAction::~AbsAction() = default;
 
 void AbsAction::Build(std::string className) {
     className_ = std::move(className);
+    requiresTarget_ = IsRequireTarget();
+    overridesTarget_ = config->overrideTarget;
     MapValue(*config);
     GenerateBuff();
     GenerateTrigger();
@@ -174,8 +176,6 @@ bool AbsAction::IsAvailableInputMove() const {
     return battle::IsAvailableInputMove(Self(), aiComponent->Context().Skills());
 }
 
-float AbsAction::GetTimeToFinishRecovery() const { return timeToFinishRecovery - aiComponent->GetLifeTime(); }
-
 float AbsAction::DrawTenthStep(const FloatPair& pair) const {
     return DrawFromPair(pair, aiComponent->Context().Random().RandomRangeInteger(0, 10));
 }
@@ -230,8 +230,6 @@ void AbsAction::BeDealDamage(int32_t entityId, float damage) {
 ICallBack& AbsAction::GetInput() const { return aiComponent->Context().Input(); }
 
 ActionName AbsAction::GetActionName() const { return config->actionName; }
-
-ai::ActionState* AbsAction::GetCurrentState() const { return static_cast<ai::ActionState*>(stateMachine.CurrentState()); }
 
 std::string AbsAction::GetAITag() const { return fmt::format(" ( {0} ) ", aiComponent->mobType); }
 
@@ -356,42 +354,53 @@ std::string_view AbsAction::StateText() const {
     return "KREL.BattleSystem.AI.ExitState";
 }
 
+namespace {
+
+// The state steps of AbsAction::Process: from awake through prepare to
+// execute as far as the step allows, then the execute step.
+[[gnu::noinline]] void AdvanceStates(AbsAction& action, float deltaTime) {
+    if (action.IsInAwakeState()) {
+        if (action.IsInterupt()) {
+            action.SetInteruptState();
+        } else {
+            action.SetPrepareState();
+        }
+    }
+    if (action.IsInPrepareState()) {
+        if (action.IsInterupt()) {
+            action.SetInteruptState();
+        } else if (action.startupTime > 0.0f) {
+            action.OnPrepare(deltaTime);
+            if (action.startupTime <= 0.0f) action.SetExcuteState();
+        } else {
+            action.SetExcuteState();
+        }
+    }
+    if (action.IsInExecuteState()) {
+        if (action.CheckExit()) {
+            if (action.time >= AbsAction::DELAY_CAN_EXIT) action.SetExitState();
+        } else if (action.IsInterupt()) {
+            action.SetInteruptState();
+        } else {
+            action.GetAIComponent().InvokeRunAction(action);
+            action.OnExcute(deltaTime);
+            for (const auto& condition : action.GetExitConditions()) condition->OnExcuteAction(deltaTime);
+        }
+    }
+}
+
+}  // namespace
+
 void AbsAction::Process(float deltaTime) {
     time += 1;
     if (const GameAILog* log = aiComponent->Context().Log()) {
         log->LogAIState(
             [&] { return fmt::format("----- ACTION: {0}{1}  current state: {2}", GetAITag(), ToString(), StateText()); });
     }
-    if (IsInAwakeState()) {
-        if (IsInterupt()) {
-            SetInteruptState();
-        } else {
-            SetPrepareState();
-        }
-    }
-    if (IsInPrepareState()) {
-        if (IsInterupt()) {
-            SetInteruptState();
-        } else if (startupTime > 0.0f) {
-            OnPrepare(deltaTime);
-            if (startupTime <= 0.0f) SetExcuteState();
-        } else {
-            SetExcuteState();
-        }
-    }
-    if (IsInExecuteState()) {
-        if (CheckExit()) {
-            if (time >= DELAY_CAN_EXIT) SetExitState();
-        } else if (IsInterupt()) {
-            SetInteruptState();
-        } else {
-            aiComponent->InvokeRunAction(*this);
-            OnExcute(deltaTime);
-            for (const auto& condition : exitConditions) condition->OnExcuteAction(deltaTime);
-        }
-    }
+    // An exited action, the usual current one between two choices, only
+    // counts its ticks and keeps its warning effect.
+    if (!IsInExitState()) AdvanceStates(*this, deltaTime);
     warningEffectController->Update(deltaTime);
-    OnProcess(deltaTime);
 }
 
 std::shared_ptr<platform::engine::Material> AbsAction::BodyMaterial() const {

@@ -72,7 +72,6 @@ public:
     virtual void OnExcute() = 0;
     // Every tick spent running in the execute state.
     virtual void OnExcute(float deltaTime) = 0;
-    virtual void OnProcess(float deltaTime) {}
     virtual void OnExit();
     virtual void OnTakenDamage(float damage) {}
     virtual void OnPrepare(float deltaTime) { ReducePreparetime(deltaTime); }
@@ -82,6 +81,7 @@ public:
     virtual bool AwakeCondition();
     virtual bool IsInterupt() const;
     virtual float GetEffectOffsetDistance() const { return 0.0f; }
+    // A constant of the action's kind: Build reads it once, for HasTarget.
     virtual bool IsRequireTarget() const { return true; }
 
     // The base's tunables, by record field.
@@ -90,13 +90,16 @@ public:
     // Not required to act, or no target needed; the flag available; IsEnable.
     bool Enable() { return HasTarget() && IsAllowed(); }
     // No target needed, or one found.
-    bool HasTarget() const { return !IsRequireTarget() || GetCurrentTarget(false) != nullptr; }
+    bool HasTarget() const { return !requiresTarget_ || GetCurrentTarget(false) != nullptr; }
     // Enable's checks after the target's: the flag available, and IsEnable.
     // The decision loop asks HasTarget first and then this, so that each
     // action's target is looked up once per pass.
     bool IsAllowed() const;
+    // Whether the action's target is the default one that a decision keeps:
+    // once HasTarget has run in a decision, asking for it again only reads.
+    bool TargetIsDecisionsDefault() const { return requiresTarget_ && !overridesTarget_; }
     core::Entity* GetCurrentTarget(bool isForceUpdate) const {
-        if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
+        if (overridesTarget_) return aiComponent->GetTarget(config->group, config->tag, true);
         return aiComponent->GetDefaultTarget(isForceUpdate);
     }
 
@@ -106,7 +109,7 @@ public:
     bool IsFighterInSkillState() const;
     // Whether the fighter takes move input (its status and skill state).
     bool IsAvailableInputMove() const;
-    float GetTimeToFinishRecovery() const;
+    float GetTimeToFinishRecovery() const { return timeToFinishRecovery - aiComponent->GetLifeTime(); }
     bool IsFinishLocalCooldown() const { return GetTimeToFinishRecovery() <= 0.0f; }
     // Only while the points are above 0.
     void ReducePoint(float value) {
@@ -132,7 +135,7 @@ public:
     const std::vector<std::shared_ptr<AbsAIBuff>>& GetBuffs() const { return buffList; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
-    ai::ActionState* GetCurrentState() const;
+    ai::ActionState* GetCurrentState() const { return static_cast<ai::ActionState*>(stateMachine.CurrentState()); }
     // The current state's class full name, for the trace.
     std::string_view StateText() const;
     bool IsInAwakeState() const { return GetCurrentState() == &awakeState; }
@@ -264,6 +267,10 @@ private:
     std::shared_ptr<platform::engine::Material> BodyMaterial() const;
 
     std::string className_;
+    // Build's reading of IsRequireTarget, and the record's overrideTarget
+    // (the records are read only): the decision asks them of every action.
+    bool requiresTarget_ = true;
+    bool overridesTarget_ = false;
     std::unique_ptr<ActionWarningEffectController> warningEffectController;
     // The object that carries the scale tween.
     platform::engine::ObjectHandle floatTweenObject;

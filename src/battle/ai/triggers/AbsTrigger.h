@@ -55,7 +55,20 @@ public:
 
     AITriggerLevel triggerLevel = AITriggerLevel::DEFAULT;
 
+    // Whether IsTrigger only tests the gap on x to the action's target: once
+    // a decision keeps that target (AbsAction::TargetIsDecisionsDefault), the
+    // test has no effect, so the decision may ask the level first.
+    bool TestsOnlyGapXToTarget() const { return testsOnlyGapXToTarget_; }
+
 protected:
+    // For the kinds whose IsTrigger is such a test.
+    struct GapXTest {};
+    AbsTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
+               const AIBattleServices& services, GapXTest)
+        : AbsTrigger(aiComponent, action, config, services) {
+        testsOnlyGapXToTarget_ = true;
+    }
+
     virtual void Subscribe() {}
 
     // Subscribes the callback to the list; OnRemove takes it back.
@@ -90,6 +103,7 @@ protected:
 
 private:
     AISubscriptions subscriptions_;
+    bool testsOnlyGapXToTarget_ = false;
 };
 
 // A trigger class whose tunables are its Fields() list (which includes the

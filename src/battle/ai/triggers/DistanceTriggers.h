@@ -31,7 +31,9 @@ public:
 // While the target is within rangeX on x.
 class CloserThanRangeXTrigger final : public PerSecondTrigger<CloserThanRangeXTrigger> {
 public:
-    using PerSecondTrigger::PerSecondTrigger;
+    CloserThanRangeXTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
+                            const AIBattleServices& services)
+        : PerSecondTrigger(aiComponent, action, config, services, GapXTest{}) {}
     static const RecordTunables<ActionTriggerConfig, CloserThanRangeXTrigger>& Fields();
     bool IsTrigger() override;
     float rangeX = 0.0f;
@@ -40,7 +42,9 @@ public:
 // While the target is beyond rangeX on x, and while there is no target.
 class FutherThanRangeXTrigger final : public PerSecondTrigger<FutherThanRangeXTrigger> {
 public:
-    using PerSecondTrigger::PerSecondTrigger;
+    FutherThanRangeXTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
+                            const AIBattleServices& services)
+        : PerSecondTrigger(aiComponent, action, config, services, GapXTest{}) {}
     static const RecordTunables<ActionTriggerConfig, FutherThanRangeXTrigger>& Fields();
     bool IsTrigger() override;
     float rangeX = 0.0f;
