@@ -20,7 +20,7 @@ void ParticleAutoReturnToPool::OnEnable() { StartLife(); }
 
 void ParticleAutoReturnToPool::StartLife() {
     const int id = NewLife();
-    auto life = std::make_shared<CoroutineWithId>(timeToLive, id, weak_from_this());
+    CoroutineWithId life(timeToLive, id, weak_from_this());
     if (timeToLive > 0.0f) {
         CoroutineWithId::StartCountDownToDeath(std::move(life));
     } else {
@@ -36,46 +36,43 @@ void ParticleAutoReturnToPool::StartLifeRoutine(core::Routine routine) {
     }
 }
 
-void ParticleAutoReturnToPool::CoroutineWithId::StartCountDownToDeath(std::shared_ptr<CoroutineWithId> life) {
+void ParticleAutoReturnToPool::CoroutineWithId::StartCountDownToDeath(CoroutineWithId life) {
     StartLifeRoutine(CountdownToDeath(std::move(life)));
 }
 
-void ParticleAutoReturnToPool::CoroutineWithId::StartCheckIfAlive(std::shared_ptr<CoroutineWithId> life) {
+void ParticleAutoReturnToPool::CoroutineWithId::StartCheckIfAlive(CoroutineWithId life) {
     StartLifeRoutine(CheckIfAlive(std::move(life)));
 }
 
-core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(
-    std::shared_ptr<CoroutineWithId> life) {
+core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(CoroutineWithId life) {
     while (true) {
         co_await core::WaitSeconds{kCheckInterval};
-        life->elapsed += static_cast<float>(kCheckInterval);
-        if (life->elapsed + kLifetimeTolerance >= life->timeToLive) break;
+        life.elapsed += static_cast<float>(kCheckInterval);
+        if (life.elapsed + kLifetimeTolerance >= life.timeToLive) break;
     }
-    life->elapsed = 0.0f;
-    if (const auto effect = life->partp.lock()) effect->OnExit(life->id);
+    if (const auto effect = life.partp.lock()) effect->OnExit(life.id);
 }
 
-core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(
-    std::shared_ptr<CoroutineWithId> life) {
-    while (life->isAlive) {
+core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(CoroutineWithId life) {
+    while (life.isAlive) {
         co_await core::WaitSeconds{kCheckInterval};
-        const auto effect = life->partp.lock();
+        const auto effect = life.partp.lock();
         if (!effect) co_return;
-        if (!life->particleFound) {
-            for (const auto& system : effect->GetParticle()) life->particle.push_back(system);
-            life->particleFound = true;
+        if (!life.particleFound) {
+            for (const auto& system : effect->GetParticle()) life.particle.push_back(system);
+            life.particleFound = true;
         }
         bool anyAlive = false;
-        for (const auto& weak : life->particle) {
+        for (const auto& weak : life.particle) {
             const auto system = weak.lock();
             if (system && system->HasOwner() && !system->Owner().IsDestroyed() && system->IsAlive(true)) {
                 anyAlive = true;
                 break;
             }
         }
-        life->isAlive = anyAlive;
+        life.isAlive = anyAlive;
     }
-    if (const auto effect = life->partp.lock()) effect->OnExit(life->id);
+    if (const auto effect = life.partp.lock()) effect->OnExit(life.id);
 }
 
 std::vector<std::shared_ptr<platform::render::ParticleSystem>> ParticleAutoReturnToPool::GetParticle() const {

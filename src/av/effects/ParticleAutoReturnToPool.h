@@ -32,7 +32,9 @@ public:
     };
 
     // One life of an effect: its countdown or its check of the particles.
-    // A routine of an earlier life cannot end a later one.
+    // A routine of an earlier life cannot end a later one. The routine that
+    // runs a life holds it in its own frame (the routine frames are reused),
+    // so a life allocates nothing of its own.
     class CoroutineWithId {
     public:
         CoroutineWithId(float timeToLive, int id, std::weak_ptr<ParticleAutoReturnToPool> partp)
@@ -40,15 +42,15 @@ public:
 
         // Both run on the shared routine runner and stop when the scene is
         // cleared.
-        static void StartCountDownToDeath(std::shared_ptr<CoroutineWithId> life);
-        static void StartCheckIfAlive(std::shared_ptr<CoroutineWithId> life);
+        static void StartCountDownToDeath(CoroutineWithId life);
+        static void StartCheckIfAlive(CoroutineWithId life);
         // Every kCheckInterval adds it to `elapsed`; once the lifetime is
-        // reached, `elapsed` starts again from 0 and the life ends.
-        static core::Routine CountdownToDeath(std::shared_ptr<CoroutineWithId> life);
+        // reached, the life ends.
+        static core::Routine CountdownToDeath(CoroutineWithId life);
         // Every kCheckInterval, the first time kCheckInterval after the
         // start: the life ends when the effect has no particle effect, or
         // none of them (with their children) is alive any more.
-        static core::Routine CheckIfAlive(std::shared_ptr<CoroutineWithId> life);
+        static core::Routine CheckIfAlive(CoroutineWithId life);
 
         float timeToLive;
         int id;

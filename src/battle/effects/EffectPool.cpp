@@ -136,14 +136,15 @@ platform::engine::SceneObject& EffectPool::Obtain(const platform::engine::SceneT
 
 platform::engine::SceneObject& EffectPool::Obtain(const std::string& prefabPath,
                                                   std::shared_ptr<const platform::engine::SceneTemplate> prefab) {
-    if (!itemIdByPrefabPath_.contains(prefabPath)) {
-        if (!prefab || !TemplateCarriesEffectItem(*prefab)) throw core::ArgumentError(MissingItemMessage(prefabPath));
-        PrefabItem item{prefabPath, std::move(prefab)};
-        AddDefinition(item, nullptr);
-        // Kept with the listed templates, so a rebuild still knows it.
-        effectPrefabs_.push_back(std::move(item));
+    if (const auto found = itemIdByPrefabPath_.find(prefabPath); found != itemIdByPrefabPath_.end()) {
+        return ObtainById(found->second);
     }
-    return Obtain(prefabPath);
+    if (!prefab || !TemplateCarriesEffectItem(*prefab)) throw core::ArgumentError(MissingItemMessage(prefabPath));
+    PrefabItem item{prefabPath, std::move(prefab)};
+    const int id = AddDefinition(item, nullptr);
+    // Kept with the listed templates, so a rebuild still knows it.
+    effectPrefabs_.push_back(std::move(item));
+    return ObtainById(id);
 }
 
 platform::engine::SceneObject* EffectPool::Obtain(const skills::ObjectTemplate& effectTemplate,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "battle/BattleUtils.h"
 #include "battle/templates/BaseMonsterTemplate.h"
@@ -103,12 +104,14 @@ void SpawnMonsterCmd::Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuc
                                          helpers::EnumToString(services_.battleModeLogic->BattleMode())));
         return;
     }
-    const std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
-    // The load's answers keep the command, whose services they spawn with.
+    std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
+    // The load's answers keep the command, whose services they spawn with;
+    // what the spawn needs moves into them.
     auto self = std::static_pointer_cast<SpawnMonsterCmd>(shared_from_this());
     services_.resourcesLoader->Load(core::LoadAssetRequest(
-        path,
-        [self, mobSpawnInfo, monsterData, onSpawnSuccess](std::shared_ptr<const platform::engine::Asset> asset) {
+        std::move(path),
+        [self, mobSpawnInfo = std::move(mobSpawnInfo), monsterData = std::move(monsterData),
+         onSpawnSuccess = std::move(onSpawnSuccess)](std::shared_ptr<const platform::engine::Asset> asset) {
             const auto characterTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
             if (!characterTemplate) {
                 core::DLog::LogError("Load character error : not a character template");

@@ -12,6 +12,7 @@
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "support/core/AllocationCounter.h"
 
 namespace av {
 namespace GAME_FILE_LOCAL {
@@ -86,6 +87,19 @@ TEST_F(ParticleAutoReturnToPoolTest, AnEarlierLifeCannotEndALaterOne) {
     EXPECT_TRUE(pool_->returned.empty());
     Ticks(25);
     EXPECT_EQ(pool_->returned.size(), 1u);
+}
+
+// The battle shows its pooled effects again and again: a life shown again
+// runs in the routine frame the last one left, and allocates nothing.
+TEST_F(ParticleAutoReturnToPoolTest, ALifeShownAgainAllocatesNothing) {
+    Spawn(1.0f);
+    Ticks(50);
+    ASSERT_EQ(pool_->returned.size(), 1u);
+    const auto before = testsupport::AllocationCount();
+    effect_.SetActive(true);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    Ticks(50);
+    EXPECT_EQ(pool_->returned.size(), 2u) << "the second life runs out as the first did";
 }
 
 TEST_F(ParticleAutoReturnToPoolTest, WithoutALifetimeEndsAtTheFirstCheckAsItHasNoParticles) {
