@@ -31,6 +31,12 @@ public:
     }
     inline bool Interests(const Entity& entity) const;  // defined in Entity.h
 
+    // The kinds an accepted entity must all carry.
+    const ComponentMask& Required() const { return all_; }
+    // Every kind the aspect looks at: a change of other kinds never changes
+    // whether it accepts an entity.
+    ComponentMask Named() const { return all_ | one_; }
+
 private:
     ComponentMask all_;
     ComponentMask one_;

@@ -36,7 +36,7 @@ Entity& EntityManager::Create() {
     byId_.File(entity.id_, entity);
     activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count());
     active_.Add(&entity);
-    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
     return entity;
 }
 
@@ -54,8 +54,12 @@ void EntityManager::NotifyAdded(Entity& entity, const ComponentMask& kindsBefore
 }
 
 void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
-    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
-        system->KindsChanged(entity, kindsBefore);
+    // A system asked twice (it names two changed kinds) does nothing the
+    // second time: the entity is listed or not as its aspect says.
+    const auto& namingKind = world_.SystemManager().processing_.namingKind;
+    const ComponentMask changed = entity.mask_ ^ kindsBefore;
+    for (std::size_t kind = changed._Find_first(); kind < changed.size(); kind = changed._Find_next(kind)) {
+        for (EntityProcessingSystemWithTime* system : namingKind[kind]) system->KindsChanged(entity, kindsBefore);
     }
 }
 
@@ -131,7 +135,13 @@ void EntityManager::ApplyRemovals() {
 }
 
 void EntityManager::Unlist(Entity& entity) {
-    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Unlist(entity);
+    // Each system is asked once: under the lowest kind it requires (which a
+    // listed entity carries), or with those requiring none.
+    const SystemManager::ProcessingSystems& processing = world_.SystemManager().processing_;
+    for (const uint8_t kind : kindsInAddOrder_[entity.slot_]) {
+        for (EntityProcessingSystemWithTime* system : processing.requiringFirst[kind]) system->Unlist(entity);
+    }
+    for (EntityProcessingSystemWithTime* system : processing.requiringNone) system->Unlist(entity);
     active_[static_cast<int>(activePlaceOfSlot_[entity.slot_])] = nullptr;
     ++activeHoles_;
     byId_.Forget(entity.id_);

@@ -77,19 +77,29 @@ public:
     template <std::size_t kListedKinds, class Skip, class Visit>
     void ForEach(int32_t firstLaterId, Skip&& skip, Visit&& visit) {
         std::size_t end = IndexOf(firstLaterId);
+        // The arrays move only where changes_ moves (an insertion, holes
+        // closed up); a removal without a close-up or a hole filled again
+        // writes in place. So the pass reads them through pointers taken
+        // again only after a visit that moved changes_.
+        IComponent* const* rows = components_.data();
+        Entity* const* entities = entities_.data();
+        const int32_t* ids = ids_.data();
         for (std::size_t next = 0; next < end;) {
             const std::size_t index = next++;
-            IComponent* const* components = components_.data() + index * kListedKinds;
-            if (kListedKinds > 0 ? !components[0] : !entities_[index]) continue;  // a hole
-            Entity& entity = *entities_[index];
+            IComponent* const* components = rows + index * kListedKinds;
+            if (kListedKinds > 0 ? !components[0] : !entities[index]) continue;  // a hole
+            Entity& entity = *entities[index];
             if (skip(entity)) continue;
-            const int32_t id = ids_[index];
+            const int32_t id = ids[index];
             const uint64_t changesBefore = changes_;
             visit(entity, components);
             if (changes_ != changesBefore) [[unlikely]] {
                 // The entities moved under the pass: go on after this one.
                 next = IndexOf(id + 1);
                 end = IndexOf(firstLaterId);
+                rows = components_.data();
+                entities = entities_.data();
+                ids = ids_.data();
             }
         }
     }

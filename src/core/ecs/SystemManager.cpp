@@ -19,7 +19,7 @@ void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index ty
     systems_.push_back(raw);
     if (auto* processing = dynamic_cast<EntityProcessingSystemWithTime*>(raw)) {
         for (Entity* entity : world_.EntityManager().ActiveEntities()) processing->Admit(*entity);
-        processingSystems_.push_back(processing);
+        AddProcessing(*processing);
     }
     systemsByType_[type].push_back(raw);
 
@@ -33,6 +33,21 @@ void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index ty
         order.insert(order.end(), entry.synchronous.begin(), entry.synchronous.end());
         order.insert(order.end(), entry.asynchronous.begin(), entry.asynchronous.end());
     }
+}
+
+void SystemManager::AddProcessing(EntityProcessingSystemWithTime& system) {
+    const Aspect& aspect = system.GetAspect();
+    const ComponentMask named = aspect.Named();
+    for (std::size_t kind = named._Find_first(); kind < named.size(); kind = named._Find_next(kind)) {
+        processing_.namingKind[kind].push_back(&system);
+    }
+    const ComponentMask& required = aspect.Required();
+    if (required.any()) {
+        processing_.requiringFirst[required._Find_first()].push_back(&system);
+    } else {
+        processing_.requiringNone.push_back(&system);
+    }
+    if (aspect.Interests(ComponentMask{})) processing_.acceptingBare.push_back(&system);
 }
 
 EntitySystem* SystemManager::Find(std::type_index type) const {
@@ -63,7 +78,7 @@ void SystemManager::Clear() {
     layers_[0].clear();
     layers_[1].clear();
     systemsByType_.clear();
-    processingSystems_.clear();
+    processing_ = {};
     systems_.clear();
     owned_.clear();
 }

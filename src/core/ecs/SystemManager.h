@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,10 +70,28 @@ private:
     void NotifyRemoved(Entity& entity);
     void Clear();
 
+    // The processing systems by what the entity manager tells them, each
+    // list in the order the systems were set. A system whose aspect names
+    // none of the kinds an entity gained or lost accepts it as before, and
+    // one that requires a kind lists no entity without it, so the manager
+    // asks only the systems these lists give and every system's list stays
+    // what asking them all would make it.
+    struct ProcessingSystems {
+        // By kind: the systems whose aspect names it.
+        std::array<std::vector<EntityProcessingSystemWithTime*>, kMaxComponentTypes> namingKind;
+        // By kind: the systems whose lowest required kind it is.
+        std::array<std::vector<EntityProcessingSystemWithTime*>, kMaxComponentTypes> requiringFirst;
+        // The systems that require no kind.
+        std::vector<EntityProcessingSystemWithTime*> requiringNone;
+        // The systems that accept an entity without components.
+        std::vector<EntityProcessingSystemWithTime*> acceptingBare;
+    };
+    void AddProcessing(EntityProcessingSystemWithTime& system);
+
     EntityWorld& world_;
     std::vector<std::unique_ptr<EntitySystem>> owned_;
     std::vector<EntitySystem*> systems_;
-    std::vector<EntityProcessingSystemWithTime*> processingSystems_;  // in the order they were set
+    ProcessingSystems processing_;
     std::unordered_map<std::type_index, std::vector<EntitySystem*>> systemsByType_;  // looked up, never iterated
     std::map<int, Layer> layers_[2];
     std::vector<EntitySystem*> runOrder_[2];

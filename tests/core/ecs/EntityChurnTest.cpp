@@ -70,7 +70,10 @@ std::vector<int> Ids(const core::Bag<Entity*>& entities) {
 // it holds and which kinds each carries. Entities leave by the dozen, inside
 // updates and between them, join the systems late (a kind added after they
 // were made) and leave one system alone (a failed replacement), so the
-// systems' lists get holes, have them closed up and refilled.
+// systems' lists get holes, have them closed up and refilled. The systems'
+// aspects cover every way the world picks the systems to tell: every entity,
+// kinds required (the lowest one added first or last), one of several kinds,
+// and a system set while the world is full.
 TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     EntityWorld world;
     auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
@@ -80,6 +83,12 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     auto& fragile = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::One<Fragile, Speed>()),
                                                     GameLoopType::Update, 2);
     auto& reaper = world.SystemManager().SetSystem(std::make_unique<ReaperSystem>(), GameLoopType::Update, 3);
+    auto& everyone =
+        world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<>()), GameLoopType::Update, 0);
+    // Speed, the lower kind of the two, is added before Fragile.
+    auto& fastFragile = world.SystemManager().SetSystem(
+        std::make_unique<RecordingSystem>(Aspect::All<Fragile, Speed>()), GameLoopType::Update, 0);
+    RecordingSystem* late = nullptr;  // One<Speed>, set half-way
     struct Kinds {
         bool health = false, speed = false, fragile = false;
     };
@@ -100,6 +109,10 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     };
 
     for (int step = 0; step < 300; ++step) {
+        if (step == 150) {
+            late = &world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::One<Speed>()),
+                                                    GameLoopType::Update, 0);
+        }
         for (int i = 0; i < 8; ++i) {
             Entity& e = world.CreateEntity();
             Kinds& kinds = model[e.Id()];
@@ -136,6 +149,9 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
         const std::vector<int> healthyIds = expected([](const Kinds& k) { return k.health; });
         const std::vector<int> fastIds = expected([](const Kinds& k) { return k.health && k.speed; });
         const std::vector<int> fragileIds = expected([](const Kinds& k) { return k.fragile || k.speed; });
+        const std::vector<int> everyId = expected([](const Kinds&) { return true; });
+        const std::vector<int> fastFragileIds = expected([](const Kinds& k) { return k.fragile && k.speed; });
+        const std::vector<int> speedIds = expected([](const Kinds& k) { return k.speed; });
         for (const int id : reaper.victims) model.erase(id);
 
         world.Update(0.02f);
@@ -143,6 +159,11 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
         ASSERT_EQ(healthy.seen, healthyIds) << "step " << step;
         ASSERT_EQ(fast.seen, fastIds) << "step " << step;
         ASSERT_EQ(fragile.seen, fragileIds) << "step " << step;
+        ASSERT_EQ(everyone.seen, everyId) << "step " << step;
+        ASSERT_EQ(fastFragile.seen, fastFragileIds) << "step " << step;
+        if (late) {
+            ASSERT_EQ(late->seen, speedIds) << "step " << step;
+        }
         std::vector<int> living;
         for (const auto& [id, kinds] : model) living.push_back(id);
         ASSERT_EQ(Ids(world.EntityManager().ActiveEntities()), living) << "step " << step;
@@ -201,6 +222,31 @@ TEST(EntityChurn, LookUpByIdFindsOnlyEntitiesInTheWorld) {
         EXPECT_EQ(found->Id(), id);
     }
     EXPECT_EQ(world.GetEntity(0), nullptr);
+}
+
+// The systems a clear dropped are told nothing more; those set after it see
+// the entities made since, and only those, whatever their aspect.
+TEST(EntityChurn, OnlyTheSystemsSetSinceAClearFollowTheEntities) {
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<>()), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::One<Speed>()), GameLoopType::Update, 0);
+    for (int i = 0; i < 4; ++i) world.CreateEntity().AddComponent(Health{});
+    world.Clear();
+
+    auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                    GameLoopType::Update, 0);
+    auto& everyone =
+        world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<>()), GameLoopType::Update, 0);
+    for (int i = 0; i < 3; ++i) {
+        Entity& e = world.CreateEntity();
+        if (i != 1) e.AddComponent(Health{});
+        e.AddComponent(Speed{});
+    }
+    world.GetEntity(6)->Delete();
+    world.Update(0.02f);
+    EXPECT_EQ(healthy.seen, (std::vector<int>{4}));
+    EXPECT_EQ(everyone.seen, (std::vector<int>{4, 5}));
 }
 
 TEST(EntityChurn, ARemovedEntityGetsBackItsPlaceInASystemWhenItRejoins) {
