@@ -7,6 +7,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 
 namespace skills {
 
@@ -37,7 +38,7 @@ void DefaultRangerProjectile::FindAdditionalCollidedCharacters(std::vector<Chara
     if (damageRadius <= 0.0f) return;
     if (!damageRadiusCollider) {
         damageRadiusCollider =
-            std::make_shared<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
+            MakeRecycled<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
         damageRadiusCollider->SetWorldPosition(collider->WorldPosition());
     }
     GetCollision().FindCharactersCollideWith(*damageRadiusCollider, result);
