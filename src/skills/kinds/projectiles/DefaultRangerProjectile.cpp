@@ -32,7 +32,7 @@ DefaultRangerProjectile::DefaultRangerProjectile(
       dvp(dvp),
       pos(this->collider->WorldPosition()),
       filter(targetFilterParams.numberOfHit, targetFilterParams.intervalBetweenHit),
-      lifeCycle(std::make_unique<TimeToLiveLifeCycle>(*this, ttl)) {}
+      timeToLive(*this, ttl) {}
 
 void DefaultRangerProjectile::FindAdditionalCollidedCharacters(std::vector<Character*>& result) {
     if (damageRadius <= 0.0f) return;
@@ -64,7 +64,7 @@ Vector3 DefaultRangerProjectile::Position() const { return collider->WorldPositi
 float DefaultRangerProjectile::Rotation() const { return collider->WorldRotation(); }
 
 void DefaultRangerProjectile::AlterLifeCycle(std::unique_ptr<LifeCycle> newLifeCycle) {
-    if (newLifeCycle) lifeCycle = std::move(newLifeCycle);
+    if (newLifeCycle) alteredLifeCycle = std::move(newLifeCycle);
 }
 
 void DefaultRangerProjectile::OnDestroy() {
