@@ -1,11 +1,13 @@
 #include "skills/assembly/ProjectileEntityFactory.h"
 
 #include <memory>
+#include <utility>
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/EntityTemplateManager.h"
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
+#include "core/ecs/IEntityTemplate.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 
@@ -18,7 +20,16 @@ void ProjectileEntityFactory::CreateProjectileEntity(Character&, Skill&, EventFr
     auto* templates =
         dungeonBlackBoard_.GetEntry<battle::EntityTemplateManager*>(battle::DungeonBlackBoardName::ENTITY_TEMPLATE);
     if (!templates) throw core::NullReferenceError("Entity template manager is null");
-    core::Entity& entity = templates->CreateProjectile({ranged->RangerProjectileTemplate(), position});
+    // Taken for the call: a launch made while the template builds would find
+    // none kept and make its own.
+    core::TemplateArgs args = std::exchange(spareArgs_, {});
+    if (args.empty()) args = {std::shared_ptr<const ObjectTemplate>{}, Vector3{}};
+    *std::any_cast<std::shared_ptr<const ObjectTemplate>>(&args[0]) = ranged->RangerProjectileTemplate();
+    *std::any_cast<Vector3>(&args[1]) = position;
+    core::Entity& entity = templates->CreateProjectile(args);
+    // The kept arguments hold no template between launches.
+    std::any_cast<std::shared_ptr<const ObjectTemplate>>(&args[0])->reset();
+    spareArgs_ = std::move(args);
     if (onSuccessAction) onSuccessAction(eventFrame, entity, cookies);
 }
 

@@ -6,6 +6,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
@@ -52,12 +53,12 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
             const auto& melee = PayloadAs<MeleeDamage>(*damage, "melee");
             std::shared_ptr<Collider> collider;
             if (type == ProjectileType::Melee) {
-                collider = std::make_shared<DefaultCollider>(SpawnOffsetOf(melee), melee.MeleeDimension(),
+                collider = MakeRecycled<DefaultCollider>(SpawnOffsetOf(melee), melee.MeleeDimension(),
                                                              melee.MeleeRotation());
             } else {
-                collider = std::make_shared<DefaultCollider>(SpawnOffsetOf(melee), melee.HitboxRadius());
+                collider = MakeRecycled<DefaultCollider>(SpawnOffsetOf(melee), melee.HitboxRadius());
             }
-            projectile = std::make_shared<MeleeProjectile>(
+            projectile = MakeRecycled<MeleeProjectile>(
                 character, skill, collision, std::move(collider),
                 TargetFilterOf(melee, melee.MeleeNumberOfHit(), melee.MeleeIntervalBetweenHit()),
                 melee.MeleeImpactVfxTemplate(), effectPool, melee.TimeToLive(), melee.DelayHandleObstacleCollision(),
@@ -73,14 +74,14 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
             const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
             std::shared_ptr<Collider> collider;
             if (type == ProjectileType::Falling) {
-                collider = std::make_shared<DefaultCollider>(SpawnOffsetOf(ranger), ranger.MeleeDimension(), 0.0f);
+                collider = MakeRecycled<DefaultCollider>(SpawnOffsetOf(ranger), ranger.MeleeDimension(), 0.0f);
             } else {
-                collider = std::make_shared<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius());
+                collider = MakeRecycled<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius());
             }
             const float damageRadius = type == ProjectileType::Ranger
                                            ? ranger.RangerProjectileDamageRadius()
                                            : static_cast<float>(DefaultRangerProjectile::ZERO_DAMAGE_RADIUS);
-            projectile = std::make_shared<DefaultRangerProjectile>(
+            projectile = MakeRecycled<DefaultRangerProjectile>(
                 character, projectileEntity, skill, collision, std::move(collider), velocity, ttl,
                 ranger.RangerProjectileDestroyVfxTemplate(), ranger.RangerProjectileImpactVfxTemplate(),
                 TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()),
@@ -91,9 +92,9 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
         }
         case ProjectileType::RangerPenetrate: {
             const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
-            projectile = std::make_shared<PenetrateRangerProjectile>(
+            projectile = MakeRecycled<PenetrateRangerProjectile>(
                 character, projectileEntity, skill, collision,
-                std::make_shared<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius()), velocity, ttl,
+                MakeRecycled<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius()), velocity, ttl,
                 ranger.RangerProjectileDestroyVfxTemplate(), ranger.RangerProjectileImpactVfxTemplate(),
                 TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()),
                 ranger.DelayHandleObstacleCollision(), ranger.DelayHandleObjectCollision(), effectPool,
@@ -103,9 +104,9 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
         }
         case ProjectileType::Boomerang: {
             const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
-            projectile = std::make_shared<DefaultBoomerangProjectile>(
+            projectile = MakeRecycled<DefaultBoomerangProjectile>(
                 skill, collision,
-                std::make_shared<DefaultCollider>(SpawnOffsetOf(ranger), ranger.RangerProjectileHitboxRadius()),
+                MakeRecycled<DefaultCollider>(SpawnOffsetOf(ranger), ranger.RangerProjectileHitboxRadius()),
                 TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()), ttl,
                 projectileEntity, ranger.RangerProjectileDestroyVfxTemplate(),
                 ranger.RangerProjectileImpactVfxTemplate(), velocity, effectPool, ranger.DelayHandleObjectCollision());

@@ -14,6 +14,7 @@
 #include "core/routines/Routines.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace core {
 class EntityWorld;
@@ -60,8 +61,17 @@ public:
     // The wait before a trigger's cast-skill press is let go.
     static constexpr float kCastSkillReleaseDelay = 0.09f;
 
-    // First-contact records of one target, by the projectile that touched it.
-    using DamageInfosByProjectile = std::map<const Projectile*, battle::DamageInfo>;
+    // The record of a target's first contact with one projectile.
+    struct FirstContact {
+        int32_t targetId;
+        const Projectile* projectile;
+        battle::DamageInfo info;
+    };
+    // Whether a target's impact sound is still due.
+    struct ImpactSfxDue {
+        int32_t targetId;
+        bool due;
+    };
 
     // The dependencies outlive the skill.
     explicit DefaultSkill(const Dependencies& dependencies);
@@ -192,11 +202,13 @@ protected:
     // against a boss), plus the skill's power, times the frame's multiplier.
     float FrameDamageOn(const EventFrame& eventFrame, int32_t hitTargetId) const;
 
-    // The first-contact record of each (target, projectile), by the
-    // target's entity id; it only grows during the cast.
-    std::map<int32_t, DamageInfosByProjectile> damageInfosByCharacterAndProjectile;
-    // By the target's entity id: whether the impact sound is still due.
-    std::map<int32_t, bool> impactSfxByCharacters;
+    // The first-contact record of each (target, projectile), one entry per
+    // pair. It only grows during the cast (so an entry keeps its index), and
+    // a cast touches a handful of targets: a flat list, from the thread's
+    // spares.
+    SpareList<FirstContact> firstContacts;
+    // One entry per target by its entity id, growing only, as firstContacts.
+    SpareList<ImpactSfxDue> impactSfxDue;
 
 private:
     void LatchCasterPose();

@@ -276,6 +276,24 @@ void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& i
     }
 }
 
+// The index of the target's first-contact record with the projectile;
+// records.size() when there is none.
+std::size_t FirstContactAt(const std::vector<DefaultSkill::FirstContact>& records, int32_t targetId,
+                           const Projectile* projectile) {
+    std::size_t at = 0;
+    while (at < records.size() && !(records[at].targetId == targetId && records[at].projectile == projectile)) ++at;
+    return at;
+}
+
+// The index of the target's impact-sound entry, made (not due) when it has
+// none.
+std::size_t ImpactSfxDueAt(std::vector<DefaultSkill::ImpactSfxDue>& entries, int32_t targetId) {
+    std::size_t at = 0;
+    while (at < entries.size() && entries[at].targetId != targetId) ++at;
+    if (at == entries.size()) entries.push_back({targetId, false});
+    return at;
+}
+
 }  // namespace
 
 void DefaultSkill::OnProjectileHitAllies(Projectile& projectile, std::span<skills::Character* const> hitAllies) {
@@ -312,8 +330,13 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
             info.SetIgnoreDef(environment.BattleRandom().RandomHit(
                 modifierStatsAdjustment->AdjustIgnoreDefChance(melee->IgnoreDefChance())));
         }
-        damageInfosByCharacterAndProjectile[target->Id()].insert_or_assign(&projectile, std::move(info));
-        impactSfxByCharacters[target->Id()] = true;
+        const std::size_t contact = FirstContactAt(*firstContacts, target->Id(), &projectile);
+        if (contact < firstContacts->size()) {
+            (*firstContacts)[contact].info = std::move(info);
+        } else {
+            firstContacts->push_back({target->Id(), &projectile, std::move(info)});
+        }
+        (*impactSfxDue)[ImpactSfxDueAt(*impactSfxDue, target->Id())].due = true;
     }
     PlayCameraFxWhenProjectileHitTarget();
     NotifyHitTargets(hitTargets);
@@ -328,37 +351,34 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
         target->OnBeHit(character, damage.IsWindbox());
         character->OnHitTarget(*target, GetDamageSource());
         if (IsCharacterDamageImmune(*target)) continue;
-        battle::DamageInfo* record = nullptr;
-        if (const auto byTarget = damageInfosByCharacterAndProjectile.find(target->Id());
-            byTarget != damageInfosByCharacterAndProjectile.end()) {
-            const auto byProjectile = byTarget->second.find(&projectile);
-            if (byProjectile != byTarget->second.end()) record = &byProjectile->second;
-        }
-        if (record == nullptr) {
+        // By index: the list may grow during the hit, the index stays.
+        const std::size_t contact = FirstContactAt(*firstContacts, target->Id(), &projectile);
+        if (contact == firstContacts->size()) {
             core::DLog::LogError(fmt::format("Skill '{0}': a hit on fighter {1} without its first contact is dropped",
                                              skillData.SkillConfig()->skillStatsId, target->Id()));
             continue;
         }
-        battle::DamageInfo hit(record->damageSource, record->damageType, record->casterId, record->targetId,
-                               AdjustDamageEachTarget(record->damage, projectile, *target), projectile.Position(),
-                               projectile.Velocity(), record->collidedProjectileSize, ShowImmuneTypes(*target),
-                               IsCharacterCcImmune(*target), record->isWindbox, record->playBeHitVfx, record->IsHealer,
-                               record->isIgnoreDef, record->onDamageDealt);
+        const auto record = [this, contact]() -> battle::DamageInfo& { return (*firstContacts)[contact].info; };
+        battle::DamageInfo hit(record().damageSource, record().damageType, record().casterId, record().targetId,
+                               AdjustDamageEachTarget(record().damage, projectile, *target), projectile.Position(),
+                               projectile.Velocity(), record().collidedProjectileSize, ShowImmuneTypes(*target),
+                               IsCharacterCcImmune(*target), record().isWindbox, record().playBeHitVfx,
+                               record().IsHealer, record().isIgnoreDef, record().onDamageDealt);
         if (damage.ShouldTriggerOnHitTarget()) {
             const bool firstHitOnly = damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
             if (firstHitOnly) {
-                AppendModifierInfos(hit, *record);
-                record->ClearModifiersInfo();
-                record->onDamageDealt = nullptr;
+                AppendModifierInfos(hit, record());
+                record().ClearModifiersInfo();
+                record().onDamageDealt = nullptr;
             } else {
                 AddModifierInfo(hit);
                 AddModifierInfoByEventFrame(hit, ef);
                 PostModifierInfoAddition(ef, hit);
             }
-            bool& impactSfxDue = impactSfxByCharacters[target->Id()];
-            if (impactSfxDue) {
+            const std::size_t sfx = ImpactSfxDueAt(*impactSfxDue, target->Id());
+            if ((*impactSfxDue)[sfx].due) {
                 PlayImpactSfx();
-                if (firstHitOnly) impactSfxDue = false;
+                if (firstHitOnly) (*impactSfxDue)[sfx].due = false;
             }
         }
         SendHitToHealth(entityWorld, target->Id(), std::move(hit));

@@ -121,5 +121,38 @@ TEST_F(ProjectileEntityFactoryTest, WrongFramesArgumentsAndMissingServicesFailCl
               "Effect pool is null");
 }
 
+// Launches fill the arguments the factory keeps between them: each must
+// still get its own template and position, a launch after a failed one too,
+// and no template is held once a launch is over.
+TEST_F(ProjectileEntityFactoryTest, EachLaunchGetsItsOwnTemplateAndPositionAndNoneIsHeldAfterwards) {
+    const auto arrow = Arrow();
+    auto bolt = std::make_shared<SceneObjectTemplate>(
+        "Projectile/Bolt", platform::engine::SceneTemplate::Parse(
+                               "Projectile/Bolt", R"({"name": "Bolt", "components": [{"type": "EffectGameObjectItem"}]})")
+                               .Value());
+    const std::weak_ptr<const ObjectTemplate> boltHeld = bolt;
+    const auto arrowFrame = ArrowFrame(arrow);
+    const auto boltFrame = ArrowFrame(bolt);
+    bolt.reset();
+    const auto launch = [&](const EventFrame& frame, Vector3 at) {
+        const battle::CharacterMediatorComponent* mediator = nullptr;
+        factory.CreateProjectileEntity(*caster, *skill, const_cast<EventFrame&>(frame), at, {},
+                                       [&](EventFrame&, core::Entity& entity, const auto&) {
+                                           mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
+                                       });
+        return mediator ? mediator->Position() : Vector3{-99, -99, -99};
+    };
+    EXPECT_EQ(launch(*arrowFrame, {2, 1, 0}), (Vector3{2, 1, 0}));
+    EXPECT_EQ(launch(*boltFrame, {5, 3, 0}), (Vector3{5, 3, 0}));
+    const auto melee = EventFrame::OfDamageWithMeleeProjectile(0.1f, DamageFields{}, MeleeDamageFields{});
+    EXPECT_THROW(launch(*melee, {7, 7, 0}), core::InvalidCastError);
+    EXPECT_EQ(launch(*arrowFrame, {-1, 0, 0}), (Vector3{-1, 0, 0}));
+
+    std::vector<std::string> shown;
+    for (const auto& item : pool->ShowAllGameObjectItems()) shown.push_back(item->Owner().Name());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Arrow0", "Bolt0", "Arrow1"}));
+    EXPECT_EQ(boltHeld.use_count(), 1) << "the bolt frame alone holds its template between launches";
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace skills

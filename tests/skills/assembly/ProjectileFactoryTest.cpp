@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <thread>
 
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/Thrown.h"
 #include "support/skills/SkillTestWorld.h"
 
@@ -197,6 +199,74 @@ TEST_F(ProjectileFactoryTest, FlyingKindsLiveForTheTimeGivenAndOnlyPlainAndPenet
         const auto hits = local.log->Starting("skill first hit");
         EXPECT_EQ(hits.size(), c.splashes ? 2u : 1u) << helpers::EnumToString(c.type);
         EXPECT_EQ(local.log->Starting("skill projectile finished").size(), 1u) << helpers::EnumToString(c.type);
+    }
+}
+
+// An ended projectile leaves its memory, and its collider's, to the next one
+// of its kind: the next one must still start and fight exactly as the first
+// did, for every kind the factory makes. Each kind runs on a thread of its
+// own, whose spares start empty.
+TEST_F(ProjectileFactoryTest, AProjectileInTheMemoryOfAnEndedOneFightsAsTheFirstDid) {
+    struct Case {
+        ProjectileType type;
+        bool melee;
+    };
+    const Case cases[] = {
+        {ProjectileType::Melee, true},
+        {ProjectileType::MeleeSphere, true},
+        {ProjectileType::Ranger, false},
+        {ProjectileType::Falling, false},
+        {ProjectileType::RangerTowardTarget, false},
+        {ProjectileType::RangerCrossingMap, false},
+        {ProjectileType::RangerTowardTarget2, false},
+        {ProjectileType::RangerPenetrate, false},
+        {ProjectileType::Boomerang, false},
+    };
+    struct Fight {
+        const Projectile* projectile = nullptr;
+        const Collider* collider = nullptr;
+        std::size_t allocationsToMake = 0;
+        std::vector<std::string> reports;
+    };
+    for (const Case& c : cases) {
+        const std::string name = helpers::EnumToString(c.type);
+        std::thread([&] {
+            testing::SkillTestWorld local;
+            auto thrower = local.AddFighter(1, "heroes", {0, 0, 0});
+            local.AddFighter(10, "monsters", {0.5f, 0, 0});
+            local.AddFighter(11, "monsters", {0.5f, 2.2f, 0});
+            local.AddFighter(12, "heroes", {0.6f, 0.4f, 0});
+            ProjectileFactory flying{local.environment, nullptr};
+            const auto ef = c.melee ? MeleeFrame(c.type) : FlyingFrame(c.type);
+            // One cast of a fresh skill with one projectile, 20 steps; the
+            // reports of the cast, without the skill's name.
+            const auto fight = [&](const std::string& skillName) {
+                Fight seen;
+                auto cast = local.MakeSkill(10.0f, 0.0f, skillName);
+                cast->OnCast(*thrower);
+                const std::size_t before = testsupport::AllocationCount();
+                auto projectile = flying.CreateProjectile(*thrower, *cast, *ef, nullptr, {1, 0}, 0.3f,
+                                                          thrower->Position(), Direction::Right);
+                seen.allocationsToMake = testsupport::AllocationCount() - before;
+                seen.projectile = projectile.get();
+                seen.collider = projectile->GetCollider().get();
+                projectile->SetPosition({0.5f, 0.5f, 0});
+                projectile->PutExtras("Shots", 1);
+                cast->AddProjectile(std::move(projectile));
+                for (int step = 0; step < 20; ++step) cast->Update(kStep);
+                seen.reports = local.log->Starting(skillName);
+                for (std::string& report : seen.reports) report.erase(0, report.find(' ') + 1);
+                return seen;
+            };
+            const Fight first = fight("first");
+            ASSERT_FALSE(first.reports.empty()) << name;
+            const Fight second = fight("second");
+            EXPECT_EQ(second.projectile, first.projectile) << name << ": made in the first one's memory";
+            EXPECT_EQ(second.collider, first.collider) << name;
+            EXPECT_EQ(second.allocationsToMake + 3, first.allocationsToMake)
+                << name << ": the projectile, its collider and its extras' entry are not allocated again";
+            EXPECT_EQ(second.reports, first.reports) << name;
+        }).join();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,45 @@ TEST(HitPipelineTest, AnAllyHitIsReportedToTheCasterWithoutDamage) {
     skills::Character* const allies[] = {&w.CharacterOf(ally)};
     w.skill->OnProjectileHitAllies(*p, allies);
     EXPECT_TRUE(w.TakeRequests(ally).empty());
+}
+
+// A cast's contact records go back to the thread's spares when it ends, and
+// the next cast takes them over: it must know none of the old contacts, even
+// of a projectile in the same memory as the ended one, and play its own as a
+// first cast does.
+TEST(HitPipelineTest, ACastAfterAnotherKnowsNoneOfItsContacts) {
+    HitPipelineTestWorld w;
+    AddHitRules(w);
+    core::Entity& enemy = w.Fighter("monster", 1.0f);
+    core::Entity& other = w.Fighter("monster", 1.5f);
+    std::optional<testing::PlacedProjectile> slot;
+    const auto projectileInSlot = [&]() -> Projectile& {
+        return slot.emplace(*w.skill, w.world.environment, *w.frame, true, false);
+    };
+    w.Cast(kFirstHitOnly, KnockbackOnHitbox());
+    Projectile* const ended = &projectileInSlot();
+    w.FirstContact(*ended, enemy);
+    w.FirstContact(*ended, other);
+    w.Hit(*ended, enemy);
+    EXPECT_EQ(Describe(w.TakeRequests(enemy)), (std::vector<std::string>{"10 fx2 cb"}));
+    slot.reset();
+    w.skill.reset();
+
+    w.Cast(kFirstHitOnly, KnockbackOnHitbox());
+    Projectile& p = projectileInSlot();
+    ASSERT_EQ(&p, ended);
+    const int soundsBefore = w.LogCount("env PlaySfx Sfx/impact");
+    {
+        test_support::LogCapture log;
+        w.Hit(p, other);
+        EXPECT_EQ(log.Errors().size(), 1u) << "a contact of the ended cast";
+    }
+    w.FirstContact(p, enemy);
+    w.Hit(p, enemy);
+    w.Hit(p, enemy);
+    EXPECT_EQ(Describe(w.TakeRequests(enemy)), (std::vector<std::string>{"10 fx2 cb", "10 fx0"}));
+    EXPECT_TRUE(w.TakeRequests(other).empty());
+    EXPECT_EQ(w.LogCount("env PlaySfx Sfx/impact") - soundsBefore, 1);
 }
 
 ModifierConfig CameraRule(ModifierType kind, std::unique_ptr<CameraFxConfig> camera) {

@@ -67,4 +67,24 @@ void GiveBackList(std::vector<T>& list) {
     spares->Keep(std::move(list));
 }
 
+// A list an owner takes from this thread's spares when it is made and hands
+// back, emptied, when it ends: for owners made by the hundred in a battle
+// (a cast's records) whose lists would otherwise be allocated anew each time.
+template <class T>
+class SpareList {
+public:
+    SpareList() : items(TakeSpareList<T>()) {}
+    ~SpareList() { GiveBackList(items); }
+    SpareList(const SpareList&) = delete;
+    SpareList& operator=(const SpareList&) = delete;
+
+    std::vector<T>& operator*() { return items; }
+    const std::vector<T>& operator*() const { return items; }
+    std::vector<T>* operator->() { return &items; }
+    const std::vector<T>* operator->() const { return &items; }
+
+private:
+    std::vector<T> items;
+};
+
 }  // namespace skills

@@ -7,6 +7,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 
 namespace skills {
 
@@ -31,13 +32,13 @@ DefaultRangerProjectile::DefaultRangerProjectile(
       dvp(dvp),
       pos(this->collider->WorldPosition()),
       filter(targetFilterParams.numberOfHit, targetFilterParams.intervalBetweenHit),
-      lifeCycle(std::make_unique<TimeToLiveLifeCycle>(*this, ttl)) {}
+      timeToLive(*this, ttl) {}
 
 void DefaultRangerProjectile::FindAdditionalCollidedCharacters(std::vector<Character*>& result) {
     if (damageRadius <= 0.0f) return;
     if (!damageRadiusCollider) {
         damageRadiusCollider =
-            std::make_shared<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
+            MakeRecycled<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
         damageRadiusCollider->SetWorldPosition(collider->WorldPosition());
     }
     GetCollision().FindCharactersCollideWith(*damageRadiusCollider, result);
@@ -63,7 +64,7 @@ Vector3 DefaultRangerProjectile::Position() const { return collider->WorldPositi
 float DefaultRangerProjectile::Rotation() const { return collider->WorldRotation(); }
 
 void DefaultRangerProjectile::AlterLifeCycle(std::unique_ptr<LifeCycle> newLifeCycle) {
-    if (newLifeCycle) lifeCycle = std::move(newLifeCycle);
+    if (newLifeCycle) alteredLifeCycle = std::move(newLifeCycle);
 }
 
 void DefaultRangerProjectile::OnDestroy() {

@@ -62,7 +62,7 @@ public:
     void PickInterestedOnesFrom(std::span<Character* const> collidedCharacters,
                                 std::vector<Character*>& result) override;
     void UpdateTrajectory(float dt) override;
-    bool IsFinish() const override { return lifeCycle->End(); }
+    bool IsFinish() const override { return alteredLifeCycle ? alteredLifeCycle->End() : timeToLive.End(); }
     void OnDestroy() override;
     Vector3 Position() const override;
     Vector3 Velocity() const override { return {velocity.x, velocity.y, 0.0f}; }
@@ -105,7 +105,9 @@ private:
     MeleeProjectile::HitIntervalAndHitCountFilter filter;
     // Made at the first splash, where the main collider was then.
     std::shared_ptr<Collider> damageRadiusCollider;
-    std::unique_ptr<LifeCycle> lifeCycle;
+    // Its own life cycle, held in place, until AlterLifeCycle gives another.
+    TimeToLiveLifeCycle timeToLive;
+    std::unique_ptr<LifeCycle> alteredLifeCycle;
     Vector2 flyDirectionFromLastUpdate;
 };
 
