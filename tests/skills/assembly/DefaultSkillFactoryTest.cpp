@@ -25,6 +25,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/Dependencies.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"

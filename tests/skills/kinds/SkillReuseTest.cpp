@@ -18,6 +18,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "support/skills/HitPipelineDoubles.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
@@ -87,6 +88,7 @@ struct ReuseCase {
 template <class Battle, class Kind>
 std::pair<CastTrace, CastTrace> TwoCasts(const char* className, bool reuse, std::optional<int> interruptFirstAfter,
                                          const std::function<void(Battle&)>& place,
+                                         const std::function<void(Battle&)>& betweenCasts,
                                          const std::function<void(Battle&, std::optional<Dependencies>&, float)>& depend,
                                          const std::function<std::vector<std::unique_ptr<EventFrame>>()>& frames) {
     Battle battle;
@@ -101,9 +103,10 @@ std::pair<CastTrace, CastTrace> TwoCasts(const char* className, bool reuse, std:
     const auto step = [&] { battle.skill->Update(0.02f); };
     const CastTrace first = WholeCast(*skill, battle.Caster(), frames(), *battle.world.log, step, interruptFirstAfter);
 
-    // The caster moves and turns, and the next cast is weaker.
+    // The caster moves and turns, and the next cast is stronger.
     battle.Caster().Place({battle.Caster().Position().x - 1.0f, 0.0f, 0.0f});
     battle.Caster().Face(Direction::Right);
+    betweenCasts(battle);
     if (reuse) {
         reused->release(*skill);
         depend(battle, dependencies, 3.0f);
@@ -137,6 +140,7 @@ std::vector<ReuseCase> ReuseCases() {
                     battle.Monster({-1.0f, 0.0f, 0.0f});
                     battle.Monster({1.0f, 0.0f, 0.0f});
                 },
+                [](KindTestBattle&) {},
                 [](KindTestBattle& battle, std::optional<Dependencies>& d, float scalePower) {
                     d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config,
                                         battle.extraStats),
@@ -148,14 +152,20 @@ std::vector<ReuseCase> ReuseCases() {
                 meleeFrames);
         };
     };
+    const auto rangedDepend = [](RangedSkillBattle& battle, std::optional<Dependencies>& d, float scalePower) {
+        d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config, battle.extraStats),
+                  &battle.projectiles, &battle.entityFactory, &battle.fighters.entities, &battle.world.monsterSpawner,
+                  &battle.environment, &battle.world.buffFactory, &battle.routines,
+                  std::make_shared<MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
     const auto rangedFrames = [] {
         auto shot = EventFrame::OfDamageWithRangerProjectile(0.0f, RangedSkillBattle::Fields(ProjectileType::Ranger, 2),
                                                              RangedSkillBattle::Shot());
         shot->Damage()->SetProjectileCount(2);
         return testing::FramesOf(std::move(shot), EventFrame::OfSfx(0.1f, "Sfx/Throw", 1.0f));
     };
-    const auto ranged = [rangedFrames](std::optional<int> interrupt) {
-        return [rangedFrames, interrupt](bool reuse) {
+    const auto ranged = [rangedDepend, rangedFrames](std::optional<int> interrupt) {
+        return [rangedDepend, rangedFrames, interrupt](bool reuse) {
             return TwoCasts<RangedSkillBattle, DefaultRangerSkill>(
                 "DefaultRangerSkill", reuse, interrupt,
                 [](RangedSkillBattle& battle) {
@@ -164,15 +174,37 @@ std::vector<ReuseCase> ReuseCases() {
                     battle.Monster({-3.0f, 0.0f, 0.0f});
                     battle.Monster({6.0f, 0.0f, 0.0f});
                 },
-                [](RangedSkillBattle& battle, std::optional<Dependencies>& d, float scalePower) {
-                    d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config,
-                                        battle.extraStats),
-                              &battle.projectiles, &battle.entityFactory, &battle.fighters.entities,
-                              &battle.world.monsterSpawner, &battle.environment, &battle.world.buffFactory,
-                              &battle.routines, std::make_shared<MarkingAdjustment>(), nullptr, nullptr, nullptr,
-                              nullptr, nullptr);
+                [](RangedSkillBattle&) {},
+                rangedDepend, rangedFrames);
+        };
+    };
+    const auto shardFrames = [] {
+        std::vector<std::unique_ptr<EventFrame>> frames;
+        for (int shard = 0; shard < 3; ++shard) {
+            frames.push_back(EventFrame::OfDamageWithRangerProjectile(
+                0.02f * static_cast<float>(shard), RangedSkillBattle::Fields(ProjectileType::RangerTowardTarget),
+                RangedSkillBattle::Shot()));
+        }
+        frames.push_back(EventFrame::OfSfx(0.1f, "Sfx/Shards", 1.0f));
+        return frames;
+    };
+    // The shards hover by the record's extras, which the second cast's
+    // record changes.
+    const auto shards = [rangedDepend, shardFrames](std::optional<int> interrupt) {
+        return [rangedDepend, shardFrames, interrupt](bool reuse) {
+            return TwoCasts<RangedSkillBattle, Monster75001::Monster75001Skill1>(
+                "Monster75001Skill1", reuse, interrupt,
+                [](RangedSkillBattle& battle) {
+                    battle.config->extras =
+                        R"({"floatingDuration1": 0.3, "floatingDuration2": 0.2, "floatingDuration3": 0.1})";
+                    battle.config->duration = 0.8f;
+                    battle.Monster({-4.0f, 0.0f, 0.0f});
                 },
-                rangedFrames);
+                [](RangedSkillBattle& battle) {
+                    battle.config->extras =
+                        R"({"floatingDuration1": 0.05, "floatingDuration2": 0.25, "floatingDuration3": 0.4})";
+                },
+                rangedDepend, shardFrames);
         };
     };
     return {
@@ -180,16 +212,19 @@ std::vector<ReuseCase> ReuseCases() {
         {"DefaultMeleeSkill", 7, melee(7)},
         {"DefaultRangerSkill", std::nullopt, ranged(std::nullopt)},
         {"DefaultRangerSkill", 3, ranged(3)},
+        {"Monster75001Skill1", std::nullopt, shards(std::nullopt)},
+        {"Monster75001Skill1", 5, shards(5)},
     };
 }
 
-TEST(SkillReuseTest, TheShippedDefaultKindsAreReusableAndTheirSubclassesAreNot) {
+TEST(SkillReuseTest, TheShippedReusableClassesAreTheOnesWithTheirOwnRelease) {
     const SkillClassRegistry& shipped = SkillClassRegistry::Shipped();
-    for (const char* name : {"DefaultMeleeSkill", "DefaultRangerSkill"}) {
+    for (const char* name : {"DefaultMeleeSkill", "DefaultRangerSkill", "Monster75001Skill1"}) {
         EXPECT_NE(shipped.FindReuse(DefaultSkillFactory::ConstructSkillClassFullName(name)), nullptr) << name;
     }
-    // Classes built on the default kinds add members of their own.
-    for (const char* name : {"Monster4001Skill1", "Monster75001Skill1", "SuicideMeleeSkill", "StoneFormSkill"}) {
+    // Classes built on the default kinds with members of their own and no
+    // release of them.
+    for (const char* name : {"Monster4001Skill1", "SuicideMeleeSkill", "StoneFormSkill"}) {
         EXPECT_EQ(shipped.FindReuse(DefaultSkillFactory::ConstructSkillClassFullName(name)), nullptr) << name;
     }
 }
