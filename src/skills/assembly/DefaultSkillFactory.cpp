@@ -124,8 +124,9 @@ struct DefaultSkillFactory::KeptSkills {
     struct OfClass {
         // The factory's own copy of the full name, which does not move.
         const std::string* fullName = nullptr;
-        // None for a class built anew at every cast.
-        const SkillClassRegistry::Reuse* reuse = nullptr;
+        // None for a class built anew at every cast; a copy, as the
+        // registry may still grow.
+        std::optional<SkillClassRegistry::Reuse> reuse;
         std::vector<std::unique_ptr<BuiltSkill>> released;
     };
 
@@ -154,7 +155,9 @@ struct DefaultSkillFactory::KeptSkills {
         for (OfClass& ofClass : classes) {
             if (ofClass.fullName == &fullName) return ofClass;
         }
-        return classes.emplace_back(OfClass{&fullName, skillClasses.FindReuse(fullName), {}});
+        const SkillClassRegistry::Reuse* reuse = skillClasses.FindReuse(fullName);
+        return classes.emplace_back(
+            OfClass{&fullName, reuse ? std::optional(*reuse) : std::nullopt, {}});
     }
 
     // A deque keeps each entry where it is for the skills that point to it.
