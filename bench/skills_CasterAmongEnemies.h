@@ -45,7 +45,7 @@ public:
     // Fresh services for one skill; they last as long as this.
     const skills::Dependencies& MakeDependencies() {
         dependencies.push_back(std::make_unique<skills::Dependencies>(
-            std::make_unique<const skills::SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
+            skills::SkillData(1.0f, 0.0f, config::DamageType::Physical, true, config,
                                                       skills::SkillData::ExtraStats{}),
             &projectiles, &projectileEntities, &fighters.entities, &spawns, &world, &buffs, &routines,
             std::make_shared<skills::testing::MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr));

@@ -58,7 +58,7 @@ public:
             targets.push_back(&fighters.CharacterOf(enemy));
         }
         dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
+            SkillData(1.0f, 0.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
             nullptr, nullptr, &fighters.entities, &monsters, this, &buffs, nullptr, adjustment, nullptr, nullptr,
             nullptr, nullptr, nullptr);

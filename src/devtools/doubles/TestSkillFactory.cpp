@@ -31,7 +31,7 @@ struct TestSkillFactory::SkillParts {
                                                         .time = time,
                                                         .scene = scene}),
           buffFactory(draws),
-          dependencies(std::make_unique<const skills::SkillData>(1.0f, 1.0f, config::DamageType::Physical, true,
+          dependencies(skills::SkillData(1.0f, 1.0f, config::DamageType::Physical, true,
                                                                  std::make_shared<const skills::SkillConfig>(),
                                                                  skills::SkillData::ExtraStats{}),
                        &projectileFactory, nullptr, &entityWorld, &spawner, &environment, &buffFactory,

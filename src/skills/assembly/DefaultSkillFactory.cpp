@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <typeinfo>
 
@@ -105,6 +106,64 @@ T& FactoryNeeds(T* value, std::string_view name) {
 
 }  // namespace
 
+// The skill owns what was made for it, in one place: the skill keeps
+// pointers into the listener and the dependencies, and goes before them
+// (members are destroyed last to first).
+struct DefaultSkillFactory::BuiltSkill {
+    std::optional<DefaultOnHitTargetListener> onHitTargetListener;
+    std::optional<Dependencies> dependencies;
+    std::unique_ptr<Skill> skill;
+};
+
+// Per skill class, in the order first built: whether its objects serve more
+// than one cast, and its released skills. A skill handed out comes back here
+// (released) only when its last owner lets go, so a kept skill is one that
+// nothing refers to any more: no cast, projectile or list holds it, and what
+// watched it weakly saw it end (each cast is handed out with a new count).
+struct DefaultSkillFactory::KeptSkills {
+    struct OfClass {
+        // The factory's own copy of the full name, which does not move.
+        const std::string* fullName = nullptr;
+        // None for a class built anew at every cast; a copy, as the
+        // registry may still grow.
+        std::optional<SkillClassRegistry::Reuse> reuse;
+        std::vector<std::unique_ptr<BuiltSkill>> released;
+    };
+
+    // Hands the skill back when its last owner lets go of it.
+    struct Return {
+        std::shared_ptr<KeptSkills> keptSkills;
+        OfClass* ofClass = nullptr;
+        BuiltSkill* built = nullptr;
+
+        void operator()(Skill*) const noexcept {
+            std::unique_ptr<BuiltSkill> owned(built);
+            try {
+                // What destroying the holder did, in its order: the skill,
+                // then its dependencies and listener.
+                ofClass->reuse->release(*owned->skill);
+                owned->dependencies.reset();
+                owned->onHitTargetListener.reset();
+                ofClass->released.push_back(std::move(owned));
+            } catch (const std::exception& error) {
+                core::DLog::LogException(error);
+            }
+        }
+    };
+
+    OfClass& Of(const std::string& fullName, const SkillClassRegistry& skillClasses) {
+        for (OfClass& ofClass : classes) {
+            if (ofClass.fullName == &fullName) return ofClass;
+        }
+        const SkillClassRegistry::Reuse* reuse = skillClasses.FindReuse(fullName);
+        return classes.emplace_back(
+            OfClass{&fullName, reuse ? std::optional(*reuse) : std::nullopt, {}});
+    }
+
+    // A deque keeps each entry where it is for the skills that point to it.
+    std::deque<OfClass> classes;
+};
+
 const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
     static const std::vector<std::string_view> names = {
         "Character2",     "Character4",     "Monster75001", "Monster75002", "Monster75003",  "Monster75004",
@@ -116,7 +175,8 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
     return names;
 }
 
-DefaultSkillFactory::DefaultSkillFactory(Services services) : services(std::move(services)) {
+DefaultSkillFactory::DefaultSkillFactory(Services services)
+    : services(std::move(services)), keptSkills(std::make_shared<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
 }
@@ -240,24 +300,30 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     // 6, 7: the skill data.
     const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats.scalePower));
     const float skillPower = AdjustSkillPower(sci, static_cast<float>(stats.baseStats.skillPower));
-    auto skillData = std::make_unique<const SkillData>(scalePower, skillPower,
-                                                       static_cast<config::DamageType>(stats.baseStats.damageType),
-                                                       isActiveSkill, skillConfig, stats.extraStats);
+    SkillData skillData(scalePower, skillPower, static_cast<config::DamageType>(stats.baseStats.damageType),
+                        isActiveSkill, skillConfig, stats.extraStats);
 
     // 8 to 12: the class name and the skill's own services.
     const std::string& className = SkillClassFullName(skillConfig->skillClassName);
     std::shared_ptr<const ModifierStatsAdjustment> adjustment = ConstructModifierStatsAdjustment(sci);
     BuffFactory& buffFactory = FactoryNeeds(services.buffFactory, "buffFactory");
 
-    // The skill owns what was made for it, in the one block of its holder:
-    // the returned pointer shares the holder, and the skill goes before its
-    // dependencies (members are destroyed last to first).
-    struct BuiltSkill {
-        std::optional<DefaultOnHitTargetListener> onHitTargetListener;
-        std::optional<Dependencies> dependencies;
-        std::unique_ptr<Skill> skill;
-    };
-    auto built = std::make_shared<BuiltSkill>();
+    // 13: the skill object: a released one of a reusable class, restarted,
+    // or a new one. A reused holder gets its dependencies in the same place,
+    // where the skill reads its skill data.
+    KeptSkills::OfClass& ofClass = keptSkills->Of(className, *services.skillClasses);
+    // A skill of a class built anew shares the holder's one block.
+    std::shared_ptr<BuiltSkill> sharedHolder;
+    std::unique_ptr<BuiltSkill> keptHolder;
+    if (!ofClass.reuse) {
+        sharedHolder = std::make_shared<BuiltSkill>();
+    } else if (!ofClass.released.empty()) {
+        keptHolder = std::move(ofClass.released.back());
+        ofClass.released.pop_back();
+    } else {
+        keptHolder = std::make_unique<BuiltSkill>();
+    }
+    BuiltSkill* const built = ofClass.reuse ? keptHolder.get() : sharedHolder.get();
     if (services.entityWorld) built->onHitTargetListener.emplace(skillId, *services.entityWorld);
     built->dependencies.emplace(std::move(skillData), services.projectileFactory, services.projectileEntityFactory,
                                 services.entityWorld, services.monsterSpawner, services.environment, &buffFactory,
@@ -265,10 +331,15 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
                                 services.hd, services.hero,
                                 built->onHitTargetListener ? &*built->onHitTargetListener : nullptr);
     const Dependencies& d = *built->dependencies;
-
-    // 13: the skill object.
-    built->skill = services.skillClasses->Construct(className, d);
-    std::shared_ptr<Skill> skill(built, built->skill.get());
+    if (built->skill) {
+        ofClass.reuse->restart(*built->skill, d);
+    } else {
+        built->skill = services.skillClasses->Construct(className, d);
+    }
+    Skill* const made = built->skill.get();
+    std::shared_ptr<Skill> skill =
+        ofClass.reuse ? std::shared_ptr<Skill>(made, KeptSkills::Return{keptSkills, &ofClass, keptHolder.release()})
+                      : std::shared_ptr<Skill>(sharedHolder, made);
 
     // 14 to 16: triggers and frames.
     ConstructEventTriggers(*skillConfig, *skill, d);

@@ -60,8 +60,9 @@ public:
     SkillBuildError() : core::GameError("") {}
 };
 
-// Builds a fighter's skills from its skill records, a new skill object at
-// every cast: the numbers from the fighter's tables, the class the record
+// Builds a fighter's skills from its skill records, a skill object for
+// every cast (one a finished cast of the same class left, when its class
+// can be reused, otherwise a new one): the numbers from the fighter's tables, the class the record
 // names, the event triggers its rules call for and its event frames, timed by
 // the skill's speed and the caster's attack speed. Monsters and pets use it
 // as it is; the hero's factory overrides the numbered hooks.
@@ -204,6 +205,11 @@ private:
         bool listening = false;
     };
 
+    // A built skill and what was made for it (see the source).
+    struct BuiltSkill;
+    // The finished skills of reusable classes, waiting for their next cast.
+    struct KeptSkills;
+
     std::shared_ptr<Skill> Build(const std::string& skillId);
     void AddEventFrames(const std::string& skillId, const SkillConfig& skillConfig, float timeScale, Skill& skill,
                         const Dependencies& d);
@@ -224,6 +230,9 @@ private:
     // (class name, full name) pairs, in the order first asked; entries only
     // grow, and a deque keeps the returned names where they are.
     std::deque<std::pair<std::string, std::string>> classFullNames;
+    // Shared with every skill handed out, which comes back to it when its
+    // last owner lets go, even after the factory is gone.
+    std::shared_ptr<KeptSkills> keptSkills;
 };
 
 // Returns the configured frame as it is.

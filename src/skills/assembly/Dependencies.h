@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/NotNullReference.h"
 #include "skills/assembly/SkillData.h"
@@ -31,13 +32,14 @@ class ProjectileEntityFactory;
 class ProjectileFactory;
 
 // The services one built skill works through, handed to its constructor.
-// The record stores what it is given and checks nothing; it owns its skill
-// data and shares the skill's adjustment with the modifiers of the skill's
-// buffs. The services behind the other pointers (the buff factory among
+// The record stores what it is given and checks nothing; it holds its skill
+// data in itself (a record made again in the same place holds its new data
+// where the skill reads it) and shares the skill's adjustment with the
+// modifiers of the skill's buffs. The services behind the other pointers (the buff factory among
 // them) belong to the battle and outlive the skill.
 class Dependencies {
 public:
-    Dependencies(std::unique_ptr<const skills::SkillData> skillData, skills::ProjectileFactory* projectileFactory,
+    Dependencies(std::optional<skills::SkillData> skillData, skills::ProjectileFactory* projectileFactory,
                  skills::ProjectileEntityFactory* projectileEntityFactory, core::EntityWorld* entityWorld,
                  skills::MonsterSpawner* monsterSpawner, skills::Environment* environment,
                  skills::BuffFactory* buffFactory, core::RoutineRunner* routineRunner,
@@ -59,7 +61,7 @@ public:
           hero(hero),
           onHitTargetListener(onHitTargetListener) {}
 
-    const skills::SkillData* SkillData() const { return skillData.get(); }
+    const skills::SkillData* SkillData() const { return skillData ? &*skillData : nullptr; }
     skills::ProjectileFactory* ProjectileFactory() const { return projectileFactory; }
     skills::ProjectileEntityFactory* ProjectileEntityFactory() const { return projectileEntityFactory; }
     core::EntityWorld* EntityWorld() const { return entityWorld; }
@@ -84,7 +86,7 @@ public:
     battle::Hero* Hero() const { return hero; }
 
 private:
-    std::unique_ptr<const skills::SkillData> skillData;
+    std::optional<skills::SkillData> skillData;
     skills::ProjectileFactory* projectileFactory;
     skills::ProjectileEntityFactory* projectileEntityFactory;
     core::EntityWorld* entityWorld;

@@ -72,6 +72,18 @@ void SkillClassRegistry::Register(std::string_view fullName, Constructor constru
     *slot = std::move(constructor);
 }
 
+void SkillClassRegistry::Register(std::string_view fullName, Constructor constructor, Reuse reuse) {
+    if (reuse.release == nullptr || reuse.restart == nullptr) {
+        throw core::ArgumentError(fmt::format("Skill class '{0}' needs both halves of its reuse", fullName));
+    }
+    Register(fullName, std::move(constructor));
+    reuses.TryAdd(fullName, reuse);
+}
+
+const SkillClassRegistry::Reuse* SkillClassRegistry::FindReuse(std::string_view fullName) const {
+    return reuses.Find(fullName);
+}
+
 bool SkillClassRegistry::IsDeclared(std::string_view fullName) const { return constructors.Contains(fullName); }
 
 bool SkillClassRegistry::IsBuilt(std::string_view fullName) const {

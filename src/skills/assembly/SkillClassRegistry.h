@@ -22,6 +22,13 @@ class SkillClassRegistry {
 public:
     // Builds the skill; the dependencies outlive it.
     using Constructor = std::function<std::unique_ptr<Skill>(const Dependencies& d)>;
+    // How one object of a class serves cast after cast: release lets go of
+    // a finished cast, restart readies the object for the next one with
+    // that cast's dependencies, so it acts as a newly built one would.
+    struct Reuse {
+        void (*release)(Skill& skill) = nullptr;
+        void (*restart)(Skill& skill, const Dependencies& d) = nullptr;
+    };
 
     // Every name of the shipped skill data, declared, with the families built
     // so far registered.
@@ -33,6 +40,8 @@ public:
     // declared" for an unknown name and "Duplicated skill class '{0}'" for a
     // second constructor.
     void Register(std::string_view fullName, Constructor constructor);
+    // Register, for a class whose objects may serve more than one cast.
+    void Register(std::string_view fullName, Constructor constructor, Reuse reuse);
 
     bool IsDeclared(std::string_view fullName) const;
     bool IsBuilt(std::string_view fullName) const;
@@ -42,9 +51,12 @@ public:
     std::unique_ptr<Skill> Construct(std::string_view fullName, const Dependencies& d) const;
     // The declared names, in declaration order.
     std::vector<std::string> DeclaredNames() const;
+    // The class's reuse, or none for a class built anew for every cast.
+    const Reuse* FindReuse(std::string_view fullName) const;
 
 private:
     platform::json::OrderedMap<Constructor> constructors;
+    platform::json::OrderedMap<Reuse> reuses;
 };
 
 // Declares every skill class name of the game's skill data.

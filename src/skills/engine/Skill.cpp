@@ -53,6 +53,33 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
 
 Skill::~Skill() = default;
 
+void Skill::ReleaseCast() {
+    // Last member first, as the destructor goes; each list from its front.
+    onRemoveProjectile.Clear();
+    onCreateProjectile.Clear();
+    listenersToRemove.clear();
+    characterAndBuff.clear();
+    pathsOfPlayedSfxs.clear();
+    eventTriggers.clear();
+    for (auto kind = runners.rbegin(); kind != runners.rend(); ++kind) kind->clear();
+    projectilesByPart.clear();
+    finishedProjectiles.clear();
+    processedEventFrames.clear();
+    pendingEventFrames.clear();
+    projectiles.clear();
+}
+
+void Skill::RestartCast(SkillBuffPower nextBuffPower) {
+    buffPower = std::move(nextBuffPower);
+    elapsed = 0.0f;
+    duration = config->Duration();
+    channelingDuration = config->ChannelingDuration();
+    caster = nullptr;
+    isInterrupted = false;
+    runnersEnded = false;
+    hasRunners = false;
+}
+
 void Skill::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
     core::NotNullReference::Check(et, "et");
     eventTriggers.push_back(std::move(et));

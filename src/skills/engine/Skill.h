@@ -194,6 +194,16 @@ public:
     // after that.
     void UnlistenAtPreFinish(std::function<void()> removeListener);
 
+protected:
+    // For a skill kept to serve another cast. ReleaseCast lets go of all the
+    // cast held (frames, projectiles, runners, triggers, listeners, buffs),
+    // in the order the destructor would, and leaves the skill as a kept one
+    // that nobody may use; RestartCast then gives it the state a newly built
+    // skill has, with the next cast's buff power. The services and config
+    // given at construction stay.
+    void ReleaseCast();
+    void RestartCast(SkillBuffPower nextBuffPower);
+
 private:
     void TriggerEventFrame(float dt);
     void Dispatch(EventFrame& ef, float dt);

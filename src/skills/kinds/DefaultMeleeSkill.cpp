@@ -72,6 +72,23 @@ DefaultMeleeSkill::DefaultMeleeSkill(const Dependencies& dependencies)
 
 DefaultMeleeSkill::~DefaultMeleeSkill() { StopListeningToFallEnd(); }
 
+void DefaultMeleeSkill::ReleaseCast() {
+    StopListeningToFallEnd();
+    vfxsFollowCasterPosition.clear();
+    vfxsAlreadyRecycled.clear();
+    vfxs.clear();
+    DefaultSkill::ReleaseCast();
+}
+
+void DefaultMeleeSkill::RestartCast(const Dependencies& d) {
+    DefaultSkill::RestartCast(d);
+    characterEvent = d.CharacterEvent();
+    if (characterEvent != nullptr) {
+        characterEvent->ListenToFallEnd(battle::FallEndListener(this, &DefaultMeleeSkill::OnFallEnd));
+        isListeningToFallEnd = true;
+    }
+}
+
 void DefaultMeleeSkill::StopListeningToFallEnd() {
     if (!isListeningToFallEnd) return;
     isListeningToFallEnd = false;

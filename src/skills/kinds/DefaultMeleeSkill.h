@@ -64,6 +64,10 @@ public:
     explicit DefaultMeleeSkill(const Dependencies& dependencies);
     // Stops listening to the landings when the skill ends unfinished.
     ~DefaultMeleeSkill() override;
+    // See DefaultSkill: the release also stops listening to the landings,
+    // and the restart listens again, as a new skill does.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     void OnCast(skills::Character& caster) override;

@@ -71,6 +71,9 @@ public:
 
     // The dependencies outlive the skill.
     explicit DefaultRangerSkill(const Dependencies& dependencies);
+    // See DefaultSkill.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     void OnCast(skills::Character& caster) override;

@@ -88,6 +88,26 @@ DefaultRangerSkill::DefaultRangerSkill(const Dependencies& dependencies)
       lastTargetPosition{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity()} {}
 
+void DefaultRangerSkill::ReleaseCast() {
+    // Last member first, as the destructor goes.
+    timerActions.clear();
+    vfxsFollowCasterPosition.clear();
+    vfxs.clear();
+    launchingPositionForFallingProjectile.clear();
+    gizmosDrawRequestByProjectiles = HitboxDebugShapes(EntityWorld());
+    DefaultSkill::ReleaseCast();
+}
+
+void DefaultRangerSkill::RestartCast(const Dependencies& d) {
+    DefaultSkill::RestartCast(d);
+    projectileEntityFactory = d.ProjectileEntityFactory();
+    gizmosDrawRequestByProjectiles = HitboxDebugShapes(EntityWorld());
+    characterPosAtCasting = Vector3();
+    characterFacingDirectionAtCasting = -1;
+    lastTargetPosition = {-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
+}
+
 void DefaultRangerSkill::OnCast(skills::Character& caster) {
     DefaultSkill::OnCast(caster);
     PlayAnimation();

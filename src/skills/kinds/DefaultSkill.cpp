@@ -8,6 +8,7 @@
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/damage/HealthComponent.h"
+#include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -61,6 +62,42 @@ DefaultSkill::DefaultSkill(const Dependencies& d)
           skillData, [this](const std::vector<SkillTriggerData>& triggerDatas) { OnTriggerEvents(triggerDatas); })) {}
 
 DefaultSkill::~DefaultSkill() = default;
+
+void DefaultSkill::ReleaseCast() {
+    // Last member first, as the destructor goes.
+    if (lifetimeTokenShared) lifetimeToken.reset();
+    reportedMissingSlots.clear();
+    triggerController->Clear();
+    modifierStatsAdjustment.reset();
+    impactSfxDue->clear();
+    firstContacts->clear();
+    Skill::ReleaseCast();
+}
+
+void DefaultSkill::RestartCast(const Dependencies& d) {
+    // The services a skill is built with at construction cannot change; the
+    // kept objects that read the skill data (the config, the trigger
+    // controller and this) find the new data where the old was.
+    if (d.SkillData() != &skillData || d.Environment() != &environment || d.BuffFactory() != &GetBuffFactory() ||
+        d.MonsterSpawner() != &GetMonsterSpawner()) {
+        throw core::InvalidOperationError("A kept skill restarts only with the services it was built with");
+    }
+    Skill::RestartCast(d.BuffPower());
+    projectileFactory = d.ProjectileFactory();
+    entityWorld = d.EntityWorld();
+    modifierStatsAdjustment = d.ModifierStatsAdjustment();
+    onHitTargetListener = d.OnHitTargetListener();
+    routineRunner = d.RoutineRunner();
+    character = nullptr;
+    characterPositionAtTheTimeOfFirstProjectileCreation = DEFAULT_VECTOR_3;
+    characterFacingDirectionAtTheTimeOfFirstProjectileCreation = Direction::Left;
+    isCharacterFacingDirectionAtTheTimeOfFirstProjectileCreationInitialized = false;
+    damageSource = skillData.IsActiveSkill() ? DamageSource::Skill : DamageSource::BasicAttack;
+    if (!lifetimeToken) {
+        lifetimeToken = std::make_shared<const int>(0);
+        lifetimeTokenShared = false;
+    }
+}
 
 void DefaultSkill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     EventFrame* added = eventFrame.get();

@@ -185,13 +185,23 @@ public:
 
     void Log(const std::string&) {}
 
+    // Between two casts of one object (see SkillClassRegistry::Reuse): lets
+    // go of what the cast held, as the destructor would, and readies the
+    // object for the next cast, given that cast's dependencies, which hold
+    // its skill data where the last ones did.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
+
 protected:
     // Fires the rules of the trigger type registered for the frame, with the
     // projectile (none for a wall) as their source.
     void FireTriggers(TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile);
     // Expires with the skill: callbacks that may outlive the cast hold it
     // weakly and do nothing once it is gone.
-    std::weak_ptr<const void> LifetimeToken() const { return lifetimeToken; }
+    std::weak_ptr<const void> LifetimeToken() const {
+        lifetimeTokenShared = true;
+        return lifetimeToken;
+    }
     const skills::ModifierStatsAdjustment& ModifierStatsAdjustment() const { return *modifierStatsAdjustment; }
     // May be none.
     skills::OnHitTargetListener* OnHitTargetListener() const { return onHitTargetListener; }
@@ -232,6 +242,9 @@ private:
     // The cast-skill slots this cast found missing and reported.
     std::vector<int32_t> reportedMissingSlots;
     std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
+    // Whether anything may watch the token: a released cast then needs a
+    // new one, so that what watched the last cast sees it end.
+    mutable bool lifetimeTokenShared = false;
 };
 
 }  // namespace skills

@@ -16,8 +16,8 @@
 namespace skills {
 
 void RegisterDefaultSkills(SkillClassRegistry& registry) {
-    RegisterSkillClass<DefaultMeleeSkill>(registry, "DefaultMeleeSkill");
-    RegisterSkillClass<DefaultRangerSkill>(registry, "DefaultRangerSkill");
+    RegisterReusableSkillClass<DefaultMeleeSkill>(registry, "DefaultMeleeSkill");
+    RegisterReusableSkillClass<DefaultRangerSkill>(registry, "DefaultRangerSkill");
     RegisterSkillClass<DefaultSpawnerSkill>(registry, "DefaultSpawnerSkill");
     RegisterSkillClass<DefaultAuraSkill>(registry, "DefaultAuraSkill");
     RegisterSkillClass<DefaultPassiveSkill>(registry, "DefaultPassiveSkill");

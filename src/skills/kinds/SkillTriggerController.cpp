@@ -54,6 +54,10 @@ const std::set<skills::TriggerType>& SkillTriggerController::VALID_TRIGGER_TYPES
     return kept;
 }
 
+void SkillTriggerController::Clear() {
+    for (FrameRules& rules : rulesByType) rules.clear();
+}
+
 void SkillTriggerController::OnAddEventFrame(const EventFrame& eventFrame) {
     // Each rule is held through the record that owns it, so it lives as long
     // as any fired rule refers to it.

@@ -75,6 +75,8 @@ public:
     // Whether OnTrigger for the trigger type and frame would call the
     // callback.
     bool WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const;
+    // Forgets every registered rule, as a new controller has none.
+    void Clear();
 
 private:
     struct FrameRule {

@@ -91,7 +91,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4200::Monster4200Skill4>(registry, "Monster4200Skill4");
     RegisterSkillClass<Monster4200::Monster4200Skill7>(registry, "Monster4200Skill7");
     RegisterSkillClass<Monster4201::Monster4201Skill1>(registry, "Monster4201Skill1");
-    RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
+    RegisterReusableSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill2>(registry, "Monster75001Skill2");
     RegisterSkillClass<Monster75002::Monster75002Skill1>(registry, "Monster75002Skill1");
     RegisterSkillClass<Monster75003::Monster75003Skill2>(registry, "Monster75003Skill2");

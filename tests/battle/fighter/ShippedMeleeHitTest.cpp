@@ -85,7 +85,7 @@ protected:
         services.buffFactory = buffs.get();
         skillFactory = std::make_unique<skills::DefaultSkillFactory>(std::move(services));
         dependencies = std::make_unique<skills::Dependencies>(
-            std::make_unique<const skills::SkillData>(1.0f, 0.0f, config::DamageType::Physical, false, combo,
+            skills::SkillData(1.0f, 0.0f, config::DamageType::Physical, false, combo,
                                                       skills::SkillData::ExtraStats{}),
             &projectiles, nullptr, &world.battle.world, &spawner, &environment, buffs.get(), &routines, adjustment,
             nullptr, nullptr, nullptr, nullptr, nullptr);

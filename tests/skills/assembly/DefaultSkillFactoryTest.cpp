@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/Dependencies.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -533,5 +536,81 @@ TEST_F(DefaultSkillFactoryTest, AShippedRecordFiresItsFramesAtTheScaledTimes) {
     EXPECT_EQ(fired, 17) << "10 / 30 s, reached in the 17th 20 ms step";
 }
 
-}  // namespace
+// What the kept-skill test class heard between its casts, by skill name.
+std::vector<std::string>& ReuseCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class DefaultSkillFactoryReuseTest : public DefaultSkillFactoryTest {
+protected:
+    DefaultSkillFactoryReuseTest() {
+        ReuseCalls().clear();
+        classes.Register(
+            DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill"),
+            [this](const Dependencies&) { return std::make_unique<TestSkill>(world, 3.0f, 0.0f, "kept" + std::to_string(++made)); },
+            SkillClassRegistry::Reuse{
+                [](Skill& skill) { ReuseCalls().push_back("release " + static_cast<TestSkill&>(skill).Name()); },
+                [](Skill& skill, const Dependencies& d) {
+                    ReuseCalls().push_back(fmt::format("restart {} {}", static_cast<TestSkill&>(skill).Name(),
+                                                       d.SkillData()->ScalePower()));
+                }});
+        Build({}, "DefaultRangerSkill");
+    }
+
+    std::shared_ptr<TestSkill> Cast() { return std::dynamic_pointer_cast<TestSkill>(factory->Create(kSkillId)); }
+
+    int made = 0;
+};
+
+TEST_F(DefaultSkillFactoryReuseTest, ASkillServesTheNextCastOnlyOnceNothingHoldsIt) {
+    std::shared_ptr<TestSkill> first = Cast();
+    std::shared_ptr<TestSkill> held = first;
+    const std::shared_ptr<TestSkill> second = Cast();
+    EXPECT_EQ(second->Name(), "kept2") << "the first is still held";
+    first.reset();
+    EXPECT_TRUE(ReuseCalls().empty()) << "one owner is left";
+    const std::weak_ptr<Skill> watched = held;
+    held.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(ReuseCalls(), (std::vector<std::string>{"release kept1"}));
+
+    const std::shared_ptr<TestSkill> third = Cast();
+    EXPECT_EQ(third->Name(), "kept1");
+    EXPECT_EQ(ReuseCalls(), (std::vector<std::string>{"release kept1", "restart kept1 1.5"}))
+        << "restarted with the cast's own skill data";
+    EXPECT_TRUE(watched.expired()) << "what watched the first cast does not see the next one";
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(DefaultSkillFactoryReuseTest, OnlyReusableClassesAreKeptAndEachGetsItsOwn) {
+    std::vector<std::string> names;
+    for (const char* className : {"DefaultRangerSkill", "DefaultMeleeSkill", "DefaultRangerSkill", "DefaultMeleeSkill"}) {
+        Record().skillClassName = className;
+        names.push_back(Cast()->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"kept1", "s", "kept1", "s"}));
+    EXPECT_EQ(made, 1) << "the melee class here builds anew; the kept one serves only its class";
+}
+
+TEST_F(DefaultSkillFactoryReuseTest, ASkillLetGoAfterItsFactoryIsReleasedAndDestroyed) {
+    std::shared_ptr<TestSkill> outliving = Cast();
+    factory.reset();
+    outliving.reset();
+    EXPECT_EQ(ReuseCalls(), (std::vector<std::string>{"release kept1"}));
+}
+
+TEST(SkillClassRegistryTest, AReusableClassNeedsBothHalvesOfItsReuse) {
+    SkillClassRegistry registry;
+    registry.Declare("A.Logic.Kept");
+    const auto make = [](const Dependencies&) { return std::unique_ptr<Skill>(); };
+    EXPECT_THROW(registry.Register("A.Logic.Kept", make, SkillClassRegistry::Reuse{[](Skill&) {}, nullptr}),
+                 core::ArgumentError);
+    EXPECT_FALSE(registry.IsBuilt("A.Logic.Kept"));
+    registry.Register("A.Logic.Kept", make, SkillClassRegistry::Reuse{[](Skill&) {}, [](Skill&, const Dependencies&) {}});
+    EXPECT_NE(registry.FindReuse("A.Logic.Kept"), nullptr);
+    EXPECT_EQ(registry.FindReuse("A.Logic.Other"), nullptr);
+}
+
+}  // namespace GAME_FILE_LOCAL
 }  // namespace skills

@@ -38,7 +38,7 @@ protected:
         heroEntity = &caster;
         heroFighter = world.AddFighter(caster.Id(), "hero", {0.0f, 0.0f, 0.0f});
         dependencies.push_back(std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
+            SkillData(2.0f, 10.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
             &projectiles, nullptr, &ground.world, &world.monsterSpawner, &world.environment, &world.buffFactory,
             &routines, std::make_shared<testing::MarkingAdjustment>(), &events, nullptr, nullptr, &hero, nullptr));

@@ -119,7 +119,7 @@ public:
 
     DefaultMeleeSkill& Make() {
         dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
+            SkillData(2.0f, 10.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
             projectiles.get(), nullptr, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<testing::MarkingAdjustment>(), &events, nullptr, nullptr, nullptr, nullptr);

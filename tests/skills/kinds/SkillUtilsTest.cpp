@@ -274,7 +274,7 @@ TEST(SkillUtilsChanneling, OnlyADefaultSkillOfSkillDamageCounts) {
     std::vector<std::unique_ptr<Dependencies>> bundles;
     const auto defaultSkill = [&](bool isActiveSkill) {
         bundles.push_back(std::make_unique<Dependencies>(
-            std::make_unique<SkillData>(1.0f, 0.0f, config::DamageType::Physical, isActiveSkill, config,
+            SkillData(1.0f, 0.0f, config::DamageType::Physical, isActiveSkill, config,
                                         SkillData::ExtraStats{}),
             nullptr, nullptr, nullptr, &world.monsterSpawner, &world.environment, &world.buffFactory, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr));

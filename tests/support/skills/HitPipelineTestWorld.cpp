@@ -23,7 +23,7 @@ HitPipelineTestWorld::HitPipelineTestWorld(int32_t battleSeed) : world(battleSee
 
 HitTestSkill& HitPipelineTestWorld::Cast(FrameFlags flags, std::vector<ModifierConfig> hitboxRules) {
     dependencies = std::make_unique<Dependencies>(
-        std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config, SkillData::ExtraStats{}),
+        SkillData(1.0f, 0.0f, config::DamageType::Physical, true, config, SkillData::ExtraStats{}),
         nullptr, nullptr, &fighters.entities, &world.monsterSpawner, &world.environment, &world.buffFactory, &runner,
         adjustment, nullptr, nullptr, nullptr, nullptr, castListener);
     skill = std::make_unique<HitTestSkill>(*dependencies);

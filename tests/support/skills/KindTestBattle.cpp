@@ -74,7 +74,7 @@ RecordingFighter& KindTestBattle::CharacterOf(const core::Entity& entity) {
 
 const Dependencies& KindTestBattle::MakeDependencies(std::shared_ptr<const SkillConfig> over) {
     dependencies.push_back(std::make_unique<Dependencies>(
-        std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true,
+        SkillData(2.0f, 10.0f, config::DamageType::Physical, true,
                                           over ? std::move(over) : config, extraStats),
         &projectiles, nullptr, &entities, &world.monsterSpawner, &world.environment, &world.buffFactory, &routines,
         std::make_shared<MarkingAdjustment>(), &events, nullptr, nullptr, &hero, nullptr));

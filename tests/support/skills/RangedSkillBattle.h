@@ -87,7 +87,7 @@ public:
 
     const Dependencies& MakeDependencies() {
         dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config, extraStats),
+            SkillData(2.0f, 10.0f, config::DamageType::Physical, true, config, extraStats),
             &projectiles, &entityFactory, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr);
         return *dependencies;

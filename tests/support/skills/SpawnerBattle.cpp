@@ -67,7 +67,7 @@ platform::engine::SceneObject& SpawnerBattle::SummonedAt(float x, float y) {
 
 DefaultSpawnerSkill& SpawnerBattle::Cast() {
     dependencies = std::make_unique<Dependencies>(
-        std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
+        SkillData(1.0f, 0.0f, config::DamageType::Physical, true, config,
                                           SkillData::ExtraStats{}),
         nullptr, nullptr, &world.world, &skills.monsterSpawner, &skills.environment, &skills.buffFactory, &routines,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -42,6 +42,18 @@ Monster75001Skill1::Monster75001Skill1(const Dependencies& dependencies)
     : DefaultRangerSkill(dependencies),
       info(DecodeSkillExtras<Info>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)) {}
 
+void Monster75001Skill1::ReleaseCast() {
+    trackers.clear();
+    DefaultRangerSkill::ReleaseCast();
+}
+
+void Monster75001Skill1::RestartCast(const Dependencies& d) {
+    DefaultRangerSkill::RestartCast(d);
+    info = DecodeSkillExtras<Info>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    projectileCount = 0;
+    defaultTargetPosition = Vector3();
+}
+
 void Monster75001Skill1::OnCast(skills::Character& caster) {
     DefaultRangerSkill::OnCast(caster);
     defaultTargetPosition = caster.Position() + Vector3{kDefaultAimDistance * caster.FacingDirection(), 0.0f, 0.0f};

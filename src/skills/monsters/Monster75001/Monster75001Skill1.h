@@ -62,6 +62,10 @@ public:
 
     // Fails with core::ArgumentError when the extras are no Info.
     explicit Monster75001Skill1(const Dependencies& dependencies);
+    // See DefaultSkill; the restart reads the extras of the next cast's
+    // record.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     // The ranged cast; the default aim point ahead of the caster.
