@@ -171,7 +171,9 @@ void PhysicsWorld2D::SetLayer(ColliderId id, int layer) {
     }
 }
 
-const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
+// Inlined into every query's walk: most entries are placed already, and the
+// call cost more than the check.
+[[gnu::always_inline]] inline const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
     // A collider on no object stays where it was placed.
     constexpr uint64_t kFixedPlace = 1;
     const engine::Transform* transform = entry.owner ? &entry.owner->GetTransform() : nullptr;
