@@ -190,11 +190,11 @@ bool SuperCharacterController::PushOutOf(ColliderId collider, const CollisionSph
     // collider moved there (the ignored colliders are there already): the
     // collider alone decides when it is reached, the layer is cast over
     // otherwise.
-    RaycastHit hit;
-    bool outside = world.SphereCastAgainst(collider, position, TinyTolerance, direction, length + TinyTolerance, hit);
+    bool outside = world.SphereCastReaches(collider, position, TinyTolerance, direction, length + TinyTolerance);
     if (!outside) {
         IgnoredCollidersHidden hidden(*this);
         ColliderLayerSwap swap(world, collider, temporaryLayerIndex);
+        RaycastHit hit;
         outside = world.SphereCast(position, TinyTolerance, direction, length + TinyTolerance,
                                    LayerMask::Of(temporaryLayerIndex), hit);
     }

@@ -198,13 +198,19 @@ bool PhysicsWorld2D::Queryable(const Entry& entry, LayerMask mask) const {
     return entry.enabled && mask.Contains(LayerOf(entry));
 }
 
-template <class Accepts>
-bool PhysicsWorld2D::Cast(std::span<const Entry> entries, const Accepts& accepts, Vector3 origin, float inflate,
-                          Vector3 direction, float maxDistance, RaycastHit& hit) {
+bool PhysicsWorld2D::CastDirection(Vector3 direction, float maxDistance, Vector2& unit) {
     const Vector2 flat = Flat(direction);
     const float length = flat.Magnitude();
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
-    const Vector2 unit = flat * (1.0f / length);
+    unit = flat * (1.0f / length);
+    return true;
+}
+
+template <class Accepts>
+bool PhysicsWorld2D::Cast(std::span<const Entry> entries, const Accepts& accepts, Vector3 origin, float inflate,
+                          Vector3 direction, float maxDistance, RaycastHit& hit) {
+    Vector2 unit;
+    if (!CastDirection(direction, maxDistance, unit)) return false;
     const Vector2 start = Flat(origin);
     bool found = false;
     RayEntry best;
@@ -247,6 +253,14 @@ bool PhysicsWorld2D::SphereCastAgainst(ColliderId id, Vector3 origin, float radi
     if (!entry) return false;
     const auto enabled = [](const Entry& one) { return one.enabled; };
     return Cast(std::span(entry, 1), enabled, origin, std::max(radius, 0.0f), direction, maxDistance, hit);
+}
+
+bool PhysicsWorld2D::SphereCastReaches(ColliderId id, Vector3 origin, float radius, Vector3 direction,
+                                       float maxDistance) const {
+    const Entry* entry = Find(id);
+    Vector2 unit;
+    if (!entry || !CastDirection(direction, maxDistance, unit) || !entry->enabled) return false;
+    return CastReaches(Placed(*entry), Flat(origin), unit, std::max(radius, 0.0f), maxDistance);
 }
 
 int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {

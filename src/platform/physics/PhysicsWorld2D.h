@@ -104,6 +104,10 @@ public:
     // when it is disabled or unknown, or the cast does not reach it.
     bool SphereCastAgainst(ColliderId id, engine::Vector3 origin, float radius, engine::Vector3 direction,
                            float maxDistance, RaycastHit& hit) const;
+    // What SphereCastAgainst answers, for a caller that needs no hit: it
+    // stops as soon as the answer is settled.
+    bool SphereCastReaches(ColliderId id, engine::Vector3 origin, float radius, engine::Vector3 direction,
+                           float maxDistance) const;
     // The colliders touching the circle, in creation order; writes at most
     // out.size() of them and answers how many it wrote.
     int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
@@ -161,6 +165,9 @@ private:
     // collider on no object) at that world version.
     static void PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version);
     bool Queryable(const Entry& entry, LayerMask mask) const;
+    // The unit direction of a cast in the plane; false when the cast can
+    // find nothing (no direction, or a negative or NaN distance).
+    static bool CastDirection(engine::Vector3 direction, float maxDistance, engine::Vector2& unit);
     // A cast against those of the entries the filter accepts.
     template <class Accepts>
     static bool Cast(std::span<const Entry> entries, const Accepts& accepts, engine::Vector3 origin, float inflate,

@@ -158,11 +158,56 @@ TEST_P(Casts, AgainstOneColliderFindWhatTheCollidersAloneWouldGive) {
     EXPECT_EQ(hit.point, expected.point);
 }
 
+// Whether a cast reaches the collider, asked without a hit, answers what the
+// cast with its hit answers: at the case's distance, at no or a NaN distance,
+// and at each float step about the entry, where the nearest entry decides.
+void ExpectReachesAsTheCastAnswers(const CastCase& c) {
+    PhysicsWorld2D world;
+    const ColliderId id = AddFor(world, c.shape, c.setup);
+    const auto same = [&](float maxDistance) {
+        RaycastHit hit;
+        const bool hits = world.SphereCastAgainst(id, c.origin, c.radius, c.direction, maxDistance, hit);
+        EXPECT_EQ(world.SphereCastReaches(id, c.origin, c.radius, c.direction, maxDistance), hits)
+            << c.name << " within " << maxDistance;
+        return hit.distance;
+    };
+    const float entry = same(c.maxDistance);
+    same(-1.0f);
+    same(std::nanf(""));
+    float below = entry;
+    float above = entry;
+    for (int step = 0; step < 16; ++step) {
+        below = std::nextafter(below, -1.0f);
+        above = std::nextafter(above, 1e9f);
+        same(below);
+        same(above);
+    }
+}
+
+TEST_P(Casts, ReachingOneColliderAnswersWhatTheCastAgainstItAnswers) { ExpectReachesAsTheCastAnswers(GetParam()); }
+
+// Rays that meet a shape's parts more than once, the nearest entry found
+// after a further one: past a box's side into its rounded corner, and
+// through a capsule's end circle before its straight side; and a ray from a
+// place that is not a number, whose first entry is not one either.
+TEST(PhysicsWorld2D, ReachingAShapeMetMoreThanOnceAnswersWhatTheCastAnswers) {
+    const CastCase cases[] = {
+        {"BoxSideThenCorner", kBox, {-5, 0.8f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+        {"CapsuleEndThenSide", kCapsule, {-5, 0.9f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+        {"CapsuleEndThenSideDown", kCapsule, {-5, -0.95f, 0}, {1, 0.01f, 0}, 0.3f, 100, Setup::Plain, true, 0, {}, {}},
+        {"TurnedBox", ColliderShape::Box({0, 0, 0}, {2, 1, 1}, 30), {-5, 0.7f, 0}, {1, 0, 0}, 0.25f, 100,
+         Setup::Plain, true, 0, {}, {}},
+        {"FromNoNumber", kBox, {std::nanf(""), 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+    };
+    for (const CastCase& c : cases) ExpectReachesAsTheCastAnswers(c);
+}
+
 TEST(PhysicsWorld2D, ACastAgainstAnUnknownColliderFindsNothing) {
     PhysicsWorld2D world;
     world.Add(kBox, kSolid, false);
     RaycastHit hit;
     EXPECT_FALSE(world.SphereCastAgainst(7, {-5, 0, 0}, 0.5f, {1, 0, 0}, 100, hit));
+    EXPECT_FALSE(world.SphereCastReaches(7, {-5, 0, 0}, 0.5f, {1, 0, 0}, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Casts, testing::ValuesIn(kCastCases),
