@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <typeinfo>
 
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/EntityReference.h"
@@ -113,10 +114,13 @@ int ColliderManager::AcceptedOverlap(Vector3 position, const ICollider* collider
 }
 
 int ColliderManager::ShapeOverlap(Vector3 position, const ICollider* collider, Found& found) const {
-    if (const auto* rectangle = dynamic_cast<const RectangleCollider*>(collider)) {
-        return BoxOverlap(position, *rectangle, found);
+    // Both shapes are final: the exact type tells what a cast would find.
+    if (!collider) return 0;
+    const std::type_info& shape = typeid(*collider);
+    if (shape == typeid(RectangleCollider)) {
+        return BoxOverlap(position, static_cast<const RectangleCollider&>(*collider), found);
     }
-    if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) return CircleOverlap(position, *circle, found);
+    if (shape == typeid(CircleCollider)) return CircleOverlap(position, static_cast<const CircleCollider&>(*collider), found);
     return 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/BattleUtils.h"
 #include "battle/TerrainGround.h"
@@ -54,7 +56,7 @@ private:
 }  // namespace
 
 // Hides the ignored colliders on the temporary layer for the life of the
-// guard.
+// guard; a guard inside another one finds them hidden already.
 class SuperCharacterController::IgnoredCollidersHidden {
 public:
     explicit IgnoredCollidersHidden(SuperCharacterController& controller) : controller_(controller) {
@@ -137,29 +139,42 @@ void SuperCharacterController::CheckAndValidateMaxY(Vector3 delta) {
     }
 }
 
+int SuperCharacterController::ListWalkableColliders() {
+    // Hidden, the ignored colliders are on the temporary layer: off the
+    // walkable list unless that layer is walkable.
+    if (Walkable.Contains(temporaryLayerIndex)) return -1;
+    std::size_t count = 0;
+    for (const ColliderId collider : world.CollidersOn(Walkable)) {
+        if (std::find(ignoredColliders.begin(), ignoredColliders.end(), collider) != ignoredColliders.end()) continue;
+        if (count == _walkableColliders.size()) return -1;
+        _walkableColliders[count++] = collider;
+    }
+    return static_cast<int>(count);
+}
+
 void SuperCharacterController::RecursivePushback(int depth, int maxDepth) {
     bool contact = false;
-    {
-        IgnoredCollidersHidden hidden(*this);
-        // Pushing a sphere out moves the model and changes no collider's
-        // layer or enabled state (a layer PushOutOf swaps is back before it
-        // returns), so the walkable colliders are the same for every sphere:
-        // they are listed once. A full list may have been cut short; the
-        // spheres then ask the whole world.
-        const int walkable = world.CollidersOn(Walkable, _walkableColliders);
-        const bool listed = static_cast<std::size_t>(walkable) < _walkableColliders.size();
-        const std::span<const ColliderId> candidates(_walkableColliders.data(), static_cast<std::size_t>(walkable));
-        for (const CollisionSphere& sphere : colliderConfigData->spheres) {
-            const Vector3 center = BattleUtils::SpherePosition(*transform, sphere);
-            const int found = listed ? world.OverlapSphereAmong(candidates, center, radius(), _colliders)
-                                     : world.OverlapSphere(center, radius(), Walkable, _colliders);
-            for (int i = 0; i < found; ++i) {
-                const ColliderId collider = _colliders[static_cast<std::size_t>(i)];
-                if (world.IsTrigger(collider)) continue;
-                if (PushOutOf(collider, sphere)) contact = true;
-            }
+    // Pushing a sphere out moves the model and changes no collider's layer
+    // or enabled state (a layer PushOutOf swaps is back before it returns),
+    // so the walkable colliders are the same for every sphere: they are
+    // listed once. Only the walkable list and the cast over the temporary
+    // layer read layers, so the ignored colliders are hidden only for those:
+    // here when the list does not fit and the spheres ask the whole world.
+    const int walkable = ListWalkableColliders();
+    const std::span<const ColliderId> candidates(_walkableColliders.data(), static_cast<std::size_t>(std::max(walkable, 0)));
+    std::optional<IgnoredCollidersHidden> hidden;
+    if (walkable < 0) hidden.emplace(*this);
+    for (const CollisionSphere& sphere : colliderConfigData->spheres) {
+        const Vector3 center = BattleUtils::SpherePosition(*transform, sphere);
+        const int found = walkable >= 0 ? world.OverlapSphereAmong(candidates, center, radius(), _colliders)
+                                        : world.OverlapSphere(center, radius(), Walkable, _colliders);
+        for (int i = 0; i < found; ++i) {
+            const ColliderId collider = _colliders[static_cast<std::size_t>(i)];
+            if (world.IsTrigger(collider)) continue;
+            if (PushOutOf(collider, sphere)) contact = true;
         }
     }
+    hidden.reset();
     if (depth < maxDepth && contact) RecursivePushback(depth + 1, maxDepth);
 }
 
@@ -175,10 +190,11 @@ bool SuperCharacterController::PushOutOf(ColliderId collider, const CollisionSph
     // collider moved there (the ignored colliders are there already): the
     // collider alone decides when it is reached, the layer is cast over
     // otherwise.
-    RaycastHit hit;
-    bool outside = world.SphereCastAgainst(collider, position, TinyTolerance, direction, length + TinyTolerance, hit);
+    bool outside = world.SphereCastReaches(collider, position, TinyTolerance, direction, length + TinyTolerance);
     if (!outside) {
+        IgnoredCollidersHidden hidden(*this);
         ColliderLayerSwap swap(world, collider, temporaryLayerIndex);
+        RaycastHit hit;
         outside = world.SphereCast(position, TinyTolerance, direction, length + TinyTolerance,
                                    LayerMask::Of(temporaryLayerIndex), hit);
     }
@@ -199,15 +215,21 @@ void SuperCharacterController::ProbeGround() {
 }
 
 void SuperCharacterController::PushIgnoredColliders() {
+    if (hiddenDepth > 0) {
+        ++hiddenDepth;
+        return;
+    }
     ignoredColliderStack.clear();
     for (const ColliderId collider : ignoredColliders) {
         if (!world.Contains(collider)) continue;
         ignoredColliderStack.emplace_back(collider, world.Layer(collider));
         world.SetLayer(collider, temporaryLayerIndex);
     }
+    hiddenDepth = 1;
 }
 
 void SuperCharacterController::PopIgnoredColliders() {
+    if (--hiddenDepth > 0) return;
     // Restored last first, so a collider listed twice gets its first layer.
     for (auto it = ignoredColliderStack.rbegin(); it != ignoredColliderStack.rend(); ++it) {
         if (world.Contains(it->first)) world.SetLayer(it->first, it->second);

@@ -70,6 +70,10 @@ private:
     void ProbeGround();
     void PushIgnoredColliders();
     void PopIgnoredColliders();
+    // Lists the walkable colliders the pushback asks, as the world lists them
+    // with the ignored colliders hidden, in _walkableColliders; -1 when they
+    // do not fit (the pushback then asks the world with them hidden).
+    int ListWalkableColliders();
 
     platform::engine::SceneObject& model;
     platform::physics::PhysicsWorld2D& world;
@@ -80,6 +84,9 @@ private:
     platform::engine::Transform* transform;
     std::vector<platform::physics::ColliderId> ignoredColliders;
     std::vector<std::pair<platform::physics::ColliderId, int>> ignoredColliderStack;
+    // How many IgnoredCollidersHidden guards are alive: only the outermost
+    // hides and restores.
+    int hiddenDepth = 0;
     int temporaryLayerIndex = -1;
     ColliderConfigData* colliderConfigData;
     const TerrainGround* terrainGround = nullptr;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Error.h"
+#include "platform/engine/scene/LayerChanges.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/physics/ShapeGeometry.h"
@@ -89,6 +90,7 @@ ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, int layer, bool trigg
     const ColliderId id = nextId_++;
     colliders_.push_back(Entry{id, shape, nullptr, layer, trigger, true, {}, 0});
     placeOfId_.push_back(static_cast<uint32_t>(colliders_.size()));
+    ++membership_;
     return id;
 }
 
@@ -96,6 +98,7 @@ ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, engine::SceneObject& 
     const ColliderId id = nextId_++;
     colliders_.push_back(Entry{id, shape, &owner, 0, trigger, true, {}, 0});
     placeOfId_.push_back(static_cast<uint32_t>(colliders_.size()));
+    ++membership_;
     return id;
 }
 
@@ -104,6 +107,7 @@ void PhysicsWorld2D::Remove(ColliderId id) {
     const uint32_t place = placeOfId_[id] - 1;
     colliders_.erase(colliders_.begin() + place);
     placeOfId_[id] = 0;
+    ++membership_;
     for (std::size_t later = place; later < colliders_.size(); ++later) {
         placeOfId_[colliders_[later].id] = static_cast<uint32_t>(later + 1);
     }
@@ -125,7 +129,12 @@ PhysicsWorld2D::Entry& PhysicsWorld2D::Get(ColliderId id) {
     return const_cast<Entry&>(std::as_const(*this).Get(id));
 }
 
-void PhysicsWorld2D::SetEnabled(ColliderId id, bool enabled) { Get(id).enabled = enabled; }
+void PhysicsWorld2D::SetEnabled(ColliderId id, bool enabled) {
+    Entry& entry = Get(id);
+    if (entry.enabled == enabled) return;
+    entry.enabled = enabled;
+    ++membership_;
+}
 bool PhysicsWorld2D::IsEnabled(ColliderId id) const { return Get(id).enabled; }
 void PhysicsWorld2D::SetTrigger(ColliderId id, bool trigger) { Get(id).trigger = trigger; }
 bool PhysicsWorld2D::IsTrigger(ColliderId id) const { return Get(id).trigger; }
@@ -156,12 +165,15 @@ void PhysicsWorld2D::SetLayer(ColliderId id, int layer) {
     Entry& entry = Get(id);
     if (entry.owner) {
         entry.owner->SetLayer(layer);
-    } else {
+    } else if (entry.layer != layer) {
         entry.layer = layer;
+        ++membership_;
     }
 }
 
-const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
+// Inlined into every query's walk: most entries are placed already, and the
+// call cost more than the check.
+[[gnu::always_inline]] inline const PlacedShape& PhysicsWorld2D::Placed(const Entry& entry) {
     // A collider on no object stays where it was placed.
     constexpr uint64_t kFixedPlace = 1;
     const engine::Transform* transform = entry.owner ? &entry.owner->GetTransform() : nullptr;
@@ -186,13 +198,19 @@ bool PhysicsWorld2D::Queryable(const Entry& entry, LayerMask mask) const {
     return entry.enabled && mask.Contains(LayerOf(entry));
 }
 
-template <class Accepts>
-bool PhysicsWorld2D::Cast(std::span<const Entry> entries, const Accepts& accepts, Vector3 origin, float inflate,
-                          Vector3 direction, float maxDistance, RaycastHit& hit) {
+bool PhysicsWorld2D::CastDirection(Vector3 direction, float maxDistance, Vector2& unit) {
     const Vector2 flat = Flat(direction);
     const float length = flat.Magnitude();
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
-    const Vector2 unit = flat * (1.0f / length);
+    unit = flat * (1.0f / length);
+    return true;
+}
+
+template <class Accepts>
+bool PhysicsWorld2D::Cast(std::span<const Entry> entries, const Accepts& accepts, Vector3 origin, float inflate,
+                          Vector3 direction, float maxDistance, RaycastHit& hit) {
+    Vector2 unit;
+    if (!CastDirection(direction, maxDistance, unit)) return false;
     const Vector2 start = Flat(origin);
     bool found = false;
     RayEntry best;
@@ -237,6 +255,14 @@ bool PhysicsWorld2D::SphereCastAgainst(ColliderId id, Vector3 origin, float radi
     return Cast(std::span(entry, 1), enabled, origin, std::max(radius, 0.0f), direction, maxDistance, hit);
 }
 
+bool PhysicsWorld2D::SphereCastReaches(ColliderId id, Vector3 origin, float radius, Vector3 direction,
+                                       float maxDistance) const {
+    const Entry* entry = Find(id);
+    Vector2 unit;
+    if (!entry || !CastDirection(direction, maxDistance, unit) || !entry->enabled) return false;
+    return CastReaches(Placed(*entry), Flat(origin), unit, std::max(radius, 0.0f), maxDistance);
+}
+
 int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {
     const Vector2 point = Flat(center);
     const ReachX circle = ReachAlongX(point, radius);
@@ -251,13 +277,19 @@ int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, 
     return static_cast<int>(count);
 }
 
-int PhysicsWorld2D::CollidersOn(LayerMask mask, std::span<ColliderId> out) const {
-    std::size_t count = 0;
-    for (const Entry& entry : colliders_) {
-        if (count == out.size()) break;
-        if (Queryable(entry, mask)) out[count++] = entry.id;
+std::span<const ColliderId> PhysicsWorld2D::CollidersOn(LayerMask mask) const {
+    const uint64_t layerChanges = engine::LayerChanges();
+    auto kept = std::find_if(keptLists_.begin(), keptLists_.end(), [mask](const KeptList& list) { return list.mask == mask; });
+    if (kept == keptLists_.end()) kept = keptLists_.insert(kept, KeptList{mask, membership_ - 1, layerChanges, {}});
+    if (kept->membership != membership_ || kept->layerChanges != layerChanges) {
+        kept->ids.clear();
+        for (const Entry& entry : colliders_) {
+            if (Queryable(entry, mask)) kept->ids.push_back(entry.id);
+        }
+        kept->membership = membership_;
+        kept->layerChanges = layerChanges;
     }
-    return static_cast<int>(count);
+    return kept->ids;
 }
 
 int PhysicsWorld2D::OverlapSphereAmong(std::span<const ColliderId> colliders, Vector3 center, float radius,

@@ -104,17 +104,25 @@ public:
     // when it is disabled or unknown, or the cast does not reach it.
     bool SphereCastAgainst(ColliderId id, engine::Vector3 origin, float radius, engine::Vector3 direction,
                            float maxDistance, RaycastHit& hit) const;
+    // What SphereCastAgainst answers, for a caller that needs no hit: it
+    // stops as soon as the answer is settled.
+    bool SphereCastReaches(ColliderId id, engine::Vector3 origin, float radius, engine::Vector3 direction,
+                           float maxDistance) const;
     // The colliders touching the circle, in creation order; writes at most
     // out.size() of them and answers how many it wrote.
     int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
-    // The enabled colliders on the mask, in creation order; writes at most
-    // out.size() of them and answers how many it wrote.
-    int CollidersOn(LayerMask mask, std::span<ColliderId> out) const;
+    // The enabled colliders on the mask, in creation order. The list is kept
+    // per mask and made again only after a collider came or went, was enabled
+    // or disabled, or a layer changed (this world's colliders on no object,
+    // or any scene object's: LayerChanges); callers asking every step walk
+    // the world only after such a change. The answer is good until the world
+    // or a layer changes or CollidersOn is asked again.
+    std::span<const ColliderId> CollidersOn(LayerMask mask) const;
     // Those of the listed colliders (in creation order) that are enabled and
     // touch the circle, in the list's order; unknown ids are skipped. Given
-    // CollidersOn's full list for a mask, it answers what OverlapSphere over
-    // that mask answers while no layer has changed since the list was made:
-    // a caller asking several circles in turn walks the world once.
+    // CollidersOn's list for a mask, it answers what OverlapSphere over that
+    // mask answers while no layer has changed since the list was made: a
+    // caller asking several circles in turn walks the world once.
     int OverlapSphereAmong(std::span<const ColliderId> colliders, engine::Vector3 center, float radius,
                            std::span<ColliderId> out) const;
     // The colliders touching the box (half extents; the rotation's turn of
@@ -157,13 +165,30 @@ private:
     // collider on no object) at that world version.
     static void PlaceAnew(const Entry& entry, const engine::Transform* transform, uint64_t version);
     bool Queryable(const Entry& entry, LayerMask mask) const;
+    // The unit direction of a cast in the plane; false when the cast can
+    // find nothing (no direction, or a negative or NaN distance).
+    static bool CastDirection(engine::Vector3 direction, float maxDistance, engine::Vector2& unit);
     // A cast against those of the entries the filter accepts.
     template <class Accepts>
     static bool Cast(std::span<const Entry> entries, const Accepts& accepts, engine::Vector3 origin, float inflate,
                      engine::Vector3 direction, float maxDistance, RaycastHit& hit);
 
+    // A kept answer of CollidersOn: good while the world's membership and
+    // the count of layer changes are those it was made at.
+    struct KeptList {
+        LayerMask mask;
+        uint64_t membership = 0;
+        uint64_t layerChanges = 0;
+        std::vector<ColliderId> ids;
+    };
+
     engine::Scene* scene_ = nullptr;
     std::vector<Entry> colliders_;  // in id order
+    // Changes with every Add, Remove, change of an enabled flag and change of
+    // a layer of a collider on no object: all that decides which colliders
+    // a mask finds, besides the objects' layers.
+    uint64_t membership_ = 0;
+    mutable std::vector<KeptList> keptLists_;
     // By id: 1 + the entry's place in colliders_, 0 once removed (and for
     // id 0). Add and Remove are the only changes of those places and both
     // keep this in step, so a look-up by id costs no search.

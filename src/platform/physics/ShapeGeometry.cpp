@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace platform::physics {
 
@@ -45,16 +46,44 @@ float DistanceToBoxLocal(Vector2 half, Vector2 local) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Keeps the nearer of two entries; an equal one keeps the first.
-void KeepNearer(bool& found, RayEntry& best, float distance, Vector2 normal) {
-    if (!found || distance < best.distance) {
-        best = {distance, normal};
-        found = true;
+// Keeps the nearest of the entries offered; an equal one keeps the first.
+struct NearestEntry {
+    bool found = false;
+    RayEntry best;
+
+    bool Done() const { return false; }
+    // The normal is worked out only for an entry kept.
+    template <class Normal>
+    void Offer(float distance, const Normal& normal) {
+        if (!found || distance < best.distance) {
+            best = {distance, normal()};
+            found = true;
+        }
     }
-}
+};
+
+// Tells whether the entry NearestEntry keeps would be no further than
+// maxDistance (as CastAgainst decides), stopping at the first entry that
+// settles it. NearestEntry keeps the first entry, then each strictly nearer
+// one: a first entry that is not a number is never replaced (and counts as
+// within), and after a first entry any entry within makes the nearest one
+// within, while entries all further (or not numbers) leave it further.
+struct EntryWithin {
+    float maxDistance;
+    bool offered = false;
+    bool within = false;
+
+    bool Done() const { return within; }
+    template <class Normal>
+    void Offer(float distance, const Normal&) {
+        within = offered ? within || distance <= maxDistance : !(distance > maxDistance);
+        offered = true;
+    }
+};
 
 // Entry of the ray into a circle; the origin lies outside it.
-void CastCircle(Vector2 center, float radius, Vector2 origin, Vector2 direction, bool& found, RayEntry& best) {
+template <class Keeper>
+void CastCircle(Vector2 center, float radius, Vector2 origin, Vector2 direction, Keeper& keeper) {
     const Vector2 m = origin - center;
     const float b = Vector2::Dot(m, direction);
     const float c = m.SqrMagnitude() - radius * radius;
@@ -62,14 +91,13 @@ void CastCircle(Vector2 center, float radius, Vector2 origin, Vector2 direction,
     const float discriminant = b * b - c;
     if (discriminant < 0.0f) return;
     const float t = std::max(-b - std::sqrt(discriminant), 0.0f);
-    const Vector2 at = origin + direction * t;
-    KeepNearer(found, best, t, UnitOr(at - center, -direction));
+    keeper.Offer(t, [&] { return UnitOr(origin + direction * t - center, -direction); });
 }
 
 // Entry through one side of a rectangle: the side's outward normal, its
 // distance from the centre and its half length along the other axis.
-void CastSide(Vector2 origin, Vector2 direction, Vector2 normal, float offset, float halfLength, bool& found,
-              RayEntry& best) {
+template <class Keeper>
+void CastSide(Vector2 origin, Vector2 direction, Vector2 normal, float offset, float halfLength, Keeper& keeper) {
     const float approach = Vector2::Dot(direction, normal);
     if (approach >= 0.0f) return;
     const float t = (offset - Vector2::Dot(origin, normal)) / approach;
@@ -77,38 +105,46 @@ void CastSide(Vector2 origin, Vector2 direction, Vector2 normal, float offset, f
     const Vector2 at = origin + direction * t;
     const Vector2 along = Perpendicular(normal);
     if (std::fabs(Vector2::Dot(at, along)) > halfLength) return;
-    KeepNearer(found, best, t, normal);
+    keeper.Offer(t, [normal] { return normal; });
 }
 
-bool CastBox(const PlacedShape& box, Vector2 origin, Vector2 direction, float inflate, RayEntry& entry) {
+// Offers the entries into the box grown by inflate, with normals in the
+// box's own frame; none when the grown box contains the origin.
+template <class Keeper>
+void CastBox(const PlacedShape& box, Vector2 origin, Vector2 direction, float inflate, Keeper& keeper) {
     const Vector2 o = ToBox(box, origin);
     const Vector2 d = DirectionToBox(box, direction);
     const Vector2 h = box.half;
     const bool inside = inflate > 0.0f ? DistanceToBoxLocal(h, o) < inflate
                                        : std::fabs(o.x) < h.x && std::fabs(o.y) < h.y;
-    if (inside) return false;
-    bool found = false;
-    RayEntry best;
-    CastSide(o, d, {1.0f, 0.0f}, h.x + inflate, h.y, found, best);
-    CastSide(o, d, {-1.0f, 0.0f}, h.x + inflate, h.y, found, best);
-    CastSide(o, d, {0.0f, 1.0f}, h.y + inflate, h.x, found, best);
-    CastSide(o, d, {0.0f, -1.0f}, h.y + inflate, h.x, found, best);
+    if (inside) return;
+    const std::array<std::pair<Vector2, Vector2>, 4> sides{{{{1.0f, 0.0f}, {h.x + inflate, h.y}},
+                                                            {{-1.0f, 0.0f}, {h.x + inflate, h.y}},
+                                                            {{0.0f, 1.0f}, {h.y + inflate, h.x}},
+                                                            {{0.0f, -1.0f}, {h.y + inflate, h.x}}}};
+    for (const auto& [normal, extent] : sides) {
+        CastSide(o, d, normal, extent.x, extent.y, keeper);
+        if (keeper.Done()) return;
+    }
     if (inflate > 0.0f) {
         const std::array<Vector2, 4> corners{{{h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}, {h.x, -h.y}}};
-        for (const Vector2 corner : corners) CastCircle(corner, inflate, o, d, found, best);
+        for (const Vector2 corner : corners) {
+            CastCircle(corner, inflate, o, d, keeper);
+            if (keeper.Done()) return;
+        }
     }
-    if (!found) return false;
-    entry = {best.distance, DirectionFromBox(box, best.normal)};
-    return true;
 }
 
-bool CastCapsule(const PlacedShape& capsule, Vector2 origin, Vector2 direction, float inflate, RayEntry& entry) {
+// Offers the entries into the capsule grown by inflate; none when it
+// contains the origin.
+template <class Keeper>
+void CastCapsule(const PlacedShape& capsule, Vector2 origin, Vector2 direction, float inflate, Keeper& keeper) {
     const float radius = capsule.radius + inflate;
-    if ((origin - NearestOnSegment(capsule.a, capsule.b, origin)).Magnitude() < radius) return false;
-    bool found = false;
-    RayEntry best;
-    CastCircle(capsule.a, radius, origin, direction, found, best);
-    CastCircle(capsule.b, radius, origin, direction, found, best);
+    if ((origin - NearestOnSegment(capsule.a, capsule.b, origin)).Magnitude() < radius) return;
+    CastCircle(capsule.a, radius, origin, direction, keeper);
+    if (keeper.Done()) return;
+    CastCircle(capsule.b, radius, origin, direction, keeper);
+    if (keeper.Done()) return;
     const Vector2 ab = capsule.b - capsule.a;
     const float length = ab.Magnitude();
     if (length > 0.0f) {
@@ -118,15 +154,27 @@ bool CastCapsule(const PlacedShape& capsule, Vector2 origin, Vector2 direction, 
         const Vector2 middle = (capsule.a + capsule.b) * 0.5f;
         const Vector2 o{Vector2::Dot(origin - middle, axis), Vector2::Dot(origin - middle, normal)};
         const Vector2 d{Vector2::Dot(direction, axis), Vector2::Dot(direction, normal)};
-        RayEntry side;
-        bool sideFound = false;
-        CastSide(o, d, {0.0f, 1.0f}, radius, length * 0.5f, sideFound, side);
-        CastSide(o, d, {0.0f, -1.0f}, radius, length * 0.5f, sideFound, side);
-        if (sideFound) KeepNearer(found, best, side.distance, normal * side.normal.y);
+        NearestEntry side;
+        CastSide(o, d, {0.0f, 1.0f}, radius, length * 0.5f, side);
+        CastSide(o, d, {0.0f, -1.0f}, radius, length * 0.5f, side);
+        if (side.found) keeper.Offer(side.best.distance, [&] { return normal * side.best.normal.y; });
     }
-    if (!found) return false;
-    entry = best;
-    return true;
+}
+
+// Offers the entries of the ray into the shape grown by inflate, the
+// normals in world space.
+template <class Keeper>
+void CastShape(const PlacedShape& shape, Vector2 origin, Vector2 direction, float inflate, Keeper& keeper) {
+    switch (shape.kind) {
+        case Kind::Box: CastBox(shape, origin, direction, inflate, keeper); return;
+        case Kind::Circle: {
+            const float radius = shape.radius + inflate;
+            if ((origin - shape.center).SqrMagnitude() < radius * radius) return;
+            CastCircle(shape.center, radius, origin, direction, keeper);
+            return;
+        }
+        case Kind::Capsule: CastCapsule(shape, origin, direction, inflate, keeper); return;
+    }
 }
 
 // Whether the segment crosses or touches the box, in box coordinates.
@@ -217,21 +265,18 @@ ReachX ReachAlongX(Vector2 center, float radius) {
 
 bool CastAgainst(const PlacedShape& shape, Vector2 origin, Vector2 direction, float inflate, float maxDistance,
                  RayEntry& entry) {
-    RayEntry found;
-    bool hit = false;
-    switch (shape.kind) {
-        case Kind::Box: hit = CastBox(shape, origin, direction, inflate, found); break;
-        case Kind::Circle: {
-            const float radius = shape.radius + inflate;
-            if ((origin - shape.center).SqrMagnitude() < radius * radius) return false;
-            CastCircle(shape.center, radius, origin, direction, hit, found);
-            break;
-        }
-        case Kind::Capsule: hit = CastCapsule(shape, origin, direction, inflate, found); break;
-    }
-    if (!hit || found.distance > maxDistance) return false;
-    entry = found;
+    NearestEntry nearest;
+    CastShape(shape, origin, direction, inflate, nearest);
+    if (!nearest.found || nearest.best.distance > maxDistance) return false;
+    entry = nearest.best;
+    if (shape.kind == Kind::Box) entry.normal = DirectionFromBox(shape, entry.normal);
     return true;
+}
+
+bool CastReaches(const PlacedShape& shape, Vector2 origin, Vector2 direction, float inflate, float maxDistance) {
+    EntryWithin within{maxDistance};
+    CastShape(shape, origin, direction, inflate, within);
+    return within.within;
 }
 
 float DistanceTo(const PlacedShape& shape, Vector2 point) {

@@ -60,6 +60,10 @@ struct RayEntry {
 // which is the shape's own normal at the touched point.
 bool CastAgainst(const PlacedShape& shape, engine::Vector2 origin, engine::Vector2 direction, float inflate,
                  float maxDistance, RayEntry& entry);
+// What CastAgainst answers, without where: it stops at the first entry that
+// settles the answer.
+bool CastReaches(const PlacedShape& shape, engine::Vector2 origin, engine::Vector2 direction, float inflate,
+                 float maxDistance);
 
 // The distance from the point to the shape; 0 on or inside it.
 float DistanceTo(const PlacedShape& shape, engine::Vector2 point);

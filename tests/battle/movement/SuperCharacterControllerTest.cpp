@@ -157,6 +157,38 @@ TEST_F(SuperCharacterControllerTest, ASphereInsideABoxIsPushedOutThroughTheNeare
     EXPECT_NEAR(Where(outside).x, 11.5f, 1e-5f);
 }
 
+// The walkable colliders are kept between moves: a collider made walkable by
+// its object's layer alone pushes at the next move, and a fighter's own
+// collider on a walkable layer never pushes it.
+TEST_F(SuperCharacterControllerTest, EachPushbackFindsTheCollidersWalkableThen) {
+    SuperCharacterController& fighter = Fighter({10, 4, 0}, true, "HardBlock");
+    fighter.Move({0, 0, 0});
+    EXPECT_EQ(Where(fighter), (Vector3{10, 4, 0})) << "its own collider";
+    SceneObject& crate = scene.CreateObject("Crate");
+    crate.SetLayer(LayerMask::NameToLayer("NormalEntity"));
+    crate.GetTransform().SetLocalPosition({11.3f, 5, 0});
+    crate.AddComponent<platform::physics::BoxCollider>().SetSize({2, 2, 1});
+    fighter.Move({0, 0, 0});
+    EXPECT_EQ(Where(fighter), (Vector3{10, 4, 0})) << "a crate on no walkable layer";
+    crate.SetLayer(LayerMask::NameToLayer("SoftBlock"));
+    fighter.Move({0, 0, 0});
+    EXPECT_NEAR(Where(fighter).x, 9.8f, 1e-5f) << "pushed back to touch the crate's side";
+    EXPECT_EQ(models.back()->Layer(), LayerMask::NameToLayer("HardBlock"));
+}
+
+// Inside a collider, the cast over the temporary layer counts the fighter's
+// own collider too (hidden there with it); a second fighter's body on a
+// walkable layer pushes like a wall. Both keep their layers.
+TEST_F(SuperCharacterControllerTest, AFighterInsideAnotherOnAWalkableLayerIsPushedOut) {
+    Fighter({10, 4, 0}, true, "HardBlock");
+    SuperCharacterController& second = Fighter({10.2f, 4, 0}, true, "HardBlock");
+    second.Move({0, 0, 0});
+    EXPECT_NEAR(Where(second).x, 11.0f, 1e-5f) << "out to touch the first one's body";
+    EXPECT_FLOAT_EQ(Where(second).y, 4.0f);
+    EXPECT_EQ(models[0]->Layer(), LayerMask::NameToLayer("HardBlock"));
+    EXPECT_EQ(models[1]->Layer(), LayerMask::NameToLayer("HardBlock"));
+}
+
 TEST_F(SuperCharacterControllerTest, NearALedgeOnlySteadySupportGrounds) {
     // A platform on the ground from x 40 to 44, its top at y 1. Beyond the
     // edge, the contact on the corner counts while it is within half a radius

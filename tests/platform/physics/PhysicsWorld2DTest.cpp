@@ -158,11 +158,56 @@ TEST_P(Casts, AgainstOneColliderFindWhatTheCollidersAloneWouldGive) {
     EXPECT_EQ(hit.point, expected.point);
 }
 
+// Whether a cast reaches the collider, asked without a hit, answers what the
+// cast with its hit answers: at the case's distance, at no or a NaN distance,
+// and at each float step about the entry, where the nearest entry decides.
+void ExpectReachesAsTheCastAnswers(const CastCase& c) {
+    PhysicsWorld2D world;
+    const ColliderId id = AddFor(world, c.shape, c.setup);
+    const auto same = [&](float maxDistance) {
+        RaycastHit hit;
+        const bool hits = world.SphereCastAgainst(id, c.origin, c.radius, c.direction, maxDistance, hit);
+        EXPECT_EQ(world.SphereCastReaches(id, c.origin, c.radius, c.direction, maxDistance), hits)
+            << c.name << " within " << maxDistance;
+        return hit.distance;
+    };
+    const float entry = same(c.maxDistance);
+    same(-1.0f);
+    same(std::nanf(""));
+    float below = entry;
+    float above = entry;
+    for (int step = 0; step < 16; ++step) {
+        below = std::nextafter(below, -1.0f);
+        above = std::nextafter(above, 1e9f);
+        same(below);
+        same(above);
+    }
+}
+
+TEST_P(Casts, ReachingOneColliderAnswersWhatTheCastAgainstItAnswers) { ExpectReachesAsTheCastAnswers(GetParam()); }
+
+// Rays that meet a shape's parts more than once, the nearest entry found
+// after a further one: past a box's side into its rounded corner, and
+// through a capsule's end circle before its straight side; and a ray from a
+// place that is not a number, whose first entry is not one either.
+TEST(PhysicsWorld2D, ReachingAShapeMetMoreThanOnceAnswersWhatTheCastAnswers) {
+    const CastCase cases[] = {
+        {"BoxSideThenCorner", kBox, {-5, 0.8f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+        {"CapsuleEndThenSide", kCapsule, {-5, 0.9f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+        {"CapsuleEndThenSideDown", kCapsule, {-5, -0.95f, 0}, {1, 0.01f, 0}, 0.3f, 100, Setup::Plain, true, 0, {}, {}},
+        {"TurnedBox", ColliderShape::Box({0, 0, 0}, {2, 1, 1}, 30), {-5, 0.7f, 0}, {1, 0, 0}, 0.25f, 100,
+         Setup::Plain, true, 0, {}, {}},
+        {"FromNoNumber", kBox, {std::nanf(""), 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 0, {}, {}},
+    };
+    for (const CastCase& c : cases) ExpectReachesAsTheCastAnswers(c);
+}
+
 TEST(PhysicsWorld2D, ACastAgainstAnUnknownColliderFindsNothing) {
     PhysicsWorld2D world;
     world.Add(kBox, kSolid, false);
     RaycastHit hit;
     EXPECT_FALSE(world.SphereCastAgainst(7, {-5, 0, 0}, 0.5f, {1, 0, 0}, 100, hit));
+    EXPECT_FALSE(world.SphereCastReaches(7, {-5, 0, 0}, 0.5f, {1, 0, 0}, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Casts, testing::ValuesIn(kCastCases),
@@ -245,9 +290,8 @@ TEST(PhysicsWorld2D, OverlapsAmongTheListedCollidersFindWhatTheWorldFinds) {
         world.Add(kBox, kOther, false);
         const ColliderId solid = world.Add(kBox, kSolid, false);
         AddFor(world, c.shape, c.setup);
-        std::array<ColliderId, 4> listed{};
-        const int count = world.CollidersOn(kSolidMask, listed);
-        const std::span<const ColliderId> candidates(listed.data(), static_cast<std::size_t>(count));
+        const std::vector<ColliderId> listed(world.CollidersOn(kSolidMask).begin(), world.CollidersOn(kSolidMask).end());
+        const std::span<const ColliderId> candidates(listed);
         const auto same = [&] {
             std::array<ColliderId, 4> among{};
             std::array<ColliderId, 4> whole{};
@@ -358,22 +402,75 @@ TEST(PhysicsWorld2D, OverlapsOnTheEdgeOfAColliderAnswerWhatTheExactTestsAnswer) 
     }
 }
 
-TEST(PhysicsWorld2D, ListsOfCollidersOnAMaskFillOnlyTheBuffer) {
+// A scene with an object and its child, for colliders on objects.
+struct BodyAndArm {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::engine::SceneObject& body = scene.CreateObject("body");
+    platform::engine::SceneObject& arm = scene.CreateObject("arm", &body);
+};
+
+TEST(PhysicsWorld2D, ListsOfCollidersOnAMaskAreInCreationOrderAndAmongFillsOnlyTheBuffer) {
     PhysicsWorld2D world;
     const ColliderId a = world.Add(kBox, kSolid, false);
     world.Add(kBox, kOther, false);
     const ColliderId b = world.Add(kCircle, kSolid, true);
     world.SetEnabled(world.Add(kCircle, kSolid, false), false);
     const ColliderId c = world.Add(kCapsule, kSolid, false);
-    std::array<ColliderId, 4> all{};
-    ASSERT_EQ(world.CollidersOn(kSolidMask, all), 3);
-    EXPECT_EQ((std::array<ColliderId, 3>{all[0], all[1], all[2]}), (std::array<ColliderId, 3>{a, b, c}));
-    std::array<ColliderId, 2> two{};
-    ASSERT_EQ(world.CollidersOn(kSolidMask, two), 2);
-    EXPECT_EQ(two, (std::array<ColliderId, 2>{a, b}));
+    const std::span<const ColliderId> all = world.CollidersOn(kSolidMask);
+    EXPECT_EQ(std::vector<ColliderId>(all.begin(), all.end()), (std::vector<ColliderId>{a, b, c}));
     std::array<ColliderId, 1> one{};
-    ASSERT_EQ(world.OverlapSphereAmong(std::span<const ColliderId>(all.data(), 3), {0, 0, 0}, 1, one), 1);
+    ASSERT_EQ(world.OverlapSphereAmong(all, {0, 0, 0}, 1, one), 1);
     EXPECT_EQ(one[0], a);
+}
+
+// The list of a mask is kept between asks: each change that decides which
+// colliders are on the mask must be seen by the next ask, whoever makes it,
+// and asking another mask in between keeps both right.
+TEST(PhysicsWorld2D, ListsOfCollidersOnAMaskFollowEveryChangeThatDecidesThem) {
+    BodyAndArm tree;
+    platform::engine::SceneObject& body = tree.body;
+    platform::engine::SceneObject& arm = tree.arm;
+    body.SetLayer(kOther);
+    arm.SetLayer(kOther);
+    PhysicsWorld2D world;
+    const ColliderId fixed = world.Add(kBox, kSolid, false);
+    const ColliderId onBody = world.Add(kCircle, body, false);
+    const ColliderId onArm = world.Add(kCircle, arm, false);
+    const auto listed = [&](LayerMask mask) {
+        const std::span<const ColliderId> ids = world.CollidersOn(mask);
+        return std::vector<ColliderId>(ids.begin(), ids.end());
+    };
+    ColliderId added = platform::physics::kNoCollider;
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        std::function<std::vector<ColliderId>()> solid;
+    };
+    const Step steps[] = {
+        {"at first", [] {}, [&] { return std::vector{fixed}; }},
+        {"an object's layer set", [&] { arm.SetLayer(kSolid); }, [&] { return std::vector{fixed, onArm}; }},
+        {"a parent's layer set with its children",
+         [&] { body.SetLayer(kSolid, true); }, [&] { return std::vector{fixed, onBody, onArm}; }},
+        {"the same layer set again", [&] { body.SetLayer(kSolid); }, [&] { return std::vector{fixed, onBody, onArm}; }},
+        {"a layer set through the world", [&] { world.SetLayer(onBody, kOther); },
+         [&] { return std::vector{fixed, onArm}; }},
+        {"a fixed collider's layer set", [&] { world.SetLayer(fixed, kOther); }, [&] { return std::vector{onArm}; }},
+        {"disabled", [&] { world.SetEnabled(onArm, false); }, [&] { return std::vector<ColliderId>{}; }},
+        {"enabled", [&] { world.SetEnabled(onArm, true); }, [&] { return std::vector{onArm}; }},
+        {"added", [&] { added = world.Add(kCapsule, kSolid, false); }, [&] { return std::vector{onArm, added}; }},
+        {"removed", [&] { world.Remove(onArm); }, [&] { return std::vector{added}; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(listed(kSolidMask), step.solid()) << step.label;
+        std::vector<ColliderId> others;
+        for (const ColliderId id : {fixed, onBody, onArm, added}) {
+            if (world.Contains(id) && world.IsEnabled(id) && world.Layer(id) == kOther) others.push_back(id);
+        }
+        EXPECT_EQ(listed(LayerMask::Of(kOther)), others) << step.label;
+        EXPECT_EQ(listed(kSolidMask), step.solid()) << step.label << ", asked again";
+    }
 }
 
 struct ClosestCase {
@@ -518,10 +615,9 @@ TEST(PhysicsWorld2D, TheSameSceneGivesBitIdenticalResults) {
 // Placed shapes are kept between queries: each change that moves a collider
 // must be seen by the next query.
 TEST(PhysicsWorld2D, CollidersOnObjectsAreFoundWhereTheyStandAfterEveryMove) {
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene(registry);
-    platform::engine::SceneObject& body = scene.CreateObject("body");
-    platform::engine::SceneObject& arm = scene.CreateObject("arm", &body);
+    BodyAndArm tree;
+    platform::engine::SceneObject& body = tree.body;
+    platform::engine::SceneObject& arm = tree.arm;
     arm.SetLayer(kSolid);
     PhysicsWorld2D world;
     const ColliderId id = world.Add(kCircle, arm, false);

@@ -3,13 +3,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/LayerChanges.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace platform::engine {
+
+namespace {
+
+// Scenes on other threads (tests, tools) may set layers too.
+std::atomic<uint64_t> layerChanges{0};
+
+}  // namespace
+
+uint64_t LayerChanges() { return layerChanges.load(std::memory_order_relaxed); }
 
 SceneObject& Component::Owner() const {
     if (!owner_) throw Error("The component's scene object is gone");
@@ -160,7 +171,10 @@ SceneObject* SceneObject::FindDeepChild(std::string_view name) const {
 
 void SceneObject::SetLayer(int layer, bool recursive) {
     if (layer < 0 || layer > 31) throw Error(fmt::format("SetLayer: layer {0} is outside 0 to 31", layer));
-    layer_ = layer;
+    if (layer_ != layer) {
+        layer_ = layer;
+        layerChanges.fetch_add(1, std::memory_order_relaxed);
+    }
     if (!recursive) return;
     for (const auto& child : children_) child->SetLayer(layer, true);
 }
