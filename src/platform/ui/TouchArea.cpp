@@ -41,8 +41,13 @@ int TouchArea::PanelDepth() const {
     return 0;
 }
 
+void TouchArea::SetResizeToWidget(bool follow) {
+    resizeToWidget_ = follow;
+    SetFrameHooksIdle(!follow);
+}
+
 void TouchArea::LateUpdate(float) {
-    if (resizeToWidget) ResizeToWidget();
+    if (resizeToWidget_) ResizeToWidget();
 }
 
 }  // namespace platform::ui

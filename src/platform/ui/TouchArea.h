@@ -17,8 +17,12 @@ public:
     engine::Vector2 center{};
     // A sphere's diameter is the width.
     engine::Vector2 size{100.0f, 100.0f};
-    // Follows the widget on the object each tick.
-    bool resizeToWidget = false;
+    TouchArea() { SetFrameHooksIdle(true); }
+
+    // Whether the area follows the widget on the object each tick (not by
+    // default).
+    bool ResizesToWidget() const { return resizeToWidget_; }
+    void SetResizeToWidget(bool follow);
 
     // Takes the rectangle of the widget on the object (none: no change).
     void ResizeToWidget();
@@ -33,6 +37,11 @@ public:
 
 protected:
     void LateUpdate(float deltaTime) override;
+
+private:
+    // The late hook has nothing to do unless it follows: the area is idle
+    // while it does not.
+    bool resizeToWidget_ = false;
 };
 
 }  // namespace platform::ui

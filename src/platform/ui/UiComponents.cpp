@@ -230,12 +230,12 @@ void RegisterPanelAndTouch(engine::ComponentRegistry& registry) {
                                         defaults.shape);
         const engine::Vector2 size{fields.Float("width", defaults.size.x), fields.Float("height", defaults.size.y)};
         const engine::Vector2 center{fields.Float("centerX", defaults.center.x), fields.Float("centerY", defaults.center.y)};
-        const bool resize = fields.Bool("resizeToWidget", defaults.resizeToWidget);
+        const bool resize = fields.Bool("resizeToWidget", defaults.ResizesToWidget());
         auto& area = object.AddComponent<TouchArea>();
         area.shape = shape;
         area.size = size;
         area.center = center;
-        area.resizeToWidget = resize;
+        area.SetResizeToWidget(resize);
         if (resize) area.ResizeToWidget();
     });
     registry.Register("Button", [](SceneObject& object, const ComponentFields& fields) {

@@ -53,14 +53,14 @@ void LocalWebViewPanel::Present(platform::webview::WebView& view) {
     platform::engine::SceneObject& panel = WebViewChild(view.Owner(), "Panel", 0.0f, 0.0f);
     panel.AddComponent<platform::ui::Panel>().depth = kWebViewPanelDepth;
     WebViewPlate(panel, 1280.0f, 720.0f, {0.0f, 0.0f, 0.0f, 0.6f}, 0);
-    panel.AddComponent<platform::ui::TouchArea>().resizeToWidget = true;
+    panel.AddComponent<platform::ui::TouchArea>().SetResizeToWidget(true);
     WebViewPlate(WebViewChild(panel, "Frame", 0.0f, 0.0f), kWebViewWidth, kWebViewHeight, {0.07f, 0.09f, 0.15f, 1.0f}, 1);
     WebViewText(WebViewChild(panel, "Host", 0.0f, 60.0f), view.Host(), 30, kWebViewWidth - 60.0f, 2).bold = true;
     WebViewText(WebViewChild(panel, "Note", 0.0f, 0.0f), kText, 22, kWebViewWidth - 60.0f, 2);
 
     platform::engine::SceneObject& close = WebViewChild(panel, "Close", 0.0f, -200.0f);
     WebViewPlate(close, 200.0f, 56.0f, {0.73f, 0.11f, 0.11f, 1.0f}, 2);
-    close.AddComponent<platform::ui::TouchArea>().resizeToWidget = true;
+    close.AddComponent<platform::ui::TouchArea>().SetResizeToWidget(true);
     close.AddComponent<platform::ui::Button>();
     WebViewText(WebViewChild(close, "Label", 0.0f, 0.0f), kCloseText, 22, 180.0f, 3).bold = true;
     platform::ui::parts::OnClick(close.Handle(), [&view] { view.InjectMessage(platform::webview::WebViewMessage{"close", {}}); });

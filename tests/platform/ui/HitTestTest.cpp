@@ -136,6 +136,34 @@ TEST(HitTestTest, AnInactiveObjectCannotBeFoundByATouch) {
     EXPECT_FALSE(driver.IsShown("UI/Pad/Attack"));
 }
 
+// An area told to follow its widget takes the widget's rectangle every tick,
+// and keeps the last one it took once told to stop.
+TEST(HitTestTest, AnAreaFollowsItsWidgetEachTickOnlyWhileToldTo) {
+    UiTestScene ui;
+    SceneObject& button = ui.AddButton("Grow", {0, 0}, {100, 60}, 0);
+    TouchArea& area = *button.GetComponent<TouchArea>();
+    Widget& widget = *button.GetComponent<Widget>();
+    const auto tick = [&] {
+        ui.scene.Update(0.02f);
+        ui.scene.LateUpdate(0.02f);
+    };
+    tick();
+    area.SetResizeToWidget(true);
+    widget.width = 140;
+    tick();
+    EXPECT_EQ(area.size, (engine::Vector2{140, 60})) << "following";
+    widget.height = 90;
+    tick();
+    EXPECT_EQ(area.size, (engine::Vector2{140, 90})) << "following on the next tick too";
+    area.SetResizeToWidget(false);
+    widget.width = 30;
+    tick();
+    EXPECT_EQ(area.size, (engine::Vector2{140, 90})) << "told to stop";
+    area.SetResizeToWidget(true);
+    tick();
+    EXPECT_EQ(area.size, (engine::Vector2{30, 90})) << "following again";
+}
+
 TEST(HitTestTest, ScreenPointsMapThroughTheCameraWithYDown) {
     UiTestScene ui;
     SceneObject& topLeft = ui.AddButton("TopLeft", {-350, 250}, {100, 100});

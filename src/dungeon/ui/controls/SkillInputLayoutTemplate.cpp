@@ -20,8 +20,8 @@ void PlaceLikeLayoutPart(platform::engine::SceneObject& container, const platfor
         for (const auto& area : platform::engine::ComponentsInChildren<platform::ui::TouchArea>(container)) {
             if (area->shape != platform::ui::TouchArea::Shape::Sphere) continue;
             // The area keeps the size it has now rather than follow its widget's.
-            if (area->resizeToWidget) area->ResizeToWidget();
-            area->resizeToWidget = false;
+            if (area->ResizesToWidget()) area->ResizeToWidget();
+            area->SetResizeToWidget(false);
             area->size = area->size * (current / scale.x);
         }
     }

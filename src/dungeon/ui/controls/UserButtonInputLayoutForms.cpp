@@ -109,7 +109,7 @@ void UserButtonInputLayout::AddLockObject(SceneObject* parent) {
     }
     lock.AddComponent<platform::ui::Button>();
     auto& area = lock.AddComponent<platform::ui::TouchArea>();
-    area.resizeToWidget = true;
+    area.SetResizeToWidget(true);
     area.ResizeToWidget();
     SceneObject& padlock = parent->OwnerScene().CreateObject(std::string(kLockIcon), &lock);
     padlock.SetLayer(parent->Layer());

@@ -117,6 +117,8 @@ void HUDText::Update(float deltaTime) {
             queueHead = 0;
         }
     }
+    // Most emitters have no text in the air most frames.
+    if (live.empty()) return;
     // Labels destroyed with their objects are dropped.
     std::erase_if(live, [](const Entry& entry) { return entry.object.Get() == nullptr; });
     Animate();

@@ -51,7 +51,8 @@ void UIFollowTarget::Update(float) {
         OnUpdate(false);
         return;
     }
-    GetTransform().SetLocalPosition(PlacedAt(point) + offset);
+    platform::engine::Transform& transform = GetTransform();
+    transform.SetLocalPosition(PlacedAt(transform, point) + offset);
     OnUpdate(true);
 }
 
@@ -66,29 +67,27 @@ bool SameBits(platform::engine::Vector3 a, platform::engine::Vector3 b) {
 }  // namespace
 
 bool UIFollowTarget::PlacingInputs::operator==(const PlacingInputs& other) const {
-    return SameBits(point, other.point) && camera == other.camera && SameBits(eye, other.eye) &&
-           orthographic == other.orthographic && SameBits(orthographicSize, other.orthographicSize) &&
-           SameBits(fieldOfView, other.fieldOfView) && pixelWidth == other.pixelWidth &&
-           pixelHeight == other.pixelHeight && parent == other.parent && parentVersion == other.parentVersion;
+    return SameBits(point, other.point) && SameBits(eye, other.eye) && orthographic == other.orthographic &&
+           SameBits(orthographicSize, other.orthographicSize) && SameBits(fieldOfView, other.fieldOfView) &&
+           pixelWidth == other.pixelWidth && pixelHeight == other.pixelHeight && parentId == other.parentId &&
+           parentVersion == other.parentVersion;
 }
 
-platform::engine::Vector3 UIFollowTarget::PlacedAt(platform::engine::Vector3 point) {
-    platform::engine::Transform& transform = GetTransform();
-    platform::engine::SceneObject* parent = Owner().Parent();
+platform::engine::Vector3 UIFollowTarget::PlacedAt(platform::engine::Transform& transform,
+                                                   platform::engine::Vector3 point) {
+    const platform::engine::SceneObject* parent = Owner().Parent();
     const PlacingInputs inputs{point,
-                               uiCamera,
                                uiCamera->GetTransform().Position(),
                                uiCamera->orthographic,
                                uiCamera->orthographicSize,
                                uiCamera->fieldOfView,
                                uiCamera->pixelWidth,
                                uiCamera->pixelHeight,
-                               parent,
+                               parent != nullptr ? parent->Id() : 0,
                                parent != nullptr ? parent->GetTransform().WorldVersion() : 0};
-    if (placedKept_ && inputs == keptInputs_ && keptParent_.Get() == parent) return keptPlaced_;
+    if (placedKept_ && inputs == keptInputs_) return keptPlaced_;
     const platform::engine::Vector3 local = transform.LocalPositionFor(uiCamera->ViewportToWorldPoint(point));
     keptInputs_ = inputs;
-    keptParent_ = parent != nullptr ? parent->Handle() : platform::engine::ObjectHandle();
     keptPlaced_ = {std::floor(local.x), std::floor(local.y), 0.0f};
     placedKept_ = true;
     return keptPlaced_;

@@ -53,17 +53,18 @@ protected:
 
 private:
     // What one placing read: the viewport point, what the interface camera
-    // maps it through, and the parent the point is taken into.
+    // maps it through, and the parent the point is taken into (by its id,
+    // which no other object ever has, so a new parent where a freed one was
+    // never passes for it).
     struct PlacingInputs {
         platform::engine::Vector3 point{};
-        const platform::engine::Camera* camera = nullptr;
         platform::engine::Vector3 eye{};
         bool orthographic = false;
         float orthographicSize = 0.0f;
         float fieldOfView = 0.0f;
         int pixelWidth = 0;
         int pixelHeight = 0;
-        platform::engine::SceneObject* parent = nullptr;
+        uint64_t parentId = 0;       // 0 for a root
         uint64_t parentVersion = 0;  // 0 for a root
 
         bool operator==(const PlacingInputs& other) const;
@@ -73,16 +74,13 @@ private:
     void Begin();
     // The whole local point the object goes to for that viewport point,
     // before the offset: worked out again only when a placing input changed.
-    platform::engine::Vector3 PlacedAt(platform::engine::Vector3 point);
+    platform::engine::Vector3 PlacedAt(platform::engine::Transform& transform, platform::engine::Vector3 point);
 
     // The inputs and result of the last placing. A HUD over a fighter that
     // stands in a still view would work out the same point every frame. The
     // result depends on nothing but the inputs (the parent's chain only
-    // through its world version, which moves with any change of it); the
-    // parent is also held by handle, so a new parent where a freed one was
-    // never passes for it.
+    // through its world version, which moves with any change of it).
     PlacingInputs keptInputs_;
-    platform::engine::ObjectHandle keptParent_;
     platform::engine::Vector3 keptPlaced_{};
     bool placedKept_ = false;
 

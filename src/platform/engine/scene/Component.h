@@ -59,6 +59,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    template <class T>
+    friend uint32_t ComponentKindIndex();
 
     // Whether the class T overrides Start, Update or LateUpdate, itself or
     // through a base: naming the hook through T gives Component's own hook
@@ -74,11 +76,17 @@ private:
     static constexpr bool HasLateUpdate() {
         return !requires { { &T::LateUpdate } -> std::same_as<void (Component::*)(float)>; };
     }
+    // Whether the class T overrides Update, in the same way: without it, the
+    // update phase has nothing to call once Start has run.
+    template <class T>
+    static constexpr bool HasUpdate() {
+        return !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; };
+    }
     // Whether the class T overrides Update or LateUpdate: with neither, it
     // has nothing to do once Start has run.
     template <class T>
     static constexpr bool HasUpdates() {
-        return !requires { { &T::Update } -> std::same_as<void (Component::*)(float)>; } || HasLateUpdate<T>();
+        return HasUpdate<T>() || HasLateUpdate<T>();
     }
     // Whether the scene's per-frame lists should hold the component (when
     // its class has frame hooks and its object is active in the hierarchy).
@@ -95,11 +103,13 @@ private:
     // began.
     uint64_t changedInPhase_ = 0;
     bool activeAtPhaseStart_ = false;
-    // In the scene's list of the components with per-frame hooks on objects
-    // active in the hierarchy (and, with a LateUpdate of its class, in the
-    // late phase's list too).
+    // In the scene's lists of the components with per-frame hooks on objects
+    // active in the hierarchy: the update phase's list until its Start has
+    // run and then only with an Update of its class, the late phase's list
+    // with a LateUpdate of its class.
     bool listed_ = false;
     bool hasFrameHooks_ = false;
+    bool hasUpdate_ = false;
     bool hasUpdates_ = false;
     bool hasLateUpdate_ = false;
     bool frameIdle_ = false;

@@ -20,15 +20,18 @@ struct ComponentKind {
     bool hasUpdates = false;
 };
 
-// The next number for a component class never seen before.
-uint32_t NextComponentKindIndex();
+// The next number for a component class never seen before, noting with it
+// whether the class has an Update of its own.
+uint32_t NextComponentKindIndex(bool hasUpdate);
+// Whether the class given that number overrides Update.
+bool KindHasUpdate(uint32_t index);
 
 // The number of the class T, given the first time it is asked for and the
 // same for the rest of the run. Numbers only tell classes apart; nothing
 // depends on their order.
 template <class T>
 uint32_t ComponentKindIndex() {
-    static const uint32_t index = NextComponentKindIndex();
+    static const uint32_t index = NextComponentKindIndex(Component::HasUpdate<T>());
     return index;
 }
 

@@ -154,10 +154,12 @@ std::vector<Component*>::iterator Scene::FramePlace(std::vector<Component*>& lis
     });
 }
 
+bool Scene::InUpdateList(const Component& component) { return !component.started_ || component.hasUpdate_; }
+
 void Scene::InsertFrameComponent(Component& component) {
     // Objects mostly become active while they are the newest, so this is
     // nearly always the end of the list.
-    InsertInto(frameComponents_, component);
+    if (InUpdateList(component)) InsertInto(frameComponents_, component);
     if (component.hasLateUpdate_) InsertInto(lateComponents_, component);
     component.listed_ = true;
 }
@@ -169,13 +171,14 @@ void Scene::InsertInto(std::vector<Component*>& list, Component& component) {
     list.insert(place, &component);
 }
 
+void Scene::EraseFrom(std::vector<Component*>& list, const Component& component) {
+    const auto place = FramePlace(list, component);
+    if (place != list.end() && *place == &component) list.erase(place);
+}
+
 void Scene::RemoveFrameComponent(Component& component) {
-    const auto erase = [&component](std::vector<Component*>& list) {
-        const auto place = FramePlace(list, component);
-        if (place != list.end() && *place == &component) list.erase(place);
-    };
-    erase(frameComponents_);
-    if (component.hasLateUpdate_) erase(lateComponents_);
+    EraseFrom(frameComponents_, component);
+    if (component.hasLateUpdate_) EraseFrom(lateComponents_, component);
     component.listed_ = false;
 }
 
@@ -226,8 +229,9 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     // began and still are when their turn comes: one added, enabled or
     // activated during the phase waits for the next tick, and none is freed
     // before the end of the tick. Only the components with per-frame hooks
-    // on active objects are listed, and in the late phase only those with a
-    // LateUpdate; the others' hooks are Component's own, which do nothing.
+    // on active objects are listed: in the update phase those still to start
+    // and those with an Update, in the late phase those with a LateUpdate;
+    // the others' hooks are Component's own, which do nothing.
     // An idle component (see SetFrameHooksIdle) leaves the lists at the end
     // of the phase it became idle in, and comes back as soon as it is busy.
     ++phaseSerial_;
@@ -256,8 +260,9 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
             if (!component->started_) {
                 component->started_ = true;
                 CallHook(*component, &Component::Start, "Start");
-                // A class with Start alone, or one idle from the first, is done.
-                if (!component->WantsFrameVisits()) LeaveFrameList(*component);
+                // A class with Start alone, or one idle from the first, is done;
+                // one with LateUpdate alone is done with this phase.
+                if (!component->WantsFrameVisits() || !component->hasUpdate_) LeaveFrameList(*component);
                 if (!component->IsActiveAndEnabled()) continue;
             }
             CallHook(*component, &Component::Update, "Update", deltaTime);
@@ -268,7 +273,12 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     // Each in its state at the end of the phase: an object may have changed
     // more than once during it.
     for (Component* component : leaving_) {
-        if (component->listed_ && !Listable(*component)) RemoveFrameComponent(*component);
+        if (!component->listed_) continue;
+        if (!Listable(*component)) {
+            RemoveFrameComponent(*component);
+        } else if (!InUpdateList(*component)) {
+            EraseFrom(frameComponents_, *component);
+        }
     }
     leaving_.clear();
     for (Component* component : joining_) {

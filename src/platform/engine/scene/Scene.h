@@ -109,9 +109,14 @@ private:
     void FrameIdleChanged(Component& component);
     // Where the component is, or goes, in a list the phases visit.
     static std::vector<Component*>::iterator FramePlace(std::vector<Component*>& list, const Component& component);
+    // Whether the update phase's list holds the listed component: until its
+    // Start has run, and then only if its class has an Update.
+    static bool InUpdateList(const Component& component);
     void InsertFrameComponent(Component& component);
     // Inserts in its place; during a phase the visit goes on where it was.
     void InsertInto(std::vector<Component*>& list, Component& component);
+    // Takes the component out of the list if it is there.
+    static void EraseFrom(std::vector<Component*>& list, const Component& component);
     void RemoveFrameComponent(Component& component);
     // Called before the component may stop or start being active and
     // enabled: during a phase, keeps whether it was so as the phase began.
@@ -132,7 +137,8 @@ private:
     // The components with per-frame hooks on objects active in the
     // hierarchy, in the order the phases visit them: by their objects' order
     // of registration (made, or added with their template), then in their
-    // objects' component order.
+    // objects' component order. A component whose class has LateUpdate alone
+    // is here only until its Start has run.
     std::vector<Component*> frameComponents_;
     // Those of them whose class has a LateUpdate, in the same order: the late
     // phase visits only these.

@@ -100,7 +100,7 @@ TEST(ControllerLayoutPlacementTest, AContainerTakesItsPartsPlaceAndScaleAndItsCi
         widget.height = 100.0f;
         auto& area = holder.AddComponent<TouchArea>();
         area.shape = c.shape;
-        area.resizeToWidget = true;
+        area.SetResizeToWidget(true);
         SceneObject& part = scene.CreateObject("btn_attack");
         part.GetTransform().SetLocalPosition({300.0f, -175.0f, 0.0f});
         part.GetTransform().SetLocalScale({c.partScale, c.partScale, 1.0f});

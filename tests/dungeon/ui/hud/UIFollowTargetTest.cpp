@@ -111,6 +111,8 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsProjectionAndPlac
         {"the parent scales", [&] { ui.Root().GetTransform().SetLocalScale({0.5f, 2, 1}); }},
         {"a new parent", [&] { hud->SetParent(&elsewhere, false); }},
         {"the new parent moves", [&] { elsewhere.GetTransform().SetLocalPosition({-3.75f, 8, 0}); }},
+        {"the new parent's own parent moves", [&] { ui.Root().GetTransform().SetLocalPosition({6, -9, 0}); }},
+        {"the new parent's own parent turns", [&] { ui.Root().GetTransform().SetLocalRotationZ(90); }},
         {"the HUD is moved by hand", [&] { hud->GetTransform().SetLocalPosition({999, 999, 0}); }},
         {"its offset", [&] { follower.offset = {4, -6, 0}; }},
     };

@@ -233,6 +233,44 @@ TEST_F(FrameHooksTest, AnIdleComponentIsPassedByAfterItsStartAndComesBackInItsPl
     EXPECT_EQ(Tick(), with);
 }
 
+// Starts, then has only a late hook; may say it is idle.
+class StartsThenLate : public Noting {
+public:
+    using Noting::Noting;
+    void SetIdle(bool idle) { SetFrameHooksIdle(idle); }
+
+protected:
+    void Start() override { Note("Start"); }
+    void LateUpdate(float) override { Note("LateUpdate"); }
+};
+
+// The update phase lets a class with a late hook alone go once it has
+// started: it keeps its start, and its late turn in its place, whatever
+// happens to it afterwards.
+TEST_F(FrameHooksTest, AClassWithALateHookAloneStartsOnceAndKeepsItsLateTurn) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    a.AddComponent<BothPhases>(trace, "both");
+    StartsThenLate& late = b.AddComponent<StartsThenLate>(trace, "s");
+    b.AddComponent<Ticker>(trace, "t");
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.s.Start", "b.t.Update", "a.both.LateUpdate", "b.s.LateUpdate"}));
+    const Trace steady{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "b.s.LateUpdate"};
+    EXPECT_EQ(Tick(), steady);
+
+    b.SetActive(false);
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "a.both.LateUpdate"}));
+    b.SetActive(true);
+    EXPECT_EQ(Tick(), steady) << "active again: no second start";
+    late.SetIdle(true);
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate"}));
+    late.SetIdle(false);
+    EXPECT_EQ(Tick(), steady) << "busy again: back in the late phase only";
+    b.AddComponent<StartsThenLate>(trace, "new");
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "b.new.Start", "a.both.LateUpdate", "b.s.LateUpdate",
+                             "b.new.LateUpdate"}));
+    EXPECT_EQ(Tick(), (Trace{"a.both.Update", "b.t.Update", "a.both.LateUpdate", "b.s.LateUpdate", "b.new.LateUpdate"}));
+}
+
 // A hook that gives an idle component work: the component gets its turn in
 // this phase when its turn is still to come, as if it had never left.
 TEST_F(FrameHooksTest, AComponentBusyAgainDuringAPhaseGetsItsTurnIfItIsStillToCome) {
