@@ -9,6 +9,7 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/loop/RoutineFramePool.h"
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
@@ -90,14 +91,15 @@ TEST_F(ParticleAutoReturnToPoolTest, AnEarlierLifeCannotEndALaterOne) {
 }
 
 // The battle shows its pooled effects again and again: a life shown again
-// runs in the routine frame the last one left, and allocates nothing.
+// runs in the routine frame the last one left, and allocates nothing (but
+// that frame where routine frames are not pooled).
 TEST_F(ParticleAutoReturnToPoolTest, ALifeShownAgainAllocatesNothing) {
     Spawn(1.0f);
     Ticks(50);
     ASSERT_EQ(pool_->returned.size(), 1u);
     const auto before = testsupport::AllocationCount();
     effect_.SetActive(true);
-    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(testsupport::AllocationCount() - before, platform::engine::kRoutineFramesPooled ? 0u : 1u);
     Ticks(50);
     EXPECT_EQ(pool_->returned.size(), 2u) << "the second life runs out as the first did";
 }

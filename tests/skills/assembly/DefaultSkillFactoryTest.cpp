@@ -256,15 +256,17 @@ TEST(SkillClassRegistryTest, UnknownAndUnbuiltNamesFailWithTheirOwnMessages) {
         EXPECT_STREQ(error.what(), "Duplicated skill class 'A.Logic.Built'");
     }
     EXPECT_THROW(registry.Register("A.Logic.Other", [](const Dependencies&) { return nullptr; }), core::ArgumentError);
-    const auto* none = static_cast<const Dependencies*>(nullptr);
+    // The registry refuses these names before it reads what a skill is built with.
+    const Dependencies nothing(std::nullopt, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr);
     try {
-        (void)registry.Construct("A.Logic.Later", *none);
+        (void)registry.Construct("A.Logic.Later", nothing);
         FAIL() << "a declared name without its class";
     } catch (const core::InvalidOperationError& error) {
         EXPECT_STREQ(error.what(), "Skill class 'A.Logic.Later' is declared but not built yet");
     }
     try {
-        (void)registry.Construct("A.Logic.Nobody", *none);
+        (void)registry.Construct("A.Logic.Nobody", nothing);
         FAIL() << "an undeclared name";
     } catch (const core::ArgumentError& error) {
         EXPECT_STREQ(error.what(), "Unknown skill class 'A.Logic.Nobody'");

@@ -2,25 +2,18 @@
 #include <new>
 
 #include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/RoutineFramePool.h"
 
 // A routine's frame is freed when it ends; routines of one kind have frames of
 // one size, so the freed ones are kept in lists by size, 64 bytes a class, and
 // handed to the next routine of that class. Larger frames go to the heap as
-// they are. Under AddressSanitizer every frame goes to the heap, so a routine
-// used after its end is still reported.
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_ROUTINE_FRAMES_UNPOOLED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_ROUTINE_FRAMES_UNPOOLED 1
-#endif
-#endif
+// they are. Under AddressSanitizer every frame goes to the heap
+// (RoutineFramePool.h).
 
 namespace platform::engine {
 namespace {
 
-#ifndef GAME_ROUTINE_FRAMES_UNPOOLED
+#if GAME_ROUTINE_FRAMES_POOLED
 
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 16;
@@ -71,14 +64,14 @@ thread_local FramePool pool;
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-#ifndef GAME_ROUTINE_FRAMES_UNPOOLED
+#if GAME_ROUTINE_FRAMES_POOLED
     if (FramePool::Pooled(size) && !poolClosed) return pool.Take(size);
 #endif
     return ::operator new(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-#ifndef GAME_ROUTINE_FRAMES_UNPOOLED
+#if GAME_ROUTINE_FRAMES_POOLED
     if (FramePool::Pooled(size) && !poolClosed) {
         pool.Give(frame, size);
         return;

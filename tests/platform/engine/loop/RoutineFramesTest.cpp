@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/RoutineFramePool.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -32,19 +33,7 @@ void RunToEnd(Routine routine) {
     handle.destroy();
 }
 
-// Under AddressSanitizer frames are not pooled.
-#if defined(__SANITIZE_ADDRESS__)
-#define ROUTINE_FRAMES_POOLED 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROUTINE_FRAMES_POOLED 0
-#endif
-#endif
-#ifndef ROUTINE_FRAMES_POOLED
-#define ROUTINE_FRAMES_POOLED 1
-#endif
-
-#if ROUTINE_FRAMES_POOLED
+#if GAME_ROUTINE_FRAMES_POOLED
 TEST(RoutineFrames, AnEndedRoutinesFrameServesTheNextOfItsSize) {
     int steps = 0;
     Routine first = Counting(steps);
@@ -60,7 +49,6 @@ TEST(RoutineFrames, AnEndedRoutinesFrameServesTheNextOfItsSize) {
     EXPECT_EQ(steps, 2) << "the reused frame runs its routine from the start";
 }
 #endif
-#undef ROUTINE_FRAMES_POOLED
 
 TEST(RoutineFrames, LiveRoutinesHaveFramesOfTheirOwnAndAllRunToTheirEnd) {
     int steps = 0;
