@@ -3,8 +3,9 @@
 # benchmarks). Left where the compiler put it, a step's few thousand
 # functions lie spread over more than 40 MB of code, and the step waits on
 # instruction cache and page misses; packed together the reference battle
-# runs about 5 to 8 % more simulated seconds per real second. Only the
-# order of the code changes, never what it does.
+# runs about 2 to 3 % more simulated seconds per real second than the same
+# build linked without the list. Only the order of the code changes, never
+# what it does.
 #
 # cmake/hot-functions.txt lists them, one symbol a line, as
 # scripts/hot-functions writes it from a profile of the reference battle. A
