@@ -59,8 +59,6 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
-    template <class T>
-    friend uint32_t ComponentKindIndex();
 
     // Whether the class T overrides Start, Update or LateUpdate, itself or
     // through a base: naming the hook through T gives Component's own hook

@@ -11,27 +11,27 @@ namespace platform::engine {
 // What a scene object keeps of each component's own class: a small number
 // for the class, whether the class has per-frame hooks (the scene only
 // visits objects with such components in its update phases), whether one
-// of them is LateUpdate (only those are visited in the late phase) and
-// whether one is Update or LateUpdate (with neither, only Start is called).
+// of them is LateUpdate (only those are visited in the late phase), whether
+// one is Update or LateUpdate (with neither, only Start is called) and
+// whether one is Update (without it, the update phase has nothing to call
+// once Start has run).
 struct ComponentKind {
     uint32_t index = 0;
     bool hasFrameHooks = false;
     bool hasLateUpdate = false;
     bool hasUpdates = false;
+    bool hasUpdate = false;
 };
 
-// The next number for a component class never seen before, noting with it
-// whether the class has an Update of its own.
-uint32_t NextComponentKindIndex(bool hasUpdate);
-// Whether the class given that number overrides Update.
-bool KindHasUpdate(uint32_t index);
+// The next number for a component class never seen before.
+uint32_t NextComponentKindIndex();
 
 // The number of the class T, given the first time it is asked for and the
 // same for the rest of the run. Numbers only tell classes apart; nothing
 // depends on their order.
 template <class T>
 uint32_t ComponentKindIndex() {
-    static const uint32_t index = NextComponentKindIndex(Component::HasUpdate<T>());
+    static const uint32_t index = NextComponentKindIndex();
     return index;
 }
 

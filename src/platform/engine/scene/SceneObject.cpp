@@ -192,7 +192,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kin
     component->owner_ = this;
     component->slot_ = static_cast<uint32_t>(components_.size());
     component->hasFrameHooks_ = kind.hasFrameHooks;
-    component->hasUpdate_ = KindHasUpdate(kind.index);
+    component->hasUpdate_ = kind.hasUpdate;
     component->hasUpdates_ = kind.hasUpdates;
     component->hasLateUpdate_ = kind.hasLateUpdate;
     Component& attached = *component;

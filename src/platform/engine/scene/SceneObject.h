@@ -71,8 +71,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>(),
-                                                   Component::HasLateUpdate<T>(), Component::HasUpdates<T>()});
+        Attach(std::move(component),
+               ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>(), Component::HasLateUpdate<T>(),
+                             Component::HasUpdates<T>(), Component::HasUpdate<T>()});
         return added;
     }
     // The first component that is a T (T may be a base class, or an
