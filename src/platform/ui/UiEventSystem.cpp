@@ -158,25 +158,27 @@ void UiEventSystem::Release(const engine::Touch& touch) {
 
 namespace {
 
-// Follows the path's names from `start`; a null start takes the first name
-// as a root of the scene.
-engine::SceneObject* Follow(const engine::Scene* scene, engine::SceneObject* start, std::string_view path) {
+// Follows the path's names down from `start`, one child a name.
+engine::SceneObject* Follow(engine::SceneObject& start, std::string_view path) {
     std::size_t at = 0;
-    engine::SceneObject* found = start;
-    while (at <= path.size()) {
+    engine::SceneObject* found = &start;
+    while (true) {
         const std::size_t slash = path.find('/', at);
-        const std::string_view name = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-        found = found == nullptr ? scene->FindRoot(name) : found->FindChild(name);
-        if (found == nullptr) return nullptr;
-        if (slash == std::string_view::npos) break;
+        found = found->FindChild(path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+        if (found == nullptr || slash == std::string_view::npos) return found;
         at = slash + 1;
     }
-    return found;
 }
 
 }  // namespace
 
-engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) { return Follow(&scene, nullptr, path); }
+// The path's first name is a root of the scene.
+engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* root = scene.FindRoot(path.substr(0, slash));
+    if (root == nullptr || slash == std::string_view::npos) return root;
+    return Follow(*root, path.substr(slash + 1));
+}
 
 std::string PathOf(const engine::SceneObject& object) {
     std::string path = object.Name();
@@ -186,7 +188,7 @@ std::string PathOf(const engine::SceneObject& object) {
 }
 
 engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view path) {
-    return path.empty() ? nullptr : Follow(nullptr, &object, path);
+    return path.empty() ? nullptr : Follow(object, path);
 }
 
 }  // namespace platform::ui

@@ -1,0 +1,46 @@
+# Profile-guided optimisation. The compiler lays out and tunes the game's code
+# by counts of how it ran: which branches are taken, which calls are hot, what
+# a virtual call usually reaches. scripts/train-profile builds an instrumented
+# copy of the trained programs (GAME_PROFILE=GENERATE, in build-profile/),
+# plays the reference battle and a headless node with it, and puts the counts
+# it wrote (one .gcda file beside each object) into the build folder it trains;
+# that folder, configured with GAME_PROFILE=USE, compiles every object the
+# training ran by them. scripts/build.sh trains before every normal build, so
+# the counts always come from the sources being compiled: an object edited
+# after its counts were written fails to compile with a coverage mismatch
+# until the next training.
+#
+# The counts change what is inlined, unrolled, laid out hot or cold and
+# guessed at a virtual call, never a result: there is no fast maths and no
+# contraction (see CMakeLists.txt), so every state hash is the same bit for bit
+# as without them. The reference battle runs about an eighth more simulated
+# seconds per real second. Only g++'s builds without sanitizers use them.
+set(GAME_PROFILE OFF CACHE STRING
+  "Profile-guided optimisation: OFF, GENERATE (an instrumented build that writes counts) or USE (compile by them)")
+set_property(CACHE GAME_PROFILE PROPERTY STRINGS OFF GENERATE USE)
+if(NOT GAME_PROFILE MATCHES "^(OFF|GENERATE|USE)$")
+  message(FATAL_ERROR "GAME_PROFILE is OFF, GENERATE or USE, not '${GAME_PROFILE}'")
+endif()
+if(NOT GAME_PROFILE STREQUAL "OFF" AND (GAME_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU"))
+  message(FATAL_ERROR "GAME_PROFILE=${GAME_PROFILE} needs g++ and a build without sanitizers")
+endif()
+
+# The programs the training runs: only their code has counts. An object
+# compiled to use counts and given none could not be cached, so the other
+# programs and the tests compile as if there were no profile.
+set(GAME_TRAINED_PROGRAMS game benchmarks)
+
+if(GAME_PROFILE STREQUAL "GENERATE")
+  # Atomic counters where the machine has them: the loader and sound threads
+  # run the same code as the game's own.
+  add_compile_options(-fprofile-generate -fprofile-update=prefer-atomic)
+  add_link_options(-fprofile-generate)
+endif()
+
+# Compiles a target of the trained programs by the training's counts. Code
+# the training never ran is optimised as without a profile, not as cold.
+function(game_profile_guided target)
+  if(GAME_PROFILE STREQUAL "USE")
+    target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile)
+  endif()
+endfunction()
