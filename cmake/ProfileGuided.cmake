@@ -1,11 +1,10 @@
 # Profile-guided optimisation. The compiler lays out and tunes the game's code
 # by counts of how it ran: which branches are taken, which calls are hot, what
 # a virtual call usually reaches. scripts/train-profile builds an instrumented
-# copy of the trained programs (GAME_PROFILE=GENERATE, in build-profile/),
-# plays the reference battle and a headless node with it, and puts the counts
-# it wrote (one .gcda file beside each object) into the build folder it trains;
-# that folder, configured with GAME_PROFILE=USE, compiles every object the
-# training ran by them. scripts/build.sh trains before every normal build, so
+# copy of the benchmarks (GAME_PROFILE=GENERATE, in build-profile/), plays the
+# reference battle with it, and puts the counts it wrote (a .gcda file beside
+# each object) into the build folder it trains; that folder, configured with
+# GAME_PROFILE=USE, compiles the layer libraries and the benchmarks by them. scripts/build.sh trains before every normal build, so
 # the counts always come from the sources being compiled: an object edited
 # after its counts were written fails to compile with a coverage mismatch
 # until the next training.
@@ -25,11 +24,6 @@ if(NOT GAME_PROFILE STREQUAL "OFF" AND (GAME_SANITIZE OR NOT CMAKE_CXX_COMPILER_
   message(FATAL_ERROR "GAME_PROFILE=${GAME_PROFILE} needs g++ and a build without sanitizers")
 endif()
 
-# The programs the training runs: only their code has counts. An object
-# compiled to use counts and given none could not be cached, so the other
-# programs and the tests compile as if there were no profile.
-set(GAME_TRAINED_PROGRAMS game benchmarks)
-
 if(GAME_PROFILE STREQUAL "GENERATE")
   # Atomic counters where the machine has them: the loader and sound threads
   # run the same code as the game's own.
@@ -37,8 +31,11 @@ if(GAME_PROFILE STREQUAL "GENERATE")
   add_link_options(-fprofile-generate)
 endif()
 
-# Compiles a target of the trained programs by the training's counts. Code
-# the training never ran is optimised as without a profile, not as cold.
+# Compiles a layer library or the benchmarks by the training's counts; code
+# the training never ran is optimised as without a profile, not as cold. Only
+# what the training links has counts, and an object compiled to use counts
+# and given none could not be cached: the executables' own sources and the
+# tests compile as if there were no profile.
 function(game_profile_guided target)
   if(GAME_PROFILE STREQUAL "USE")
     target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile)
