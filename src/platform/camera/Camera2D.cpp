@@ -60,11 +60,11 @@ float Camera2D::ViewHalfWidth() const { return ViewHalfHeight() * GameCamera().A
 void Camera2D::SetViewHalfHeight(float halfHeight) {
     engine::Camera& camera = GameCamera();
     halfHeight = std::max(halfHeight, kMinHalfHeight);
-    if (camera.orthographic || !zoomWithFOV) {
-        camera.orthographicSize = halfHeight;
+    if (camera.Orthographic() || !zoomWithFOV) {
+        camera.SetOrthographicSize(halfHeight);
         return;
     }
-    camera.fieldOfView = engine::Camera::FieldOfViewFor(halfHeight, -camera.GetTransform().Position().z);
+    camera.SetFieldOfView(engine::Camera::FieldOfViewFor(halfHeight, -camera.GetTransform().Position().z));
 }
 
 bool Camera2D::TargetsCentre(engine::Vector2& centre, bool& hasX, bool& hasY) const {

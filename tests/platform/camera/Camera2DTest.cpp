@@ -162,13 +162,13 @@ TEST(Camera2D, ZoomEndsAfterItsDurationAndCallsBackOnce) {
 
 TEST(Camera2D, ZoomsAnOrthographicCameraBySize) {
     CameraRig rig;
-    rig.camera.orthographic = true;
-    rig.camera.orthographicSize = 6.0f;
+    rig.camera.SetOrthographic(true);
+    rig.camera.SetOrthographicSize(6.0f);
     bool done = false;
     rig.controller.Zoom(-2.0f, 0.0f, tween::EaseType::EaseOut, [&done] { done = true; });
     rig.Steps(1);
     EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 8.0f);
+    EXPECT_FLOAT_EQ(rig.camera.OrthographicSize(), 8.0f);
 }
 
 TEST(Camera2D, NeedsACamera) {
