@@ -50,7 +50,7 @@ public:
     explicit BattleFrame(bool withArt) : art(kData + "/art") {
         auto& eye = scene.CreateObject("Camera");
         eye.GetTransform().SetPosition({0.0f, 1.15f, -10.0f});
-        eye.AddComponent<platform::engine::Camera>().fieldOfView = 60.0f;
+        eye.AddComponent<platform::engine::Camera>().SetFieldOfView(60.0f);
         const std::vector<platform::json::Json> looks{ModelShape("1", "1_1"), ModelShape("1002", "1002_1"),
                                                       ModelShape("1003", "1003_1"), ModelShape("4002", "4002_1")};
         for (int i = 0; i < kFighters; ++i) AddFighter(looks[i % looks.size()], i);

@@ -32,8 +32,8 @@ public:
         auto& eye = scene.CreateObject("Camera");
         eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         auto& camera = eye.AddComponent<platform::engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.0f);
         for (int i = 0; i < kShapes; ++i) {
             auto& object = scene.CreateObject("Shape" + std::to_string(i));
             object.GetTransform().SetPosition(

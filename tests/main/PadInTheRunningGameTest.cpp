@@ -233,7 +233,7 @@ struct PadOnScreen {
         if (body == nullptr || stick == nullptr || ++framesWithTheHero < kSettlingFrames) return;
         seen = true;
         const auto& camera = *cameraObject->GetComponent<platform::ui::UiCamera>();
-        screen = {static_cast<float>(camera.GetCamera().pixelWidth), static_cast<float>(camera.GetCamera().pixelHeight)};
+        screen = {static_cast<float>(camera.GetCamera().PixelWidth()), static_cast<float>(camera.GetCamera().PixelHeight())};
         joyStick = OnScreen(camera, *stick);
         for (const char* name : kButtons) {
             const auto* button = dungeon::FindControlBelow(*cameraObject, kPadBelowCamera + name);

@@ -53,6 +53,22 @@ float MonsterNavigatorComponent::ArrowViewportY(float outOfViewX) {
     return std::clamp(std::abs(outOfViewX), 0.0f, 1.0f) * 0.2f + 0.55f;
 }
 
+float MonsterNavigatorComponent::ViewportX(const platform::engine::Camera& camera,
+                                           const platform::engine::SceneObject* placed) {
+    const uint64_t placedId = placed != nullptr ? placed->Id() : 0;
+    const uint64_t placedVersion = placed != nullptr ? placed->GetTransform().WorldVersion() : 0;
+    const uint64_t cameraView = camera.ViewVersion();
+    if (placedId == keptPlacedId_ && placedVersion == keptPlacedVersion_ && cameraView == keptCameraView_) {
+        return keptViewportX_;
+    }
+    const platform::engine::Vector3 at = placed != nullptr ? placed->GetTransform().Position() : platform::engine::Vector3{};
+    keptPlacedId_ = placedId;
+    keptPlacedVersion_ = placedVersion;
+    keptCameraView_ = cameraView;
+    keptViewportX_ = camera.WorldToViewportPoint(at).x;
+    return keptViewportX_;
+}
+
 MonsterNavigatorComponent::View* MonsterNavigatorComponent::LiveView() const {
     return viewObject.Alive() ? view : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/ecs/IComponent.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -58,6 +60,14 @@ public:
     // far out of the view.
     static float ArrowViewportY(float outOfViewX);
 
+    // The viewport x of the entity's placed object (the world's origin
+    // without one) seen through that camera. Entities mostly stand still in
+    // a still view: the answer is kept, and projected again only when the
+    // object, its world version or the camera's view number changed (the
+    // number is renewed by every change of what the camera projects with,
+    // and never shared between cameras).
+    float ViewportX(const platform::engine::Camera& camera, const platform::engine::SceneObject* placed);
+
 private:
     // Null once its object is gone.
     View* LiveView() const;
@@ -67,6 +77,12 @@ private:
     bool isShow = true;
     bool disableWhenClearStage;
     bool removed = false;
+    // The last ViewportX answer and what it was worked out from (no view is
+    // numbered 0, so nothing passes for kept before the first answer).
+    uint64_t keptPlacedId_ = 0;
+    uint64_t keptPlacedVersion_ = 0;
+    uint64_t keptCameraView_ = 0;
+    float keptViewportX_ = 0.0f;
 };
 
 }  // namespace battle

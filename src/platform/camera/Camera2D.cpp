@@ -44,8 +44,21 @@ void Camera2D::RemoveCameraTarget(const engine::SceneObject& target) {
     std::erase_if(targets_, [&target](const CameraTarget& entry) { return entry.target.Get() == &target; });
 }
 
+const Camera2D::OwnComponents& Camera2D::Own() const {
+    const engine::SceneObject& owner = Owner();
+    if (owner.ComponentCount() != own_.componentCount) {
+        own_ = {owner.ComponentCount(),
+                owner.GetComponent<engine::Camera>(),
+                owner.GetComponent<Camera2DNumericBoundaries>(),
+                owner.GetComponent<CameraWindowData>(),
+                owner.GetComponent<Camera2DCinematics>(),
+                owner.GetComponent<Camera2DShake>()};
+    }
+    return own_;
+}
+
 engine::Camera& Camera2D::GameCamera() const {
-    auto* camera = Owner().GetComponent<engine::Camera>();
+    engine::Camera* camera = Own().camera;
     if (!camera) throw Error("Camera2D: object '" + Owner().Name() + "' has no camera");
     return *camera;
 }
@@ -60,11 +73,11 @@ float Camera2D::ViewHalfWidth() const { return ViewHalfHeight() * GameCamera().A
 void Camera2D::SetViewHalfHeight(float halfHeight) {
     engine::Camera& camera = GameCamera();
     halfHeight = std::max(halfHeight, kMinHalfHeight);
-    if (camera.orthographic || !zoomWithFOV) {
-        camera.orthographicSize = halfHeight;
+    if (camera.Orthographic() || !zoomWithFOV) {
+        camera.SetOrthographicSize(halfHeight);
         return;
     }
-    camera.fieldOfView = engine::Camera::FieldOfViewFor(halfHeight, -camera.GetTransform().Position().z);
+    camera.SetFieldOfView(engine::Camera::FieldOfViewFor(halfHeight, -camera.GetTransform().Position().z));
 }
 
 bool Camera2D::TargetsCentre(engine::Vector2& centre, bool& hasX, bool& hasY) const {
@@ -86,7 +99,7 @@ bool Camera2D::TargetsCentre(engine::Vector2& centre, bool& hasX, bool& hasY) co
 }
 
 engine::Vector2 Camera2D::Bounded(engine::Vector2 centre, float halfHeight) const {
-    const auto* boundaries = Owner().GetComponent<Camera2DNumericBoundaries>();
+    const Camera2DNumericBoundaries* boundaries = Own().boundaries;
     if (!boundaries) return centre;
     return boundaries->Clamp(centre, halfHeight * GameCamera().Aspect(), halfHeight);
 }
@@ -125,7 +138,7 @@ void Camera2D::Follow(float deltaTime) {
     engine::Vector2 centre = followPosition_;
     bool hasX = false, hasY = false;
     if (!TargetsCentre(centre, hasX, hasY)) return;
-    const auto* window = Owner().GetComponent<CameraWindowData>();
+    const CameraWindowData* window = Own().window;
     if (window && window->enabled) {
         centre.x = InsideWindow(followPosition_.x, centre.x, window->width * 0.5f);
         centre.y = InsideWindow(followPosition_.y, centre.y, window->height * 0.5f);
@@ -155,14 +168,14 @@ void Camera2D::ManualUpdate(float deltaTime) {
 
     engine::Vector2 position = followPosition_;
     float halfHeight = followHalfHeight_;
-    if (auto* cinematics = Owner().GetComponent<Camera2DCinematics>(); cinematics && cinematics->IsPlaying()) {
+    if (Camera2DCinematics* cinematics = Own().cinematics; cinematics && cinematics->IsPlaying()) {
         cinematics->Advance(deltaTime, position, halfHeight);
         if (cinematics->useNumericBoundaries) position = Bounded(position, halfHeight);
     }
     GetTransform().SetPosition({position.x, position.y, start.z});
     SetViewHalfHeight(halfHeight);
 
-    if (auto* shake = Owner().GetComponent<Camera2DShake>()) shake->Advance(deltaTime, camera);
+    if (Camera2DShake* shake = Own().shake) shake->Advance(deltaTime, camera);
 
     if (zooming_ && PhaseTime::Reached(zoomElapsed_, zoomDuration_)) {
         zooming_ = false;

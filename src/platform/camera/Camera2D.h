@@ -15,6 +15,11 @@ class SceneObject;
 
 namespace platform::camera {
 
+class Camera2DCinematics;
+class Camera2DNumericBoundaries;
+class Camera2DShake;
+class CameraWindowData;
+
 // A followed object, pulling the view by its influence per axis.
 struct CameraTarget {
     engine::ObjectHandle target;
@@ -67,6 +72,20 @@ public:
     float ViewHalfWidth() const;
 
 private:
+    // The components of this object an update asks for. An object's
+    // components are only ever added to its list, never taken out of it (they
+    // go with the object), so the answers stand while the object holds as
+    // many components as when they were found.
+    struct OwnComponents {
+        int componentCount = -1;  // -1: not looked up yet
+        engine::Camera* camera = nullptr;
+        Camera2DNumericBoundaries* boundaries = nullptr;
+        CameraWindowData* window = nullptr;
+        Camera2DCinematics* cinematics = nullptr;
+        Camera2DShake* shake = nullptr;
+    };
+    const OwnComponents& Own() const;
+
     // The targets' weighted centre per axis, false on an axis no live target pulls.
     // Takes the view as it is as the followed one, once.
     void StartFollowing();
@@ -87,6 +106,7 @@ private:
     float zoomElapsed_ = 0.0f;
     tween::EaseType zoomEase_ = tween::EaseType::Linear;
     std::function<void()> zoomDone_;
+    mutable OwnComponents own_;
 };
 
 }  // namespace platform::camera

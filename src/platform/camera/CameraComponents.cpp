@@ -42,9 +42,9 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
     registry.Register("UiCamera", [](SceneObject& object, const ComponentFields&) { object.AddComponent<ui::UiCamera>(); });
     registry.Register("Camera", [](SceneObject& object, const ComponentFields& fields) {
         auto& camera = object.AddComponent<engine::Camera>();
-        camera.orthographic = fields.Bool("orthographic", camera.orthographic);
-        camera.orthographicSize = fields.Float("orthographicSize", camera.orthographicSize);
-        camera.fieldOfView = fields.Float("fieldOfView", camera.fieldOfView);
+        camera.SetOrthographic(fields.Bool("orthographic", camera.Orthographic()));
+        camera.SetOrthographicSize(fields.Float("orthographicSize", camera.OrthographicSize()));
+        camera.SetFieldOfView(fields.Float("fieldOfView", camera.FieldOfView()));
         camera.depth = fields.Float("depth", camera.depth);
         if (fields.Has("cullingMask")) camera.cullingMask = CullingMaskOf(fields.String("cullingMask", ""));
     });

@@ -26,7 +26,7 @@ engine::Vector2 HalfExtent(const engine::Renderer& renderer) {
 bool SeesExtent(const engine::Camera& camera, engine::Vector3 centre, engine::Vector2 half) {
     const engine::Vector3 low = camera.WorldToViewportPoint({centre.x - half.x, centre.y - half.y, centre.z});
     const engine::Vector3 high = camera.WorldToViewportPoint({centre.x + half.x, centre.y + half.y, centre.z});
-    if (!camera.orthographic && !(low.z > 0.0f)) return false;
+    if (!camera.Orthographic() && !(low.z > 0.0f)) return false;
     return low.x <= 1.0f && high.x >= 0.0f && low.y <= 1.0f && high.y >= 0.0f;
 }
 

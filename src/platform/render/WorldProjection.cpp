@@ -16,7 +16,7 @@ constexpr float kDrawDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 std::optional<Projection> ProjectOnDevice(const engine::Camera& camera, engine::Vector3 world, const RenderDevice& device) {
     const engine::Vector3 eye = camera.DrawnPosition();
     const float distance = world.z - eye.z;
-    if (!camera.orthographic && !(distance > 0.0f)) return std::nullopt;
+    if (!camera.Orthographic() && !(distance > 0.0f)) return std::nullopt;
     const float halfHeight = camera.HalfHeightAt(distance);
     if (!(halfHeight > 0.0f)) return std::nullopt;
     const auto width = static_cast<float>(device.Width());

@@ -25,10 +25,9 @@ engine::Camera& UiCamera::ForLayer(engine::Scene& scene, std::string_view layerN
     engine::SceneObject& object = scene.CreateObject(std::string(layerName));
     object.SetLayer(layer);
     auto& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = static_cast<float>(screenHeight) * 0.5f;
-    camera.pixelWidth = screenWidth;
-    camera.pixelHeight = screenHeight;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(static_cast<float>(screenHeight) * 0.5f);
+    camera.SetPixelSize(screenWidth, screenHeight);
     camera.cullingMask = 1u << layer;
     camera.depth = static_cast<float>(known - kLayerNames.begin() + 1);
     object.AddComponent<UiCamera>();
@@ -79,8 +78,8 @@ std::optional<engine::Vector3> UiCamera::ViewportPointOf(const engine::Scene& sc
 // on (its viewport rectangle), as the interface's drawing does.
 engine::Vector3 UiCamera::ScreenToWorld(engine::Vector2 screen) const {
     const engine::Camera& camera = GetCamera();
-    const float width = camera.pixelWidth > 0 ? static_cast<float>(camera.pixelWidth) : 1.0f;
-    const float height = camera.pixelHeight > 0 ? static_cast<float>(camera.pixelHeight) : 1.0f;
+    const float width = camera.PixelWidth() > 0 ? static_cast<float>(camera.PixelWidth()) : 1.0f;
+    const float height = camera.PixelHeight() > 0 ? static_cast<float>(camera.PixelHeight()) : 1.0f;
     const engine::Rect on = DrawnRect(camera);
     const float u = (screen.x / width - on.x) / on.width;
     const float v = ((height - screen.y) / height - on.y) / on.height;
@@ -91,8 +90,8 @@ engine::Vector2 UiCamera::WorldToScreen(engine::Vector3 world) const {
     const engine::Camera& camera = GetCamera();
     const engine::Vector3 viewport = camera.WorldToViewportPoint(world);
     const engine::Rect on = DrawnRect(camera);
-    const auto width = static_cast<float>(camera.pixelWidth);
-    const auto height = static_cast<float>(camera.pixelHeight);
+    const auto width = static_cast<float>(camera.PixelWidth());
+    const auto height = static_cast<float>(camera.PixelHeight());
     return {(on.x + viewport.x * on.width) * width, height - (on.y + viewport.y * on.height) * height};
 }
 

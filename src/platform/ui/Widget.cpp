@@ -111,9 +111,9 @@ struct AnchorExtent {
 
 AnchorExtent AnchorTargetExtent(const engine::SceneObject& target) {
     const engine::Vector3 at = target.GetTransform().Position();
-    if (const auto* camera = target.GetComponent<engine::Camera>(); camera != nullptr && camera->orthographic) {
-        const float halfX = camera->orthographicSize * camera->Aspect();
-        const float halfY = camera->orthographicSize;
+    if (const auto* camera = target.GetComponent<engine::Camera>(); camera != nullptr && camera->Orthographic()) {
+        const float halfX = camera->OrthographicSize() * camera->Aspect();
+        const float halfY = camera->OrthographicSize();
         return {at.x - halfX, at.x + halfX, at.y - halfY, at.y + halfY};
     }
     if (const auto* widget = target.GetComponent<Widget>()) {

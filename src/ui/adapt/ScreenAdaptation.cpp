@@ -77,7 +77,7 @@ void ScreenRatioComponent::PutEntries() {
 }
 
 void CustomCameraSizeWithScreen::Apply(float value) {
-    if (auto* camera = Owner().GetComponent<platform::engine::Camera>()) camera->orthographicSize = value;
+    if (auto* camera = Owner().GetComponent<platform::engine::Camera>()) camera->SetOrthographicSize(value);
 }
 
 void CustomScaleWithScreen::PutEntries() {

@@ -38,8 +38,8 @@ void LocalAdCard::Present(platform::engine::Scene& scene, const platform::engine
     platform::engine::SceneObject& root = scene.CreateObject(kObjectName);
     root.SetLayer(layer);
     auto& camera = root.AddComponent<platform::engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kHeight / 2.0f;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(kHeight / 2.0f);
     camera.depth = kCameraDepth;
     camera.cullingMask = layer >= 0 ? 1u << layer : 0u;
     root.AddComponent<platform::ui::UiCamera>();

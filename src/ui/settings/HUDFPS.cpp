@@ -38,8 +38,8 @@ platform::engine::SceneObject& MakeMeter(platform::engine::Scene& scene) {
     platform::engine::SceneObject& root = scene.CreateObject(HUDFPS::kObjectName);
     root.SetLayer(layer);
     auto& camera = root.AddComponent<platform::engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = kHalfHeight;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(kHalfHeight);
     camera.depth = kCameraDepth;
     camera.cullingMask = layer >= 0 ? 1u << layer : 0u;
     root.AddComponent<platform::ui::UiCamera>();

@@ -113,8 +113,8 @@ TEST_F(DevBehaviours, SimpleMoveInputSwitchesTheLayers) {
 // sees only drifts.
 TEST_F(DevBehaviours, BackgroundRepeaterJumpsATileThatLeftTheView) {
     auto& camera = scene.CreateObject("Camera").AddComponent<platform::engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0f;  // sees x within ±8.9 at 16:9
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5.0f);  // sees x within ±8.9 at 16:9
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     struct Case {
         float startX;

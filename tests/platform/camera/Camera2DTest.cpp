@@ -7,6 +7,7 @@
 #include "platform/camera/Camera2DNumericBoundaries.h"
 #include "platform/camera/CameraWindowData.h"
 #include "platform/Error.h"
+#include "platform/engine/Camera.h"
 #include "support/platform/camera/CameraRig.h"
 
 namespace platform::camera {
@@ -162,13 +163,33 @@ TEST(Camera2D, ZoomEndsAfterItsDurationAndCallsBackOnce) {
 
 TEST(Camera2D, ZoomsAnOrthographicCameraBySize) {
     CameraRig rig;
-    rig.camera.orthographic = true;
-    rig.camera.orthographicSize = 6.0f;
+    rig.camera.SetOrthographic(true);
+    rig.camera.SetOrthographicSize(6.0f);
     bool done = false;
     rig.controller.Zoom(-2.0f, 0.0f, tween::EaseType::EaseOut, [&done] { done = true; });
     rig.Steps(1);
     EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 8.0f);
+    EXPECT_FLOAT_EQ(rig.camera.OrthographicSize(), 8.0f);
+}
+
+// The extensions on the camera's object are found again as they come: each
+// one added between updates takes part from the next update on.
+TEST(Camera2D, TakesUpExtensionsAddedBetweenUpdates) {
+    CameraRig rig;
+    rig.controller.followVertical = false;
+    rig.controller.AddCameraTarget(rig.target);
+    rig.Steps(1);
+    auto& window = rig.cameraObject.AddComponent<CameraWindowData>();
+    window.width = 4.0f;
+    rig.target.GetTransform().SetPosition({1.5f, 0.0f, 0.0f});
+    rig.Steps(1);
+    EXPECT_EQ(rig.X(), 0.0f) << "the window added since lets the target wander";
+    auto& bounds = rig.cameraObject.AddComponent<Camera2DNumericBoundaries>();
+    bounds.useRightBoundary = true;
+    bounds.rightBoundary = kHalfWidth + 1.0f;
+    rig.target.GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
+    rig.Steps(1);
+    EXPECT_NEAR(rig.X(), 1.0f, 1e-4f) << "the boundaries added since hold the view";
 }
 
 TEST(Camera2D, NeedsACamera) {
@@ -177,6 +198,8 @@ TEST(Camera2D, NeedsACamera) {
     auto& object = scene.CreateObject("NoCamera");
     auto& controller = object.AddComponent<Camera2D>();
     EXPECT_THROW(controller.ManualUpdate(0.02f), platform::Error);
+    object.AddComponent<platform::engine::Camera>();
+    EXPECT_NO_THROW(controller.ManualUpdate(0.02f)) << "a camera added since is found";
 }
 
 }  // namespace

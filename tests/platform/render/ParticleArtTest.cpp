@@ -125,8 +125,8 @@ protected:
         auto& eye = scene.CreateObject("Camera");
         eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         auto& camera = eye.AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.0f);
         pass.SetArt(&library);
     }
 

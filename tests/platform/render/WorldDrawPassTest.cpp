@@ -35,8 +35,8 @@ protected:
         engine::SceneObject& object = scene.CreateObject(name);
         object.GetTransform().SetPosition(position);
         auto& camera = object.AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.0f);
         camera.depth = depth;
         camera.cullingMask = layers;
         return camera;
@@ -128,8 +128,8 @@ TEST_F(WorldDrawPassTest, ShapesLandWhereTheCameraSeesThemAtTheirSizeAndScale) {
 
 TEST_F(WorldDrawPassTest, APerspectiveCameraShrinksWithDistanceAndLeavesOutWhatIsBehindIt) {
     engine::Camera& camera = AddCamera("Battle", 0.0f, 0xFFFFFFFFu);
-    camera.orthographic = false;
-    camera.fieldOfView = 90.0f;  // half the height seen equals the distance
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(90.0f);  // half the height seen equals the distance
     AddShape("near", {0, 0, 0});
     AddShape("far", {0, 0, 10});
     AddShape("behind", {0, 0, -20});

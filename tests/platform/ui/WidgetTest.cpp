@@ -249,8 +249,8 @@ TEST_F(WidgetTest, AnchorsSetAfterTheStartAreFollowedEveryTick) {
 TEST_F(WidgetTest, AnchorsToACameraFollowTheEdgesOfItsView) {
     SceneObject& screen = ui.scene.CreateObject("Screen");
     auto& camera = screen.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 360;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(360);
     SceneObject& corner = AddWidget("Corner", {0, 0}, {100, 50});
     Widget& widget = *corner.GetComponent<Widget>();
     widget.pivot = Pivot::BottomRight;
@@ -264,12 +264,11 @@ TEST_F(WidgetTest, AnchorsToACameraFollowTheEdgesOfItsView) {
     // 1280 by 720 units at 16:9; 1560 at 19.5:9.
     for (const Case& c : {Case{1280, 720, {530, -340, 100, 50}}, Case{960, 540, {530, -340, 100, 50}},
                           Case{1170, 540, {670, -340, 100, 50}}}) {
-        camera.pixelWidth = c.pixelWidth;
-        camera.pixelHeight = c.pixelHeight;
+        camera.SetPixelSize(c.pixelWidth, c.pixelHeight);
         widget.UpdateAnchors();
         ExpectRectNear(widget.WorldRect(), c.expected, std::to_string(c.pixelWidth));
     }
-    camera.orthographic = false;
+    camera.SetOrthographic(false);
     widget.UpdateAnchors();
     ExpectRectNear(widget.WorldRect(), {-110, 20, 100, 50}, "a perspective camera's object is a point");
 }
@@ -290,8 +289,8 @@ TEST_F(WidgetTest, AnchorsFollowedAgainMatchAFirstFollowingAfterEveryChange) {
         {"the target widget's size", [](Widget&, SceneObject&, SceneObject& f, engine::Camera&) {
              f.GetComponent<Widget>()->width = 123.0f;
          }},
-        {"the screen's size", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.orthographicSize = 250; }},
-        {"the window's width", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.pixelWidth = 1170; }},
+        {"the screen's size", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.SetOrthographicSize(250); }},
+        {"the window's width", [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) { c.SetPixelSize(1170, c.PixelHeight()); }},
         {"its size, set by hand", [](Widget& w, SceneObject&, SceneObject&, engine::Camera&) {
              w.width = 7.0f;
              w.height = 3.0f;
@@ -314,10 +313,9 @@ TEST_F(WidgetTest, AnchorsFollowedAgainMatchAFirstFollowingAfterEveryChange) {
         UiTestScene scene;
         SceneObject& screenObject = scene.scene.CreateObject("Screen");
         auto& screen = screenObject.AddComponent<engine::Camera>();
-        screen.orthographic = true;
-        screen.orthographicSize = 360;
-        screen.pixelWidth = 1280;
-        screen.pixelHeight = 720;
+        screen.SetOrthographic(true);
+        screen.SetOrthographicSize(360);
+        screen.SetPixelSize(1280, 720);
         SceneObject& frame = scene.scene.CreateObject("Frame", &scene.Root());
         frame.GetTransform().SetLocalPosition({10, 20, 0});
         frame.AddComponent<Widget>().width = 300.0f;
@@ -434,7 +432,7 @@ TEST_F(WidgetTest, AFrameDrawsTheWorldThenTheInterfaceOverItAndEndsOnce) {
     SceneObject& eye = ui.scene.CreateObject("WorldCamera");
     eye.GetTransform().SetPosition({0, 0, -10});
     auto& worldCamera = eye.AddComponent<engine::Camera>();
-    worldCamera.orthographic = true;
+    worldCamera.SetOrthographic(true);
     worldCamera.cullingMask = 1u;  // the default layer
     SceneObject& world = ui.scene.CreateObject("Hero");
     auto& shape = world.AddComponent<render::ShapeRenderer>();

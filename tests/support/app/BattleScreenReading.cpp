@@ -57,8 +57,8 @@ std::optional<platform::engine::Vector2> MiddleOnScreen(const platform::engine::
     if (camera == nullptr || !middle) return std::nullopt;
     const platform::engine::Camera& view = camera->GetCamera();
     const platform::engine::Vector2 onScreen{
-        middle->x * static_cast<float>(BattleScreenReading::kWidth) / static_cast<float>(view.pixelWidth),
-        middle->y * static_cast<float>(BattleScreenReading::kHeight) / static_cast<float>(view.pixelHeight)};
+        middle->x * static_cast<float>(BattleScreenReading::kWidth) / static_cast<float>(view.PixelWidth()),
+        middle->y * static_cast<float>(BattleScreenReading::kHeight) / static_cast<float>(view.PixelHeight())};
     const platform::engine::Rect screen{0.0f, 0.0f, static_cast<float>(BattleScreenReading::kWidth),
                                         static_cast<float>(BattleScreenReading::kHeight)};
     if (!screen.Contains(onScreen)) return std::nullopt;

@@ -10,9 +10,8 @@ platform::engine::Camera& AddHudBattleCamera(platform::engine::Scene& scene) {
     platform::engine::SceneObject& eye = scene.CreateObject("BattleCamera");
     eye.GetTransform().SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<platform::engine::Camera>();
-    camera.orthographic = true;
-    camera.pixelWidth = 1000;
-    camera.pixelHeight = 1000;
+    camera.SetOrthographic(true);
+    camera.SetPixelSize(1000, 1000);
     return camera;
 }
 

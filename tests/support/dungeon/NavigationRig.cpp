@@ -26,8 +26,8 @@ NavigationRig::NavigationRig() {
     interfaceCameraObject = &battle.scene.CreateObject("UI_Camera1");
     interfaceCameraObject->SetLayer(interfaceLayer);
     auto& camera = interfaceCameraObject->AddComponent<platform::engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 360.0f;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(360.0f);
     camera.cullingMask = 1u << interfaceLayer;
     hud.Init(*interfaceCameraObject, battle.assets);
     board.SetEntry<dungeon::HUDConfigInScene*>(dungeon::DungeonService::Keys::HUD_CONFIG_INSCENE, &hud);

@@ -189,8 +189,8 @@ private:
             if (above == &screen_) break;
         }
         const platform::engine::Camera& view = camera.GetCamera();
-        const auto corner = camera.ScreenToWorld({0.0f, static_cast<float>(view.pixelHeight)});
-        const auto opposite = camera.ScreenToWorld({static_cast<float>(view.pixelWidth), 0.0f});
+        const auto corner = camera.ScreenToWorld({0.0f, static_cast<float>(view.PixelHeight())});
+        const auto opposite = camera.ScreenToWorld({static_cast<float>(view.PixelWidth()), 0.0f});
         return {Rect{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y}, "(the screen)"};
     }
 

@@ -87,7 +87,7 @@ TEST(ScreenAdaptation, TheComponentsApplyTheRatioPicked) {
         scale.screen20_9 = 209;
         size.ExecuteScale();
         scale.ExecuteScale();
-        EXPECT_EQ(camera.orthographicSize, c.camera);
+        EXPECT_EQ(camera.OrthographicSize(), c.camera);
         EXPECT_EQ(object.GetTransform().LocalScale().x, c.scale);
         // Every field left at 1 gives 1.
         auto& plain = scene.CreateObject("Plain").AddComponent<ui::CustomScaleWithScreen>();

@@ -79,8 +79,7 @@ public:
         for (const helpers::PopupCamera camera : kPopupCameras) {
             SceneObject& made = Instantiate(std::string(helpers::GetPopupCameraSetup(camera).templatePath));
             auto* view = made.GetComponent<platform::engine::Camera>();
-            view->pixelWidth = size.width;
-            view->pixelHeight = size.height;
+            view->SetPixelSize(size.width, size.height);
             if (camera == kDefaultPopupCamera) defaultCamera_ = &made;
             cameras_.push_back(&made);
         }

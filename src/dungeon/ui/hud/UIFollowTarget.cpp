@@ -39,23 +39,6 @@ void UIFollowTarget::Start() {
     if (!begun) Begin();
 }
 
-void UIFollowTarget::Update(float) {
-    platform::engine::SceneObject* followed = target.Get();
-    if (followed == nullptr) return;
-    const platform::engine::Vector3 point =
-        gameCamera->WorldToViewportPoint(followed->GetTransform().Position() + offset3d);
-    const bool inView = (point.z > 0.0f || gameCamera->orthographic) &&
-                        (!disableIfInvisible || (point.x > 0.0f && point.x < 1.0f && point.y > 0.0f && point.y < 1.0f));
-    if (inView != mIsVisible && !disableAffectVisible) SetVisible(inView);
-    if (!inView) {
-        OnUpdate(false);
-        return;
-    }
-    platform::engine::Transform& transform = GetTransform();
-    transform.SetLocalPosition(PlacedAt(transform, point) + offset);
-    OnUpdate(true);
-}
-
 namespace {
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
@@ -66,31 +49,48 @@ bool SameBits(platform::engine::Vector3 a, platform::engine::Vector3 b) {
 
 }  // namespace
 
-bool UIFollowTarget::PlacingInputs::operator==(const PlacingInputs& other) const {
-    return SameBits(point, other.point) && SameBits(eye, other.eye) && orthographic == other.orthographic &&
-           SameBits(orthographicSize, other.orthographicSize) && SameBits(fieldOfView, other.fieldOfView) &&
-           pixelWidth == other.pixelWidth && pixelHeight == other.pixelHeight && parentId == other.parentId &&
-           parentVersion == other.parentVersion;
+void UIFollowTarget::Update(float) {
+    const platform::engine::SceneObject* followed = target.Get();
+    if (followed == nullptr) return;
+    const platform::engine::Transform& targeted = followed->GetTransform();
+    const uint64_t targetVersion = targeted.WorldVersion();
+    const uint64_t battleView = gameCamera->ViewVersion();
+    if (battleView != projection_.battleView || targetVersion != projection_.targetVersion ||
+        followed->Id() != projection_.targetId || !SameBits(offset3d, projection_.offset3d)) {
+        Project(followed->Id(), targeted, targetVersion, battleView);
+    }
+    const platform::engine::Vector3 point = projection_.point;
+    const bool inView = (point.z > 0.0f || gameCamera->Orthographic()) &&
+                        (!disableIfInvisible || (point.x > 0.0f && point.x < 1.0f && point.y > 0.0f && point.y < 1.0f));
+    if (inView != mIsVisible && !disableAffectVisible) SetVisible(inView);
+    if (!inView) {
+        OnUpdate(false);
+        return;
+    }
+    platform::engine::Transform& transform = GetTransform();
+    const platform::engine::SceneObject* parent = Owner().Parent();
+    const uint64_t parentId = parent != nullptr ? parent->Id() : 0;
+    const uint64_t parentVersion = parent != nullptr ? parent->GetTransform().WorldVersion() : 0;
+    const uint64_t interfaceView = uiCamera->ViewVersion();
+    if (interfaceView != placing_.interfaceView || parentVersion != placing_.parentVersion ||
+        parentId != placing_.parentId || !SameBits(point, placing_.point)) {
+        Place(transform, interfaceView, parentId, parentVersion);
+    }
+    transform.SetLocalPosition(placing_.placed + offset);
+    OnUpdate(true);
 }
 
-platform::engine::Vector3 UIFollowTarget::PlacedAt(platform::engine::Transform& transform,
-                                                   platform::engine::Vector3 point) {
-    const platform::engine::SceneObject* parent = Owner().Parent();
-    const PlacingInputs inputs{point,
-                               uiCamera->GetTransform().Position(),
-                               uiCamera->orthographic,
-                               uiCamera->orthographicSize,
-                               uiCamera->fieldOfView,
-                               uiCamera->pixelWidth,
-                               uiCamera->pixelHeight,
-                               parent != nullptr ? parent->Id() : 0,
-                               parent != nullptr ? parent->GetTransform().WorldVersion() : 0};
-    if (placedKept_ && inputs == keptInputs_) return keptPlaced_;
+void UIFollowTarget::Project(uint64_t targetId, const platform::engine::Transform& targeted, uint64_t targetVersion,
+                             uint64_t battleView) {
+    projection_ = {targetId, targetVersion, battleView, offset3d,
+                   gameCamera->WorldToViewportPoint(targeted.Position() + offset3d)};
+}
+
+void UIFollowTarget::Place(const platform::engine::Transform& transform, uint64_t interfaceView, uint64_t parentId,
+                           uint64_t parentVersion) {
+    const platform::engine::Vector3 point = projection_.point;
     const platform::engine::Vector3 local = transform.LocalPositionFor(uiCamera->ViewportToWorldPoint(point));
-    keptInputs_ = inputs;
-    keptPlaced_ = {std::floor(local.x), std::floor(local.y), 0.0f};
-    placedKept_ = true;
-    return keptPlaced_;
+    placing_ = {point, interfaceView, parentId, parentVersion, {std::floor(local.x), std::floor(local.y), 0.0f}};
 }
 
 }  // namespace dungeon

@@ -52,37 +52,41 @@ protected:
     virtual void OnUpdate(bool isVisible) {}
 
 private:
-    // What one placing read: the viewport point, what the interface camera
-    // maps it through, and the parent the point is taken into (by its id,
-    // which no other object ever has, so a new parent where a freed one was
-    // never passes for it).
-    struct PlacingInputs {
-        platform::engine::Vector3 point{};
-        platform::engine::Vector3 eye{};
-        bool orthographic = false;
-        float orthographicSize = 0.0f;
-        float fieldOfView = 0.0f;
-        int pixelWidth = 0;
-        int pixelHeight = 0;
-        uint64_t parentId = 0;       // 0 for a root
-        uint64_t parentVersion = 0;  // 0 for a root
-
-        bool operator==(const PlacingInputs& other) const;
-    };
-
     // Checks the target and the cameras and starts following them.
     void Begin();
-    // The whole local point the object goes to for that viewport point,
-    // before the offset: worked out again only when a placing input changed.
-    platform::engine::Vector3 PlacedAt(platform::engine::Transform& transform, platform::engine::Vector3 point);
+    // Projects the target (through that transform of it) again and keeps
+    // the point, with what it was worked out from.
+    void Project(uint64_t targetId, const platform::engine::Transform& targeted, uint64_t targetVersion,
+                 uint64_t battleView);
+    // Works the object's whole local point out again from the kept point,
+    // before the offset, and keeps it with what it was worked out from.
+    void Place(const platform::engine::Transform& transform, uint64_t interfaceView, uint64_t parentId,
+               uint64_t parentVersion);
 
-    // The inputs and result of the last placing. A HUD over a fighter that
-    // stands in a still view would work out the same point every frame. The
-    // result depends on nothing but the inputs (the parent's chain only
-    // through its world version, which moves with any change of it).
-    PlacingInputs keptInputs_;
-    platform::engine::Vector3 keptPlaced_{};
-    bool placedKept_ = false;
+    // The last projection and placing and what they read. A HUD over a
+    // fighter that stands in a still view would work out the same points
+    // every frame. Each result depends on nothing but what is kept with it:
+    // the target by its id (no other object ever has it) and its world
+    // version; each camera through its view number, which every change of
+    // what it projects with renews and no other camera ever has; the parent
+    // the point is taken into by its id and world version (which moves with
+    // any change of its chain; both 0 for a root).
+    struct KeptProjection {
+        uint64_t targetId = 0;
+        uint64_t targetVersion = 0;
+        uint64_t battleView = 0;  // 0: nothing kept (no view is numbered 0)
+        platform::engine::Vector3 offset3d{};
+        platform::engine::Vector3 point{};
+    };
+    struct KeptPlacing {
+        platform::engine::Vector3 point{};
+        uint64_t interfaceView = 0;  // 0: nothing kept
+        uint64_t parentId = 0;
+        uint64_t parentVersion = 0;
+        platform::engine::Vector3 placed{};
+    };
+    KeptProjection projection_;
+    KeptPlacing placing_;
 
     bool mIsVisible = false;
     // Begin has run for the current target.

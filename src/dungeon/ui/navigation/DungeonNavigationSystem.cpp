@@ -68,7 +68,7 @@ void DungeonNavigationSystem::CheckPosition(core::Entity& camera, core::Entity& 
     const auto* cameraComponent = camera.GetComponent<battle::CameraComponent>();
     const auto* mediator = monster.GetComponent<battle::CharacterMediatorComponent>();
     if (cameraComponent == nullptr || cameraComponent->camera == nullptr || mediator == nullptr) return;
-    const float x = cameraComponent->camera->WorldToViewportPoint(mediator->Position()).x;
+    const float x = navigator.ViewportX(*cameraComponent->camera, mediator->GetSceneObject());
     // Inside the battle camera's view, or its body seen by another camera:
     // no arrow. Only a fighter outside the view is tested against the
     // cameras and has the interface camera looked up: most are inside.

@@ -39,8 +39,8 @@ void WarningMaskView::Scale() {
     if (quad == nullptr) return;
     for (const SceneObject* at = &Owner(); at != nullptr; at = at->Parent()) {
         const auto* camera = at->GetComponent<platform::engine::Camera>();
-        if (camera == nullptr || camera->pixelHeight <= 0) continue;
-        const float width = static_cast<float>(camera->pixelWidth) / static_cast<float>(camera->pixelHeight);
+        if (camera == nullptr || camera->PixelHeight() <= 0) continue;
+        const float width = static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
         quad->GetTransform().SetLocalScale({width * kQuadAspect, 1.0f, 1.0f});
         return;
     }

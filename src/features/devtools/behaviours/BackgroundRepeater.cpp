@@ -15,7 +15,7 @@ namespace {
 bool CameraSeesBox(const platform::engine::Camera& camera, const platform::engine::Rect& box, float z) {
     const platform::engine::Vector3 low = camera.WorldToViewportPoint({box.x, box.y, z});
     const platform::engine::Vector3 high = camera.WorldToViewportPoint({box.XMax(), box.YMax(), z});
-    if (!camera.orthographic && !(low.z > 0.0f)) return false;
+    if (!camera.Orthographic() && !(low.z > 0.0f)) return false;
     return low.x <= 1.0f && high.x >= 0.0f && low.y <= 1.0f && high.y >= 0.0f;
 }
 

@@ -29,9 +29,8 @@ constexpr auto CallHook = [](const MainLoop::Hook& hook) { hook(); };
 // resized since, changes here.
 void FitCamerasToWindow(const Scene& scene, int width, int height) {
     for (Camera* camera : scene.Cameras()) {
-        if (camera->pixelWidth == width && camera->pixelHeight == height) continue;
-        camera->pixelWidth = width;
-        camera->pixelHeight = height;
+        if (camera->PixelWidth() == width && camera->PixelHeight() == height) continue;
+        camera->SetPixelSize(width, height);
     }
 }
 

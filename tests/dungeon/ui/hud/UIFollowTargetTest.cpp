@@ -83,6 +83,11 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsProjectionAndPlac
     platform::engine::Camera& interface = ui.Camera("UI");
     SceneObject& elsewhere = ui.scene.CreateObject("Elsewhere", &ui.Root());
     elsewhere.GetTransform().SetLocalPosition({30.5f, -12.25f, 0});
+    SceneObject& body = ui.scene.CreateObject("Body");
+    SceneObject& otherHead = ui.scene.CreateObject("OtherHead");
+    otherHead.GetTransform().SetPosition({-1.5f, 2.25f, 0});
+    platform::engine::Camera& otherCamera = dungeon_test::AddHudBattleCamera(ui.scene);
+    otherCamera.GetTransform().SetPosition({-2, 1, -10});
     const struct {
         const char* change;
         std::function<void()> make;
@@ -90,23 +95,30 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsProjectionAndPlac
         {"nothing", [] {}},
         {"the head moves", [&] { head->GetTransform().SetPosition({1.3f, -0.7f, 0}); }},
         {"the battle camera moves", [&] { battleCamera->GetTransform().SetPosition({0.4f, 0.2f, -10}); }},
-        {"the battle camera zooms", [&] { battleCamera->orthographicSize = 7; }},
-        {"the battle window widens", [&] { battleCamera->pixelWidth = 1200; }},
+        {"the battle camera zooms", [&] { battleCamera->SetOrthographicSize(7); }},
+        {"the battle window widens", [&] { battleCamera->SetPixelSize(1200, battleCamera->PixelHeight()); }},
         {"the battle is seen in perspective", [&] {
-             battleCamera->orthographic = false;
-             battleCamera->fieldOfView = 60;
+             battleCamera->SetOrthographic(false);
+             battleCamera->SetFieldOfView(60);
          }},
         {"the head moves in depth", [&] { head->GetTransform().SetPosition({1.3f, -0.7f, 2}); }},
-        {"the battle camera's field of view", [&] { battleCamera->fieldOfView = 75; }},
+        {"the battle camera's field of view", [&] { battleCamera->SetFieldOfView(75); }},
         {"the point over the head", [&] { follower.offset3d = {0.5f, 0.25f, 0}; }},
+        {"the head is carried by a body", [&] { head->SetParent(&body, true); }},
+        {"the body moves", [&] { body.GetTransform().SetPosition({-0.6f, 0.9f, 0}); }},
+        {"the body turns round", [&] { body.GetTransform().SetLocalEulerAngles({0, 180, 0}); }},
+        {"another head", [&] { follower.target = otherHead.Handle(); }},
+        {"back to the first head", [&] { follower.target = head->Handle(); }},
+        {"another battle camera", [&] { follower.gameCamera = &otherCamera; }},
+        {"that camera zooms", [&] { otherCamera.SetOrthographicSize(6.5f); }},
         {"the interface camera moves", [&] { interface.GetTransform().SetPosition({7, 3, -5}); }},
-        {"the interface camera zooms", [&] { interface.orthographicSize *= 1.5f; }},
-        {"the window widens", [&] { interface.pixelWidth += 160; }},
+        {"the interface camera zooms", [&] { interface.SetOrthographicSize(interface.OrthographicSize() * 1.5f); }},
+        {"the window widens", [&] { interface.SetPixelSize(interface.PixelWidth() + 160, interface.PixelHeight()); }},
         {"the interface is seen in perspective", [&] {
-             interface.orthographic = false;
-             interface.fieldOfView = 50;
+             interface.SetOrthographic(false);
+             interface.SetFieldOfView(50);
          }},
-        {"its field of view", [&] { interface.fieldOfView = 70; }},
+        {"its field of view", [&] { interface.SetFieldOfView(70); }},
         {"the parent moves", [&] { ui.Root().GetTransform().SetLocalPosition({-20, 5, 0}); }},
         {"the parent scales", [&] { ui.Root().GetTransform().SetLocalScale({0.5f, 2, 1}); }},
         {"a new parent", [&] { hud->SetParent(&elsewhere, false); }},
@@ -120,7 +132,8 @@ TEST_F(UIFollowTargetTest, AStillHudFollowsEveryChangeOfWhatItsProjectionAndPlac
     for (const auto& c : changes) {
         c.make();
         ui.scene.Update(0.02f);
-        const Vector3 point = battleCamera->WorldToViewportPoint(head->GetTransform().Position() + follower.offset3d);
+        const Vector3 point =
+            follower.gameCamera->WorldToViewportPoint(follower.target.Get()->GetTransform().Position() + follower.offset3d);
         const Vector3 local = hud->GetTransform().LocalPositionFor(interface.ViewportToWorldPoint(point));
         const Vector3 expected = Vector3{std::floor(local.x), std::floor(local.y), 0} + follower.offset;
         const Vector3 placed = hud->GetTransform().LocalPosition();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,39 @@ TEST_F(DungeonNavigationSystemTest, AnArrowFollowsItsEntityFromOneSideToTheOther
     goblin.GetComponent<battle::CharacterMediatorComponent>()->SetPosition({0.0f, 0.0f, 0.0f});
     rig.battle.Step();
     EXPECT_FALSE(ArrowShown(goblin));
+}
+
+// The entity's place in the battle camera's view is kept while neither
+// moves: after each change of what it is worked out from, the arrow must be
+// shown exactly when a projection from scratch puts the entity out of view.
+// A dropped item stands still, so only the change made tells it to look again.
+TEST_F(DungeonNavigationSystemTest, AnArrowFollowsEveryChangeOfWhereItsEntityIsSeen) {
+    core::Entity& drop = DropAt(-0.3f);
+    auto& mediator = *drop.GetComponent<battle::CharacterMediatorComponent>();
+    platform::engine::Camera& camera = *rig.battle.camera->GetComponent<battle::CameraComponent>()->camera;
+    platform::engine::Transform& eye = camera.GetTransform();
+    const platform::engine::Vector3 start = eye.Position();
+    const float fieldOfView = camera.FieldOfView();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"the camera moves to it", [&] { eye.SetPosition(start + platform::engine::Vector3{-8.0f, 0, 0}); }},
+        {"the camera moves back", [&] { eye.SetPosition(start); }},
+        {"the camera widens its view", [&] { camera.SetFieldOfView(fieldOfView * 1.6f); }},
+        {"the camera narrows it again", [&] { camera.SetFieldOfView(fieldOfView); }},
+        {"the picture widens", [&] { camera.SetPixelSize(camera.PixelWidth() * 2, camera.PixelHeight()); }},
+        {"the picture narrows again", [&] { camera.SetPixelSize(camera.PixelWidth() / 2, camera.PixelHeight()); }},
+        {"the item is moved into view", [&] { mediator.SetPosition({rig.WorldXAt(0.2f), 0.0f, 0.0f}); }},
+        {"and out of it", [&] { mediator.SetPosition({rig.WorldXAt(1.4f), 0.0f, 0.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        rig.battle.Step();
+        const float x = camera.WorldToViewportPoint(mediator.Position()).x;
+        EXPECT_EQ(ArrowShown(drop), x < 0.0f || x > 1.0f) << c.change << " (viewport x " << x << ")";
+    }
 }
 
 TEST_F(DungeonNavigationSystemTest, ABodyTheCameraStillShowsHasNoArrowThoughItsFeetAreOutOfView) {

@@ -103,23 +103,23 @@ TEST_F(MainLoopTest, EveryCameraTakesTheWindowsSizeBeforeTheTicksUpdates) {
     SceneObject& parent = scene.CreateObject("world");
     auto& nested = scene.CreateObject("battle camera", &parent).AddComponent<Camera>();
     int seenWidth = 0;
-    loop.AddFixedUpdate([&] { seenWidth = nested.pixelWidth; });
+    loop.AddFixedUpdate([&] { seenWidth = nested.PixelWidth(); });
 
     loop.RunTick();
     EXPECT_EQ(seenWidth, 960);
     for (const Camera* camera : {&top, &nested}) {
-        EXPECT_EQ(camera->pixelWidth, 960);
-        EXPECT_EQ(camera->pixelHeight, 540);
+        EXPECT_EQ(camera->PixelWidth(), 960);
+        EXPECT_EQ(camera->PixelHeight(), 540);
     }
 
     // A camera added since, or one whose size was set since, is fitted on
     // the next tick too.
     auto& added = scene.CreateObject("popup camera", &parent).AddComponent<Camera>();
-    top.pixelHeight = 720;
+    top.SetPixelSize(top.PixelWidth(), 720);
     loop.RunTick();
     for (const Camera* camera : {&top, &nested, &added}) {
-        EXPECT_EQ(camera->pixelWidth, 960);
-        EXPECT_EQ(camera->pixelHeight, 540);
+        EXPECT_EQ(camera->PixelWidth(), 960);
+        EXPECT_EQ(camera->PixelHeight(), 540);
     }
 }
 
