@@ -171,8 +171,9 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
         labels_.clear();
         scene.AppendComponentsOfType(labels_);
         labelsOf_ = scene.ComponentSetVersion();
-        // Picking from them then takes no memory, however many show.
-        activeLabels_.reserve(labels_.size());
+        // Picking from them then takes no memory, however many show; grown
+        // as labels_ grows, so no more often.
+        activeLabels_.reserve(labels_.capacity());
     }
     if (const uint64_t activity = Label::ActivityChanges(); gathered || activeAt_ != activity) {
         activeLabels_.clear();
