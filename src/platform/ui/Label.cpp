@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cmath>
@@ -30,7 +31,17 @@ bool SitsOnArt(const Label& label, const UiDrawContext& context) {
            context.art->FindJoined({"ui", under->atlas->Name(), under->spriteName}) != nullptr;
 }
 
+// Scenes may run on several threads (tests do), so the count is atomic; a
+// count moved by another thread's scene only makes a list be gathered again.
+std::atomic<std::uint64_t> activityChanges{0};
+
 }  // namespace
+
+std::uint64_t Label::ActivityChanges() { return activityChanges.load(std::memory_order_relaxed); }
+
+void Label::OnEnable() { activityChanges.fetch_add(1, std::memory_order_relaxed); }
+
+void Label::OnDisable() { activityChanges.fetch_add(1, std::memory_order_relaxed); }
 
 bool Label::RunsAreCurrent() const {
     return parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&

@@ -65,6 +65,15 @@ public:
     engine::Vector2 NativeSize() const override;
     void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
 
+    // Moves, in every scene, each time a label becomes active and enabled or
+    // stops being so (its OnEnable and OnDisable), so a list of the labels
+    // that are stands while this and the scene's component set are unmoved.
+    static std::uint64_t ActivityChanges();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // What the runs were parsed from; runs_ holds them.
     struct ParsedFrom {

@@ -166,14 +166,25 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
     if (fonts_ == nullptr) return;
     const uint32_t layers = LayersDrawn(scene);
     if (layers == 0) return;
-    if (labelsOf_ != scene.ComponentSetVersion()) {
+    const bool gathered = labelsOf_ != scene.ComponentSetVersion();
+    if (gathered) {
         labels_.clear();
         scene.AppendComponentsOfType(labels_);
         labelsOf_ = scene.ComponentSetVersion();
+        // Picking from them then takes no memory, however many show; grown
+        // as labels_ grows, so no more often.
+        activeLabels_.reserve(labels_.capacity());
     }
-    for (Label* label : labels_) {
+    if (const uint64_t activity = Label::ActivityChanges(); gathered || activeAt_ != activity) {
+        activeLabels_.clear();
+        for (Label* label : labels_) {
+            if (label->IsActiveAndEnabled()) activeLabels_.push_back(label);
+        }
+        activeAt_ = activity;
+    }
+    for (Label* label : activeLabels_) {
         // A fit that would change nothing needs no walk up for the alpha.
-        if (!label->IsActiveAndEnabled() || label->FitIsCurrent()) continue;
+        if (label->FitIsCurrent()) continue;
         const int layer = label->Owner().Layer();
         if ((layers >> layer & 1u) != 0 && label->FinalAlpha() > 0.0f) label->Fit(*fonts_);
     }

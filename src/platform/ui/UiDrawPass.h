@@ -78,6 +78,11 @@ private:
     // components is another than the one they were gathered from.
     std::vector<Label*> labels_;
     uint64_t labelsOf_ = 0;  // no scene's set is named 0
+    // Those of them active and enabled, in the same order: picked again when
+    // labels_ is gathered again or Label::ActivityChanges has moved since, the
+    // only ways a label starts or stops being active and enabled.
+    std::vector<Label*> activeLabels_;
+    uint64_t activeAt_ = 0;
 };
 
 // One frame of the world and the interface over it, and over both the

@@ -890,6 +890,62 @@ TEST_F(WidgetTest, LayingOutAgainSeesTheLabelsMadeAndFreedSinceTheLastLayout) {
     EXPECT_EQ((engine::Vector2{late.width, late.height}), late.PrintedSize(metrics));
 }
 
+// A layout keeps the labels that are active and enabled between frames: a
+// label that starts being so, however, is fitted by the next one, and one
+// that stops being so is no longer fitted.
+TEST_F(WidgetTest, LayingOutAgainFollowsTheLabelsThatStartedOrStoppedShowing) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    // The label is made under an active parent; another object is inactive.
+    using Step = std::function<void(Label&, SceneObject& parent, SceneObject& inactive)>;
+    const Step nothing = [](Label&, SceneObject&, SceneObject&) {};
+    const struct {
+        const char* what;
+        Step before;  // before the first layout
+        Step change;  // between the layouts
+        bool showsAfter;
+    } cases[] = {
+        {"enabled", [](Label& label, SceneObject&, SceneObject&) { label.SetEnabled(false); },
+         [](Label& label, SceneObject&, SceneObject&) { label.SetEnabled(true); }, true},
+        {"disabled", nothing, [](Label& label, SceneObject&, SceneObject&) { label.SetEnabled(false); }, false},
+        {"its object activated", [](Label& label, SceneObject&, SceneObject&) { label.Owner().SetActive(false); },
+         [](Label& label, SceneObject&, SceneObject&) { label.Owner().SetActive(true); }, true},
+        {"its object deactivated", nothing,
+         [](Label& label, SceneObject&, SceneObject&) { label.Owner().SetActive(false); }, false},
+        {"its parent activated", [](Label&, SceneObject& parent, SceneObject&) { parent.SetActive(false); },
+         [](Label&, SceneObject& parent, SceneObject&) { parent.SetActive(true); }, true},
+        {"its parent deactivated", nothing, [](Label&, SceneObject& parent, SceneObject&) { parent.SetActive(false); },
+         false},
+        {"moved under an inactive object", nothing,
+         [](Label& label, SceneObject&, SceneObject& inactive) { label.Owner().SetParent(&inactive); }, false},
+        {"moved out from under an inactive object",
+         [](Label& label, SceneObject&, SceneObject& inactive) { label.Owner().SetParent(&inactive); },
+         [](Label& label, SceneObject& parent, SceneObject&) { label.Owner().SetParent(&parent); }, true},
+    };
+    for (const auto& test : cases) {
+        SceneObject& parent = ui.scene.CreateObject("Parent", &ui.Root());
+        SceneObject& inactive = ui.scene.CreateObject("Inactive", &ui.Root());
+        inactive.SetActive(false);
+        Label& label = AddShown<Label>(test.what, {0, 0}, {60, 20}, 0, &parent);
+        label.text = "Goblin Warlord";
+        label.overflow = Label::Overflow::ResizeFreely;
+        test.before(label, parent, inactive);
+        UiDrawPass pass(&metrics);
+        pass.LayOut(ui.scene);
+        // Unfitted by hand, so the second layout shows whether it fits.
+        label.width = 60.0f;
+        label.height = 20.0f;
+        test.change(label, parent, inactive);
+        pass.LayOut(ui.scene);
+        const engine::Vector2 expected = test.showsAfter ? label.PrintedSize(metrics) : engine::Vector2{60, 20};
+        EXPECT_EQ((engine::Vector2{label.width, label.height}), expected) << test.what;
+        SceneObject::Destroy(parent);
+        SceneObject::Destroy(inactive);
+        ui.scene.FlushDestroyed();
+    }
+}
+
 // A frame nobody sees still fits the text of the labels it would draw, as
 // the interface reads their boxes; a label that does not show is left alone.
 TEST_F(WidgetTest, AFrameLaidOutWithoutDrawingFitsTheLabelsItWouldDraw) {
