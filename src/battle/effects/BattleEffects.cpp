@@ -186,7 +186,11 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
         }
         if (instance->Parent() != proxy) instance->SetParent(proxy, false);
         instance->GetTransform().SetLocalPosition({});
-        proxy->SetName(instance->Name() + "-proxy");
+        constexpr std::string_view kProxySuffix = "-proxy";
+        std::string proxyName;
+        proxyName.reserve(instance->Name().size() + kProxySuffix.size());
+        proxyName.append(instance->Name()).append(kProxySuffix);
+        proxy->SetName(std::move(proxyName));
         callback(true, instance);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);

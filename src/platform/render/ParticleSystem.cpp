@@ -1,8 +1,21 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/engine/scene/ComponentsInChildren.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace platform::render {
+
+namespace {
+
+// The object's system first, then its children's, depth first in sibling
+// order. The actions only set a system's own state, so the tree does not
+// change under the walk.
+template <class Action>
+void ForEachInTree(const engine::SceneObject& object, Action& action) {
+    if (auto* system = object.GetComponent<ParticleSystem>()) action(*system);
+    for (int i = 0; i < object.ChildCount(); ++i) ForEachInTree(*object.GetChild(i), action);
+}
+
+}  // namespace
 
 template <class Action>
 void ParticleSystem::ForEach(bool withChildren, Action action) {
@@ -10,7 +23,7 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (const auto& system : engine::ComponentsInChildren<ParticleSystem>(Owner())) action(*system);
+    ForEachInTree(Owner(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -45,9 +58,10 @@ bool ParticleSystem::AliveSelf() const {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren || !HasOwner()) return AliveSelf();
-    for (const auto& system : engine::ComponentsInChildren<ParticleSystem>(Owner()))
-        if (system->AliveSelf()) return true;
-    return false;
+    bool alive = false;
+    auto anyAlive = [&alive](const ParticleSystem& system) { alive = alive || system.AliveSelf(); };
+    ForEachInTree(Owner(), anyAlive);
+    return alive;
 }
 
 void ParticleSystem::OnEnable() {

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/TrailRenderer.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::render {
 namespace GAME_FILE_LOCAL {
@@ -76,6 +77,41 @@ TEST_F(ParticleSystemTest, PauseHoldsTheAgeAndChildrenCountWhenAsked) {
     EXPECT_TRUE(child.IsPaused());
     parent.Stop();
     EXPECT_FALSE(parent.IsAlive(true));
+}
+
+// Effects are played and stopped on every hit: reaching the systems below
+// must neither miss one nor allocate.
+TEST_F(ParticleSystemTest, ATreeOfSystemsIsReachedDepthFirstWithoutAllocating) {
+    auto& top = effect.AddComponent<ParticleSystem>();
+    engine::SceneObject& bare = scene.CreateObject("Bare", &effect);
+    auto& deep = scene.CreateObject("Deep", &bare).AddComponent<ParticleSystem>();
+    auto& side = scene.CreateObject("Side", &effect).AddComponent<ParticleSystem>();
+    for (ParticleSystem* system : {&top, &deep, &side}) system->duration = system->startLifetime = 1.0f;
+    deep.looping = true;
+    top.Stop();
+    Seconds(0.1f);
+
+    const size_t before = testsupport::AllocationCount();
+    top.Play();
+    const bool allPlaying = top.IsPlaying() && deep.IsPlaying() && side.IsPlaying();
+    Seconds(0.5f);
+    top.Pause();
+    const bool allPaused = top.IsPaused() && deep.IsPaused() && side.IsPaused();
+    top.Clear();
+    const float agesAfterClear = top.Age() + deep.Age() + side.Age();
+    top.Stop();
+    const bool noneAlive = !top.IsAlive();
+    top.Play();
+    side.Stop(false);
+    Seconds(3.0f);
+    const bool aliveBelow = top.IsAlive() && !top.IsAlive(false);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+
+    EXPECT_TRUE(allPlaying);
+    EXPECT_TRUE(allPaused);
+    EXPECT_EQ(agesAfterClear, 0.0f);
+    EXPECT_TRUE(noneAlive);
+    EXPECT_TRUE(aliveBelow) << "a looping system two levels down, under an object without one, keeps the tree alive";
 }
 
 TEST_F(ParticleSystemTest, ATrailForgetsOldPointsAndClearsAtOnce) {

@@ -133,13 +133,14 @@ void SoundEffectsPlayer::PlayRunSfx() {
     runningController->Activate();
     if (steps.empty()) return;
     std::vector<std::string> paths;
+    paths.reserve(std::min(steps.size(), static_cast<std::size_t>(kFootstepCycle)));
     for (const auto* step : steps) {
         if (paths.size() == static_cast<std::size_t>(kFootstepCycle)) break;
         paths.push_back(step->soundClipPath);
     }
     PlayFootstep(paths[static_cast<std::size_t>(runningController->PlayedIndex())]);
     const float interval = PresentationServices::FramesToSeconds(steps.front()->intervalInFrames);
-    routineRunner.StartCoroutine(PlayRunLoop(self, paths, interval, runningController), true);
+    routineRunner.StartCoroutine(PlayRunLoop(self, std::move(paths), interval, runningController), true);
     runningController->IncreaseIndex();
 }
 

@@ -199,6 +199,11 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
     object->transform_.SetLocalRotationZ(node.rotationZ);
     object->transform_.SetLocalScale(node.scale);
 
+    // Room for what the template lists, so that building does not regrow
+    // the lists (factories may still add more).
+    object->components_.reserve(node.components.size());
+    object->kinds_.reserve(node.components.size());
+    object->children_.reserve(node.children.size());
     for (const TemplateComponent& component : node.components) {
         const ComponentFactory* factory = registry_.Find(component.type);
         if (!factory) {
@@ -214,8 +219,11 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
                                     sceneTemplate.Path(), nodePath, error.what()));
         }
     }
+    // One path text for all the children, each written over the last.
+    std::string childPath;
     for (const TemplateNode& child : node.children) {
-        object->children_.push_back(Build(sceneTemplate, child, object.get(), nodePath + "/" + child.name));
+        childPath.assign(nodePath).append("/").append(child.name);
+        object->children_.push_back(Build(sceneTemplate, child, object.get(), childPath));
     }
     return object;
 }

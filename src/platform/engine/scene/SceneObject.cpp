@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
@@ -17,6 +21,82 @@ namespace {
 
 // Scenes on other threads (tests, tools) may set layers too.
 std::atomic<uint64_t> layerChanges{0};
+
+// The memory of ended objects' handle blocks (the slot with its reference
+// counts), kept per thread for the next objects, as a battle makes and ends
+// them by the hundred. A block comes back only once its last handle is gone,
+// so a live handle never shares memory with another; only memory is reused.
+template <std::size_t Size>
+class SpareHandleBlocks {
+public:
+    // None once this thread has freed its spares at its end: blocks given
+    // back after that are simply freed.
+    static SpareHandleBlocks* OfThisThread() {
+        if (ended) return nullptr;
+        thread_local SpareHandleBlocks spares;
+        return &spares;
+    }
+    ~SpareHandleBlocks() {
+        ended = true;
+        for (void* block : blocks) ::operator delete(block);
+    }
+    SpareHandleBlocks(const SpareHandleBlocks&) = delete;
+    SpareHandleBlocks& operator=(const SpareHandleBlocks&) = delete;
+
+    void* Take() {
+        if (blocks.empty()) return ::operator new(Size);
+        void* block = blocks.back();
+        blocks.pop_back();
+        return block;
+    }
+    // Kept unless enough are, so a burst does not hold its memory for good.
+    void Keep(void* block) {
+        if (blocks.size() >= kMostKept) {
+            ::operator delete(block);
+            return;
+        }
+        if (blocks.capacity() == 0) blocks.reserve(kMostKept);
+        blocks.push_back(block);
+    }
+
+private:
+    SpareHandleBlocks() = default;
+
+    static constexpr std::size_t kMostKept = 4096;
+    static inline thread_local bool ended = false;
+    std::vector<void*> blocks;
+};
+
+template <class T>
+class HandleBlockAllocator {
+public:
+    using value_type = T;
+
+    HandleBlockAllocator() = default;
+    template <class U>
+    HandleBlockAllocator(const HandleBlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned blocks are not kept");
+        auto* spares = count == 1 ? Spares::OfThisThread() : nullptr;
+        return static_cast<T*>(spares ? spares->Take() : ::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        auto* spares = count == 1 ? Spares::OfThisThread() : nullptr;
+        if (spares) {
+            spares->Keep(block);
+        } else {
+            ::operator delete(block);
+        }
+    }
+    template <class U>
+    bool operator==(const HandleBlockAllocator<U>&) const noexcept {
+        return true;
+    }
+
+private:
+    using Spares = SpareHandleBlocks<sizeof(T)>;
+};
 
 }  // namespace
 
@@ -52,7 +132,7 @@ void Component::SetFrameHooksIdle(bool idle) {
 }
 
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
-    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this), self_(std::make_shared<SceneObject*>(this)) {}
+    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this), self_(std::allocate_shared<SceneObject*>(HandleBlockAllocator<SceneObject*>{}, this)) {}
 
 SceneObject::~SceneObject() {
     for (const auto& component : components_) component->owner_ = nullptr;

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "support/core/AllocationCounter.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -112,6 +115,41 @@ TEST_F(SceneObjectTest, HandlesAnswerNullFromTheDestroyUntilAfterTheFree) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
     EXPECT_EQ(leafHandle.Get(), nullptr);
     EXPECT_EQ(ObjectHandle().Get(), nullptr);
+}
+
+// A handle's memory is taken again by later objects, but only once no handle
+// of its object is left: a kept handle must never find a later object. On a
+// thread of its own, whose spare memory starts empty.
+TEST(SceneObjectHandleMemoryTest, AKeptHandleNeverFindsALaterObjectAndAFreedOnesMemoryIsReused) {
+    std::thread([] {
+        ComponentRegistry registry;
+        Scene scene{registry};
+        const auto makeAndCount = [&scene](SceneObject*& made) {
+            const size_t before = testsupport::AllocationCount();
+            made = &scene.CreateObject("x");
+            return testsupport::AllocationCount() - before;
+        };
+        const auto free = [&scene](SceneObject& object) {
+            SceneObject::Destroy(object);
+            scene.FlushDestroyed();
+        };
+        SceneObject* first = nullptr;
+        makeAndCount(first);
+        std::optional<ObjectHandle> kept = first->Handle();
+        free(*first);
+
+        SceneObject* second = nullptr;
+        const size_t whileKept = makeAndCount(second);
+        EXPECT_EQ(kept->Get(), nullptr) << "the kept handle's memory is not given to the next object";
+        EXPECT_EQ(second->Handle().Get(), second);
+        free(*second);
+        kept.reset();
+
+        SceneObject* third = nullptr;
+        const size_t afterwards = makeAndCount(third);
+        EXPECT_EQ(third->Handle().Get(), third);
+        EXPECT_EQ(afterwards + 1, whileKept) << "the third object's handle is made in memory an ended one left";
+    }).join();
 }
 
 TEST_F(SceneObjectTest, DestroyingDuringTheUpdateWalkIsSafe) {

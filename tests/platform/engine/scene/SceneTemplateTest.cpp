@@ -166,6 +166,8 @@ TEST_F(SceneTemplateTest, AComponentThatCannotBeMadeFailsTheWholeInstanceAndAdds
     const Case cases[] = {
         {R"({"children": [{"name": "Arm", "components": [{"type": "Wing"}]}]})",
          "Unknown component type 'Wing' in template 'Bad/T' at node 'T/Arm'"},
+        {R"({"children": [{"name": "LeftLegOfTheBeast"}, {"name": "Arm", "children": [{"name": "Hand", "components": [{"type": "Wing"}]}]}]})",
+         "Unknown component type 'Wing' in template 'Bad/T' at node 'T/Arm/Hand'"},
         {R"({"components": [{"type": "Health", "hp": "lots"}]})",
          "Bad component 'Health' in template 'Bad/T' at node 'T': field 'hp' must be a whole number"},
         {R"({"components": [{"type": "Health", "hitpoints": 3}]})",
