@@ -9,8 +9,8 @@
 
 namespace skills {
 
-// The memory of one shared object of a given size: a projectile or its
-// collider together with its reference counts.
+// The memory of one shared object of a given size: a projectile, its
+// collider, a hit's status record or a status, with its reference counts.
 template <std::size_t Size>
 class SpareBlock {
 public:
