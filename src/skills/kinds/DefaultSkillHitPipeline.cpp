@@ -376,13 +376,17 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
             continue;
         }
         const auto record = [this, contact]() -> battle::DamageInfo& { return (*firstContacts)[contact].info; };
+        // A record whose effects go with its first hit alone hands that hit
+        // its callback (emptied just below) instead of a copy of it.
+        const bool firstHitOnly = damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
+        battle::DamageInfo::DamageDealtCallback onDamageDealt =
+            firstHitOnly ? std::move(record().onDamageDealt) : record().onDamageDealt;
         battle::DamageInfo hit(record().damageSource, record().damageType, record().casterId, record().targetId,
                                AdjustDamageEachTarget(record().damage, projectile, *target), projectile.Position(),
                                projectile.Velocity(), record().collidedProjectileSize, ShowImmuneTypes(*target),
                                IsCharacterCcImmune(*target), record().isWindbox, record().playBeHitVfx,
-                               record().IsHealer, record().isIgnoreDef, record().onDamageDealt);
+                               record().IsHealer, record().isIgnoreDef, std::move(onDamageDealt));
         if (damage.ShouldTriggerOnHitTarget()) {
-            const bool firstHitOnly = damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
             if (firstHitOnly) {
                 AppendModifierInfos(hit, record());
                 record().ClearModifiersInfo();
