@@ -55,7 +55,8 @@ template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> Drifting(const OnHitParties& parties, const std::shared_ptr<const Info>& info) {
     if (parties.caster == nullptr) return nullptr;
     return skills::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target,
-                                      parties.hit.collidedProjectilePosition, parties.hit.collidedProjectileVelocity);
+                                          parties.hit.collidedProjectilePosition,
+                                          parties.hit.collidedProjectileVelocity);
 }
 
 #define BATTLE_ON_HIT_WITH_TARGET(list, Modifier) \
@@ -86,7 +87,7 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
             return nullptr;
         }
         return skills::MakeRecycled<skills::KnockdownModifier>(Lend(info), hit.collidedProjectilePosition,
-                                                           hit.collidedProjectileVelocity, *p.caster, *p.target);
+                                                               hit.collidedProjectileVelocity, *p.caster, *p.target);
     });
     RollFirst(p, h.knockbackInfos, [&](const auto& info) -> std::shared_ptr<skills::Modifier> {
         if (p.caster == nullptr) return nullptr;
@@ -94,8 +95,8 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
                                                     p.target->Stats().Current(skills::FighterStat::KnockbackWeight))) {
             return nullptr;
         }
-        return skills::MakeRecycled<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition, *p.caster,
-                                                           *p.target);
+        return skills::MakeRecycled<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition,
+                                                               *p.caster, *p.target);
     });
     BATTLE_ON_HIT_WITH_TARGET(movementSpeedInfos, MovementSpeedModifier);
     BATTLE_ON_HIT_WITH_TARGET(attackInfos, AttackModifier);

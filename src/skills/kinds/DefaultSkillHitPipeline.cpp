@@ -378,7 +378,8 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
         const auto record = [this, contact]() -> battle::DamageInfo& { return (*firstContacts)[contact].info; };
         // A record whose effects go with its first hit alone hands that hit
         // its callback (emptied just below) instead of a copy of it.
-        const bool firstHitOnly = damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
+        const bool firstHitOnly =
+            damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
         battle::DamageInfo::DamageDealtCallback onDamageDealt =
             firstHitOnly ? std::move(record().onDamageDealt) : record().onDamageDealt;
         battle::DamageInfo hit(record().damageSource, record().damageType, record().casterId, record().targetId,

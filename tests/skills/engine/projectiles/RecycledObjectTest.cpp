@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         MemoryCase{"LentStunRecord",
                    [](const void*& at) {
+                       auto stun = std::make_shared<DefaultStunInfo>(1.0f, 2.0f, true, 0.1f);
                        std::unique_ptr<const StunModifier::StunInfo> lent =
-                           battle::Lend<StunModifier::StunInfo>(std::make_shared<DefaultStunInfo>(1.0f, 2.0f, true, 0.1f));
+                           battle::Lend<StunModifier::StunInfo>(std::move(stun));
                        at = lent.get();
                        EXPECT_EQ(lent->Duration(), 2.0f);
                        return std::shared_ptr<const void>(std::move(lent));
