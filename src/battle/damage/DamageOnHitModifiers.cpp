@@ -7,6 +7,7 @@
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/engine/status/Rule.h"
 
 namespace battle {
@@ -36,23 +37,26 @@ void RollFirst(const OnHitParties& parties, const List& list, Make&& make) {
     if (modifier) parties.targetCharacter->AddModifier(std::move(modifier));
 }
 
+// Statuses are made in the memory of ended ones of their size, so a battle
+// that has warmed up allocates none for the statuses its hits apply.
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> WithTarget(const OnHitParties& parties, const std::shared_ptr<const Info>& info) {
-    return std::make_shared<Modifier>(Lend(info), *parties.target);
+    return skills::MakeRecycled<Modifier>(Lend(info), *parties.target);
 }
 
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> WithCasterAndTarget(const OnHitParties& parties,
                                                       const std::shared_ptr<const Info>& info) {
     if (parties.caster == nullptr) return nullptr;
-    return std::make_shared<Modifier>(Lend(info), *parties.caster, *parties.target);
+    return skills::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target);
 }
 
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> Drifting(const OnHitParties& parties, const std::shared_ptr<const Info>& info) {
     if (parties.caster == nullptr) return nullptr;
-    return std::make_shared<Modifier>(Lend(info), *parties.caster, *parties.target,
-                                      parties.hit.collidedProjectilePosition, parties.hit.collidedProjectileVelocity);
+    return skills::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target,
+                                          parties.hit.collidedProjectilePosition,
+                                          parties.hit.collidedProjectileVelocity);
 }
 
 #define BATTLE_ON_HIT_WITH_TARGET(list, Modifier) \
@@ -70,7 +74,7 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
 
     RollFirst(p, h.screamInfos, [&](const auto& info) -> std::shared_ptr<skills::Modifier> {
         if (p.caster == nullptr) return nullptr;
-        return std::make_shared<skills::ScreamModifier>(Lend(info), *p.target, *p.caster);
+        return skills::MakeRecycled<skills::ScreamModifier>(Lend(info), *p.target, *p.caster);
     });
     BATTLE_ON_HIT_WITH_TARGET(freezeInfos, FreezeModifier);
     BATTLE_ON_HIT_WITH_TARGET(cursedInfos, CurseModifier);
@@ -82,8 +86,8 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
                                                     p.target->Stats().Current(skills::FighterStat::KnockdownWeight))) {
             return nullptr;
         }
-        return std::make_shared<skills::KnockdownModifier>(Lend(info), hit.collidedProjectilePosition,
-                                                           hit.collidedProjectileVelocity, *p.caster, *p.target);
+        return skills::MakeRecycled<skills::KnockdownModifier>(Lend(info), hit.collidedProjectilePosition,
+                                                               hit.collidedProjectileVelocity, *p.caster, *p.target);
     });
     RollFirst(p, h.knockbackInfos, [&](const auto& info) -> std::shared_ptr<skills::Modifier> {
         if (p.caster == nullptr) return nullptr;
@@ -91,8 +95,8 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
                                                     p.target->Stats().Current(skills::FighterStat::KnockbackWeight))) {
             return nullptr;
         }
-        return std::make_shared<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition, *p.caster,
-                                                           *p.target);
+        return skills::MakeRecycled<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition,
+                                                               *p.caster, *p.target);
     });
     BATTLE_ON_HIT_WITH_TARGET(movementSpeedInfos, MovementSpeedModifier);
     BATTLE_ON_HIT_WITH_TARGET(attackInfos, AttackModifier);

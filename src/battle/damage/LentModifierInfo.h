@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "battle/damage/DamageInfo.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 
 // A modifier owns the record it is made from, while a hit shares its records
 // with the skill that prepared them. Lend() gives a modifier a record of its
 // own that reads the shared one, so the skill's record stays as it is and
-// lives as long as the modifier needs it.
+// lives as long as the modifier needs it. A lent record is made in the
+// memory of an ended one of its kind.
 namespace battle {
 
 template <class Info>
 struct LentModifierInfo;
+template <class Info>
+using LentMemory = skills::RecycledObject<LentModifierInfo<Info>>;
 
 template <>
-struct LentModifierInfo<skills::KnockbackModifier::KnockbackInfo> final : skills::KnockbackModifier::KnockbackInfo {
+struct LentModifierInfo<skills::KnockbackModifier::KnockbackInfo> final
+    : skills::KnockbackModifier::KnockbackInfo, LentMemory<skills::KnockbackModifier::KnockbackInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -34,7 +39,8 @@ struct LentModifierInfo<skills::KnockbackModifier::KnockbackInfo> final : skills
 };
 
 template <>
-struct LentModifierInfo<skills::KnockdownModifier::KnockdownInfo> final : skills::KnockdownModifier::KnockdownInfo {
+struct LentModifierInfo<skills::KnockdownModifier::KnockdownInfo> final
+    : skills::KnockdownModifier::KnockdownInfo, LentMemory<skills::KnockdownModifier::KnockdownInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::KnockdownModifier::KnockdownInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -59,7 +65,8 @@ struct LentModifierInfo<skills::KnockdownModifier::KnockdownInfo> final : skills
 };
 
 template <>
-struct LentModifierInfo<skills::StunModifier::StunInfo> final : skills::StunModifier::StunInfo {
+struct LentModifierInfo<skills::StunModifier::StunInfo> final
+    : skills::StunModifier::StunInfo, LentMemory<skills::StunModifier::StunInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::StunModifier::StunInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -70,7 +77,8 @@ struct LentModifierInfo<skills::StunModifier::StunInfo> final : skills::StunModi
 };
 
 template <>
-struct LentModifierInfo<skills::ShackleModifier::ShackleInfo> final : skills::ShackleModifier::ShackleInfo {
+struct LentModifierInfo<skills::ShackleModifier::ShackleInfo> final
+    : skills::ShackleModifier::ShackleInfo, LentMemory<skills::ShackleModifier::ShackleInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::ShackleModifier::ShackleInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -82,7 +90,7 @@ struct LentModifierInfo<skills::ShackleModifier::ShackleInfo> final : skills::Sh
 
 template <>
 struct LentModifierInfo<skills::MovementSpeedModifier::MovementSpeedInfo> final
-    : skills::MovementSpeedModifier::MovementSpeedInfo {
+    : skills::MovementSpeedModifier::MovementSpeedInfo, LentMemory<skills::MovementSpeedModifier::MovementSpeedInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::MovementSpeedModifier::MovementSpeedInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -94,7 +102,8 @@ struct LentModifierInfo<skills::MovementSpeedModifier::MovementSpeedInfo> final
 };
 
 template <>
-struct LentModifierInfo<skills::AttackModifier::AttackInfo> final : skills::AttackModifier::AttackInfo {
+struct LentModifierInfo<skills::AttackModifier::AttackInfo> final
+    : skills::AttackModifier::AttackInfo, LentMemory<skills::AttackModifier::AttackInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::AttackModifier::AttackInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -105,7 +114,8 @@ struct LentModifierInfo<skills::AttackModifier::AttackInfo> final : skills::Atta
 };
 
 template <>
-struct LentModifierInfo<skills::DefModifier::DefInfo> final : skills::DefModifier::DefInfo {
+struct LentModifierInfo<skills::DefModifier::DefInfo> final
+    : skills::DefModifier::DefInfo, LentMemory<skills::DefModifier::DefInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::DefModifier::DefInfo> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
@@ -114,7 +124,8 @@ struct LentModifierInfo<skills::DefModifier::DefInfo> final : skills::DefModifie
 };
 
 template <>
-struct LentModifierInfo<skills::BurnModifier::BurnInfo> final : skills::BurnModifier::BurnInfo {
+struct LentModifierInfo<skills::BurnModifier::BurnInfo> final
+    : skills::BurnModifier::BurnInfo, LentMemory<skills::BurnModifier::BurnInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::BurnModifier::BurnInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -126,7 +137,8 @@ struct LentModifierInfo<skills::BurnModifier::BurnInfo> final : skills::BurnModi
 };
 
 template <>
-struct LentModifierInfo<skills::CurseModifier::Info> final : skills::CurseModifier::Info {
+struct LentModifierInfo<skills::CurseModifier::Info> final
+    : skills::CurseModifier::Info, LentMemory<skills::CurseModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::CurseModifier::Info> shared) : shared(std::move(shared)) {}
     float Duration() const override { return shared->Duration(); }
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -137,7 +149,8 @@ struct LentModifierInfo<skills::CurseModifier::Info> final : skills::CurseModifi
 };
 
 template <>
-struct LentModifierInfo<skills::FreezeModifier::Info> final : skills::FreezeModifier::Info {
+struct LentModifierInfo<skills::FreezeModifier::Info> final
+    : skills::FreezeModifier::Info, LentMemory<skills::FreezeModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::FreezeModifier::Info> shared) : shared(std::move(shared)) {}
     float Duration() const override { return shared->Duration(); }
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -147,7 +160,8 @@ struct LentModifierInfo<skills::FreezeModifier::Info> final : skills::FreezeModi
 };
 
 template <>
-struct LentModifierInfo<skills::ScreamModifier::Info> final : skills::ScreamModifier::Info {
+struct LentModifierInfo<skills::ScreamModifier::Info> final
+    : skills::ScreamModifier::Info, LentMemory<skills::ScreamModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::ScreamModifier::Info> shared) : shared(std::move(shared)) {}
     float Duration() const override { return shared->Duration(); }
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -158,7 +172,8 @@ struct LentModifierInfo<skills::ScreamModifier::Info> final : skills::ScreamModi
 };
 
 template <>
-struct LentModifierInfo<skills::ColdBurnModifier::Info> final : skills::ColdBurnModifier::Info {
+struct LentModifierInfo<skills::ColdBurnModifier::Info> final
+    : skills::ColdBurnModifier::Info, LentMemory<skills::ColdBurnModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::ColdBurnModifier::Info> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -171,7 +186,8 @@ struct LentModifierInfo<skills::ColdBurnModifier::Info> final : skills::ColdBurn
 };
 
 template <>
-struct LentModifierInfo<skills::ShockModifier::ShockInfo> final : skills::ShockModifier::ShockInfo {
+struct LentModifierInfo<skills::ShockModifier::ShockInfo> final
+    : skills::ShockModifier::ShockInfo, LentMemory<skills::ShockModifier::ShockInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::ShockModifier::ShockInfo> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -182,7 +198,8 @@ struct LentModifierInfo<skills::ShockModifier::ShockInfo> final : skills::ShockM
 };
 
 template <>
-struct LentModifierInfo<skills::BleedModifier::Info> final : skills::BleedModifier::Info {
+struct LentModifierInfo<skills::BleedModifier::Info> final
+    : skills::BleedModifier::Info, LentMemory<skills::BleedModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::BleedModifier::Info> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
@@ -193,7 +210,8 @@ struct LentModifierInfo<skills::BleedModifier::Info> final : skills::BleedModifi
 };
 
 template <>
-struct LentModifierInfo<skills::BloodBondModifier::Info> final : skills::BloodBondModifier::Info {
+struct LentModifierInfo<skills::BloodBondModifier::Info> final
+    : skills::BloodBondModifier::Info, LentMemory<skills::BloodBondModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::BloodBondModifier::Info> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -209,7 +227,8 @@ struct LentModifierInfo<skills::BloodBondModifier::Info> final : skills::BloodBo
 };
 
 template <>
-struct LentModifierInfo<skills::SilentModifier::Info> final : skills::SilentModifier::Info {
+struct LentModifierInfo<skills::SilentModifier::Info> final
+    : skills::SilentModifier::Info, LentMemory<skills::SilentModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::SilentModifier::Info> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
@@ -218,7 +237,8 @@ struct LentModifierInfo<skills::SilentModifier::Info> final : skills::SilentModi
 };
 
 template <>
-struct LentModifierInfo<skills::InstantDeathModifier::Info> final : skills::InstantDeathModifier::Info {
+struct LentModifierInfo<skills::InstantDeathModifier::Info> final
+    : skills::InstantDeathModifier::Info, LentMemory<skills::InstantDeathModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::InstantDeathModifier::Info> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -228,7 +248,8 @@ struct LentModifierInfo<skills::InstantDeathModifier::Info> final : skills::Inst
 };
 
 template <>
-struct LentModifierInfo<skills::DamageReductionModifier::Info> final : skills::DamageReductionModifier::Info {
+struct LentModifierInfo<skills::DamageReductionModifier::Info> final
+    : skills::DamageReductionModifier::Info, LentMemory<skills::DamageReductionModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::DamageReductionModifier::Info> shared)
         : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
@@ -240,7 +261,8 @@ struct LentModifierInfo<skills::DamageReductionModifier::Info> final : skills::D
 };
 
 template <>
-struct LentModifierInfo<skills::PoisonModifier::Info> final : skills::PoisonModifier::Info {
+struct LentModifierInfo<skills::PoisonModifier::Info> final
+    : skills::PoisonModifier::Info, LentMemory<skills::PoisonModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::PoisonModifier::Info> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
@@ -254,7 +276,8 @@ struct LentModifierInfo<skills::PoisonModifier::Info> final : skills::PoisonModi
 };
 
 template <>
-struct LentModifierInfo<skills::FrostModifier::Info> final : skills::FrostModifier::Info {
+struct LentModifierInfo<skills::FrostModifier::Info> final
+    : skills::FrostModifier::Info, LentMemory<skills::FrostModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::FrostModifier::Info> shared) : shared(std::move(shared)) {}
     float Duration() const override { return shared->Duration(); }
     float FreezeDuration() const override { return shared->FreezeDuration(); }
@@ -265,7 +288,8 @@ struct LentModifierInfo<skills::FrostModifier::Info> final : skills::FrostModifi
 };
 
 template <>
-struct LentModifierInfo<skills::DevourModifier::Info> final : skills::DevourModifier::Info {
+struct LentModifierInfo<skills::DevourModifier::Info> final
+    : skills::DevourModifier::Info, LentMemory<skills::DevourModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::DevourModifier::Info> shared) : shared(std::move(shared)) {}
     float Duration() const override { return shared->Duration(); }
     skills::Vector2 RunValue() const override { return shared->RunValue(); }
@@ -276,7 +300,8 @@ struct LentModifierInfo<skills::DevourModifier::Info> final : skills::DevourModi
 };
 
 template <>
-struct LentModifierInfo<skills::BubbleModifier::Info> final : skills::BubbleModifier::Info {
+struct LentModifierInfo<skills::BubbleModifier::Info> final
+    : skills::BubbleModifier::Info, LentMemory<skills::BubbleModifier::Info> {
     explicit LentModifierInfo(std::shared_ptr<const skills::BubbleModifier::Info> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
@@ -291,7 +316,8 @@ struct LentModifierInfo<skills::BubbleModifier::Info> final : skills::BubbleModi
 };
 
 template <>
-struct LentModifierInfo<skills::HpModifier::HpInfo> final : skills::HpModifier::HpInfo {
+struct LentModifierInfo<skills::HpModifier::HpInfo> final
+    : skills::HpModifier::HpInfo, LentMemory<skills::HpModifier::HpInfo> {
     explicit LentModifierInfo(std::shared_ptr<const skills::HpModifier::HpInfo> shared) : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }

@@ -24,6 +24,7 @@
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/engine/status/Modifier.h"
 #include "skills/assembly/records/buffs/AfflictionBuffConfigs.h"
 #include "skills/assembly/records/buffs/StatBuffConfigs.h"
@@ -127,54 +128,55 @@ struct HitRecordSources {
 
 // One record per status-effect rule kind whose parameters are a buff
 // configuration; the success rate of seven of them is adjusted for the
-// caster.
+// caster. Records are made in the memory of ended ones of their size, so a
+// battle that has warmed up allocates none for them.
 void AttachRuleRecord(const MovementSpeedBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddMovementSpeedInfo(std::make_shared<DefaultMovementSpeedInfo>(
+    info.AddMovementSpeedInfo(MakeRecycled<DefaultMovementSpeedInfo>(
         s.adjustment.AdjustMoveSuccessRate(c.successRate), c.duration, c.bonus, c.playVfx,
         c.isLifeCycleDependOnParentSkill));
 }
 void AttachRuleRecord(const AttackBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddAttackInfo(std::make_shared<DefaultAttackInfo>(c.successRate, c.duration, c.bonus, true));
+    info.AddAttackInfo(MakeRecycled<DefaultAttackInfo>(c.successRate, c.duration, c.bonus, true));
 }
 void AttachRuleRecord(const DefBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddDefInfo(std::make_shared<DefaultDefInfo>(s.adjustment.AdjustDefSuccessRate(c.successRate), c.duration, c.bonus));
+    info.AddDefInfo(MakeRecycled<DefaultDefInfo>(s.adjustment.AdjustDefSuccessRate(c.successRate), c.duration, c.bonus));
 }
 void AttachRuleRecord(const BurnBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddBurnInfo(std::make_shared<DefaultBurnInfo>(s.adjustment.AdjustBurnSuccessRate(c.successRate), c.duration,
+    info.AddBurnInfo(MakeRecycled<DefaultBurnInfo>(s.adjustment.AdjustBurnSuccessRate(c.successRate), c.duration,
                                                        c.interval, c.damageScale, c.playVfx));
 }
 void AttachRuleRecord(const CursedBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddCursedInfo(std::make_shared<DefaultCursedInfo>(c.duration, s.adjustment.AdjustCursedSuccessRate(c.successRate),
+    info.AddCursedInfo(MakeRecycled<DefaultCursedInfo>(c.duration, s.adjustment.AdjustCursedSuccessRate(c.successRate),
                                                            c.movementSpeedBonus, c.attackBonus, true));
 }
 void AttachRuleRecord(const FreezeBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddFreezeInfo(std::make_shared<DefaultFreezeInfo>(c.duration, c.successRate, c.playMaterialVfx, c.playLockVfx));
+    info.AddFreezeInfo(MakeRecycled<DefaultFreezeInfo>(c.duration, c.successRate, c.playMaterialVfx, c.playLockVfx));
 }
 void AttachRuleRecord(const ScreamBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddScreamInfo(std::make_shared<DefaultScreamInfo>(c.duration, c.successRate, c.movementSpeedBonus, c.attackBonus,
+    info.AddScreamInfo(MakeRecycled<DefaultScreamInfo>(c.duration, c.successRate, c.movementSpeedBonus, c.attackBonus,
                                                            c.damageMultiplier));
 }
 void AttachRuleRecord(const ColdBurnBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddColdBurnInfo(std::make_shared<DefaultColdBurnInfo>(s.adjustment.AdjustColdBurnSuccessRate(c.successRate),
+    info.AddColdBurnInfo(MakeRecycled<DefaultColdBurnInfo>(s.adjustment.AdjustColdBurnSuccessRate(c.successRate),
                                                                c.duration, c.movementSpeedBonus, c.burnInterval,
                                                                c.burnDamageScale, c.playVfx));
 }
 void AttachRuleRecord(const ShockBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddShockInfo(std::make_shared<DefaultShockInfo>(s.adjustment.AdjustShockSuccessRate(c.successRate), c.duration,
+    info.AddShockInfo(MakeRecycled<DefaultShockInfo>(s.adjustment.AdjustShockSuccessRate(c.successRate), c.duration,
                                                          c.movementSpeedBonus, c.additionalDamageAmplifier));
 }
 void AttachRuleRecord(const BleedBuffConfig& c, const HitRecordSources&, const DecodedHitRule& decoded,
                       battle::DamageInfo& info) {
-    info.AddBleedInfo(std::make_shared<DefaultBleedInfo>(c.successRate, c.duration, c.interval, c.damageScale,
+    info.AddBleedInfo(MakeRecycled<DefaultBleedInfo>(c.successRate, c.duration, c.interval, c.damageScale,
                                                          decoded.bleedDamageType));
 }
 void AttachRuleRecord(const BloodBoundBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
@@ -186,42 +188,42 @@ void AttachRuleRecord(const BloodBoundBuffConfig& c, const HitRecordSources& s, 
         if (projectile == nullptr) throw core::InvalidCastError("The first projectile cookie is not a projectile");
         casterProjectile = *projectile;
     }
-    info.AddBloodBondInfo(std::make_shared<DefaultBloodBondInfo>(
+    info.AddBloodBondInfo(MakeRecycled<DefaultBloodBondInfo>(
         c.successRate, c.duration, c.damageScale, c.interval, c.isLifeCycleDependOnParentSkill,
         s.skill.GetProjectilePath(), std::move(casterProjectile), c.jointNames, s.skill.SkillData().DamageType()));
 }
 void AttachRuleRecord(const SilentBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddSilentInfo(std::make_shared<DefaulSilentInfo>(c.successRate, c.duration, c.playVfx));
+    info.AddSilentInfo(MakeRecycled<DefaulSilentInfo>(c.successRate, c.duration, c.playVfx));
 }
 void AttachRuleRecord(const DamageReductionBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
     info.AddDamageReductionInfo(
-        std::make_shared<DefaultDamageReductionInfo>(c.successRate, c.duration, c.bonus, c.rawBonus, c.playVfx));
+        MakeRecycled<DefaultDamageReductionInfo>(c.successRate, c.duration, c.bonus, c.rawBonus, c.playVfx));
 }
 void AttachRuleRecord(const PoisonBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddPoisonInfo(std::make_shared<DefaultPosionInfo>(c.successRate, c.duration, c.movementSpeedBonus,
+    info.AddPoisonInfo(MakeRecycled<DefaultPosionInfo>(c.successRate, c.duration, c.movementSpeedBonus,
                                                            c.damageInterval, c.damageScale, c.playVfx,
                                                            c.fxPath.value_or(""), c.damageType));
 }
 void AttachRuleRecord(const FrostBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddFrostInfo(std::make_shared<DefaultFrostInfo>(c.duration, c.freezeDuration, c.successRate,
+    info.AddFrostInfo(MakeRecycled<DefaultFrostInfo>(c.duration, c.freezeDuration, c.successRate,
                                                          c.movementSpeedBonus, c.freezeStack));
 }
 void AttachRuleRecord(const DevourBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddDevourInfo(std::make_shared<DefaultDevourInfo>(c));
+    info.AddDevourInfo(MakeRecycled<DefaultDevourInfo>(c));
 }
 void AttachRuleRecord(const BubbleBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
                       battle::DamageInfo& info) {
-    info.AddBubbleInfo(std::make_shared<DefaultBubbleInfo>(c.successRate, c.duration, c.damageInterval, c.damageScale,
+    info.AddBubbleInfo(MakeRecycled<DefaultBubbleInfo>(c.successRate, c.duration, c.damageInterval, c.damageScale,
                                                            c.playVfx, c.fxPath.value_or(""), c.damageType, c.floatSpeed,
                                                            c.directionMode));
 }
 void AttachRuleRecord(const HpBuffConfig& c, const HitRecordSources&, const DecodedHitRule&, battle::DamageInfo& info) {
-    info.AddHpInfo(std::make_shared<DefaultHpInfo>(c.successRate, c.duration, c.interval, c.percent));
+    info.AddHpInfo(MakeRecycled<DefaultHpInfo>(c.successRate, c.duration, c.interval, c.percent));
 }
 
 // The status-effect records of the list's OnHitTarget rules, in list order.
@@ -240,14 +242,14 @@ void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& i
         }
         switch (rule.ModifierTypeValue()) {
             case records::ModifierType::Knockback:
-                info.AddKnockbackInfo(std::make_shared<DefaultKnockBackInfo>(
+                info.AddKnockbackInfo(MakeRecycled<DefaultKnockBackInfo>(
                     sources.adjustment.AdjustKnockbackSuccessRate(rule.successRate),
                     std::make_unique<DefaultDashInfo>(rule.knockbackDashDistance, rule.knockbackDashDuration),
                     rule.knockbackLevel, rule.knockbackShouldInterruptTargetSkill, rule.knockbackTowardProjectile,
                     rule.useCasterPositionForKnockbackDirection, rule.alwaysKnockbackAccordingToCasterFacingDirection));
                 break;
             case records::ModifierType::Knockdown:
-                info.AddKnockdownInfo(std::make_shared<DefaultKnockdownInfo>(
+                info.AddKnockdownInfo(MakeRecycled<DefaultKnockdownInfo>(
                     rule.successRate, rule.knockdownLevel, rule.knockdownJumpHeight,
                     rule.knockdownJumpDurationReachMaxHeight, rule.knockdownJumpDurationLandGround,
                     rule.knockdownJumpDistance, rule.knockdownDuration, rule.useCasterPositionForKnockdownDirection,
@@ -255,11 +257,11 @@ void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& i
                     rule.knockdownFloatingDuration, rule.shouldPerformBouncing));
                 break;
             case records::ModifierType::Stun:
-                info.AddStunInfo(std::make_shared<DefaultStunInfo>(rule.successRate, rule.stunDuration, rule.stunPlayVfx,
+                info.AddStunInfo(MakeRecycled<DefaultStunInfo>(rule.successRate, rule.stunDuration, rule.stunPlayVfx,
                                                                    rule.stunAnimTransitionTime));
                 break;
             case records::ModifierType::Shackle:
-                info.AddShackleInfo(std::make_shared<DefaultShackleInfo>(rule.successRate, rule.shackleDuration,
+                info.AddShackleInfo(MakeRecycled<DefaultShackleInfo>(rule.successRate, rule.shackleDuration,
                                                                          rule.shacklePlayVfx,
                                                                          sources.skill.GetShackleVfxPath()));
                 break;
@@ -307,25 +309,40 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
     for (skills::Character* target : hitTargets) {
         if (HitPipelineSkipsBySide(*character, *target, projectile)) continue;
         battle::DamageInfo info = ConstructDamageInfo(ef, target->Id(), projectile);
+        // The cast-skill rules fired when the damage lands, before the target
+        // takes it, are one callable with the taking: a chain of two would
+        // hold each in a wrapper, and allocate all three again at every
+        // hit's copy. Nothing until the chaining below reads or sets the
+        // record's callback.
+        bool rulesOnLanding = false;
+        std::weak_ptr<const void> landingToken;
         if (damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly()) {
             if (damage.IsWindbox()) {
                 FireHitTargetRules(TriggerController(), ef, &projectile, true);
             } else {
-                ChainDamageDealt(info, [token = LifetimeToken(), skill = this, frame = &ef,
-                                        source = projectile.weak_from_this()](float) {
-                    if (token.expired()) return;
-                    const std::shared_ptr<Projectile> sourceProjectile = source.lock();
-                    FireHitTargetRules(skill->TriggerController(), *frame, sourceProjectile.get(), true);
-                });
+                rulesOnLanding = true;
+                landingToken = LifetimeToken();
             }
             AddModifierInfo(info);
             AddModifierInfoByEventFrame(info, ef);
             PostModifierInfoAddition(ef, info);
             FireHitTargetRules(TriggerController(), ef, &projectile, false);
         }
-        ChainDamageDealt(info, [world = &environment, targetId = target->Id()](float dealt) {
+        const auto takeDamage = [world = &environment, targetId = target->Id()](float dealt) {
             if (skills::Character* hitTarget = world->FindCharacter(targetId)) hitTarget->OnTakingDamage(dealt);
-        });
+        };
+        if (rulesOnLanding) {
+            ChainDamageDealt(info, [token = std::move(landingToken), skill = this, frame = &ef,
+                                    source = projectile.weak_from_this(), takeDamage](float dealt) {
+                if (!token.expired()) {
+                    const std::shared_ptr<Projectile> sourceProjectile = source.lock();
+                    FireHitTargetRules(skill->TriggerController(), *frame, sourceProjectile.get(), true);
+                }
+                takeDamage(dealt);
+            });
+        } else {
+            ChainDamageDealt(info, takeDamage);
+        }
         if (const auto* melee = dynamic_cast<const MeleeDamage*>(&damage)) {
             info.SetIgnoreDef(environment.BattleRandom().RandomHit(
                 modifierStatsAdjustment->AdjustIgnoreDefChance(melee->IgnoreDefChance())));
@@ -359,13 +376,18 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
             continue;
         }
         const auto record = [this, contact]() -> battle::DamageInfo& { return (*firstContacts)[contact].info; };
+        // A record whose effects go with its first hit alone hands that hit
+        // its callback (emptied just below) instead of a copy of it.
+        const bool firstHitOnly =
+            damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
+        battle::DamageInfo::DamageDealtCallback onDamageDealt =
+            firstHitOnly ? std::move(record().onDamageDealt) : record().onDamageDealt;
         battle::DamageInfo hit(record().damageSource, record().damageType, record().casterId, record().targetId,
                                AdjustDamageEachTarget(record().damage, projectile, *target), projectile.Position(),
                                projectile.Velocity(), record().collidedProjectileSize, ShowImmuneTypes(*target),
                                IsCharacterCcImmune(*target), record().isWindbox, record().playBeHitVfx,
-                               record().IsHealer, record().isIgnoreDef, record().onDamageDealt);
+                               record().IsHealer, record().isIgnoreDef, std::move(onDamageDealt));
         if (damage.ShouldTriggerOnHitTarget()) {
-            const bool firstHitOnly = damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
             if (firstHitOnly) {
                 AppendModifierInfos(hit, record());
                 record().ClearModifiersInfo();

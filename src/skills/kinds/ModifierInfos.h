@@ -20,6 +20,7 @@
 #include "skills/engine/modifiers/MovementSpeedModifiers.h"
 #include "skills/engine/modifiers/StackingModifiers.h"
 #include "skills/engine/modifiers/StatModifiers.h"
+#include "skills/engine/projectiles/RecycledBlocks.h"
 
 // The parameter records of the status effects a hit, a buff or a battle
 // command puts on a fighter. Each answers the values it was built with,
@@ -226,7 +227,9 @@ private:
 };
 
 // The push of a knockback; it travels inside a DefaultKnockBackInfo.
-class DefaultDashInfo : public KnockbackModifier::DashInfo {
+// Made in the memory of an ended one, as every knockback a hit carries makes
+// one.
+class DefaultDashInfo : public KnockbackModifier::DashInfo, public RecycledObject<DefaultDashInfo> {
 public:
     DefaultDashInfo(float distance, float duration) : distance(distance), duration(duration) {}
     float Distance() const override { return distance; }

@@ -17,6 +17,7 @@
 #include "skills/engine/status/TimedModifier.h"
 #include "skills/kinds/DefaultSkill.h"
 #include "skills/kinds/OnHitTargetListener.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/HitPipelineTestWorld.h"
 
@@ -380,6 +381,34 @@ TEST(HitPipelineTest, OtherFramesFireTheirCastSkillRulesWhenTheDamageIsDealt) {
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "caster entity is null");
     }
+}
+
+TEST(HitPipelineTest, AFirstHitOnlyContactHandsItsCallbackToItsFirstHitInsteadOfCopyingIt) {
+    // The contact's callback fires the cast-skill rules, then tells the
+    // target; the first hit takes it over, so it allocates no more than the
+    // second, which gets none. An earlier projectile's contact and hit warm
+    // the target's queue up.
+    HitPipelineTestWorld w;
+    AddCastSkillRule(w);
+    core::Entity& enemy = w.Fighter("monster", 1.0f);
+    w.Cast(kFirstHitOnly);
+    std::vector<std::string> requests;
+    const auto hitAllocations = [&](Projectile& projectile) {
+        const std::size_t before = testsupport::AllocationCount();
+        w.Hit(projectile, enemy);
+        const std::size_t allocations = testsupport::AllocationCount() - before;
+        for (const std::string& request : Describe(w.TakeRequests(enemy))) requests.push_back(request);
+        return allocations;
+    };
+    auto warmUp = w.Projectile();
+    w.FirstContact(*warmUp, enemy);
+    hitAllocations(*warmUp);
+    auto p = w.Projectile();
+    w.FirstContact(*p, enemy);
+    const std::size_t first = hitAllocations(*p);
+    const std::size_t second = hitAllocations(*p);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(requests, (std::vector<std::string>{"10 fx0 cb", "10 fx0 cb", "10 fx0"}));
 }
 
 // Hears the damage its fighter takes.

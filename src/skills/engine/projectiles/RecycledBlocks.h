@@ -9,8 +9,8 @@
 
 namespace skills {
 
-// The memory of one shared object of a given size: a projectile or its
-// collider together with its reference counts.
+// The memory of one shared object of a given size: a projectile, its
+// collider, a hit's status record or a status, with its reference counts.
 template <std::size_t Size>
 class SpareBlock {
 public:
@@ -69,6 +69,34 @@ public:
 
 private:
     using Block = SpareBlock<sizeof(T)>;
+};
+
+// A base giving a class whose objects are owned one by one (a unique_ptr,
+// through a base with a virtual destructor) the memory of ended objects of
+// its size from this thread's spares, as RecyclingAllocator does for shared
+// ones. Objects are still built and torn down by their own constructors and
+// destructors; a derived class of another size gets its memory as usual.
+template <class Derived>
+class RecycledObject {
+public:
+    static void* operator new(std::size_t size) {
+        static_assert(alignof(Derived) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned objects are not recycled");
+        using Block = SpareBlock<sizeof(Derived)>;
+        auto* spares = size == sizeof(Derived) ? ThreadSpares<Block>::OfThisThread() : nullptr;
+        void* memory = spares ? spares->Take().Release() : nullptr;
+        return memory ? memory : ::operator new(size);
+    }
+
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        using Block = SpareBlock<sizeof(Derived)>;
+        auto* spares = size == sizeof(Derived) ? ThreadSpares<Block>::OfThisThread() : nullptr;
+        if (!spares) {
+            ::operator delete(memory);
+            return;
+        }
+        // Kept unless enough are; a block not kept frees its memory here.
+        spares->Keep(Block(memory));
+    }
 };
 
 // std::make_shared, in memory an ended object of the same kind left.
