@@ -50,7 +50,9 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
 
 void EntityManager::NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component) {
     if (entity.mask_ != kindsBefore) KindsChanged(entity, kindsBefore);
-    AddedComponentEvent.Raise(entity, component);
+    // A raise with nobody listening calls nothing; skipping it saves copying
+    // the empty list for every component a spawn adds.
+    if (!AddedComponentEvent.Empty()) AddedComponentEvent.Raise(entity, component);
 }
 
 void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {

@@ -224,6 +224,52 @@ TEST(EntityChurn, LookUpByIdFindsOnlyEntitiesInTheWorld) {
     EXPECT_EQ(world.GetEntity(0), nullptr);
 }
 
+// Looks its entity up by id when it is destroyed, as a component that
+// tells others about its entity's end would.
+struct LookingBack : core::IComponent {
+    LookingBack(EntityWorld& world, int32_t id, std::vector<const Entity*>& found)
+        : world(&world), id(id), found(&found) {}
+    LookingBack(LookingBack&& other) noexcept : world(other.world), id(other.id), found(other.found) { other.found = nullptr; }
+    ~LookingBack() override {
+        if (found) found->push_back(world->GetEntity(id));
+    }
+    EntityWorld* world;
+    int32_t id;
+    std::vector<const Entity*>* found;  // null when moved from
+};
+
+// Tells, from the system's own notice, whether the leaving entity is still
+// found by its id.
+class FindingOnRemoval final : public core::EntityProcessingSystemWithTime {
+public:
+    FindingOnRemoval() : EntityProcessingSystemWithTime(Aspect::All<>(), true) {}
+    void Process(Entity&, float) override {}
+    void OnRemoved(Entity& entity) override { found.push_back(World().GetEntity(entity.Id()) == &entity); }
+    std::vector<bool> found;
+};
+
+TEST(EntityChurn, ALeavingEntityIsFoundUntilTheSystemsAreToldAndNeverAgain) {
+    std::vector<const Entity*> fromDestructors;  // outlives the world, whose last entities go with it
+    EntityWorld world;
+    auto& watcher = world.SystemManager().SetSystem(std::make_unique<FindingOnRemoval>(), GameLoopType::Update, 0);
+    std::vector<Entity*> kept;
+    // Enough ids that the pages of the first ones empty and are taken again
+    // for later ids, so the kept entities' memory holds later entities too.
+    for (int i = 0; i < 5000; ++i) {
+        Entity& e = world.CreateEntity();
+        e.AddComponent(LookingBack(world, e.Id(), fromDestructors));
+        if (i % 1000 == 0) kept.push_back(&e);
+        if (i >= 100) world.GetEntity(i - 100)->Delete();
+    }
+    EXPECT_EQ(watcher.found, std::vector<bool>(4900, true)) << "found by id while the systems are told";
+    EXPECT_EQ(fromDestructors, std::vector<const Entity*>(4900, nullptr)) << "gone by the time its components go";
+    // An entity that left never answers its id again, whatever now uses its memory.
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_NE(kept[i]->Id(), static_cast<int32_t>(i * 1000)) << i;
+        EXPECT_EQ(world.GetEntity(static_cast<int32_t>(i * 1000)), nullptr) << i;
+    }
+}
+
 // The systems a clear dropped are told nothing more; those set after it see
 // the entities made since, and only those, whatever their aspect.
 TEST(EntityChurn, OnlyTheSystemsSetSinceAClearFollowTheEntities) {
