@@ -3,7 +3,8 @@
 # interface target, so the layers above can already link to it. PRECOMPILE
 # names heavy headers the layer's own sources may include, precompiled with
 # the common ones (see BuildSpeed.cmake). EXCLUDE names folders under DIRS
-# whose sources belong to another target.
+# whose sources belong to another target. UNTRAINED marks a layer the
+# profile's training does not run (see ProfileGuided.cmake).
 
 function(game_collect_sources out)
   set(files)
@@ -16,7 +17,7 @@ function(game_collect_sources out)
 endfunction()
 
 function(game_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;PUBLIC_DEPS;PRIVATE_DEPS;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(L "UNTRAINED" "" "DIRS;EXCLUDE;PUBLIC_DEPS;PRIVATE_DEPS;PRECOMPILE" ${ARGN})
   game_collect_sources(sources ${L_DIRS})
   foreach(dir IN LISTS L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
@@ -26,7 +27,9 @@ function(game_layer name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${L_PUBLIC_DEPS} PRIVATE ${L_PRIVATE_DEPS})
     game_precompile_headers(${name} ${L_PRECOMPILE})
-    game_profile_guided(${name})
+    if(NOT L_UNTRAINED)
+      game_profile_guided(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")

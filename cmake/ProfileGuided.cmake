@@ -4,7 +4,8 @@
 # copy of the benchmarks (GAME_PROFILE=GENERATE, in build-profile/), plays the
 # reference battle with it, and puts the counts it wrote (a .gcda file beside
 # each object) into the build folder it trains; that folder, configured with
-# GAME_PROFILE=USE, compiles the layer libraries and the benchmarks by them. scripts/build.sh trains before every normal build, so
+# GAME_PROFILE=USE, compiles the layers the benchmarks link, and the
+# benchmarks, by them. scripts/build.sh trains before every normal build, so
 # the counts always come from the sources being compiled: an object edited
 # after its counts were written fails to compile with a coverage mismatch
 # until the next training.
@@ -36,8 +37,15 @@ endif()
 # what the training links has counts, and an object compiled to use counts
 # and given none could not be cached: the executables' own sources and the
 # tests compile as if there were no profile.
+#
+# g++ 12 warns, under no option of its own, of "missing counts" for some
+# functions the training never reached, though the counts come from the same
+# sources; such a warning is no fault of the code, so it does not stop this
+# build. Every other build keeps every warning an error: the builds without a
+# profile (GAME_PROFILE=OFF) and the sanitizer build stop on what this one
+# only prints.
 function(game_profile_guided target)
   if(GAME_PROFILE STREQUAL "USE")
-    target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile)
+    target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile -Wno-error)
   endif()
 endfunction()
