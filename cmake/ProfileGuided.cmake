@@ -25,18 +25,20 @@ if(NOT GAME_PROFILE STREQUAL "OFF" AND (GAME_SANITIZE OR NOT CMAKE_CXX_COMPILER_
   message(FATAL_ERROR "GAME_PROFILE=${GAME_PROFILE} needs g++ and a build without sanitizers")
 endif()
 
+# The compiler cache takes only the plain -fprofile-generate and -fprofile-use:
+# a compile with any other profile option (the counters' atomic updates, the
+# partial training that would optimise unrun code as without a profile) is
+# run every time, uncached.
 if(GAME_PROFILE STREQUAL "GENERATE")
-  # Atomic counters where the machine has them: the loader and sound threads
-  # run the same code as the game's own.
-  add_compile_options(-fprofile-generate -fprofile-update=prefer-atomic)
+  add_compile_options(-fprofile-generate)
   add_link_options(-fprofile-generate)
 endif()
 
 # Compiles a layer library or the benchmarks by the training's counts; code
-# the training never ran is optimised as without a profile, not as cold. Only
-# what the training links has counts, and an object compiled to use counts
-# and given none could not be cached: the executables' own sources and the
-# tests compile as if there were no profile.
+# the training never ran is taken as cold and optimised for size. Only what
+# the training links has counts, and an object compiled to use counts and
+# given none could not be cached: the executables' own sources and the tests
+# compile as if there were no profile.
 #
 # g++ 12 warns, under no option of its own, of "missing counts" for some
 # functions the training never reached, though the counts come from the same
@@ -46,6 +48,6 @@ endif()
 # only prints.
 function(game_profile_guided target)
   if(GAME_PROFILE STREQUAL "USE")
-    target_compile_options(${target} PRIVATE -fprofile-use -fprofile-partial-training -Wno-missing-profile -Wno-error)
+    target_compile_options(${target} PRIVATE -fprofile-use -Wno-missing-profile -Wno-error)
   endif()
 endfunction()
