@@ -6,9 +6,10 @@
 # each object) into the build folder it trains; that folder, configured with
 # GAME_PROFILE=USE, compiles the layers the benchmarks link, and the
 # benchmarks, by them. scripts/build.sh trains before every normal build, so
-# the counts always come from the sources being compiled: an object edited
-# after its counts were written fails to compile with a coverage mismatch
-# until the next training.
+# the counts always come from the sources being compiled; an object edited
+# after its counts were written compiles with a coverage-mismatch warning and
+# without counts for what changed (slower, never different) until the next
+# training.
 #
 # The counts change what is inlined, unrolled, laid out hot or cold and
 # guessed at a virtual call, never a result: there is no fast maths and no
