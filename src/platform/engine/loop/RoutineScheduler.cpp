@@ -21,6 +21,15 @@ constexpr Routine::WaitKind PassOf(Routine::WaitKind wait) {
     return wait == Routine::WaitKind::Seconds ? Routine::WaitKind::Frames : wait;
 }
 
+// The place of a pass among the scheduler's lists by pass.
+constexpr std::size_t PassSlot(Routine::WaitKind pass) {
+    switch (pass) {
+        case Routine::WaitKind::FixedUpdate: return 0;
+        case Routine::WaitKind::EndOfFrame: return 2;
+        default: return 1;
+    }
+}
+
 void LogRoutineError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -53,6 +62,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, bool canStopWhenClearScen
     const Routine::Handle coroutine = routine.Release();
     entries_.push_back(Entry{id, coroutine, RoutineState::Running, canStopWhenClearScene, false, 0, 0.0, 0,
                              coroutine.promise().wait});
+    entriesByPassStale_ = true;
     Step(entries_.size() - 1);
     Collect();
     return RoutineHandle{id};
@@ -139,6 +149,7 @@ void RoutineScheduler::Step(std::size_t index) {
 
 void RoutineScheduler::RecordWait(Entry& entry) {
     const Routine::Wait& wait = entry.coroutine.promise().wait;
+    if (PassOf(wait.kind) != PassOf(entry.wait.kind)) entriesByPassStale_ = true;
     entry.wait = wait;
     entry.waitBeganFrame = time_.FrameCount();
     entry.waitUntilSeconds = time_.ScaledSeconds() + wait.seconds;
@@ -161,20 +172,48 @@ bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass) const {
     return false;
 }
 
+bool RoutineScheduler::Resumes(const Entry& entry, Routine::WaitKind pass) const {
+    return !entry.ended && entry.state == RoutineState::Running && PassOf(entry.wait.kind) == pass &&
+           IsDue(entry, pass);
+}
+
 void RoutineScheduler::RunPass(Routine::WaitKind pass) {
+    // Lists are made again only here, never while a step runs a pass of
+    // its own: the list of a running pass stays as it is.
+    if (entriesByPassStale_ && depth_ == 0) ListEntriesByPass();
     ++depth_;
-    // Routines started during the pass are appended and wait at least until
-    // the next pass of their kind.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& entry = entries_[i];
-        if (entry.ended || entry.state != RoutineState::Running || PassOf(entry.wait.kind) != pass ||
-            !IsDue(entry, pass)) {
-            continue;
+    // The pass visits the entries in start order, routines started during
+    // the pass included (they wait at least until the next pass of their
+    // kind). Its list holds every entry that can resume in it while no step
+    // starts a routine or changes the pass it waits for; from the first
+    // step that does, the pass goes on over every later entry.
+    std::size_t next = 0;
+    if (!entriesByPassStale_) {
+        const std::vector<std::size_t>& listed = entriesByPass_[PassSlot(pass)];
+        next = entries_.size();
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            const std::size_t index = listed[k];
+            if (!Resumes(entries_[index], pass)) continue;
+            Step(index);
+            if (entriesByPassStale_) {
+                next = index + 1;
+                break;
+            }
         }
-        Step(i);
+    }
+    for (std::size_t i = next; i < entries_.size(); ++i) {
+        if (Resumes(entries_[i], pass)) Step(i);
     }
     --depth_;
     Collect();
+}
+
+void RoutineScheduler::ListEntriesByPass() {
+    for (std::vector<std::size_t>& listed : entriesByPass_) listed.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].ended) entriesByPass_[PassSlot(PassOf(entries_[i].wait.kind))].push_back(i);
+    }
+    entriesByPassStale_ = false;
 }
 
 void RoutineScheduler::End(Entry& entry) {
@@ -194,6 +233,7 @@ void RoutineScheduler::Collect() {
     // start routines; repeat until nothing is left to free.
     do {
         std::erase_if(entries_, [](const Entry& e) { return e.ended; });
+        entriesByPassStale_ = true;
         while (!ended_.empty()) {
             const Routine::Handle coroutine = ended_.back();
             ended_.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -91,13 +92,24 @@ private:
     void Step(std::size_t index);
     void RecordWait(Entry& entry);
     bool IsDue(const Entry& entry, Routine::WaitKind pass) const;
+    // Whether the entry resumes now in that pass.
+    bool Resumes(const Entry& entry, Routine::WaitKind pass) const;
     void RunPass(Routine::WaitKind pass);
+    // Lists each entry not ended under the pass its wait can end in.
+    void ListEntriesByPass();
     void End(Entry& entry);
     void Collect();
 
     const TimeSource& time_;
     ErrorHandler onError_;
     std::vector<Entry> entries_;  // in start order
+    // The places in entries_ of the entries not ended, by the pass their
+    // waits can end in (fixed update, frame, end of frame), in start order:
+    // a pass visits only its own. Stale once an entry is started, changes
+    // the pass it waits for or leaves entries_; listed again at the next
+    // pass that is not run from inside a step.
+    std::array<std::vector<std::size_t>, 3> entriesByPass_;
+    bool entriesByPassStale_ = true;
     std::vector<Routine::Handle> ended_;  // frames to free, kept to reuse its storage
     uint64_t fixedPass_ = 0;
     uint64_t endOfFramePass_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "platform/Error.h"
 #include "platform/engine/Camera.h"
@@ -335,9 +336,11 @@ void Scene::NoteKindsOf(const SceneObject& object) {
 
 std::unique_ptr<SceneObject> Scene::Detach(SceneObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    // Looked for from the last: the objects a battle frees are mostly its
+    // newest (effects, hit numbers), after hundreds of older roots.
+    const auto found = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& s) { return s.get() == &object; });
     std::unique_ptr<SceneObject> detached = std::move(*found);
-    siblings.erase(found);
+    siblings.erase(std::next(found).base());
     return detached;
 }
 

@@ -121,6 +121,39 @@ TEST_F(RoutineSchedulerTest, RoutinesResumeInStartOrderAndNewOnesWaitForTheNextP
     EXPECT_EQ(trace, (std::vector<std::string>{"1 a", "1 b", "1 c first", "2 a", "2 b", "2 c second"}));
 }
 
+TEST_F(RoutineSchedulerTest, RoutinesChangingTheirKindOfWaitKeepStartOrderInEveryPass) {
+    // "a" waits for fixed updates and frames by turns; "b" only frames, "c"
+    // only fixed updates. Each pass resumes, in start order, exactly the
+    // routines whose waits end in it, however often "a" moves between passes.
+    auto turns = [](RoutineSchedulerTest& test) -> Routine {
+        for (int i = 0; i < 2; ++i) {
+            co_await WaitFixedUpdate{};
+            test.Note("a fixed");
+            co_await WaitFrames{1};
+            test.Note("a frame");
+        }
+    };
+    auto frames = [](RoutineSchedulerTest& test) -> Routine {
+        for (int i = 0; i < 4; ++i) {
+            co_await WaitFrames{1};
+            test.Note("b frame");
+        }
+    };
+    auto fixed = [](RoutineSchedulerTest& test) -> Routine {
+        for (int i = 0; i < 4; ++i) {
+            co_await WaitFixedUpdate{};
+            test.Note("c fixed");
+        }
+    };
+    scheduler.Start(turns(*this), false);
+    scheduler.Start(frames(*this), false);
+    scheduler.Start(fixed(*this), false);
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 a fixed", "1 c fixed", "1 b frame", "2 c fixed", "2 a frame",
+                                               "2 b frame", "3 a fixed", "3 c fixed", "3 b frame", "4 c fixed",
+                                               "4 a frame", "4 b frame"}));
+}
+
 // Records when its frame is freed.
 struct FrameWatch {
     explicit FrameWatch(std::vector<std::string>& trace) : trace(trace) {}
