@@ -83,19 +83,24 @@ void CharacterObjectCaching::SetMaterials(const Materials& materials, bool withW
 void CharacterObjectCaching::UseFlashStyles(const HUDConfig& styles) {
     hitFlash.emplace(styles);
     if (!immuneFlashEnabled) hitFlash->DisableImmuneFlash();
+    FollowFlash();
 }
 
 void CharacterObjectCaching::SetHitFlash(FlashType type) {
     if (hitFlash) hitFlash->SetHitFlash(type, HitFlash::COLOR_KEY, HitFlash::VALUE_KEY);
+    FollowFlash();
 }
 
 float CharacterObjectCaching::SetImmuneFlash() {
     if (!immuneFlashEnabled || !hitFlash) return 0.0f;
-    return hitFlash->SetImmuneFlash(flashable);
+    const float duration = hitFlash->SetImmuneFlash(flashable);
+    FollowFlash();
+    return duration;
 }
 
 void CharacterObjectCaching::ForceFinishFlash() {
     if (hitFlash) hitFlash->ForceFinishFlash(flashable);
+    FollowFlash();
 }
 
 void CharacterObjectCaching::ResetFlash() {
@@ -109,6 +114,7 @@ void CharacterObjectCaching::DisableImmuneFlash() {
 
 void CharacterObjectCaching::Update(float deltaTime) {
     if (hitFlash) hitFlash->Advance(deltaTime, flashable);
+    FollowFlash();
 }
 
 }  // namespace battle

@@ -24,6 +24,8 @@ namespace battle {
 // the style table, over the scaled frame time.
 class CharacterObjectCaching : public platform::engine::Component, public skills::CharacterObjectCaching {
 public:
+    CharacterObjectCaching() { FollowFlash(); }
+
     using Materials = platform::engine::Renderer::Materials;
 
     static constexpr const char* HEAD_PIVOT = "HeadPivot";
@@ -66,6 +68,9 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    // Only a running flash has anything to play each frame: without one the
+    // cache stays off the scene's per-frame lists.
+    void FollowFlash() { SetFrameHooksIdle(!IsFlashing()); }
     void Collect(const platform::engine::SceneObject& node, bool underWeapon);
     void UpdateFlashableMaterials();
 
