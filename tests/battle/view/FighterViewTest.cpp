@@ -109,7 +109,7 @@ TEST_F(FighterViewTest, TheImmuneFlashLastsUntilFinishedAndCanBeTurnedOff) {
     EXPECT_FALSE(cache.IsFlashing());
 }
 
-TEST_F(FighterViewTest, AHitFlashesTheBodysFlashableMaterialsOverTheRowsDurationWithoutRestarting) {
+TEST_F(FighterViewTest, AHitFlashesTheBodysFlashableMaterialsOverTheRowsDurationWithoutRestartingAndTheNextHitAgain) {
     struct Case {
         const char* label;
         std::vector<std::string> body;
@@ -149,6 +149,10 @@ TEST_F(FighterViewTest, AHitFlashesTheBodysFlashableMaterialsOverTheRowsDuration
             const bool flashed = std::find(c.flashed.begin(), c.flashed.end(), material->Name()) != c.flashed.end();
             EXPECT_EQ(material->HasProperty(HitFlash::VALUE_KEY), flashed) << material->Name();
         }
+        scene.Update(0.1f);  // frames with no flash between the hits
+        caching.SetHitFlash(FlashType::Damage_Physical);
+        scene.Update(0.1f);
+        EXPECT_NEAR(first->GetFloat(HitFlash::VALUE_KEY), 0.5f, 1e-4f) << "the next hit flashes from its start";
     }
 }
 
