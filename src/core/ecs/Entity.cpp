@@ -7,7 +7,7 @@ namespace core {
 void Entity::SetGroup(std::string_view group) { manager_->ChangeGroup(*this, group); }
 
 void Entity::SetTag(std::string_view tag) {
-    if (tag == names_->tag) return;
+    if (tag == record_->tag) return;
     manager_->world_.TagManager().Register(tag, *this);
 }
 

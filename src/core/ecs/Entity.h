@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ecs/Aspect.h"
 #include "core/ecs/ComponentType.h"
@@ -27,13 +28,13 @@ public:
     // The side the entity fights for; empty when unset. Setting it files the
     // entity in the world's group manager under that name (and out of its
     // former group); setting it empty leaves it in no group.
-    const std::string& Group() const { return names_->group; }
+    const std::string& Group() const { return record_->group; }
     void SetGroup(std::string_view group);
 
     // Empty when unset. Setting it registers the entity in the tag manager
     // under that tag (a tag names one entity: an entity that held it loses
     // it) and drops its former tag; setting it empty leaves it untagged.
-    const std::string& Tag() const { return names_->tag; }
+    const std::string& Tag() const { return record_->tag; }
     void SetTag(std::string_view tag);
 
     // Stored for the systems that read it; the world itself never looks at it.
@@ -72,17 +73,19 @@ private:
     friend class TagManager;
     friend class ProcessingList;
 
-    // Kept beside the entity rather than in it: passes never read them, and
-    // a small entity lets a pass walk the entities quickly.
-    struct Names {
+    // Kept beside the entity rather than in it: passes never read it, and a
+    // small entity keeps look-ups by id on few cache lines. The list of kinds
+    // keeps its capacity when the slot is reused.
+    struct Record {
         std::string group;
         std::string tag;
+        std::vector<uint8_t> kindsInAddOrder;  // its component kinds in the order they came
     };
 
     // The entity's component of the kind, or null.
     IComponent* ComponentOfKind(int kind) const;
 
-    Entity(EntityManager& manager, uint32_t slot, Names& names) : manager_(&manager), slot_(slot), names_(&names) {}
+    Entity(EntityManager& manager, uint32_t slot, Record& record) : manager_(&manager), slot_(slot), record_(&record) {}
 
     // What a pass reads comes first.
     EntityManager* manager_;
@@ -92,7 +95,7 @@ private:
     bool leaving_ = false;  // queued to leave the world
     bool isEnabled_ = true;
     ComponentMask mask_;
-    Names* names_;
+    Record* record_;
 };
 
 bool Aspect::Interests(const Entity& entity) const { return Interests(entity.ComponentKinds()); }

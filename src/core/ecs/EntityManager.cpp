@@ -26,10 +26,9 @@ Entity& EntityManager::Create() {
         for (auto& storage : storages_) {
             if (storage) storage->AddSlot();
         }
-        Entity::Names& names = names_.emplace_back();
-        kindsInAddOrder_.emplace_back();
+        Entity::Record& record = records_.emplace_back();
         activePlaceOfSlot_.push_back(0);
-        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, names));
+        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, record));
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
@@ -48,25 +47,21 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     return found;
 }
 
-void EntityManager::NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component) {
-    if (entity.mask_ != kindsBefore) KindsChanged(entity, kindsBefore);
+void EntityManager::NotifyAdded(Entity& entity, int kind, const ComponentMask& kindsBefore, IComponent& component) {
+    if (!kindsBefore[static_cast<std::size_t>(kind)]) KindChanged(entity, kind, kindsBefore);
     // A raise with nobody listening calls nothing; skipping it saves copying
     // the empty list for every component a spawn adds.
     if (!AddedComponentEvent.Empty()) AddedComponentEvent.Raise(entity, component);
 }
 
-void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
-    // A system asked twice (it names two changed kinds) does nothing the
-    // second time: the entity is listed or not as its aspect says.
-    const auto& namingKind = world_.SystemManager().processing_.namingKind;
-    const ComponentMask changed = entity.mask_ ^ kindsBefore;
-    for (std::size_t kind = changed._Find_first(); kind < changed.size(); kind = changed._Find_next(kind)) {
-        for (EntityProcessingSystemWithTime* system : namingKind[kind]) system->KindsChanged(entity, kindsBefore);
+void EntityManager::KindChanged(Entity& entity, int kind, const ComponentMask& kindsBefore) {
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.namingKind[static_cast<std::size_t>(kind)]) {
+        system->KindsChanged(entity, kindsBefore);
     }
 }
 
 void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
-    std::string& current = entity.names_->group;
+    std::string& current = entity.record_->group;
     if (group == current) return;
     if (!current.empty()) world_.GroupManager().Remove(current, entity);
     current = std::string(group);
@@ -76,14 +71,14 @@ void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
 void EntityManager::DropKind(Entity& entity, int kind) {
     const ComponentMask kindsBefore = entity.mask_;
     entity.mask_.reset(static_cast<std::size_t>(kind));
-    std::erase(kindsInAddOrder_[entity.slot_], static_cast<uint8_t>(kind));
-    KindsChanged(entity, kindsBefore);
+    std::erase(entity.record_->kindsInAddOrder, static_cast<uint8_t>(kind));
+    KindChanged(entity, kind, kindsBefore);
 }
 
 void EntityManager::DestroyComponents(Entity& entity) {
     // A component's destructor may still look at the components that came
     // before it, so each kind leaves the mask as its component goes.
-    std::vector<uint8_t>& kinds = kindsInAddOrder_[entity.slot_];
+    std::vector<uint8_t>& kinds = entity.record_->kindsInAddOrder;
     while (!kinds.empty()) {
         const uint8_t kind = kinds.back();
         kinds.pop_back();
@@ -98,10 +93,21 @@ void EntityManager::DestroyAllComponents() {
     }
 }
 
+template <class Tell>
+void EntityManager::TellListingSystems(const Entity& entity, Tell&& tell) {
+    // Each system is asked once: under the lowest kind it requires (which a
+    // listed entity carries), or with those requiring none.
+    const SystemManager::ProcessingSystems& processing = world_.SystemManager().processing_;
+    for (const uint8_t kind : entity.record_->kindsInAddOrder) {
+        for (EntityProcessingSystemWithTime* system : processing.requiringFirst[kind]) tell(*system);
+    }
+    for (EntityProcessingSystemWithTime* system : processing.requiringNone) tell(*system);
+}
+
 void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
     if (entity.deletingState_ == deleting) return;
     entity.deletingState_ = deleting;
-    deletingCount_ += deleting ? 1 : -1;
+    TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.DeletingStateChanged(entity); });
 }
 
 void EntityManager::Delete(Entity& entity) {
@@ -128,7 +134,7 @@ void EntityManager::ApplyRemovals() {
         DestroyComponents(*entity);
         entity->id_ = -1;
         entity->isEnabled_ = true;
-        SetDeletingState(*entity, false);
+        entity->deletingState_ = false;  // no system lists it any more
         entity->leaving_ = false;
         freeSlots_.push_back(entity->slot_);
     }
@@ -137,13 +143,7 @@ void EntityManager::ApplyRemovals() {
 }
 
 void EntityManager::Unlist(Entity& entity) {
-    // Each system is asked once: under the lowest kind it requires (which a
-    // listed entity carries), or with those requiring none.
-    const SystemManager::ProcessingSystems& processing = world_.SystemManager().processing_;
-    for (const uint8_t kind : kindsInAddOrder_[entity.slot_]) {
-        for (EntityProcessingSystemWithTime* system : processing.requiringFirst[kind]) system->Unlist(entity);
-    }
-    for (EntityProcessingSystemWithTime* system : processing.requiringNone) system->Unlist(entity);
+    TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
     active_[static_cast<int>(activePlaceOfSlot_[entity.slot_])] = nullptr;
     ++activeHoles_;
     byId_.Forget(entity.id_);

@@ -38,9 +38,6 @@ public:
     // The id the next entity made will get.
     int32_t NextId() const { return nextId_; }
 
-    // Whether some entity of the world is in the deleting state.
-    bool AnyDeleting() const { return deletingCount_ > 0; }
-
     // Every entity of the world, in ascending id order. An entity that
     // leaves while the bag is walked leaves null in its place until the next
     // call.
@@ -87,11 +84,17 @@ private:
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
-    // Updates the systems' lists after the entity's kinds changed, then
-    // raises the added-component event.
-    void NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component);
-    void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
+    // Updates the systems' lists when the component's kind is new to the
+    // entity, then raises the added-component event.
+    void NotifyAdded(Entity& entity, int kind, const ComponentMask& kindsBefore, IComponent& component);
+    // Updates the lists of the systems whose aspect names the kind, which the
+    // entity gained or lost.
+    void KindChanged(Entity& entity, int kind, const ComponentMask& kindsBefore);
     void ChangeGroup(Entity& entity, std::string_view group);
+    // Calls tell(system) for each system that may list the entity: those
+    // whose lowest required kind it carries, and those requiring none.
+    template <class Tell>
+    void TellListingSystems(const Entity& entity, Tell&& tell);
     // Takes the leaving entity out of the systems that list it, the active
     // entities and the index by id.
     void Unlist(Entity& entity);
@@ -108,10 +111,7 @@ private:
     // entity once its entity has left.
     PagedPlaces<Entity> entityPlaces_;
     std::vector<Entity*> slots_;
-    std::deque<Entity::Names> names_;  // by slot
-    // By slot: the component kinds of the entity in the order they came. The
-    // lists keep their capacity when a slot is reused.
-    std::deque<std::vector<uint8_t>> kindsInAddOrder_;
+    std::deque<Entity::Record> records_;  // by slot
     std::vector<uint32_t> freeSlots_;
     EntityIdIndex byId_;
     // The entities in id order, with null where one left (closed up when
@@ -123,7 +123,6 @@ private:
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     int32_t nextId_ = 0;
-    int32_t deletingCount_ = 0;  // entities in the deleting state
     bool applyingRemovals_ = false;
 };
 
@@ -134,7 +133,7 @@ T& Entity::AddComponent(T component) {
     const auto bit = static_cast<std::size_t>(kind);
     const ComponentMask kindsBefore = mask_;
     const bool newKind = !kindsBefore.test(bit);
-    std::vector<uint8_t>& kindsInAddOrder = manager_->kindsInAddOrder_[slot_];
+    std::vector<uint8_t>& kindsInAddOrder = record_->kindsInAddOrder;
     if (newKind) kindsInAddOrder.push_back(static_cast<uint8_t>(kind));  // before storing: this may throw
     T* stored = nullptr;
     try {
@@ -147,8 +146,8 @@ T& Entity::AddComponent(T component) {
         }
         throw;
     }
-    mask_.set(bit);
-    manager_->NotifyAdded(*this, kindsBefore, *stored);
+    mask_[bit] = true;
+    manager_->NotifyAdded(*this, kind, kindsBefore, *stored);
     return *stored;
 }
 

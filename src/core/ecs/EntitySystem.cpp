@@ -42,4 +42,8 @@ void EntityProcessingSystemWithTime::Unlist(const Entity& entity) {
     if (aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
 }
 
+void EntityProcessingSystemWithTime::DeletingStateChanged(const Entity& entity) {
+    if (aspect_.Interests(entity.ComponentKinds())) entities_.DeletingStateChanged(entity);
+}
+
 }  // namespace core

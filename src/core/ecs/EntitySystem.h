@@ -80,11 +80,9 @@ protected:
     template <std::size_t kListedKinds, class PerEntity>
     void ProcessEntities(PerEntity&& perEntity) {
         const float deltaTime = PassDelta();
-        const EntityManager& manager = Entities();
-        entities_.ForEach<kListedKinds>(
-            manager.NextId(),
-            [&manager](const Entity& entity) { return manager.AnyDeleting() && entity.DeletingState(); },
-            [&](Entity& entity, IComponent* const* components) { perEntity(entity, components, deltaTime); });
+        entities_.ForEach<kListedKinds>(Entities().NextId(), [&](Entity& entity, IComponent* const* components) {
+            perEntity(entity, components, deltaTime);
+        });
     }
 
 private:
@@ -101,6 +99,9 @@ private:
     void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
     // Unlists the entity, which leaves the world.
     void Unlist(const Entity& entity);
+    // Has passes leave the listed entity out, or take it in again, as its
+    // deleting state says.
+    void DeletingStateChanged(const Entity& entity);
 
     Aspect aspect_;
     bool subscribeSimTime_;

@@ -23,6 +23,11 @@ namespace core {
 // place from the entity's slot rather than moving the entities behind it.
 // The holes are closed up all at once when they make a quarter of the list.
 //
+// An entity being deleted stays listed and is passed over. In a list of
+// listed kinds its first component is set aside (null in the list) while
+// its deleting state lasts, so a pass tells it, as it tells a hole, by its
+// first component and reads no entity; a list of no kinds asks the entity.
+//
 // The list may change under a running pass: an entity that joins behind the
 // one being processed waits for the next pass, one that joins ahead of it is
 // visited in this pass, and entities made after the pass started wait for the
@@ -47,22 +52,26 @@ public:
             }
         }
         ++changes_;
-        // The usual case appends: the newest entity.
-        const bool appended = index == ids_.size();
+        if (index == ids_.size()) {
+            // The usual case: the newest entity.
+            ids_.push_back(id);
+            entities_.push_back(&entity);
+            components_.resize(components_.size() + listedKinds_.size());
+            Fill(index, entity);
+            return;
+        }
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
                            listedKinds_.size(), nullptr);
         Fill(index, entity);
-        if (!appended) RenumberFrom(index + 1);
+        RenumberFrom(index + 1);
     }
 
     // Nothing when the entity is not listed.
     void Erase(const Entity& entity) {
-        // A slot's place is stale once its entity left the list; the id tells.
-        if (entity.slot_ >= placeOfSlot_.size()) return;
-        const std::size_t index = placeOfSlot_[entity.slot_];
-        if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return;
+        const std::size_t index = PlaceOf(entity);
+        if (index == kNotListed) return;
         entities_[index] = nullptr;
         // A pass over listed kinds tells a hole by its first component, so
         // that it need not read the entities of a system that ignores them.
@@ -70,12 +79,22 @@ public:
         if (++holes_ * 4 >= entities_.size()) CloseHoles();
     }
 
+    // Sets the listed entity's first component aside while it is being
+    // deleted, and back when it no longer is; nothing when it is not listed
+    // or the list keeps no components.
+    void DeletingStateChanged(const Entity& entity) {
+        if (listedKinds_.empty()) return;
+        const std::size_t index = PlaceOf(entity);
+        if (index == kNotListed) return;
+        components_[index * listedKinds_.size()] = FirstComponentInPasses(entity);
+    }
+
     // Calls visit(entity, components) for every listed entity whose id is
-    // below firstLaterId and that skip(entity) does not refuse, in list
-    // order; components points at its kListedKinds components of the listed
-    // kinds. An exception from visit ends the pass and reaches the caller.
-    template <std::size_t kListedKinds, class Skip, class Visit>
-    void ForEach(int32_t firstLaterId, Skip&& skip, Visit&& visit) {
+    // below firstLaterId and that is not being deleted, in list order;
+    // components points at its kListedKinds components of the listed kinds.
+    // An exception from visit ends the pass and reaches the caller.
+    template <std::size_t kListedKinds, class Visit>
+    void ForEach(int32_t firstLaterId, Visit&& visit) {
         std::size_t end = IndexOf(firstLaterId);
         // The arrays move only where changes_ moves (an insertion, holes
         // closed up); a removal without a close-up or a hole filled again
@@ -87,9 +106,12 @@ public:
         for (std::size_t next = 0; next < end;) {
             const std::size_t index = next++;
             IComponent* const* components = rows + index * kListedKinds;
-            if (kListedKinds > 0 ? !components[0] : !entities[index]) continue;  // a hole
+            if constexpr (kListedKinds > 0) {
+                if (!components[0]) continue;  // a hole, or an entity being deleted
+            } else {
+                if (!entities[index] || entities[index]->deletingState_) continue;
+            }
             Entity& entity = *entities[index];
-            if (skip(entity)) continue;
             const int32_t id = ids[index];
             const uint64_t changesBefore = changes_;
             visit(entity, components);
@@ -110,6 +132,23 @@ private:
         return static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
     }
 
+    static constexpr std::size_t kNotListed = SIZE_MAX;
+
+    // The index of the listed entity, or kNotListed.
+    std::size_t PlaceOf(const Entity& entity) const {
+        // A slot's place is stale once its entity left the list; the id tells.
+        if (entity.slot_ >= placeOfSlot_.size()) return kNotListed;
+        const std::size_t index = placeOfSlot_[entity.slot_];
+        if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return kNotListed;
+        return index;
+    }
+
+    // The entity's component of the first listed kind as a pass sees it:
+    // null while the entity is being deleted.
+    IComponent* FirstComponentInPasses(const Entity& entity) const {
+        return entity.deletingState_ ? nullptr : entity.ComponentOfKind(listedKinds_.front());
+    }
+
     // Puts the entity and its listed components at the index.
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
@@ -117,22 +156,24 @@ private:
         placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index);
         IComponent** components = components_.data() + index * listedKinds_.size();
         for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
+        if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
     }
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
         ++changes_;
         const std::size_t stride = listedKinds_.size();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < entities_.size(); ++i) {
-            if (!entities_[i]) continue;
-            if (kept != i) {
-                ids_[kept] = ids_[i];
-                entities_[kept] = entities_[i];
-                placeOfSlot_[entities_[kept]->slot_] = static_cast<uint32_t>(kept);
-                std::copy_n(components_.begin() + static_cast<std::ptrdiff_t>(i * stride), stride,
-                            components_.begin() + static_cast<std::ptrdiff_t>(kept * stride));
-            }
+        // The entities before the first hole stay where they are.
+        const auto firstHole = std::find(entities_.begin(), entities_.end(), nullptr);
+        std::size_t kept = static_cast<std::size_t>(firstHole - entities_.begin());
+        IComponent** components = components_.data();
+        for (std::size_t i = kept; i < entities_.size(); ++i) {
+            Entity* entity = entities_[i];
+            if (!entity) continue;
+            ids_[kept] = ids_[i];
+            entities_[kept] = entity;
+            placeOfSlot_[entity->slot_] = static_cast<uint32_t>(kept);
+            for (std::size_t k = 0; k < stride; ++k) components[kept * stride + k] = components[i * stride + k];
             ++kept;
         }
         ids_.resize(kept);

@@ -18,14 +18,14 @@ void TagManager::Register(std::string_view tag, Entity& entity) {
     } else {
         // The former holder loses the tag, so its own removal later cannot
         // take the tag away from the new holder.
-        found->second->names_->tag.clear();
+        found->second->record_->tag.clear();
         found->second = &entity;
     }
-    entity.names_->tag = std::string(tag);
+    entity.record_->tag = std::string(tag);
 }
 
 void TagManager::Unregister(Entity& entity) {
-    std::string& tag = entity.names_->tag;
+    std::string& tag = entity.record_->tag;
     if (tag.empty()) return;
     const auto found = entityByTag_.find(tag);
     if (found != entityByTag_.end() && found->second == &entity) entityByTag_.erase(found);

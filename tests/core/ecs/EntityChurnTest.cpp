@@ -50,6 +50,26 @@ public:
     std::function<void(Entity&)> hook;
 };
 
+// Records the ids of each pass of a system over components, and checks that
+// each entity is handed its own components.
+template <class... Kinds>
+class RecordingComponentSystem final : public core::ComponentProcessingSystem<RecordingComponentSystem<Kinds...>, Kinds...> {
+public:
+    RecordingComponentSystem() : core::ComponentProcessingSystem<RecordingComponentSystem<Kinds...>, Kinds...>(true) {}
+    void Process() override {
+        seen.clear();
+        core::ComponentProcessingSystem<RecordingComponentSystem<Kinds...>, Kinds...>::Process();
+    }
+    using core::ComponentProcessingSystem<RecordingComponentSystem<Kinds...>, Kinds...>::Process;
+    void Process(Entity& entity, Kinds&... components, float) {
+        seen.push_back(entity.Id());
+        const bool own = ((&components == entity.GetComponent<Kinds>()) && ...);
+        EXPECT_TRUE(own) << entity.Id();
+    }
+
+    std::vector<int> seen;
+};
+
 // Deletes, on the next update, the entities whose ids it is given.
 class ReaperSystem final : public core::EntitySystemWithTime {
 public:
@@ -73,7 +93,9 @@ std::vector<int> Ids(const core::Bag<Entity*>& entities) {
 // systems' lists get holes, have them closed up and refilled. The systems'
 // aspects cover every way the world picks the systems to tell: every entity,
 // kinds required (the lowest one added first or last), one of several kinds,
-// and a system set while the world is full.
+// and a system set while the world is full; systems over components keep
+// their entities' components beside them. Entities are marked as being
+// deleted and unmarked, which every system passes over while it lasts.
 TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     EntityWorld world;
     auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
@@ -88,9 +110,14 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     // Speed, the lower kind of the two, is added before Fragile.
     auto& fastFragile = world.SystemManager().SetSystem(
         std::make_unique<RecordingSystem>(Aspect::All<Fragile, Speed>()), GameLoopType::Update, 0);
+    auto& healthyComponents = world.SystemManager().SetSystem(std::make_unique<RecordingComponentSystem<Health>>(),
+                                                              GameLoopType::Update, 1);
+    auto& fastComponents = world.SystemManager().SetSystem(
+        std::make_unique<RecordingComponentSystem<Speed, Health>>(), GameLoopType::Update, 2);
     RecordingSystem* late = nullptr;  // One<Speed>, set half-way
     struct Kinds {
         bool health = false, speed = false, fragile = false;
+        bool marked = false;  // in the deleting state
     };
     std::map<int, Kinds> model;  // by id: the entities the world should hold
     std::mt19937 random(20);
@@ -103,7 +130,7 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
     const auto expected = [&](auto accepts) {
         std::vector<int> ids;
         for (const auto& [id, kinds] : model) {
-            if (accepts(kinds)) ids.push_back(id);
+            if (!kinds.marked && accepts(kinds)) ids.push_back(id);
         }
         return ids;
     };
@@ -131,6 +158,12 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
                 EXPECT_THROW(e.AddComponent(Fragile(true)), core::InvalidOperationError);
                 kinds.fragile = false;
             }
+        }
+        for (int i = 0; i < 3 && !model.empty(); ++i) {
+            const int id = anyLiving();
+            Kinds& kinds = model[id];
+            kinds.marked = !kinds.marked;
+            world.GetEntity(id)->SetDeletingState(kinds.marked);
         }
         // Between updates: each leaves at once.
         for (int i = 0; i < 4 && !model.empty(); ++i) {
@@ -161,6 +194,8 @@ TEST(EntityChurn, EverySystemPassesOverExactlyItsEntitiesInIdOrder) {
         ASSERT_EQ(fragile.seen, fragileIds) << "step " << step;
         ASSERT_EQ(everyone.seen, everyId) << "step " << step;
         ASSERT_EQ(fastFragile.seen, fastFragileIds) << "step " << step;
+        ASSERT_EQ(healthyComponents.seen, healthyIds) << "step " << step;
+        ASSERT_EQ(fastComponents.seen, fastIds) << "step " << step;
         if (late) {
             ASSERT_EQ(late->seen, speedIds) << "step " << step;
         }
