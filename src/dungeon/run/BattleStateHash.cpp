@@ -1,6 +1,7 @@
 #include "dungeon/run/BattleStateHash.h"
 
-#include <fmt/format.h>
+#include <charconv>
+#include <string_view>
 
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
@@ -223,9 +224,45 @@ void HashBattleState(const BattleField& field, const Dungeon* dungeon, const Spa
     out.total = total.Value();
 }
 
+namespace {
+
+void AppendDecimal(std::string& out, int64_t value) {
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// Sixteen lowercase hex digits, leading zeros kept.
+void AppendHex16(std::string& out, uint64_t value) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    char digits[16];
+    for (int i = 15; i >= 0; --i) {
+        digits[i] = kDigits[value & 0xF];
+        value >>= 4;
+    }
+    out.append(digits, sizeof digits);
+}
+
+}  // namespace
+
+void WriteStateHashLine(int64_t step, const BattleStateHash& hash, std::string& line) {
+    line.clear();
+    AppendDecimal(line, step);
+    line += ' ';
+    AppendHex16(line, hash.total);
+    line += " battle:";
+    AppendHex16(line, hash.battle);
+    for (const EntityStateHash& entity : hash.entities) {
+        line += ' ';
+        AppendDecimal(line, entity.id);
+        line += ':';
+        AppendHex16(line, entity.hash);
+    }
+}
+
 std::string StateHashLine(int64_t step, const BattleStateHash& hash) {
-    std::string line = fmt::format("{0} {1:016x} battle:{2:016x}", step, hash.total, hash.battle);
-    for (const EntityStateHash& entity : hash.entities) line += fmt::format(" {0}:{1:016x}", entity.id, entity.hash);
+    std::string line;
+    WriteStateHashLine(step, hash, line);
     return line;
 }
 

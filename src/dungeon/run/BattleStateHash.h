@@ -53,5 +53,7 @@ void HashBattleState(const BattleField& field, const Dungeon* dungeon, const Spa
 // each entity's id and hash, hashes in 16 hex digits:
 // "12 00a1... battle:03f2... 0:8c1d... 4:77e0...".
 std::string StateHashLine(int64_t step, const BattleStateHash& hash);
+// The same line written over `line`, whose memory serves step after step.
+void WriteStateHashLine(int64_t step, const BattleStateHash& hash, std::string& line);
 
 }  // namespace dungeon

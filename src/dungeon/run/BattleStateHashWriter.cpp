@@ -87,7 +87,9 @@ void BattleStateHashWriter::OnSimTime(uint32_t) {
     const auto installed = binder.TryGet<InstalledDungeon>();
     HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
                     installed ? installed->spawnedMonsterList.get() : nullptr, hash_);
-    file_ << StateHashLine(step_, hash_) << '\n';
+    WriteStateHashLine(step_, hash_, line_);
+    line_ += '\n';
+    file_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     ++lines_;
     NoteFailure();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "core/loop/TimeObservers.h"
 #include "dungeon/run/BattleStateHash.h"
@@ -62,6 +63,7 @@ private:
     const platform::engine::Scene& scene_;
     const void* battleSeen_ = nullptr;  // the battle field the writer last came after
     BattleStateHash hash_;
+    std::string line_;  // the step's line, its memory kept from step to step
     // The battle field the steps are counted for, and its steps hashed.
     const void* battleHashed_ = nullptr;
     int64_t step_ = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/MemberCopy.h"
 #include "platform/json/MemberWalk.h"
 #include "platform/json/TextWriter.h"
 #include "platform/json/ValueCodec.h"
@@ -105,6 +106,11 @@ public:
         }
     }
 
+    // Copies every member into `to`, in table order (see MemberCopy.h).
+    void Copy(const T& from, T& to) const {
+        for (const auto& entry : entries_) entry->Copy(from, to);
+    }
+
     // Walks every member in place, in table order (see MemberWalk.h).
     void Walk(T& record, MemberWalker& walker) const {
         for (const auto& entry : entries_) entry->Walk(record, walker);
@@ -124,6 +130,7 @@ private:
         virtual ~Entry() = default;
         virtual void Write(const T& record, WriteContext& context) const = 0;
         virtual void Read(const Json& value, T& record, ReadContext& context) const = 0;
+        virtual void Copy(const T& from, T& to) const = 0;
         virtual void Walk(T& record, MemberWalker& walker) const = 0;
         virtual void Describe(TypeWalker& walker, std::string_view record) const = 0;
         std::string key;
@@ -138,6 +145,9 @@ private:
         }
         void Read(const Json& value, T& record, ReadContext& context) const override {
             ValueCodec<M>::Read(value, static_cast<C&>(record).*member, context);
+        }
+        void Copy(const T& from, T& to) const override {
+            CopyCodec<M>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member);
         }
         void Walk(T& record, MemberWalker& walker) const override {
             WalkCodec<M>::Walk(static_cast<C&>(record).*member, this->key, walker);
@@ -159,6 +169,11 @@ private:
             Value read{};
             ValueCodec<Value>::Read(value, read, context);
             std::invoke(setter, record, std::move(read));
+        }
+        void Copy(const T& from, T& to) const override {
+            Value copy{};
+            CopyCodec<Value>::Copy(std::invoke(getter, from), copy);
+            std::invoke(setter, to, std::move(copy));
         }
         // A value behind accessors that holds more than scalars is walked on
         // a copy that is then set back.
@@ -183,6 +198,7 @@ private:
         void Read(const Json& value, T& record, ReadContext& context) const override {
             base.Read(value, static_cast<B&>(record), context);
         }
+        void Copy(const T& from, T& to) const override { base.Copy(static_cast<const B&>(from), static_cast<B&>(to)); }
         void Walk(T& record, MemberWalker& walker) const override { base.Walk(static_cast<B&>(record), walker); }
         void Describe(TypeWalker& walker, std::string_view record) const override { base.Describe(walker, record); }
         // The base table is a static that outlives this one.

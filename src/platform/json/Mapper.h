@@ -73,11 +73,14 @@ engine::Result<T> Read(std::string_view text) {
     }
 }
 
-// A copy of the whole graph that shares nothing with the source, made by
-// writing it with type hints and reading it back.
+// A copy of the whole graph that shares nothing with the source: what
+// writing it with type hints and reading it back gives, copied member by
+// member (see MemberCopy.h).
 template <typename T>
 T DeepClone(const T& value) {
-    return FromJson<T>(ToJson(value, WriteOptions{.typeHinting = true, .ascii = false}));
+    T copy{};
+    CopyCodec<T>::Copy(value, copy);
+    return copy;
 }
 
 }  // namespace platform::json

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/MemberCopy.h"
 #include "platform/json/MemberWalk.h"
 #include "platform/json/ValueCodec.h"
 
@@ -34,6 +35,8 @@ public:
         std::unique_ptr<Base> (*create)();
         void (*write)(const Base&, WriteContext&);
         void (*read)(const Json&, Base&, ReadContext&);
+        // A new record of the class, copied from one (see MemberCopy.h).
+        std::unique_ptr<Base> (*copy)(const Base&);
         void (*walk)(Base&, MemberWalker&);
         void (*describe)(TypeWalker&);
     };
@@ -64,6 +67,11 @@ public:
             },
             +[](const Json& json, Base& value, ReadContext& context) {
                 ValueCodec<Derived>::Read(json, static_cast<Derived&>(value), context);
+            },
+            +[](const Base& value) -> std::unique_ptr<Base> {
+                auto copy = std::make_unique<Derived>();
+                CopyCodec<Derived>::Copy(static_cast<const Derived&>(value), *copy);
+                return copy;
             },
             +[](Base& value, MemberWalker& walker) { WalkMembers(static_cast<Derived&>(value), walker); },
             +[](TypeWalker& walker) { DescribeMembers<Derived>(walker); }});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -194,6 +196,45 @@ struct Link {
         return table;
     }
 };
+
+// Members the table leaves out, and an optional that may hold a null.
+struct Draft {
+    int32_t kept = 0;
+    int32_t scratch = 0;  // not in the table
+    std::optional<std::unique_ptr<Effect>> maybe;
+    static const FieldTable<Draft>& JsonFields() {
+        static const auto table = FieldTable<Draft>("Draft").Field("kept", &Draft::kept).Field("maybe", &Draft::maybe);
+        return table;
+    }
+};
+
+// Numbers with a codec of their own, which reads them back in order.
+struct SortedNumbers {
+    std::vector<int32_t> numbers;
+};
+
+struct Tally {
+    SortedNumbers seen;
+    static const FieldTable<Tally>& JsonFields() {
+        static const auto table = FieldTable<Tally>("Tally").Field("seen", &Tally::seen);
+        return table;
+    }
+};
+
+}  // namespace GAME_FILE_LOCAL
+
+template <>
+struct ValueCodec<GAME_FILE_LOCAL::SortedNumbers> {
+    static void Write(const GAME_FILE_LOCAL::SortedNumbers& value, WriteContext& context) {
+        ValueCodec<std::vector<int32_t>>::Write(value.numbers, context);
+    }
+    static void Read(const Json& json, GAME_FILE_LOCAL::SortedNumbers& value, ReadContext& context) {
+        ValueCodec<std::vector<int32_t>>::Read(json, value.numbers, context);
+        std::sort(value.numbers.begin(), value.numbers.end());
+    }
+};
+
+namespace GAME_FILE_LOCAL {
 
 class Mapper : public testing::Test {
 protected:
@@ -507,6 +548,94 @@ TEST_F(Mapper, DeepCloneSharesNothingAndKeepsDerivedClasses) {
     copiedShield->absorb = 1;
     EXPECT_EQ(static_cast<ShieldEffect&>(*holder.effect).absorb, 12.5);
     EXPECT_EQ(test_support::DynamicType(*copy.chain[0]), typeid(ImmuneEffect));
+}
+
+// A deep clone is the value its text reads back as: the text of both must
+// be the same, whatever the record holds.
+template <typename T>
+void ExpectCloneReadsAsItsText(const T& value, const char* label) {
+    const std::string text = Write(value);
+    auto readBack = Read<T>(text);
+    ASSERT_TRUE(readBack.Ok()) << label << ": " << readBack.ErrorMessage();
+    EXPECT_EQ(Write(DeepClone(value)), Write(readBack.Value())) << label;
+    EXPECT_EQ(Write(DeepClone(value)), text) << label;
+}
+
+TEST_F(Mapper, DeepCloneIsWhatItsTextReadsBackAs) {
+    EffectHolder derived;
+    auto immune = std::make_unique<ImmuneEffect>();
+    immune->kinds = {5, -1};
+    immune->duration = -0.0f;
+    derived.effect = std::move(immune);
+    derived.chain.push_back(std::make_unique<ShieldEffect>());
+    derived.chain.push_back(nullptr);
+    derived.chain.push_back(std::make_unique<Effect>());
+    derived.byName.Set("z", std::make_unique<ShieldEffect>());
+    derived.byName.Set("a", nullptr);
+    derived.shape = std::make_unique<Square>();
+    ExpectCloneReadsAsItsText(derived, "derived classes, nulls and an abstract base");
+    ExpectCloneReadsAsItsText(EffectHolder{}, "an empty holder");
+
+    Spawner spawner;
+    spawner.suicideAfterSeconds = 0.3f;
+    spawner.monsterId = "m\"\u00e9\n";
+    spawner.seed = INT64_MIN;
+    spawner.weight = 1e300;
+    spawner.kind = static_cast<Kind>(42);
+    spawner.scale = {-0.0f, 1e-45f, 3.4e38f};
+    spawner.note = "";
+    spawner.trajectories = {Trajectory{{1, -2}, 3}, Trajectory{}};
+    spawner.counts.Set("9", 9);
+    spawner.counts.Set("1", -1);
+    spawner.effect.level = 7;
+    ExpectCloneReadsAsItsText(spawner, "every kind of member");
+
+    Ledger ledger;
+    ledger.gained = 5;
+    ledger.spent = 2;
+    ExpectCloneReadsAsItsText(ledger, "properties");
+
+    SectionHolder sections;
+    sections.sections.push_back(std::make_unique<NamedSection>());
+    sections.sections.back()->size = 3;
+    ExpectCloneReadsAsItsText(sections, "a registered class of an unregistered base");
+}
+
+TEST_F(Mapper, DeepCloneLeavesOutWhatItsTextLeavesOut) {
+    Draft draft;
+    draft.kept = 4;
+    draft.scratch = 9;
+    draft.maybe.emplace(nullptr);
+    const Draft copy = DeepClone(draft);
+    EXPECT_EQ(copy.kept, 4);
+    EXPECT_EQ(copy.scratch, 0);
+    EXPECT_FALSE(copy.maybe.has_value()) << "an optional holding a null is written as null";
+
+    Ledger ledger;
+    ledger.gained = 5;
+    ledger.spent = 2;
+    const Ledger copiedLedger = DeepClone(ledger);
+    EXPECT_EQ(copiedLedger.gained, 5);
+    EXPECT_EQ(copiedLedger.spent, 2);
+}
+
+TEST_F(Mapper, DeepCloneReadsAValueWithACodecOfItsOwnBackFromItsText) {
+    Tally tally;
+    tally.seen.numbers = {3, 1, 2};
+    EXPECT_EQ(DeepClone(tally).seen.numbers, (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(Mapper, DeepCloneRefusesWhatItsTextCannotHold) {
+    Spawner notANumber;
+    notANumber.weight = std::numeric_limits<double>::quiet_NaN();
+    Spawner infiniteScale;
+    infiniteScale.scale.z = std::numeric_limits<float>::infinity();
+    EffectHolder secret;
+    secret.chain.push_back(std::make_unique<SecretEffect>());
+    EXPECT_THROW(DeepClone(notANumber), Error);
+    EXPECT_THROW(DeepClone(infiniteScale), Error);
+    EXPECT_THROW(DeepClone(secret), Error);
+    EXPECT_THROW(Write(secret), Error);
 }
 
 TEST_F(Mapper, RegistrationIsIdempotentButConflictsAreRefused) {
