@@ -38,7 +38,15 @@ public:
     virtual void Update(float deltaTime) = 0;
     virtual void Exit() = 0;
     virtual bool IsExit() = 0;
-    virtual Status CharacterStatus() = 0;
+    // Which status it is, fixed when it is made: the systems ask every
+    // fighter's every step.
+    Status CharacterStatus() const { return kind_; }
+
+protected:
+    explicit ICharacterStatus(Status kind) : kind_(kind) {}
+
+private:
+    Status kind_;
 };
 
 // A status without behaviour of its own: the default one and the
@@ -46,11 +54,12 @@ public:
 template <Status Kind>
 class MarkerStatus final : public ICharacterStatus {
 public:
+    MarkerStatus() : ICharacterStatus(Kind) {}
+
     void Enter() override {}
     void Update(float) override {}
     void Exit() override {}
     bool IsExit() override { return false; }
-    Status CharacterStatus() override { return Kind; }
 };
 
 using DefaultStatus = MarkerStatus<Status::Default>;
@@ -66,7 +75,8 @@ using KnockBackStatus = MarkerStatus<Status::Knockback>;
 // death system removes the fighter.
 class DeathStatus final : public ICharacterStatus {
 public:
-    explicit DeathStatus(DeathReason reason, float duration = 3.0f) : reason_(reason), duration_(duration) {}
+    explicit DeathStatus(DeathReason reason, float duration = 3.0f)
+        : ICharacterStatus(Status::Death), reason_(reason), duration_(duration) {}
 
     DeathReason Reason() const { return reason_; }
     void SetReason(DeathReason reason) { reason_ = reason; }
@@ -77,7 +87,6 @@ public:
     void Update(float deltaTime) override { time_ -= deltaTime; }
     void Exit() override {}
     bool IsExit() override { return time_ <= 0.0f; }
-    Status CharacterStatus() override { return Status::Death; }
 
 private:
     DeathReason reason_;

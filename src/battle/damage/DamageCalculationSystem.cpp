@@ -59,6 +59,11 @@ void DamageCalculationSystem::UpdateDisplayDeathEffects() {
 void DamageCalculationSystem::Process(core::Entity& entity, HealthComponent& health, float deltaTime) {
     if (!entity.IsEnabled()) return;
     AutoRecoveryHp(entity, health, deltaTime);
+    // Out of line: most fighters take no hit at a given tick.
+    if (health.HasPendingDamage()) ResolvePendingDamage(entity, health);
+}
+
+void DamageCalculationSystem::ResolvePendingDamage(core::Entity& entity, HealthComponent& health) {
     while (health.HasPendingDamage() && health.IsAlive() && !IsInDeathStatus(entity)) {
         DamageInfo hit = health.PopPendingDamage();
         core::Entity* caster = World().GetEntity(hit.casterId);

@@ -106,6 +106,8 @@ public:
 
 private:
     void AutoRecoveryHp(core::Entity& entity, HealthComponent& health, float deltaTime);
+    // The queued hits, last queued first, while the fighter lives.
+    void ResolvePendingDamage(core::Entity& entity, HealthComponent& health);
     void Calculate(DamageInfo& hit, core::Entity* caster, core::Entity& target, HealthComponent& health);
     DamageData GenerateDamageData(const DamageInfo& hit, core::Entity* caster, const HealthComponent& health) const;
     void AdjustByTargetModifiers(DamageInfo& hit, DamageCalculateResult& result);

@@ -37,13 +37,16 @@ void EntityDeathSystem::Process() {
 
 void EntityDeathSystem::Process(core::Entity& entity, CharacterStatusComponent& status,
                                 CharacterMediatorComponent& mediator, float) {
-    const HealthComponent* health = entity.GetComponent<HealthComponent>();
-    const bool dying = status.CurStatus == nullptr || status.CurStatus->CharacterStatus() != Status::Death;
-    if (health != nullptr && health->deathReason != DeathReason::Undifined && dying) {
+    const auto inDeath = [&status] {
+        return status.CurStatus != nullptr && status.CurStatus->CharacterStatus() == Status::Death;
+    };
+    if (!inDeath()) {
+        const HealthComponent* health = entity.GetComponent<HealthComponent>();
+        if (health == nullptr || health->deathReason == DeathReason::Undifined) return;
         EnterDeath(entity, status, mediator);
+        if (!inDeath()) return;
     }
     // Only the death status reports death: the others need no cast.
-    if (status.CurStatus == nullptr || status.CurStatus->CharacterStatus() != Status::Death) return;
     auto* death = dynamic_cast<DeathStatus*>(status.CurStatus.get());
     if (death == nullptr) return;
     if (isClearAllCoprse && death->Reason() != DeathReason::InstantKill) death->SetReason(DeathReason::InstantKill);

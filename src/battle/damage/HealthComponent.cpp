@@ -96,7 +96,7 @@ void HealthComponent::SetDodgeChance(float value) {
     dodgeChanceDiff_ = changes_.DiffFor(Stat::DodgeChance, originalDodgeChance, value);
 }
 
-void HealthComponent::ReceiveDamage(DamageInfo hit) {
+void HealthComponent::ReceiveDamage(DamageInfo&& hit) {
     if (beatable_) damageList_.push_back(std::move(hit));
 }
 

@@ -77,7 +77,7 @@ public:
 
     // Queues the hit for the damage system while the fighter is beatable;
     // otherwise it is dropped (a heal too).
-    void ReceiveDamage(DamageInfo hit);
+    void ReceiveDamage(DamageInfo&& hit);
     bool HasPendingDamage() const { return !damageList_.empty(); }
     // The hit queued last.
     DamageInfo PopPendingDamage();

@@ -34,11 +34,16 @@ ModifierStats HeroModifierStatsAdjustment::ShowModifierStatsOfSkillTactic(const 
     return ModifierStats::Undefined;
 }
 
-float HeroModifierStatsAdjustment::Tactic(float origin, ModifierStats stat, ActiveSkillTest test) const {
-    if (test == ActiveSkillTest::Require &&
-        !heroConfig->HasCharacterActiveSkill(skillConfigId.GroupId(), skillConfigId.SubId(), skillConfigId.Id())) {
-        return origin;
+bool HeroModifierStatsAdjustment::IsActiveSkill() const {
+    if (!activeSkill) {
+        activeSkill =
+            heroConfig->HasCharacterActiveSkill(skillConfigId.GroupId(), skillConfigId.SubId(), skillConfigId.Id());
     }
+    return *activeSkill;
+}
+
+float HeroModifierStatsAdjustment::Tactic(float origin, ModifierStats stat, ActiveSkillTest test) const {
+    if (test == ActiveSkillTest::Require && !IsActiveSkill()) return origin;
     if (ShowModifierStatsOfSkillTactic(skillConfigId) != stat) return origin;
     if (characterSkillData.GetRuneLevel(skillConfigId.SkillId(), config::loadout::RuneType::Tactic) < 1) return origin;
     return static_cast<float>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "config/heroes/SkillConfigId.h"
 #include "skills/assembly/ModifierStats.h"
@@ -19,9 +20,10 @@ namespace skills {
 
 // The adjustment of one hero skill: a value becomes the hero's tactic rune,
 // passive skill or "Dash" signature value for that skill when the hero's
-// build says so, and stays the origin otherwise. Nothing is kept between
-// calls: every call repeats the table and loadout lookups, so a rune or
-// level change shows at the next call. Values are used as the tables give
+// build says so, and stays the origin otherwise. Every call repeats the
+// loadout lookups, so a rune or level change shows at the next call; only
+// whether the skill is one of the hero's active skills, which the hero
+// table alone decides, is looked up once. Values are used as the tables give
 // them, never clamped.
 //
 // The tactic rule: the value is the skill's tactic rune value when the
@@ -84,11 +86,14 @@ private:
     // Whether this skill is the hero's passive skill of that kind.
     bool IsPassive(PassiveSkillIdOf passiveSkillIdOf) const;
     float PassiveValue() const;
+    bool IsActiveSkill() const;
 
     config::SkillConfigId skillConfigId;
     std::shared_ptr<const config::HeroConfig> heroConfig;
     userdata::SkillEquippedData& characterSkillData;
     const config::AbsHeroData& heroData;
+    // Found at the first active-skill test: hits ask it again and again.
+    mutable std::optional<bool> activeSkill;
 };
 
 }  // namespace skills

@@ -285,10 +285,23 @@ void Character::Update(float dt) {
     failedSkillId.clear();
     if (spawnPosition == Vector3{-1.0f, -1.0f, -1.0f}) spawnPosition = Position();
 
-    // Conditions and cooldowns update only themselves (see Condition and
-    // Cooldown), so no entry is added or replaced while the list is walked.
+    // Cooldowns update only themselves (see Cooldown), so no entry is added
+    // or replaced while the list is walked.
     for (const RequirementEntry& entry : skillCastingRequirements) entry.requirement->Update(dt);
 
+    // Most fighters run no skill and carry no modifier at a given tick: the
+    // walks are out of line, called only when there is something to walk.
+    if (!ongoingSkills.empty()) UpdateOngoingSkills(dt);
+
+    if (isUnderChanneling && channelingSkill->IsChannelingFinish()) isUnderChanneling = false;
+
+    ongoingModifiersCauseStateChange.clear();
+    if (!ongoingModifiers.empty()) UpdateOngoingModifiers(dt);
+
+    if (ongoingModifiersCauseStateChange.empty() && State() != CharacterState::Default) ChangeToState(CharacterState::Default);
+}
+
+void Character::UpdateOngoingSkills(float dt) {
     // Newest first, reading the entry at each index afresh: a skill finished
     // or cast during the pass does not disturb it.
     for (auto i = static_cast<std::ptrdiff_t>(ongoingSkills.size()) - 1; i >= 0; --i) {
@@ -306,10 +319,9 @@ void Character::Update(float dt) {
         if (found != ongoingSkills.end()) ongoingSkills.erase(found);
         FinishSkill(skill);
     }
+}
 
-    if (isUnderChanneling && channelingSkill->IsChannelingFinish()) isUnderChanneling = false;
-
-    ongoingModifiersCauseStateChange.clear();
+void Character::UpdateOngoingModifiers(float dt) {
     for (auto i = static_cast<std::ptrdiff_t>(ongoingModifiers.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= ongoingModifiers.size()) continue;
         std::shared_ptr<Modifier> modifier = ongoingModifiers[static_cast<std::size_t>(i)];
@@ -323,8 +335,6 @@ void Character::Update(float dt) {
         // this tick.
         if (!IsDebuffWithoutStateChange(modifier->Type())) ongoingModifiersCauseStateChange.push_back(modifier.get());
     }
-
-    if (ongoingModifiersCauseStateChange.empty() && State() != CharacterState::Default) ChangeToState(CharacterState::Default);
 }
 
 void Character::PhysicsTick(float dt) {

@@ -220,6 +220,9 @@ public:
     void OnTakingDamage(float damage);
 
 private:
+    // The skill and modifier walks of Update, newest first.
+    void UpdateOngoingSkills(float dt);
+    void UpdateOngoingModifiers(float dt);
     void FinishSkill(const std::shared_ptr<Skill>& skill);
     void ForgetSkillId(const Skill& skill);
     const std::string* FindSkillId(const Skill& skill) const;

@@ -115,8 +115,9 @@ void Skill::Update(float dt) {
     // Most casts never start a runner; theirs are all empty lists, which
     // hasRunners (set by AddRunner, read afresh at each pass) lets them skip.
     if (hasRunners) UpdateRunners(RunnerKind::Teleport, dt);
-    TriggerEventFrame(dt);
-    UpdateProjectiles(dt);
+    // Most updates of a cast have no frame left to fire or no projectile.
+    if (!pendingEventFrames.empty()) TriggerEventFrame(dt);
+    if (!projectiles.empty() || !projectilesByPart.empty() || !finishedProjectiles.empty()) UpdateProjectiles(dt);
     if (hasRunners) {
         for (RunnerKind kind : {RunnerKind::Jump, RunnerKind::MoveTowardDirection, RunnerKind::DisableCollider,
                                 RunnerKind::CornerJump, RunnerKind::MoveUsingSpeed, RunnerKind::FlyUpward,

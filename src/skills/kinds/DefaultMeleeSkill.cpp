@@ -4,7 +4,6 @@
 #include <any>
 #include <exception>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
@@ -32,7 +31,6 @@
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/kinds/ImpactPosition2.h"
-#include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillTriggerController.h"
 #include "skills/kinds/VfxOrigin.h"
@@ -160,15 +158,6 @@ battle::DamageInfo DefaultMeleeSkill::ConstructDamageInfo(EventFrame& eventFrame
 }
 
 // --- Hits ---
-
-bool DefaultMeleeSkill::ReactsToObstacleTouch(const Projectile& projectile) const {
-    if (typeid(*this) != typeid(DefaultMeleeSkill)) return true;
-    const std::any* extra = projectile.FindExtras(ProjectileExtrasKeys::EVENT_FRAME);
-    EventFrame* const* frame = extra ? std::any_cast<EventFrame*>(extra) : nullptr;
-    // Without its frame the touch must still reach the handler, which fails.
-    if (!frame || !*frame) return true;
-    return TriggerController().WouldFire(TriggerType::OnHitObstacle, **frame);
-}
 
 void DefaultMeleeSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
     DefaultSkill::OnProjectileHitTargets(projectile, hitTargets);

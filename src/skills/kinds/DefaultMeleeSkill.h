@@ -74,10 +74,6 @@ public:
     void OnFinish(skills::Character& caster) override;
     // The base each-hit step, then the hitbox's impact effects.
     void OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) override;
-    // A plain melee skill answers a touch only with the OnHitObstacle rules of
-    // the hitbox's frame, so without such rules it does not react. A subclass
-    // may answer touches its own way and always reacts.
-    bool ReactsToObstacleTouch(const Projectile& projectile) const override;
     void Interrupt() override;
     // A failure is logged; the frame's remaining effects are not shown.
     void PlayVfx(EventFrame& ef) override;

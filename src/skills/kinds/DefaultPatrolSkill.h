@@ -28,6 +28,7 @@ public:
     void OnCast(skills::Character& caster) override;
     // The default obstacle handling, then the caster turns around.
     void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) override;
+    bool ReactsToObstacleTouch(const Projectile&) const override { return true; }
 
 private:
     // None before the cast.

@@ -83,6 +83,8 @@ public:
     // unless it is a penetrating one.
     void OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) override;
     void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) override;
+    // A touch may end the shot.
+    bool ReactsToObstacleTouch(const Projectile&) const override { return true; }
     // Hands the effect objects back to the pool and destroys the shots.
     void Interrupt() override;
     // A failure is logged.

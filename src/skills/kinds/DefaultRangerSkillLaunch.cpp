@@ -407,8 +407,10 @@ void DefaultRangerSkill::WaitThenInvoke(float waitTime, std::function<void()> ac
 
 void DefaultRangerSkill::OnUpdate(float dt) {
     // Timers an action appends are advanced in the same walk.
-    for (std::size_t i = 0; i < timerActions.size(); ++i) timerActions[i].Update(dt);
-    std::erase_if(timerActions, [](const battle::TimerAction& timer) { return timer.IsDone(); });
+    if (!timerActions.empty()) {
+        for (std::size_t i = 0; i < timerActions.size(); ++i) timerActions[i].Update(dt);
+        std::erase_if(timerActions, [](const battle::TimerAction& timer) { return timer.IsDone(); });
+    }
     const skills::Character* caster = Character();
     if (caster == nullptr) return;
     for (const platform::engine::ObjectHandle& handle : vfxsFollowCasterPosition) {

@@ -1,5 +1,6 @@
 #include "skills/kinds/DefaultSkill.h"
 
+#include <any>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "skills/engine/events/SpawnPayloads.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
 #include "skills/kinds/SkillTriggerController.h"
@@ -112,6 +114,14 @@ void DefaultSkill::OnCast(skills::Character& caster) {
 
 void DefaultSkill::OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const>) {
     FireTriggers(TriggerType::OnHitObstacle, SkillUtils::GetEventFrameOfProjectile(projectile), &projectile);
+}
+
+bool DefaultSkill::ReactsToObstacleTouch(const Projectile& projectile) const {
+    const std::any* extra = projectile.FindExtras(ProjectileExtrasKeys::EVENT_FRAME);
+    EventFrame* const* frame = extra ? std::any_cast<EventFrame*>(extra) : nullptr;
+    // Without its frame the touch must still reach the handler, which fails.
+    if (!frame || !*frame) return true;
+    return TriggerController().WouldFire(TriggerType::OnHitObstacle, **frame);
 }
 
 void DefaultSkill::OnProjectileFinishEvent(Projectile& projectile) {

@@ -90,6 +90,10 @@ public:
     void OnCast(skills::Character& caster) override;
     void OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) override;
     void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) override;
+    // The skill answers a touch only with the OnHitObstacle rules of the
+    // hitbox's frame, so without such rules it does not react. A subclass
+    // that answers touches its own way overrides this too.
+    bool ReactsToObstacleTouch(const Projectile& projectile) const override;
     void OnProjectileHitAllies(Projectile& projectile, std::span<skills::Character* const> hitAllies) override;
     void OnProjectileHitTargetsForFirstTime(Projectile& projectile,
                                             std::span<skills::Character* const> hitTargets) override;

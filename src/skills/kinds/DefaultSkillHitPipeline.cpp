@@ -114,7 +114,7 @@ void AppendModifierInfos(battle::DamageInfo& to, const battle::DamageInfo& from)
 
 // Queues the hit on the target's health; a fighter without one is no
 // longer in the battle, and the hit goes nowhere.
-void SendHitToHealth(core::EntityWorld* entityWorld, int32_t targetId, battle::DamageInfo hit) {
+void SendHitToHealth(core::EntityWorld* entityWorld, int32_t targetId, battle::DamageInfo&& hit) {
     core::Entity* entity = entityWorld != nullptr ? entityWorld->GetEntity(targetId) : nullptr;
     battle::HealthComponent* health = entity != nullptr ? entity->GetComponent<battle::HealthComponent>() : nullptr;
     if (health != nullptr) health->ReceiveDamage(std::move(hit));
@@ -351,7 +351,7 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
         if (contact < firstContacts->size()) {
             (*firstContacts)[contact].info = std::move(info);
         } else {
-            firstContacts->push_back({target->Id(), &projectile, std::move(info)});
+            firstContacts->emplace_back(target->Id(), &projectile, std::move(info));
         }
         (*impactSfxDue)[ImpactSfxDueAt(*impactSfxDue, target->Id())].due = true;
     }

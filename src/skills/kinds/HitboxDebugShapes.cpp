@@ -26,7 +26,7 @@ void HitboxDebugShapes::Show(const std::shared_ptr<Projectile>& projectile, Vect
     shown.push_back({projectile, std::move(shape)});
 }
 
-void HitboxDebugShapes::Follow() {
+void HitboxDebugShapes::FollowShown() {
     for (const Shown& box : shown) {
         if (const std::shared_ptr<Projectile> projectile = box.projectile.lock()) box.shape->SetPos(projectile->Position());
     }

@@ -36,7 +36,11 @@ public:
     // A box of the size at the projectile, shown for `duration` seconds.
     void Show(const std::shared_ptr<Projectile>& projectile, Vector2 size, float duration);
     // Moves every box onto its hit box; a box whose hit box is gone stays.
-    void Follow();
+    // Inline: the skills that may show boxes call it every update, and
+    // boxes are shown only while debugging hit boxes.
+    void Follow() {
+        if (!shown.empty()) FollowShown();
+    }
     // Ends every box: each request's remaining time becomes 0.
     void End();
     // Calls visit(projectile, box) for every box whose hit box is still
@@ -60,6 +64,7 @@ private:
     };
 
     battle::GizmoRendererComponent* Renderer() const { return FindRenderer(entityWorld); }
+    void FollowShown();
 
     core::EntityWorld* entityWorld;
     std::vector<Shown> shown;

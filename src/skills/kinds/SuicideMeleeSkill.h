@@ -42,6 +42,7 @@ public:
     void OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) override;
     // The caster dies.
     void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) override;
+    bool ReactsToObstacleTouch(const Projectile&) const override { return true; }
     // The default interruption, then the debug boxes end.
     void Interrupt() override;
     void PlayVfx(EventFrame&) override {}

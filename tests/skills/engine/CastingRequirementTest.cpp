@@ -26,7 +26,6 @@ public:
         if (asked) ++*asked;
         return meet;
     }
-    void Update(float) override {}
     std::string Reason() const override { return reason; }
 
     bool meet;

@@ -117,17 +117,19 @@ public:
         return monster;
     }
 
+    template <class Kind = DefaultMeleeSkill>
     DefaultMeleeSkill& Make() {
         dependencies = std::make_unique<Dependencies>(
             SkillData(2.0f, 10.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
             projectiles.get(), nullptr, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<testing::MarkingAdjustment>(), &events, nullptr, nullptr, nullptr, nullptr);
-        skill = std::make_shared<DefaultMeleeSkill>(*dependencies);
+        skill = std::make_shared<Kind>(*dependencies);
         return *skill;
     }
+    template <class Kind = DefaultMeleeSkill>
     DefaultMeleeSkill& Cast(std::vector<std::unique_ptr<EventFrame>> frames = {}) {
-        Make();
+        Make<Kind>();
         for (auto& frame : frames) skill->AddEventFrame(std::move(frame));
         skill->OnCast(Caster());
         return *skill;
@@ -297,8 +299,15 @@ TEST_F(DefaultMeleeSkillTest, TheBossFactorRaisesOnlyTheDamageOnTheBoss) {
     }
 }
 
+// A melee class of a monster that leaves wall touches to the plain handling.
+class PlainlyTouchingMelee final : public DefaultMeleeSkill {
+public:
+    using DefaultMeleeSkill::DefaultMeleeSkill;
+};
+
 // A hitbox over a wall leaves out its obstacle query only when the touch
-// would do nothing: the skill's OnHitObstacle rules still see every touch.
+// would do nothing: the skill's OnHitObstacle rules still see every touch,
+// for the plain class and a subclass that keeps its touch handling alike.
 TEST_F(DefaultMeleeSkillTest, AWallTouchReachesTheSkillExactlyWhenAnObstacleRuleWouldFire) {
     struct Case {
         const char* name;
@@ -312,24 +321,27 @@ TEST_F(DefaultMeleeSkillTest, AWallTouchReachesTheSkillExactlyWhenAnObstacleRule
         // The rule adds 10 s to the skill's clock on every touch.
         {"an obstacle rule", TriggerType::OnHitObstacle, true, kStep + 10.0f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        config->modifierConfigs.clear();
-        if (c.ruleTrigger) {
-            ModifierConfig rule;
-            rule.triggerType = static_cast<int32_t>(*c.ruleTrigger);
-            rule.modifierType = static_cast<int32_t>(records::ModifierType::AdjustTimeFrame);
-            rule.adjustTimeFrameConfig = std::make_unique<records::AdjustTimeFrameConfig>();
-            rule.adjustTimeFrameConfig->mode = ModifyValueMode::Add;
-            rule.adjustTimeFrameConfig->frame = 10.0f;
-            config->modifierConfigs.push_back(std::move(rule));
+    for (const bool subclass : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (subclass ? " (subclass)" : ""));
+            config->modifierConfigs.clear();
+            if (c.ruleTrigger) {
+                ModifierConfig rule;
+                rule.triggerType = static_cast<int32_t>(*c.ruleTrigger);
+                rule.modifierType = static_cast<int32_t>(records::ModifierType::AdjustTimeFrame);
+                rule.adjustTimeFrameConfig = std::make_unique<records::AdjustTimeFrameConfig>();
+                rule.adjustTimeFrameConfig->mode = ModifyValueMode::Add;
+                rule.adjustTimeFrameConfig->frame = 10.0f;
+                config->modifierConfigs.push_back(std::move(rule));
+            }
+            environment.AddObstacle("wall", {-1.0f, 0.5f}, {4.0f, 4.0f});
+            DefaultMeleeSkill& melee = subclass ? Cast<PlainlyTouchingMelee>(Frames(HitboxFrame(1)))
+                                                : Cast(Frames(HitboxFrame(1)));
+            Step();
+            ASSERT_EQ(melee.Projectiles().size(), 1u);
+            EXPECT_EQ(melee.ReactsToObstacleTouch(*melee.Projectiles()[0]), c.reacts);
+            EXPECT_FLOAT_EQ(melee.Elapsed(), c.elapsedAfterStep);
         }
-        environment.AddObstacle("wall", {-1.0f, 0.5f}, {4.0f, 4.0f});
-        DefaultMeleeSkill& melee = Cast(Frames(HitboxFrame(1)));
-        Step();
-        ASSERT_EQ(melee.Projectiles().size(), 1u);
-        EXPECT_EQ(melee.ReactsToObstacleTouch(*melee.Projectiles()[0]), c.reacts);
-        EXPECT_FLOAT_EQ(melee.Elapsed(), c.elapsedAfterStep);
     }
 }
 

@@ -119,6 +119,8 @@ TEST_F(DefaultRangerSkillHitsTest, HitsEndTheShotUnlessItPenetratesOrFliesThroug
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Projectile& shot = OneShot(c.type, c.dontDestroyOnObstacleHit);
+        // A touch may end a shot, so a shot always asks for its obstacles.
+        EXPECT_TRUE(skill->ReactsToObstacleTouch(shot));
         if (c.onObstacle) {
             skill->OnProjectileHitObstacles(shot, {});
         } else {

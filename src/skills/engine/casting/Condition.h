@@ -12,10 +12,9 @@ class Condition {
 public:
     virtual ~Condition() = default;
 
+    // Asked afresh at each test: a condition keeps no state of its own
+    // between battle ticks.
     virtual bool IsMeet() const = 0;
-    // Advances the condition's own state only: it must not reach the fighter
-    // or its casting requirements, which the fighter walks while it updates.
-    virtual void Update(float dt) = 0;
     // Why the condition is not met.
     virtual std::string Reason() const = 0;
 };

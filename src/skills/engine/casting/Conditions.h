@@ -24,7 +24,6 @@ public:
     AncientHasEnoughChargeCondition(std::string skillId, AncientChargeLookup findCharges);
 
     bool IsMeet() const override;
-    void Update(float dt) override {}
     std::string Reason() const override { return "Ancient item does not have enough jump charge"; }
 
 private:
@@ -38,7 +37,6 @@ public:
     explicit CharacterInTheAir(const Character* character);
 
     bool IsMeet() const override;
-    void Update(float dt) override {}
     std::string Reason() const override { return "Char is not in the air"; }
 
 private:
@@ -51,7 +49,6 @@ public:
     explicit CharacterOnGround(const Character* character);
 
     bool IsMeet() const override;
-    void Update(float dt) override {}
     std::string Reason() const override { return "Char is not on ground"; }
 
 private:
@@ -63,7 +60,6 @@ public:
     explicit HeroHasEnoughJumpChargeCondition(const JumpChargeHolder& hero) : hero(hero) {}
 
     bool IsMeet() const override { return hero.HasEnoughJumpCharge(); }
-    void Update(float dt) override {}
     std::string Reason() const override { return "Hero does not have enough jump charge"; }
 
 private:
@@ -79,7 +75,6 @@ public:
         : mainCharacterIsAlive(std::move(mainCharacterIsAlive)) {}
 
     bool IsMeet() const override { return mainCharacterIsAlive && mainCharacterIsAlive(); }
-    void Update(float dt) override {}
     std::string Reason() const override { return "Main char is not alive"; }
 
 private:

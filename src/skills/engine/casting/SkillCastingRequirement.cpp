@@ -28,7 +28,9 @@ void WithTimedCooldown(Cooldown& cooldown, Action&& action) {
 
 SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown,
                                                  std::vector<std::unique_ptr<Condition>> conditions)
-    : cooldown(std::move(cooldown)), conditions(std::move(conditions)) {
+    : cooldown(std::move(cooldown)),
+      plainTimer(dynamic_cast<TimeCooldown*>(this->cooldown.get())),
+      conditions(std::move(conditions)) {
     core::NotNullReference::Check(this->cooldown, "Cooldown param");
     for (const auto& condition : this->conditions) {
         core::NotNullReference::Check(condition, "Conditions param");

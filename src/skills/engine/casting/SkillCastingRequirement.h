@@ -6,6 +6,7 @@
 
 #include "skills/engine/casting/Condition.h"
 #include "skills/engine/casting/Cooldown.h"
+#include "skills/engine/casting/TimeCooldown.h"
 
 namespace skills {
 
@@ -16,11 +17,15 @@ public:
     // A missing cooldown fails with "Cooldown param is null".
     SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, std::vector<std::unique_ptr<Condition>> conditions);
 
-    // Every condition's update in order, then the cooldown's. Inline: every
-    // fighter runs it for each of its skills every battle tick.
+    // Advances the cooldown. Inline, with the plain timer of most skills
+    // called directly: every fighter runs it for each of its skills every
+    // battle tick.
     void Update(float dt) {
-        for (const auto& condition : conditions) condition->Update(dt);
-        cooldown->Update(dt);
+        if (plainTimer) {
+            plainTimer->Update(dt);
+        } else {
+            cooldown->Update(dt);
+        }
     }
     bool IsEnabled() const { return enabled; }
     void SetEnable(bool isEnabled) { enabled = isEnabled; }
@@ -47,6 +52,8 @@ public:
 private:
     // Shared with the fighter's cooldown collection, which serves it by skill id.
     std::shared_ptr<Cooldown> cooldown;
+    // The cooldown when it is a plain timer, else null.
+    TimeCooldown* plainTimer;
     std::vector<std::unique_ptr<Condition>> conditions;
     bool enabled = true;
 };

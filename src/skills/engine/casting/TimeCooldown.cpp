@@ -10,10 +10,6 @@ float TimeCooldown::RemainingPercentage() const {
     return remaining / duration;
 }
 
-void TimeCooldown::Update(float dt) {
-    if (remaining > 0.0f) remaining -= dt;
-}
-
 void TimeCooldown::AdjustRemainingWithRatio(float value) { remaining *= std::clamp(value, 0.0f, 1.0f); }
 
 void TimeCooldown::AdjustRemainingWithRawValue(float value) {

@@ -6,7 +6,7 @@ namespace skills {
 
 // A plain timer; complete once its remaining time is 0 or less. A new timer
 // is complete.
-class TimeCooldown : public Cooldown {
+class TimeCooldown final : public Cooldown {
 public:
     explicit TimeCooldown(float duration) : duration(duration) {}
 
@@ -16,7 +16,9 @@ public:
     float Remaining() const override { return remaining; }
     float Duration() const override { return duration; }
     bool IsComplete() const override { return remaining <= 0.0f; }
-    void Update(float dt) override;
+    void Update(float dt) override {
+        if (remaining > 0.0f) remaining -= dt;
+    }
     void Reset() override { remaining = 0.0f; }
 
     // remaining times value clamped to [0, 1].

@@ -34,9 +34,10 @@ void AppendWithRoom(std::vector<Character*>& list, Character* character) {
     list.push_back(character);
 }
 
-// Distances closer than a thousandth compare equal.
+// Distances closer than a thousandth compare equal: the scaled difference
+// truncated toward zero is negative exactly when it is -1 or less.
 bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::EnemyWithDistanceToCaster& b) {
-    return static_cast<long long>(std::trunc((a.distance - b.distance) * 1000.0f)) < 0;
+    return (a.distance - b.distance) * 1000.0f <= -1.0f;
 }
 
 // The collision pass's scratch. A pass runs to its end before the next
@@ -124,9 +125,12 @@ void Projectile::UpdateCollidedTargets(float dt) {
 
 void Projectile::ClassifyTouched(std::span<Character* const> characters,
                                  std::vector<EnemyWithDistanceToCaster>& candidates) {
+    if (characters.empty()) return;
+    const int32_t casterId = caster.Id();
+    const std::string& casterGroup = caster.Group();
     for (Character* character : characters) {
-        if (character->Id() == caster.Id()) continue;
-        const bool ally = character->Group() == caster.Group();
+        if (character->Id() == casterId) continue;
+        const bool ally = character->Group() == casterGroup;
         if (ally) AppendWithRoom(filteredAllies, character);
         if (ally ? targetFilterParams.hitAlly : targetFilterParams.hitEnemy) {
             candidates.push_back({0.0f, character});
@@ -135,6 +139,9 @@ void Projectile::ClassifyTouched(std::span<Character* const> characters,
 }
 
 void Projectile::SortByDistanceToCaster(std::vector<EnemyWithDistanceToCaster>& candidates) const {
+    // The distances serve the sort alone, and one candidate or none is in
+    // order already.
+    if (candidates.size() < 2) return;
     const Vector3 from = caster.Position();
     for (auto& candidate : candidates) candidate.distance = DistanceBetween(from, candidate.enemy->Position());
     // Insertion sort: stable, allocation-free, and correct with the coarse
