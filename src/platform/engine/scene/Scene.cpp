@@ -336,8 +336,8 @@ void Scene::NoteKindsOf(const SceneObject& object) {
 
 std::unique_ptr<SceneObject> Scene::Detach(SceneObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    // Looked for from the last: the objects a battle frees are mostly its
-    // newest (effects, hit numbers), after hundreds of older roots.
+    // Looked for from the last: the objects a battle frees (effects, hit
+    // numbers) are mostly the newest of siblings that may number hundreds.
     const auto found = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& s) { return s.get() == &object; });
     std::unique_ptr<SceneObject> detached = std::move(*found);
     siblings.erase(std::next(found).base());
