@@ -35,16 +35,30 @@ void EntityDeathSystem::Process() {
     FlushCorpses();
 }
 
+namespace {
+
+bool InDeath(const CharacterStatusComponent& status) {
+    return status.CurStatus != nullptr && status.CurStatus->CharacterStatus() == Status::Death;
+}
+
+}  // namespace
+
 void EntityDeathSystem::Process(core::Entity& entity, CharacterStatusComponent& status,
                                 CharacterMediatorComponent& mediator, float) {
-    const auto inDeath = [&status] {
-        return status.CurStatus != nullptr && status.CurStatus->CharacterStatus() == Status::Death;
-    };
-    if (!inDeath()) {
+    // A living fighter that has no death coming is left at once; the rest
+    // is out of line.
+    if (!InDeath(status)) {
         const HealthComponent* health = entity.GetComponent<HealthComponent>();
         if (health == nullptr || health->deathReason == DeathReason::Undifined) return;
+    }
+    ProcessDeath(entity, status, mediator);
+}
+
+void EntityDeathSystem::ProcessDeath(core::Entity& entity, CharacterStatusComponent& status,
+                                     CharacterMediatorComponent& mediator) {
+    if (!InDeath(status)) {
         EnterDeath(entity, status, mediator);
-        if (!inDeath()) return;
+        if (!InDeath(status)) return;
     }
     // Only the death status reports death: the others need no cast.
     auto* death = dynamic_cast<DeathStatus*>(status.CurStatus.get());

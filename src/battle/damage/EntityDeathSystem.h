@@ -41,6 +41,9 @@ public:
     const std::vector<platform::engine::ObjectHandle>& Corpses() const { return corpses; }
 
 private:
+    // A fighter dying (its health names a reason) or dead.
+    [[gnu::noinline]] void ProcessDeath(core::Entity& entity, CharacterStatusComponent& status,
+                                        CharacterMediatorComponent& mediator);
     void EnterDeath(core::Entity& entity, CharacterStatusComponent& status, CharacterMediatorComponent& mediator);
     void Remove(core::Entity& entity, DeathStatus& death, CharacterMediatorComponent& mediator);
     void FlushCorpses();
