@@ -7,10 +7,16 @@
 
 namespace core {
 
+std::uint64_t BlackBoard::NextVersion() noexcept {
+    static std::atomic<std::uint64_t> versions{0};
+    return versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void BlackBoard::ClearEntry() {
     std::lock_guard lock(mutex_);
     entries_.clear();
     triggers_.clear();
+    Renew();
 }
 
 BlackBoard::Triggers& BlackBoard::TriggersOf(std::string_view name) {

@@ -61,4 +61,33 @@ TEST(BlackBoard, ClearEntryEmptiesEntriesAndTriggersEvenFromATrigger) {
     EXPECT_EQ(board.GetEntry<int>("floor"), 2);
 }
 
+// A kept entry answers what the board holds now: a set of any name, a
+// clear, or another board (even one made where a freed board stood) makes
+// it read again.
+TEST(BlackBoard, AKeptEntryFollowsEveryChangeOfItsBoard) {
+    RoutineRunner first{1};
+    RoutineRunner second{2};
+    const core::KeptEntry<RoutineRunner*> kept("routineRunner");
+    auto board = std::make_unique<BlackBoard>();
+    EXPECT_EQ(kept.Get(*board), nullptr);
+    board->SetEntry<RoutineRunner*>("routineRunner", &first);
+    EXPECT_EQ(kept.Get(*board), &first);
+    board->SetEntry<RoutineRunner*>("routineRunner", &second);
+    EXPECT_EQ(kept.Get(*board), &second);
+    board->SetEntry<int>("floor", 3);
+    EXPECT_EQ(kept.Get(*board), &second);
+    board->ClearEntry();
+    EXPECT_EQ(kept.Get(*board), nullptr);
+
+    board->SetEntry<RoutineRunner*>("routineRunner", &first);
+    EXPECT_EQ(kept.Get(*board), &first);
+    board.reset();
+    board = std::make_unique<BlackBoard>();
+    EXPECT_EQ(kept.Get(*board), nullptr);
+    BlackBoard other;
+    other.SetEntry<RoutineRunner*>("routineRunner", &second);
+    EXPECT_EQ(kept.Get(other), &second);
+    EXPECT_EQ(kept.Get(*board), nullptr);
+}
+
 }  // namespace blackboard_test

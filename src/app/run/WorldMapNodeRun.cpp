@@ -239,6 +239,7 @@ struct WorldMapNodeRun::Parts {
     platform::inject::KeptLookUp<dungeon::PopupBinding<dungeon::DungeonWinPopup>> winPopup;
     platform::inject::KeptLookUp<dungeon::PopupBinding<features::RaidWinPopup>> raidWinPopup;
     platform::inject::KeptLookUp<dungeon::PopupBinding<dungeon::DungeonLosePopup>> losePopup;
+    core::KeptEntry<dungeon::DungeonDataManager*> runRecord{dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER};
     // What the summary tells after the battles (the arrival at the hub).
     std::vector<std::string> notes;
     // The application's load signal, heard once the run enters a battle.
@@ -474,8 +475,8 @@ struct WorldMapNodeRun::Parts {
     }
 
     // The run's record of the battle: time, kills, damage taken.
-    static void ReadRecord(dungeon::DungeonService& board, BattleRecord& record) {
-        auto* run = board.GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
+    void ReadRecord(const dungeon::DungeonService& board, BattleRecord& record) const {
+        auto* run = runRecord.Get(board);
         if (run == nullptr) return;
         record.seconds = run->dungeonPlayTime.time;
         record.kills = run->GetDungeonMonsterKilledManager().GetListMonsterKilled();

@@ -36,7 +36,7 @@ void TrackedFighter::Track(const core::BlackBoard* board, const core::Entity& en
 
 core::Entity* TrackedFighter::Get() const {
     if (board_ == nullptr) return nullptr;
-    auto* world = board_->GetEntry<core::EntityWorld*>(battle::DungeonBlackBoardName::ENTITY_WORLD);
+    auto* world = world_.Get(*board_);
     return world != nullptr ? world->GetEntity(id_) : nullptr;
 }
 

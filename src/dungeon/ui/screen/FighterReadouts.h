@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/DungeonBlackBoardName.h"
+#include "core/BlackBoard.h"
+
 namespace core {
-class BlackBoard;
 class Entity;
+class EntityWorld;
 }  // namespace core
 
 namespace dungeon {
@@ -32,6 +35,7 @@ public:
 
 private:
     const core::BlackBoard* board_ = nullptr;
+    core::KeptEntry<core::EntityWorld*> world_{battle::DungeonBlackBoardName::ENTITY_WORLD};
     int32_t id_ = 0;
 };
 

@@ -20,7 +20,7 @@ ScreenServices ScreenServices::Of(const platform::inject::InjectionBinder& binde
 }
 
 DungeonDataManager* ScreenServices::RunRecord() const {
-    return board ? board->GetEntry<DungeonDataManager*>(DungeonService::Keys::DUNGEON_DATA_MANAGER) : nullptr;
+    return board ? keptRunRecord.Get(*board) : nullptr;
 }
 
 DungeonSignalManager* ScreenServices::Signals() const {

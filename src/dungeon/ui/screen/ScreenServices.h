@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "battle/DungeonBlackBoardName.h"
+#include "core/BlackBoard.h"
+
 namespace av {
 class SoundManager;
 }
@@ -40,6 +43,10 @@ struct ScreenServices {
     DungeonSignalManager* Signals() const;
     // The current monster table; null before the configuration has loaded.
     std::shared_ptr<const config::MonsterConfig> Monsters() const;
+
+    // The run's record as last read from the board, read again once the
+    // board changes (the screen reads it every frame).
+    core::KeptEntry<DungeonDataManager*> keptRunRecord{battle::DungeonBlackBoardName::DUNGEON_DATA_MANAGER};
 };
 
 }  // namespace dungeon
