@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -100,10 +101,13 @@ public:
             dungeon::DungeonContext* context = BattleContext(scene);
             if (context == nullptr) return;
             platform::inject::InjectionBinder& binder = context->Injection();
-            if (&binder != listenedTo) {
-                listenedTo = &binder;
+            // A battle's signals, not its binder's address, tell it from the
+            // last: the next battle's binder may be made in the same memory.
+            const auto losePopups = binder.Get<dungeon::ShowDungeonLosePopupSignal>();
+            if (listenedTo.lock() != losePopups) {
+                listenedTo = losePopups;
                 binder.Get<dungeon::ShowdDungeonResurrectionPopupSignal>()->AddListener([this] { ++offers; });
-                binder.Get<dungeon::ShowDungeonLosePopupSignal>()->AddListener(
+                losePopups->AddListener(
                     [this](dungeon::ShowDungeonLosePopupParameters parameters) {
                         ++(parameters.Reason == Reason::OutOfTime ? timeOutPopups : deathPopups);
                         videoOffered = parameters.enableVideo;
@@ -117,7 +121,7 @@ public:
 
     test_support::TempFolder data;
     std::function<void(platform::inject::InjectionBinder&)> afterFrame;
-    const platform::inject::InjectionBinder* listenedTo = nullptr;
+    std::weak_ptr<dungeon::ShowDungeonLosePopupSignal> listenedTo;
     std::ostringstream out;
     std::string err;
     int offers = 0;

@@ -4,10 +4,10 @@
 
 #include "battle/damage/DamageInfo.h"
 #include "battle/damage/LentModifierInfo.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/engine/status/Rule.h"
 
 namespace battle {
@@ -41,20 +41,20 @@ void RollFirst(const OnHitParties& parties, const List& list, Make&& make) {
 // that has warmed up allocates none for the statuses its hits apply.
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> WithTarget(const OnHitParties& parties, const std::shared_ptr<const Info>& info) {
-    return skills::MakeRecycled<Modifier>(Lend(info), *parties.target);
+    return platform::memory::MakeRecycled<Modifier>(Lend(info), *parties.target);
 }
 
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> WithCasterAndTarget(const OnHitParties& parties,
                                                       const std::shared_ptr<const Info>& info) {
     if (parties.caster == nullptr) return nullptr;
-    return skills::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target);
+    return platform::memory::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target);
 }
 
 template <class Modifier, class Info>
 std::shared_ptr<skills::Modifier> Drifting(const OnHitParties& parties, const std::shared_ptr<const Info>& info) {
     if (parties.caster == nullptr) return nullptr;
-    return skills::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target,
+    return platform::memory::MakeRecycled<Modifier>(Lend(info), *parties.caster, *parties.target,
                                           parties.hit.collidedProjectilePosition,
                                           parties.hit.collidedProjectileVelocity);
 }
@@ -74,7 +74,7 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
 
     RollFirst(p, h.screamInfos, [&](const auto& info) -> std::shared_ptr<skills::Modifier> {
         if (p.caster == nullptr) return nullptr;
-        return skills::MakeRecycled<skills::ScreamModifier>(Lend(info), *p.target, *p.caster);
+        return platform::memory::MakeRecycled<skills::ScreamModifier>(Lend(info), *p.target, *p.caster);
     });
     BATTLE_ON_HIT_WITH_TARGET(freezeInfos, FreezeModifier);
     BATTLE_ON_HIT_WITH_TARGET(cursedInfos, CurseModifier);
@@ -86,7 +86,7 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
                                                     p.target->Stats().Current(skills::FighterStat::KnockdownWeight))) {
             return nullptr;
         }
-        return skills::MakeRecycled<skills::KnockdownModifier>(Lend(info), hit.collidedProjectilePosition,
+        return platform::memory::MakeRecycled<skills::KnockdownModifier>(Lend(info), hit.collidedProjectilePosition,
                                                                hit.collidedProjectileVelocity, *p.caster, *p.target);
     });
     RollFirst(p, h.knockbackInfos, [&](const auto& info) -> std::shared_ptr<skills::Modifier> {
@@ -95,7 +95,7 @@ void ApplyOnHitModifiers(const DamageInfo& hit, skills::BattleRandom& random, sk
                                                     p.target->Stats().Current(skills::FighterStat::KnockbackWeight))) {
             return nullptr;
         }
-        return skills::MakeRecycled<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition,
+        return platform::memory::MakeRecycled<skills::KnockbackModifier>(Lend(info), hit.collidedProjectilePosition,
                                                                *p.caster, *p.target);
     });
     BATTLE_ON_HIT_WITH_TARGET(movementSpeedInfos, MovementSpeedModifier);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/damage/DamageInfo.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
+#include "platform/memory/RecycledBlocks.h"
 
 // A modifier owns the record it is made from, while a hit shares its records
 // with the skill that prepared them. Lend() gives a modifier a record of its
@@ -17,7 +17,7 @@ namespace battle {
 template <class Info>
 struct LentModifierInfo;
 template <class Info>
-using LentMemory = skills::RecycledObject<LentModifierInfo<Info>>;
+using LentMemory = platform::memory::RecycledObject<LentModifierInfo<Info>>;
 
 template <>
 struct LentModifierInfo<skills::KnockbackModifier::KnockbackInfo> final

@@ -19,6 +19,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -104,15 +105,20 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
                                                           SpawnCallback callback) {
     if (!effectRestriction_) effectRestriction_ = std::make_unique<EffectRestriction>(effectPaths_);
     const float now = Now();
-    if (!effectRestriction_->IsUsable(path, now)) return scene_.CreateObject("Proxy-" + path);
+    // Proxies come and go with every hit: their names take the room ended
+    // objects' names left.
+    constexpr std::string_view kProxyPrefix = "Proxy-";
+    if (!effectRestriction_->IsUsable(path, now)) {
+        return scene_.CreateObject(platform::memory::TakeSpareText(kProxyPrefix, path));
+    }
     effectRestriction_->RecordUse(path, now);
-    platform::engine::SceneObject& proxy = scene_.CreateObject("Proxy-" + path);
+    platform::engine::SceneObject& proxy = scene_.CreateObject(platform::memory::TakeSpareText(kProxyPrefix, path));
     proxy.GetTransform().SetPosition(position);
     if (path.empty()) return proxy;
     // Both answers name the one record; the first that comes releases it.
     const PendingTicket ticket = Hold(path, proxy.Handle(), std::move(callback));
     resourcesLoader_.Load(core::LoadAssetRequest(
-        path,
+        platform::memory::TakeSpareText(path),
         [ticket](std::shared_ptr<const platform::engine::Asset> asset) {
             // The spawn's callback may load again, and a loader that keeps its
             // requests in a growing list then frees this function while it
@@ -187,10 +193,7 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
         if (instance->Parent() != proxy) instance->SetParent(proxy, false);
         instance->GetTransform().SetLocalPosition({});
         constexpr std::string_view kProxySuffix = "-proxy";
-        std::string proxyName;
-        proxyName.reserve(instance->Name().size() + kProxySuffix.size());
-        proxyName.append(instance->Name()).append(kProxySuffix);
-        proxy->SetName(std::move(proxyName));
+        proxy->SetName(platform::memory::TakeSpareText(instance->Name(), kProxySuffix));
         callback(true, instance);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);

@@ -1,6 +1,7 @@
 #include "core/subsystems/ResourcesSubSystem.h"
 
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 
@@ -55,7 +56,7 @@ void ResourcesSubSystem::Answer(uint32_t record, uint32_t ticket, platform::engi
     HeldRequest* held = held_.Find(record);
     if (!held || held->ticket != ticket || !held->request) return;
     // Taken out first: the callbacks may load again.
-    const LoadAssetRequest request = std::move(*held->request);
+    LoadAssetRequest request = std::move(*held->request);
     held->request.reset();
     held_.Give(record);
     if (!result.Ok()) {
@@ -64,6 +65,8 @@ void ResourcesSubSystem::Answer(uint32_t record, uint32_t ticket, platform::engi
         request.onProgress(request.resourcePath, 1.0f);
         request.onSuccess(result.Value());
     }
+    // Effects are loaded at every hit: the path's room serves a later one's.
+    platform::memory::GiveBackText(request.resourcePath);
 }
 
 }  // namespace core

@@ -3,16 +3,18 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
 
 namespace skills {
+
+using platform::memory::MakeRecycled;
 
 namespace {
 

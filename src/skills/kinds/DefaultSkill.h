@@ -12,9 +12,9 @@
 #include "battle/damage/DamageInfo.h"
 #include "battle/damage/DamageTypes.h"
 #include "core/routines/Routines.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/Skill.h"
-#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace core {
 class EntityWorld;
@@ -220,9 +220,9 @@ protected:
     // pair. It only grows during the cast (so an entry keeps its index), and
     // a cast touches a handful of targets: a flat list, from the thread's
     // spares.
-    SpareList<FirstContact> firstContacts;
+    platform::memory::SpareList<FirstContact> firstContacts;
     // One entry per target by its entity id, growing only, as firstContacts.
-    SpareList<ImpactSfxDue> impactSfxDue;
+    platform::memory::SpareList<ImpactSfxDue> impactSfxDue;
 
 private:
     void LatchCasterPose();

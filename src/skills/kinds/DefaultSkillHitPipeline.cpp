@@ -10,6 +10,7 @@
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/assembly/records/SkillConfig.h"
@@ -24,7 +25,6 @@
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
 #include "skills/engine/status/Modifier.h"
 #include "skills/assembly/records/buffs/AfflictionBuffConfigs.h"
 #include "skills/assembly/records/buffs/StatBuffConfigs.h"
@@ -43,6 +43,8 @@
 // hit then sends the target a fresh copy of it, with the status effects the
 // skill's rules attach, its camera effects and impact sounds.
 namespace skills {
+
+using platform::memory::MakeRecycled;
 namespace {
 
 // The shake preset of skills.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/enums/SkillEnums.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/modifiers/ActionLockModifiers.h"
 #include "skills/engine/modifiers/CooldownModifiers.h"
@@ -20,7 +21,6 @@
 #include "skills/engine/modifiers/MovementSpeedModifiers.h"
 #include "skills/engine/modifiers/StackingModifiers.h"
 #include "skills/engine/modifiers/StatModifiers.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
 
 // The parameter records of the status effects a hit, a buff or a battle
 // command puts on a fighter. Each answers the values it was built with,
@@ -229,7 +229,7 @@ private:
 // The push of a knockback; it travels inside a DefaultKnockBackInfo.
 // Made in the memory of an ended one, as every knockback a hit carries makes
 // one.
-class DefaultDashInfo : public KnockbackModifier::DashInfo, public RecycledObject<DefaultDashInfo> {
+class DefaultDashInfo : public KnockbackModifier::DashInfo, public platform::memory::RecycledObject<DefaultDashInfo> {
 public:
     DefaultDashInfo(float distance, float duration) : distance(distance), duration(duration) {}
     float Distance() const override { return distance; }

@@ -263,8 +263,9 @@ TEST_F(ProjectileFactoryTest, AProjectileInTheMemoryOfAnEndedOneFightsAsTheFirst
             const Fight second = fight("second");
             EXPECT_EQ(second.projectile, first.projectile) << name << ": made in the first one's memory";
             EXPECT_EQ(second.collider, first.collider) << name;
-            EXPECT_EQ(second.allocationsToMake + 3, first.allocationsToMake)
-                << name << ": the projectile, its collider and its extras' entry are not allocated again";
+            EXPECT_GT(first.allocationsToMake, 0u) << name;
+            EXPECT_EQ(second.allocationsToMake, 0u)
+                << name << ": the projectile, its collider, its lists and its extras' entry are not allocated again";
             EXPECT_EQ(second.reports, first.reports) << name;
         }).join();
     }

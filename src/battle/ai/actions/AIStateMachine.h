@@ -9,8 +9,8 @@ namespace battle::ai {
 
 // The small state machine of one AI action (the core finite-state machine
 // is another, larger thing). States are told apart by their class; a
-// transition is legal when declared, when the machine has no state yet, or
-// when either class is a wildcard.
+// transition is legal when its table allows it or when the machine has no
+// state yet.
 class IState {
 public:
     virtual ~IState() = default;
@@ -37,22 +37,27 @@ class ExcuteState final : public ActionState {};
 class ExitState final : public ActionState {};
 class InteruptState final : public ActionState {};
 
+// The transitions between state classes a machine allows: declared once and
+// shared by every machine that follows them, as every AI action's does.
+class Transitions {
+public:
+    // Adds the pair once.
+    Transitions& Allow(std::type_index fromType, std::type_index toType);
+    template <class From, class To>
+    Transitions& Allow() {
+        return Allow(typeid(From), typeid(To));
+    }
+    bool Allows(std::type_index fromType, std::type_index toType) const;
+
+private:
+    std::vector<std::pair<std::type_index, std::vector<std::type_index>>> byFrom;
+};
+
 class StateMachine {
 public:
+    // The table must outlive the machine.
+    explicit StateMachine(const Transitions& transitions) : transitions(&transitions) {}
     virtual ~StateMachine() = default;
-
-    // Adds the pair once.
-    void SetLegalTransition(std::type_index fromType, std::type_index toType);
-    template <class From, class To>
-    void SetLegalTransition() {
-        SetLegalTransition(typeid(From), typeid(To));
-    }
-    // Every transition to or from the class is legal.
-    void SetLegalTransition(std::type_index wildcardType);
-    template <class Wildcard>
-    void SetLegalTransition() {
-        SetLegalTransition(typeid(Wildcard));
-    }
 
     bool IsLegalTransition(const IState* state) const;
     // False, and nothing changes, when illegal; otherwise the current state
@@ -63,12 +68,9 @@ public:
     std::optional<std::type_index> PreviousStateType() const { return prevStateType; }
 
 private:
-    bool IsWildcard(std::type_index type) const;
-
+    const Transitions* transitions;
     IState* curState = nullptr;
     std::optional<std::type_index> prevStateType;
-    std::vector<std::pair<std::type_index, std::vector<std::type_index>>> legalTransitions;
-    std::vector<std::type_index> wildcardStates;
 };
 
 }  // namespace battle::ai

@@ -48,7 +48,7 @@ AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& con
       aiComponent(&aiComponent),
       warningEffectController(
           std::make_unique<ActionWarningEffectController>(aiComponent, config.warningEffect, GetEffectOffsetDistance())) {
-    SetupStateMachine();
+    stateMachine.SetState(&exitState);
 }
 
 AbsAction::~AbsAction() = default;
@@ -64,15 +64,16 @@ void AbsAction::Build(std::string className) {
     GenerateConditions(config->exitConditionConfigs, exitConditions);
 }
 
-void AbsAction::SetupStateMachine() {
+const ai::Transitions& AbsAction::ActionTransitions() {
     using namespace ai;
-    stateMachine.SetLegalTransition<AwakeState, PrepareState>();
-    stateMachine.SetLegalTransition<AwakeState, ExitState>();
-    stateMachine.SetLegalTransition<PrepareState, ExcuteState>();
-    stateMachine.SetLegalTransition<PrepareState, ExitState>();
-    stateMachine.SetLegalTransition<ExcuteState, ExitState>();
-    stateMachine.SetLegalTransition<ExitState, AwakeState>();
-    stateMachine.SetState(&exitState);
+    static const Transitions transitions = Transitions()
+                                               .Allow<AwakeState, PrepareState>()
+                                               .Allow<AwakeState, ExitState>()
+                                               .Allow<PrepareState, ExcuteState>()
+                                               .Allow<PrepareState, ExitState>()
+                                               .Allow<ExcuteState, ExitState>()
+                                               .Allow<ExitState, AwakeState>();
+    return transitions;
 }
 
 const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {

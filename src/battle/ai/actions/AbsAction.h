@@ -258,7 +258,9 @@ private:
     // At the exit: the entered per-action buffs are to end.
     void CheckBuffExitWithAction();
     void GenerateTrigger();
-    void SetupStateMachine();
+    // Awake, prepare, execute, exit and round again; any of the first three
+    // may exit. Every action's machine follows this one table.
+    static const ai::Transitions& ActionTransitions();
     void GenerateConditions(const std::vector<ConditionConfig>& records,
                             std::vector<std::unique_ptr<AbsCondition>>& into);
     void OnChangeToExit();
@@ -274,7 +276,7 @@ private:
     std::unique_ptr<ActionWarningEffectController> warningEffectController;
     // The object that carries the scale tween.
     platform::engine::ObjectHandle floatTweenObject;
-    ai::StateMachine stateMachine;
+    ai::StateMachine stateMachine{ActionTransitions()};
     ai::AwakeState awakeState;
     ai::PrepareState prepareState;
     ai::ExcuteState excuteState;

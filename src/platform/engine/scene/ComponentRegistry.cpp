@@ -13,8 +13,9 @@ namespace platform::engine {
 const json::Json* ComponentFields::Read(std::string_view key) const {
     const auto found = fields_.find(key);
     if (found == fields_.end()) return nullptr;
-    if (std::find(read_.begin(), read_.end(), key) == read_.end()) read_.emplace_back(key);
-    return &*found;
+    const json::Json* value = &*found;
+    if (std::find(read_->begin(), read_->end(), value) == read_->end()) read_->push_back(value);
+    return value;
 }
 
 bool ComponentFields::Has(std::string_view key) const { return fields_.contains(key); }
@@ -53,7 +54,7 @@ std::string ComponentFields::String(std::string_view key, std::string fallback) 
 
 void ComponentFields::CheckAllRead() const {
     for (const auto& [key, value] : fields_.items()) {
-        if (std::find(read_.begin(), read_.end(), key) == read_.end()) {
+        if (std::find(read_->begin(), read_->end(), &value) == read_->end()) {
             throw Error(fmt::format("unknown field '{0}'", key));
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json/JsonFwd.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::engine {
 
@@ -18,6 +19,8 @@ class SceneObject;
 class ComponentFields {
 public:
     explicit ComponentFields(const json::Json& fields) : fields_(fields) {}
+    ComponentFields(const ComponentFields&) = delete;
+    ComponentFields& operator=(const ComponentFields&) = delete;
 
     bool Has(std::string_view key) const;
     bool Bool(std::string_view key, bool fallback) const;
@@ -36,7 +39,9 @@ private:
     const json::Json* Read(std::string_view key) const;
 
     const json::Json& fields_;
-    mutable std::vector<std::string> read_;
+    // The values asked for: every template component is read through one,
+    // so the list is one an ended reading left.
+    mutable memory::SpareList<const json::Json*> read_;
 };
 
 // Makes a component on an object from its template fields.

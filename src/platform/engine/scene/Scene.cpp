@@ -12,6 +12,7 @@
 #include "platform/engine/scene/HookCall.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::engine {
 namespace {
@@ -191,7 +192,7 @@ void Scene::BeforeActivityChange(Component& component) {
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                           SceneObject* parent, const std::string& nodePath) {
-    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), node.name));
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), memory::TakeSpareText(node.name)));
     object->parent_ = parent;
     object->activeSelf_ = node.active;
     object->activeInHierarchy_ = object->ActiveUnderParent();
@@ -221,11 +222,12 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
         }
     }
     // One path text for all the children, each written over the last.
-    std::string childPath;
+    std::string childPath = memory::TakeSpareText();
     for (const TemplateNode& child : node.children) {
         childPath.assign(nodePath).append("/").append(child.name);
         object->children_.push_back(Build(sceneTemplate, child, object.get(), childPath));
     }
+    memory::GiveBackText(childPath);
     return object;
 }
 

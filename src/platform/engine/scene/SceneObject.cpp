@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstddef>
 #include <memory>
-#include <new>
-#include <vector>
 
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
 #include "platform/engine/scene/LayerChanges.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::engine {
 
@@ -21,82 +19,6 @@ namespace {
 
 // Scenes on other threads (tests, tools) may set layers too.
 std::atomic<uint64_t> layerChanges{0};
-
-// The memory of ended objects' handle blocks (the slot with its reference
-// counts), kept per thread for the next objects, as a battle makes and ends
-// them by the hundred. A block comes back only once its last handle is gone,
-// so a live handle never shares memory with another; only memory is reused.
-template <std::size_t Size>
-class SpareHandleBlocks {
-public:
-    // None once this thread has freed its spares at its end: blocks given
-    // back after that are simply freed.
-    static SpareHandleBlocks* OfThisThread() {
-        if (ended) return nullptr;
-        thread_local SpareHandleBlocks spares;
-        return &spares;
-    }
-    ~SpareHandleBlocks() {
-        ended = true;
-        for (void* block : blocks) ::operator delete(block);
-    }
-    SpareHandleBlocks(const SpareHandleBlocks&) = delete;
-    SpareHandleBlocks& operator=(const SpareHandleBlocks&) = delete;
-
-    void* Take() {
-        if (blocks.empty()) return ::operator new(Size);
-        void* block = blocks.back();
-        blocks.pop_back();
-        return block;
-    }
-    // Kept unless enough are, so a burst does not hold its memory for good.
-    void Keep(void* block) {
-        if (blocks.size() >= kMostKept) {
-            ::operator delete(block);
-            return;
-        }
-        if (blocks.capacity() == 0) blocks.reserve(kMostKept);
-        blocks.push_back(block);
-    }
-
-private:
-    SpareHandleBlocks() = default;
-
-    static constexpr std::size_t kMostKept = 4096;
-    static inline thread_local bool ended = false;
-    std::vector<void*> blocks;
-};
-
-template <class T>
-class HandleBlockAllocator {
-public:
-    using value_type = T;
-
-    HandleBlockAllocator() = default;
-    template <class U>
-    HandleBlockAllocator(const HandleBlockAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned blocks are not kept");
-        auto* spares = count == 1 ? Spares::OfThisThread() : nullptr;
-        return static_cast<T*>(spares ? spares->Take() : ::operator new(count * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t count) noexcept {
-        auto* spares = count == 1 ? Spares::OfThisThread() : nullptr;
-        if (spares) {
-            spares->Keep(block);
-        } else {
-            ::operator delete(block);
-        }
-    }
-    template <class U>
-    bool operator==(const HandleBlockAllocator<U>&) const noexcept {
-        return true;
-    }
-
-private:
-    using Spares = SpareHandleBlocks<sizeof(T)>;
-};
 
 }  // namespace
 
@@ -131,22 +53,38 @@ void Component::SetFrameHooksIdle(bool idle) {
     if (owner_) owner_->OwnerScene().FrameIdleChanged(*this);
 }
 
+// A battle makes and ends objects by the hundred: their lists and their
+// handle blocks (the slot with its reference counts) are taken from the
+// memory ended ones left. A handle block comes back only once its last
+// handle is gone, so a live handle never shares memory with another.
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
-    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this), self_(std::allocate_shared<SceneObject*>(HandleBlockAllocator<SceneObject*>{}, this)) {}
+    : scene_(scene),
+      id_(id),
+      name_(std::move(name)),
+      children_(memory::TakeSpareList<std::unique_ptr<SceneObject>>()),
+      components_(memory::TakeSpareList<std::shared_ptr<Component>>()),
+      kinds_(memory::TakeSpareList<ComponentKind>()),
+      transform_(*this),
+      self_(std::allocate_shared<SceneObject*>(memory::RecyclingAllocator<SceneObject*>{}, this)) {}
 
 SceneObject::~SceneObject() {
     for (const auto& component : components_) component->owner_ = nullptr;
     if (inScene_) --scene_.objectCount_;
+    // The components, then the children, end here as the members' own ends
+    // would end them; the lists' and the name's memory is kept for the next
+    // objects.
+    memory::GiveBackList(kinds_);
+    memory::GiveBackList(components_);
+    memory::GiveBackList(children_);
+    memory::GiveBackText(name_);
 }
 
 void SceneObject::SetName(std::string name) {
-    if (!IsLiveRoot()) {
-        name_ = std::move(name);
-        return;
-    }
-    scene_.rootNames_->Remove(*this);
+    const bool liveRoot = IsLiveRoot();
+    if (liveRoot) scene_.rootNames_->Remove(*this);
+    memory::GiveBackText(name_);
     name_ = std::move(name);
-    scene_.rootNames_->Add(*this);
+    if (liveRoot) scene_.rootNames_->Add(*this);
 }
 
 void SceneObject::RefreshActiveInHierarchy() {

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/ComponentKind.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace platform::engine {
 
@@ -19,8 +20,9 @@ class Scene;
 // A node of the scene tree: a name, an active flag, a parent and ordered
 // children, a transform, a layer and typed components. Made by a Scene,
 // owned by its parent (or by the scene for a root), freed at the end of the
-// tick it is destroyed in. Searches are depth-first in sibling order.
-class SceneObject {
+// tick it is destroyed in. Searches are depth-first in sibling order. Its
+// memory, and its components', is that of ended ones when there is some.
+class SceneObject : public memory::RecycledObject<SceneObject> {
 public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -69,7 +71,7 @@ public:
     // on an object active in the hierarchy its Awake and OnEnable run now.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component = std::allocate_shared<T>(memory::RecyclingAllocator<T>{}, std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component),
                ComponentKind{ComponentKindIndex<T>(), Component::HasFrameHooks<T>(), Component::HasLateUpdate<T>(),

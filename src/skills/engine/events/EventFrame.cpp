@@ -60,8 +60,8 @@ std::unique_ptr<EventFrame> EventFrame::OfVfx(float frame, std::vector<TemplateR
                              ignoreCasterPosOnYAxis, ignoreCasterDirection, coordinateOrigin, offset);
 }
 
-std::unique_ptr<EventFrame> EventFrame::OfSfx(float frame, std::string path, float speed) {
-    return Make<skills::Sfx>(EventType::Sfx, frame, std::move(path), speed);
+std::unique_ptr<EventFrame> EventFrame::OfSfx(float frame, std::string_view path, float speed) {
+    return Make<skills::Sfx>(EventType::Sfx, frame, path, speed);
 }
 
 std::unique_ptr<EventFrame> EventFrame::OfMaterial(float frame, std::shared_ptr<const RenderMaterial> material,

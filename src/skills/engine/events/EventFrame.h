@@ -3,10 +3,12 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventType.h"
 #include "skills/engine/events/MovementPayloads.h"
@@ -21,8 +23,9 @@ namespace skills {
 // One timed event of a skill: what happens (its type), when (its fire time in
 // seconds after the cast) and with what (its payload, one record of the
 // frame's type). A frame owns its payload, except that a buff record is shared
-// between a buff frame and its clones.
-class EventFrame {
+// between a buff frame and its clones. Made by the dozen at every cast, in
+// the memory of ended ones.
+class EventFrame : public platform::memory::RecycledObject<EventFrame> {
 public:
     EventFrame(EventType type, float frame);
     // Out of line: destroying the payload instantiates the destructors of
@@ -83,7 +86,7 @@ public:
                                              bool followCasterPosition, bool ignoreCasterPosOnYAxis,
                                              bool ignoreCasterDirection, CoordinateOrigin coordinateOrigin,
                                              Vector2 offset);
-    static std::unique_ptr<EventFrame> OfSfx(float frame, std::string path, float speed);
+    static std::unique_ptr<EventFrame> OfSfx(float frame, std::string_view path, float speed);
     static std::unique_ptr<EventFrame> OfMaterial(float frame, std::shared_ptr<const RenderMaterial> material,
                                                   std::string objectName, float endFrame);
     static std::unique_ptr<EventFrame> OfDisableCollider(float frame, float endFrame);

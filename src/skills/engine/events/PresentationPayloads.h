@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/events/EventType.h"
 
@@ -17,7 +19,7 @@ using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
 // An effect played at a point near the caster. The template is picked from
 // the candidates when the payload is built.
-class Vfx {
+class Vfx : public platform::memory::RecycledObject<Vfx> {
 public:
     Vfx(std::vector<TemplateRef> vfxTemplates, bool followCasterPosition, bool ignoreCasterPositionOnYAxis,
         bool ignoreCasterDirection, skills::CoordinateOrigin coordinateOrigin, Vector2 offset);
@@ -45,9 +47,13 @@ private:
     Vector2 offset;
 };
 
-class Sfx {
+// Its path takes the room an ended record's left.
+class Sfx : public platform::memory::RecycledObject<Sfx> {
 public:
-    Sfx(std::string path, float speed) : path(std::move(path)), speed(speed) {}
+    Sfx(std::string_view path, float speed) : path(platform::memory::TakeSpareText(path)), speed(speed) {}
+    ~Sfx() { platform::memory::GiveBackText(path); }
+    Sfx(const Sfx&) = delete;
+    Sfx& operator=(const Sfx&) = delete;
 
     const std::string& Path() const { return path; }
     float Speed() const { return speed; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "helpers/EnumNames.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/events/EventType.h"
 
@@ -270,7 +271,7 @@ private:
 };
 
 // Hitboxes that ride with the caster.
-class MeleeDamage : public Damage {
+class MeleeDamage : public Damage, public platform::memory::RecycledObject<MeleeDamage> {
 public:
     MeleeDamage(DamageFields fields, MeleeDamageFields melee) : Damage(std::move(fields)), melee(std::move(melee)) {}
 
@@ -294,7 +295,7 @@ private:
 };
 
 // Flying, falling, boomerang and penetrating projectiles.
-class RangerDamage : public Damage {
+class RangerDamage : public Damage, public platform::memory::RecycledObject<RangerDamage> {
 public:
     RangerDamage(DamageFields fields, RangerDamageFields ranger) : Damage(std::move(fields)), ranger(std::move(ranger)) {}
 

@@ -6,13 +6,13 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/projectiles/EffectPool.h"
-#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace skills {
 
@@ -36,9 +36,9 @@ bool MeleeProjectile::MaxEnemyHitCountFilter::CheckValidHitTime(float elapsedTim
 
 MeleeProjectile::HitIntervalAndHitCountFilter::HitIntervalAndHitCountFilter(int32_t numberOfHit,
                                                                            float intervalBetweenHit)
-    : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit), charactersAndHits(TakeSpareList<Record>()) {}
+    : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit), charactersAndHits(platform::memory::TakeSpareList<Record>()) {}
 
-MeleeProjectile::HitIntervalAndHitCountFilter::~HitIntervalAndHitCountFilter() { GiveBackList(charactersAndHits); }
+MeleeProjectile::HitIntervalAndHitCountFilter::~HitIntervalAndHitCountFilter() { platform::memory::GiveBackList(charactersAndHits); }
 
 void MeleeProjectile::HitIntervalAndHitCountFilter::TakeAction(float elapsed,
                                                                std::span<Character* const> collidedCharacters,

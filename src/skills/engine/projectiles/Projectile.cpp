@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
-#include "skills/engine/projectiles/ThreadSpares.h"
 
 namespace skills {
 
@@ -69,20 +69,20 @@ Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_p
       delayHandleObstacleCollision(delayHandleObstacleCollision),
       delayHandleObjectCollision(delayHandleObjectCollision),
       targetFilterParams(targetFilterParams) {
-    hitEnemiesSoFar = TakeSpareList<Character*>();
-    filteredEnemies = TakeSpareList<Character*>();
-    filteredAllies = TakeSpareList<Character*>();
-    picked = TakeSpareList<Character*>();
-    obstacles = TakeSpareList<Obstacle*>();
+    hitEnemiesSoFar = platform::memory::TakeSpareList<Character*>();
+    filteredEnemies = platform::memory::TakeSpareList<Character*>();
+    filteredAllies = platform::memory::TakeSpareList<Character*>();
+    picked = platform::memory::TakeSpareList<Character*>();
+    obstacles = platform::memory::TakeSpareList<Obstacle*>();
 }
 
 Projectile::~Projectile() {
-    GiveBackList(hitEnemiesSoFar);
-    GiveBackList(filteredEnemies);
-    GiveBackList(filteredAllies);
-    GiveBackList(picked);
-    GiveBackList(obstacles);
-    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    platform::memory::GiveBackList(hitEnemiesSoFar);
+    platform::memory::GiveBackList(filteredEnemies);
+    platform::memory::GiveBackList(filteredAllies);
+    platform::memory::GiveBackList(picked);
+    platform::memory::GiveBackList(obstacles);
+    auto* nodes = platform::memory::ThreadSpares<ExtrasNode>::OfThisThread();
     while (nodes && !extras.empty()) {
         ExtrasNode node = extras.extract(extras.begin());
         node.mapped().reset();
@@ -215,7 +215,7 @@ void Projectile::PutExtras(const std::string& key, std::any value) {
         return;
     }
     // A new key goes in a node an ended projectile handed back, if any.
-    auto* nodes = ThreadSpares<ExtrasNode>::OfThisThread();
+    auto* nodes = platform::memory::ThreadSpares<ExtrasNode>::OfThisThread();
     ExtrasNode node = nodes ? nodes->Take() : ExtrasNode{};
     if (node.empty()) {
         extras.emplace(key, std::move(value));

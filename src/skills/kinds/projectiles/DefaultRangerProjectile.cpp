@@ -3,11 +3,11 @@
 #include "av/effects/ParticleRotation.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
-#include "skills/engine/projectiles/RecycledBlocks.h"
 
 namespace skills {
 
@@ -38,7 +38,7 @@ void DefaultRangerProjectile::FindAdditionalCollidedCharacters(std::vector<Chara
     if (damageRadius <= 0.0f) return;
     if (!damageRadiusCollider) {
         damageRadiusCollider =
-            MakeRecycled<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
+            platform::memory::MakeRecycled<ProjectileFactory::DefaultCollider>(collider->RelativePositionToCharacter(), damageRadius);
         damageRadiusCollider->SetWorldPosition(collider->WorldPosition());
     }
     GetCollision().FindCharactersCollideWith(*damageRadiusCollider, result);

@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 
 namespace GAME_FILE_LOCAL {
@@ -149,6 +150,47 @@ TEST(SceneObjectHandleMemoryTest, AKeptHandleNeverFindsALaterObjectAndAFreedOnes
         const size_t afterwards = makeAndCount(third);
         EXPECT_EQ(third->Handle().Get(), third);
         EXPECT_EQ(afterwards + 1, whileKept) << "the third object's handle is made in memory an ended one left";
+    }).join();
+}
+
+// A plain component with no hooks, for counting what an object costs.
+class Plain : public Component {
+public:
+    int value = 0;
+};
+
+// An ended object's memory (the object, its name and lists, its components
+// and handle) serves the next one, which starts as a new one does: an effect
+// made and ended at every hit allocates nothing once the battle has warmed
+// up. On a thread of its own, whose spare memory starts empty.
+TEST(SceneObjectMemoryTest, AnEndedObjectsMemoryServesTheNextWhichStartsAfresh) {
+    std::thread([] {
+        ComponentRegistry registry;
+        Scene scene{registry};
+        const auto makeTree = [&scene] {
+            SceneObject& root = scene.CreateObject(platform::memory::TakeSpareText("Proxy-", "effects/a-long-spark-path"));
+            SceneObject& child = scene.CreateObject(platform::memory::TakeSpareText("a-child-with-a-long-name"), &root);
+            root.AddComponent<Plain>();
+            child.AddComponent<Plain>();
+            return &root;
+        };
+        SceneObject* first = makeTree();
+        first->GetComponent<Plain>()->value = 7;
+        first->SetName(platform::memory::TakeSpareText("a-renamed-root-of-the-first-tree"));
+        SceneObject::Destroy(*first);
+        scene.FlushDestroyed();
+
+        const size_t before = testsupport::AllocationCount();
+        SceneObject* second = makeTree();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(second->Name(), "Proxy-effects/a-long-spark-path");
+        EXPECT_EQ(second->GetComponent<Plain>()->value, 0) << "a component in reused memory is built afresh";
+        EXPECT_EQ(second->ComponentCount(), 1);
+        ASSERT_EQ(second->ChildCount(), 1);
+        EXPECT_EQ(second->GetChild(0)->Name(), "a-child-with-a-long-name");
+        EXPECT_EQ(second->GetChild(0)->ChildCount(), 0);
+        EXPECT_EQ(scene.FindRoot("Proxy-effects/a-long-spark-path"), second);
+        EXPECT_EQ(scene.FindRoot("a-renamed-root-of-the-first-tree"), nullptr);
     }).join();
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-namespace skills {
+namespace platform::memory {
 
-// Things an ended projectile hands back for the next one to reuse (its
-// emptied lists, its unlinked map nodes), so that once a battle has warmed
-// up its projectiles stop allocating them. Per thread, as a battle runs on
-// one; up to a bound, so a burst does not keep its memory for the rest of
-// the run.
+// Things an ended object hands back for the next one to reuse (its emptied
+// lists and texts, its memory), so that once a battle has warmed up the
+// objects it makes and ends by the hundred stop allocating them. Per thread,
+// as a battle runs on one; up to a bound, so a burst does not keep its
+// memory for the rest of the run.
 template <class Item>
 class ThreadSpares {
 public:
@@ -36,36 +38,49 @@ public:
     // Keeps the item, which the caller has emptied, unless enough are kept.
     void Keep(Item&& item) {
         if (items.size() >= kMostKept) return;
-        if (items.capacity() == 0) items.reserve(kMostKept);
         items.push_back(std::move(item));
     }
+    std::size_t KeptCount() const { return items.size(); }
+
+    // As many as the objects a battle ends within one tick (a monster and
+    // its parts, the effects of a wave's last blow).
+    static constexpr std::size_t kMostKept = 4096;
 
 private:
-    ThreadSpares() = default;
+    ThreadSpares() { items.reserve(kFirstRoom); }
 
-    static constexpr std::size_t kMostKept = 256;
+    static constexpr std::size_t kFirstRoom = 64;
     static inline thread_local bool ended = false;
     std::vector<Item> items;
 };
 
-// An empty list, with the room of one an ended projectile handed back when
-// there is one.
+// An empty list, with the room of one an ended owner handed back when there
+// is one.
 template <class T>
 std::vector<T> TakeSpareList() {
     auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
     return spares ? spares->Take() : std::vector<T>{};
 }
 
-// Empties the list and keeps it for the next TakeSpareList; a list without
-// room is not worth keeping.
+// Empties the list (its items destroyed first to last, as the list's own
+// end would) and keeps it for the next TakeSpareList; a list without room is
+// not worth keeping.
 template <class T>
 void GiveBackList(std::vector<T>& list) {
     if (list.capacity() == 0) return;
+    list.clear();
     auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
     if (!spares) return;
-    list.clear();
     spares->Keep(std::move(list));
 }
+
+// The text head followed by tail, in the room of one an ended owner handed
+// back when there is one: a name or a path built for objects made by the
+// hundred.
+std::string TakeSpareText(std::string_view head = {}, std::string_view tail = {});
+// Empties the text and keeps its room for the next TakeSpareText; a text
+// that fits the string itself has none worth keeping.
+void GiveBackText(std::string& text);
 
 // A list an owner takes from this thread's spares when it is made and hands
 // back, emptied, when it ends: for owners made by the hundred in a battle
@@ -87,4 +102,4 @@ private:
     std::vector<T> items;
 };
 
-}  // namespace skills
+}  // namespace platform::memory

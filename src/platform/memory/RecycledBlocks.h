@@ -5,12 +5,12 @@
 #include <new>
 #include <utility>
 
-#include "skills/engine/projectiles/ThreadSpares.h"
+#include "platform/memory/ThreadSpares.h"
 
-namespace skills {
+namespace platform::memory {
 
-// The memory of one shared object of a given size: a projectile, its
-// collider, a hit's status record or a status, with its reference counts.
+// The memory of one object of a given size (a projectile, a status, a scene
+// object, a shared one with its reference counts).
 template <std::size_t Size>
 class SpareBlock {
 public:
@@ -105,4 +105,4 @@ std::shared_ptr<T> MakeRecycled(Args&&... args) {
     return std::allocate_shared<T>(RecyclingAllocator<T>{}, std::forward<Args>(args)...);
 }
 
-}  // namespace skills
+}  // namespace platform::memory
