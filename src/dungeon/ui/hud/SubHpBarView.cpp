@@ -8,9 +8,14 @@
 
 namespace dungeon {
 
-platform::ui::ProgressBar* SubHpBarView::Target() const {
+platform::ui::ProgressBar* SubHpBarView::Target() {
     platform::engine::SceneObject* object = target.Get();
-    return object == nullptr ? nullptr : object->GetComponent<platform::ui::ProgressBar>();
+    if (object == nullptr) return nullptr;
+    if (object->Id() != targetBarOf) {
+        targetBar = object->GetComponent<platform::ui::ProgressBar>();
+        targetBarOf = targetBar != nullptr ? object->Id() : 0;
+    }
+    return targetBar;
 }
 
 float SubHpBarView::Value() const { return slider == nullptr ? 0.0f : slider->Value(); }

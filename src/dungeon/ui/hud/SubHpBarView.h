@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -41,9 +43,13 @@ protected:
     void Update(float deltaTime) override;
 
 private:
-    platform::ui::ProgressBar* Target() const;
+    platform::ui::ProgressBar* Target();
 
     platform::ui::ProgressBar* slider = nullptr;
+    // The target's bar, looked up once per target object (an object keeps
+    // its components while it lives), and the id of that object (0: none).
+    platform::ui::ProgressBar* targetBar = nullptr;
+    uint64_t targetBarOf = 0;
     float seenTarget = 1.0f;
     float duration = 0.0f;
     bool hasInit = false;

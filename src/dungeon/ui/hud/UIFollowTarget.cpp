@@ -63,10 +63,7 @@ void UIFollowTarget::Update(float) {
     const bool inView = (point.z > 0.0f || gameCamera->Orthographic()) &&
                         (!disableIfInvisible || (point.x > 0.0f && point.x < 1.0f && point.y > 0.0f && point.y < 1.0f));
     if (inView != mIsVisible && !disableAffectVisible) SetVisible(inView);
-    if (!inView) {
-        OnUpdate(false);
-        return;
-    }
+    if (!inView) return;
     platform::engine::Transform& transform = GetTransform();
     const platform::engine::SceneObject* parent = Owner().Parent();
     const uint64_t parentId = parent != nullptr ? parent->Id() : 0;
@@ -77,7 +74,6 @@ void UIFollowTarget::Update(float) {
         Place(transform, interfaceView, parentId, parentVersion);
     }
     transform.SetLocalPosition(placing_.placed + offset);
-    OnUpdate(true);
 }
 
 void UIFollowTarget::Project(uint64_t targetId, const platform::engine::Transform& targeted, uint64_t targetVersion,

@@ -48,8 +48,6 @@ public:
 protected:
     void Start() override;
     void Update(float deltaTime) override;
-    // After each frame's placing, with whether the target is in view.
-    virtual void OnUpdate(bool isVisible) {}
 
 private:
     // Checks the target and the cameras and starts following them.

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "core/DLog.h"
 #include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
@@ -37,9 +40,17 @@ void HealthBarParts::MakeStatusIcons(platform::engine::AssetStore& assets) {
     }
 }
 
-void HealthBarParts::ShowHealth(float ratio) const {
-    if (SceneObject* object = lb_hpPercent.Get())
-        if (auto* label = object->GetComponent<platform::ui::Label>()) label->text = HealthPercentText(ratio);
+void HealthBarParts::ShowHealth(float ratio) {
+    if (SceneObject* object = lb_hpPercent.Get()) {
+        if (auto* label = object->GetComponent<platform::ui::Label>()) {
+            const std::uint32_t bits = std::bit_cast<std::uint32_t>(ratio);
+            if (shownRatio != bits) {
+                shownPercent = HealthPercentText(ratio);
+                shownRatio = bits;
+            }
+            label->text = shownPercent;
+        }
+    }
     if (SceneObject* object = slider.Get())
         if (auto* bar = object->GetComponent<platform::ui::ProgressBar>()) bar->SetValue(ratio);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/view/ModifierCacheComponent.h"
@@ -31,8 +34,10 @@ public:
     // Makes the icons from their template under the table, each hidden, in
     // order. A template that cannot be made is logged and leaves the row empty.
     void MakeStatusIcons(platform::engine::AssetStore& assets);
-    // The percentage label and the bar's value for a health ratio.
-    void ShowHealth(float ratio) const;
+    // The percentage label and the bar's value for a health ratio. The bars
+    // show it every frame: the percentage is written out again only when the
+    // ratio is another than the last one shown.
+    void ShowHealth(float ratio);
     // Shows, in order, the records whose kind is not Invalid on the first
     // icons, hides the other icons and lays the row out again.
     void ShowStatuses(const battle::ModifierCacheComponent::SpecialInfos& infos) const;
@@ -46,6 +51,9 @@ private:
     void ShowOnIcons(const Infos& infos) const;
 
     std::vector<platform::engine::ObjectHandle> statusIcons;
+    // The last ratio shown, bit for bit, and its percentage text.
+    std::optional<std::uint32_t> shownRatio;
+    std::string shownPercent;
 };
 
 }  // namespace dungeon

@@ -14,6 +14,9 @@ void TutAnchorView::SetType(TutAnchorObject kind) {
 
 void TutAnchorView::UpdateAnchorObject() {
     if (!HasOwner() || Owner().IsDestroyed()) return;
+    // The element registers every frame it shows: while the table holds it
+    // already, a new handle to it would change nothing.
+    if (TutAnchorTable::Get(type) == &Owner()) return;
     TutAnchorTable::Set(type, Owner().Handle());
 }
 
