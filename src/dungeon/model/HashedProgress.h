@@ -14,10 +14,22 @@ public:
     virtual void AddProgress(StateHasher& hasher) const = 0;
 };
 
+// The part's progress; null when it keeps none. Parts hashed every step
+// find it once, as they are added, since the cast is dearer than the hash.
+template <class Part>
+const HashedProgress* HashedProgressOf(const Part& part) {
+    return dynamic_cast<const HashedProgress*>(&part);
+}
+
+// The progress found, when the part keeps any.
+inline void AddFoundProgress(const HashedProgress* progress, StateHasher& hasher) {
+    if (progress != nullptr) progress->AddProgress(hasher);
+}
+
 // The part's progress, when it keeps any.
 template <class Part>
 void AddProgressOf(const Part& part, StateHasher& hasher) {
-    if (const auto* hashed = dynamic_cast<const HashedProgress*>(&part)) hashed->AddProgress(hasher);
+    AddFoundProgress(HashedProgressOf(part), hasher);
 }
 
 }  // namespace dungeon

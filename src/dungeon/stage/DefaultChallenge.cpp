@@ -10,6 +10,8 @@ DefaultChallenge::DefaultChallenge(std::unique_ptr<Trigger> startTrigger, std::u
     : startTrigger_(std::move(startTrigger)), mainTrigger_(std::move(mainTrigger)) {
     core::NotNullReference::Check(startTrigger_, "startTrigger");
     core::NotNullReference::Check(mainTrigger_, "mainTrigger");
+    startProgress_ = HashedProgressOf(*startTrigger_);
+    mainProgress_ = HashedProgressOf(*mainTrigger_);
 }
 
 bool DefaultChallenge::IsFinished() const { return startTrigger_->IsFinished() && mainTrigger_->IsFinished(); }
@@ -29,8 +31,8 @@ std::string DefaultChallenge::UnfinishedReason() const {
 }
 
 void DefaultChallenge::AddProgress(StateHasher& hasher) const {
-    AddProgressOf(*startTrigger_, hasher);
-    AddProgressOf(*mainTrigger_, hasher);
+    AddFoundProgress(startProgress_, hasher);
+    AddFoundProgress(mainProgress_, hasher);
 }
 
 std::string DefaultChallenge::ToString() const {

@@ -28,6 +28,8 @@ public:
 private:
     std::unique_ptr<Trigger> startTrigger_;
     std::unique_ptr<Trigger> mainTrigger_;
+    const HashedProgress* startProgress_;
+    const HashedProgress* mainProgress_;
 };
 
 }  // namespace dungeon

@@ -37,18 +37,21 @@ DefaultStage::DefaultStage(Environment* environment) : environment_(environment)
 void DefaultStage::AddGoal(std::unique_ptr<Goal> goal) {
     core::NotNullReference::Check(goal, "goal");
     Goal& added = *goal;
+    goalProgress_.push_back(HashedProgressOf(added));
     goals_.push_back(std::move(goal));
     added.OnAddedToStage(*this);
 }
 
 void DefaultStage::AddLosingCondition(std::unique_ptr<LosingCondition> losingCondition) {
     core::NotNullReference::Check(losingCondition, "losingCondition");
+    losingConditionProgress_.push_back(HashedProgressOf(*losingCondition));
     losingConditions_.push_back(std::move(losingCondition));
 }
 
 void DefaultStage::AddChallenge(int32_t waveOrder, std::unique_ptr<Challenge> challenge) {
     core::NotNullReference::Check(challenge, "challenge");
     Challenge& added = *challenge;
+    challengeProgress_.push_back(HashedProgressOf(added));
     challenges_.push_back(std::move(challenge));
     if (IsWaveOrderUnaffectedByWaveLogic(waveOrder)) {
         challengesUnaffectedByWave_.push_back(&added);
@@ -121,15 +124,15 @@ void DefaultStage::AddProgress(StateHasher& hasher) const {
     hasher.Add(firstWaveStart_);
     // Only what the parts hold: some of their questions (a challenge's
     // finish, a goal's reason) check the battle anew and latch the answer.
-    for (const auto& goal : goals_) {
-        hasher.Add(goal->IsAchieved());
-        AddProgressOf(*goal, hasher);
+    for (std::size_t i = 0; i < goals_.size(); ++i) {
+        hasher.Add(goals_[i]->IsAchieved());
+        AddFoundProgress(goalProgress_[i], hasher);
     }
-    for (const auto& condition : losingConditions_) {
-        hasher.Add(condition->IsMet());
-        AddProgressOf(*condition, hasher);
+    for (std::size_t i = 0; i < losingConditions_.size(); ++i) {
+        hasher.Add(losingConditions_[i]->IsMet());
+        AddFoundProgress(losingConditionProgress_[i], hasher);
     }
-    for (const auto& challenge : challenges_) AddProgressOf(*challenge, hasher);
+    for (const HashedProgress* progress : challengeProgress_) AddFoundProgress(progress, hasher);
 }
 
 std::string DefaultStage::ToString() const {

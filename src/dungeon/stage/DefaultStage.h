@@ -93,6 +93,10 @@ private:
     std::vector<std::unique_ptr<Goal>> goals_;
     std::vector<std::unique_ptr<LosingCondition>> losingConditions_;
     std::vector<std::unique_ptr<Challenge>> challenges_;
+    // Each goal's, losing condition's and challenge's progress, by its place.
+    std::vector<const HashedProgress*> goalProgress_;
+    std::vector<const HashedProgress*> losingConditionProgress_;
+    std::vector<const HashedProgress*> challengeProgress_;
     std::vector<Challenge*> challengesUnaffectedByWave_;
     StageResult stageResult_ = StageResult::Undefined;
     UpdateCounter updateCounter_{UPDATE_RATE};

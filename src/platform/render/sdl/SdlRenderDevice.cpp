@@ -1,7 +1,6 @@
 #include "platform/render/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/sdl/PngWriter.h"
 #include "platform/render/sdl/TtfFonts.h"
 
 namespace platform::render {
@@ -325,9 +325,10 @@ engine::Result<void> SdlRenderDevice::SavePng(const std::filesystem::path& path)
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
         saved = engine::Failure{
             fmt::format("The picture could not be saved to '{0}': {1}", path.string(), SDL_GetError())};
-    } else if (IMG_SavePNG(picture, path.c_str()) != 0) {
-        saved = engine::Failure{
-            fmt::format("The picture could not be saved to '{0}': {1}", path.string(), IMG_GetError())};
+    } else if (const std::string problem = WritePngFile(path, width, height, static_cast<const uint32_t*>(picture->pixels),
+                                                       picture->pitch);
+               !problem.empty()) {
+        saved = engine::Failure{fmt::format("The picture could not be saved to '{0}': {1}", path.string(), problem)};
     }
     SDL_FreeSurface(picture);
     return saved;
