@@ -353,7 +353,7 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
         if (contact < firstContacts->size()) {
             (*firstContacts)[contact].info = std::move(info);
         } else {
-            firstContacts->emplace_back(target->Id(), &projectile, std::move(info));
+            firstContacts->push_back(FirstContact{target->Id(), &projectile, std::move(info)});
         }
         (*impactSfxDue)[ImpactSfxDueAt(*impactSfxDue, target->Id())].due = true;
     }
