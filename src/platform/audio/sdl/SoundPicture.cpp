@@ -1,12 +1,13 @@
 #include "platform/audio/sdl/SoundPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "platform/render/PngWriter.h"
 
 namespace platform::audio {
 namespace {
@@ -90,8 +91,10 @@ engine::Result<void> SaveSoundPicture(const std::vector<std::int16_t>& samples, 
         DrawSpectrogram(*picture, samples);
     }
     engine::Result<void> saved;
-    if (IMG_SavePNG(picture, file.c_str()) != 0) {
-        saved = engine::Failure{fmt::format("The picture could not be saved to '{0}': {1}", file.string(), IMG_GetError())};
+    if (const std::string problem = render::WritePngFile(file, picture->w, picture->h,
+                                                         static_cast<const std::uint32_t*>(picture->pixels), picture->pitch);
+        !problem.empty()) {
+        saved = engine::Failure{fmt::format("The picture could not be saved to '{0}': {1}", file.string(), problem)};
     }
     SDL_FreeSurface(picture);
     return saved;

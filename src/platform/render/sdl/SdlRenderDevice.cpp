@@ -8,7 +8,7 @@
 
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/OffscreenRenderDevice.h"
-#include "platform/render/sdl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/sdl/TtfFonts.h"
 
 namespace platform::render {

@@ -1,4 +1,4 @@
-#include "platform/render/sdl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 
 #include <zlib.h>
 
