@@ -33,7 +33,7 @@ Entity& EntityManager::Create() {
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
     byId_.File(entity.id_, entity);
-    activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count());
+    activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
     active_.Add(&entity);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
     return entity;
@@ -113,9 +113,15 @@ void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    SetDeletingState(entity, true);
     leaving_.push_back(&entity);
-    if (!world_.IsUpdating()) ApplyRemovals();
+    if (world_.IsUpdating() || applyingRemovals_) {
+        SetDeletingState(entity, true);
+        return;
+    }
+    // It leaves every list now, before any pass, so they need not hear of
+    // its deleting state.
+    entity.deletingState_ = true;
+    ApplyRemovals();
 }
 
 void EntityManager::ApplyRemovals() {
@@ -144,18 +150,26 @@ void EntityManager::ApplyRemovals() {
 
 void EntityManager::Unlist(Entity& entity) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
-    active_[static_cast<int>(activePlaceOfSlot_[entity.slot_])] = nullptr;
+    active_[static_cast<int>(activePlaceOfSlot_[entity.slot_] - activePlaceBase_)] = nullptr;
     ++activeHoles_;
     byId_.Forget(entity.id_);
 }
 
 void EntityManager::CloseActiveHoles() {
     if (activeHoles_ == 0) return;
-    int kept = 0;
-    for (int i = 0; i < active_.Count(); ++i) {
+    // Entities mostly leave oldest first. The entities between the holes at
+    // the front and the next hole move down together: the base takes up the
+    // move, so only the entities behind that hole are filed again.
+    const auto begin = active_.begin();
+    const auto firstKept = std::find_if(begin, active_.end(), [](const Entity* entity) { return entity != nullptr; });
+    const auto nextHole = std::find(firstKept, active_.end(), nullptr);
+    activePlaceBase_ += static_cast<uint32_t>(firstKept - begin);
+    if (firstKept != begin) std::copy(firstKept, nextHole, begin);
+    int kept = static_cast<int>(nextHole - firstKept);
+    for (int i = static_cast<int>(nextHole - begin); i < active_.Count(); ++i) {
         if (!active_[i]) continue;
         active_[kept] = active_[i];
-        activePlaceOfSlot_[active_[kept]->slot_] = static_cast<uint32_t>(kept);
+        activePlaceOfSlot_[active_[kept]->slot_] = static_cast<uint32_t>(kept) + activePlaceBase_;
         ++kept;
     }
     active_.Truncate(kept);

@@ -116,9 +116,11 @@ private:
     EntityIdIndex byId_;
     // The entities in id order, with null where one left (closed up when
     // they are asked for, or when a quarter are null), and by slot the place
-    // of each living entity among them.
+    // of each living entity among them plus activePlaceBase_ (wrapping),
+    // which grows by the entities closing up drops at the front.
     Bag<Entity*> active_;
     std::vector<uint32_t> activePlaceOfSlot_;
+    uint32_t activePlaceBase_ = 0;
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind

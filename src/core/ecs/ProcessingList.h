@@ -22,6 +22,10 @@ namespace core {
 // id: the others keep their places and their order, and removal finds the
 // place from the entity's slot rather than moving the entities behind it.
 // The holes are closed up all at once when they make a quarter of the list.
+// Entities mostly leave oldest first, so the holes at the front are not
+// counted but dropped: passes start behind them, and closing up moves the
+// entities ahead of the first hole behind the front together, without
+// filing their places again.
 //
 // An entity being deleted stays listed and is passed over. In a list of
 // listed kinds its first component is set aside (null in the list) while
@@ -42,6 +46,11 @@ public:
         std::size_t index = ids_.size();
         if (!ids_.empty() && ids_.back() >= id) {
             index = IndexOf(id);
+            if (index < first_) {
+                // The dropped holes from the index on are counted again.
+                holes_ += first_ - index;
+                first_ = index;
+            }
             if (ids_[index] == id) {
                 // Listed, or the hole it left when it was taken out.
                 if (!entities_[index]) {
@@ -76,7 +85,17 @@ public:
         // A pass over listed kinds tells a hole by its first component, so
         // that it need not read the entities of a system that ignores them.
         if (!listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
-        if (++holes_ * 4 >= entities_.size()) CloseHoles();
+        if (index == first_) {
+            // Dropped, with the counted holes right behind it.
+            ++first_;
+            while (first_ < entities_.size() && !entities_[first_]) {
+                ++first_;
+                --holes_;
+            }
+        } else {
+            ++holes_;
+        }
+        if ((first_ + holes_) * 4 >= entities_.size()) CloseHoles();
     }
 
     // Sets the listed entity's first component aside while it is being
@@ -103,7 +122,7 @@ public:
         IComponent* const* rows = components_.data();
         Entity* const* entities = entities_.data();
         const int32_t* ids = ids_.data();
-        for (std::size_t next = 0; next < end;) {
+        for (std::size_t next = first_; next < end;) {
             const std::size_t index = next++;
             IComponent* const* components = rows + index * kListedKinds;
             if constexpr (kListedKinds > 0) {
@@ -136,9 +155,10 @@ private:
 
     // The index of the listed entity, or kNotListed.
     std::size_t PlaceOf(const Entity& entity) const {
-        // A slot's place is stale once its entity left the list; the id tells.
+        // A slot's place is stale once its entity left the list; the id tells
+        // (a dropped row is a hole too).
         if (entity.slot_ >= placeOfSlot_.size()) return kNotListed;
-        const std::size_t index = placeOfSlot_[entity.slot_];
+        const std::size_t index = placeOfSlot_[entity.slot_] - placeBase_;
         if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return kNotListed;
         return index;
     }
@@ -153,7 +173,7 @@ private:
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
         if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
-        placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index);
+        placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
         IComponent** components = components_.data() + index * listedKinds_.size();
         for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
         if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
@@ -163,22 +183,38 @@ private:
     void CloseHoles() {
         ++changes_;
         const std::size_t stride = listedKinds_.size();
-        // The entities before the first hole stay where they are.
-        const auto firstHole = std::find(entities_.begin(), entities_.end(), nullptr);
-        std::size_t kept = static_cast<std::size_t>(firstHole - entities_.begin());
+        // The entities from the front up to the first counted hole move down
+        // over the dropped rows together: the base takes up the move, so
+        // their filed places stay right.
+        const std::size_t firstHole = holes_ == 0 ? entities_.size()
+                                                  : static_cast<std::size_t>(
+                                                        std::find(entities_.begin() + static_cast<std::ptrdiff_t>(first_),
+                                                                  entities_.end(), nullptr) -
+                                                        entities_.begin());
+        if (first_ > 0) {
+            std::copy(ids_.begin() + static_cast<std::ptrdiff_t>(first_), ids_.begin() + static_cast<std::ptrdiff_t>(firstHole),
+                      ids_.begin());
+            std::copy(entities_.begin() + static_cast<std::ptrdiff_t>(first_),
+                      entities_.begin() + static_cast<std::ptrdiff_t>(firstHole), entities_.begin());
+            std::copy(components_.begin() + static_cast<std::ptrdiff_t>(first_ * stride),
+                      components_.begin() + static_cast<std::ptrdiff_t>(firstHole * stride), components_.begin());
+            placeBase_ += static_cast<uint32_t>(first_);
+        }
+        std::size_t kept = firstHole - first_;
         IComponent** components = components_.data();
-        for (std::size_t i = kept; i < entities_.size(); ++i) {
+        for (std::size_t i = firstHole; i < entities_.size(); ++i) {
             Entity* entity = entities_[i];
             if (!entity) continue;
             ids_[kept] = ids_[i];
             entities_[kept] = entity;
-            placeOfSlot_[entity->slot_] = static_cast<uint32_t>(kept);
+            placeOfSlot_[entity->slot_] = static_cast<uint32_t>(kept) + placeBase_;
             for (std::size_t k = 0; k < stride; ++k) components[kept * stride + k] = components[i * stride + k];
             ++kept;
         }
         ids_.resize(kept);
         entities_.resize(kept);
         components_.resize(kept * stride);
+        first_ = 0;
         holes_ = 0;
     }
 
@@ -186,7 +222,7 @@ private:
     // ones behind it moved.
     void RenumberFrom(std::size_t index) {
         for (; index < entities_.size(); ++index) {
-            if (entities_[index]) placeOfSlot_[entities_[index]->slot_] = static_cast<uint32_t>(index);
+            if (entities_[index]) placeOfSlot_[entities_[index]->slot_] = static_cast<uint32_t>(index) + placeBase_;
         }
     }
 
@@ -194,8 +230,12 @@ private:
     std::vector<int32_t> ids_;             // ascending; a hole keeps the id of the entity that left it
     std::vector<Entity*> entities_;        // null for a hole
     std::vector<IComponent*> components_;  // listedKinds_.size() per entity, in the order of entities_
-    std::vector<uint32_t> placeOfSlot_;    // by entity slot: the index of its entity when listed
-    std::size_t holes_ = 0;
+    // By entity slot: the index of its entity when listed, plus placeBase_
+    // (wrapping), which grows by the rows closing up drops at the front.
+    std::vector<uint32_t> placeOfSlot_;
+    uint32_t placeBase_ = 0;
+    std::size_t first_ = 0;  // the rows before it are holes, dropped: passes start here
+    std::size_t holes_ = 0;  // the holes from first_ on
     uint64_t changes_ = 0;  // how many times entities moved in the list
 };
 

@@ -10,13 +10,14 @@
 namespace core {
 
 void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index type, GameLoopType gameLoopType,
-                        int layer, ExecutionType executionType) {
+                        int layer, ExecutionType executionType, bool toldOfRemovals) {
     if (!system) throw NullReferenceError("system is null");
     if (world_.IsUpdating()) throw InvalidOperationError("Systems cannot be set while the entity world is updating");
     EntitySystem* raw = system.get();
     raw->world_ = &world_;
     owned_.push_back(std::move(system));
     systems_.push_back(raw);
+    if (toldOfRemovals) toldOfRemovals_.push_back(raw);
     if (auto* processing = dynamic_cast<EntityProcessingSystemWithTime*>(raw)) {
         for (Entity* entity : world_.EntityManager().ActiveEntities()) processing->Admit(*entity);
         AddProcessing(*processing);
@@ -62,7 +63,7 @@ EntitySystem* SystemManager::Find(std::type_index type) const {
 }
 
 void SystemManager::NotifyRemoved(Entity& entity) {
-    for (EntitySystem* system : systems_) {
+    for (EntitySystem* system : toldOfRemovals_) {
         try {
             system->OnRemoved(entity);
         } catch (const std::exception& error) {
@@ -79,6 +80,7 @@ void SystemManager::Clear() {
     layers_[1].clear();
     systemsByType_.clear();
     processing_ = {};
+    toldOfRemovals_.clear();
     systems_.clear();
     owned_.clear();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -35,8 +36,12 @@ public:
                  ExecutionType executionType = ExecutionType::Synchronous) {
         static_assert(std::is_base_of_v<EntitySystem, T>, "systems derive from core::EntitySystem");
         T* raw = system.get();
-        Add(std::move(system), raw ? std::type_index(typeid(*raw)) : std::type_index(typeid(T)), gameLoopType, layer,
-            executionType);
+        const std::type_index type = raw ? std::type_index(typeid(*raw)) : std::type_index(typeid(T));
+        // Told of removals unless it keeps the base's OnRemoved, which does
+        // nothing; a system handed in as a base type is told.
+        constexpr bool keepsBaseOnRemoved = std::is_same_v<decltype(&T::OnRemoved), void (EntitySystem::*)(Entity&)>;
+        Add(std::move(system), type, gameLoopType, layer, executionType,
+            !keepsBaseOnRemoved || type != std::type_index(typeid(T)));
         return *raw;
     }
 
@@ -65,7 +70,7 @@ private:
     };
 
     void Add(std::unique_ptr<EntitySystem> system, std::type_index type, GameLoopType gameLoopType, int layer,
-             ExecutionType executionType);
+             ExecutionType executionType, bool toldOfRemovals);
     EntitySystem* Find(std::type_index type) const;
     void NotifyRemoved(Entity& entity);
     void Clear();
@@ -91,6 +96,7 @@ private:
     EntityWorld& world_;
     std::vector<std::unique_ptr<EntitySystem>> owned_;
     std::vector<EntitySystem*> systems_;
+    std::vector<EntitySystem*> toldOfRemovals_;  // the systems whose OnRemoved does something, in the order they were set
     ProcessingSystems processing_;
     std::unordered_map<std::type_index, std::vector<EntitySystem*>> systemsByType_;  // looked up, never iterated
     std::map<int, Layer> layers_[2];

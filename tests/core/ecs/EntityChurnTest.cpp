@@ -330,6 +330,105 @@ TEST(EntityChurn, OnlyTheSystemsSetSinceAClearFollowTheEntities) {
     EXPECT_EQ(everyone.seen, (std::vector<int>{4, 5}));
 }
 
+// Entities mostly leave oldest first, so the fronts of the systems' lists
+// empty while their backs fill. After each step below every system passes
+// over exactly its entities, each with its own components, and the world
+// holds and finds exactly the living ones.
+TEST(EntityChurn, ListsWhoseFrontsEmptyPassOverExactlyTheirEntities) {
+    EntityWorld world;
+    // First, so the entities it deletes are already skipped by the passes of
+    // that update.
+    auto& reaper = world.SystemManager().SetSystem(std::make_unique<ReaperSystem>(), GameLoopType::Update, 0);
+    auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                    GameLoopType::Update, 0);
+    auto& everyone =
+        world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<>()), GameLoopType::Update, 0);
+    auto& healthyComponents = world.SystemManager().SetSystem(std::make_unique<RecordingComponentSystem<Health>>(),
+                                                              GameLoopType::Update, 0);
+    auto& fragileComponents = world.SystemManager().SetSystem(
+        std::make_unique<RecordingComponentSystem<Fragile, Health>>(), GameLoopType::Update, 0);
+    struct Kinds {
+        bool health = false, fragile = false;
+    };
+    std::map<int, Kinds> model;  // by id: the entities the world should hold
+    const auto make = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Entity& e = world.CreateEntity();
+            e.AddComponent(Health{});
+            e.AddComponent(Fragile(false));
+            model[e.Id()] = {true, true};
+        }
+    };
+    const auto remove = [&](int first, int last) {
+        for (int id = first; id <= last; ++id) {
+            world.GetEntity(id)->Delete();
+            model.erase(id);
+        }
+    };
+    const auto expected = [&](auto accepts) {
+        std::vector<int> ids;
+        for (const auto& [id, kinds] : model) {
+            if (accepts(kinds)) ids.push_back(id);
+        }
+        return ids;
+    };
+    world.CreateEntity();  // id 0, bare for now
+    model[0] = {};
+    make(40);
+
+    struct Step {
+        const char* label;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the oldest listed leave between updates", [&] { remove(1, 5); }},
+        {"an entity older than every listed one joins",
+         [&] {
+             world.GetEntity(0)->AddComponent(Health{});
+             world.GetEntity(0)->AddComponent(Fragile(false));
+             model[0] = {true, true};
+         }},
+        {"the entity at the front leaves one list and joins it again",
+         [&] {
+             EXPECT_THROW(world.GetEntity(0)->AddComponent(Fragile(true)), core::InvalidOperationError);
+             world.GetEntity(0)->AddComponent(Fragile(false));
+         }},
+        {"the entity at the front leaves one list", [&] {
+             EXPECT_THROW(world.GetEntity(0)->AddComponent(Fragile(true)), core::InvalidOperationError);
+             model[0].fragile = false;
+         }},
+        {"the oldest leave inside an update",
+         [&] {
+             reaper.victims = {0, 6, 7};
+             for (const int id : reaper.victims) model.erase(id);
+         }},
+        {"new entities join behind", [&] { make(6); }},
+        {"a hole behind the front, then the front leaves up to it",
+         [&] {
+             remove(12, 12);
+             remove(8, 11);
+         }},
+        {"enough leave for the holes to be closed up", [&] { remove(13, 30); }},
+        {"every entity leaves", [&] { remove(31, 46); }},
+        {"new entities after the lists emptied", [&] { make(3); }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        world.Update(0.02f);
+        const std::vector<int> healthyIds = expected([](const Kinds& k) { return k.health; });
+        EXPECT_EQ(healthy.seen, healthyIds) << step.label;
+        EXPECT_EQ(healthyComponents.seen, healthyIds) << step.label;
+        EXPECT_EQ(fragileComponents.seen, expected([](const Kinds& k) { return k.fragile; })) << step.label;
+        EXPECT_EQ(everyone.seen, expected([](const Kinds&) { return true; })) << step.label;
+        EXPECT_EQ(Ids(world.EntityManager().ActiveEntities()), expected([](const Kinds&) { return true; }))
+            << step.label;
+        for (int id = 0; id < world.EntityManager().NextId(); ++id) {
+            const Entity* found = world.GetEntity(id);
+            EXPECT_EQ(found ? found->Id() : -1, model.count(id) == 1 ? id : -1) << step.label;
+        }
+    }
+}
+
 TEST(EntityChurn, ARemovedEntityGetsBackItsPlaceInASystemWhenItRejoins) {
     EntityWorld world;
     auto& fragile = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Fragile>()),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "core/ecs/EntityWorld.h"
 #include "support/core/AllocationCounter.h"
@@ -68,6 +69,41 @@ TEST(EntityWorldAllocation, StepsOfAStartedBattleAllocateNothing) {
     for (int step = 0; step < 1000; ++step) world.Update(0.02f);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 300);
+}
+
+// Ids keep rising over a long game, and the index by id keeps only the pages
+// of ids from the oldest living entity to the newest, reusing those whose
+// entities all left: a window of living entities sliding over ever higher ids
+// allocates nothing, and one entity living on from the start costs only the
+// ring of page places doubling now and then (8 bytes per page of 1,024 ids).
+TEST(EntityWorldAllocation, IdsRisingFarKeepTheIndexBounded) {
+    constexpr int kLiving = 200;
+    constexpr int kWarmUpIds = 4000;  // beyond the two pages set aside at the start
+    constexpr int kIds = 400'000;
+    struct Case {
+        const char* label;
+        bool firstLivesOn;
+        std::size_t mostAllocations;
+    };
+    const Case cases[] = {
+        {"a window of living entities", false, 0},
+        {"the first entity lives on", true, 3},  // the ring grows from 64 to 512 pages
+    };
+    for (const Case& c : cases) {
+        EntityWorld world;
+        if (c.firstLivesOn) world.CreateEntity();
+        std::vector<int32_t> window(kLiving, -1);  // a ring of living ids, oldest next
+        std::size_t before = 0;
+        for (int i = 0; i < kIds; ++i) {
+            if (i == kWarmUpIds) before = testsupport::AllocationCount();
+            int32_t& oldest = window[static_cast<std::size_t>(i % kLiving)];
+            if (oldest >= 0) world.GetEntity(oldest)->Delete();
+            oldest = world.CreateEntity().Id();
+        }
+        EXPECT_LE(testsupport::AllocationCount() - before, c.mostAllocations) << c.label;
+        EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), kLiving + (c.firstLivesOn ? 1 : 0)) << c.label;
+        EXPECT_NE(world.GetEntity(world.EntityManager().NextId() - 1), nullptr) << c.label;
+    }
 }
 
 TEST(EntityWorldAllocation, TheCounterSeesEveryKindOfNew) {

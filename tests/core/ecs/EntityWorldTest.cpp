@@ -201,6 +201,31 @@ TEST(EntityWorld, DeleteOutsideAnUpdateRemovesAtOnceAndTheFreedPlaceStartsClean)
     EXPECT_EQ(world.GroupManager().GetEntities("a").Count(), 0);
 }
 
+// Only systems with an OnRemoved of their own are told of removals, so the
+// world must find every one of them, however it was set; a system with none
+// between them changes nothing.
+TEST(EntityWorld, EverySystemWithItsOwnOnRemovedIsToldInTheOrderSet) {
+    class Quiet final : public core::EntitySystemWithTime {
+    public:
+        using EntitySystemWithTime::Process;
+        void Process(float) override {}
+    };
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("own", trace), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<Quiet>(), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::unique_ptr<core::EntitySystem>(std::make_unique<TraceSystem>("as base", trace)),
+                                    GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<OtherTraceSystem>("inherited", trace), GameLoopType::Update, 0);
+    world.CreateEntity();
+    world.CreateEntity();
+    world.GetEntity(0)->Delete();
+    EXPECT_EQ(trace, (std::vector<std::string>{"own removed 0", "as base removed 0", "inherited removed 0"}));
+    trace.clear();
+    world.EntityManager().RemoveAll();
+    EXPECT_EQ(trace, (std::vector<std::string>{"own removed 1", "as base removed 1", "inherited removed 1"}));
+}
+
 TEST(EntityWorld, MarkingDeletingStateSkipsTheEntityWithoutRemovingIt) {
     std::vector<std::string> trace;
     EntityWorld world;
