@@ -130,8 +130,10 @@ void EntityManager::ApplyRemovals() {
     applyingRemovals_ = true;
     for (std::size_t i = 0; i < leaving_.size(); ++i) {
         Entity& entity = *leaving_[i];
-        world_.TagManager().Unregister(entity);
-        ChangeGroup(entity, {});
+        // Most entities have no tag or group: they skip the calls that
+        // would find nothing to do.
+        if (!entity.record_->tag.empty()) world_.TagManager().Unregister(entity);
+        if (!entity.record_->group.empty()) ChangeGroup(entity, {});
         world_.SystemManager().NotifyRemoved(entity);
     }
     for (Entity* entity : leaving_) Unlist(*entity);
