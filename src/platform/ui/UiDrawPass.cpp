@@ -40,17 +40,6 @@ void CollectDrawnWidgets(const engine::SceneObject& object, std::vector<Widget*>
     for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnWidgets(*object.GetChild(i), widgets);
 }
 
-// The layers some interface camera draws this frame, one bit each.
-uint32_t LayersDrawn(const engine::Scene& scene) {
-    uint32_t layers = 0;
-    for (const engine::Camera* view : scene.Cameras()) {
-        if (!view->IsActiveAndEnabled()) continue;
-        const auto* camera = view->Owner().GetComponent<UiCamera>();
-        if (camera != nullptr && camera->Enabled()) layers |= view->cullingMask;
-    }
-    return layers;
-}
-
 // The world rectangle on the device, y down, as the camera projects it.
 engine::Rect ProjectedRect(const engine::Camera& camera, const engine::Rect& world, const render::RenderDevice& device) {
     const engine::Vector3 low = camera.WorldToViewportPoint({world.x, world.y, 0.0f});
@@ -160,14 +149,24 @@ void UiDrawPass::Draw(const engine::Scene& scene, render::RenderDevice& device) 
     device.SetClip(std::nullopt);
 }
 
+uint32_t UiDrawPass::LayersDrawn() const {
+    uint32_t layers = 0;
+    for (const InterfaceView& pair : interfaceViews_) {
+        if (pair.view->IsActiveAndEnabled() && pair.camera->Enabled()) layers |= pair.view->cullingMask;
+    }
+    return layers;
+}
+
 void UiDrawPass::LayOut(const engine::Scene& scene) {
     // A label's fit depends on itself alone, so neither the cameras' nor the
     // widgets' drawing order matters here, and only labels are looked at.
     if (fonts_ == nullptr) return;
-    const uint32_t layers = LayersDrawn(scene);
-    if (layers == 0) return;
     const bool gathered = labelsOf_ != scene.ComponentSetVersion();
     if (gathered) {
+        interfaceViews_.clear();
+        for (const engine::Camera* view : scene.Cameras()) {
+            if (const auto* camera = view->Owner().GetComponent<UiCamera>()) interfaceViews_.push_back({view, camera});
+        }
         labels_.clear();
         scene.AppendComponentsOfType(labels_);
         labelsOf_ = scene.ComponentSetVersion();
@@ -175,6 +174,8 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
         // as labels_ grows, so no more often.
         activeLabels_.reserve(labels_.capacity());
     }
+    const uint32_t layers = LayersDrawn();
+    if (layers == 0) return;
     if (const uint64_t activity = Label::ActivityChanges(); gathered || activeAt_ != activity) {
         activeLabels_.clear();
         for (Label* label : labels_) {

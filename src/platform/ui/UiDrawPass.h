@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace platform::engine {
+class Camera;
 class Scene;
-}
+}  // namespace platform::engine
 
 namespace platform::render {
 class ArtLibrary;
@@ -74,8 +75,18 @@ private:
     std::vector<const UiCamera*> cameras_;
     std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;
-    // The scene's labels, gathered by LayOut again when the scene's set of
-    // components is another than the one they were gathered from.
+    // The layers some interface camera draws this frame, one bit each.
+    uint32_t LayersDrawn() const;
+
+    // The scene's cameras that have an interface camera on their object, each
+    // with the first one there, and the scene's labels: gathered by LayOut
+    // again when the scene's set of components is another than the one they
+    // were gathered from.
+    struct InterfaceView {
+        const engine::Camera* view;
+        const UiCamera* camera;
+    };
+    std::vector<InterfaceView> interfaceViews_;
     std::vector<Label*> labels_;
     uint64_t labelsOf_ = 0;  // no scene's set is named 0
     // Those of them active and enabled, in the same order: picked again when

@@ -24,6 +24,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/UiDrawPass.h"
 #include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
@@ -307,6 +308,19 @@ TEST_F(WidgetTest, AnchorsFollowedAgainMatchAFirstFollowingAfterEveryChange) {
         {"its holder", [](Widget& w, SceneObject&, SceneObject& f, engine::Camera&) { w.Owner().SetParent(&f, false); }},
         {"an anchor's offset", [](Widget& w, SceneObject&, SceneObject& f, engine::Camera&) {
              w.SetEdgeAnchor(Widget::Edge::Left, {f.Handle(), 0.25f, 3.0f});
+         }},
+        {"an anchor's target, a plain object", [](Widget& w, SceneObject& h, SceneObject&, engine::Camera&) {
+             w.SetEdgeAnchor(Widget::Edge::Left, {h.Handle(), 0.0f, 3.0f});
+         }},
+        {"a camera added to the target widget's object", [](Widget&, SceneObject&, SceneObject& f, engine::Camera&) {
+             auto& camera = f.AddComponent<engine::Camera>();
+             camera.SetOrthographic(true);
+             camera.SetOrthographicSize(100);
+         }},
+        {"a widget added to the screen, seen in perspective",
+         [](Widget&, SceneObject&, SceneObject&, engine::Camera& c) {
+             c.SetOrthographic(false);
+             c.Owner().AddComponent<Widget>().width = 80.0f;
          }},
     };
     for (const AnchoredChange& c : changes) {
@@ -984,6 +998,62 @@ TEST_F(WidgetTest, AFrameLaidOutWithoutDrawingFitsTheLabelsItWouldDraw) {
     EXPECT_EQ((engine::Vector2{faded.width, faded.height}), (engine::Vector2{60, 20}));
 }
 
+// A layout fits the labels of the layers the interface cameras draw as they
+// are at that layout: a camera, its interface part or its layer switched off
+// since the last layout stops the fitting, and a camera that has gained an
+// interface part since starts it; a camera without one draws nothing.
+TEST_F(WidgetTest, LayingOutAgainFollowsTheInterfaceCamerasAsTheyAreNow) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    // `other` is a second camera drawing the label's layer, with no interface part.
+    using Step = std::function<void(UiTestScene&, SceneObject& other)>;
+    const Step nothing = [](UiTestScene&, SceneObject&) {};
+    const Step interfacePartOff = [](UiTestScene& s, SceneObject&) {
+        s.Root().GetComponent<UiCamera>()->SetEnabled(false);
+    };
+    const Step cameraOff = [](UiTestScene& s, SceneObject&) {
+        s.Root().GetComponent<engine::Camera>()->SetEnabled(false);
+    };
+    const struct {
+        const char* what;
+        Step before;  // before the first layout
+        Step change;  // between the layouts
+        bool fittedAfter;
+    } cases[] = {
+        {"nothing", nothing, nothing, true},
+        {"the camera disabled", nothing, cameraOff, false},
+        {"the camera enabled", cameraOff,
+         [](UiTestScene& s, SceneObject&) { s.Root().GetComponent<engine::Camera>()->SetEnabled(true); }, true},
+        {"its interface part disabled", nothing, interfacePartOff, false},
+        {"its layer no longer drawn", nothing,
+         [](UiTestScene& s, SceneObject&) { s.Root().GetComponent<engine::Camera>()->cullingMask = 0; }, false},
+        {"another camera without an interface part", interfacePartOff, nothing, false},
+        {"an interface part added to another camera", interfacePartOff,
+         [](UiTestScene&, SceneObject& other) { other.AddComponent<UiCamera>(); }, true},
+    };
+    for (const auto& test : cases) {
+        UiTestScene scene;
+        SceneObject& other = scene.scene.CreateObject("Other");
+        other.AddComponent<engine::Camera>().cullingMask = scene.Root().GetComponent<engine::Camera>()->cullingMask;
+        SceneObject& object = scene.scene.CreateObject(test.what, &scene.Root());
+        object.SetLayer(scene.Root().Layer());
+        Label& label = object.AddComponent<Label>();
+        label.text = "Goblin Warlord";
+        label.overflow = Label::Overflow::ResizeFreely;
+        test.before(scene, other);
+        UiDrawPass pass(&metrics);
+        pass.LayOut(scene.scene);
+        // Unfitted by hand, so the second layout shows whether it fits.
+        label.width = 60.0f;
+        label.height = 20.0f;
+        test.change(scene, other);
+        pass.LayOut(scene.scene);
+        const engine::Vector2 expected = test.fittedAfter ? label.PrintedSize(metrics) : engine::Vector2{60, 20};
+        EXPECT_EQ((engine::Vector2{label.width, label.height}), expected) << test.what;
+    }
+}
+
 TEST_F(WidgetTest, ProgressBarsClampAndShowTheValueOnTheForeground) {
     Sprite& fill = AddShown<Sprite>("Fill", {0, 0}, {200, 20});
     fill.atlas = TestAtlas();
@@ -1010,6 +1080,25 @@ TEST_F(WidgetTest, ProgressBarsClampAndShowTheValueOnTheForeground) {
         EXPECT_EQ(plain.width, 200.0f * c.value) << c.set;
     }
     EXPECT_EQ(changes, (std::vector<float>{0.25f, 0.0f, 1.0f, 0.0f}));
+}
+
+// The value shows on the foreground as it is when set: a filled sprite that
+// joined it, or another foreground.
+TEST_F(WidgetTest, ProgressBarsShowTheValueOnTheForegroundAsItIsNow) {
+    SceneObject& bare = ui.scene.CreateObject("Bare", &ui.Root());
+    auto& bar = ui.scene.CreateObject("HpBar", &ui.Root()).AddComponent<ProgressBar>();
+    bar.foreground = bare.Handle();
+    bar.SetValue(0.5f);
+    Sprite& fill = bare.AddComponent<Sprite>();
+    fill.type = Sprite::Type::Filled;
+    bar.SetValue(0.25f);
+    EXPECT_EQ(fill.fillAmount, 0.25f) << "a filled sprite that joined the foreground";
+
+    Widget& plain = *AddWidget("Plain", {0, 0}, {200, 20}).GetComponent<Widget>();
+    bar.foreground = plain.Owner().Handle();
+    bar.SetValue(0.75f);
+    EXPECT_EQ(plain.width, 150.0f) << "another foreground";
+    EXPECT_EQ(fill.fillAmount, 0.25f) << "the old foreground";
 }
 
 }  // namespace GAME_FILE_LOCAL
