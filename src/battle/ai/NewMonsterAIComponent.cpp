@@ -174,7 +174,7 @@ bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float sq
     if (!decisionKept_.targetKept || target != decisionKept_.target) {
         return BattleUtils::IsInRangeX(self, target, squareRange);
     }
-    const auto* own = self->GetComponent<CharacterMediatorComponent>();
+    const CharacterMediatorComponent* own = OwnMediator();
     const auto* other = target->GetComponent<CharacterMediatorComponent>();
     if (own != nullptr && other != nullptr) {
         const float gap = std::abs(own->Position().x - other->Position().x);
@@ -183,6 +183,11 @@ bool NewMonsterAIComponent::MeasureInRangeX(const core::Entity* target, float sq
     }
     decisionKept_.gapKept = true;
     return decisionKept_.gapKnown && squareRange >= decisionKept_.squareGapX;
+}
+
+const CharacterMediatorComponent* NewMonsterAIComponent::OwnMediator() {
+    if (ownMediator_ == nullptr) ownMediator_ = self->GetComponent<CharacterMediatorComponent>();
+    return ownMediator_;
 }
 
 bool NewMonsterAIComponent::CurrentTargetStands() const {
@@ -259,7 +264,7 @@ const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::
 const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(core::Entity& entity,
                                                                                 const std::vector<TargetScore>& list,
                                                                                 bool isGroup) {
-    const auto* own = self->GetComponent<CharacterMediatorComponent>();
+    const CharacterMediatorComponent* own = OwnMediator();
     const auto* other = entity.GetComponent<CharacterMediatorComponent>();
     if (own == nullptr || other == nullptr) return nullptr;
     const float distance = BattleUtils::SquareDistance(own->Position(), other->Position());

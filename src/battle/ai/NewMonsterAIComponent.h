@@ -21,6 +21,7 @@ namespace battle {
 
 class AbsAction;
 class AIBattleContext;
+class CharacterMediatorComponent;
 class InteruptAction;
 struct ActionConfig;
 struct NewAIAdvanceConfig;
@@ -222,9 +223,13 @@ private:
     core::Entity* LookUpDefaultTarget(bool bypassDelay);
     // InRangeX's measure, kept during a decision for the kept target.
     bool MeasureInRangeX(const core::Entity* target, float squareRange);
+    // The fighter's own mediator, or null while it has none. Once found it
+    // is kept: components stay in their place while their entity lives.
+    const CharacterMediatorComponent* OwnMediator();
 
     AIBattleContext* context_;
     core::Entity* self;
+    const CharacterMediatorComponent* ownMediator_ = nullptr;
     // Never null; the actions point into them.
     ActionRecords actionConfigs_;
     std::unique_ptr<NewAIDelayEnableConfig> aiDelayEnableConfig;

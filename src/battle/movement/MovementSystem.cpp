@@ -26,7 +26,7 @@ void MovementSystem::Process() {
 void MovementSystem::Process(core::Entity& entity, MovementComponent& m, CharacterMediatorComponent& c,
                              float deltaTime) {
     if (!m.Enable()) return;
-    ProcessMovingRequestQueue(entity, m, c);
+    if (!m.MovingRequestQueue().empty()) ProcessMovingRequestQueue(entity, m, c);
     CheckStatusAndRemoveRequest(entity, m);
     if (AbsRequest* running = m.CurrentRequest()) {
         if (running->Expired()) {
@@ -45,7 +45,6 @@ void MovementSystem::Process(core::Entity& entity, MovementComponent& m, Charact
 void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m,
                                                const CharacterMediatorComponent& c) {
     std::vector<MovingRequest>& queue = m.MovingRequestQueue();
-    if (queue.empty()) return;
     const AbsRequest* running = m.CurrentRequest();
     // Ties keep the earlier request.
     MovingRequest* best = nullptr;

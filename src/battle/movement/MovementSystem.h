@@ -43,6 +43,8 @@ public:
     }
 
 private:
+    // Starts the best of the requests posted (there are some), if one may
+    // replace the running request, and empties the queue.
     void ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m, const CharacterMediatorComponent& c);
     void CheckStatusAndRemoveRequest(core::Entity& entity, MovementComponent& m);
     // After a request influenced by the floor ended on the ground, a slide

@@ -13,6 +13,7 @@
 #include "core/DLog.h"
 #include "platform/Error.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/scene/LayerChanges.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -107,7 +108,10 @@ void SuperCharacterController::UpdateLayer(int layer) {
     currentGround = std::make_unique<SuperGround>(Walkable, *this);
 }
 
-void SuperCharacterController::IgnoreCollider(ColliderId collider) { ignoredColliders.push_back(collider); }
+void SuperCharacterController::IgnoreCollider(ColliderId collider) {
+    ignoredColliders.push_back(collider);
+    walkableListed_.kept = false;
+}
 
 void SuperCharacterController::Move(Vector3 delta) {
     CheckAndValidateMaxX(delta);
@@ -140,6 +144,18 @@ void SuperCharacterController::CheckAndValidateMaxY(Vector3 delta) {
 }
 
 int SuperCharacterController::ListWalkableColliders() {
+    const uint64_t membership = world.Membership();
+    const uint64_t layerChanges = platform::engine::LayerChanges();
+    WalkableListed& listed = walkableListed_;
+    if (listed.kept && listed.membership == membership && listed.layerChanges == layerChanges &&
+        listed.walkable == Walkable) {
+        return listed.count;
+    }
+    listed = {true, membership, layerChanges, Walkable, ListWalkableCollidersAnew()};
+    return listed.count;
+}
+
+int SuperCharacterController::ListWalkableCollidersAnew() {
     // Hidden, the ignored colliders are on the temporary layer: off the
     // walkable list unless that layer is walkable.
     if (Walkable.Contains(temporaryLayerIndex)) return -1;

@@ -72,8 +72,10 @@ private:
     void PopIgnoredColliders();
     // Lists the walkable colliders the pushback asks, as the world lists them
     // with the ignored colliders hidden, in _walkableColliders; -1 when they
-    // do not fit (the pushback then asks the world with them hidden).
+    // do not fit (the pushback then asks the world with them hidden). The
+    // list is kept while nothing it was made from has changed.
     int ListWalkableColliders();
+    int ListWalkableCollidersAnew();
 
     platform::engine::SceneObject& model;
     platform::physics::PhysicsWorld2D& world;
@@ -94,6 +96,17 @@ private:
     bool cachedIsGrounded = false;
     std::array<platform::physics::ColliderId, 32> _colliders{};
     std::array<platform::physics::ColliderId, 32> _walkableColliders{};
+    // What the kept walkable list was made from: the world's membership and
+    // layer changes then, and the mask (the ignored colliders only grow, and
+    // IgnoreCollider forgets the list).
+    struct WalkableListed {
+        bool kept = false;
+        uint64_t membership = 0;
+        uint64_t layerChanges = 0;
+        platform::physics::LayerMask walkable{};
+        int count = -1;
+    };
+    WalkableListed walkableListed_;
 };
 
 }  // namespace battle

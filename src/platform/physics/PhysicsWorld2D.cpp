@@ -186,7 +186,7 @@ void PhysicsWorld2D::PlaceAnew(const Entry& entry, const engine::Transform* tran
     entry.placed = transform ? PlaceShape(entry.shape, transform->TransformPoint(entry.shape.center),
                                           transform->RotationZ(), transform->LossyScale())
                              : PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
-    entry.reach = ReachAlongX(entry.placed);
+    entry.reach = ReachOf(entry.placed);
     entry.placedVersion = version;
 }
 
@@ -195,7 +195,9 @@ int PhysicsWorld2D::Layer(ColliderId id) const { return LayerOf(Get(id)); }
 int PhysicsWorld2D::LayerOf(const Entry& entry) const { return entry.owner ? entry.owner->Layer() : entry.layer; }
 
 bool PhysicsWorld2D::Queryable(const Entry& entry, LayerMask mask) const {
-    return entry.enabled && mask.Contains(LayerOf(entry));
+    // Every collider is on one of the 32 layers (Add, SetLayer and the
+    // objects' SetLayer refuse others): the full mask takes any, unread.
+    return entry.enabled && (mask == LayerMask::All() || mask.Contains(LayerOf(entry)));
 }
 
 bool PhysicsWorld2D::CastDirection(Vector3 direction, float maxDistance, Vector2& unit) {
@@ -265,13 +267,13 @@ bool PhysicsWorld2D::SphereCastReaches(ColliderId id, Vector3 origin, float radi
 
 int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {
     const Vector2 point = Flat(center);
-    const ReachX circle = ReachAlongX(point, radius);
+    const Reach circle = ReachOf(point, radius);
     std::size_t count = 0;
     for (const Entry& entry : colliders_) {
         if (count == out.size()) break;
         if (!Queryable(entry, mask)) continue;
         const PlacedShape& placed = Placed(entry);
-        if (ApartAlongX(entry.reach, circle) || DistanceTo(placed, point) > radius) continue;
+        if (Apart(entry.reach, circle) || DistanceTo(placed, point) > radius) continue;
         out[count++] = entry.id;
     }
     return static_cast<int>(count);
@@ -295,14 +297,14 @@ std::span<const ColliderId> PhysicsWorld2D::CollidersOn(LayerMask mask) const {
 int PhysicsWorld2D::OverlapSphereAmong(std::span<const ColliderId> colliders, Vector3 center, float radius,
                                        std::span<ColliderId> out) const {
     const Vector2 point = Flat(center);
-    const ReachX circle = ReachAlongX(point, radius);
+    const Reach circle = ReachOf(point, radius);
     std::size_t count = 0;
     for (const ColliderId id : colliders) {
         if (count == out.size()) break;
         const Entry* entry = Find(id);
         if (!entry || !entry->enabled) continue;
         const PlacedShape& placed = Placed(*entry);
-        if (ApartAlongX(entry->reach, circle) || DistanceTo(placed, point) > radius) continue;
+        if (Apart(entry->reach, circle) || DistanceTo(placed, point) > radius) continue;
         out[count++] = id;
     }
     return static_cast<int>(count);
@@ -313,13 +315,13 @@ int PhysicsWorld2D::OverlapBox(Vector3 center, Vector3 halfExtents, const engine
     const Vector3 turnedX = rotation * Vector3{1.0f, 0.0f, 0.0f};
     const float degrees = std::atan2(turnedX.y, turnedX.x) * 57.29578f;
     const PlacedShape box = PlacedShape::Box(Flat(center), {std::fabs(halfExtents.x), std::fabs(halfExtents.y)}, degrees);
-    const ReachX boxReach = ReachAlongX(box);
+    const Reach boxReach = ReachOf(box);
     std::size_t count = 0;
     for (const Entry& entry : colliders_) {
         if (count == out.size()) break;
         if (!Queryable(entry, mask)) continue;
         const PlacedShape& placed = Placed(entry);
-        if (ApartAlongX(entry.reach, boxReach) || !OverlapsBox(placed, box)) continue;
+        if (Apart(entry.reach, boxReach) || !OverlapsBox(placed, box)) continue;
         out[count++] = entry.id;
     }
     return static_cast<int>(count);

@@ -42,7 +42,7 @@ struct RaycastHit {
 // trigger colliders are found like the others (callers that want only solid
 // ones test IsTrigger). A ray or a cast never reports a collider that already
 // contains its origin. The overlap queries pass over a collider whose reach
-// along x is far from the query's (ApartAlongX) without its exact test.
+// along x or y is far from the query's (Apart) without its exact test.
 class PhysicsWorld2D {
 public:
     static constexpr float kUnlimited = 3.4028235e38f;
@@ -118,6 +118,10 @@ public:
     // the world only after such a change. The answer is good until the world
     // or a layer changes or CollidersOn is asked again.
     std::span<const ColliderId> CollidersOn(LayerMask mask) const;
+    // Changes with every change that decides which colliders a mask finds,
+    // besides the objects' layers (engine::LayerChanges counts those): while
+    // both stay the same, CollidersOn answers the same for every mask.
+    uint64_t Membership() const { return membership_; }
     // Those of the listed colliders (in creation order) that are enabled and
     // touch the circle, in the list's order; unknown ids are skipped. Given
     // CollidersOn's list for a mask, it answers what OverlapSphere over that
@@ -146,8 +150,8 @@ private:
         // change of shape).
         mutable PlacedShape placed;
         mutable uint64_t placedVersion = 0;
-        // The placed shape's reach along x, renewed with it.
-        mutable ReachX reach{};
+        // The placed shape's reach, renewed with it.
+        mutable Reach reach{};
         // The last OwnerComponent answer: its finder and the owner's
         // component count it was found at (-1: none kept).
         mutable OwnerComponentFinder foundBy = nullptr;

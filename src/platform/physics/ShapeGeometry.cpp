@@ -241,26 +241,30 @@ PlacedShape PlacedShape::Box(Vector2 center, Vector2 half, float rotationDegrees
 
 // Sizes are taken unsigned: a negative half extent or radius only shrinks
 // what the exact tests find, so the reach of its size unsigned still holds it.
-ReachX ReachAlongX(const PlacedShape& shape) {
+Reach ReachOf(const PlacedShape& shape) {
     const float radius = std::fabs(shape.radius);
     switch (shape.kind) {
         case Kind::Box: {
             const Vector2 half{std::fabs(shape.half.x), std::fabs(shape.half.y)};
-            const float across = std::fabs(shape.axisX.x) * half.x + std::fabs(shape.axisY.x) * half.y;
-            return {shape.center.x - across, shape.center.x + across,
-                    std::fabs(shape.center.x) + std::fabs(shape.center.y) + half.x + half.y};
+            const float acrossX = std::fabs(shape.axisX.x) * half.x + std::fabs(shape.axisY.x) * half.y;
+            const float acrossY = std::fabs(shape.axisX.y) * half.x + std::fabs(shape.axisY.y) * half.y;
+            return {shape.center.x - acrossX, shape.center.x + acrossX, shape.center.y - acrossY,
+                    shape.center.y + acrossY, std::fabs(shape.center.x) + std::fabs(shape.center.y) + half.x + half.y};
         }
-        case Kind::Circle: return ReachAlongX(shape.center, radius);
+        case Kind::Circle: return ReachOf(shape.center, radius);
         case Kind::Capsule:
             return {std::min(shape.a.x, shape.b.x) - radius, std::max(shape.a.x, shape.b.x) + radius,
+                    std::min(shape.a.y, shape.b.y) - radius, std::max(shape.a.y, shape.b.y) + radius,
                     std::fabs(shape.a.x) + std::fabs(shape.a.y) + std::fabs(shape.b.x) + std::fabs(shape.b.y) + radius};
     }
-    return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0.0f};
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return {-kInfinity, kInfinity, -kInfinity, kInfinity, 0.0f};
 }
 
-ReachX ReachAlongX(Vector2 center, float radius) {
+Reach ReachOf(Vector2 center, float radius) {
     const float size = std::fabs(radius);
-    return {center.x - size, center.x + size, std::fabs(center.x) + std::fabs(center.y) + size};
+    return {center.x - size, center.x + size, center.y - size, center.y + size,
+            std::fabs(center.x) + std::fabs(center.y) + size};
 }
 
 bool CastAgainst(const PlacedShape& shape, Vector2 origin, Vector2 direction, float inflate, float maxDistance,

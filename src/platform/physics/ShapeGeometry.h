@@ -22,29 +22,34 @@ struct PlacedShape {
     static PlacedShape Box(engine::Vector2 center, engine::Vector2 half, float rotationDegrees);
 };
 
-// How far a shape reaches along x, and a bound on the size of the numbers
-// that place it (coordinates and extents), for the quick reject below.
-struct ReachX {
-    float min = 0.0f;
-    float max = 0.0f;
+// How far a shape reaches along x and along y, and a bound on the size of
+// the numbers that place it (coordinates and extents), for the quick reject
+// below.
+struct Reach {
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
     float magnitude = 0.0f;
 };
 
-ReachX ReachAlongX(const PlacedShape& shape);
+Reach ReachOf(const PlacedShape& shape);
 // The reach of a circle (a query of that radius about the point).
-ReachX ReachAlongX(engine::Vector2 center, float radius);
+Reach ReachOf(engine::Vector2 center, float radius);
 
-// True only when the two reaches are apart along x by more than a margin of
-// 1e-4 of (1 + their magnitudes). Shapes that far apart are apart in
-// the plane by that much, while DistanceTo, OverlapsBox and the reaches
+// True only when the two reaches are apart along x or along y by more than a
+// margin of 1e-4 of (1 + their magnitudes). Shapes that far apart are apart
+// in the plane by that much, while DistanceTo, OverlapsBox and the reaches
 // themselves err by a few float roundings of those magnitudes (some 1e-6 of
-// them): so a shape apart from a circle query this way is never within its
-// radius, and never overlaps a box query, whatever the exact tests would
-// compute. NaN or infinite numbers are never apart. Queries skip the exact
-// test for such shapes; their answers stay those of the exact tests.
-inline bool ApartAlongX(const ReachX& one, const ReachX& other) {
+// them), along either axis alike: so a shape apart from a circle query this
+// way is never within its radius, and never overlaps a box query, whatever
+// the exact tests would compute. NaN or infinite numbers are never apart.
+// Queries skip the exact test for such shapes; their answers stay those of
+// the exact tests.
+inline bool Apart(const Reach& one, const Reach& other) {
     const float margin = (1.0f + one.magnitude + other.magnitude) * 1e-4f;
-    return one.min > other.max + margin || one.max < other.min - margin;
+    return one.minX > other.maxX + margin || one.maxX < other.minX - margin || one.minY > other.maxY + margin ||
+           one.maxY < other.minY - margin;
 }
 
 // Where a ray first enters a shape.

@@ -116,7 +116,7 @@ TEST_F(AIDecisionTest, AForcedLookUpScoresAndTheNextDecisionSeesADeath) {
 // The gap on x to the kept target, measured once per decision, answers as
 // a fresh measure for every range, its square's bounds included; other
 // fighters and none are measured as always; the next decision measures the
-// moved target again.
+// moved target, and the moved fighter itself, again.
 TEST_F(AIDecisionTest, TheKeptGapAnswersAsAFreshMeasure) {
     struct Case {
         core::Entity* fighter;
@@ -145,6 +145,13 @@ TEST_F(AIDecisionTest, TheKeptGapAnswersAsAFreshMeasure) {
     EXPECT_TRUE(ai.InRangeX(&near, 25.0f));
     ai.EndDecision();
     EXPECT_FALSE(ai.InRangeX(&near, 4.01f)) << "no decision: measured";
+
+    world.PlaceAt(mob, 4.0f);
+    ai.BeginDecision();
+    ASSERT_EQ(ai.GetDefaultTarget(false), &near);
+    EXPECT_TRUE(ai.InRangeX(&near, 1.0f)) << "measured from where the fighter itself stands now";
+    EXPECT_FALSE(ai.InRangeX(&near, 0.99f));
+    ai.EndDecision();
 }
 
 // A step whose decision throws still ends it: the next steps see the

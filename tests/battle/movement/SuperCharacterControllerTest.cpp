@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -174,6 +175,39 @@ TEST_F(SuperCharacterControllerTest, EachPushbackFindsTheCollidersWalkableThen) 
     fighter.Move({0, 0, 0});
     EXPECT_NEAR(Where(fighter).x, 9.8f, 1e-5f) << "pushed back to touch the crate's side";
     EXPECT_EQ(models.back()->Layer(), LayerMask::NameToLayer("HardBlock"));
+}
+
+// The walkable colliders kept from one move to the next are listed again
+// after each change of the world's colliders and after a collider is
+// ignored: each move pushes against the colliders as they are then.
+TEST_F(SuperCharacterControllerTest, TheWalkableCollidersKeptBetweenMovesFollowEveryChange) {
+    SuperCharacterController& fighter = Fighter({10, 4, 0});
+    SceneObject& model = *models.back();
+    fighter.Move({0, 0, 0});
+    const ColliderShape crate = ColliderShape::Box({11.3f, 5, 0}, {2, 2, 1});
+    const int hardBlock = LayerMask::NameToLayer("HardBlock");
+    platform::physics::ColliderId first = platform::physics::kNoCollider;
+    platform::physics::ColliderId second = platform::physics::kNoCollider;
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool pushed;
+    };
+    const std::vector<Step> steps{
+        {"a crate is added", [&] { first = world.Add(crate, hardBlock, false); }, true},
+        {"the crate is disabled", [&] { world.SetEnabled(first, false); }, false},
+        {"the crate is enabled again", [&] { world.SetEnabled(first, true); }, true},
+        {"the crate is ignored", [&] { fighter.IgnoreCollider(first); }, false},
+        {"a second crate is added", [&] { second = world.Add(crate, hardBlock, false); }, true},
+        {"the second crate is removed", [&] { world.Remove(second); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        model.GetTransform().SetLocalPosition({10, 4, 0});
+        step.make();
+        fighter.Move({0, 0, 0});
+        EXPECT_NEAR(Where(fighter).x, step.pushed ? 9.8f : 10.0f, 1e-5f);
+    }
 }
 
 // Inside a collider, the cast over the temporary layer counts the fighter's

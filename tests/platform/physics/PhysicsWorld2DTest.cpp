@@ -340,61 +340,71 @@ PlacedCollider CapsuleAt(Vector2 center, float radius, float height) {
     return {"Capsule", ColliderShape::Capsule({center.x, center.y, 0}, radius, height), placed};
 }
 
-// Queries that come towards a collider along x, near and far from the
-// origin, find it exactly when the exact test on its placed shape does, also
-// in the float steps around the point where they first touch it: passing
-// over far colliders without the exact test changes no answer.
+// Queries that come towards a collider along x or along y, near and far
+// from the origin, find it exactly when the exact test on its placed shape
+// does, also in the float steps around the point where they first touch it:
+// passing over far colliders without the exact test changes no answer.
 TEST(PhysicsWorld2D, OverlapsOnTheEdgeOfAColliderAnswerWhatTheExactTestsAnswer) {
     constexpr float kRadius = 0.75f;
     const Vector2 kHalf{0.6f, 0.4f};
     const PlacedShape unitBox = PlacedShape::Box({}, kHalf, 0.0f);
     for (const float offset : {0.0f, -4321.125f, 98765.5f}) {
-        const Vector2 at{offset, 7.5f};
-        const std::vector<PlacedCollider> colliders = {
-            BoxAt(at, {3, 2}, 0),  BoxAt(at, {3, 2}, 30),    BoxAt(at, {3, 2}, 90),
-            BoxAt(at, {3, 2}, -135), CircleAt(at, 1.25f), CapsuleAt(at, 0.5f, 3.0f),
-        };
-        for (const PlacedCollider& c : colliders) {
-            PhysicsWorld2D world;
-            const ColliderId id = world.Add(c.shape, kSolid, false);
-            for (const bool box : {false, true}) {
-                const auto exact = [&](Vector2 point) {
-                    if (!box) return DistanceTo(c.placed, point) <= kRadius;
-                    PlacedShape query = unitBox;
-                    query.center = point;
-                    return OverlapsBox(c.placed, query);
-                };
-                const auto found = [&](Vector2 point) {
-                    std::array<ColliderId, 2> out{};
-                    const Vector3 center{point.x, point.y, 0};
-                    const int count = box ? world.OverlapBox(center, {kHalf.x, kHalf.y, 1}, Quaternion::Identity(),
-                                                             kSolidMask, out)
-                                          : world.OverlapSphere(center, kRadius, kSolidMask, out);
-                    return count == 1 && out[0] == id;
-                };
-                for (const float side : {1.0f, -1.0f}) {
-                    for (const float rise : {0.0f, 1.2f}) {
-                        SCOPED_TRACE(fmt::format("{0} at {1}, {2}, side {3}, rise {4}", c.name, offset,
-                                                 box ? "box" : "circle", side, rise));
-                        // The first touching x between far away (apart) and
-                        // the collider's centre (touching), to the float.
-                        float apart = at.x + side * 50.0f;
-                        float touching = at.x;
-                        ASSERT_FALSE(exact({apart, at.y + rise}));
-                        ASSERT_TRUE(exact({touching, at.y + rise}));
-                        for (;;) {
-                            const float middle = apart + (touching - apart) * 0.5f;
-                            if (middle == apart || middle == touching) break;
-                            (exact({middle, at.y + rise}) ? touching : apart) = middle;
+        for (const bool alongY : {false, true}) {
+            const Vector2 at = alongY ? Vector2{7.5f, offset} : Vector2{offset, 7.5f};
+            // The point `along` on the axis of approach, `across` off the
+            // collider's centre on the other axis.
+            const auto pointAt = [&](float along, float across) {
+                return alongY ? Vector2{at.x + across, along} : Vector2{along, at.y + across};
+            };
+            const float start = alongY ? at.y : at.x;
+            const std::vector<PlacedCollider> colliders = {
+                BoxAt(at, {3, 2}, 0),  BoxAt(at, {3, 2}, 30),    BoxAt(at, {3, 2}, 90),
+                BoxAt(at, {3, 2}, -135), CircleAt(at, 1.25f), CapsuleAt(at, 0.5f, 3.0f),
+            };
+            for (const PlacedCollider& c : colliders) {
+                PhysicsWorld2D world;
+                const ColliderId id = world.Add(c.shape, kSolid, false);
+                for (const bool box : {false, true}) {
+                    const auto exact = [&](Vector2 point) {
+                        if (!box) return DistanceTo(c.placed, point) <= kRadius;
+                        PlacedShape query = unitBox;
+                        query.center = point;
+                        return OverlapsBox(c.placed, query);
+                    };
+                    const auto found = [&](Vector2 point) {
+                        std::array<ColliderId, 2> out{};
+                        const Vector3 center{point.x, point.y, 0};
+                        const int count = box ? world.OverlapBox(center, {kHalf.x, kHalf.y, 1}, Quaternion::Identity(),
+                                                                 kSolidMask, out)
+                                              : world.OverlapSphere(center, kRadius, kSolidMask, out);
+                        return count == 1 && out[0] == id;
+                    };
+                    for (const float side : {1.0f, -1.0f}) {
+                        for (const float rise : {0.0f, alongY ? 1.0f : 1.2f}) {
+                            SCOPED_TRACE(fmt::format("{0} at {1} along {2}, {3}, side {4}, off by {5}", c.name, offset,
+                                                     alongY ? "y" : "x", box ? "box" : "circle", side, rise));
+                            // The first touching place between far away
+                            // (apart) and the collider's centre (touching), to
+                            // the float.
+                            float apart = start + side * 50.0f;
+                            float touching = start;
+                            ASSERT_FALSE(exact(pointAt(apart, rise)));
+                            ASSERT_TRUE(exact(pointAt(touching, rise)));
+                            for (;;) {
+                                const float middle = apart + (touching - apart) * 0.5f;
+                                if (middle == apart || middle == touching) break;
+                                (exact(pointAt(middle, rise)) ? touching : apart) = middle;
+                            }
+                            float along = touching;
+                            for (int step = 0; step < 16; ++step) along = std::nextafter(along, apart);
+                            for (int step = 0; step < 33;
+                                 ++step, along = std::nextafter(along, touching - side * 50.0f)) {
+                                const Vector2 point = pointAt(along, rise);
+                                ASSERT_EQ(found(point), exact(point)) << fmt::format("at {0}", along);
+                            }
+                            EXPECT_FALSE(found(pointAt(apart, rise)));
+                            EXPECT_FALSE(found(pointAt(start + side * 50.0f, rise)));
                         }
-                        float x = touching;
-                        for (int step = 0; step < 16; ++step) x = std::nextafter(x, apart);
-                        for (int step = 0; step < 33; ++step, x = std::nextafter(x, touching - side * 50.0f)) {
-                            const Vector2 point{x, at.y + rise};
-                            ASSERT_EQ(found(point), exact(point)) << fmt::format("x {0}", x);
-                        }
-                        EXPECT_FALSE(found({apart, at.y + rise}));
-                        EXPECT_FALSE(found({at.x + side * 50.0f, at.y + rise}));
                     }
                 }
             }
