@@ -1,5 +1,6 @@
-// The JSON reader and writer: every text that parses is written in both text
-// forms and parses again to the same tree; every account section holder that
+// The JSON reader and writer: a text the direct reader reads is one the
+// library reads into the same tree; every text that parses is written in both
+// text forms and parses again to the same tree; every account section holder that
 // reads is written with its type hints and reads again to the same record.
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/json/Json.h"
 #include "platform/json/Mapper.h"
+#include "platform/json/TreeReader.h"
 #include "userdata/records/CompressedSections.h"
 
 using namespace platform::json;
@@ -23,6 +25,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto text = fuzz::AsText(data, size);
     Json tree;
+    if (ReadTree(text, nullptr, tree)) {
+        const Json library = Json::parse(text, nullptr, false);
+        fuzz::Expect(!library.is_discarded() && library == tree && Dump(library) == Dump(tree),
+                     "the direct reader reads what the library reads");
+    }
     try {
         tree = Parse(text);
     } catch (const platform::Error&) {

@@ -109,12 +109,14 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, plat
     }
     // A lesson's pointer over the popup leaves only the button it points at
     // open (the inventory, the skills, the mastery): the way out is through it.
-    for (const auto& [button, what] : {std::pair{won->btn_inventory.Get(), "the win popup's inventory"},
-                                       std::pair{won->btn_skill.Get(), "the win popup's skills"},
-                                       std::pair{won->btn_mastery.Get(), "the win popup's mastery"}}) {
-        if (!TakesItsOwnPress(won->btn_lobby.Get()) && TakesItsOwnPress(button)) {
-            Answer(win, &won->Owner(), button, what, true);
-            return;
+    if (!TakesItsOwnPress(won->btn_lobby.Get())) {
+        for (const auto& [button, what] : {std::pair{won->btn_inventory.Get(), "the win popup's inventory"},
+                                           std::pair{won->btn_skill.Get(), "the win popup's skills"},
+                                           std::pair{won->btn_mastery.Get(), "the win popup's mastery"}}) {
+            if (TakesItsOwnPress(button)) {
+                Answer(win, &won->Owner(), button, what, true);
+                return;
+            }
         }
     }
     Answer(win, &won->Owner(), won->btn_lobby.Get(), "the win popup's lobby", true);

@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/json/TextWriter.h"
+#include "platform/json/TreeReader.h"
 
 namespace platform::json {
 
@@ -154,8 +155,12 @@ namespace {
 
 Json ParseWith(std::string_view text, std::optional<ParseLimits> limits) {
     if (text.size() > kMaxTextBytes) throw Error("JSON text too large");
-    if (NestingDepth(text) > kMaxDepth) throw Error("JSON nesting too deep");
     Json tree;
+    // The direct reader builds the library's tree for any text the library
+    // accepts; a text it turns down is read again by the library, which
+    // words the fault.
+    if (ReadTree(text, limits ? &*limits : nullptr, tree)) return tree;
+    if (NestingDepth(text) > kMaxDepth) throw Error("JSON nesting too deep");
     TreeBuilder builder(tree, limits);
     Json::sax_parse(text.begin(), text.end(), &builder);
     return tree;

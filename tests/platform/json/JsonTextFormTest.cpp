@@ -230,6 +230,7 @@ TEST(Parsing, LimitsBoundTheItemsOfEachListAndTheContainersInAll) {
         {"7", nullptr},
         {R"([1,2,3,4])", "JSON list or object holds more than 3 items"},
         {R"({"a":1,"b":2,"c":3,"d":4})", "JSON list or object holds more than 3 items"},
+        {R"({"a":1,"a":2,"a":3,"a":4})", "JSON list or object holds more than 3 items"},
         {R"([[1],[2,[3,[4,5,6,7]]]])", "JSON text holds more than 4 lists and objects"},
         {R"([[{}],[{}],[{}]])", "JSON text holds more than 4 lists and objects"},
     };

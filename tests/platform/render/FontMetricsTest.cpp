@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,29 @@ TEST(FontMetricsOpen, AFolderWithoutTheFontSaysWhichFileIsMissingAndWhereItComes
               std::string::npos)
         << opened.ErrorMessage();
     EXPECT_NE(opened.ErrorMessage().find("fonts-dejavu-core"), std::string::npos) << opened.ErrorMessage();
+}
+
+TEST(FontMetricsOpen, SizesOpenedLaterMeasureAsFromTheFilesThoughTheFilesAreGone) {
+    test_support::TempFolder copies;
+    for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}) {
+        std::filesystem::copy_file(FontMetrics::DefaultFontFolder() / face, copies.Path() / face);
+    }
+    auto fromCopies = FontMetrics::Open(copies.Path());
+    auto fromFolder = FontMetrics::Open();
+    ASSERT_TRUE(fromCopies.Ok()) << fromCopies.ErrorMessage();
+    ASSERT_TRUE(fromFolder.Ok()) << fromFolder.ErrorMessage();
+    std::filesystem::remove_all(copies.Path());
+    for (const int size : {9, 23, 41}) {
+        for (const bool bold : {false, true}) {
+            TextStyle style;
+            style.fontSize = size;
+            style.bold = bold;
+            style.outlineWidth = size % 2;
+            SCOPED_TRACE(testing::Message() << "size " << size << (bold ? " bold" : ""));
+            EXPECT_EQ(fromCopies.Value()->Measure("Quartz glyphs, 0123!", style),
+                      fromFolder.Value()->Measure("Quartz glyphs, 0123!", style));
+        }
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

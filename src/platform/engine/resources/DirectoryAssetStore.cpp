@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/LogSink.h"
 #include "platform/TextCase.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -62,19 +63,15 @@ std::filesystem::path DirectoryAssetStore::Locate(const std::string& normalised,
 }
 
 AssetResult DirectoryAssetStore::Read(std::string path, const std::filesystem::path& file, AssetKind kind) const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        return Failure{fmt::format("Cannot read {0} '{1}' from '{2}'", AssetKindName(kind), path, file.string())};
-    }
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return Failure{fmt::format("Cannot read {0} '{1}' from '{2}'", AssetKindName(kind), path, file.string())};
     switch (kind) {
         case AssetKind::Template: {
-            auto parsed = SceneTemplate::Parse(std::move(path), text.str());
+            auto parsed = SceneTemplate::Parse(std::move(path), *text);
             if (!parsed.Ok()) return Failure{parsed.ErrorMessage()};
             return std::shared_ptr<const Asset>(std::move(parsed).Value());
         }
-        case AssetKind::Text: return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(std::move(path), text.str()));
+        case AssetKind::Text: return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(std::move(path), std::move(*text)));
     }
     return Failure{fmt::format("Unknown asset kind for '{0}'", path)};
 }

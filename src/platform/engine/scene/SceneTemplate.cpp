@@ -15,7 +15,8 @@ namespace {
 // Throws platform::Error with the problem; the caller adds the path.
 class NodeReader {
 public:
-    TemplateNode Read(const json::Json& value, const std::string& nodePath, bool isRoot, std::string defaultName) {
+    // Takes the components' fields out of `value`.
+    TemplateNode Read(json::Json& value, const std::string& nodePath, bool isRoot, std::string defaultName) {
         if (!value.is_object()) Fail(nodePath, "a node must be a JSON object");
         TemplateNode node;
         node.name = std::move(defaultName);
@@ -46,12 +47,12 @@ public:
         const std::string path = isRoot ? node.name : nodePath;
         if (const auto components = value.find("components"); components != value.end()) {
             if (!components->is_array()) Fail(path, "'components' must be a list");
-            for (const json::Json& entry : *components) node.components.push_back(ReadComponent(entry, path));
+            for (json::Json& entry : *components) node.components.push_back(ReadComponent(entry, path));
         }
         if (const auto children = value.find("children"); children != value.end()) {
             if (!children->is_array()) Fail(path, "'children' must be a list");
             for (std::size_t i = 0; i < children->size(); ++i) {
-                const json::Json& child = (*children)[i];
+                json::Json& child = (*children)[i];
                 const std::string childName =
                     child.is_object() && child.contains("name") && child["name"].is_string() ? child["name"].get<std::string>()
                                                                                           : fmt::format("#{0}", i);
@@ -91,15 +92,23 @@ private:
         return {xyz[0], xyz[1], xyz[2]};
     }
 
-    static TemplateComponent ReadComponent(const json::Json& entry, const std::string& nodePath) {
+    // Moves the entry's members but "type" into the component's fields, in
+    // their order.
+    static TemplateComponent ReadComponent(json::Json& entry, const std::string& nodePath) {
         if (!entry.is_object()) Fail(nodePath, "a component must be a JSON object");
         const auto type = entry.find("type");
         if (type == entry.end() || !type->is_string() || type->get<std::string>().empty()) {
             Fail(nodePath, "a component needs a 'type' text");
         }
-        auto fields = std::make_shared<json::Json>(entry);
-        fields->erase("type");
-        return TemplateComponent{type->get<std::string>(), std::move(fields)};
+        std::string typeName = std::move(type->get_ref<std::string&>());
+        auto& members = entry.get_ref<json::Json::object_t&>();
+        json::Json fields(json::Json::value_t::object);
+        auto& kept = fields.get_ref<json::Json::object_t&>();
+        kept.reserve(members.size() - 1);
+        for (auto& [key, field] : members) {
+            if (key != "type") kept.emplace_back(key, std::move(field));
+        }
+        return TemplateComponent{std::move(typeName), std::make_shared<const json::Json>(std::move(fields))};
     }
 };
 

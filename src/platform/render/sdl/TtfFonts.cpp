@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Error.h"
 #include "platform/TextUtf8.h"
+#include "platform/WholeFile.h"
 
 namespace platform::render {
 namespace {
@@ -49,16 +52,24 @@ engine::Result<std::unique_ptr<TtfFonts>> TtfFonts::Open(const std::filesystem::
     std::unique_ptr<TtfFonts> fonts(new TtfFonts(folder));
     for (int face = 0; face < static_cast<int>(kDejaVuFaces.size()); ++face) {
         const std::filesystem::path file = folder / kDejaVuFaces[static_cast<std::size_t>(face)];
-        TTF_Font* font = TTF_OpenFont(file.c_str(), TextStyle{}.fontSize);
+        std::optional<std::string> bytes = ReadWholeFile(file);
+        if (bytes) fonts->faceFiles_[static_cast<std::size_t>(face)] = std::move(*bytes);
+        TTF_Font* font = bytes ? fonts->OpenFace(face, TextStyle{}.fontSize) : nullptr;
         if (font == nullptr) {
             return engine::Failure{fmt::format("The font '{0}' cannot be opened ({1}); it comes with the package "
                                                "fonts-dejavu-core",
-                                               file.string(), TTF_GetError())};
+                                               file.string(), bytes ? TTF_GetError() : "the file cannot be read")};
         }
         TTF_SetFontKerning(font, 0);
         fonts->fonts_.push_back({TextStyle{}.fontSize, face, 0, font});
     }
     return fonts;
+}
+
+TTF_Font* TtfFonts::OpenFace(int face, int size) const {
+    const std::string& bytes = faceFiles_[static_cast<std::size_t>(face)];
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return source ? TTF_OpenFontRW(source, 1, size) : nullptr;
 }
 
 TtfFonts::~TtfFonts() {
@@ -73,9 +84,9 @@ TTF_Font& TtfFonts::Font(int size, bool bold, bool italic, int outlineWidth) {
     for (const OpenFont& open : fonts_) {
         if (open.size == size && open.face == face && open.outlineWidth == outline) return *open.font;
     }
-    const std::filesystem::path file = folder_ / kDejaVuFaces[static_cast<std::size_t>(face)];
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* font = OpenFace(face, size);
     if (font == nullptr) {
+        const std::filesystem::path file = folder_ / kDejaVuFaces[static_cast<std::size_t>(face)];
         throw Error(fmt::format("The font '{0}' cannot be opened at size {1}: {2}", file.string(), size, TTF_GetError()));
     }
     TTF_SetFontKerning(font, 0);

@@ -2,10 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Rect.h"
@@ -39,8 +41,9 @@ protected:
     ~GlyphSink() = default;
 };
 
-// The four faces of DejaVu Sans through SDL2_ttf, opened per size and
-// outline width on first use, and the one text layout that measuring and
+// The four faces of DejaVu Sans through SDL2_ttf, each file read once when
+// they open and every size and outline width opened from its bytes on first
+// use (no file is read again), and the one text layout that measuring and
 // drawing share: glyph advances without kerning, lines split at '\n', each
 // line as high as the face's line skip.
 class TtfFonts {
@@ -68,10 +71,16 @@ private:
     };
 
     explicit TtfFonts(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // The face at that size, read from its file's bytes; null when it cannot
+    // be opened (TTF_GetError says why).
+    TTF_Font* OpenFace(int face, int size) const;
     // The widths of the lines, in order, for the given runs.
     void MeasureLines(std::span<const TextRun> runs, const TextStyle& style);
 
     std::filesystem::path folder_;
+    // Each face's file, read once: every size opens from these bytes, which
+    // outlive the fonts opened from them.
+    std::array<std::string, 4> faceFiles_;
     std::vector<OpenFont> fonts_;
     std::vector<int> lineWidths_;
 };

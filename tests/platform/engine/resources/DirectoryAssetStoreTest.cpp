@@ -85,6 +85,23 @@ TEST_F(DirectoryAssetStoreTest, MissingIsNoneRefusedAndMalformedAreFailures) {
     EXPECT_NE(log.Text().find("Template 'Broken' is malformed"), std::string::npos) << "the plain load logs the failure";
 }
 
+TEST_F(DirectoryAssetStoreTest, ReadsAFileWholeAndFailsOnOneGoneSinceTheFolderWasIndexed) {
+    std::string large;
+    for (int i = 0; i < 20000; ++i) large += std::string("line ") + static_cast<char>('0' + i % 10) + '\0' + '\n';
+    Write("config/Large.txt", large);
+    Write("config/Empty.txt", "");
+    Write("config/Gone.txt", "soon gone");
+    DirectoryAssetStore store(folder.Path(), queue);
+    std::filesystem::remove(folder.Path() / "config/Gone.txt");
+
+    EXPECT_EQ(store.Load<TextAsset>("config/Large")->Text(), large);
+    EXPECT_EQ(store.Load<TextAsset>("config/Empty")->Text(), "");
+    auto gone = store.LoadAsset("config/Gone", AssetKind::Text);
+    ASSERT_FALSE(gone.Ok());
+    EXPECT_EQ(gone.ErrorMessage(),
+              "Cannot read text 'config/Gone' from '" + (folder.Path() / "config/Gone.txt").string() + "'");
+}
+
 TEST(AssetPathTest, IsLoweredWholeIntoReusedStorageAndRefusedByItsLastPartToo) {
     struct Case {
         std::string_view path;
