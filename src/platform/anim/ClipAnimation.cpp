@@ -73,13 +73,15 @@ void ClipAnimation::StopState(ClipState& state) {
 
 template <class Retires>
 void ClipAnimation::RetireCopies(Retires retires) {
-    auto kept = states_.begin();
-    for (auto& state : states_) {
-        if (state->IsQueuedCopy() && retires(*state)) {
-            spareCopies_.push_back(std::move(state));
+    // The copies follow the clips, so only they are looked at.
+    const auto copies = states_.begin() + static_cast<std::ptrdiff_t>(clipCount_);
+    auto kept = copies;
+    for (auto state = copies; state != states_.end(); ++state) {
+        if (retires(**state)) {
+            spareCopies_.push_back(std::move(*state));
             continue;
         }
-        if (&*kept != &state) *kept = std::move(state);
+        if (kept != state) *kept = std::move(*state);
         ++kept;
     }
     states_.erase(kept, states_.end());
@@ -107,12 +109,20 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
     ClipState* target = FindClip(name);
     if (!target) return false;
     RetireCopies([](const ClipState& s) { return s.waiting_; });
-    for (auto& state : states_) {
-        if (state.get() == target || !state->playing_) continue;
-        if (state->fadeOutLeft_ < 0.0f || state->fadeOutLeft_ > fadeLength) state->fadeOutLeft_ = fadeLength;
+    const auto fadeOut = [target, fadeLength](ClipState& state) {
+        if (&state == target || !state.playing_) return;
+        if (state.fadeOutLeft_ < 0.0f || state.fadeOutLeft_ > fadeLength) state.fadeOutLeft_ = fadeLength;
+    };
+    // The waiting copies just retired never play, so the list of the playing
+    // states, when it is current, still names every one of them.
+    if (!playingChanged_ && playingCount_ <= kListedPlaying) {
+        for (std::size_t i = 0; i < playingCount_; ++i) fadeOut(*playingStates_[i]);
+    } else {
+        for (auto& state : states_) fadeOut(*state);
     }
+    // Fading changes no state's playing: the list changes only with the target.
+    if (!target->playing_) playingChanged_ = true;
     target->playing_ = true;
-    playingChanged_ = true;
     target->fadeOutLeft_ = -1.0f;
     return true;
 }
@@ -197,33 +207,42 @@ bool ClipAnimation::StepPlaying(ClipState& state, float deltaTime) {
 void ClipAnimation::Advance(float deltaTime) {
     if (!Enabled()) return;
     if (playingChanged_) ListPlaying();
+    if (playingCount_ > kListedPlaying) {
+        AdvanceEveryState(deltaTime);
+        return;
+    }
     // Only this pass stops clips, and retiring takes only stopped copies, so
     // what it sees still playing is all that plays after it.
     bool copyEnded = false;
-    bool anyPlaying = false;
-    if (playingCount_ <= kListedPlaying) {
-        std::size_t stillPlaying = 0;
-        for (std::size_t i = 0; i < playingCount_; ++i) {
-            ClipState* state = playingStates_[i];
-            if (StepPlaying(*state, deltaTime)) {
-                playingStates_[stillPlaying++] = state;
-            } else {
-                copyEnded = copyEnded || state->IsQueuedCopy();
-            }
+    std::size_t stillPlaying = 0;
+    for (std::size_t i = 0; i < playingCount_; ++i) {
+        ClipState* state = playingStates_[i];
+        if (StepPlaying(*state, deltaTime)) {
+            playingStates_[stillPlaying++] = state;
+        } else {
+            copyEnded = copyEnded || state->IsQueuedCopy();
         }
-        playingCount_ = stillPlaying;
-        anyPlaying = stillPlaying > 0;
-    } else {
-        for (const auto& state : states_) {
-            if (!state->playing_) continue;
-            if (StepPlaying(*state, deltaTime)) {
-                anyPlaying = true;
-            } else {
-                copyEnded = copyEnded || state->IsQueuedCopy();
-            }
-        }
-        playingChanged_ = true;
     }
+    playingCount_ = stillPlaying;
+    if (copyEnded || stillPlaying == 0) AfterClipsEnded(copyEnded, stillPlaying > 0);
+}
+
+void ClipAnimation::AdvanceEveryState(float deltaTime) {
+    bool copyEnded = false;
+    bool anyPlaying = false;
+    for (const auto& state : states_) {
+        if (!state->playing_) continue;
+        if (StepPlaying(*state, deltaTime)) {
+            anyPlaying = true;
+        } else {
+            copyEnded = copyEnded || state->IsQueuedCopy();
+        }
+    }
+    playingChanged_ = true;
+    AfterClipsEnded(copyEnded, anyPlaying);
+}
+
+void ClipAnimation::AfterClipsEnded(bool copyEnded, bool anyPlaying) {
     // Retiring moves only stopped copies, none of those still listed.
     if (copyEnded) {
         RetireCopies([](const ClipState& s) { return !s.playing_ && !s.waiting_; });

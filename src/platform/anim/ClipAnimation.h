@@ -114,6 +114,11 @@ private:
     void ListPlaying();
     // Moves one playing state on; false when it stops.
     bool StepPlaying(ClipState& state, float deltaTime);
+    // Advance with more states playing than listed.
+    void AdvanceEveryState(float deltaTime);
+    // After a step: retires the copies that ended, and with nothing playing
+    // any more starts the first waiting copy.
+    void AfterClipsEnded(bool copyEnded, bool anyPlaying);
     bool AnyPlaying() const;
 
     std::vector<std::unique_ptr<ClipState>> states_;
@@ -121,12 +126,13 @@ private:
     // Queued copies that ended, kept for the next queue so that queueing
     // allocates only past the most copies ever queued at once.
     std::vector<std::unique_ptr<ClipState>> spareCopies_;
-    // The states that play, in their order, so that advancing steps only
-    // those: Advance keeps the list as it stops clips; every other change of
-    // which states play, or of the states themselves, marks it to be taken
-    // again from the states before the next advance. It holds a few, in
-    // place (nothing allocated per component); with more playing at once,
-    // playingCount_ says how many and advancing looks at every state.
+    // The states that play, so that advancing and cross-fading visit only
+    // those (each state moves on by itself, so their order does not count):
+    // Advance keeps the list as it stops clips; every other change of which
+    // states play marks it to be taken again from the states before it is
+    // read (states that do not play may come and go meanwhile). It holds a
+    // few, in place (nothing allocated per component); with more playing at
+    // once, playingCount_ says how many and advancing looks at every state.
     static constexpr std::size_t kListedPlaying = 4;
     std::array<ClipState*, kListedPlaying> playingStates_{};
     std::size_t playingCount_ = 0;

@@ -31,6 +31,7 @@ void ParticleSystem::Play(bool withChildren) {
         if (!system.paused_) system.age_ = 0.0f;
         system.playing_ = true;
         system.paused_ = false;
+        system.RefreshIdle();
     });
 }
 
@@ -39,6 +40,7 @@ void ParticleSystem::Stop(bool withChildren) {
         system.playing_ = false;
         system.paused_ = false;
         system.age_ = 0.0f;
+        system.RefreshIdle();
     });
 }
 
@@ -49,6 +51,7 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Pause(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& system) {
         if (system.playing_) system.paused_ = true;
+        system.RefreshIdle();
     });
 }
 

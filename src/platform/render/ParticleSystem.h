@@ -17,6 +17,9 @@ struct ParticleArt;
 // clears.
 class ParticleSystem : public engine::Component {
 public:
+    // Ageing only while it plays, it is idle until played.
+    ParticleSystem() { SetFrameHooksIdle(true); }
+
     float duration = 5.0f;
     float startDelay = 0.0f;
     float startLifetime = 5.0f;
@@ -48,6 +51,8 @@ protected:
 
 private:
     bool AliveSelf() const;
+    // An effect that does not age leaves the scene's per-frame visits.
+    void RefreshIdle() { SetFrameHooksIdle(!IsPlaying()); }
     template <class Action>
     void ForEach(bool withChildren, Action action);
 

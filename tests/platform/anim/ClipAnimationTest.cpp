@@ -86,6 +86,23 @@ TEST_F(ClipAnimationTest, ACrossFadeLetsTheOldClipRunOutThenStopsIt) {
     EXPECT_TRUE(clips.IsPlaying("Idle")) << "a cross-fade to the playing clip keeps it";
 }
 
+// A later cross-fade with a shorter fade cuts short the clips still fading
+// out, while they play beside the target and after steps have moved them.
+TEST_F(ClipAnimationTest, AShorterCrossFadeCutsTheFadingClipsShort) {
+    clips.Play("Run");
+    clips.CrossFade("Idle", 0.1f);
+    Steps(1);
+    clips.CrossFade("Idle_Jump", 0.2f);
+    Steps(1);
+    EXPECT_TRUE(clips.IsPlaying("Run")) << "a longer fade leaves the first fade as it was";
+    clips.CrossFade("Idle", 0.02f);
+    EXPECT_TRUE(clips.IsPlaying("Idle_Jump"));
+    Steps(1);
+    EXPECT_FALSE(clips.IsPlaying("Run"));
+    EXPECT_FALSE(clips.IsPlaying("Idle_Jump"));
+    EXPECT_TRUE(clips.IsPlaying("Idle"));
+}
+
 TEST_F(ClipAnimationTest, AQueuedCopyStartsWhenNothingPlaysAndIsGoneAfter) {
     clips.Play("Attack1");
     ClipState* copy = clips.PlayQueued("Idle_Jump");
@@ -188,6 +205,7 @@ TEST_F(ClipAnimationTest, EachStepMovesTheClipsThatPlayThenWhateverChangedThem) 
         {"nothing", [](ClipAnimation&) {}},
         {"a play", [](ClipAnimation& c) { c.Play("Idle"); }},
         {"a cross-fade", [](ClipAnimation& c) { c.CrossFade("Idle", 0.5f); }},
+        {"a cross-fade to the playing clip", [](ClipAnimation& c) { c.CrossFade("Run", 0.5f); }},
         {"a queued copy", [](ClipAnimation& c) { c.PlayQueued("Attack1"); }},
         {"a stop of the playing clip", [](ClipAnimation& c) { c.Stop("Run"); }},
         {"a stop of the waiting copy", [](ClipAnimation& c) { c.Stop("Attack1 - Queued Clone"); }},

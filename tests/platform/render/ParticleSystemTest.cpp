@@ -79,6 +79,35 @@ TEST_F(ParticleSystemTest, PauseHoldsTheAgeAndChildrenCountWhenAsked) {
     EXPECT_FALSE(parent.IsAlive(true));
 }
 
+// Whatever played, stopped or paused it last, the scene's updates age an
+// effect exactly while it plays.
+TEST_F(ParticleSystemTest, TheSceneAgesAnEffectExactlyWhileItPlays) {
+    struct Case {
+        const char* what;
+        void (*change)(ParticleSystem&);
+        float age;  // after 0.1 s of updates from an age of 0.1 s
+    };
+    const Case cases[] = {
+        {"playing on", [](ParticleSystem&) {}, 0.2f},
+        {"stopped", [](ParticleSystem& s) { s.Stop(); }, 0.0f},
+        {"stopped and played again", [](ParticleSystem& s) { s.Stop(); s.Play(); }, 0.1f},
+        {"paused", [](ParticleSystem& s) { s.Pause(); }, 0.1f},
+        {"paused and played again", [](ParticleSystem& s) { s.Pause(); s.Play(); }, 0.2f},
+        {"paused, stopped and played again", [](ParticleSystem& s) { s.Pause(); s.Stop(); s.Play(); }, 0.1f},
+        {"switched off and on", [](ParticleSystem& s) { s.SetEnabled(false); s.SetEnabled(true); }, 0.1f},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject& object = scene.CreateObject("Case");
+        auto& system = object.AddComponent<ParticleSystem>();
+        Seconds(0.1f);
+        c.change(system);
+        Seconds(0.1f);
+        EXPECT_NEAR(system.Age(), c.age, 1e-5f) << c.what;
+        engine::SceneObject::Destroy(object);
+        scene.FlushDestroyed();
+    }
+}
+
 // Effects are played and stopped on every hit: reaching the systems below
 // must neither miss one nor allocate.
 TEST_F(ParticleSystemTest, ATreeOfSystemsIsReachedDepthFirstWithoutAllocating) {

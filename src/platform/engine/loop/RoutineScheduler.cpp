@@ -156,14 +156,19 @@ void RoutineScheduler::RecordWait(Entry& entry) {
     entry.waitBeganPass = wait.kind == Routine::WaitKind::FixedUpdate ? fixedPass_ : endOfFramePass_;
 }
 
-bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass) const {
+RoutineScheduler::PassClock RoutineScheduler::ReadClock(Routine::WaitKind pass) const {
+    if (pass != Routine::WaitKind::Frames) return {};
+    return {time_.FrameCount(), time_.ScaledSeconds() + kSecondsTolerance};
+}
+
+bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass, const PassClock& clock) const {
     const Routine::Wait& wait = entry.wait;
     switch (wait.kind) {
         case Routine::WaitKind::Frames:
-            return pass == Routine::WaitKind::Frames && time_.FrameCount() >= entry.waitBeganFrame + wait.frames;
+            return pass == Routine::WaitKind::Frames && clock.frame >= entry.waitBeganFrame + wait.frames;
         case Routine::WaitKind::Seconds:
-            return pass == Routine::WaitKind::Frames && time_.FrameCount() > entry.waitBeganFrame &&
-                   time_.ScaledSeconds() + kSecondsTolerance >= entry.waitUntilSeconds;
+            return pass == Routine::WaitKind::Frames && clock.frame > entry.waitBeganFrame &&
+                   clock.secondsWithTolerance >= entry.waitUntilSeconds;
         case Routine::WaitKind::EndOfFrame:
             return pass == Routine::WaitKind::EndOfFrame && entry.waitBeganPass < endOfFramePass_;
         case Routine::WaitKind::FixedUpdate:
@@ -172,9 +177,9 @@ bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass) const {
     return false;
 }
 
-bool RoutineScheduler::Resumes(const Entry& entry, Routine::WaitKind pass) const {
+bool RoutineScheduler::Resumes(const Entry& entry, Routine::WaitKind pass, const PassClock& clock) const {
     return !entry.ended && entry.state == RoutineState::Running && PassOf(entry.wait.kind) == pass &&
-           IsDue(entry, pass);
+           IsDue(entry, pass, clock);
 }
 
 void RoutineScheduler::RunPass(Routine::WaitKind pass) {
@@ -187,14 +192,16 @@ void RoutineScheduler::RunPass(Routine::WaitKind pass) {
     // kind). Its list holds every entry that can resume in it while no step
     // starts a routine or changes the pass it waits for; from the first
     // step that does, the pass goes on over every later entry.
+    PassClock clock = ReadClock(pass);
     std::size_t next = 0;
     if (!entriesByPassStale_) {
         const std::vector<std::size_t>& listed = entriesByPass_[PassSlot(pass)];
         next = entries_.size();
         for (std::size_t k = 0; k < listed.size(); ++k) {
             const std::size_t index = listed[k];
-            if (!Resumes(entries_[index], pass)) continue;
+            if (!Resumes(entries_[index], pass, clock)) continue;
             Step(index);
+            clock = ReadClock(pass);
             if (entriesByPassStale_) {
                 next = index + 1;
                 break;
@@ -202,7 +209,9 @@ void RoutineScheduler::RunPass(Routine::WaitKind pass) {
         }
     }
     for (std::size_t i = next; i < entries_.size(); ++i) {
-        if (Resumes(entries_[i], pass)) Step(i);
+        if (!Resumes(entries_[i], pass, clock)) continue;
+        Step(i);
+        clock = ReadClock(pass);
     }
     --depth_;
     Collect();

@@ -87,13 +87,23 @@ private:
         Routine::Wait wait;
     };
 
+    // The clock as a pass compares the waits with it: read when the pass
+    // begins and again after each step (only a step can move it), so the
+    // entries that do not resume cost no clock reads.
+    struct PassClock {
+        int64_t frame = 0;
+        double secondsWithTolerance = 0.0;  // scaled seconds, plus the rounding allowed
+    };
+
     Entry* Find(RoutineHandle handle);
     const Entry* Find(RoutineHandle handle) const;
     void Step(std::size_t index);
     void RecordWait(Entry& entry);
-    bool IsDue(const Entry& entry, Routine::WaitKind pass) const;
+    // Only the frame pass compares waits with the clock; the others leave it unread.
+    PassClock ReadClock(Routine::WaitKind pass) const;
+    bool IsDue(const Entry& entry, Routine::WaitKind pass, const PassClock& clock) const;
     // Whether the entry resumes now in that pass.
-    bool Resumes(const Entry& entry, Routine::WaitKind pass) const;
+    bool Resumes(const Entry& entry, Routine::WaitKind pass, const PassClock& clock) const;
     void RunPass(Routine::WaitKind pass);
     // Lists each entry not ended under the pass its wait can end in.
     void ListEntriesByPass();

@@ -87,7 +87,8 @@ private:
         return HasUpdate<T>() || HasLateUpdate<T>();
     }
     // Whether the scene's per-frame lists should hold the component (when
-    // its class has frame hooks and its object is active in the hierarchy).
+    // its class has frame hooks, it is enabled and its object is active in
+    // the hierarchy).
     bool WantsFrameVisits() const { return !started_ || (hasUpdates_ && !frameIdle_); }
 
     SceneObject* owner_ = nullptr;
@@ -101,8 +102,8 @@ private:
     // began.
     uint64_t changedInPhase_ = 0;
     bool activeAtPhaseStart_ = false;
-    // In the scene's lists of the components with per-frame hooks on objects
-    // active in the hierarchy: the update phase's list until its Start has
+    // In the scene's lists of the enabled components with per-frame hooks on
+    // objects active in the hierarchy: the update phase's list until its Start has
     // run and then only with an Update of its class, the late phase's list
     // with a LateUpdate of its class.
     bool listed_ = false;

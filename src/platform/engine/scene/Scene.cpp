@@ -113,7 +113,7 @@ void Scene::Enlist(SceneObject& object, Component& component, ComponentKind kind
 }
 
 void Scene::JoinFrameList(Component& component) {
-    if (component.listed_ || !component.WantsFrameVisits()) return;
+    if (component.listed_ || !component.enabled_ || !component.WantsFrameVisits()) return;
     if (inPhase_) {
         joining_.push_back(&component);
     } else {
@@ -131,7 +131,17 @@ void Scene::LeaveFrameList(Component& component) {
 }
 
 bool Scene::Listable(const Component& component) {
-    return component.owner_->activeInHierarchy_ && component.WantsFrameVisits();
+    return component.owner_->activeInHierarchy_ && component.enabled_ && component.WantsFrameVisits();
+}
+
+void Scene::EnabledChanged(Component& component) {
+    // An object of a template still being built is listed as it is added.
+    if (!component.hasFrameHooks_ || !component.owner_->inScene_) return;
+    if (!component.enabled_) {
+        LeaveFrameList(component);
+    } else if (component.owner_->activeInHierarchy_) {
+        JoinFrameList(component);
+    }
 }
 
 void Scene::FrameIdleChanged(Component& component) {
@@ -139,7 +149,7 @@ void Scene::FrameIdleChanged(Component& component) {
     if (!component.hasFrameHooks_ || !component.owner_->inScene_) return;
     if (!component.WantsFrameVisits()) {
         LeaveFrameList(component);
-    } else if (!component.listed_ && component.owner_->activeInHierarchy_) {
+    } else if (!component.listed_ && Listable(component)) {
         // Even when its object became active during the running phase (and
         // waits in joining_): the phase skips it as it skips every component
         // that was not active and enabled as it began.
@@ -248,8 +258,13 @@ void Scene::RunPhase(Phase phase, float deltaTime) {
     ++phaseSerial_;
     inPhase_ = true;
     const uint64_t serial = phaseSerial_;
+    // As a phase begins, every listed component is enabled on an object
+    // active in the hierarchy (a change of either outside a phase moves it
+    // at once, and those of a phase are settled at its end), and every
+    // change of either during the phase is noted first (BeforeActivityChange):
+    // a component noted in none is as it was, so it is visited unasked.
     const auto visited = [serial](const Component& component) {
-        return (component.changedInPhase_ != serial || component.activeAtPhaseStart_) && component.IsActiveAndEnabled();
+        return component.changedInPhase_ != serial || (component.activeAtPhaseStart_ && component.IsActiveAndEnabled());
     };
     // The list may grow during the phase (InsertInto keeps cursor_ on the
     // component being visited), so its size is asked each time round.

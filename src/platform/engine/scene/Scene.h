@@ -96,13 +96,16 @@ private:
     std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                        SceneObject* parent, const std::string& nodePath);
     void RunPhase(Phase phase, float deltaTime);
-    // A component with per-frame hooks whose object is now active in the
-    // hierarchy joins the list the phases visit, and leaves it when the
-    // object stops being so; during a phase both wait for its end.
+    // A component with per-frame hooks, enabled, whose object is now active
+    // in the hierarchy joins the list the phases visit, and leaves it when it
+    // stops being so; during a phase both wait for its end.
     void JoinFrameList(Component& component);
     void LeaveFrameList(Component& component);
     // Whether the lists the phases visit should hold the component now.
     static bool Listable(const Component& component);
+    // A component switched off leaves the lists as when its object stops
+    // being active, and switched on joins them as when it becomes so.
+    void EnabledChanged(Component& component);
     // A component said it is idle, or busy again: it leaves the lists as
     // when its object stops being active, or is back in them at once (a
     // running phase visits it if its turn has not come yet).
@@ -134,7 +137,7 @@ private:
     std::unique_ptr<RootNames> rootNames_;
     std::size_t objectCount_ = 0;
     uint64_t nextOrder_ = 0;
-    // The components with per-frame hooks on objects active in the
+    // The enabled components with per-frame hooks on objects active in the
     // hierarchy, in the order the phases visit them: by their objects' order
     // of registration (made, or added with their template), then in their
     // objects' component order. A component whose class has LateUpdate alone

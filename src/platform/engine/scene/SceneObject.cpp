@@ -35,6 +35,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     if (owner_) owner_->OwnerScene().BeforeActivityChange(*this);
     enabled_ = enabled;
+    if (owner_) owner_->OwnerScene().EnabledChanged(*this);
     if (!owner_ || !awoken_) return;
     if (enabled && !live_ && owner_->ActiveInHierarchy()) {
         live_ = true;
@@ -90,9 +91,7 @@ void SceneObject::SetName(std::string name) {
 void SceneObject::RefreshActiveInHierarchy() {
     const bool active = ActiveUnderParent();
     if (active == activeInHierarchy_) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (kinds_[i].hasFrameHooks) scene_.BeforeActivityChange(*components_[i]);
-    }
+    BeforeActivityChange();
     activeInHierarchy_ = active;
     if (inScene_) UpdateFrameList();
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
@@ -268,8 +267,15 @@ void SceneObject::UpdateFrameList() {
     }
 }
 
+void SceneObject::BeforeActivityChange() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (kinds_[i].hasFrameHooks) scene_.BeforeActivityChange(*components_[i]);
+    }
+}
+
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
+    BeforeActivityChange();
     activeInHierarchy_ = false;
     if (inScene_) UpdateFrameList();
     *self_ = nullptr;

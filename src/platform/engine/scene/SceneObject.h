@@ -145,6 +145,10 @@ private:
     // Sets the kept state again after the object's own state or parent
     // changed, and its subtree's where it changed.
     void RefreshActiveInHierarchy();
+    // Tells the scene, before the object's being active in the hierarchy
+    // changes, of each component with per-frame hooks (see
+    // Scene::BeforeActivityChange).
+    void BeforeActivityChange();
     // Has the scene list or unlist its components with per-frame hooks as
     // the object is now active in the hierarchy or not.
     void UpdateFrameList();

@@ -154,6 +154,29 @@ TEST_F(RoutineSchedulerTest, RoutinesChangingTheirKindOfWaitKeepStartOrderInEver
                                                "4 a frame", "4 b frame"}));
 }
 
+TEST_F(RoutineSchedulerTest, AStepThatMovesTheClockIsSeenByTheRoutinesAfterItInTheSamePass) {
+    // The first routine's step moves the clock a second on; the waits after
+    // it in the same frame pass are measured against the moved clock.
+    auto mover = [](RoutineSchedulerTest& test) -> Routine {
+        co_await WaitFrames{1};
+        test.Note("mover");
+        test.time.Advance(1.0);
+    };
+    auto waiter = [](RoutineSchedulerTest& test, Routine::Wait wait, std::string name) -> Routine {
+        if (wait.kind == Routine::WaitKind::Seconds) {
+            co_await WaitSeconds{wait.seconds};
+        } else {
+            co_await WaitFrames{wait.frames};
+        }
+        test.Note(name);
+    };
+    scheduler.Start(mover(*this), false);
+    scheduler.Start(waiter(*this, {Routine::WaitKind::Seconds, 1, 0.5}, "half a second"), false);
+    scheduler.Start(waiter(*this, {Routine::WaitKind::Frames, 2, 0.0}, "two frames"), false);
+    Tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 mover", "1 half a second", "1 two frames"}));
+}
+
 // Records when its frame is freed.
 struct FrameWatch {
     explicit FrameWatch(std::vector<std::string>& trace) : trace(trace) {}

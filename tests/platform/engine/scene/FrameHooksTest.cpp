@@ -354,4 +354,31 @@ TEST_F(FrameHooksTest, WhatAHookTurnsOnWaitsForTheNextTickAndKeepsItsPlace) {
         << "shown again between ticks: in the order the objects were made";
 }
 
+// What a hook switches off is passed by from then on, in both phases, even
+// on later ticks; what it switches off and on again keeps its turn; switched
+// on again between ticks, each is back in its place.
+TEST_F(FrameHooksTest, WhatAHookSwitchesOffIsPassedByUntilSwitchedOnAgain) {
+    SceneObject& done = scene.CreateObject("done");
+    SceneObject& boss = scene.CreateObject("boss");
+    SceneObject& off = scene.CreateObject("off");
+    SceneObject& flicker = scene.CreateObject("flicker");
+    Ticker& passed = done.AddComponent<Ticker>(trace, "t");
+    BothPhases& both = off.AddComponent<BothPhases>(trace, "b");
+    Ticker& flickering = flicker.AddComponent<Ticker>(trace, "t");
+    int tick = 0;
+    boss.AddComponent<Ticker>(trace, "t").onUpdate = [&] {
+        if (++tick != 1) return;
+        passed.SetEnabled(false);
+        both.SetEnabled(false);
+        flickering.SetEnabled(false);
+        flickering.SetEnabled(true);
+    };
+    EXPECT_EQ(Tick(), (Trace{"done.t.Update", "boss.t.Update", "flicker.t.Update"}));
+    EXPECT_EQ(Tick(), (Trace{"boss.t.Update", "flicker.t.Update"}));
+
+    both.SetEnabled(true);
+    passed.SetEnabled(true);
+    EXPECT_EQ(Tick(), (Trace{"done.t.Update", "boss.t.Update", "off.b.Update", "flicker.t.Update", "off.b.LateUpdate"}));
+}
+
 }  // namespace GAME_FILE_LOCAL
