@@ -211,6 +211,10 @@ public:
 private:
     void SetupAction();
     void SetupDictionaryActionWithFlag();
+    // The actions of one flag, by score (empty before Start).
+    std::span<AbsAction* const> ActionsOfFlag(AIFlag flag) const;
+    // The first action of a class (short name) by score; null without one.
+    AbsAction* FirstActionOfClass(std::string_view className) const;
     core::Bag<core::Entity*>& GetBag();
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
@@ -231,12 +235,16 @@ private:
     std::unique_ptr<NewAIAdvanceConfig> newAiAdvanceConfig;
     // Sorted by score, highest first; the component owns them.
     std::vector<std::unique_ptr<AbsAction>> actions;
-    // Actions grouped by class full name, in `actions` order.
-    std::map<std::string, std::vector<AbsAction*>, std::less<>> dic;
     // Interrupt action by the class full name of the action it replaces.
     std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
-    // One list per flag value, each in `actions` order.
-    std::vector<std::vector<AbsAction*>> actionDictWithFlag;
+    // The actions grouped by flag value, each group in `actions` order, in
+    // one list: flag f's group ends at flagListEnds_[f] and starts where the
+    // group before it ends.
+    // One per AIFlag value, ALL the last (checked where the groups are made).
+    static constexpr std::size_t kFlagCount = 6;
+    std::vector<AbsAction*> actionsByFlag_;
+    std::array<std::size_t, kFlagCount> flagListEnds_{};
+    bool flagListsBuilt_ = false;
     std::vector<EntityScore> scores;
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;

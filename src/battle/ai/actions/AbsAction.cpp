@@ -34,6 +34,7 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -51,10 +52,10 @@ AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& con
     stateMachine.SetState(&exitState);
 }
 
-AbsAction::~AbsAction() = default;
+AbsAction::~AbsAction() { platform::memory::GiveBackText(className_); }
 
-void AbsAction::Build(std::string className) {
-    className_ = std::move(className);
+void AbsAction::Build(std::string_view className) {
+    className_ = platform::memory::TakeSpareText(className);
     requiresTarget_ = IsRequireTarget();
     overridesTarget_ = config->overrideTarget;
     MapValue(*config);
@@ -150,7 +151,7 @@ void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
     for (const ConditionConfig& record : records) {
         if (!record.enable) continue;
         try {
-            const std::string className = context.ConditionClassName(record);
+            const std::string& className = context.ConditionClassName(record);
             std::unique_ptr<AbsCondition> condition = helpers::Utils::CreateInstance<AbsCondition, AbsCondition, AbsAction&, NewMonsterAIComponent&, const ConditionConfig&>(
                 context.Classes().conditions, AIClassFamilies::CONDITION_NAMESPACE, className, *this, *aiComponent,
                 record);

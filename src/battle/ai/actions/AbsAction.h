@@ -59,8 +59,9 @@ public:
     virtual ~AbsAction();
 
     // The second phase of construction; className is the short name the
-    // action was made under.
-    void Build(std::string className);
+    // action was made under (kept in a spare text: actions are made by the
+    // dozen per fighter).
+    void Build(std::string_view className);
 
     // The class's name without the namespace, for log lines.
     virtual std::string ToString() const { return className_; }
