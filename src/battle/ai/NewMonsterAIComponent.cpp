@@ -42,18 +42,21 @@ void StableInsertionSort(std::vector<T>& list, Before before) {
 }  // namespace
 
 NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Entity& self,
-                                             ActionRecords actionConfigs,
-                                             NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig,
-                                             std::string mobType, std::vector<int32_t> skillEquipped)
+                                             ActionRecords actionConfigs, DelaySettings delayConfig,
+                                             AdvanceSettings newAiAdvanceConfig, std::string mobType,
+                                             std::vector<int32_t> skillEquipped)
     : mobType(std::move(mobType)),
       skillEquipped(std::move(skillEquipped)),
       context_(&context),
       self(&self),
       actionConfigs_(std::move(actionConfigs)),
-      aiDelayEnableConfig(std::make_unique<NewAIDelayEnableConfig>(std::move(delayConfig))),
-      newAiAdvanceConfig(std::make_unique<NewAIAdvanceConfig>(std::move(newAiAdvanceConfig))),
+      aiDelayEnableConfig(std::move(delayConfig)),
+      newAiAdvanceConfig(std::move(newAiAdvanceConfig)),
       cacheBag(16) {
     if (!actionConfigs_) throw core::NullReferenceError("A fighter's AI has no action records");
+    if (!aiDelayEnableConfig || !this->newAiAdvanceConfig) {
+        throw core::NullReferenceError("A fighter's AI has no settings");
+    }
 }
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;

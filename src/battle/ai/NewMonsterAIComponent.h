@@ -51,10 +51,15 @@ public:
     // type share one set.
     using ActionRecords = std::shared_ptr<const std::vector<ActionConfig>>;
 
+    // Its settings, read only and shared the same way.
+    using DelaySettings = std::shared_ptr<const NewAIDelayEnableConfig>;
+    using AdvanceSettings = std::shared_ptr<const NewAIAdvanceConfig>;
+
     // skillEquipped: the skill numbers an AI-driven hero has equipped, empty
-    // for monsters. Throws core::NullReferenceError without records.
+    // for monsters. Throws core::NullReferenceError without records or
+    // settings.
     NewMonsterAIComponent(AIBattleContext& context, core::Entity& self, ActionRecords actionConfigs,
-                          NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig, std::string mobType,
+                          DelaySettings delayConfig, AdvanceSettings newAiAdvanceConfig, std::string mobType,
                           std::vector<int32_t> skillEquipped);
     NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept;
     NewMonsterAIComponent& operator=(NewMonsterAIComponent&&) noexcept;
@@ -231,8 +236,8 @@ private:
     core::Entity* self;
     // Never null; the actions point into them.
     ActionRecords actionConfigs_;
-    std::unique_ptr<NewAIDelayEnableConfig> aiDelayEnableConfig;
-    std::unique_ptr<NewAIAdvanceConfig> newAiAdvanceConfig;
+    DelaySettings aiDelayEnableConfig;
+    AdvanceSettings newAiAdvanceConfig;
     // Sorted by score, highest first; the component owns them.
     std::vector<std::unique_ptr<AbsAction>> actions;
     // Interrupt action by the class full name of the action it replaces.

@@ -90,9 +90,7 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
                                           &AbsAction::originalLocalCooldown)
                                    .Copy("globalCooldown", &R::globalCooldown, &AbsAction::globalCooldown)
                                    .Copy("bypassCheckState", &R::bypassCheckState, &AbsAction::bypassCheckState)
-                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState)
-                                   .Copy("materialColorEffect", &R::materialColorEffect, &AbsAction::materialColorEffect)
-                                   .Copy("materialFloatEffect", &R::materialFloatEffect, &AbsAction::materialFloatEffect);
+                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState);
     return fields;
 }
 
@@ -426,9 +424,10 @@ void AbsAction::InitTweenMaterial() {
         if (isInitMaterial) cacheValue = material->GetFloat(RIM_LIGHT_SCALE);
         const auto* caching = Self().GetComponent<CachingComponent>();
         platform::engine::SceneObject& body = caching->GetRenderer()->Owner();
-        TweenMaterialFloat& tween = TweenMaterialFloat::Begin(body, RIM_LIGHT_SCALE, materialFloatEffect.duration,
-                                                              cacheValue, materialFloatEffect.to);
-        tween.curve = platform::tween::KeyframeCurve(materialFloatEffect.animationCurve.Keys());
+        const AIMateralFloatEfect& effect = config->materialFloatEffect;
+        TweenMaterialFloat& tween =
+            TweenMaterialFloat::Begin(body, RIM_LIGHT_SCALE, effect.duration, cacheValue, effect.to);
+        tween.curve = platform::tween::KeyframeCurve(effect.animationCurve.Keys());
         tween.style = platform::tween::Tweener::Style::PingPong;
         tween.SetEnabled(false);
         floatTweenObject = body.Handle();
@@ -438,7 +437,7 @@ void AbsAction::InitTweenMaterial() {
 
 void AbsAction::PlayMaterialEffect() {
     if (IsEnableTweenMaterialColor()) {
-        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, materialColorEffect.to);
+        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, config->materialColorEffect.to);
     }
     if (IsEnableTweenValue()) {
         if (TweenMaterialFloat* tween = FloatTween()) {

@@ -162,8 +162,10 @@ public:
     void InitTweenMaterial();
     void PlayMaterialEffect();
     void StopMaterialEffect();
-    bool IsEnableTweenMaterialColor() const { return materialColorEffect.useEffect; }
-    bool IsEnableTweenValue() const { return materialFloatEffect.useEffect; }
+    // The effects are the record's, read in place: a curve per action would
+    // be copied for every fighter.
+    bool IsEnableTweenMaterialColor() const { return config->materialColorEffect.useEffect; }
+    bool IsEnableTweenValue() const { return config->materialFloatEffect.useEffect; }
     // The scale tween on the fighter's body, once readied; none before.
     TweenMaterialFloat* FloatTween() const;
     const ActionWarningEffectController& WarningEffect() const { return *warningEffectController; }
@@ -210,8 +212,6 @@ public:
     float damageTaken = 0.0f;
     bool isInterupt = false;
     int32_t time = 0;
-    AIMaterialColorEffect materialColorEffect;
-    AIMateralFloatEfect materialFloatEffect;
     platform::engine::Color cacheColor{1.0f, 1.0f, 1.0f, 1.0f};
     float cacheValue = -1.0f;
     bool isInitMaterial = true;
