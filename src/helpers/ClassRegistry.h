@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,8 +91,11 @@ template <typename T, typename Base, typename... Args>
     requires std::derived_from<T, Base>
 std::unique_ptr<T> CreateInstance(const ClassRegistry<Base, Args...>& registry, std::string_view nameSpace,
                                   std::string_view className, Args... args) {
-    const std::string fullName =
-        nameSpace.empty() ? std::string(className) : fmt::format("{0}.{1}", nameSpace, className);
+    // Joined in the buffer's own room: instances are made by the hundred in a battle.
+    fmt::memory_buffer joined;
+    if (!nameSpace.empty()) fmt::format_to(std::back_inserter(joined), "{0}.", nameSpace);
+    joined.append(className);
+    const std::string_view fullName(joined.data(), joined.size());
     std::unique_ptr<Base> instance = registry.Create(fullName, std::forward<Args>(args)...);
     if constexpr (std::same_as<T, Base>) {
         return instance;

@@ -26,7 +26,7 @@ bool AIBattleContext::RatePasses(float rate) const {
     return rate >= static_cast<float>(random_.RandomRangeInteger(0, 100));
 }
 
-std::string AIBattleContext::ActionClassName(const ActionConfig& record) const {
+const std::string& AIBattleContext::ActionClassName(const ActionConfig& record) const {
     const ActionNameToClassConfig* row = tools_.GetActionNameToClassConfig(record.actionName);
     if (row == nullptr || row->className.empty()) {
         throw core::ArgumentError(
@@ -35,7 +35,7 @@ std::string AIBattleContext::ActionClassName(const ActionConfig& record) const {
     return row->className;
 }
 
-std::string AIBattleContext::ConditionClassName(const ConditionConfig& record) const {
+const std::string& AIBattleContext::ConditionClassName(const ConditionConfig& record) const {
     const ConditionTypeToClassConfig* row = tools_.GetConditionTypeToClassConfig(record.type);
     if (row == nullptr || row->className.empty()) {
         throw core::ArgumentError(

@@ -61,8 +61,8 @@ public:
     bool RatePasses(float rate) const;
     // The short class names an action record and a condition record build;
     // throw core::ArgumentError naming the value the tables have no row for.
-    std::string ActionClassName(const ActionConfig& record) const;
-    std::string ConditionClassName(const ConditionConfig& record) const;
+    const std::string& ActionClassName(const ActionConfig& record) const;
+    const std::string& ConditionClassName(const ConditionConfig& record) const;
     // The battle's event lists, modifier world and trace the triggers and
     // buffs reach; none until set, which is done before fighters are built.
     const AIBattleServices& Services() const { return services_; }

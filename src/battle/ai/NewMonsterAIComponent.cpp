@@ -25,25 +25,38 @@ namespace battle {
 
 namespace {
 
-constexpr std::size_t kAIFlagCount = static_cast<std::size_t>(AIFlag::ALL) + 1;
-
 std::size_t FlagIndex(AIFlag flag) { return static_cast<std::size_t>(flag); }
+
+// What std::stable_sort does, without the buffer it takes: the lists sorted
+// here are short and made by the hundred in a battle.
+template <class T, class Before>
+void StableInsertionSort(std::vector<T>& list, Before before) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        T moving = std::move(list[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(moving, list[j - 1]); --j) list[j] = std::move(list[j - 1]);
+        list[j] = std::move(moving);
+    }
+}
 
 }  // namespace
 
 NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Entity& self,
-                                             ActionRecords actionConfigs,
-                                             NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig,
-                                             std::string mobType, std::vector<int32_t> skillEquipped)
+                                             ActionRecords actionConfigs, DelaySettings delayConfig,
+                                             AdvanceSettings newAiAdvanceConfig, std::string mobType,
+                                             std::vector<int32_t> skillEquipped)
     : mobType(std::move(mobType)),
       skillEquipped(std::move(skillEquipped)),
       context_(&context),
       self(&self),
       actionConfigs_(std::move(actionConfigs)),
-      aiDelayEnableConfig(std::make_unique<NewAIDelayEnableConfig>(std::move(delayConfig))),
-      newAiAdvanceConfig(std::make_unique<NewAIAdvanceConfig>(std::move(newAiAdvanceConfig))),
+      aiDelayEnableConfig(std::move(delayConfig)),
+      newAiAdvanceConfig(std::move(newAiAdvanceConfig)),
       cacheBag(16) {
     if (!actionConfigs_) throw core::NullReferenceError("A fighter's AI has no action records");
+    if (!aiDelayEnableConfig || !this->newAiAdvanceConfig) {
+        throw core::NullReferenceError("A fighter's AI has no settings");
+    }
 }
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
@@ -55,6 +68,7 @@ void NewMonsterAIComponent::Start() {
     started_ = true;
     SetupAction();
     SetupDictionaryActionWithFlag();
+    flags.reserve(2);  // the current flag, then ALL
     flags.push_back(AIFlag::ALL);
     AddFlag(AIFlag::NORMAL);
     const platform::engine::Vector2 delay = newAiAdvanceConfig->delayEnable;
@@ -63,12 +77,11 @@ void NewMonsterAIComponent::Start() {
 
 void NewMonsterAIComponent::SetupAction() {
     actions.clear();
-    dic.clear();
     interuptTransition.clear();
     for (const ActionConfig& record : *actionConfigs_) {
         if (!record.enableAction) continue;
         try {
-            const std::string className = context_->ActionClassName(record);
+            const std::string& className = context_->ActionClassName(record);
             std::unique_ptr<AbsAction> action = helpers::Utils::CreateInstance<AbsAction, AbsAction, NewMonsterAIComponent&, const ActionConfig&>(
                 context_->Classes().actions, AIClassFamilies::ACTION_NAMESPACE, className, *this, record);
             action->Build(className);
@@ -77,22 +90,29 @@ void NewMonsterAIComponent::SetupAction() {
             core::DLog::LogError(fmt::format("generate awakeCondition error: {0}", error.what()));
         }
     }
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const auto& a, const auto& b) { return a->score > b->score; });
-    // dic keeps each class's actions in `actions` order.
-    for (auto& [name, list] : dic) {
-        std::stable_sort(list.begin(), list.end(), [](const AbsAction* a, const AbsAction* b) { return a->score > b->score; });
-    }
+    StableInsertionSort(actions, [](const auto& a, const auto& b) { return a->score > b->score; });
 }
 
-void NewMonsterAIComponent::AddAction(std::unique_ptr<AbsAction> action) {
-    dic[fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, action->ToString())].push_back(action.get());
-    actions.push_back(std::move(action));
-}
+void NewMonsterAIComponent::AddAction(std::unique_ptr<AbsAction> action) { actions.push_back(std::move(action)); }
 
 void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
-    actionDictWithFlag.assign(kAIFlagCount, {});
-    for (const auto& action : actions) actionDictWithFlag[FlagIndex(action->flagEnable)].push_back(action.get());
+    static_assert(kFlagCount == static_cast<std::size_t>(AIFlag::ALL) + 1);
+    flagListEnds_.fill(0);
+    for (const auto& action : actions) ++flagListEnds_[FlagIndex(action->flagEnable)];
+    for (std::size_t flag = 1; flag < kFlagCount; ++flag) flagListEnds_[flag] += flagListEnds_[flag - 1];
+    // Filled from the back, so that each flag's list keeps `actions` order.
+    actionsByFlag_.assign(actions.size(), nullptr);
+    std::array<std::size_t, kFlagCount> next = flagListEnds_;
+    for (auto action = actions.rbegin(); action != actions.rend(); ++action) {
+        actionsByFlag_[--next[FlagIndex((*action)->flagEnable)]] = action->get();
+    }
+    flagListsBuilt_ = true;
+}
+
+std::span<AbsAction* const> NewMonsterAIComponent::ActionsOfFlag(AIFlag flag) const {
+    const std::size_t index = FlagIndex(flag);
+    const std::size_t begin = index == 0 ? 0 : flagListEnds_[index - 1];
+    return std::span<AbsAction* const>(actionsByFlag_).subspan(begin, flagListEnds_[index] - begin);
 }
 
 void NewMonsterAIComponent::AddFlag(AIFlag flag) {
@@ -109,16 +129,16 @@ bool NewMonsterAIComponent::HasExcuteFlag(AIFlag flag) const { return !flags.emp
 
 void NewMonsterAIComponent::GetActions(std::vector<AbsAction*>& out) const {
     out.clear();
-    if (actionDictWithFlag.empty()) return;
+    if (!flagListsBuilt_) return;
     for (const AIFlag flag : flags) {
-        const auto& list = actionDictWithFlag[FlagIndex(flag)];
+        const std::span<AbsAction* const> list = ActionsOfFlag(flag);
         out.insert(out.end(), list.begin(), list.end());
     }
 }
 
 NewMonsterAIComponent::ActionLists NewMonsterAIComponent::ActionsToDecide(std::vector<AbsAction*>& scratch) const {
-    if (flags.size() == 2 && flags[1] == AIFlag::ALL && !actionDictWithFlag.empty()) {
-        return {actionDictWithFlag[FlagIndex(flags[0])], actionDictWithFlag[FlagIndex(AIFlag::ALL)]};
+    if (flags.size() == 2 && flags[1] == AIFlag::ALL && flagListsBuilt_) {
+        return {ActionsOfFlag(flags[0]), ActionsOfFlag(AIFlag::ALL)};
     }
     GetActions(scratch);
     return {scratch, {}};
@@ -246,18 +266,11 @@ const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::
             listId.push_back(entity->Id());
         }
     }
-    // Stable, and without the buffer std::stable_sort takes: the list is short
-    // and scored every 2 s per fighter.
-    const auto before = [](const EntityScore& a, const EntityScore& b) {
+    // Scored every 2 s per fighter.
+    StableInsertionSort(scores, [](const EntityScore& a, const EntityScore& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.distance < b.distance;
-    };
-    for (std::size_t i = 1; i < scores.size(); ++i) {
-        const EntityScore moving = scores[i];
-        std::size_t j = i;
-        for (; j > 0 && before(moving, scores[j - 1]); --j) scores[j] = scores[j - 1];
-        scores[j] = moving;
-    }
+    });
     return GetBag();
 }
 
@@ -293,11 +306,18 @@ core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
 }
 
 void NewMonsterAIComponent::SetupInterupt(std::string_view fromClass, std::string_view toClass) {
-    const auto from = dic.find(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, fromClass));
-    const auto to = dic.find(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, toClass));
-    if (from == dic.end() || to == dic.end() || from->second.empty() || to->second.empty()) return;
-    auto* interupt = dynamic_cast<InteruptAction*>(to->second.front());
-    if (interupt != nullptr) interuptTransition[from->first] = interupt;
+    const AbsAction* from = FirstActionOfClass(fromClass);
+    AbsAction* to = FirstActionOfClass(toClass);
+    if (from == nullptr || to == nullptr) return;
+    auto* interupt = dynamic_cast<InteruptAction*>(to);
+    if (interupt != nullptr) interuptTransition[fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, fromClass)] = interupt;
+}
+
+AbsAction* NewMonsterAIComponent::FirstActionOfClass(std::string_view className) const {
+    for (const auto& action : actions) {
+        if (action->ToString() == className) return action.get();
+    }
+    return nullptr;
 }
 
 InteruptAction* NewMonsterAIComponent::GetInteruptAction(std::string_view classFullName) const {

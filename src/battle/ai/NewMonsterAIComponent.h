@@ -52,10 +52,15 @@ public:
     // type share one set.
     using ActionRecords = std::shared_ptr<const std::vector<ActionConfig>>;
 
+    // Its settings, read only and shared the same way.
+    using DelaySettings = std::shared_ptr<const NewAIDelayEnableConfig>;
+    using AdvanceSettings = std::shared_ptr<const NewAIAdvanceConfig>;
+
     // skillEquipped: the skill numbers an AI-driven hero has equipped, empty
-    // for monsters. Throws core::NullReferenceError without records.
+    // for monsters. Throws core::NullReferenceError without records or
+    // settings.
     NewMonsterAIComponent(AIBattleContext& context, core::Entity& self, ActionRecords actionConfigs,
-                          NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig, std::string mobType,
+                          DelaySettings delayConfig, AdvanceSettings newAiAdvanceConfig, std::string mobType,
                           std::vector<int32_t> skillEquipped);
     NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept;
     NewMonsterAIComponent& operator=(NewMonsterAIComponent&&) noexcept;
@@ -212,6 +217,10 @@ public:
 private:
     void SetupAction();
     void SetupDictionaryActionWithFlag();
+    // The actions of one flag, by score (empty before Start).
+    std::span<AbsAction* const> ActionsOfFlag(AIFlag flag) const;
+    // The first action of a class (short name) by score; null without one.
+    AbsAction* FirstActionOfClass(std::string_view className) const;
     core::Bag<core::Entity*>& GetBag();
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
@@ -232,16 +241,20 @@ private:
     const CharacterMediatorComponent* ownMediator_ = nullptr;
     // Never null; the actions point into them.
     ActionRecords actionConfigs_;
-    std::unique_ptr<NewAIDelayEnableConfig> aiDelayEnableConfig;
-    std::unique_ptr<NewAIAdvanceConfig> newAiAdvanceConfig;
+    DelaySettings aiDelayEnableConfig;
+    AdvanceSettings newAiAdvanceConfig;
     // Sorted by score, highest first; the component owns them.
     std::vector<std::unique_ptr<AbsAction>> actions;
-    // Actions grouped by class full name, in `actions` order.
-    std::map<std::string, std::vector<AbsAction*>, std::less<>> dic;
     // Interrupt action by the class full name of the action it replaces.
     std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
-    // One list per flag value, each in `actions` order.
-    std::vector<std::vector<AbsAction*>> actionDictWithFlag;
+    // The actions grouped by flag value, each group in `actions` order, in
+    // one list: flag f's group ends at flagListEnds_[f] and starts where the
+    // group before it ends.
+    // One per AIFlag value, ALL the last (checked where the groups are made).
+    static constexpr std::size_t kFlagCount = 6;
+    std::vector<AbsAction*> actionsByFlag_;
+    std::array<std::size_t, kFlagCount> flagListEnds_{};
+    bool flagListsBuilt_ = false;
     std::vector<EntityScore> scores;
     std::vector<int32_t> listId;
     core::Bag<core::Entity*> cacheBag;

@@ -13,6 +13,7 @@
 #include "battle/control/Animation.h"
 #include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace platform::anim {
 class ClipAnimation;
@@ -37,8 +38,9 @@ struct AnimationSpeedRatio {
 // clips on its clip component and raises the animation events from timers
 // that each play starts, at fixed delays. The state machine calls Update once
 // per simulation step, after its own step; timers are never cancelled, so a
-// clip interrupted before its events still raises them.
-class CharacterAnimation : public Animation {
+// clip interrupted before its events still raises them. Made in the memory
+// of an ended fighter's.
+class CharacterAnimation : public Animation, public platform::memory::RecycledObject<CharacterAnimation> {
 public:
     // Clip name -> multiplier of that clip's speed.
     using ScaleTimes = std::map<std::string, float, std::less<>>;

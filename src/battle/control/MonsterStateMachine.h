@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/control/HeroStateMachine.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
@@ -11,8 +12,10 @@ namespace battle {
 // dies. A monster has no equipped moves, so a skill request interrupts
 // nothing and "Skill" is always pushed; a crowd-control effect is acted on
 // before a skill request, and also takes the monster out of "Skill". Input
-// for moves the machine lacks (dash, jump, attack) is ignored.
-class MonsterStateMachine final : public HeroStateMachine {
+// for moves the machine lacks (dash, jump, attack) is ignored. Made in the
+// memory of an ended monster's.
+class MonsterStateMachine final : public HeroStateMachine,
+                                  public platform::memory::RecycledObject<MonsterStateMachine> {
 public:
     // The monster's transitions; "Die" has no row.
     static const TransitionTable& MonsterTransitions();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ListenerList.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
@@ -12,7 +13,9 @@ public:
     virtual void OnExit() = 0;
 };
 
-class OnGroundState final : public IState {
+// Each movement owns its three states: made in the memory of an ended
+// movement's, as fighters come by the wave.
+class OnGroundState final : public IState, public platform::memory::RecycledObject<OnGroundState> {
 public:
     void OnEnter() override {}
     void OnExit() override {}
@@ -39,8 +42,8 @@ private:
 
 // Nested apart from the fighter states of the same names (battle/control/states).
 namespace movestate {
-class JumpFallState final : public ListenedMoveState {};
-class DashState final : public ListenedMoveState {};
+class JumpFallState final : public ListenedMoveState, public platform::memory::RecycledObject<JumpFallState> {};
+class DashState final : public ListenedMoveState, public platform::memory::RecycledObject<DashState> {};
 }  // namespace movestate
 
 }  // namespace battle

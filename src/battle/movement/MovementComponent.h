@@ -52,6 +52,8 @@ public:
                       battle::Direction direction, bool movable, bool clampPositionToGround, float maxRunSpeed);
     MovementComponent(MovementComponent&&) noexcept = default;
     MovementComponent& operator=(MovementComponent&&) noexcept = default;
+    // Hands the request queue's room back for the next movement.
+    ~MovementComponent() override;
 
     // --- Requests ------------------------------------------------------------
     // Queued when Movable, dropped otherwise.

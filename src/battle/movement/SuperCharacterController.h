@@ -8,6 +8,7 @@
 #include "battle/movement/CollisionSphere.h"
 #include "battle/movement/SuperGround.h"
 #include "platform/engine/Vector3.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace platform::engine {
@@ -24,8 +25,9 @@ class TerrainGround;
 // walls and fast falls above the terrain, pushes the collision spheres out
 // of solid colliders and probes the ground under the feet. The physics world
 // is the one of the model's scene. Every layer it swaps while it queries is
-// back before the call returns, also when a query throws.
-class SuperCharacterController {
+// back before the call returns, also when a query throws. One per fighter,
+// made in the memory of an ended fighter's.
+class SuperCharacterController : public platform::memory::RecycledObject<SuperCharacterController> {
 public:
     static constexpr float Tolerance = 0.05f;
     static constexpr float TinyTolerance = 0.01f;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Vector3.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
@@ -16,8 +17,9 @@ class SuperCharacterController;
 class SuperCollisionType;
 
 // Probes the ground under a character's feet and decides whether it stands
-// on walkable ground.
-class SuperGround {
+// on walkable ground. Made anew at every layer change, in the memory of an
+// ended one.
+class SuperGround : public platform::memory::RecycledObject<SuperGround> {
 public:
     struct GroundHit {
         platform::engine::Vector3 point{};

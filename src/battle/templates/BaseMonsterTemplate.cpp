@@ -40,6 +40,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/DefaultCollision.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
@@ -131,15 +132,18 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     const std::vector<std::string> skillIds =
         skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
 
+    // The skills, parts, cooldowns and requirements below live as long as the
+    // monster: made in the memory ended monsters left, as monsters come by
+    // the wave.
     auto equippedSkills = std::make_unique<skills::EquippedSkills>();
     for (const std::string& skillId : skillIds) {
-        equippedSkills->AddActive(std::make_shared<const skills::EquippedSkill>(
+        equippedSkills->AddActive(platform::memory::MakeRecycled<skills::EquippedSkill>(
             skillId, ComboAttackState::IgnoreInputWindow{0.0f, 0.0f}, ComboAttackState::AnimationFrame{0.0f, 0.0f, 0.0f},
             nullptr));
     }
 
     const core::BlackBoard& board = Services().dungeonBlackBoard;
-    auto parts = std::make_shared<MonsterSkillParts>(buildServices, board, std::move(monsterConfig));
+    auto parts = platform::memory::MakeRecycled<MonsterSkillParts>(buildServices, board, std::move(monsterConfig));
     skills::DefaultSkillFactory::Services factoryServices;
     factoryServices.projectileFactory = &parts->projectiles;
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
@@ -174,16 +178,16 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     auto cooldowns = std::make_unique<skills::CooldownsCollection>();
     skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
     for (const std::string& skillId : skillIds) {
-        auto cooldown = std::make_shared<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
+        auto cooldown = platform::memory::MakeRecycled<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
         std::vector<std::unique_ptr<skills::Condition>> conditions;
         conditions.push_back(std::make_unique<skills::MainCharacterIsAliveCondition>(
             battle ? std::function<bool()>([battle] { return battle->IsMainCharacterAlive(); }) : std::function<bool()>()));
-        auto requirement = std::make_shared<skills::SkillCastingRequirement>(cooldown, std::move(conditions));
+        auto requirement = platform::memory::MakeRecycled<skills::SkillCastingRequirement>(cooldown, std::move(conditions));
         if (CountCooldown()) cooldowns->AddCooldown(skillId, cooldown);
         character->AddSkillCastingRequirement(skillId, std::move(requirement));
     }
 
-    auto stateListener = std::make_shared<skills::CharacterStateListener>(&event_);
+    auto stateListener = platform::memory::MakeRecycled<skills::CharacterStateListener>(&event_);
     stateListener->ListenToCharacterState(*character);
     skills::SkillComponent& skillComponent = entity.AddComponent(
         skills::SkillComponent(entity, std::move(character), std::move(equippedSkills), nullptr, std::move(cooldowns),

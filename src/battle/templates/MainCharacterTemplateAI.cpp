@@ -96,8 +96,10 @@ void MainCharacterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplate
     if (!hero) throw core::NullReferenceError("MainCharacterData is null");
 
     auto& ai = entity.AddComponent(NewMonsterAIComponent(
-        context, entity, std::make_shared<const std::vector<ActionConfig>>(std::move(actions)), SettingsOf(context.Tools().delayEnable, tab),
-        SettingsOf(context.Tools().AdvanceConfigs, tab), tab, RunData().GetListActiveSkillEquipped(*hero)));
+        context, entity, std::make_shared<const std::vector<ActionConfig>>(std::move(actions)),
+        std::make_shared<const NewAIDelayEnableConfig>(SettingsOf(context.Tools().delayEnable, tab)),
+        std::make_shared<const NewAIAdvanceConfig>(SettingsOf(context.Tools().AdvanceConfigs, tab)), tab,
+        RunData().GetListActiveSkillEquipped(*hero)));
     ai.Start();
     entity.AddComponent(AIBuffComponent());
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 
 namespace config {
@@ -16,7 +17,9 @@ namespace battle {
 // The monster table as a monster's skill factory reads it: the skill lists
 // and rows come from the table, and every monster skill cools down for one
 // second.
-class MonsterConfigToSkillFactoryMonsterConfig final : public skills::DefaultSkillFactory::FactoryMonsterConfig {
+// One per monster, made in the memory of an ended one.
+class MonsterConfigToSkillFactoryMonsterConfig final : public skills::DefaultSkillFactory::FactoryMonsterConfig,
+                                                       public platform::memory::RecycledObject<MonsterConfigToSkillFactoryMonsterConfig> {
 public:
     static constexpr float kMonsterSkillCooldown = 1.0f;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
 
 namespace platform::engine {
@@ -21,7 +22,9 @@ namespace battle {
 // that are active, and every particle effect of its active hierarchy,
 // gathered once when the monster is built. Parts whose object has gone
 // since are passed over.
-class MonsterRenderer final : public skills::DefaultSkillCharacter::Renderer {
+// One per monster, made in the memory of an ended one.
+class MonsterRenderer final : public skills::DefaultSkillCharacter::Renderer,
+                              public platform::memory::RecycledObject<MonsterRenderer> {
 public:
     explicit MonsterRenderer(const platform::engine::SceneObject& monsterObject);
 

@@ -99,6 +99,15 @@ std::vector<std::string> AbsHeroConfig::ListAllSkillsBy(int32_t groupId, int32_t
     return keys;
 }
 
+std::size_t AbsHeroConfig::CountSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
+    std::size_t count = 0;
+    for (const auto& entry : skillStats) {
+        const SkillStats& row = entry.second;
+        if (row.isActiveSkill == isActiveSkill && row.groupId == groupId && row.subId == id) ++count;
+    }
+    return count;
+}
+
 std::vector<std::string> AbsHeroConfig::ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const {
     std::vector<std::string> keys = ListAllSkillsBy(groupId, subId, true);
     for (auto& key : ListAllSkillsBy(groupId, subId, false)) keys.push_back(std::move(key));

@@ -65,6 +65,8 @@ public:
     // The keys of the kind's active (or passive) skill rows by ascending
     // skill number.
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
+    // How many keys that list holds, counted without building it.
+    std::size_t CountSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
     // The active list followed by the passive list.
     std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
     // The key's place in that list, found without building it; nothing when

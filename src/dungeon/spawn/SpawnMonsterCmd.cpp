@@ -162,11 +162,13 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
 void SpawnMonsterCmd::CastPassiveSkills(core::Entity& monster, int32_t groupId, int32_t subId) const {
     auto* skillComponent = monster.GetComponent<skills::SkillComponent>();
     if (!skillComponent) return;
-    const std::vector<std::string> allSkills = services_.monsterConfig->ListAllActiveAndPassiveSkills(groupId, subId);
-    const std::vector<std::string> passiveSkills = services_.monsterConfig->ListAllSkillsBy(groupId, subId, false);
+    // The monster has the kind's active skills equipped, then its passive
+    // ones (a key is one or the other): those after the actives are cast.
+    const config::MonsterConfig& table = *services_.monsterConfig;
+    const std::size_t actives = table.CountSkillsBy(groupId, subId, true);
+    const std::size_t passives = table.CountSkillsBy(groupId, subId, false);
     const skills::EquippedSkills& equipped = skillComponent->GetEquippedSkills();
-    for (std::size_t i = 0; i < allSkills.size(); ++i) {
-        if (std::find(passiveSkills.begin(), passiveSkills.end(), allSkills[i]) == passiveSkills.end()) continue;
+    for (std::size_t i = actives; i < actives + passives; ++i) {
         const std::string& skillId = equipped.GetActive(static_cast<int32_t>(i) + 1).SkillId();
         try {
             skillComponent->Character().CastSkill(skillId);

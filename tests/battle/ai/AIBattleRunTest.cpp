@@ -70,8 +70,10 @@ public:
         core::Entity& mob = fighter.Hero();
         mob.SetGroup("e");
         mob.AddComponent(AIBuffComponent());
-        mob.AddComponent(NewMonsterAIComponent(context, mob, std::make_shared<const std::vector<ActionConfig>>(std::move(records)), std::move(delay),
-                                               std::move(advance), mobType, {}))
+        mob.AddComponent(NewMonsterAIComponent(context, mob, std::make_shared<const std::vector<ActionConfig>>(std::move(records)),
+                                               std::make_shared<const NewAIDelayEnableConfig>(std::move(delay)),
+                                               std::make_shared<const NewAIAdvanceConfig>(std::move(advance)), mobType,
+                                               {}))
             .Start();
     }
 
@@ -135,7 +137,7 @@ TEST(AIBattleRunTest, TheGoblinGruntOnItsShippedTabWalksToItsTargetAndCasts) {
     std::vector<std::vector<RunStep>> traces;
     for (int run = 0; run < 2; ++run) {
         AIBattleRun goblin(5, *tools.GetActionConfigs("MOB_1002_1"), "MOB_1002_1",
-                           tools.GetDelayEnableConfig("MOB_1002_1"), tools.GetAdvanceConfig("MOB_1002_1"));
+                           *tools.GetDelayEnableConfig("MOB_1002_1"), *tools.GetAdvanceConfig("MOB_1002_1"));
         const float start = goblin.fighter.X();
         traces.push_back(goblin.Run(400));
         const auto& trace = traces.back();
@@ -161,8 +163,8 @@ TEST(AIBattleRunTest, ABossOnItsShippedTabDodgesAHeroSkillInItsBox) {
     constexpr int32_t kEvadeId = 92;
     std::vector<std::vector<RunStep>> traces;
     for (int run = 0; run < 2; ++run) {
-        AIBattleRun boss(5, *tools.GetActionConfigs(tab), tab, tools.GetDelayEnableConfig(tab),
-                         tools.GetAdvanceConfig(tab));
+        AIBattleRun boss(5, *tools.GetActionConfigs(tab), tab, *tools.GetDelayEnableConfig(tab),
+                         *tools.GetAdvanceConfig(tab));
         const auto& ai = *boss.fighter.Hero().GetComponent<NewMonsterAIComponent>();
         ASSERT_NE(ai.GetAction(kEvadeId), nullptr);
         traces.push_back(boss.Run(200));

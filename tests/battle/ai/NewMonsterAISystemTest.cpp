@@ -105,6 +105,25 @@ TEST_F(NewMonsterAISystemTest, ActionsAreTriedByFlagThenScore) {
     EXPECT_EQ(ai.currentAction->id, 4);
 }
 
+// Actions of equal score keep the order of their records, within each flag.
+TEST_F(NewMonsterAISystemTest, ActionsOfEqualScoreKeepTheirRecordOrder) {
+    ActionConfig rageFirst = Lasting(ActionName::ATTACK, 2, 2.0f);
+    rageFirst.flagEnable = AIFlag::RAGE;
+    ActionConfig rageSecond = Lasting(ActionName::ATTACK, 5, 2.0f);
+    rageSecond.flagEnable = AIFlag::RAGE;
+    NewMonsterAIComponent& ai = MobWith({Lasting(ActionName::ATTACK, 1, 2.0f), rageFirst,
+                                         Lasting(ActionName::ATTACK, 3, 2.0f), Lasting(ActionName::ATTACK, 4, 5.0f),
+                                         rageSecond, Lasting(ActionName::ATTACK, 6, 2.0f)});
+    auto ids = [&] {
+        std::vector<int32_t> out;
+        for (AbsAction* action : ai.GetActions()) out.push_back(action->id);
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<int32_t>{4, 1, 3, 6}));
+    ai.AddFlag(AIFlag::RAGE);
+    EXPECT_EQ(ids(), (std::vector<int32_t>{2, 5}));
+}
+
 // Chosen in step n, an action is first processed in step n+1; the action
 // it replaced is processed once more, in its exit state.
 TEST_F(NewMonsterAISystemTest, AChosenActionRunsFromTheNextStep) {

@@ -49,6 +49,24 @@ TEST(AbsHeroConfigTest, SkillListsAreOrderedBySkillNumber) {
     EXPECT_TRUE(table->ListAllSkillsBy(7, 1, true).empty());
 }
 
+// The counts are the lists' lengths: the key's group and sub numbers decide
+// (3_1_1005's own fields say 9_9), and the row's kind.
+TEST(AbsHeroConfigTest, SkillCountsAreTheListsLengths) {
+    struct Case {
+        int32_t group;
+        int32_t sub;
+        bool active;
+        std::size_t count;
+    };
+    auto table = LoadTable<MonsterConfig>(kMonsters);
+    for (const Case c : {Case{3, 1, true, 4}, Case{3, 1, false, 1}, Case{3, 2, true, 1}, Case{3, 2, false, 0},
+                         Case{9, 9, true, 0}, Case{7, 1, true, 0}}) {
+        EXPECT_EQ(table->CountSkillsBy(c.group, c.sub, c.active), c.count)
+            << c.group << "_" << c.sub << " " << c.active;
+        EXPECT_EQ(table->ListAllSkillsBy(c.group, c.sub, c.active).size(), c.count) << c.group << "_" << c.sub;
+    }
+}
+
 TEST(AbsHeroConfigTest, ASkillsPlaceIsWhereTheListsPutIt) {
     auto table = LoadTable<MonsterConfig>(kMonsters);
     for (const auto& [group, sub] : {std::pair{3, 1}, std::pair{3, 2}}) {

@@ -38,8 +38,9 @@ AITriggerTestWorld::AITriggerTestWorld() {
     hero->SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
     monster = &AddFighter(std::string(battle::BattleUtils::ENEMY_GROUP), {0.0f, 0.0f, 0.0f});
     ai = &monster->AddComponent(battle::NewMonsterAIComponent(
-        *context, *monster, std::make_shared<const std::vector<battle::ActionConfig>>(), battle::NewAIDelayEnableConfig("mob"),
-                                                               battle::NewAIAdvanceConfig("mob"), "mob", {}));
+        *context, *monster, std::make_shared<const std::vector<battle::ActionConfig>>(),
+        std::make_shared<const battle::NewAIDelayEnableConfig>("mob"),
+        std::make_shared<const battle::NewAIAdvanceConfig>("mob"), "mob", {}));
     ai->AddFlag(battle::AIFlag::NORMAL);
 }
 

@@ -34,6 +34,7 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -51,10 +52,10 @@ AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& con
     stateMachine.SetState(&exitState);
 }
 
-AbsAction::~AbsAction() = default;
+AbsAction::~AbsAction() { platform::memory::GiveBackText(className_); }
 
-void AbsAction::Build(std::string className) {
-    className_ = std::move(className);
+void AbsAction::Build(std::string_view className) {
+    className_ = platform::memory::TakeSpareText(className);
     requiresTarget_ = IsRequireTarget();
     overridesTarget_ = config->overrideTarget;
     MapValue(*config);
@@ -89,9 +90,7 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
                                           &AbsAction::originalLocalCooldown)
                                    .Copy("globalCooldown", &R::globalCooldown, &AbsAction::globalCooldown)
                                    .Copy("bypassCheckState", &R::bypassCheckState, &AbsAction::bypassCheckState)
-                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState)
-                                   .Copy("materialColorEffect", &R::materialColorEffect, &AbsAction::materialColorEffect)
-                                   .Copy("materialFloatEffect", &R::materialFloatEffect, &AbsAction::materialFloatEffect);
+                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState);
     return fields;
 }
 
@@ -150,7 +149,7 @@ void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
     for (const ConditionConfig& record : records) {
         if (!record.enable) continue;
         try {
-            const std::string className = context.ConditionClassName(record);
+            const std::string& className = context.ConditionClassName(record);
             std::unique_ptr<AbsCondition> condition = helpers::Utils::CreateInstance<AbsCondition, AbsCondition, AbsAction&, NewMonsterAIComponent&, const ConditionConfig&>(
                 context.Classes().conditions, AIClassFamilies::CONDITION_NAMESPACE, className, *this, *aiComponent,
                 record);
@@ -425,9 +424,10 @@ void AbsAction::InitTweenMaterial() {
         if (isInitMaterial) cacheValue = material->GetFloat(RIM_LIGHT_SCALE);
         const auto* caching = Self().GetComponent<CachingComponent>();
         platform::engine::SceneObject& body = caching->GetRenderer()->Owner();
-        TweenMaterialFloat& tween = TweenMaterialFloat::Begin(body, RIM_LIGHT_SCALE, materialFloatEffect.duration,
-                                                              cacheValue, materialFloatEffect.to);
-        tween.curve = platform::tween::KeyframeCurve(materialFloatEffect.animationCurve.Keys());
+        const AIMateralFloatEfect& effect = config->materialFloatEffect;
+        TweenMaterialFloat& tween =
+            TweenMaterialFloat::Begin(body, RIM_LIGHT_SCALE, effect.duration, cacheValue, effect.to);
+        tween.curve = platform::tween::KeyframeCurve(effect.animationCurve.Keys());
         tween.style = platform::tween::Tweener::Style::PingPong;
         tween.SetEnabled(false);
         floatTweenObject = body.Handle();
@@ -437,7 +437,7 @@ void AbsAction::InitTweenMaterial() {
 
 void AbsAction::PlayMaterialEffect() {
     if (IsEnableTweenMaterialColor()) {
-        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, materialColorEffect.to);
+        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, config->materialColorEffect.to);
     }
     if (IsEnableTweenValue()) {
         if (TweenMaterialFloat* tween = FloatTween()) {

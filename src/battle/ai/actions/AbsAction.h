@@ -59,8 +59,9 @@ public:
     virtual ~AbsAction();
 
     // The second phase of construction; className is the short name the
-    // action was made under.
-    void Build(std::string className);
+    // action was made under (kept in a spare text: actions are made by the
+    // dozen per fighter).
+    void Build(std::string_view className);
 
     // The class's name without the namespace, for log lines.
     virtual std::string ToString() const { return className_; }
@@ -161,8 +162,10 @@ public:
     void InitTweenMaterial();
     void PlayMaterialEffect();
     void StopMaterialEffect();
-    bool IsEnableTweenMaterialColor() const { return materialColorEffect.useEffect; }
-    bool IsEnableTweenValue() const { return materialFloatEffect.useEffect; }
+    // The effects are the record's, read in place: a curve per action would
+    // be copied for every fighter.
+    bool IsEnableTweenMaterialColor() const { return config->materialColorEffect.useEffect; }
+    bool IsEnableTweenValue() const { return config->materialFloatEffect.useEffect; }
     // The scale tween on the fighter's body, once readied; none before.
     TweenMaterialFloat* FloatTween() const;
     const ActionWarningEffectController& WarningEffect() const { return *warningEffectController; }
@@ -209,8 +212,6 @@ public:
     float damageTaken = 0.0f;
     bool isInterupt = false;
     int32_t time = 0;
-    AIMaterialColorEffect materialColorEffect;
-    AIMateralFloatEfect materialFloatEffect;
     platform::engine::Color cacheColor{1.0f, 1.0f, 1.0f, 1.0f};
     float cacheValue = -1.0f;
     bool isInitMaterial = true;

@@ -6,22 +6,36 @@
 
 namespace battle {
 
-std::shared_ptr<const std::vector<ActionConfig>> AITools::GetActionConfigs(std::string_view mobType) {
+AITools::Kept& AITools::KeptOf(std::string_view mobType) {
     auto kept = cache_.find(mobType);
-    if (kept == cache_.end()) {
-        auto copies = std::make_shared<std::vector<ActionConfig>>();
-        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies->push_back(config->Clone());
-        kept = cache_.emplace(std::string(mobType), std::move(copies)).first;
-    }
+    if (kept == cache_.end()) kept = cache_.emplace(std::string(mobType), Kept{}).first;
     return kept->second;
 }
 
-NewAIDelayEnableConfig AITools::GetDelayEnableConfig(std::string_view mobType) {
-    return asset_.GetDelayEnableConfig(mobType).Clone();
+std::shared_ptr<const std::vector<ActionConfig>> AITools::GetActionConfigs(std::string_view mobType) {
+    Kept& kept = KeptOf(mobType);
+    if (!kept.actions) {
+        auto copies = std::make_shared<std::vector<ActionConfig>>();
+        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies->push_back(config->Clone());
+        kept.actions = std::move(copies);
+    }
+    return kept.actions;
 }
 
-NewAIAdvanceConfig AITools::GetAdvanceConfig(std::string_view mobType) {
-    return asset_.GetAdvanceConfig(mobType).Clone();
+std::shared_ptr<const NewAIDelayEnableConfig> AITools::GetDelayEnableConfig(std::string_view mobType) {
+    Kept& kept = KeptOf(mobType);
+    if (!kept.delay) {
+        kept.delay = std::make_shared<const NewAIDelayEnableConfig>(asset_.GetDelayEnableConfig(mobType).Clone());
+    }
+    return kept.delay;
+}
+
+std::shared_ptr<const NewAIAdvanceConfig> AITools::GetAdvanceConfig(std::string_view mobType) {
+    Kept& kept = KeptOf(mobType);
+    if (!kept.advance) {
+        kept.advance = std::make_shared<const NewAIAdvanceConfig>(asset_.GetAdvanceConfig(mobType).Clone());
+    }
+    return kept.advance;
 }
 
 std::string_view AITools::GetGroupTarget(std::string_view ownGroup, EntityGroupType type) {

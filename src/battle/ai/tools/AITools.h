@@ -14,10 +14,10 @@
 
 namespace battle {
 
-// The loaded AI asset and what the battle asks of it. The records of one
-// monster type are copied from the asset once and kept, and every fighter of
-// the type shares that copy read-only: later edits of the asset reach no
-// fighter.
+// The loaded AI asset and what the battle asks of it. The records and
+// settings of one monster type are copied from the asset once and kept, and
+// every fighter of the type shares those copies read-only: later edits of
+// the asset reach no fighter.
 class AITools {
 public:
     explicit AITools(AIEditorTools asset) : asset_(std::move(asset)) {}
@@ -27,10 +27,10 @@ public:
     // The type's kept action records, in asset order; empty for a type
     // without records. Never null.
     std::shared_ptr<const std::vector<ActionConfig>> GetActionConfigs(std::string_view mobType);
-    // Copies of the type's settings; missing ones are created with the
-    // defaults and added to the asset, so later lookups find them.
-    NewAIDelayEnableConfig GetDelayEnableConfig(std::string_view mobType);
-    NewAIAdvanceConfig GetAdvanceConfig(std::string_view mobType);
+    // The type's kept settings; missing ones are created with the defaults
+    // and added to the asset, so later lookups find them. Never null.
+    std::shared_ptr<const NewAIDelayEnableConfig> GetDelayEnableConfig(std::string_view mobType);
+    std::shared_ptr<const NewAIAdvanceConfig> GetAdvanceConfig(std::string_view mobType);
     // Forgets the kept copies; fighters keep the ones they have.
     void ClearCache() { cache_.clear(); }
 
@@ -51,8 +51,16 @@ public:
     static float Round(float value);
 
 private:
+    // What is kept of one type, each part copied when first asked for.
+    struct Kept {
+        std::shared_ptr<const std::vector<ActionConfig>> actions;
+        std::shared_ptr<const NewAIDelayEnableConfig> delay;
+        std::shared_ptr<const NewAIAdvanceConfig> advance;
+    };
+    Kept& KeptOf(std::string_view mobType);
+
     AIEditorTools asset_;
-    std::map<std::string, std::shared_ptr<const std::vector<ActionConfig>>, std::less<>> cache_;
+    std::map<std::string, Kept, std::less<>> cache_;
 };
 
 }  // namespace battle

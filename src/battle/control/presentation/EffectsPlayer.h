@@ -9,6 +9,7 @@
 #include "core/ListenerList.h"
 #include "core/routines/Routines.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace core {
 class Entity;
@@ -31,8 +32,9 @@ struct PresentationServices;
 // camera shakes and slow motions after theirs. Nothing plays while the
 // player has switched death effects off (preference "deathEffects"), nor
 // without the battle's presentation services. A death effect may be turned
-// by the side the fighter's killer stood on.
-class EffectsPlayer {
+// by the side the fighter's killer stood on. One per fighter, made in the
+// memory of an ended fighter's.
+class EffectsPlayer : public platform::memory::RecycledObject<EffectsPlayer> {
 public:
     using EffectConfig = EffectFollowAnimationConfig::EffectConfig;
     using CameraShakeConfig = EffectFollowAnimationConfig::CameraShakeConfig;

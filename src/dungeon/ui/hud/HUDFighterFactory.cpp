@@ -12,14 +12,15 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace dungeon {
 
 namespace {
 
 // A fighter's HUD made of pooled objects; it goes back to the pool when
-// removed or when its fighter goes.
-class PooledFighterHUD final : public battle::FighterHUD {
+// removed or when its fighter goes. Made in the memory of an ended one.
+class PooledFighterHUD final : public battle::FighterHUD, public platform::memory::RecycledObject<PooledFighterHUD> {
 public:
     PooledFighterHUD(platform::engine::SceneObject& object, HUDView& view, UIFollowTarget& follower)
         : object(object.Handle()), view(&view), follower(&follower) {}

@@ -45,14 +45,29 @@ TEST(AITools, FightersOfATypeShareOneCopyAndKeepItWhenTheToolsForgetIt) {
     EXPECT_NE(&(*first)[1], tools.Asset().GetActionConfigs("mob_a")[1]) << "a copy, not the asset's record";
 }
 
+TEST(AITools, FightersOfATypeShareOneCopyOfItsSettings) {
+    AITools tools(TwoTypeAsset());
+    const auto delay = tools.GetDelayEnableConfig("mob_a");
+    const auto advance = tools.GetAdvanceConfig("mob_a");
+    EXPECT_EQ(tools.GetDelayEnableConfig("mob_a"), delay);
+    EXPECT_EQ(tools.GetAdvanceConfig("mob_a"), advance);
+    EXPECT_NE(tools.GetAdvanceConfig("mob_b"), advance) << "each type its own";
+    EXPECT_NE(advance.get(), &tools.Asset().AdvanceConfigs.front()) << "a copy, not the asset's settings";
+
+    tools.ClearCache();
+    EXPECT_NE(tools.GetDelayEnableConfig("mob_a"), delay);
+    EXPECT_NE(tools.GetAdvanceConfig("mob_a"), advance);
+    EXPECT_EQ(advance->mobType, "mob_a") << "a fighter keeps the settings it has";
+}
+
 TEST(AITools, MissingTypeSettingsAreCreatedOnceAndKept) {
     AITools tools(TwoTypeAsset());
-    const NewAIAdvanceConfig advance = tools.GetAdvanceConfig("mob_a");
+    const NewAIAdvanceConfig& advance = *tools.GetAdvanceConfig("mob_a");
     EXPECT_EQ(advance.mobType, "mob_a");
     EXPECT_FLOAT_EQ(advance.viewRange, 1000000.0f);
     ASSERT_EQ(advance.tag.size(), 1u);
     EXPECT_EQ(advance.tag[0].value, 1);
-    EXPECT_FLOAT_EQ(tools.GetDelayEnableConfig("mob_a").step, 1.0f);
+    EXPECT_FLOAT_EQ(tools.GetDelayEnableConfig("mob_a")->step, 1.0f);
     tools.GetAdvanceConfig("mob_a");
     tools.GetDelayEnableConfig("mob_a");
     EXPECT_EQ(tools.Asset().AdvanceConfigs.size(), 1u);

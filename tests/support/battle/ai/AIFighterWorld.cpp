@@ -169,9 +169,10 @@ core::Entity& AIFighterWorld::AddMob(platform::engine::Vector3 position, std::ve
 NewMonsterAIComponent& AIFighterWorld::GiveAI(core::Entity& fighter, std::vector<ActionConfig> records,
                                               NewAIAdvanceConfig advance) {
     fighter.AddComponent(AIBuffComponent());
-    auto& ai = fighter.AddComponent(NewMonsterAIComponent(context, fighter,
-                                                          std::make_shared<const std::vector<ActionConfig>>(std::move(records)),
-                                                          NewAIDelayEnableConfig("test"), std::move(advance), "test", {}));
+    auto& ai = fighter.AddComponent(
+        NewMonsterAIComponent(context, fighter, std::make_shared<const std::vector<ActionConfig>>(std::move(records)),
+                              std::make_shared<const NewAIDelayEnableConfig>("test"),
+                              std::make_shared<const NewAIAdvanceConfig>(std::move(advance)), "test", {}));
     ai.Start();
     return ai;
 }
