@@ -33,6 +33,7 @@
 #include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "platform/json/Mapper.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace skills {
 
@@ -312,11 +313,12 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     // or a new one. A reused holder gets its dependencies in the same place,
     // where the skill reads its skill data.
     KeptSkills::OfClass& ofClass = keptSkills->Of(className, *services.skillClasses);
-    // A skill of a class built anew shares the holder's one block.
+    // A skill of a class built anew shares the holder's one block; the
+    // blocks and a kept skill's counts are in memory ended casts left.
     std::shared_ptr<BuiltSkill> sharedHolder;
     std::unique_ptr<BuiltSkill> keptHolder;
     if (!ofClass.reuse) {
-        sharedHolder = std::make_shared<BuiltSkill>();
+        sharedHolder = platform::memory::MakeRecycled<BuiltSkill>();
     } else if (!ofClass.released.empty()) {
         keptHolder = std::move(ofClass.released.back());
         ofClass.released.pop_back();
@@ -338,7 +340,8 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     }
     Skill* const made = built->skill.get();
     std::shared_ptr<Skill> skill =
-        ofClass.reuse ? std::shared_ptr<Skill>(made, KeptSkills::Return{keptSkills, &ofClass, keptHolder.release()})
+        ofClass.reuse ? std::shared_ptr<Skill>(made, KeptSkills::Return{keptSkills, &ofClass, keptHolder.release()},
+                                               platform::memory::RecyclingAllocator<Skill>())
                       : std::shared_ptr<Skill>(sharedHolder, made);
 
     // 14 to 16: triggers and frames.
@@ -366,7 +369,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                 break;
             case static_cast<int32_t>(EventType::Vfx): {
                 std::vector<TemplateRef> templates;
-                for (const std::string& path : efc.VfxAssetPaths()) templates.push_back(TemplateOf(path));
+                efc.ForEachVfxAssetPath([&](std::string_view path) { templates.push_back(TemplateOf(path)); });
                 const VfxConfig vfx = efc.GetVfxConfig();
                 skill.AddEventFrame(EventFrame::OfVfx(t, std::move(templates), efc.vfxFollowCasterPosition,
                                                       efc.vfxIgnoreCasterPositionOnYAxis, vfx.ignoreCasterDirection,
@@ -538,17 +541,25 @@ std::unique_ptr<EventFrame> DefaultSkillFactory::CreateJumpFrame(const std::stri
                               isFromSignatureSkill, efc.jumpDisableOnGround, efc.floatingDuration, efc.jumpBackward);
 }
 
-std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOf(const std::string& path) const {
-    return std::make_shared<SkillObjectTemplate>(FactoryNeeds(services.preloadPool, "preloadPool").GetAssetByPath(path));
+std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOf(std::string_view path) {
+    return CarrierOf(FactoryNeeds(services.preloadPool, "preloadPool").GetAssetByPath(path));
 }
 
 // Asked at every ranged cast for effects records often leave out (an empty
 // path), so a missing one is answered without raising.
-std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOrNone(const std::string& path) const {
+std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOrNone(std::string_view path) {
     if (services.preloadPool == nullptr) return nullptr;
     auto found = services.preloadPool->FindAssetByPath(path);
     if (!found) return nullptr;
-    return std::make_shared<SkillObjectTemplate>(std::move(found));
+    return CarrierOf(std::move(found));
+}
+
+std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::CarrierOf(
+    std::shared_ptr<const platform::engine::SceneTemplate> found) {
+    for (const auto& carrier : templateCarriers) {
+        if (carrier->Template() == found) return carrier;
+    }
+    return templateCarriers.emplace_back(std::make_shared<SkillObjectTemplate>(std::move(found)));
 }
 
 std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {

@@ -23,6 +23,10 @@ class EntityWorld;
 class RoutineRunner;
 }  // namespace core
 
+namespace platform::engine {
+class SceneTemplate;
+}  // namespace platform::engine
+
 namespace config {
 class AbsHeroData;
 class HeroConfig;
@@ -52,6 +56,7 @@ class ProjectileTrajectoryConfig;
 class SkillClassRegistry;
 class SkillConfig;
 class SkillEventFrameConfig;
+class SkillObjectTemplate;
 class TriggerWorld;
 
 // The failure of a skill build, without a message: the cause is in the log.
@@ -221,8 +226,11 @@ private:
     // ConstructSkillClassFullName, kept per class name: a fighter casts the
     // same few skills all battle.
     const std::string& SkillClassFullName(const std::string& skillClassName);
-    std::shared_ptr<const ObjectTemplate> TemplateOf(const std::string& path) const;
-    std::shared_ptr<const ObjectTemplate> TemplateOrNone(const std::string& path) const;
+    std::shared_ptr<const ObjectTemplate> TemplateOf(std::string_view path);
+    std::shared_ptr<const ObjectTemplate> TemplateOrNone(std::string_view path);
+    // The frames' carrier of a preloaded template, one per template: the
+    // frames of every cast share it.
+    std::shared_ptr<const ObjectTemplate> CarrierOf(std::shared_ptr<const platform::engine::SceneTemplate> found);
 
     Services services;
     std::vector<std::unique_ptr<DeathWatch>> deathWatches;
@@ -230,6 +238,9 @@ private:
     // (class name, full name) pairs, in the order first asked; entries only
     // grow, and a deque keeps the returned names where they are.
     std::deque<std::pair<std::string, std::string>> classFullNames;
+    // CarrierOf's carriers, in the order first asked; each holds its
+    // template, so no other template takes its address.
+    std::vector<std::shared_ptr<const SkillObjectTemplate>> templateCarriers;
     // Shared with every skill handed out, which comes back to it when its
     // last owner lets go, even after the factory is gone.
     std::shared_ptr<KeptSkills> keptSkills;

@@ -29,6 +29,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/BattleCameraControl.h"
 #include "skills/assembly/FighterCharacterLookup.h"
 #include "skills/assembly/SceneObjectTemplate.h"
@@ -74,8 +75,10 @@ template <class InArea>
 std::vector<Character*> EntityEnvironment::FindWhere(const Character& subject, std::span<const FindingFilter> filter,
                                                      const InArea& inArea) {
     const auto& entities = services.entityWorld.EntityManager().ActiveEntities();
-    std::vector<Character*> found;
-    // One allocation per query, however many fighters are found.
+    // A list a caller handed back when there is one (a query asked at
+    // every aim gives its answer back), else one allocation per query,
+    // however many fighters are found.
+    std::vector<Character*> found = platform::memory::TakeSpareList<Character*>();
     found.reserve(static_cast<std::size_t>(entities.Count()));
     for (core::Entity* entity : entities) {
         if (!battle::BattleUtils::IsValidEntity(entity)) continue;

@@ -17,6 +17,7 @@
 #include "config/heroes/SkillRuneValue.h"
 #include "core/Errors.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/HeroModifierStatsAdjustment.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "userdata/SkillEquippedData.h"
@@ -95,9 +96,10 @@ float HeroSkillFactory::AdjustScalePower(const config::SkillConfigId& sci, float
 std::shared_ptr<const ModifierStatsAdjustment> HeroSkillFactory::ConstructModifierStatsAdjustment(
     const config::SkillConfigId& sci) {
     if (!GetServices().hc) throw core::NullReferenceError("hc is null");
-    return std::make_shared<HeroModifierStatsAdjustment>(sci, GetServices().hc,
-                                                         HeroNeeds(hero.characterSkillData, "characterSkillData"),
-                                                         HeroNeeds(hero.heroData, "heroData"));
+    // One per cast, in memory an ended cast's left.
+    return platform::memory::MakeRecycled<HeroModifierStatsAdjustment>(
+        sci, GetServices().hc, HeroNeeds(hero.characterSkillData, "characterSkillData"),
+        HeroNeeds(hero.heroData, "heroData"));
 }
 
 float HeroSkillFactory::AdjustSkillPower(const config::SkillConfigId& sci, float origin) {

@@ -55,14 +55,14 @@ void PreloadPool::AddPreload(const std::vector<std::string>& paths, OnPreloadCom
     completed = false;
 }
 
-std::shared_ptr<const platform::engine::SceneTemplate> PreloadPool::FindAssetByPath(const std::string& path) const {
+std::shared_ptr<const platform::engine::SceneTemplate> PreloadPool::FindAssetByPath(std::string_view path) const {
     for (const auto& item : readyItems) {
         if (item->AssetPath() == path) return item->Template();
     }
     return nullptr;
 }
 
-std::shared_ptr<const platform::engine::SceneTemplate> PreloadPool::GetAssetByPath(const std::string& path) const {
+std::shared_ptr<const platform::engine::SceneTemplate> PreloadPool::GetAssetByPath(std::string_view path) const {
     if (auto found = FindAssetByPath(path)) return found;
     throw core::ArgumentError(fmt::format(
         "Cannot find preloaded asset of path '{0}': the path may be missing from the definitions, or the preload "

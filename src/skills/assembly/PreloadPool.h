@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pool/Pool.h"
@@ -53,9 +54,9 @@ public:
     // `path` exactly. Throws core::ArgumentError "Cannot find preloaded asset
     // of path '{0}': the path may be missing from the definitions, or the
     // preload was not started" when no arrived item has it.
-    std::shared_ptr<const platform::engine::SceneTemplate> GetAssetByPath(const std::string& path) const;
+    std::shared_ptr<const platform::engine::SceneTemplate> GetAssetByPath(std::string_view path) const;
     // The same, or none when no arrived item has the path.
-    std::shared_ptr<const platform::engine::SceneTemplate> FindAssetByPath(const std::string& path) const;
+    std::shared_ptr<const platform::engine::SceneTemplate> FindAssetByPath(std::string_view path) const;
 
     // The items whose template has arrived, in arrival order.
     std::vector<std::shared_ptr<AssetItem>> ReadyItems() const { return readyItems; }

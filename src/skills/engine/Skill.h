@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BuffFactory.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/SkillRunner.h"
@@ -205,6 +206,7 @@ protected:
     void RestartCast(SkillBuffPower nextBuffPower);
 
 private:
+    void GiveBackPlayedSfxPaths();
     void TriggerEventFrame(float dt);
     void Dispatch(EventFrame& ef, float dt);
     void HandleByRegisteredHandler(EventFrame& ef);
@@ -239,7 +241,9 @@ private:
     // Whether AddRunner ever ran: until then every runner list is empty.
     bool hasRunners = false;
     std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
-    std::vector<std::string> pathsOfPlayedSfxs;
+    // Texts and list from the thread's spares, handed back when the cast
+    // ends: a cast plays a sound or two, and casts come by the hundred.
+    platform::memory::SpareList<std::string> pathsOfPlayedSfxs;
     // The fighter by id (see Environment); the modifier shared with that
     // fighter, which owns it while it runs.
     std::vector<std::pair<std::shared_ptr<Modifier>, int32_t>> characterAndBuff;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "battle/ai/TimerAction.h"
@@ -60,8 +60,10 @@ public:
         const Projectile& projectile;
         std::span<skills::Character* const> hitTargets;
         const core::EntityWorld& entityWorld;
-        std::map<int32_t, Vector3> cachedCollidersByCharacterIds;
-        std::vector<Vector3> positions;
+        // By target id; a shot hits a handful of targets, so flat lists from
+        // the thread's spares, as a hit is measured at every contact.
+        platform::memory::SpareList<std::pair<int32_t, Vector3>> cachedBodyCenters;
+        platform::memory::SpareList<Vector3> positions;
         bool shouldRunLogic = true;
     };
 
@@ -131,6 +133,10 @@ public:
     // The frame's scattered launch point: from the caster or the map centre,
     // plus the mirrored spawn offset, x picked on the frame's grid.
     Vector3 LaunchingPositionForFallingProjectile(EventFrame& ef);
+    // The frame's scattered point, replacing the one it had.
+    void KeepLaunchingPosition(const EventFrame& ef, Vector3 point);
+    // Fails with std::out_of_range for a frame without one.
+    Vector3 KeptLaunchingPosition(const EventFrame& ef) const;
     // One of xAxisDensity values spread evenly over xAxisAmplitude around
     // spawnX, one draw; a density below 1 counts as 1 and is logged.
     float Random(float spawnX, float xAxisAmplitude, int32_t xAxisDensity);
@@ -159,9 +165,10 @@ public:
     void PlayImpactVfx(Projectile& projectile, std::span<skills::Character* const> hitTargets);
     static float DamageMultiplierForEachTypeOfProjectile(const Projectile& projectile);
 
-    // The scattered point of each damage frame seen so far.
-    const std::map<const EventFrame*, Vector3>& LaunchingPositionsForFallingProjectile() const {
-        return launchingPositionForFallingProjectile;
+    // The scattered point of each damage frame seen so far, in the order
+    // first seen.
+    const std::vector<std::pair<const EventFrame*, Vector3>>& LaunchingPositionsForFallingProjectile() const {
+        return *launchingPositionForFallingProjectile;
     }
     Vector3 LastTargetPosition() const { return lastTargetPosition; }
     // The debug boxes of the shots, by shot.
@@ -181,7 +188,9 @@ private:
     ProjectileEntityFactory* projectileEntityFactory;
     // A box for each shot whose damage shows its true debug shape.
     HitboxDebugShapes gizmosDrawRequestByProjectiles;
-    std::map<const EventFrame*, Vector3> launchingPositionForFallingProjectile;
+    // One entry per frame; a cast has a few damage frames, so a flat list
+    // from the thread's spares.
+    platform::memory::SpareList<std::pair<const EventFrame*, Vector3>> launchingPositionForFallingProjectile;
     // An effect object of an effect frame and the life of its automatic
     // return it was obtained in, so that one the pool gave another owner
     // since is never handed back.

@@ -133,23 +133,22 @@ void DefaultRangerSkill::PlayImpactVfx(Projectile& projectile, std::span<skills:
 }
 
 const std::vector<Vector3>& DefaultRangerSkill::ImpactPositions::Show() {
-    if (!shouldRunLogic) return positions;
+    if (!shouldRunLogic) return *positions;
     shouldRunLogic = false;
     const Vector3 at = projectile.Position();
     for (skills::Character* target : hitTargets) {
         try {
-            positions.push_back((at + BodyCenterOf(*target)) * 0.5f);
+            positions->push_back((at + BodyCenterOf(*target)) * 0.5f);
         } catch (const std::exception& error) {
             core::DLog::LogException(error);
         }
     }
-    return positions;
+    return *positions;
 }
 
 Vector3 DefaultRangerSkill::ImpactPositions::BodyCenterOf(const skills::Character& target) {
-    if (const auto cached = cachedCollidersByCharacterIds.find(target.Id());
-        cached != cachedCollidersByCharacterIds.end()) {
-        return cached->second;
+    for (const auto& [id, center] : *cachedBodyCenters) {
+        if (id == target.Id()) return center;
     }
     const core::Entity* entity = entityWorld.GetEntity(target.Id());
     const auto* mediator = entity != nullptr ? entity->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
@@ -157,7 +156,7 @@ Vector3 DefaultRangerSkill::ImpactPositions::BodyCenterOf(const skills::Characte
         throw core::NullReferenceError(fmt::format("Fighter {0} has no body to place a shot's impact on", target.Id()));
     }
     const Vector3 center = mediator->Position() + mediator->ColliderOriginalCenter();
-    cachedCollidersByCharacterIds.emplace(target.Id(), center);
+    cachedBodyCenters->emplace_back(target.Id(), center);
     return center;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -93,7 +94,7 @@ void DefaultRangerSkill::ReleaseCast() {
     timerActions.clear();
     vfxsFollowCasterPosition.clear();
     vfxs.clear();
-    launchingPositionForFallingProjectile.clear();
+    launchingPositionForFallingProjectile->clear();
     gizmosDrawRequestByProjectiles = HitboxDebugShapes(EntityWorld());
     DefaultSkill::ReleaseCast();
 }
@@ -152,7 +153,7 @@ std::vector<std::shared_ptr<Projectile>> DefaultRangerSkill::OnLaunchProjectiles
     LaunchLoggingFailure([this, &ef] {
         const RangerDamage& damage = RangerDamageOf(ef);
         const Vector3 point = LaunchingPositionForFallingProjectile(ef);
-        launchingPositionForFallingProjectile[&ef] = point;
+        KeepLaunchingPosition(ef, point);
         if (const TemplateRef& effectTemplate = damage.VfxTemplate()) {
             if (platform::engine::SceneObject* effect = Environment().InstantiateSceneObject(*effectTemplate)) {
                 effect->GetTransform().SetPosition(point);
@@ -173,6 +174,23 @@ void DefaultRangerSkill::LaunchLoggingFailure(const std::function<void()>& launc
     } catch (const UnplacedFrameError& error) {
         core::DLog::LogError(error.what());
     }
+}
+
+void DefaultRangerSkill::KeepLaunchingPosition(const EventFrame& ef, Vector3 point) {
+    for (auto& [frame, kept] : *launchingPositionForFallingProjectile) {
+        if (frame == &ef) {
+            kept = point;
+            return;
+        }
+    }
+    launchingPositionForFallingProjectile->emplace_back(&ef, point);
+}
+
+Vector3 DefaultRangerSkill::KeptLaunchingPosition(const EventFrame& ef) const {
+    for (const auto& [frame, kept] : *launchingPositionForFallingProjectile) {
+        if (frame == &ef) return kept;
+    }
+    throw std::out_of_range("The damage frame has no launching point yet");
 }
 
 Vector3 DefaultRangerSkill::LaunchingPositionForFallingProjectile(EventFrame& ef) {
@@ -253,7 +271,7 @@ void DefaultRangerSkill::LaunchProjectilesWithSingleSpread(EventFrame& ef) {
             sp.x = static_cast<float>(f) * std::fabs(sp.x);
         }
         Vector3 pos{anchor.x + sp.x, anchor.y + sp.y, 0.0f};
-        if (damage.ProjectileType() == ProjectileType::Falling) pos = launchingPositionForFallingProjectile.at(&ef);
+        if (damage.ProjectileType() == ProjectileType::Falling) pos = KeptLaunchingPosition(ef);
         Vector2 vel = damage.RangerProjectileVelocity();
         if (UseCharacterFacingDirectionForCalculatingProjectileVelocity()) vel.x = static_cast<float>(f) * vel.x;
         switch (damage.ProjectileType()) {

@@ -96,7 +96,7 @@ void DefaultSkill::RestartCast(const Dependencies& d) {
     isCharacterFacingDirectionAtTheTimeOfFirstProjectileCreationInitialized = false;
     damageSource = skillData.IsActiveSkill() ? DamageSource::Skill : DamageSource::BasicAttack;
     if (!lifetimeToken) {
-        lifetimeToken = std::make_shared<const int>(0);
+        lifetimeToken = platform::memory::MakeRecycled<int>(0);
         lifetimeTokenShared = false;
     }
 }
@@ -166,7 +166,7 @@ skills::Character* DefaultSkill::FindNearestTarget() const {
     const skills::Character& caster = Required(character, "character");
     static constexpr FindingFilter kEnemiesAlive[] = {FindingFilter::ExcludeAllies, FindingFilter::ExcludeMe,
                                                       FindingFilter::ExcludeDead};
-    const std::vector<skills::Character*> nearby =
+    std::vector<skills::Character*> nearby =
         environment.FindNearbyCharacters(caster, Vector3{}, kDefaultSkillNearestTargetRadius, kEnemiesAlive);
     skills::Character* nearest = nullptr;
     float nearestDistance = 0.0f;
@@ -177,6 +177,8 @@ skills::Character* DefaultSkill::FindNearestTarget() const {
             nearestDistance = distance;
         }
     }
+    // Asked at every aim: the list goes back for the next query.
+    platform::memory::GiveBackList(nearby);
     return nearest;
 }
 

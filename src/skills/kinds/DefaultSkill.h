@@ -12,6 +12,7 @@
 #include "battle/damage/DamageInfo.h"
 #include "battle/damage/DamageTypes.h"
 #include "core/routines/Routines.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/ThreadSpares.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/Skill.h"
@@ -245,7 +246,8 @@ private:
     std::unique_ptr<SkillTriggerController> triggerController;
     // The cast-skill slots this cast found missing and reported.
     std::vector<int32_t> reportedMissingSlots;
-    std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
+    // In memory an ended cast's token left.
+    std::shared_ptr<const int> lifetimeToken = platform::memory::MakeRecycled<int>(0);
     // Whether anything may watch the token: a released cast then needs a
     // new one, so that what watched the last cast sees it end.
     mutable bool lifetimeTokenShared = false;

@@ -35,6 +35,21 @@ Info ReadSkillExtras(std::string_view extras) {
     return std::move(read).Value();
 }
 
+// The kept decoding of a copyable record's text; a text not kept yet is
+// decoded into decodedNow, then kept while there is room (none is answered
+// when there is no room). The answer holds until the thread keeps another
+// text.
+template <class Info>
+const Info* KeptSkillExtras(std::string_view extras, Info& decodedNow) {
+    thread_local std::vector<std::pair<std::string, Info>> decoded;
+    for (const auto& [text, info] : decoded) {
+        if (text == extras) return &info;
+    }
+    decodedNow = ReadSkillExtras<Info>(extras);
+    if (decoded.size() >= kKeptSkillExtras) return nullptr;
+    return &decoded.emplace_back(std::string(extras), decodedNow).second;
+}
+
 // Records that own what they hold (no copies) are decoded at every call.
 template <class Info>
 Info DecodeSkillExtras(std::string_view extras) {
@@ -42,13 +57,29 @@ Info DecodeSkillExtras(std::string_view extras) {
     if constexpr (!std::is_copy_constructible_v<Info>) {
         return ReadSkillExtras<Info>(extras);
     } else {
-        thread_local std::vector<std::pair<std::string, Info>> decoded;
-        for (const auto& [text, info] : decoded) {
-            if (text == extras) return info;
+        Info decodedNow;
+        if (const Info* kept = KeptSkillExtras<Info>(extras, decodedNow)) return *kept;
+        return decodedNow;
+    }
+}
+
+// DecodeSkillExtras into a record a kept skill already holds, at its next
+// cast: a kept decoding is assigned over it, so the lists it holds keep
+// their room and a cast of an unchanged text allocates nothing.
+template <class Info>
+void DecodeSkillExtrasInto(Info& into, std::string_view extras) {
+    if constexpr (!std::is_copy_constructible_v<Info> || !std::is_copy_assignable_v<Info>) {
+        into = DecodeSkillExtras<Info>(extras);
+    } else if (extras.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        into = Info{};
+    } else {
+        Info decodedNow;
+        const Info* kept = KeptSkillExtras<Info>(extras, decodedNow);
+        if (kept != nullptr) {
+            into = *kept;
+        } else {
+            into = std::move(decodedNow);
         }
-        Info info = ReadSkillExtras<Info>(extras);
-        if (decoded.size() < kKeptSkillExtras) decoded.emplace_back(std::string(extras), info);
-        return info;
     }
 }
 

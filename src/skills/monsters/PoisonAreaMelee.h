@@ -17,6 +17,13 @@ public:
     // The main skill outlives the companion.
     PoisonAreaMelee(const Dependencies& dependencies, DefaultSkill& mainSkill)
         : DefaultMeleeSkill(dependencies), mainSkill(mainSkill) {}
+    // See DefaultSkill; run by the main skill's own, which keeps its
+    // companion from cast to cast.
+    void ReleaseCast() { DefaultMeleeSkill::ReleaseCast(); }
+    void RestartCast(const Dependencies& d) {
+        DefaultMeleeSkill::RestartCast(d);
+        position = Vector2();
+    }
 
     // --- Overrides, in slot order ---
     // The default handling, then the area's effects go back to their pools.

@@ -11,6 +11,7 @@
 #include "platform/json/JsonFwd.h"
 #include "skills/assembly/records/ActionFrameConfig.h"
 #include "skills/assembly/records/EventFrameSubConfigs.h"
+#include "skills/assembly/records/TextPieces.h"
 #include "skills/engine/events/EventType.h"
 #include "skills/engine/events/TeleportPayload.h"
 
@@ -149,6 +150,12 @@ public:
     // `vfxAssetPath` split at ';', empty parts kept.
     std::vector<std::string> VfxAssetPaths() const { return VfxAssetPaths(vfxAssetPath); }
     static std::vector<std::string> VfxAssetPaths(std::string_view path);
+    // Visits the paths VfxAssetPaths lists, in order, as views into the
+    // record's text.
+    template <class Visit>
+    void ForEachVfxAssetPath(Visit&& visit) const {
+        records::ForEachPieceKeepingEmpty(vfxAssetPath, delimiter, visit);
+    }
     static std::string CreateVfxAssetPathString(std::span<const std::string> paths);
     // One of the effect paths, chosen by one seeded battle draw (taken even
     // when there is one path).

@@ -15,6 +15,7 @@
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
 #include "platform/json/Mapper.h"
+#include "skills/assembly/records/TextPieces.h"
 
 namespace skills::records {
 
@@ -22,13 +23,8 @@ namespace skills::records {
 // three pieces, "" one empty piece).
 inline std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return pieces;
-        start = end + 1;
-    }
+    ForEachPieceKeepingEmpty(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    return pieces;
 }
 
 // The value of an enumeration name, exactly as spelt; the first value (0)

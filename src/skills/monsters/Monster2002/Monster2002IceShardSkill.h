@@ -9,6 +9,9 @@ namespace skills::Monster2002 {
 class Monster2002IceShardSkill : public Monster75001::Monster75001Skill1 {
 public:
     explicit Monster2002IceShardSkill(const Dependencies& dependencies) : Monster75001Skill1(dependencies) {}
+    // The shard skill's, as this class has no members of its own.
+    void ReleaseCast() { Monster75001Skill1::ReleaseCast(); }
+    void RestartCast(const Dependencies& d) { Monster75001Skill1::RestartCast(d); }
 
     // --- Overrides, in slot order ---
     // The computed point, unchanged.

@@ -43,6 +43,16 @@ Monster3005ChaseSkill::Monster3005ChaseSkill(const Dependencies& dependencies) :
     info = DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
 }
 
+void Monster3005ChaseSkill::ReleaseCast() { DefaultMeleeSkill::ReleaseCast(); }
+
+void Monster3005ChaseSkill::RestartCast(const Dependencies& d) {
+    DefaultMeleeSkill::RestartCast(d);
+    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    targetId.reset();
+    amplitude = 0.0f;
+    period = 0.0f;
+}
+
 void Monster3005ChaseSkill::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
     CacheData();

@@ -36,6 +36,10 @@ public:
 
     // Fails with core::ArgumentError when the extras are no SkillInfo.
     explicit Monster3005ChaseSkill(const Dependencies& dependencies);
+    // See DefaultSkill; the restart reads the extras of the next cast's
+    // record.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     // The melee cast, then the wobble is drawn (height, then period) and the

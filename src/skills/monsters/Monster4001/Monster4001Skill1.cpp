@@ -56,6 +56,31 @@ Monster4001Skill1::Monster4001Skill1(const Dependencies& dependencies)
 
 Monster4001Skill1::~Monster4001Skill1() = default;
 
+void Monster4001Skill1::ReleaseCast() {
+    // Last member first, as the destructor goes.
+    meleeSkill->ReleaseCast();
+    explodedProjectile.reset();
+    poisonFxFrame.reset();
+    poisonFrame.reset();
+    explodingFrame.reset();
+    DefaultRangerSkill::ReleaseCast();
+}
+
+void Monster4001Skill1::RestartCast(const Dependencies& d) {
+    DefaultRangerSkill::RestartCast(d);
+    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    currentDirection = -1.0f;
+    startDirection = -1.0f;
+    phase2BounceIndex = 0;
+    hitGroundCd = 0.0f;
+    isExploded = false;
+    delayExplode = 0.0f;
+    meleeSkill->RestartCast(d);
+    delayTurnOnParticles = 0.0f;
+    particlesOff = false;
+    adjustAnimSpd = AnimationSpeedWindow(info);
+}
+
 void Monster4001Skill1::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (eventFrame != nullptr && eventFrame->Type() == EventType::Damage) {
         if (explodingFrame == nullptr) {

@@ -72,6 +72,11 @@ public:
     // Fails with core::ArgumentError when the extras are no SkillInfo.
     explicit Monster4001Skill1(const Dependencies& dependencies);
     ~Monster4001Skill1() override;
+    // See DefaultSkill; the restart reads the extras of the next cast's
+    // record; the poison area's companion is released and restarted with
+    // the skill.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     // Keeps the explosion, the poison hitbox and the poison effect; other

@@ -26,6 +26,20 @@ Monster4005Skill1::Monster4005Skill1(const Dependencies& dependencies)
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
       adjustAnimSpd(info) {}
 
+void Monster4005Skill1::ReleaseCast() {
+    hitFrame = nullptr;
+    DefaultMeleeSkill::ReleaseCast();
+}
+
+void Monster4005Skill1::RestartCast(const Dependencies& d) {
+    DefaultMeleeSkill::RestartCast(d);
+    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    hited = false;
+    stoppedCaster = false;
+    checkHitDuration = 0.0f;
+    adjustAnimSpd = AnimationSpeedWindow(info);
+}
+
 void Monster4005Skill1::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (hitFrame == nullptr && eventFrame != nullptr && eventFrame->Type() == EventType::Damage &&
         eventFrame->Damage() != nullptr) {

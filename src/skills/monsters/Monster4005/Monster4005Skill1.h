@@ -29,6 +29,10 @@ public:
 
     // Fails with core::ArgumentError when the extras are no SkillInfo.
     explicit Monster4005Skill1(const Dependencies& dependencies);
+    // See DefaultSkill; the restart reads the extras of the next cast's
+    // record.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     // Every frame goes to the melee skill; the first damage frame is the

@@ -63,6 +63,28 @@ Monster4005Skill2::Monster4005Skill2(const Dependencies& dependencies)
 
 Monster4005Skill2::~Monster4005Skill2() = default;
 
+void Monster4005Skill2::ReleaseCast() {
+    // Last member first, as the destructor goes.
+    mappingVfxToPos.clear();
+    trajectories.clear();
+    rootedProjectiles.clear();
+    hittedProjectiles.clear();
+    breakVfxFrame.reset();
+    startupVfxFrame.reset();
+    vfxFrame.reset();
+    damageFrame.reset();
+    DefaultMeleeSkill::ReleaseCast();
+}
+
+void Monster4005Skill2::RestartCast(const Dependencies& d) {
+    DefaultMeleeSkill::RestartCast(d);
+    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    interval = info.activateTime;
+    waveIndex = 0;
+    slowAnim = AnimationSpeedWindow(info.slowFrom, info.slowTo, info.slowSpeed);
+    isRooted = false;
+}
+
 void Monster4005Skill2::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (eventFrame != nullptr && eventFrame->Type() == EventType::Damage && damageFrame == nullptr) {
         damageFrame = std::move(eventFrame);

@@ -77,6 +77,10 @@ public:
     // Fails with core::ArgumentError when the extras are no SkillInfo.
     explicit Monster4005Skill2(const Dependencies& dependencies);
     ~Monster4005Skill2() override;
+    // See DefaultSkill; the restart reads the extras of the next cast's
+    // record.
+    void ReleaseCast();
+    void RestartCast(const Dependencies& d);
 
     // --- Overrides, in slot order ---
     // Keeps the first damage frame and the marked effect frames as

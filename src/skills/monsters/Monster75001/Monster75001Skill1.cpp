@@ -49,7 +49,7 @@ void Monster75001Skill1::ReleaseCast() {
 
 void Monster75001Skill1::RestartCast(const Dependencies& d) {
     DefaultRangerSkill::RestartCast(d);
-    info = DecodeSkillExtras<Info>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
     projectileCount = 0;
     defaultTargetPosition = Vector3();
 }
