@@ -11,6 +11,7 @@
 
 #include "core/Delegate.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 
@@ -21,18 +22,30 @@ class ListenerList;
 // (a delegate by receiver and function, a lambda by its handle); raising calls
 // a snapshot of the entries in order, so entries added or removed by a
 // listener take effect from the next raise. A listener that throws ends the
-// raise and the exception reaches the caller. A raise allocates nothing once
-// its snapshot buffer has grown to the list's size, nested raises included.
-// A listener must not destroy the list it is being called from.
+// raise and the exception reaches the caller. A listener must not destroy the
+// list it is being called from.
+//
+// Fighters and skills come and go by the hundred in a battle, each with its
+// lists: a list takes its room from this thread's spares on its first entry
+// and hands it back when it ends, and each raise copies the entries into a
+// spare list of its own, so once a battle has warmed up neither adding nor
+// raising (nested raises included) allocates.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
     using Listener = Delegate<void(Args...)>;
     using Callback = std::function<void(Args...)>;
 
+    ListenerList() = default;
+    ~ListenerList() { platform::memory::GiveBackList(entries_); }
+    ListenerList(const ListenerList&) = default;
+    ListenerList& operator=(const ListenerList&) = default;
+    ListenerList(ListenerList&&) noexcept = default;
+    ListenerList& operator=(ListenerList&&) noexcept = default;
+
     // An empty delegate is ignored.
     void Add(Listener listener) {
-        if (listener) entries_.push_back(Entry{listener, nullptr, {}});
+        if (listener) Append(Entry{listener, nullptr, {}});
     }
 
     // A lambda or other callable; its handle removes it. An empty callable is
@@ -43,7 +56,7 @@ public:
         auto stored = std::make_shared<Callback>(std::forward<F>(callback));
         if (!*stored) return {};
         const ListenerHandle handle{++lastHandle_};
-        entries_.push_back(Entry{{}, std::move(stored), handle});
+        Append(Entry{{}, std::move(stored), handle});
         return handle;
     }
 
@@ -68,16 +81,18 @@ public:
     void Clear() noexcept { entries_.clear(); }
 
     void Raise(Args... args) {
-        Snapshot snapshot(*this);
-        CallAll(snapshot.level, args...);
+        if (entries_.empty()) return;
+        const Snapshot snapshot(entries_);
+        CallAll(*snapshot, args...);
     }
 
     // Raises once to the entries present now and empties the list first, so
     // an entry added by one of them waits for the next raise.
     void RaiseAndClear(Args... args) {
-        Snapshot snapshot(*this);
+        if (entries_.empty()) return;
+        const Snapshot snapshot(entries_);
         entries_.clear();
-        CallAll(snapshot.level, args...);
+        CallAll(*snapshot, args...);
     }
 
 private:
@@ -87,34 +102,24 @@ private:
         ListenerHandle handle;
     };
 
-    // Copies the entries into the buffer of the current nesting depth and
-    // empties it again when the raise ends, however it ends.
-    struct Snapshot {
-        explicit Snapshot(ListenerList& list) : list(list), level(list.depth_) {
-            if (level == list.snapshots_.size()) list.snapshots_.emplace_back();
-            list.snapshots_[level].assign(list.entries_.begin(), list.entries_.end());
-            ++list.depth_;
-        }
-        ~Snapshot() {
-            list.snapshots_[level].clear();
-            --list.depth_;
-        }
-        Snapshot(const Snapshot&) = delete;
-        Snapshot& operator=(const Snapshot&) = delete;
-
-        ListenerList& list;
-        std::size_t level;
+    // The entries a raise calls, in a spare list the raise hands back
+    // (emptied) when it ends, however it ends.
+    struct Snapshot : platform::memory::SpareList<Entry> {
+        explicit Snapshot(const std::vector<Entry>& entries) { (*this)->assign(entries.begin(), entries.end()); }
     };
 
-    void CallAll(std::size_t level, Args&... args) {
-        // Indexed afresh each time: a nested raise may grow the outer vector.
-        for (std::size_t i = 0; i < snapshots_[level].size(); ++i) {
-            const Entry& entry = snapshots_[level][i];
+    static void CallAll(const std::vector<Entry>& snapshot, Args&... args) {
+        for (const Entry& entry : snapshot) {
             if (entry.callback)
                 (*entry.callback)(args...);
             else
                 entry.delegate(args...);
         }
+    }
+
+    void Append(Entry&& entry) {
+        if (entries_.capacity() == 0) entries_ = platform::memory::TakeSpareList<Entry>();
+        entries_.push_back(std::move(entry));
     }
 
     template <class Match>
@@ -124,8 +129,6 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::vector<std::vector<Entry>> snapshots_;
-    std::size_t depth_ = 0;
     std::uint64_t lastHandle_ = 0;
 };
 

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "support/core/AllocationCounter.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -154,6 +156,53 @@ TEST_F(ListenerListTest, NestedRaisesEachCallTheirOwnSnapshot) {
     });
     list.Add({&a, &Recorder::Heard});
     EXPECT_EQ(RaiseAndTake(2), (Trace{"outer:2", "outer:1", "outer:0", "a:0", "a:1", "a:2"}));
+}
+
+// Lists of one kind share the spare room their raises copy into: a raise of
+// another list from inside a listener keeps its own copy.
+TEST_F(ListenerListTest, ARaiseOfAnotherListInsideAListenerLeavesTheOuterRaiseAsItWas) {
+    ListenerList<void(int)> other;
+    list.Add([&](int v) {
+        trace.push_back("outer:" + std::to_string(v));
+        other.Raise(v);
+    });
+    list.Add({&a, &Recorder::Heard});
+    other.Add({&b, &Recorder::Heard});
+    other.Add([&](int) {
+        if (list.Count() == 2) list.Add({&c, &Recorder::Heard});
+    });
+    EXPECT_EQ(RaiseAndTake(1), (Trace{"outer:1", "b:1", "a:1"}));
+    EXPECT_EQ(RaiseAndTake(2), (Trace{"outer:2", "b:2", "a:2", "c:2"}));
+}
+
+// Fighters and skills bring new lists all through a battle: the room of the
+// lists a round ended serves the next round's, and warm raises (nested ones
+// too) allocate nothing.
+TEST(ListenerListMemoryTest, EndedListsRoomServesTheNextOnesAndWarmRaisesAllocateNothing) {
+    std::thread([] {
+        Trace trace;
+        trace.reserve(32);
+        Recorder a{"a", &trace}, b{"b", &trace};
+        auto round = [&] {
+            ListenerList<void(int)> first;
+            first.Add({&a, &Recorder::Heard});
+            first.Add({&b, &Recorder::Heard});
+            first.Add({&a, &Recorder::Other});
+            first.Raise(1);
+            ListenerList<void(int)> nesting;
+            nesting.Add({&b, &Recorder::Other});
+            nesting.Add({&b, &Recorder::Other});
+            nesting.Add([&](int v) { first.Raise(v + 1); });
+            nesting.Raise(2);
+        };
+        round();
+        trace.clear();
+        const std::size_t before = testsupport::AllocationCount();
+        round();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << "only the lambda's own callable";
+        EXPECT_EQ(trace, (Trace{"a:1", "b:1", "a other:1", "b other:2", "b other:2", "a:3", "b:3", "a other:3"}))
+            << "each list calls only its own listeners";
+    }).join();
 }
 
 TEST_F(ListenerListTest, RaiseAndClearKeepsListenersAddedMeanwhileForTheNextRaise) {

@@ -15,15 +15,15 @@ constexpr std::string_view kQueuedSuffix = " - Queued Clone";
 
 }  // namespace
 
-ClipState& ClipAnimation::AddClip(std::string name, float length, bool loop, float speed) {
+ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop, float speed) {
     if (name.empty()) throw Error("A clip needs a name");
     if (State(name)) throw Error(fmt::format("Duplicated clip '{0}'", name));
     if (!std::isfinite(length) || length < 0.0f) throw Error(fmt::format("Clip '{0}' has a bad length", name));
     if (!std::isfinite(speed)) throw Error(fmt::format("Clip '{0}' has a bad speed", name));
     // Copies always stay behind the clips.
     const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
-    std::string clipName = name;
-    auto added = states_.insert(firstCopy, std::make_unique<ClipState>(std::move(name), std::move(clipName), length, loop, speed));
+    auto state = std::make_unique<ClipState>(memory::TakeSpareText(name), memory::TakeSpareText(name), length, loop, speed);
+    auto added = states_.insert(firstCopy, std::move(state));
     ++clipCount_;
     playingChanged_ = true;
     return **added;
@@ -132,14 +132,15 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     if (!clip) return nullptr;
     std::unique_ptr<ClipState> copy;
     if (spareCopies_.empty()) {
-        copy = std::make_unique<ClipState>(std::string(), std::string(), 0.0f, false, 1.0f);
+        copy = std::make_unique<ClipState>(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
+                                           memory::TakeSpareText(clip->ClipName()), 0.0f, false, 1.0f);
     } else {
         copy = std::move(spareCopies_.back());
         spareCopies_.pop_back();
+        // Assigned in place, a spare's strings keep their memory.
+        copy->name_.assign(clip->Name()).append(kQueuedSuffix);
+        copy->clipName_.assign(clip->ClipName());
     }
-    // Assigned in place, a spare's strings keep their memory.
-    copy->name_.assign(clip->Name()).append(kQueuedSuffix);
-    copy->clipName_.assign(clip->ClipName());
     // The clip is no copy, so its name is its clip's and the suffix makes them differ.
     copy->queuedCopy_ = true;
     copy->length_ = clip->Length();

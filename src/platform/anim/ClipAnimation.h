@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::anim {
 
 // One clip of a clip component: where it is in its clip and how fast it goes.
 // `time` is in seconds of the clip; `speed` multiplies the time it advances.
-class ClipState {
+// Every fighter's clip component has its states, so a state takes the memory
+// of an ended one and hands its names' room back when it ends.
+class ClipState : public memory::RecycledObject<ClipState> {
 public:
     ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
         : speed(speed),
@@ -22,6 +26,12 @@ public:
           queuedCopy_(name_ != clipName_),
           length_(length),
           loop_(loop) {}
+    ~ClipState() {
+        memory::GiveBackText(clipName_);
+        memory::GiveBackText(name_);
+    }
+    ClipState(const ClipState&) = delete;
+    ClipState& operator=(const ClipState&) = delete;
 
     // The state's own name: the clip's, or for a queued copy a name that
     // contains the clip's.
@@ -57,11 +67,20 @@ private:
 // advances. Clips keep the order they were added in; queued copies follow.
 class ClipAnimation : public engine::Component {
 public:
-    ClipAnimation() = default;
+    // The state lists take the room of ended components' lists.
+    ClipAnimation()
+        : states_(memory::TakeSpareList<std::unique_ptr<ClipState>>()),
+          spareCopies_(memory::TakeSpareList<std::unique_ptr<ClipState>>()) {}
+    ~ClipAnimation() override {
+        memory::GiveBackList(spareCopies_);
+        memory::GiveBackList(states_);
+    }
+    ClipAnimation(const ClipAnimation&) = delete;
+    ClipAnimation& operator=(const ClipAnimation&) = delete;
 
     // Adds a clip at the end of the clip order. Throws platform::Error for an
     // empty or taken name, or a negative or non-finite length or speed.
-    ClipState& AddClip(std::string name, float length, bool loop, float speed = 1.0f);
+    ClipState& AddClip(std::string_view name, float length, bool loop, float speed = 1.0f);
 
     // Null when the component has no state of that name.
     ClipState* State(std::string_view name);

@@ -35,6 +35,22 @@ public:
         items.pop_back();
         return item;
     }
+    // Of the last few kept items, the one with the least room that still has
+    // room for `needed` (`room` tells an item's), the latest of equals: so
+    // a big item stays for a big need. A new item when none has enough.
+    template <class Room>
+    Item TakeFitting(std::size_t needed, Room room) {
+        const std::size_t oldest = items.size() > kFitLookBack ? items.size() - kFitLookBack : 0;
+        std::size_t best = items.size();
+        for (std::size_t i = items.size(); i > oldest; --i) {
+            const std::size_t itemRoom = room(items[i - 1]);
+            if (itemRoom >= needed && (best == items.size() || itemRoom < room(items[best]))) best = i - 1;
+        }
+        if (best == items.size()) return Item{};
+        Item item = std::move(items[best]);
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(best));
+        return item;
+    }
     // Keeps the item, which the caller has emptied, unless enough are kept.
     void Keep(Item&& item) {
         if (items.size() >= kMostKept) return;
@@ -45,6 +61,9 @@ public:
     // As many as the objects a battle ends within one tick (a monster and
     // its parts, the effects of a wave's last blow).
     static constexpr std::size_t kMostKept = 4096;
+    // How far back TakeFitting looks: owners of one kind end and are made
+    // again together, so a fitting item is among the last ones kept.
+    static constexpr std::size_t kFitLookBack = 16;
 
 private:
     ThreadSpares() { items.reserve(kFirstRoom); }
@@ -75,12 +94,31 @@ void GiveBackList(std::vector<T>& list) {
 }
 
 // The text head followed by tail, in the room of one an ended owner handed
-// back when there is one: a name or a path built for objects made by the
-// hundred.
+// back when one of the last ones has enough: a name or a path built for
+// objects made by the hundred.
 std::string TakeSpareText(std::string_view head = {}, std::string_view tail = {});
 // Empties the text and keeps its room for the next TakeSpareText; a text
 // that fits the string itself has none worth keeping.
 void GiveBackText(std::string& text);
+
+// Gives the empty list room for at least `room` items: the room of one of
+// the last lists handed back when one has enough (the list's own goes back
+// in its place), else its own grown. For owners whose lists differ in size,
+// so that a small given-back list is not grown while a big one waits.
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t room) {
+    if (list.capacity() >= room) return;
+    auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
+    if (spares) {
+        std::vector<T> kept = spares->TakeFitting(room, [](const std::vector<T>& spare) { return spare.capacity(); });
+        if (kept.capacity() >= room) {
+            list.swap(kept);
+            GiveBackList(kept);
+            return;
+        }
+    }
+    list.reserve(room);
+}
 
 // A list an owner takes from this thread's spares when it is made and hands
 // back, emptied, when it ends: for owners made by the hundred in a battle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/ui/Widget.h"
 
 namespace platform::ui {
@@ -64,8 +65,13 @@ void Layout::LateUpdate(float) {
 void Table::Place(const std::vector<engine::SceneObject*>& children) {
     const std::size_t perRow = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(children.size(), 1);
     const std::size_t rows = (children.size() + perRow - 1) / perRow;
-    std::vector<float> columnWidths(perRow, 0.0f);
-    std::vector<float> rowHeights(rows, 0.0f);
+    // Laid out again whenever a child changes, so the measures reuse spare lists.
+    memory::SpareList<float> columnWidthsList;
+    memory::SpareList<float> rowHeightsList;
+    std::vector<float>& columnWidths = *columnWidthsList;
+    std::vector<float>& rowHeights = *rowHeightsList;
+    columnWidths.assign(perRow, 0.0f);
+    rowHeights.assign(rows, 0.0f);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const engine::Rect box = LayoutChildBox(*children[i]);
         columnWidths[i % perRow] = std::max(columnWidths[i % perRow], box.width);

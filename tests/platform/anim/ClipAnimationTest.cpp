@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -248,6 +250,47 @@ TEST(ClipAnimationClips, BadClipsAreRefused) {
     EXPECT_THROW(clips.AddClip("Idle", 1.0f, true), Error);
     EXPECT_THROW(clips.AddClip("", 1.0f, true), Error);
     EXPECT_THROW(clips.AddClip("Run", -1.0f, true), Error);
+}
+
+// Every fighter made in a battle adds its clip table's clips: a component
+// made after one ended takes its states and their names in the ended one's
+// memory, each state as its row says.
+TEST(ClipAnimationMemoryTest, AComponentMadeAfterOneEndedAddsItsClipsInTheEndedOnesMemory) {
+    ClipTable table;
+    table.clips = {{"Monster_Long_Idle_Loop", 1.0f, true, 1.0f},
+                   {"Monster_Long_Attack_Once", 0.4f, false, 1.5f},
+                   {"Monster_Long_Hit_Reaction", 0.2f, false, 1.0f}};
+    std::thread([&] {
+        auto fight = [&](ClipAnimation& clips) {
+            table.AddTo(clips);
+            clips.PlayQueued("Monster_Long_Attack_Once");
+        };
+        {
+            ClipAnimation ended;
+            fight(ended);
+        }
+        const std::size_t before = testsupport::AllocationCount();
+        ClipAnimation made;
+        fight(made);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        ASSERT_EQ(made.States().size(), 4u);
+        EXPECT_EQ(made.ClipCount(), 3u);
+        for (std::size_t i = 0; i < table.clips.size(); ++i) {
+            const ClipState& state = *made.States()[i];
+            const ClipRow& row = table.clips[i];
+            EXPECT_EQ(state.Name(), row.name);
+            EXPECT_EQ(state.ClipName(), row.name);
+            EXPECT_FALSE(state.IsQueuedCopy()) << row.name;
+            EXPECT_FLOAT_EQ(state.Length(), row.length) << row.name;
+            EXPECT_EQ(state.Loop(), row.loop) << row.name;
+            EXPECT_FLOAT_EQ(state.speed, row.speed) << row.name;
+            EXPECT_FALSE(state.IsPlaying()) << row.name;
+        }
+        EXPECT_TRUE(made.States().back()->IsQueuedCopy());
+        EXPECT_EQ(made.States().back()->ClipName(), "Monster_Long_Attack_Once");
+        EXPECT_EQ(made.Current(), made.States().back().get());
+        EXPECT_EQ(made.States().back()->Name(), "Monster_Long_Attack_Once - Queued Clone");
+    }).join();
 }
 
 TEST(ClipTableFile, ReadsRowsInOrderAndNamesTheFault) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,6 +64,69 @@ TEST(ThreadSparesTest, AListWithoutRoomIsNotKeptAndTheSparesStopAtTheirBound) {
             GiveBackList(list);
         }
         EXPECT_EQ(spares->KeptCount(), ThreadSpares<std::vector<int>>::kMostKept);
+    });
+}
+
+// Lists handed back with the rooms given, oldest first.
+void HandBackLists(std::initializer_list<std::size_t> rooms) {
+    for (const std::size_t room : rooms) {
+        std::vector<int> list;
+        list.reserve(room);
+        list.push_back(1);
+        GiveBackList(list);
+    }
+}
+
+TEST(ThreadSparesTest, MakeRoomTakesTheKeptListWithTheLeastEnoughRoomAndHandsItsOwnBack) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::size_t> keptRooms;  // handed back oldest first
+        std::size_t ownRoom;
+        std::size_t wanted;
+        std::size_t takenRoom;  // the room the list ends up with; 0: its own grown
+        std::size_t keptAfter;
+    };
+    constexpr std::size_t kBack = ThreadSpares<std::vector<int>>::kFitLookBack;
+    const Case cases[] = {
+        {"the latest list is too small: an older one with room serves", {8, 2}, 1, 5, 8, 2},
+        {"of two with room, the one with less", {6, 9, 1}, 0, 4, 6, 2},
+        {"its own room is enough: nothing changes hands", {8}, 4, 3, 4, 1},
+        {"none has room: its own grows", {2, 3}, 1, 5, 0, 2},
+        {"none kept: its own grows", {}, 0, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        OnAFreshThread([&] {
+            ThreadSpares<std::vector<int>>::OfThisThread();  // made before counting
+            HandBackLists(c.keptRooms);
+            std::vector<int> list;
+            list.reserve(c.ownRoom);
+            const int* own = list.data();
+            const std::size_t before = testsupport::AllocationCount();
+            MakeRoom(list, c.wanted);
+            EXPECT_TRUE(list.empty()) << c.what;
+            EXPECT_GE(list.capacity(), c.wanted) << c.what;
+            if (c.takenRoom > 0) {
+                EXPECT_EQ(list.capacity(), c.takenRoom) << c.what;
+                EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << c.what;
+            } else {
+                EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << c.what;
+            }
+            if (c.ownRoom >= c.wanted) {
+                EXPECT_EQ(list.data(), own) << c.what;
+            }
+            EXPECT_EQ(ThreadSpares<std::vector<int>>::OfThisThread()->KeptCount(), c.keptAfter) << c.what;
+        });
+    }
+    OnAFreshThread([&] {
+        // Beyond the look-back a list with room is not searched for.
+        HandBackLists({64});
+        for (std::size_t i = 0; i < kBack; ++i) HandBackLists({1});
+        std::vector<int> list;
+        MakeRoom(list, 32);
+        EXPECT_EQ(list.capacity(), 32u);
+        std::vector<int> oldest;
+        while (ThreadSpares<std::vector<int>>::OfThisThread()->KeptCount() > 0) oldest = TakeSpareList<int>();
+        EXPECT_EQ(oldest.capacity(), 64u) << "the old list with room is still kept";
     });
 }
 

@@ -213,9 +213,9 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
 
     // Room for what the template lists, so that building does not regrow
     // the lists (factories may still add more).
-    object->components_.reserve(node.components.size());
-    object->kinds_.reserve(node.components.size());
-    object->children_.reserve(node.children.size());
+    memory::MakeRoom(object->components_, node.components.size());
+    memory::MakeRoom(object->kinds_, node.components.size());
+    memory::MakeRoom(object->children_, node.children.size());
     for (const TemplateComponent& component : node.components) {
         const ComponentFactory* factory = registry_.Find(component.type);
         if (!factory) {
