@@ -38,7 +38,7 @@ TEST(ActionTunablesTest, EachClassTakesItsListedRecordFields) {
         {"AbsAction",
          AbsAction::Fields().Names(),
          {"actionLevel", "flagEnable", "id", "score", "basicPoint", "originalStartupTime", "originalLocalCooldown",
-          "globalCooldown", "bypassCheckState", "bypassSkillState", "materialColorEffect", "materialFloatEffect"}},
+          "globalCooldown", "bypassCheckState", "bypassSkillState"}},
         {"MoveForwardAction",
          MoveForwardAction::Fields().Names(),
          {"changeDirectionOneTime", "range", "originalDuration"}},
