@@ -143,8 +143,14 @@ std::vector<ReuseCase> ReuseCases() {
         return testing::FramesOf(EventFrame::OfSfx(0.04f, "Sfx/Swing", 1.0f), KindTestBattle::HitboxFrame(0.1f, 2, 0.2f),
                                  EventFrame::OfSfx(0.2f, "Sfx/Land", 1.0f));
     };
-    const auto melee = [meleeFrames](std::optional<int> interrupt) {
-        return [meleeFrames, interrupt](bool reuse) {
+    const auto meleeDepend = [](KindTestBattle& battle, std::optional<Dependencies>& d, float scalePower) {
+        d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config, battle.extraStats),
+                  &battle.projectiles, nullptr, &battle.entities, &battle.world.monsterSpawner,
+                  &battle.world.environment, &battle.world.buffFactory, &battle.routines,
+                  std::make_shared<MarkingAdjustment>(), &battle.events, nullptr, nullptr, &battle.hero, nullptr);
+    };
+    const auto melee = [meleeDepend, meleeFrames](std::optional<int> interrupt) {
+        return [meleeDepend, meleeFrames, interrupt](bool reuse) {
             return TwoCasts<KindTestBattle, DefaultMeleeSkill>(
                 "DefaultMeleeSkill", reuse, interrupt,
                 [](KindTestBattle& battle) {
@@ -154,14 +160,7 @@ std::vector<ReuseCase> ReuseCases() {
                     battle.Monster({1.0f, 0.0f, 0.0f});
                 },
                 [](KindTestBattle&) {},
-                [](KindTestBattle& battle, std::optional<Dependencies>& d, float scalePower) {
-                    d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config,
-                                        battle.extraStats),
-                              &battle.projectiles, nullptr, &battle.entities, &battle.world.monsterSpawner,
-                              &battle.world.environment, &battle.world.buffFactory, &battle.routines,
-                              std::make_shared<MarkingAdjustment>(), &battle.events, nullptr, nullptr, &battle.hero,
-                              nullptr);
-                },
+                meleeDepend,
                 meleeFrames);
         };
     };
@@ -222,7 +221,7 @@ std::vector<ReuseCase> ReuseCases() {
     };
     // A melee monster class over the melee battle, its record's extras
     // changed for the second cast.
-    const auto monsterMelee = []<class Kind>(const char* className, std::optional<int> interrupt,
+    const auto monsterMelee = [meleeDepend]<class Kind>(const char* className, std::optional<int> interrupt,
                                             std::string firstExtras, std::string secondExtras,
                                             std::function<std::vector<std::unique_ptr<EventFrame>>()> frames) {
         return [=](bool reuse) {
@@ -236,14 +235,7 @@ std::vector<ReuseCase> ReuseCases() {
                     battle.Monster({2.0f, 0.0f, 0.0f});
                 },
                 [secondExtras](KindTestBattle& battle) { battle.config->extras = secondExtras; },
-                [](KindTestBattle& battle, std::optional<Dependencies>& d, float scalePower) {
-                    d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config,
-                                        battle.extraStats),
-                              &battle.projectiles, nullptr, &battle.entities, &battle.world.monsterSpawner,
-                              &battle.world.environment, &battle.world.buffFactory, &battle.routines,
-                              std::make_shared<MarkingAdjustment>(), &battle.events, nullptr, nullptr, &battle.hero,
-                              nullptr);
-                },
+                meleeDepend,
                 frames);
         };
     };
