@@ -12,8 +12,7 @@ const std::size_t kInPlaceRoom = std::string().capacity();
 std::string TakeSpareText(std::string_view head, std::string_view tail) {
     const std::size_t length = head.size() + tail.size();
     auto* spares = ThreadSpares<std::string>::OfThisThread();
-    std::string taken =
-        spares ? spares->TakeFitting(length, [](const std::string& kept) { return kept.capacity(); }) : std::string();
+    std::string taken = spares ? spares->TakeFitting(length) : std::string();
     taken.reserve(length);
     taken.append(head).append(tail);
     return taken;

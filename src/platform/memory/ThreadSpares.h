@@ -35,16 +35,15 @@ public:
         items.pop_back();
         return item;
     }
-    // Of the last few kept items, the one with the least room that still has
-    // room for `needed` (`room` tells an item's), the latest of equals: so
-    // a big item stays for a big need. A new item when none has enough.
-    template <class Room>
-    Item TakeFitting(std::size_t needed, Room room) {
+    // Of the last few kept items (texts or lists), the one with the least
+    // capacity that still holds `needed`, the latest of equals: so a big item
+    // stays for a big need. A new item when none has enough.
+    Item TakeFitting(std::size_t needed) {
         const std::size_t oldest = items.size() > kFitLookBack ? items.size() - kFitLookBack : 0;
         std::size_t best = items.size();
         for (std::size_t i = items.size(); i > oldest; --i) {
-            const std::size_t itemRoom = room(items[i - 1]);
-            if (itemRoom >= needed && (best == items.size() || itemRoom < room(items[best]))) best = i - 1;
+            const std::size_t room = items[i - 1].capacity();
+            if (room >= needed && (best == items.size() || room < items[best].capacity())) best = i - 1;
         }
         if (best == items.size()) return Item{};
         Item item = std::move(items[best]);
@@ -110,7 +109,7 @@ void MakeRoom(std::vector<T>& list, std::size_t room) {
     if (list.capacity() >= room) return;
     auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
     if (spares) {
-        std::vector<T> kept = spares->TakeFitting(room, [](const std::vector<T>& spare) { return spare.capacity(); });
+        std::vector<T> kept = spares->TakeFitting(room);
         if (kept.capacity() >= room) {
             list.swap(kept);
             GiveBackList(kept);
