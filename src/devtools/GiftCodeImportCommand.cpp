@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "features/online/GiftCodeOperation.h"
+#include "platform/WholeFile.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/MainThreadQueue.h"
 
@@ -16,16 +15,14 @@ namespace devtools {
 
 int RunGiftCodeImport(const std::filesystem::path& feedFile, const std::filesystem::path& dataFolder, std::ostream& out,
                       std::ostream& errors) {
-    std::ifstream in(feedFile, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadWholeFile(feedFile);
+    if (!text) {
         errors << "The gift-code feed " << feedFile.string() << " cannot be read\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     features::GiftCodeFeed feed;
     try {
-        feed = features::GiftCodeFeed::Parse(text.str());
+        feed = features::GiftCodeFeed::Parse(*text);
     } catch (const std::exception& error) {
         errors << feedFile.string() << ": " << error.what() << "\n";
         return 1;

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/arena/ArenaSnapshotServices.h"
 #include "battle/templates/HeroRunData.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
+#include "platform/WholeFile.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app {
@@ -29,12 +28,10 @@ std::string ResolveOpponentFile(const std::string& given, const std::optional<st
 
 platform::engine::Result<std::shared_ptr<battle::ArenaModeParameter>> DuelAgainstFile(
     platform::inject::InjectionBinder& application, userdata::MainCharacterData& hero, const RunEntry::Duel& duel) {
-    std::ifstream in(duel.opponent, std::ios::binary);
-    if (!in) return platform::engine::Failure{fmt::format("The arena opponent '{0}' cannot be read", duel.opponent)};
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = platform::ReadWholeFile(duel.opponent);
+    if (!text) return platform::engine::Failure{fmt::format("The arena opponent '{0}' cannot be read", duel.opponent)};
     std::string why;
-    auto opponent = features::MainCharacterDataStorage::Rebuild(ArenaSnapshotServices(&application, {}), text.str(), why);
+    auto opponent = features::MainCharacterDataStorage::Rebuild(ArenaSnapshotServices(&application, {}), *text, why);
     if (!opponent)
         return platform::engine::Failure{fmt::format("The arena opponent '{0}' is no hero to fight: {1}", duel.opponent, why)};
     auto parameter = std::make_shared<battle::ArenaModeParameter>();

@@ -1,8 +1,6 @@
 #include "app/census/ContentCensus.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -16,6 +14,7 @@
 #include "dungeon/stage/RegisterStageParts.h"
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Atlas.h"
@@ -95,11 +94,9 @@ std::vector<CensusKind> DungeonPartKinds(const std::vector<std::string>& fullNam
 }
 
 platform::json::Json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return platform::json::Json::object();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return platform::json::Parse(text.str());
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) return platform::json::Json::object();
+    return platform::json::Parse(*text);
 }
 
 // The components templates may name, as two families: those of the

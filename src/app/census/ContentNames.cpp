@@ -1,13 +1,12 @@
 #include "app/census/ContentNames.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/json/Json.h"
 
 namespace app {
@@ -101,11 +100,10 @@ ContentNames ContentNames::OfFolder(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::optional<std::string> text = platform::ReadWholeFile(file);
+        if (!text) throw platform::Error(fmt::format("Cannot read '{0}'", file.generic_string()));
         try {
-            names.AddText(text.str());
+            names.AddText(*text);
         } catch (const platform::Error& error) {
             throw platform::Error(fmt::format("Cannot read '{0}': {1}", file.generic_string(), error.what()));
         }

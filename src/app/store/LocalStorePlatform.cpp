@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "core/Service.h"
 #include "features/shop/purchase/PaymentService.h"
 #include "features/shop/purchase/PurchaseResultRouter.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
@@ -25,15 +24,13 @@ namespace app {
 namespace {
 
 std::map<std::string, platform::store::CatalogueEntry, std::less<>> ReadCatalogue(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) {
         core::DLog::LogError(fmt::format("The store has no catalogue: '{0}' cannot be read", file.string()));
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return platform::store::ParseCatalogue(text.str());
+        return platform::store::ParseCatalogue(*text);
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The store has no catalogue: '{0}': {1}", file.string(), error.what()));
         return {};

@@ -4,11 +4,10 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "av/localization/TermFile.h"
 #include "core/DLog.h"
+#include "platform/WholeFile.h"
 
 namespace av {
 namespace {
@@ -37,21 +36,12 @@ std::string_view WithoutRegion(std::string_view text) {
     return text.substr(0, text.find_first_of("-_.@"));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 }  // namespace
 
 TermTable TermTable::Load(const std::filesystem::path& folder) {
     TermTable table;
     const auto listPath = folder / kLanguageListFile;
-    const auto list = ReadFile(listPath);
+    const auto list = platform::ReadWholeFile(listPath);
     if (!list) {
         core::DLog::LogError(fmt::format("Cannot read the language list '{0}': no texts are loaded", listPath.string()));
         return table;
@@ -66,7 +56,7 @@ TermTable TermTable::Load(const std::filesystem::path& folder) {
     for (auto& language : listed) {
         if (!table.AcceptsLanguage(language)) continue;
         const auto termPath = folder / (language.name + ".txt");
-        const auto terms = ReadFile(termPath);
+        const auto terms = platform::ReadWholeFile(termPath);
         if (!terms) {
             core::DLog::LogError(fmt::format("Cannot read the term file '{0}': language '{1}' is left out", termPath.string(), language.name));
             continue;

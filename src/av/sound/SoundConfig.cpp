@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "core/DLog.h"
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/json/Json.h"
 
 namespace av {
@@ -76,15 +75,13 @@ void ReadStatusLoops(const Json& root, std::string_view fileName, std::map<std::
 }  // namespace
 
 SoundConfig SoundConfig::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) {
         core::DLog::LogError(fmt::format("Cannot read the sound settings '{0}': every sound plays at full volume and none has a path",
                                          file.string()));
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 SoundConfig SoundConfig::Parse(std::string_view text, std::string_view fileName) {

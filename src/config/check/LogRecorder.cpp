@@ -3,11 +3,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "core/DLog.h"
+#include "platform/WholeFile.h"
 
 namespace config {
 namespace {
@@ -38,8 +37,7 @@ LogRecorder::~LogRecorder() {
 }
 
 std::vector<LoggedLine> LogRecorder::TakeLines() {
-    std::ifstream in(path_, std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = platform::ReadWholeFile(path_).value_or(std::string());
     std::vector<LoggedLine> lines;
     std::string_view rest = std::string_view(all).substr(std::min(consumed_, all.size()));
     consumed_ = all.size();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -14,6 +12,7 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
+#include "platform/WholeFile.h"
 #include "platform/cloud/functions/CloudFunctions.h"
 #include "platform/cloud/functions/FunctionCall.h"
 #include "platform/json/Json.h"
@@ -74,16 +73,14 @@ config::AssetCheck CloudSeedContentCheck(const std::filesystem::path& dataFolder
                 const auto constants = tables.GetConfig<config::GameConfigConstant>();
                 CheckAddresses(constants.get(), findings);
                 const std::string source = "cloud/seed.json";
-                std::ifstream in(dataFolder / source);
-                if (!in) {
+                const std::optional<std::string> text = platform::ReadWholeFile(dataFolder / source);
+                if (!text) {
                     findings.push_back({source, "Missing the cloud's seed"});
                     return;
                 }
-                std::ostringstream text;
-                text << in.rdbuf();
                 platform::json::Json seed;
                 try {
-                    seed = platform::json::Parse(text.str());
+                    seed = platform::json::Parse(*text);
                 } catch (const std::exception& error) {
                     findings.push_back({source, error.what()});
                     return;

@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "features/worldmap/WorldmapPopup.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
@@ -64,11 +63,10 @@ const platform::json::Json& Member(const platform::json::Json& table, const char
 }
 
 std::optional<platform::json::Json> ReadTable(const std::filesystem::path& file, const Add& add) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A missing table reads as empty, which the parser refuses with its reason.
+    const std::string text = platform::ReadWholeFile(file).value_or(std::string());
     try {
-        return platform::json::Parse(text.str());
+        return platform::json::Parse(text);
     } catch (const std::exception& failure) {
         add(fmt::format("'{0}' cannot be read: {1}", file.filename().string(), failure.what()));
         return std::nullopt;

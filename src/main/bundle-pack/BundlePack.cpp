@@ -1,11 +1,11 @@
 #include "main/bundle-pack/BundlePack.h"
+#include "platform/WholeFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -29,12 +29,10 @@ Result<std::vector<BundleEntrySource>> CollectFolder(const PackOptions& options)
     std::sort(files.begin(), files.end());
     std::vector<BundleEntrySource> entries;
     for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in) return Failure{fmt::format("Cannot read '{0}'", file.string())};
+        std::optional<std::string> bytes = platform::ReadWholeFile(file);
+        if (!bytes) return Failure{fmt::format("Cannot read '{0}'", file.string())};
         entries.push_back(BundleEntrySource{options.prefix + file.lexically_relative(options.folder).generic_string(),
-                                            bytes.str(), options.compression});
+                                            std::move(*bytes), options.compression});
     }
     return entries;
 }

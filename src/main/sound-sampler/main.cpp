@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "av/sound/SoundClips.h"
+#include "platform/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/sdl/SoundPicture.h"
 #include "platform/audio/synth/SoundRecipe.h"
@@ -54,8 +55,7 @@ int main(int argc, char** argv) {
     std::vector<std::int16_t> sampler;
     const std::vector<std::int16_t> gap(SoundRecipe::kSampleRate * 3 / 10, 0);
     for (const auto& [path, file] : av::SoundClips::IndexFolder(data / "audio")) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = platform::ReadWholeFile(file).value_or(std::string());
         const auto recipe = platform::audio::ParseSoundRecipe(text, file.string());
         if (!recipe.Ok()) {
             std::cerr << recipe.ErrorMessage() << "\n";

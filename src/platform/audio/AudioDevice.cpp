@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/LogSink.h"
+#include "platform/WholeFile.h"
 #include "platform/audio/synth/SoundRecipe.h"
 
 namespace platform::audio {
@@ -30,11 +29,9 @@ engine::Result<SoundRecipe> ReadSoundFile(const std::filesystem::path& file) {
         return engine::Failure{fmt::format("Sound file '{0}' holds {1} bytes, more than a sound descriptor's {2}", file.string(),
                                            size, kMaxSoundFileBytes)};
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return engine::Failure{fmt::format("Sound file '{0}' cannot be read", file.string())};
-    return ParseSoundRecipe(text.str(), file.string());
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return engine::Failure{fmt::format("Sound file '{0}' cannot be read", file.string())};
+    return ParseSoundRecipe(*text, file.string());
 }
 
 std::string ClipNameOf(const std::filesystem::path& file) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/loop/MainLoop.h"
 #include "platform/json/Json.h"
 
@@ -183,12 +182,9 @@ Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::p
     std::error_code kindError;
     if (std::filesystem::is_directory(file, kindError))
         return Failure{fmt::format("Script '{0}' is a folder, not a file", file.string())};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
-    return Parse(text.str(), file.string(), otherLines);
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
+    return Parse(*text, file.string(), otherLines);
 }
 
 int64_t ScriptedInput::ReadTicks(const json::Json& line, const char* key) {

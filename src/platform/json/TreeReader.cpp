@@ -75,18 +75,34 @@ private:
         }
     }
 
+    // An empty container: its close right after its open.
+    bool ClosesAtOnce(char close) {
+        SkipWhitespace();
+        if (at_ == end_ || *at_ != close) return false;
+        ++at_;
+        return true;
+    }
+
+    // What follows an item: a comma (more to come) or the container's close,
+    // which sets `closed`; anything else refuses the text.
+    bool StepPastItem(char close, bool& closed) {
+        SkipWhitespace();
+        if (at_ == end_ || (*at_ != ',' && *at_ != close)) return false;
+        closed = *at_ == close;
+        ++at_;
+        return true;
+    }
+
     bool Object(Json& out, int depth) {
         if (!OpenContainer(depth)) return false;
         ++at_;
         const std::size_t first = members_.size();
         std::size_t items = 0;  // a duplicate key is an item too
-        SkipWhitespace();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
+        if (ClosesAtOnce('}')) {
             out = Json(Json::value_t::object);
             return true;
         }
-        while (true) {
+        for (bool closed = false; !closed;) {
             SkipWhitespace();
             std::string key;
             if (at_ == end_ || *at_ != '"' || !String(key)) return false;
@@ -106,16 +122,7 @@ private:
             } else {
                 members_.emplace_back(std::move(key), std::move(value));
             }
-            if (!WithinItems(++items)) return false;
-            SkipWhitespace();
-            if (at_ == end_) return false;
-            if (*at_ == ',') {
-                ++at_;
-                continue;
-            }
-            if (*at_ != '}') return false;
-            ++at_;
-            break;
+            if (!WithinItems(++items) || !StepPastItem('}', closed)) return false;
         }
         out = Json(Json::value_t::object);
         auto& object = out.get_ref<Json::object_t&>();
@@ -132,25 +139,15 @@ private:
         ++at_;
         Json list(Json::value_t::array);
         auto& elements = list.get_ref<Json::array_t&>();
-        SkipWhitespace();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
+        if (ClosesAtOnce(']')) {
             out = std::move(list);
             return true;
         }
-        while (true) {
+        for (bool closed = false; !closed;) {
             SkipWhitespace();
             elements.emplace_back();
-            if (!Value(elements.back(), depth + 1) || !WithinItems(elements.size())) return false;
-            SkipWhitespace();
-            if (at_ == end_) return false;
-            if (*at_ == ',') {
-                ++at_;
-                continue;
-            }
-            if (*at_ != ']') return false;
-            ++at_;
-            break;
+            if (!Value(elements.back(), depth + 1) || !WithinItems(elements.size()) || !StepPastItem(']', closed))
+                return false;
         }
         out = std::move(list);
         return true;

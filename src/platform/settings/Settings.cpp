@@ -1,13 +1,12 @@
 #include "platform/settings/Settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/WholeFile.h"
 #include "platform/json/Json.h"
 
 namespace platform {
@@ -31,11 +30,9 @@ void KeepPrivate(const fs::path& file) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) throw Error(fmt::format("The settings file '{0}' cannot be read", file.string()));
-    return text.str();
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) throw Error(fmt::format("The settings file '{0}' cannot be read", file.string()));
+    return std::move(*text);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "platform/ui/Atlas.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/json/Json.h"
 #include "platform/render/HexColor.h"
 
@@ -98,13 +97,11 @@ void AtlasLibrary::LoadFolder(const std::filesystem::path& folder) {
     if (error) throw Error(fmt::format("Atlases: cannot read the folder '{0}': {1}", folder.string(), error.message()));
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) throw Error(fmt::format("Atlas '{0}' cannot be read", file.string()));
+        const std::optional<std::string> text = ReadWholeFile(file);
+        if (!text) throw Error(fmt::format("Atlas '{0}' cannot be read", file.string()));
         json::Json tree;
         try {
-            tree = json::Parse(text.str());
+            tree = json::Parse(*text);
         } catch (const Error& parseError) {
             throw Error(fmt::format("Atlas '{0}': {1}", file.string(), parseError.what()));
         }

@@ -1,11 +1,10 @@
 #include "platform/ui/KeyboardPad.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/json/Json.h"
 #include "platform/ui/TestDriver.h"
@@ -82,12 +81,10 @@ std::vector<std::string> KeyBindings::PathsOf(std::string_view path) const {
 }
 
 KeyBindings KeyBindings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(fmt::format("Key bindings '{0}' cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) throw Error(fmt::format("Key bindings '{0}' cannot be read", file.string()));
     try {
-        return FromJson(json::Parse(text.str()), file.string());
+        return FromJson(json::Parse(*text), file.string());
     } catch (const Error& error) {
         const std::string message = error.what();
         if (message.rfind("Key bindings", 0) == 0) throw;

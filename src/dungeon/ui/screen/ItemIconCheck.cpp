@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -17,19 +15,12 @@
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "helpers/EnumNames.h"
+#include "platform/WholeFile.h"
 #include "platform/ui/Atlas.h"
 
 namespace dungeon {
 
 namespace {
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Reports each sprite of a table that no atlas holds, once.
 class IconReport {
@@ -71,9 +62,9 @@ std::vector<config::ContentFinding> CheckItemIcons(const std::filesystem::path& 
     config::ConfigManager tables(config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); },
                                  "content check");
     const std::filesystem::path folder = dataFolder / "config";
-    if (auto text = ReadText(folder / "PetVisualConfig.json")) tables.MapConfig<config::PetVisualConfig>(std::move(*text));
-    if (auto text = ReadText(folder / "PetConfig.json")) tables.MapConfig<config::PetConfig>(std::move(*text));
-    if (auto text = ReadText(folder / "EquipmentVisualConfig.json"))
+    if (auto text = platform::ReadWholeFile(folder / "PetVisualConfig.json")) tables.MapConfig<config::PetVisualConfig>(std::move(*text));
+    if (auto text = platform::ReadWholeFile(folder / "PetConfig.json")) tables.MapConfig<config::PetConfig>(std::move(*text));
+    if (auto text = platform::ReadWholeFile(folder / "EquipmentVisualConfig.json"))
         tables.MapConfig<config::EquipmentVisualConfig>(std::move(*text));
 
     IconReport report(atlases, findings);

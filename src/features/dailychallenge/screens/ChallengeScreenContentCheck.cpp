@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "av/localization/LocalizationScope.h"
@@ -17,6 +15,7 @@
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "helpers/EnumNames.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Atlas.h"
@@ -80,12 +79,11 @@ void CheckBuffPowers(const std::string& key, const platform::json::Json& row, co
 
 void CheckBuffs(const std::filesystem::path& table, const platform::ui::Atlas* icons, const av::TermTable& texts,
                 const Add& add) {
-    std::ifstream in(table);
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A missing table reads as empty, which the parser refuses with its reason.
+    const std::string text = platform::ReadWholeFile(table).value_or(std::string());
     platform::json::Json challenge;
     try {
-        challenge = platform::json::Parse(text.str());
+        challenge = platform::json::Parse(text);
     } catch (const std::exception& failure) {
         add(fmt::format("'{0}' cannot be read: {1}", table.filename().string(), failure.what()));
         return;

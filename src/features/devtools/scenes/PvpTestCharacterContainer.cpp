@@ -4,8 +4,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,6 +35,7 @@
 #include "features/equipment/iteminfo/AbsItemInfoContainer.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/WholeFile.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -430,11 +429,9 @@ platform::engine::Result<std::shared_ptr<userdata::MainCharacterData>> PvpTestCh
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size > kMaxAccountFileBytes)
         return Failure{fmt::format("The account file '{0}' is larger than {1} bytes", path, kMaxAccountFileBytes)};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) return Failure{fmt::format("The account file '{0}' cannot be read", path)};
-    auto read = platform::json::Read<userdata::UserData>(text.str());
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) return Failure{fmt::format("The account file '{0}' cannot be read", path)};
+    auto read = platform::json::Read<userdata::UserData>(*text);
     if (!read.Ok()) return Failure{fmt::format("The account file '{0}' holds no account: {1}", path, read.ErrorMessage())};
     auto account = std::make_shared<userdata::UserData>(std::move(read).Value());
     try {

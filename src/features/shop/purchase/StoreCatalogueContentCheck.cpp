@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "config/ConfigTables.h"
@@ -14,6 +12,7 @@
 #include "config/registry/ConfigManager.h"
 #include "features/shop/purchase/PaymentService.h"
 #include "features/shop/purchase/PurchaseFamily.h"
+#include "platform/WholeFile.h"
 #include "platform/store/LocalStore.h"
 
 namespace features {
@@ -22,16 +21,14 @@ config::AssetCheck StoreCatalogueContentCheck(const std::filesystem::path& dataF
     return {"store catalogue", [dataFolder](platform::engine::AssetStore& assets,
                                             std::vector<config::ContentFinding>& findings) {
                 const std::string source = "store/catalogue.json";
-                std::ifstream in(dataFolder / source);
-                if (!in) {
+                const std::optional<std::string> text = platform::ReadWholeFile(dataFolder / source);
+                if (!text) {
                     findings.push_back({source, "Missing the store's catalogue"});
                     return;
                 }
-                std::ostringstream text;
-                text << in.rdbuf();
                 std::map<std::string, platform::store::CatalogueEntry, std::less<>> catalogue;
                 try {
-                    catalogue = platform::store::ParseCatalogue(text.str());
+                    catalogue = platform::store::ParseCatalogue(*text);
                 } catch (const std::exception& error) {
                     findings.push_back({source, error.what()});
                     return;

@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/format.h>
 
 #include "platform/LogSink.h"
 #include "platform/TextScramble.h"
+#include "platform/WholeFile.h"
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/CloudFaults.h"
 #include "platform/cloud/Database.h"
@@ -151,10 +150,9 @@ engine::Result<std::unique_ptr<CloudFunctions>> CloudFunctions::Open(Options opt
         FunctionStore::Transaction transaction(*functions->store_);
         const std::filesystem::path& seedFile = functions->options_.seedFile;
         if (!seedFile.empty() && functions->store_->IsEmpty()) {
-            std::ifstream file(seedFile, std::ios::binary);
-            if (!file) return engine::Failure{fmt::format("The cloud seed '{0}' cannot be read", seedFile.string())};
-            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            const json::Json seed = json::Parse(text);
+            const std::optional<std::string> text = ReadWholeFile(seedFile);
+            if (!text) return engine::Failure{fmt::format("The cloud seed '{0}' cannot be read", seedFile.string())};
+            const json::Json seed = json::Parse(*text);
             functions->LoadSeed(seed);
             Log().Write(LogSink::Level::Info, fmt::format("Cloud seed loaded into the fresh cloud file: {0} bots, {1} players",
                                                           seed["bots"].size(), seed["players"].size()));

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/json/Json.h"
 
 namespace platform::engine {
@@ -84,11 +83,9 @@ void Layers::Load(std::string_view tableText, std::string_view source) {
 }
 
 void Layers::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(fmt::format("Layer table {0} cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    Load(text.str(), file.string());
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) throw Error(fmt::format("Layer table {0} cannot be read", file.string()));
+    Load(*text, file.string());
 }
 
 }  // namespace platform::engine

@@ -1,4 +1,5 @@
 #include "platform/render/sdl/SvgRaster.h"
+#include "platform/WholeFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace platform::render {
@@ -26,16 +25,15 @@ SDL_Surface* DrawSvg(const std::string& text, int width, int height) {
 
 ArtLibrary::Raster RasterizeSvg(const std::filesystem::path& file, float scale) {
     ArtLibrary::Raster raster;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return raster;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    SDL_Surface* own = DrawSvg(text, 0, 0);
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return raster;
+    SDL_Surface* own = DrawSvg(*text, 0, 0);
     if (own == nullptr) return raster;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(own->w) * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(own->h) * scale)));
     SDL_Surface* drawn = own;
     if (width != own->w || height != own->h) {
-        drawn = DrawSvg(text, width, height);
+        drawn = DrawSvg(*text, width, height);
         SDL_FreeSurface(own);
         if (drawn == nullptr) return raster;
     }
