@@ -11,11 +11,6 @@ void Entity::SetTag(std::string_view tag) {
     manager_->world_.TagManager().Register(tag, *this);
 }
 
-IComponent* Entity::ComponentOfKind(int kind) const {
-    const auto& storage = manager_->storages_[static_cast<std::size_t>(kind)];
-    return storage ? storage->FindComponent(slot_) : nullptr;
-}
-
 void Entity::SetDeletingState(bool deleting) { manager_->SetDeletingState(*this, deleting); }
 
 void Entity::Delete() { manager_->Delete(*this); }

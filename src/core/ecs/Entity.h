@@ -82,8 +82,10 @@ private:
         std::vector<uint8_t> kindsInAddOrder;  // its component kinds in the order they came
     };
 
-    // The entity's component of the kind, or null.
-    IComponent* ComponentOfKind(int kind) const;
+    // The entity's component of the kind, or null. Inline (in
+    // EntityManager.h): the systems' lists call it for every listed kind of
+    // every entity they take in.
+    inline IComponent* ComponentOfKind(int kind) const;
 
     Entity(EntityManager& manager, uint32_t slot, Record& record) : manager_(&manager), slot_(slot), record_(&record) {}
 

@@ -47,16 +47,22 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     return found;
 }
 
-void EntityManager::NotifyAdded(Entity& entity, int kind, const ComponentMask& kindsBefore, IComponent& component) {
-    if (!kindsBefore[static_cast<std::size_t>(kind)]) KindChanged(entity, kind, kindsBefore);
+void EntityManager::NotifyAdded(Entity& entity, int kind, bool newKind, IComponent& component) {
+    if (newKind) KindGained(entity, kind);
     // A raise with nobody listening calls nothing; skipping it saves copying
     // the empty list for every component a spawn adds.
     if (!AddedComponentEvent.Empty()) AddedComponentEvent.Raise(entity, component);
 }
 
-void EntityManager::KindChanged(Entity& entity, int kind, const ComponentMask& kindsBefore) {
+void EntityManager::KindGained(Entity& entity, int kind) {
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.namingKind[static_cast<std::size_t>(kind)]) {
-        system->KindsChanged(entity, kindsBefore);
+        system->KindGained(entity, kind);
+    }
+}
+
+void EntityManager::KindLost(Entity& entity, int kind) {
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.namingKind[static_cast<std::size_t>(kind)]) {
+        system->KindLost(entity);
     }
 }
 
@@ -69,10 +75,9 @@ void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
 }
 
 void EntityManager::DropKind(Entity& entity, int kind) {
-    const ComponentMask kindsBefore = entity.mask_;
     entity.mask_.reset(static_cast<std::size_t>(kind));
     std::erase(entity.record_->kindsInAddOrder, static_cast<uint8_t>(kind));
-    KindChanged(entity, kind, kindsBefore);
+    KindLost(entity, kind);
 }
 
 void EntityManager::DestroyComponents(Entity& entity) {

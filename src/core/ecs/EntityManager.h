@@ -85,11 +85,12 @@ private:
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
     // Updates the systems' lists when the component's kind is new to the
-    // entity, then raises the added-component event.
-    void NotifyAdded(Entity& entity, int kind, const ComponentMask& kindsBefore, IComponent& component);
-    // Updates the lists of the systems whose aspect names the kind, which the
-    // entity gained or lost.
-    void KindChanged(Entity& entity, int kind, const ComponentMask& kindsBefore);
+    // entity (newKind), then raises the added-component event.
+    void NotifyAdded(Entity& entity, int kind, bool newKind, IComponent& component);
+    // Update the lists of the systems whose aspect names the kind, which the
+    // entity gained or lost: no other system's answer can change.
+    void KindGained(Entity& entity, int kind);
+    void KindLost(Entity& entity, int kind);
     void ChangeGroup(Entity& entity, std::string_view group);
     // Calls tell(system) for each system that may list the entity: those
     // whose lowest required kind it carries, and those requiring none.
@@ -133,8 +134,7 @@ T& Entity::AddComponent(T component) {
     static_assert(kMaxComponentTypes <= 256, "kinds are listed in bytes");
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
-    const ComponentMask kindsBefore = mask_;
-    const bool newKind = !kindsBefore.test(bit);
+    const bool newKind = !mask_.test(bit);
     std::vector<uint8_t>& kindsInAddOrder = record_->kindsInAddOrder;
     if (newKind) kindsInAddOrder.push_back(static_cast<uint8_t>(kind));  // before storing: this may throw
     T* stored = nullptr;
@@ -149,8 +149,13 @@ T& Entity::AddComponent(T component) {
         throw;
     }
     mask_[bit] = true;
-    manager_->NotifyAdded(*this, kind, kindsBefore, *stored);
+    manager_->NotifyAdded(*this, kind, newKind, *stored);
     return *stored;
+}
+
+inline IComponent* Entity::ComponentOfKind(int kind) const {
+    const auto& storage = manager_->storages_[static_cast<std::size_t>(kind)];
+    return storage ? storage->FindComponent(slot_) : nullptr;
 }
 
 template <class T>

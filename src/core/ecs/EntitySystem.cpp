@@ -27,14 +27,22 @@ void EntityProcessingSystemWithTime::Admit(Entity& entity) {
     if (aspect_.Interests(entity.ComponentKinds())) entities_.Insert(entity);
 }
 
-void EntityProcessingSystemWithTime::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
-    const bool wanted = aspect_.Interests(entity.ComponentKinds());
-    if (wanted == aspect_.Interests(kindsBefore)) return;
-    if (wanted) {
-        entities_.Insert(entity);
-    } else {
-        entities_.Erase(entity);
-    }
+void EntityProcessingSystemWithTime::KindGained(Entity& entity, int kind) {
+    // A gained kind never makes an aspect refuse an entity, so the entity is
+    // new to the system when the aspect accepts it now and did not without
+    // the kind: never when it requires the kind, else only when the kind is
+    // the one of its alternatives the entity carries.
+    const ComponentMask& kinds = entity.ComponentKinds();
+    if (!aspect_.Interests(kinds)) return;
+    const auto bit = static_cast<std::size_t>(kind);
+    if (!aspect_.Required().test(bit) && aspect_.Interests(ComponentMask(kinds).reset(bit))) return;
+    entities_.Insert(entity);
+}
+
+void EntityProcessingSystemWithTime::KindLost(const Entity& entity) {
+    // A lost kind never makes an aspect accept an entity; erasing one the
+    // system does not list does nothing.
+    if (!aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
 }
 
 void EntityProcessingSystemWithTime::Unlist(const Entity& entity) {

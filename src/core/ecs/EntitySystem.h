@@ -94,9 +94,12 @@ private:
     // Lists the entity (new to the world or to the system) when the aspect
     // accepts it.
     void Admit(Entity& entity);
-    // Lists or unlists the entity after its component kinds changed from
-    // kindsBefore.
-    void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
+    // Lists the entity when gaining the kind, which the aspect names, made
+    // the aspect accept it.
+    void KindGained(Entity& entity, int kind);
+    // Unlists the entity when losing a kind the aspect names made the aspect
+    // refuse it.
+    void KindLost(const Entity& entity);
     // Unlists the entity, which leaves the world.
     void Unlist(const Entity& entity);
     // Has passes leave the listed entity out, or take it in again, as its
