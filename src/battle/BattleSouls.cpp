@@ -52,8 +52,8 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
         return;
     }
     std::erase_if(thrown_, [](const platform::engine::ObjectHandle& soul) { return !soul.Alive(); });
-    const std::string dropEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulDrop);
-    const std::string hitEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulHit);
+    dropEffect_.assign(effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulDrop));
+    hitEffect_.assign(effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulHit));
     for (int32_t i = 0; i < souls; ++i) {
         auto made = scene_.Instantiate(*soulTemplate);
         if (!made.Ok()) {
@@ -70,9 +70,9 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
             return;
         }
         view->SetTarget(target);
-        view->SetServices({&effects_, hitEffect, &soulCounts_, onSoulObtained_});
+        view->SetServices({&effects_, &hitEffect_, &soulCounts_, onSoulObtained_});
         const float delay = draws_.RandomRange(0.0f, 0.1f);
-        platform::engine::SceneObject& fx = effects_.SpawnEffect(dropEffect, dropPos, {});
+        platform::engine::SceneObject& fx = effects_.SpawnEffect(dropEffect_, dropPos, {});
         view->StartEffect(fx, targetOffset, delay, delay + kMoveDelay);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,6 +71,10 @@ private:
     SeededDraws& draws_;
     platform::engine::Random soulCounts_;
     std::function<void()> onSoulObtained_;
+    // The effect table's drop and hit effects, read again at each drop into
+    // texts that keep their room; the souls refer to the hit effect's.
+    std::string dropEffect_;
+    std::string hitEffect_;
     // The souls thrown; those that have burst are let go at the next drop.
     std::vector<platform::engine::ObjectHandle> thrown_;
 };

@@ -17,10 +17,11 @@ class BattleEffects;
 // What a soul uses on its way: the battle's effects (its hit effect on
 // arrival, and the pool its drop effect goes back to), the generator for
 // looks only its arc is drawn from, and what plays the pick-up sound. Each
-// may be missing; the soul then does without.
+// may be missing; the soul then does without. The hit effect's path is the
+// thrower's, which outlives its souls: souls thrown by the hundred share it.
 struct SoulFlightServices {
     BattleEffects* effects = nullptr;
-    std::string hitEffectPath;
+    const std::string* hitEffectPath = nullptr;
     platform::engine::Random* looks = nullptr;
     std::function<void()> onObtained;
 };

@@ -1,5 +1,6 @@
 #include "dungeon/driver/DeathQuestListeners.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace dungeon {
 
@@ -38,9 +40,8 @@ void Guarded(Action&& action) {
 // The monster's level row as the mode being played builds the monster: the
 // tower's floor sheet, the challenge's table, the adventure's at the
 // dungeon's difficulty.
-bool IsBoss(IBattleModeLogic& mode, config::ConfigManager* configManager, const config::MonsterId& id) {
-    if (configManager == nullptr) return false;
-    const auto monster = mode.GenerateMonsterData(id.GroupId(), id.SubId(), id.Level(), *configManager);
+bool IsBoss(IBattleModeLogic& mode, config::ConfigManager& configManager, const config::MonsterId& id) {
+    const auto monster = mode.GenerateMonsterData(id.GroupId(), id.SubId(), id.Level(), configManager);
     const auto row = monster ? monster->GetHeroLevelStats() : nullptr;
     return row != nullptr && row->type == "boss";
 }
@@ -55,7 +56,10 @@ MonsterDeathListener::MonsterDeathListener(AchievementLogic& achievementLogic,
       damageCalculationSystem_(damageCalculationSystem),
       configManager_(std::move(configManager)),
       dql_(dql),
-      bml_(bml) {}
+      bml_(bml) {
+    // A battle meets a handful of kinds; made with the battle, not at a kill.
+    knownKinds_.reserve(16);
+}
 
 void MonsterDeathListener::Act() {
     damageCalculationSystem_.ListenToEntityDeath([alive = weak_from_this()](core::Entity& entity) {
@@ -71,7 +75,7 @@ void MonsterDeathListener::OnEntityDeath(core::Entity& entity) {
         const config::MonsterId id(monsterId->ConfigId());
         // A boss look-up that fails counts no boss; the kill still counts.
         Guarded([&] {
-            if (!IsBoss(bml_, configManager_.get(), id)) return;
+            if (!IsBossKind(id)) return;
             const config::ScenarioDifficulty difficulty = bml_.CurrentlyEnterDungeonInfo().GetDifficulty();
             achievementLogic_.UpdateMetric(AchievementMetrics::DEFEAT_BOSS, 1,
                                            {id.RawValue(), helpers::EnumToString(difficulty)});
@@ -79,8 +83,23 @@ void MonsterDeathListener::OnEntityDeath(core::Entity& entity) {
         });
         achievementLogic_.UpdateMetric(AchievementMetrics::KILL_A_MONSTER, 1, {});
         dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_MONSTER, 1, {});
-        dql_.UpdateMetric(DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {id.RawValue()});
+        platform::memory::SpareList<std::string> monster;
+        monster->push_back(id.RawValue());
+        dql_.UpdateMetric(DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, *monster);
     });
+}
+
+bool MonsterDeathListener::IsBossKind(const config::MonsterId& id) {
+    if (!configManager_) return false;
+    const auto same = [&id](const KnownKind& kind) {
+        return kind.groupId == id.GroupId() && kind.subId == id.SubId() && kind.level == id.Level();
+    };
+    if (const auto known = std::find_if(knownKinds_.begin(), knownKinds_.end(), same); known != knownKinds_.end()) {
+        return known->boss;
+    }
+    const bool boss = IsBoss(bml_, *configManager_, id);
+    knownKinds_.push_back({id.GroupId(), id.SubId(), id.Level(), boss});
+    return boss;
 }
 
 HeroDeathListener::HeroDeathListener(AchievementLogic& achievementLogic,

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace battle {
 class DamageCalculationSystem;
 }
 namespace config {
 class ConfigManager;
-}
+class MonsterId;
+}  // namespace config
 namespace core {
 class Entity;
 }
@@ -24,7 +27,9 @@ class IBattleModeLogic;
 // monster from its own tables, is of type "boss" also as a boss defeated at
 // the difficulty of the dungeon being played. Without tables, or when the
 // look-up fails (logged), the kill counts but not as a boss. A failure is
-// logged and the battle goes on.
+// logged and the battle goes on. The mode's tables stay the same through a
+// battle, so each monster kind (group, sub-id and level) is looked up at its
+// first kill only; a look-up that failed is tried again at the next.
 //
 // It hears this battle's damage system only while it lives; everything
 // given must outlive it.
@@ -39,11 +44,22 @@ public:
     void OnEntityDeath(core::Entity& entity);
 
 private:
+    struct KnownKind {
+        int32_t groupId = 0;
+        int32_t subId = 0;
+        int32_t level = 0;
+        bool boss = false;
+    };
+
+    bool IsBossKind(const config::MonsterId& id);
+
     AchievementLogic& achievementLogic_;
     battle::DamageCalculationSystem& damageCalculationSystem_;
     std::shared_ptr<config::ConfigManager> configManager_;
     DailyQuestLogic& dql_;
     IBattleModeLogic& bml_;
+    // The kinds killed so far, in the order of their first kill.
+    std::vector<KnownKind> knownKinds_;
 };
 
 // Feeds the achievements and daily quests with the deaths of the hero's side

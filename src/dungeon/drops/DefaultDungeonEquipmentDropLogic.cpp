@@ -48,12 +48,21 @@ int32_t DefaultDungeonEquipmentDropLogic::DropCountOf(int32_t dungeonId) const {
     return found == dropCountByDungeonId.end() ? 0 : found->second;
 }
 
+const DungeonDropConfig* DefaultDungeonEquipmentDropLogic::DefinitionOf(int32_t dungeonId) {
+    if (const auto kept = definitionByDungeonId.find(dungeonId); kept != definitionByDungeonId.end()) {
+        return kept->second.get();
+    }
+    std::unique_ptr<DungeonDropConfig> found;
+    if (!dungeonEquipmentDropConfig->FindDungeonDropConfig(dungeonId, found)) return nullptr;
+    return definitionByDungeonId.emplace(dungeonId, std::move(found)).first->second.get();
+}
+
 bool DefaultDungeonEquipmentDropLogic::Drop(const CharacterId& characterId, int32_t fromDungeonId,
                                             const config::MonsterId& monsterId,
                                             userdata::EquipmentConfigId& droppedEquipmentConfigId,
                                             float dropRateBonus) {
-    std::unique_ptr<DungeonDropConfig> drop;
-    if (!dungeonEquipmentDropConfig->FindDungeonDropConfig(fromDungeonId, drop)) return false;
+    const DungeonDropConfig* drop = DefinitionOf(fromDungeonId);
+    if (drop == nullptr) return false;
     if (!CurrentStageDropsFor(monsterId)) return false;
     int32_t& count = dropCountByDungeonId[fromDungeonId];
     if (count >= drop->MaxDropCount()) return false;

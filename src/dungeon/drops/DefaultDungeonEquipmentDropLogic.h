@@ -28,7 +28,10 @@ class DungeonDataManager;
 // is then rolled from the generator as the chance test left it, and its
 // look is chosen from a generator of its own seeded with the battle seed, so
 // a replay drops the same pieces and looks. A roll that fails is logged and
-// counts as no drop; the count it raised stays raised.
+// counts as no drop; the count it raised stays raised. A dungeon's drop
+// definition is looked up at its first kill and kept for the battle (the
+// table stays the same); a dungeon without one is looked up, and logged by
+// the table, at every kill.
 class DefaultDungeonEquipmentDropLogic final : public DungeonEquipmentDropLogic {
 public:
     // The record and the draws must outlive the logic.
@@ -45,10 +48,14 @@ public:
 
 private:
     bool CurrentStageDropsFor(const config::MonsterId& monsterId) const;
+    // The dungeon's definition, kept from its first look-up; none when the
+    // table has none.
+    const DungeonDropConfig* DefinitionOf(int32_t dungeonId);
 
     std::shared_ptr<const DungeonEquipmentDropConfig> dungeonEquipmentDropConfig;
     std::shared_ptr<config::EquipmentDropLogic> equipmentDropLogic;
     std::shared_ptr<const config::EquipmentVisualConfig> equipmentConfig;
+    std::map<int32_t, std::unique_ptr<DungeonDropConfig>> definitionByDungeonId;
     std::map<int32_t, int32_t> dropCountByDungeonId;
     const DungeonDataManager& dungeon;
     battle::SeededDraws& draws;

@@ -13,6 +13,7 @@
 #include "dungeon/run/DeadMonsterFacts.h"
 #include "dungeon/signals/StageSignals.h"
 #include "helpers/EnumParseUtils.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace dungeon {
 
@@ -92,9 +93,11 @@ void DungeonObjectiveManager::UpdateListGoal(const std::vector<std::string>& goa
 void DungeonObjectiveManager::ReUpdateListGoal() { updateListSignal->Dispatch(currentStageGoals); }
 
 void DungeonObjectiveManager::DamageCalculationSystemOnEntityDeathEvent(core::Entity& entity) {
-    // A listener may replace the list; the objectives of this death stay.
-    const auto goals = currentStageGoals;
-    for (const auto& goal : goals) {
+    // A listener may replace the list; the objectives of this death stay,
+    // held in a list an earlier death handed back.
+    platform::memory::SpareList<std::shared_ptr<StageGoal>> goals;
+    goals->assign(currentStageGoals.begin(), currentStageGoals.end());
+    for (const auto& goal : *goals) {
         if (!goal->IsValid(entity) || goal->count >= goal->GetRequire()) continue;
         ++goal->count;
         updateItemSignal->Dispatch(goal);

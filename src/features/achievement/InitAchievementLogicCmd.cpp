@@ -8,6 +8,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "core/FormattedLog.h"
 #include "core/Service.h"
 #include "features/achievement/AchievementLogic.h"
 #include "features/achievement/AchievementTools.h"
@@ -80,7 +81,7 @@ std::shared_ptr<AchievementLogic> CurrentAchievements() { return core::Service::
 void AchievementMetricPort::UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) {
     const auto logic = CurrentAchievements();
     if (!logic) {
-        core::DLog::Log(fmt::format("Achievement metric {0} before the achievements are built", metricId));
+        core::LogFormatted("Achievement metric {0} before the achievements are built", metricId);
         return;
     }
     logic->UpdateMetric(metricId, value, cookies);

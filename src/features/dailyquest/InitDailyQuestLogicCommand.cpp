@@ -9,6 +9,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "core/FormattedLog.h"
 #include "core/Service.h"
 #include "features/dailyquest/DailyQuestLogic.h"
 #include "features/dailyquest/DoravRequestLogic.h"
@@ -94,7 +95,7 @@ void DailyQuestMetricPort::UpdateMetric(int32_t metricId, int32_t value, const s
     // Qualified: inside the port the plain name is the port's base.
     const auto logic = core::Service::Get<dailyquest::DailyQuestLogic>();
     if (!logic) {
-        core::DLog::Log(fmt::format("Daily quest metric {0} before the quests are built", metricId));
+        core::LogFormatted("Daily quest metric {0} before the quests are built", metricId);
         return;
     }
     try {

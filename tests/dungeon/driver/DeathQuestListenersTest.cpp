@@ -51,9 +51,13 @@ public:
     std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t groupId, int32_t subId, int32_t level,
                                                              config::ConfigManager& asked) override {
         EXPECT_EQ(&asked, configs.get()) << "the battle's tables";
+        ++built;
         return dungeon::AdventureMonsterData(groupId, subId, level, config::ScenarioDifficulty::NORMAL, configs, 1.0);
     }
     const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return dungeonRow; }
+
+    // The monsters built so far.
+    int built = 0;
 
 private:
     std::shared_ptr<config::ConfigManager> configs;
@@ -164,6 +168,24 @@ TEST(DeathQuestListenersTest, DeathsAreCountedOneByOneAndABadMonsterIdIsOnlyLogg
     EXPECT_EQ(counting.achievements.updates.back(), Update(AchievementMetrics::DIE, 1, {}));
 }
 
+// A kind is a group, sub-id and level: its later kills count as its first
+// did, without building the monster again.
+TEST(DeathQuestListenersTest, EachKindIsLookedUpAtItsFirstKillOnly) {
+    AdventureDeathCounting counting;
+    for (const char* monster : {"4005_1_1", "1002_1_1", "4005_1_1", "1002_1_1", "1002_1_2", "4005_1_1"})
+        counting.Dies("e", monster);
+    EXPECT_EQ(counting.mode.built, 3) << "4005_1_1, 1002_1_1 and 1002_1_2";
+    int bosses = 0;
+    int kills = 0;
+    for (const auto& [metric, value, cookies] : counting.achievements.updates) {
+        if (metric == AchievementMetrics::DEFEAT_BOSS) bosses += value;
+        if (metric == AchievementMetrics::KILL_A_MONSTER) kills += value;
+    }
+    EXPECT_EQ(bosses, 3) << "each kill of the boss kind";
+    EXPECT_EQ(kills, 6);
+    EXPECT_EQ(counting.quests.updates.back(), Update(DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {"4005_1_1"}));
+}
+
 TEST(DeathQuestListenersTest, AListenerThatIsGoneHearsNoLaterDeath) {
     AdventureDeathCounting counting;
     counting.monsters.reset();
@@ -204,15 +226,19 @@ TEST(DeathQuestListenersTest, TowerKillsAreLookedUpInTheTowerTable) {
 }
 
 // The tower mode refuses tables that are not its own: the boss look-up
-// fails, and the kill still counts, as no boss.
+// fails, and the kill still counts, as no boss; the next kill of the kind
+// tries the look-up again.
 TEST(DeathQuestListenersTest, AFailedBossLookUpStillCountsTheKill) {
     TowerBattle tower;
     DeathCounting counting(*tower.mode, fighter_test::RegistryOf({}));
+    test_support::LogCapture log;
     counting.Dies("e", "3100_1_12");
     EXPECT_EQ(counting.achievements.updates, (std::vector<Update>{{AchievementMetrics::KILL_A_MONSTER, 1, {}}}));
     EXPECT_EQ(counting.quests.updates,
               (std::vector<Update>{{DailyQuestMetrics::KILL_ANY_MONSTER, 1, {}},
                                    {DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {"3100_1_12"}}}));
+    counting.Dies("e", "3100_1_12");
+    EXPECT_EQ(log.Count("A battle mode builds monsters from its own tables only"), 2);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,20 @@ public:
     float lastGrade = 0;
 };
 
+// The drop table, counting the look-ups of each dungeon.
+class CountingDefinitions final : public dungeon::DungeonEquipmentDropConfig {
+public:
+    explicit CountingDefinitions(std::shared_ptr<const config::JsonDungeonDropConfig> drops) : table(std::move(drops)) {}
+    bool FindDungeonDropConfig(int32_t dungeonId,
+                               std::unique_ptr<dungeon::DungeonDropConfig>& found) const override {
+        ++lookUps[dungeonId];
+        return table.FindDungeonDropConfig(dungeonId, found);
+    }
+
+    dungeon::DefaultDungeonEquipmentDropConfig table;
+    mutable std::map<int32_t, int> lookUps;
+};
+
 class DungeonEquipmentDropLogicTest : public ::testing::Test {
 protected:
     // Dungeons 7 and 8 drop at most `maxDrops` pieces at the percentage.
@@ -59,10 +74,9 @@ protected:
                 "dungeon_1_3_INSANE": {{}}}})",
             row(7), row(8)));
         tables.configs->MapConfig<config::EquipmentVisualConfig>("{}");
+        definitions = std::make_shared<CountingDefinitions>(tables.configs->GetConfig<config::JsonDungeonDropConfig>());
         logic = std::make_unique<dungeon::DefaultDungeonEquipmentDropLogic>(
-            std::make_shared<dungeon::DefaultDungeonEquipmentDropConfig>(
-                tables.configs->GetConfig<config::JsonDungeonDropConfig>()),
-            roll, tables.configs->GetConfig<config::EquipmentVisualConfig>(), *record, draws);
+            definitions, roll, tables.configs->GetConfig<config::EquipmentVisualConfig>(), *record, draws);
     }
     bool Kill(const config::MonsterId& monster, int32_t dungeonId = RunRecordTables::kTenKillDungeon,
               float bonus = 0.0f) {
@@ -72,6 +86,7 @@ protected:
     RunRecordTables tables;
     std::unique_ptr<dungeon::DungeonDataManager> record = tables.Record(RunRecordTables::kTenKillDungeon);
     std::shared_ptr<CountingRoll> roll = std::make_shared<CountingRoll>();
+    std::shared_ptr<CountingDefinitions> definitions;
     battle::SeededDraws draws{17};
     std::unique_ptr<dungeon::DefaultDungeonEquipmentDropLogic> logic;
     userdata::EquipmentConfigId dropped;
@@ -149,6 +164,20 @@ TEST_F(DungeonEquipmentDropLogicTest, AFailedRollIsLoggedAndKeepsTheCount) {
     EXPECT_EQ(logic->DropCountOf(7), 1);
     EXPECT_FALSE(Kill(goblin, 9));
     EXPECT_TRUE(log.HasError("Cannot find dungeon drop of dungeon of id 9"));
+}
+
+// The table stays the same through a battle: a dungeon's definition is
+// looked up at its first kill and kept, whether or not the kill drops; a
+// dungeon without one is looked up, and logged, at every kill.
+TEST_F(DungeonEquipmentDropLogicTest, ADungeonsDefinitionIsLookedUpAtItsFirstKillOnly) {
+    record->dungeonObjectiveManager.UpdateListGoal({"KillAllEnemy.5"});
+    DropTable(2, 100);
+    test_support::LogCapture log;
+    for (const int32_t dungeonId : {7, 8, 7, 9, 7, 8, 9}) Kill(goblin, dungeonId);
+    EXPECT_EQ(definitions->lookUps, (std::map<int32_t, int>{{7, 1}, {8, 1}, {9, 2}}));
+    EXPECT_EQ(logic->DropCountOf(7), 2) << "the third kill is past the kept definition's maximum";
+    EXPECT_EQ(logic->DropCountOf(8), 2);
+    EXPECT_EQ(log.CountErrors("Cannot find dungeon drop of dungeon of id 9"), 2);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -19,12 +19,17 @@ LogCapture::~LogCapture() { ::platform::SetLogOverride(previous_); }
 
 void LogCapture::Write(Level level, std::string_view line) {
     std::lock_guard lock(mutex_);
-    lines_.emplace_back(level, std::string(line));
+    const std::size_t start = text_.size();
+    text_.append(line);
+    stretches_.push_back({level, start, line.size()});
 }
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    std::vector<Line> lines;
+    lines.reserve(stretches_.size());
+    for (const Stretch& stretch : stretches_) lines.emplace_back(stretch.level, text_.substr(stretch.start, stretch.size));
+    return lines;
 }
 
 std::vector<std::string> LogCapture::LinesOf(Level level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -44,10 +45,21 @@ public:
     std::string Text() const;
 
 private:
+    // A line as a stretch of the kept text.
+    struct Stretch {
+        Level level;
+        std::size_t start;
+        std::size_t size;
+    };
+
     std::vector<std::string> LinesOf(Level level) const;
 
     mutable std::mutex mutex_;
-    std::vector<Line> lines_;
+    // Every line's text one after the other, and where each one lies: a line
+    // costs no allocation of its own, so a benchmark that captures the log
+    // counts the game's allocations, not the capture's.
+    std::string text_;
+    std::vector<Stretch> stretches_;
     ::platform::LogSink* previous_;
 };
 

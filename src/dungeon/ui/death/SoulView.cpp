@@ -96,8 +96,8 @@ void SoulView::Update(float deltaTime) {
 void SoulView::Arrive(Vector3 aim) {
     target = {};
     if (services.effects) {
-        if (!services.hitEffectPath.empty())
-            services.effects->SpawnEffect(services.hitEffectPath, aim - Vector3{0.0f, 0.0f, 1.0f},
+        if (services.hitEffectPath != nullptr && !services.hitEffectPath->empty())
+            services.effects->SpawnEffect(*services.hitEffectPath, aim - Vector3{0.0f, 0.0f, 1.0f},
                                           [](bool, SceneObject*) {});
         if (SceneObject* drop = fx.Get()) {
             drop->SetParent(nullptr, true);
