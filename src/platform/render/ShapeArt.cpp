@@ -64,6 +64,7 @@ ShapeArt ReadShapeArt(const json::Json& field) {
     const auto parts = field.is_object() ? field.find("parts") : field.end();
     if (parts == field.end() || !parts->is_array() || parts->empty())
         throw Error("Field 'art' is a picture's name or {\"parts\": [...]} with at least one part");
+    art.parts.reserve(parts->size());
     for (std::size_t i = 0; i < parts->size(); ++i) {
         const json::Json& part = (*parts)[i];
         if (!part.is_object()) throw Error(fmt::format("Art part {0} is not an object", i));

@@ -40,6 +40,7 @@ KeyframeCurve KeyframeCurve::FromJson(const json::Json& curve, std::string_view 
     }
     if (!keys->is_array()) throw Error(fmt::format("Curve '{0}': the keys are not a list", source));
     std::vector<Key> read;
+    read.reserve(keys->size());
     for (std::size_t i = 0; i < keys->size(); ++i) {
         const json::Json& key = (*keys)[i];
         if (!key.is_object()) throw Error(fmt::format("Curve '{0}': key {1} is not an object", source, i));

@@ -1,5 +1,6 @@
 #include "dungeon/ui/hud/HUDComponents.h"
 
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -31,8 +32,10 @@ Vector3 VectorField(const ComponentFields& fields, const char* key, Vector3 fall
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }
 
-void ReadCurve(const ComponentFields& fields, const char* key, platform::tween::KeyframeCurve& curve) {
-    if (const platform::json::Json* value = fields.Value(key)) curve = platform::tween::KeyframeCurve::FromJson(*value, key);
+void ReadCurve(const ComponentFields& fields, const char* key, HUDText::Curve& curve) {
+    if (const platform::json::Json* value = fields.Value(key)) {
+        curve = std::make_shared<const platform::tween::KeyframeCurve>(platform::tween::KeyframeCurve::FromJson(*value, key));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "dungeon/ui/hud/HUDText.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "dungeon/ui/hud/HUDTextFormat.h"
 #include "platform/engine/Random.h"
@@ -18,6 +20,24 @@ platform::engine::Color TimesColor(const platform::engine::Color& a, const platf
 }
 
 }  // namespace
+
+const HUDText::Curve& HUDText::DefaultOffsetCurve() {
+    static const Curve curve = std::make_shared<const platform::tween::KeyframeCurve>(
+        std::vector<platform::tween::CurveKey>{{0.0f, 0.0f}, {3.0f, 40.0f}});
+    return curve;
+}
+
+const HUDText::Curve& HUDText::DefaultAlphaCurve() {
+    static const Curve curve = std::make_shared<const platform::tween::KeyframeCurve>(
+        std::vector<platform::tween::CurveKey>{{1.0f, 1.0f}, {3.0f, 0.0f}});
+    return curve;
+}
+
+const HUDText::Curve& HUDText::DefaultScaleCurve() {
+    static const Curve curve = std::make_shared<const platform::tween::KeyframeCurve>(
+        std::vector<platform::tween::CurveKey>{{0.0f, 0.0f}, {0.25f, 1.0f}});
+    return curve;
+}
 
 void HUDText::Add(Content content, const battle::HUDTextInfo& hudInfo) {
     queue.push_back({std::move(content), hudInfo});
@@ -92,10 +112,10 @@ void HUDText::Animate() {
         const float t = now - entry.time;
         const float u = t / duration;
         platform::engine::Transform& transform = entry.label->GetTransform();
-        entry.offset = offsetCurve.Evaluate(u) * maxOffsetValue;
+        entry.offset = offsetCurve->Evaluate(u) * maxOffsetValue;
         transform.SetLocalPosition({entry.startOffset.x, entry.startOffset.y + entry.offset, entry.startOffset.z});
-        entry.label->alpha = alphaCurve.Evaluate(u);
-        const float scale = std::max(kMinScale, scaleCurve.Evaluate(u) * maxScaleValue);
+        entry.label->alpha = alphaCurve->Evaluate(u);
+        const float scale = std::max(kMinScale, scaleCurve->Evaluate(u) * maxScaleValue);
         transform.SetLocalScale({scale, scale, scale});
         if (t > duration) {
             entry.label->Owner().SetActive(false);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,16 +44,26 @@ public:
     std::string textFormat;
     float duration = 1.0f;
     float delayBetweenEntry = 0.15f;
+    // The curves are read-only and shared: every emitter made in a battle
+    // starts with the same defaults, which its template's curves replace.
+    using Curve = std::shared_ptr<const platform::tween::KeyframeCurve>;
     float maxOffsetValue = 1.0f;
-    platform::tween::KeyframeCurve offsetCurve{{{0.0f, 0.0f}, {3.0f, 40.0f}}};
-    platform::tween::KeyframeCurve alphaCurve{{{1.0f, 1.0f}, {3.0f, 0.0f}}};
+    Curve offsetCurve = DefaultOffsetCurve();
+    Curve alphaCurve = DefaultAlphaCurve();
     float maxScaleValue = 1.0f;
-    platform::tween::KeyframeCurve scaleCurve{{{0.0f, 0.0f}, {0.25f, 1.0f}}};
+    Curve scaleCurve = DefaultScaleCurve();
     platform::engine::Vector3 maxRandomStartOffset{30.0f, 10.0f, 0.0f};
     platform::engine::Vector3 shiftOffset{};
     // The seed of each entry's start offset (the battle's tick count); the
     // emitter's own frame count when unset. Never the battle's generator.
     std::function<int32_t()> viewSeed;
+
+    // Rises from 0 to 40 over 3 s of its life.
+    static const Curve& DefaultOffsetCurve();
+    // Fades from opaque to clear over 3 s.
+    static const Curve& DefaultAlphaCurve();
+    // Grows from nothing to full size in a quarter of a second.
+    static const Curve& DefaultScaleCurve();
 
     static constexpr int kNewLabelFontSize = 20;
     static constexpr float kMinScale = 0.001f;

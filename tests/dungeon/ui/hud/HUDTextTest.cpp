@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/ui/hud/HUDComponents.h"
 #include "dungeon/ui/hud/HUDText.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/ui/Label.h"
 #include "support/platform/ui/UiTestScene.h"
 
@@ -164,6 +166,47 @@ TEST_F(HUDTextTest, StartOffsetsRepeatForTheSameSeed) {
     EXPECT_EQ(first.x, second.x);
     EXPECT_LE(std::abs(first.x), 30.0f);
     EXPECT_LE(std::abs(first.y), 10.0f);
+}
+
+// A template's curves replace the emitter's own, each its own (rise, fade,
+// growth), and those it leaves out stay the defaults: at the start of a
+// life they give no rise, full opacity and the least scale.
+TEST(HUDTextTemplateTest, ATemplatesCurvesReplaceTheDefaultsEachItsOwn) {
+    const auto flat = [](const char* key, const char* value) {
+        return std::string(", \"") + key + R"(": {"keys": [{"time": 0, "value": )" + value + R"(}, {"time": 1, "value": )" +
+               value + "}]}";
+    };
+    struct Case {
+        std::string curves;
+        float rise;
+        float alpha;
+        float scale;
+    };
+    const Case cases[] = {
+        {"", 0.0f, 1.0f, HUDText::kMinScale},
+        {flat("offsetCurve", "0.5"), 0.5f, 1.0f, HUDText::kMinScale},
+        {flat("alphaCurve", "0.25"), 0.0f, 0.25f, HUDText::kMinScale},
+        {flat("scaleCurve", "3"), 0.0f, 1.0f, 3.0f},
+        {flat("offsetCurve", "0.5") + flat("alphaCurve", "0.25") + flat("scaleCurve", "3"), 0.5f, 0.25f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curves);
+        test_support::UiTestScene ui;
+        dungeon::RegisterHUDComponents(ui.registry);
+        const auto parsed = platform::engine::SceneTemplate::Parse(
+            "GUIPrefabs/Dungeon/SpawnDamageText",
+            R"({"layer": "UI", "components": [{"type": "HUDText", "maxRandomStartOffset": [0, 0, 0])" + c.curves + "}]}");
+        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        const auto made = ui.scene.Instantiate(*parsed.Value(), &ui.Root());
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        HUDText& emitter = *made.Value()->GetComponent<HUDText>();
+        emitter.Add(std::string("x"), HUDTextInfo{HUDTextType::DMG});
+        ui.scene.Update(0.0f);
+        const platform::ui::Label& label = *emitter.LiveEntries().at(0).label;
+        EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().y, c.rise);
+        EXPECT_FLOAT_EQ(label.alpha, c.alpha);
+        EXPECT_FLOAT_EQ(label.GetTransform().LocalScale().x, c.scale);
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
