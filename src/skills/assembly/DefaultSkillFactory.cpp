@@ -177,7 +177,7 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
 }
 
 DefaultSkillFactory::DefaultSkillFactory(Services services)
-    : services(std::move(services)), keptSkills(std::make_shared<KeptSkills>()) {
+    : services(std::move(services)), keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
 }
