@@ -25,8 +25,8 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
-#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 
 namespace battle {
@@ -38,10 +38,14 @@ constexpr int32_t kSubIdWithLoopAttack = 2;
 constexpr std::string_view kLoopAttackSkillSuffix = "1001";
 constexpr const char* kLoopAttackAnimations[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
 
+// The first of ComponentsInChildren, found without listing the others.
 template <class T>
 T* FirstAnimationInChildren(const platform::engine::SceneObject& object) {
-    const auto found = platform::engine::ComponentsInChildren<T>(object);
-    return found.empty() ? nullptr : found.front().get();
+    if (T* own = object.GetComponent<T>()) return own;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (T* found = FirstAnimationInChildren<T>(*object.GetChild(i))) return found;
+    }
+    return nullptr;
 }
 
 bool StatsIdEndsWith(std::string_view text, std::string_view suffix) {
@@ -125,7 +129,9 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
     }
 
     const bool loopAttackHero = groupId == kHeroGroupWithLoopAttack && subId == kSubIdWithLoopAttack;
-    for (const auto* active : entityObject.GetComponents<skills::ActiveSkillEventFrameConfig>()) {
+    platform::memory::SpareList<skills::ActiveSkillEventFrameConfig*> actives;
+    entityObject.AppendComponents(*actives);
+    for (const auto* active : *actives) {
         for (const skills::SkillConfig& skill : active->SkillConfigs()) {
             if (table.contains(skill.animationName)) continue;
             const bool combo = std::find(combos.begin(), combos.end(), skill.skillStatsId) != combos.end();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/memory/RecycledBlocks.h"
+
 namespace battle {
 
 BaseHeroTemplateArgs::BaseHeroTemplateArgs(std::shared_ptr<config::AbsHeroData> heroData,
@@ -21,12 +23,14 @@ BaseHeroTemplateArgs::BaseHeroTemplateArgs(std::shared_ptr<config::AbsHeroData> 
     if (comboVfxToReplace) this->comboVfxToReplace = std::move(*comboVfxToReplace);
 }
 
+// Copies are made at every spawn and dropped once the fighter is built: in
+// the memory an earlier copy left.
 std::shared_ptr<const BaseHeroTemplateArgs> BaseHeroTemplateArgs::Share() const {
-    return std::make_shared<const BaseHeroTemplateArgs>(*this);
+    return platform::memory::MakeRecycled<BaseHeroTemplateArgs>(*this);
 }
 
 std::shared_ptr<const BaseHeroTemplateArgs> MainCharacterTemplateArgs::Share() const {
-    return std::make_shared<const MainCharacterTemplateArgs>(*this);
+    return platform::memory::MakeRecycled<MainCharacterTemplateArgs>(*this);
 }
 
 MainCharacterTemplateArgs::MainCharacterTemplateArgs(std::shared_ptr<config::AbsHeroData> heroData,

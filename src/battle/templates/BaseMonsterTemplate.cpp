@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <any>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,9 +59,9 @@ namespace {
 
 using platform::engine::SceneObject;
 
-// What one monster's skill factory works through and owns: its collision
-// queries, its projectile factories and its table view. The factory is
-// the last member, so it goes first.
+// One monster's skill factory and what it works through and owns: its
+// collision queries, its projectile factories and its table view, in one
+// block. The factory is the last member, so it goes first.
 struct MonsterSkillParts {
     MonsterSkillParts(const FighterBuildServices& services, const core::BlackBoard& dungeonBlackBoard,
                       std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig)
@@ -81,7 +82,7 @@ struct MonsterSkillParts {
     skills::ProjectileEntityFactory projectileEntities;
     BoardMonsterSpawner monsterSpawner;
     std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig;
-    std::unique_ptr<skills::DefaultSkillFactory> factory;
+    std::optional<skills::DefaultSkillFactory> factory;
 };
 
 template <class Component>
@@ -167,9 +168,9 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.battle = buildServices.battle;
     factoryServices.skillClasses = buildServices.skillClasses;
     factoryServices.buffFactory = buildServices.buffFactory;
-    parts->factory = std::make_unique<skills::DefaultSkillFactory>(std::move(factoryServices));
+    parts->factory.emplace(std::move(factoryServices));
     // The factory keeps the parts it works through alive.
-    std::shared_ptr<skills::DefaultSkillFactory> factory(parts, parts->factory.get());
+    std::shared_ptr<skills::DefaultSkillFactory> factory(parts, &*parts->factory);
 
     auto character = std::make_unique<skills::DefaultSkillCharacter>(
         factory, animation, MovementOf(entity), MediatorOf(entity),

@@ -20,6 +20,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -61,7 +62,10 @@ core::Entity* EntityTemplateManager::CreateEntity(std::string_view tag, const Ba
         return nullptr;
     }
     try {
-        return &entityWorld->CreateEntityFromTemplate(tag, {args.Share()});
+        // The one-argument list is a spare one, as fighters come by the wave.
+        platform::memory::SpareList<std::any> templateArgs;
+        templateArgs->emplace_back(args.Share());
+        return &entityWorld->CreateEntityFromTemplate(tag, *templateArgs);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/Character.h"
 
 namespace battle {
@@ -21,8 +22,10 @@ namespace skills {
 // engine leaves open is answered from the entity's components, so a skill
 // running in the engine moves, animates and shows a real fighter. One per
 // fighter, made by its template and held by its SkillComponent. The
-// components must outlive it (they live as long as the entity).
-class DefaultSkillCharacter final : public Character {
+// components must outlive it (they live as long as the entity). Made in the
+// memory an ended fighter's left, as monsters come by the wave.
+class DefaultSkillCharacter final : public Character,
+                                    public platform::memory::RecycledObject<DefaultSkillCharacter> {
 public:
     // Shows or hides the fighter and its particles; the hero and monster
     // templates supply one.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <deque>
+#include <list>
 #include <optional>
 #include <typeinfo>
 
@@ -161,8 +161,9 @@ struct DefaultSkillFactory::KeptSkills {
             OfClass{&fullName, reuse ? std::optional(*reuse) : std::nullopt, {}});
     }
 
-    // A deque keeps each entry where it is for the skills that point to it.
-    std::deque<OfClass> classes;
+    // A list keeps each entry where it is for the skills that point to it;
+    // its entries take the memory ended factories' entries left.
+    std::list<OfClass, platform::memory::RecyclingAllocator<OfClass>> classes;
 };
 
 const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
@@ -177,7 +178,7 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
 }
 
 DefaultSkillFactory::DefaultSkillFactory(Services services)
-    : services(std::move(services)), keptSkills(std::make_shared<KeptSkills>()) {
+    : services(std::move(services)), keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "config/heroes/SkillConfigId.h"
 #include "core/Errors.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/SkillFactory.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
@@ -236,8 +237,11 @@ private:
     std::vector<std::unique_ptr<DeathWatch>> deathWatches;
     std::vector<std::string> loggedFailures;
     // (class name, full name) pairs, in the order first asked; entries only
-    // grow, and a deque keeps the returned names where they are.
-    std::deque<std::pair<std::string, std::string>> classFullNames;
+    // grow, and a list keeps the returned names where they are. Its entries
+    // take the memory ended factories' entries left: a factory is made with
+    // every fighter.
+    using ClassFullName = std::pair<std::string, std::string>;
+    std::list<ClassFullName, platform::memory::RecyclingAllocator<ClassFullName>> classFullNames;
     // CarrierOf's carriers, in the order first asked; each holds its
     // template, so no other template takes its address.
     std::vector<std::shared_ptr<const SkillObjectTemplate>> templateCarriers;
@@ -246,8 +250,10 @@ private:
     std::shared_ptr<KeptSkills> keptSkills;
 };
 
-// Returns the configured frame as it is.
-class UnchangedFrameAdjustment final : public DefaultSkillFactory::FrameAdjustment {
+// Returns the configured frame as it is. One per factory, so one per
+// fighter: made in the memory an ended one left.
+class UnchangedFrameAdjustment final : public DefaultSkillFactory::FrameAdjustment,
+                                       public platform::memory::RecycledObject<UnchangedFrameAdjustment> {
 public:
     int32_t Adjust(const EventFrameConfig& efc) override;
 };

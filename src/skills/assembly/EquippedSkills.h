@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/control/states/ComboAttackState.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace skills {
 
@@ -42,7 +43,9 @@ private:
 // Skill orders: 1 to 99 address the active skills (list index order - 1),
 // 100 and above the ancient skills (list index order % 100, so 100 is the
 // first ancient, 101 the second); callers choose by order > 99.
-class EquippedSkills {
+//
+// One per fighter, made in the memory an ended fighter's left.
+class EquippedSkills : public platform::memory::RecycledObject<EquippedSkills> {
 public:
     using Slot = std::shared_ptr<const EquippedSkill>;
 

@@ -10,6 +10,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleObserver.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/engine/EnumValueSet.h"
@@ -96,9 +97,13 @@ int32_t RankOf(Character::CharacterState state) { return static_cast<int32_t>(st
 
 }  // namespace
 
-Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory) : skillFactory(std::move(skillFactory)) {}
+// The requirement list is one an ended fighter handed back: fighters are
+// made and ended by the wave.
+Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
+    : skillFactory(std::move(skillFactory)),
+      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()) {}
 
-Character::~Character() = default;
+Character::~Character() { platform::memory::GiveBackList(skillCastingRequirements); }
 
 bool Character::IsDebuffWithoutStateChange(ModifierType type) {
     return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);

@@ -234,6 +234,28 @@ TEST_F(CharacterCastingTest, ARequirementRegisteredAgainReplacesTheOldOneInItsPl
     EXPECT_EQ(all[0].requirement, replacement);
 }
 
+// An ended fighter hands its requirement list back for the next fighter:
+// the next one is made in that room yet starts with none of the ended one's
+// requirements, which are let go with it.
+TEST_F(CharacterCastingTest, AFighterMadeAfterAnEndedOneStartsWithoutItsRequirements) {
+    auto held = Timer(1.0f);
+    const void* endedRoom = nullptr;
+    {
+        testing::RecordingFighter ended(world.factory, 8, "heroes", world.log);
+        ended.AddSkillCastingRequirement("a", held);
+        ended.AddSkillCastingRequirement("b", Timer(1.0f));
+        endedRoom = ended.GetSkillCastingRequirements().data();
+    }
+    EXPECT_EQ(held.use_count(), 1) << "the ended fighter's list still holds its requirement";
+    testing::RecordingFighter made(world.factory, 9, "heroes", world.log);
+    EXPECT_TRUE(made.GetSkillCastingRequirements().empty());
+    made.AddSkillCastingRequirement("c", Timer(2.0f));
+    made.AddSkillCastingRequirement("d", Timer(2.0f));
+    ASSERT_EQ(made.GetSkillCastingRequirements().size(), 2u);
+    EXPECT_EQ(made.GetSkillCastingRequirements().front().skillId, "c");
+    EXPECT_EQ(made.GetSkillCastingRequirements().data(), endedRoom) << "the list was not made in the ended one's room";
+}
+
 TEST_F(CharacterCastingTest, CooldownChangesReachEveryRequirement) {
     auto a = Timer(4.0f);
     auto b = Timer(2.0f);

@@ -10,6 +10,7 @@
 #include "config/fighters/MonsterData.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace dungeon {
 
@@ -30,7 +31,8 @@ std::shared_ptr<const config::HeroLevelStats> AdventureModeFindMonsterLevelStats
     const config::HeroLevelStats* row =
         monsters->FindHeroBasicStats(groupId, subId, level, static_cast<int32_t>(scenarioDifficulty));
     if (!row) return nullptr;
-    auto copy = std::make_shared<config::HeroLevelStats>();
+    // In the memory of an ended monster's copy: monsters come by the wave.
+    auto copy = platform::memory::MakeRecycled<config::HeroLevelStats>();
     copy->Clone(*row);
     if (copy->type == "mob") {
         copy->Atk *= statScale;
@@ -56,7 +58,7 @@ std::shared_ptr<const config::HeroLevelStats> DailyChalllengeModeFindMonsterLeve
     if (!monsters) return nullptr;
     const config::MonsterLevelStats* row = monsters->FindMonsterStats(groupId, subId, level, scenarioDifficulty);
     if (!row) return nullptr;
-    auto copy = std::make_shared<config::MonsterLevelStats>();
+    auto copy = platform::memory::MakeRecycled<config::MonsterLevelStats>();
     copy->Clone(*row);
     double atkScale = 1.0;
     double defScale = 1.0;
@@ -97,7 +99,8 @@ std::shared_ptr<config::MonsterData> AdventureMonsterData(int32_t groupId, int32
     auto levelStats = std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, difficulty,
                                                                            std::move(configManager));
     levelStats->SetStatScale(statScale);
-    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
+    return platform::memory::MakeRecycled<config::MonsterData>(groupId, subId, level, std::move(levelStats),
+                                                               std::move(basicStats));
 }
 
 }  // namespace dungeon

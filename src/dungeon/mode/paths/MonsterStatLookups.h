@@ -7,6 +7,7 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/fighters/StatLookups.h"
 #include "dungeon/mode/paths/RaidMonsterStatsLogic.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace config {
 class ConfigManager;
@@ -31,7 +32,11 @@ private:
     std::shared_ptr<config::ConfigManager> configManager;
 };
 
-class AdventureModeFindMonsterBasicStats final : public FindMonsterBasicStats {
+// The adventure's basic lookup is made with every monster it spawns: in the
+// memory an ended monster's left.
+class AdventureModeFindMonsterBasicStats final
+    : public FindMonsterBasicStats,
+      public platform::memory::RecycledObject<AdventureModeFindMonsterBasicStats> {
 public:
     using FindMonsterBasicStats::FindMonsterBasicStats;
 };
@@ -68,8 +73,11 @@ protected:
 };
 
 // A copy of the monster table's row in the sheet of the difficulty; a "mob"
-// row's attack, defence and health are multiplied by the stat scale.
-class AdventureModeFindMonsterLevelStats final : public DifficultyLevelStatsLookup {
+// row's attack, defence and health are multiplied by the stat scale. Made,
+// like the adventure's basic lookup, in the memory an ended monster's left.
+class AdventureModeFindMonsterLevelStats final
+    : public DifficultyLevelStatsLookup,
+      public platform::memory::RecycledObject<AdventureModeFindMonsterLevelStats> {
 public:
     AdventureModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
                                        config::ScenarioDifficulty scenarioDifficulty,

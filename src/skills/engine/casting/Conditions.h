@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/casting/AncientChargeContainer.h"
 #include "skills/engine/casting/Condition.h"
 
@@ -66,8 +67,10 @@ private:
     const JumpChargeHolder& hero;
 };
 
-// The main character, found once when the condition is made, is alive.
-class MainCharacterIsAliveCondition : public Condition {
+// The main character, found once when the condition is made, is alive. A
+// monster has one per skill: made in the memory an ended monster's left.
+class MainCharacterIsAliveCondition : public Condition,
+                                      public platform::memory::RecycledObject<MainCharacterIsAliveCondition> {
 public:
     // mainCharacterIsAlive asks the main character's health; empty when the
     // battle had no main character at construction, which never meets.
