@@ -19,6 +19,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -57,18 +58,33 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
     if (!aiDelayEnableConfig || !this->newAiAdvanceConfig) {
         throw core::NullReferenceError("A fighter's AI has no settings");
     }
+    // Fighters are made by the dozen: their lists take the room an ended
+    // fighter's AI handed back.
+    listFlagHasExcute = platform::memory::TakeSpareList<AIFlag>();
+    scores = platform::memory::TakeSpareList<EntityScore>();
+    listId = platform::memory::TakeSpareList<int32_t>();
 }
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
 NewMonsterAIComponent& NewMonsterAIComponent::operator=(NewMonsterAIComponent&&) noexcept = default;
-NewMonsterAIComponent::~NewMonsterAIComponent() = default;
+
+NewMonsterAIComponent::~NewMonsterAIComponent() {
+    // The actions end here, first to last, as the list's own end would
+    // have them; what they reach of the component is still there.
+    platform::memory::GiveBackList(actions);
+    platform::memory::GiveBackList(actionsByFlag_);
+    platform::memory::GiveBackList(scores);
+    platform::memory::GiveBackList(listId);
+    platform::memory::GiveBackList(flags);
+    platform::memory::GiveBackList(listFlagHasExcute);
+}
 
 void NewMonsterAIComponent::Start() {
     if (started_) throw core::InvalidOperationError("The AI of a fighter is started once");
     started_ = true;
     SetupAction();
     SetupDictionaryActionWithFlag();
-    flags.reserve(2);  // the current flag, then ALL
+    platform::memory::MakeRoom(flags, 2);  // the current flag, then ALL
     flags.push_back(AIFlag::ALL);
     AddFlag(AIFlag::NORMAL);
     const platform::engine::Vector2 delay = newAiAdvanceConfig->delayEnable;
@@ -78,6 +94,9 @@ void NewMonsterAIComponent::Start() {
 void NewMonsterAIComponent::SetupAction() {
     actions.clear();
     interuptTransition.clear();
+    const auto enabled = std::count_if(actionConfigs_->begin(), actionConfigs_->end(),
+                                       [](const ActionConfig& record) { return record.enableAction; });
+    platform::memory::MakeRoom(actions, static_cast<std::size_t>(enabled));
     for (const ActionConfig& record : *actionConfigs_) {
         if (!record.enableAction) continue;
         try {
@@ -101,6 +120,7 @@ void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
     for (const auto& action : actions) ++flagListEnds_[FlagIndex(action->flagEnable)];
     for (std::size_t flag = 1; flag < kFlagCount; ++flag) flagListEnds_[flag] += flagListEnds_[flag - 1];
     // Filled from the back, so that each flag's list keeps `actions` order.
+    platform::memory::MakeRoom(actionsByFlag_, actions.size());
     actionsByFlag_.assign(actions.size(), nullptr);
     std::array<std::size_t, kFlagCount> next = flagListEnds_;
     for (auto action = actions.rbegin(); action != actions.rend(); ++action) {

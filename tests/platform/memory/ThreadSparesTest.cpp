@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 #include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 
@@ -222,6 +224,43 @@ TEST(RecycledBlocksTest, AnObjectOwnedThroughItsBaseGetsAnEndedOnesMemoryAndALar
         EXPECT_NE(larger.get(), firstMemory) << "a block of the smaller size does not hold it";
         larger.reset();
         EXPECT_EQ(std::make_unique<Kept>(7).get(), firstMemory) << "and its end does not mix the sizes";
+    });
+}
+
+class Member : public RecycledFamily {
+public:
+    virtual ~Member() = default;
+};
+
+template <std::size_t Bytes>
+class Sized final : public Member {
+public:
+    std::array<char, Bytes> bytes{};
+};
+
+TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
+    OnAFreshThread([] {
+        // 48 and 64 bytes share a class; 112 bytes is in another; 2 KiB is
+        // beyond the largest.
+        std::unique_ptr<Member> first = std::make_unique<Sized<40>>();
+        static_cast<Sized<40>&>(*first).bytes[0] = 7;
+        const Member* memory = first.get();
+        first.reset();
+
+        std::unique_ptr<Member> otherClass = std::make_unique<Sized<100>>();
+        EXPECT_NE(otherClass.get(), memory);
+        std::unique_ptr<Member> beyond = std::make_unique<Sized<2048>>();
+        EXPECT_NE(beyond.get(), memory);
+        beyond.reset();
+        otherClass.reset();
+
+        const std::size_t before = testsupport::AllocationCount();
+        std::unique_ptr<Member> sameClass = std::make_unique<Sized<50>>();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(sameClass.get(), memory);
+        EXPECT_EQ(static_cast<Sized<50>&>(*sameClass).bytes[0], 0) << "built afresh";
+        sameClass.reset();
+        EXPECT_EQ(std::make_unique<Sized<40>>().get(), memory) << "handed back with its class's room";
     });
 }
 

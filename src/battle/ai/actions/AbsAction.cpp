@@ -45,14 +45,43 @@ void AbsAction::LogChangeState(MakeText&& makeText) const {
 }
 
 AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
-    : config(&config),
+    : basicPoint(TakePairRoom()),
+      originalStartupTime(TakePairRoom()),
+      config(&config),
       aiComponent(&aiComponent),
       warningEffectController(
           std::make_unique<ActionWarningEffectController>(aiComponent, config.warningEffect, GetEffectOffsetDistance())) {
     stateMachine.SetState(&exitState);
 }
 
-AbsAction::~AbsAction() { platform::memory::GiveBackText(className_); }
+AbsAction::~AbsAction() {
+    // The triggers end here, first to last, as the list's own end would
+    // have them; what they subscribed to is still there.
+    platform::memory::GiveBackList(triggerList);
+    platform::memory::GiveBackText(className_);
+    GiveBackPairRoom(basicPoint);
+    GiveBackPairRoom(originalStartupTime);
+}
+
+namespace {
+
+// What the spares keep of a pair.
+struct PairRoom {
+    FloatPair pair;
+};
+
+}  // namespace
+
+FloatPair AbsAction::TakePairRoom() {
+    auto* spares = platform::memory::ThreadSpares<PairRoom>::OfThisThread();
+    return spares ? std::move(spares->Take().pair) : FloatPair{};
+}
+
+void AbsAction::GiveBackPairRoom(FloatPair& pair) {
+    if (pair.capacity() == 0) return;
+    pair.clear();
+    if (auto* spares = platform::memory::ThreadSpares<PairRoom>::OfThisThread()) spares->Keep(PairRoom{std::move(pair)});
+}
 
 void AbsAction::Build(std::string_view className) {
     className_ = platform::memory::TakeSpareText(className);
@@ -125,6 +154,7 @@ void AbsAction::CheckBuffExitWithAction() {
 
 void AbsAction::GenerateTrigger() {
     const AIBattleServices& services = aiComponent->Context().Services();
+    platform::memory::MakeRoom(triggerList, config->trigger.size());
     for (const ActionTriggerConfig& record : config->trigger) {
         try {
             triggerList.push_back(CreateTrigger(*aiComponent, *this, record, services));

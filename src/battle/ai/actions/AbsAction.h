@@ -18,6 +18,7 @@
 #include "core/ListenerList.h"
 #include "platform/engine/scene/Color.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace core {
 class Entity;
@@ -47,7 +48,8 @@ struct ConditionConfig;
 // machine; Build(), which the AI component calls right after, copies the
 // record's tunables (MapValue, virtual) and builds the triggers and
 // conditions, which may subscribe to battle events.
-class AbsAction {
+// Actions are made by the dozen at each spawn: their memory is recycled.
+class AbsAction : public platform::memory::RecycledFamily {
 public:
     // Ticks an action runs at least before it can exit.
     static constexpr int32_t DELAY_CAN_EXIT = 1;
@@ -217,6 +219,11 @@ public:
     bool isInitMaterial = true;
 
 protected:
+    // The room of a pair an ended action copied from its record (every pair
+    // holds two), for a pair member that MapValue fills; kept apart from
+    // other lists of floats. GiveBackPairRoom empties the pair.
+    static FloatPair TakePairRoom();
+    static void GiveBackPairRoom(FloatPair& pair);
     // low + (high - low) * k / 10 with k a battle draw from 0 to 9.
     float DrawTenthStep(const FloatPair& pair) const;
     // The direction to the target: the sign of the x difference, the own

@@ -6,6 +6,11 @@
 
 namespace battle {
 
+MoveForwardAction::~MoveForwardAction() {
+    GiveBackPairRoom(range);
+    GiveBackPairRoom(originalDuration);
+}
+
 const RecordTunables<ActionConfig, MoveForwardAction>& MoveForwardAction::Fields() {
     using R = ActionConfig;
     static const auto fields =

@@ -2,6 +2,7 @@
 
 #include "battle/ai/config/ActionEffectConfigs.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
@@ -12,8 +13,9 @@ class NewMonsterAIComponent;
 // the fighter and turned with its facing, removed after lifeTime seconds
 // (none for a lifeTime of 0 or below) or when the action ends. An action
 // that ends before the delay shows nothing; an empty path shows nothing but
-// still counts.
-class ActionWarningEffectController {
+// still counts. One per action: its memory is recycled.
+class ActionWarningEffectController
+    : public platform::memory::RecycledObject<ActionWarningEffectController> {
 public:
     // `offset` is the action's effect offset distance; it places nothing.
     ActionWarningEffectController(NewMonsterAIComponent& ai, const ActionWarningEffect& effect, float offset);

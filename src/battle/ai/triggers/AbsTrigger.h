@@ -11,6 +11,7 @@
 #include "battle/ai/AIBattleServices.h"
 #include "battle/ai/AISubscriptions.h"
 #include "core/ecs/Bag.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace core {
 class Entity;
@@ -27,8 +28,9 @@ class NewMonsterAIComponent;
 // Two phases: the constructor keeps its arguments; Build() copies the
 // record's tunables (MapValue) and subscribes to the trigger's events. Every
 // subscription is kept as a handle and taken back by OnRemove (or when the
-// trigger goes), so the event lists must outlive the trigger.
-class AbsTrigger {
+// trigger goes), so the event lists must outlive the trigger. Triggers are
+// made by the dozen at each spawn: their memory is recycled.
+class AbsTrigger : public platform::memory::RecycledFamily {
 public:
     AbsTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
                const AIBattleServices& services);

@@ -11,6 +11,7 @@
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -22,14 +23,32 @@ void PlayNow(const PresentationServices& battle, const std::string& path,
     battle.sounds.PlayGamSfx(av::SoundGroup::FX, path, 1.0f, false, callback);
 }
 
-// The "Run" entries by ascending order; entries of equal order keep their
-// list order.
-std::vector<const SoundEffectFollowCharacterState::SoundEffectConfig*> Footsteps(
-    const SoundEffectFollowCharacterState& config) {
-    auto steps = config.FindSoundEffectConfigs("Run");
-    std::stable_sort(steps.begin(), steps.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
-    return steps;
-}
+// The "Run" entries that make the footstep cycle: the first ones by
+// ascending order, entries of equal order in their list order (those a
+// stable sort puts first), and how many "Run" entries there are. Made at
+// every run, so without a list.
+struct Footsteps {
+    std::array<const SoundEffectFollowCharacterState::SoundEffectConfig*, SoundEffectsPlayer::kFootstepCycle> first{};
+    std::size_t count = 0;
+
+    explicit Footsteps(const SoundEffectFollowCharacterState& config) {
+        for (const auto& entry : config.soundEffectConfigs) {
+            if (entry.stateName != "Run") continue;
+            // After every kept entry of the same order or lower: they come
+            // earlier in the list.
+            const std::size_t kept = Kept();
+            std::size_t place = 0;
+            while (place < kept && first[place]->order <= entry.order) ++place;
+            ++count;
+            if (place == first.size()) continue;
+            // The last kept one drops out when all are set.
+            for (std::size_t i = std::min(kept, first.size() - 1); i > place; --i) first[i] = first[i - 1];
+            first[place] = &entry;
+        }
+    }
+    // How many of `first` are set.
+    std::size_t Kept() const { return std::min(count, first.size()); }
+};
 
 }  // namespace
 
@@ -128,19 +147,15 @@ void SoundEffectsPlayer::PlayRandomOf(const std::string& stateName, const Presen
 }
 
 void SoundEffectsPlayer::PlayRunSfx() {
-    const auto steps = Footsteps(*config);
-    runningController = std::make_shared<RunController>(static_cast<int32_t>(steps.size()));
+    const Footsteps steps(*config);
+    runningController = platform::memory::MakeRecycled<RunController>(static_cast<int32_t>(steps.count));
     runningController->Activate();
-    if (steps.empty()) return;
-    std::vector<std::string> paths;
-    paths.reserve(std::min(steps.size(), static_cast<std::size_t>(kFootstepCycle)));
-    for (const auto* step : steps) {
-        if (paths.size() == static_cast<std::size_t>(kFootstepCycle)) break;
-        paths.push_back(step->soundClipPath);
-    }
-    PlayFootstep(paths[static_cast<std::size_t>(runningController->PlayedIndex())]);
-    const float interval = PresentationServices::FramesToSeconds(steps.front()->intervalInFrames);
-    routineRunner.StartCoroutine(PlayRunLoop(self, std::move(paths), interval, runningController), true);
+    if (steps.count == 0) return;
+    FootstepPaths paths{};
+    for (std::size_t i = 0; i < steps.Kept(); ++i) paths[i] = &steps.first[i]->soundClipPath;
+    PlayFootstep(*paths[static_cast<std::size_t>(runningController->PlayedIndex())]);
+    const float interval = PresentationServices::FramesToSeconds(steps.first.front()->intervalInFrames);
+    routineRunner.StartCoroutine(PlayRunLoop(self, paths, interval, runningController), true);
     runningController->IncreaseIndex();
 }
 
@@ -160,14 +175,13 @@ void SoundEffectsPlayer::PlayFootstep(const std::string& path) {
             [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
 }
 
-core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self,
-                                                                  std::vector<std::string> paths, float interval,
-                                                                  std::shared_ptr<RunController> controller) {
+core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self, FootstepPaths paths,
+                                              float interval, std::shared_ptr<RunController> controller) {
     while (controller->IsActive()) {
         co_await core::WaitSeconds{interval};
         const auto alive = self.lock();
         if (!alive || !controller->IsActive()) co_return;
-        (*alive)->PlayFootstep(paths[static_cast<std::size_t>(controller->PlayedIndex())]);
+        (*alive)->PlayFootstep(*paths[static_cast<std::size_t>(controller->PlayedIndex())]);
         controller->IncreaseIndex();
     }
 }

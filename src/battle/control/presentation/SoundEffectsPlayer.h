@@ -98,8 +98,12 @@ private:
     // Plays a footstep now and remembers its clip, so stopping the
     // footsteps silences it.
     void PlayFootstep(const std::string& path);
-    static core::Routine PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self, std::vector<std::string> paths,
-                                     float interval, std::shared_ptr<RunController> controller);
+    // The footsteps' paths, in the configuration, which outlives the player:
+    // the loop reads them only while the player lives and the loop's
+    // controller is active.
+    using FootstepPaths = std::array<const std::string*, kFootstepCycle>;
+    static core::Routine PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self, FootstepPaths paths, float interval,
+                                     std::shared_ptr<RunController> controller);
     static core::Routine WaitThenPlay(std::weak_ptr<const PresentationServices> services, float delay,
                                       std::string path);
 

@@ -42,24 +42,23 @@ DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQ
     }
 }
 
-std::filesystem::path DirectoryAssetStore::Locate(const std::string& normalised, AssetKind kind) const {
-    auto find = [&](const std::string& key) -> std::filesystem::path {
-        const auto found = files_.find(key);
-        return found == files_.end() ? std::filesystem::path() : found->second;
+const std::filesystem::path* DirectoryAssetStore::Locate(const std::string& normalised, AssetKind kind) {
+    auto find = [&](std::string_view folder, std::string_view extension) -> const std::filesystem::path* {
+        fileKey_.assign(folder).append(normalised).append(extension);
+        const auto found = files_.find(fileKey_);
+        return found == files_.end() ? nullptr : &found->second;
     };
     switch (kind) {
-        case AssetKind::Template: return find("templates/" + normalised + ".json");
+        case AssetKind::Template: return find("templates/", ".json");
         case AssetKind::Text: {
             // Text descriptors that sit with the templates (materials) are
             // found by their resource path too.
-            for (const std::string& candidate :
-                 {normalised + ".txt", normalised + ".json", "templates/" + normalised + ".txt"}) {
-                if (std::filesystem::path file = find(candidate); !file.empty()) return file;
-            }
-            return {};
+            if (const auto* file = find("", ".txt")) return file;
+            if (const auto* file = find("", ".json")) return file;
+            return find("templates/", ".txt");
         }
     }
-    return {};
+    return nullptr;
 }
 
 AssetResult DirectoryAssetStore::Read(std::string path, const std::filesystem::path& file, AssetKind kind) const {
@@ -80,12 +79,12 @@ AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind
     if (!NormaliseAssetPath(path, normalised_)) return Failure{fmt::format("Rejected asset path '{0}'", path)};
     auto& loaded = loaded_[static_cast<std::size_t>(kind)];
     if (const auto cached = loaded.find(normalised_); cached != loaded.end()) return cached->second;
-    const std::filesystem::path file = Locate(normalised_, kind);
-    if (file.empty()) {
+    const std::filesystem::path* file = Locate(normalised_, kind);
+    if (file == nullptr) {
         loaded.emplace(normalised_, nullptr);
         return std::shared_ptr<const Asset>();
     }
-    AssetResult read = Read(std::string(path), file, kind);
+    AssetResult read = Read(std::string(path), *file, kind);
     if (read.Ok()) loaded.emplace(normalised_, read.Value());
     return read;
 }

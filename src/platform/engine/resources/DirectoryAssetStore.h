@@ -39,8 +39,8 @@ public:
     std::vector<std::string> TemplatePaths() const override;
 
 private:
-    // The file for a path of a kind, or an empty path when none.
-    std::filesystem::path Locate(const std::string& normalised, AssetKind kind) const;
+    // The file for a path of a kind, or null when none.
+    const std::filesystem::path* Locate(const std::string& normalised, AssetKind kind);
     AssetResult Read(std::string path, const std::filesystem::path& file, AssetKind kind) const;
     // Answers the oldest asynchronous load.
     void AnswerOldest();
@@ -53,6 +53,7 @@ private:
     std::array<std::map<std::string, std::shared_ptr<const Asset>, std::less<>>, static_cast<std::size_t>(AssetKind::Template) + 1>
         loaded_;
     std::string normalised_;  // the storage each look-up reuses
+    std::string fileKey_;     // the storage Locate's keys reuse
     // The asynchronous loads not answered yet, oldest first: a ring of
     // `pendingCount_` loads from `pendingHead_`, whose records (and their
     // paths' storage) are reused, so that a load allocates nothing once as

@@ -100,6 +100,16 @@ TEST_F(SoundEffectsPlayerTest, FootstepsCycleOverTheRunEntriesThereAreUpToThree)
                                {"step_a", "step_b", "step_a", "step_b"}},
                           Case{"four", {Step("Fighter/step_d", 4), Step("Fighter/step_a", 1), Step("Fighter/step_b", 2),
                                         Step("Fighter/step_c", 3)},
+                               {"step_a", "step_b", "step_c", "step_a"}},
+                          // Equal orders keep their list order.
+                          Case{"ties", {Step("Fighter/step_b", 2), Step("Fighter/step_a", 1), Step("Fighter/step_c", 2),
+                                        Step("Fighter/step_d", 1)},
+                               {"step_a", "step_d", "step_b", "step_a"}},
+                          // A late entry of a low order pushes the highest one out;
+                          // entries of other states are not footsteps.
+                          Case{"late low order",
+                               {Step("Fighter/step_c", 3), Sound("Idle", "Fighter/idle"), Step("Fighter/step_b", 2),
+                                Step("Fighter/step_x", 5), Step("Fighter/step_y", 4), Step("Fighter/step_a", 1)},
                                {"step_a", "step_b", "step_c", "step_a"}}}) {
         SCOPED_TRACE(c.name);
         SoundRig r(c.steps);

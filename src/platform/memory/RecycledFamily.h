@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <utility>
+
+#include "platform/memory/RecycledBlocks.h"
+
+namespace platform::memory {
+
+namespace size_classes {
+
+constexpr std::size_t kStep = 32;
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kCount = kLargest / kStep;
+
+constexpr std::size_t Of(std::size_t size) { return (size - 1) / kStep; }
+
+// A block of the class's room: a kept one, else a new one of that room, so
+// that every block kept for a class has the same size.
+template <std::size_t Room>
+void* TakeBlock() {
+    auto* spares = ThreadSpares<SpareBlock<Room>>::OfThisThread();
+    void* memory = spares ? spares->Take().Release() : nullptr;
+    return memory ? memory : ::operator new(Room);
+}
+
+template <std::size_t Room>
+void GiveBackBlock(void* memory) noexcept {
+    auto* spares = ThreadSpares<SpareBlock<Room>>::OfThisThread();
+    if (!spares) {
+        ::operator delete(memory);
+        return;
+    }
+    // Kept unless enough are; a block not kept frees its memory here.
+    spares->Keep(SpareBlock<Room>(memory));
+}
+
+template <std::size_t... Class>
+constexpr std::array<void* (*)(), kCount> Takers(std::index_sequence<Class...>) {
+    return {&TakeBlock<(Class + 1) * kStep>...};
+}
+
+template <std::size_t... Class>
+constexpr std::array<void (*)(void*) noexcept, kCount> Givers(std::index_sequence<Class...>) {
+    return {&GiveBackBlock<(Class + 1) * kStep>...};
+}
+
+inline constexpr auto kTakers = Takers(std::make_index_sequence<kCount>{});
+inline constexpr auto kGivers = Givers(std::make_index_sequence<kCount>{});
+
+}  // namespace size_classes
+
+// A base for a family of classes of many sizes (the actions or triggers of
+// a fighter's AI) whose objects are owned one by one through the family's
+// base, which has a virtual destructor (so that an object ends with its own
+// size): each object takes the memory of an ended one of its size class (its
+// size rounded up to 32 bytes) from this thread's spares and hands it back
+// when it ends. As with RecycledObject, objects are still built and torn
+// down by their own constructors and destructors; one larger than 1 KiB gets
+// its memory as usual. Members of a family must not be over-aligned.
+class RecycledFamily {
+public:
+    static void* operator new(std::size_t size) {
+        if (size == 0 || size > size_classes::kLargest) return ::operator new(size);
+        return size_classes::kTakers[size_classes::Of(size)]();
+    }
+
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        if (size == 0 || size > size_classes::kLargest) {
+            ::operator delete(memory);
+            return;
+        }
+        size_classes::kGivers[size_classes::Of(size)](memory);
+    }
+};
+
+}  // namespace platform::memory
