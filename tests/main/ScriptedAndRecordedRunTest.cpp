@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/input/InputRecorder.h"
+#include "app/input/RunInputScript.h"
 #include "app/input/SceneBattleInput.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/animation/CharacterStateMachine.h"
@@ -25,10 +27,16 @@
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/scene/DungeonService.h"
 #include "main/game/GameRun.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ScriptedInput.h"
+#include "platform/engine/headless/HeadlessEventPump.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/SceneScriptScreen.h"
 #include "support/platform/ScopedEnvironment.h"
 #include "support/platform/TempFolder.h"
+#include "support/platform/ui/UiTestScene.h"
 #include "userdata/SkillEquippedData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -454,6 +462,70 @@ TEST(ScriptedAndRecordedRunTest, ScriptedKeysInTheWindowedGameMoveTheHeroAndCast
     const float ranBy = trace.XAt(80) - trace.XAt(40);
     EXPECT_GT(ranBy, 0.5f) << "D held ran the hero right";
     EXPECT_NEAR(trace.XAt(118), trace.XAt(100), 0.01f) << "and it stopped when D was let go";
+}
+
+// The text a name field ends with when the script is played over it, 60
+// ticks, the field holding `held` first; the run recorded to `record` when
+// one is given.
+std::string TypedName(const std::filesystem::path& script, const std::string& held,
+                      const std::optional<std::filesystem::path>& record = std::nullopt) {
+    test_support::UiTestScene ui;
+    auto& field = ui.AddButton("Name", {0, 0}, {300, 60}).AddComponent<platform::ui::InputField>();
+    field.SetValue(held);
+    platform::engine::Input input;
+    app::RunInputScript gameLines;
+    auto steps = platform::engine::ScriptedInput::ReadFile(script, gameLines.Reader());
+    EXPECT_TRUE(steps.Ok()) << steps.ErrorMessage();
+    platform::engine::ScriptedInput pump(std::make_unique<platform::engine::HeadlessEventPump>(&input), input,
+                                         std::move(steps).Value());
+    platform::ui::SceneScriptScreen screen(ui.scene, [](const std::filesystem::path&) { return std::string(); });
+    pump.SetScreen(&screen);
+    int64_t tick = 0;
+    std::unique_ptr<app::InputRecorder> recorder;
+    if (record) {
+        auto opened = app::InputRecorder::Open(*record, [&tick] { return tick; }, app::HeroControls(), &pump);
+        EXPECT_TRUE(opened.Ok()) << opened.ErrorMessage();
+        recorder = std::move(opened).Value();
+    }
+    for (; tick < 60; ++tick) {
+        pump.Poll();
+        ui.events.Process(input);
+        if (recorder) recorder->AfterFrame(ui.scene, input);
+    }
+    if (recorder) {
+        recorder->KeepScriptPointerLines(pump.Played());
+        app::RunIdentity run;
+        run.seed = 7;
+        EXPECT_TRUE(recorder->Write(run).Ok());
+    }
+    return field.Value();
+}
+
+// A type line deletes what its field holds, a backspace a tick, then types.
+// Played again from a record over a field that holds another text (the
+// name popup offers a random name each time it opens), it ends with the
+// text the recorded run did, the player's own backspace after it included:
+// the record keeps the type line and the player's keys, not the presses the
+// type line made, which would delete more of the typed text where the field
+// held less.
+TEST(ScriptedAndRecordedRunTest, ARecordOfTypingEndsWithTheSameTextWhateverTheFieldHeld) {
+    test_support::TempFolder folder;
+    const auto script = folder.Path() / "name.jsonl";
+    std::ofstream(script) << "{\"tick\": 2, \"type\": \"UI/Name\", \"text\": \"Mina\"}\n"
+                             "{\"tick\": 40, \"key\": \"Backspace\", \"down\": true}\n"
+                             "{\"tick\": 41, \"key\": \"Backspace\", \"down\": false}\n";
+    const auto record = folder.Path() / "record.jsonl";
+    ASSERT_EQ(TypedName(script, "Garrick12", record), "Min");
+    const struct {
+        const char* what;
+        const char* held;
+    } replays[] = {
+        {"fewer characters", "Ivor1"},
+        {"as many", "Caelum_42"},
+        {"more", "Tamsin99Garric"},
+        {"none", ""},
+    };
+    for (const auto& replay : replays) EXPECT_EQ(TypedName(record, replay.held), "Min") << replay.what;
 }
 
 }  // namespace GAME_FILE_LOCAL

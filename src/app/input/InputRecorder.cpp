@@ -14,18 +14,25 @@
 namespace app {
 
 platform::engine::Result<std::unique_ptr<InputRecorder>> InputRecorder::Open(const std::filesystem::path& file,
-                                                                             TickClock clock, HeroControls controls) {
+                                                                             TickClock clock, HeroControls controls,
+                                                                             const platform::engine::ScriptedInput* script) {
     std::error_code error;
     if (std::filesystem::is_directory(file, error)) {
         return platform::engine::Failure{fmt::format("the input record '{0}' is a folder", file.string())};
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return platform::engine::Failure{fmt::format("the input record '{0}' cannot be written", file.string())};
-    return std::unique_ptr<InputRecorder>(new InputRecorder(file, std::move(out), std::move(clock), std::move(controls)));
+    return std::unique_ptr<InputRecorder>(
+        new InputRecorder(file, std::move(out), std::move(clock), std::move(controls), script));
 }
 
-InputRecorder::InputRecorder(std::filesystem::path file, std::ofstream out, TickClock clock, HeroControls controls)
-    : file_(std::move(file)), out_(std::move(out)), clock_(std::move(clock)), controls_(std::move(controls)) {}
+InputRecorder::InputRecorder(std::filesystem::path file, std::ofstream out, TickClock clock, HeroControls controls,
+                             const platform::engine::ScriptedInput* script)
+    : file_(std::move(file)),
+      out_(std::move(out)),
+      clock_(std::move(clock)),
+      controls_(std::move(controls)),
+      script_(script) {}
 
 InputRecorder::~InputRecorder() {
     if (slot_) *slot_ = nullptr;
@@ -64,9 +71,13 @@ void InputRecorder::KeepScriptPointerLines(const std::vector<platform::engine::S
 
 void InputRecorder::RecordKeys(const platform::engine::Input& input) {
     using platform::engine::KeyCode;
+    // A type line's deleting is played again by the kept line itself, as
+    // many presses as its field then holds characters: recorded as well,
+    // they would delete more of the typed text where the field held fewer.
+    const bool typing = script_ != nullptr && script_->TypingMovedBackspace();
     for (int code = static_cast<int>(KeyCode::None) + 1; code < static_cast<int>(KeyCode::Count); ++code) {
         const auto key = static_cast<KeyCode>(code);
-        if (controls_.Steers(key)) continue;
+        if (controls_.Steers(key) || (typing && key == KeyCode::Backspace)) continue;
         platform::engine::ScriptStep line;
         line.kind = platform::engine::ScriptStep::Kind::Key;
         line.tick = lastTick_;

@@ -43,9 +43,12 @@ public:
     using TickClock = std::function<int64_t()>;
 
     // Opens the file now, emptied, so that a record that cannot be written is
-    // refused before the run; the failure names the file.
+    // refused before the run; the failure names the file. The script played
+    // (null without one) must outlive the recorder: the keys its type lines
+    // press are left out (the type lines are kept).
     static platform::engine::Result<std::unique_ptr<InputRecorder>> Open(const std::filesystem::path& file,
-                                                                         TickClock clock, HeroControls controls);
+                                                                         TickClock clock, HeroControls controls,
+                                                                         const platform::engine::ScriptedInput* script);
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
@@ -70,7 +73,8 @@ private:
         battle::BattleInputLine line;  // its tick set when its frame begins
     };
 
-    InputRecorder(std::filesystem::path file, std::ofstream out, TickClock clock, HeroControls controls);
+    InputRecorder(std::filesystem::path file, std::ofstream out, TickClock clock, HeroControls controls,
+                  const platform::engine::ScriptedInput* script);
     void FollowBattle(const platform::engine::Scene& scene);
     void RecordKeys(const platform::engine::Input& input);
     void OnPlayerInput(const battle::UniversalInputSystem& input, const battle::UniversalInputSystem::Request& request,
@@ -82,6 +86,7 @@ private:
     std::ofstream out_;
     TickClock clock_;
     HeroControls controls_;
+    const platform::engine::ScriptedInput* script_;
     BattleInputFollower battle_;
     // Cleared when the recorder goes; the battle's listeners may outlive it.
     std::shared_ptr<InputRecorder*> slot_;

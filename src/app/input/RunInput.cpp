@@ -15,7 +15,7 @@ platform::engine::Result<RunIdentity> RunInput::Start(const RunIdentity& options
     auto identity = ResolveRunIdentity(options, script_.Identity());
     if (!identity.Ok()) return identity;
     if (recordFile_) {
-        auto recorder = InputRecorder::Open(*recordFile_, std::move(clock), controls);
+        auto recorder = InputRecorder::Open(*recordFile_, std::move(clock), controls, script);
         if (!recorder.Ok()) return platform::engine::Failure{recorder.ErrorMessage()};
         recorder_ = std::move(recorder).Value();
     }

@@ -226,6 +226,7 @@ ScriptedInput::ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std
 
 const std::vector<PlatformEvent>& ScriptedInput::Poll() {
     events_ = inner_->Poll();
+    typingMovedBackspace_ = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->tick != tick_) {
             ++it;
@@ -238,8 +239,14 @@ const std::vector<PlatformEvent>& ScriptedInput::Poll() {
                 liftedTick_ = tick_;
                 break;
             case Pending::Action::Text: input_.AddText(it->text); break;
-            case Pending::Action::KeyDown: input_.SetKey(KeyCode::Backspace, true); break;
-            case Pending::Action::KeyUp: input_.SetKey(KeyCode::Backspace, false); break;
+            case Pending::Action::KeyDown:
+                input_.SetKey(KeyCode::Backspace, true);
+                typingMovedBackspace_ = true;
+                break;
+            case Pending::Action::KeyUp:
+                input_.SetKey(KeyCode::Backspace, false);
+                typingMovedBackspace_ = true;
+                break;
         }
         it = pending_.erase(it);
     }

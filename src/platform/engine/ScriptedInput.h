@@ -126,6 +126,11 @@ public:
     // The input lines played so far, each stamped with the tick it played in.
     const std::vector<ScriptStep>& Played() const { return played_; }
 
+    // Whether a type line's deleting pressed or let go Backspace in the last
+    // poll. A record of the run keeps the type line, which deletes whatever
+    // its field holds when it is played again, and leaves out those presses.
+    bool TypingMovedBackspace() const { return typingMovedBackspace_; }
+
     // Every line played and every touch let go (or the script failed).
     bool Finished() const { return !failure_.empty() || (next_ >= steps_.size() && pending_.empty()); }
     // Why the script stopped before its end; empty while all is well.
@@ -159,6 +164,7 @@ private:
     std::vector<Pending> pending_;
     // The tick the finger was last lifted in.
     int64_t liftedTick_ = -1;
+    bool typingMovedBackspace_ = false;
     ScriptScreen* screen_ = nullptr;
     std::function<void(int64_t)> tickListener_;
     std::vector<PlatformEvent> events_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiEventSystem.h"
@@ -25,11 +26,15 @@ void ProgressBar::SetValue(float value) {
 void ProgressBar::Refresh() {
     engine::SceneObject* shown = foreground.Get();
     if (shown == nullptr) return;
-    if (auto* sprite = shown->GetComponent<Sprite>(); sprite != nullptr && sprite->type == Sprite::Type::Filled) {
+    if (shownKey_.Renew(shown->Id(), shown->OwnerScene().ComponentSetVersion())) {
+        shownSprite_ = shown->GetComponent<Sprite>();
+        shownWidget_ = shown->GetComponent<Widget>();
+    }
+    if (Sprite* sprite = shownSprite_; sprite != nullptr && sprite->type == Sprite::Type::Filled) {
         sprite->fillAmount = value_;
         return;
     }
-    if (auto* widget = shown->GetComponent<Widget>()) {
+    if (Widget* widget = shownWidget_) {
         if (fullWidth_ < 0.0f) fullWidth_ = widget->width;
         widget->width = fullWidth_ * value_;
     }

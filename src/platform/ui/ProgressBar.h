@@ -4,9 +4,13 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/ui/LookupKey.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform::ui {
+
+class Sprite;
+class Widget;
 
 // A value from 0 to 1 shown by a foreground widget: a filled sprite shows
 // it as its fill amount, any other widget by its width (a share of the width
@@ -32,6 +36,11 @@ protected:
 private:
     float value_ = 1.0f;
     float fullWidth_ = -1.0f;  // the foreground's width at value 1, once read
+    // The foreground's first sprite and first widget, kept with the key they
+    // were found with: bars are set every tick.
+    LookupKey shownKey_;
+    Sprite* shownSprite_ = nullptr;
+    Widget* shownWidget_ = nullptr;
 };
 
 }  // namespace platform::ui

@@ -5,25 +5,11 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
 
 namespace platform::ui {
-
-engine::Vector2 PivotPoint(Pivot pivot) {
-    switch (pivot) {
-        case Pivot::TopLeft: return {0.0f, 1.0f};
-        case Pivot::Top: return {0.5f, 1.0f};
-        case Pivot::TopRight: return {1.0f, 1.0f};
-        case Pivot::Left: return {0.0f, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1.0f, 0.5f};
-        case Pivot::BottomLeft: return {0.0f, 0.0f};
-        case Pivot::Bottom: return {0.5f, 0.0f};
-        case Pivot::BottomRight: return {1.0f, 0.0f};
-    }
-    return {0.5f, 0.5f};
-}
 
 float AlphaOfChain(const engine::SceneObject& object) {
     float alpha = 1.0f;
@@ -99,38 +85,20 @@ void Widget::RefreshIdle() {
     SetFrameHooksIdle(!(anchorUpdate_ == AnchorUpdate::OnUpdate && anchored));
 }
 
-namespace {
-
-// The world extent of an anchor's target along both axes.
-struct AnchorExtent {
-    float lowX = 0.0f;
-    float highX = 0.0f;
-    float lowY = 0.0f;
-    float highY = 0.0f;
-};
-
-AnchorExtent AnchorTargetExtent(const engine::SceneObject& target) {
-    const engine::Vector3 at = target.GetTransform().Position();
-    if (const auto* camera = target.GetComponent<engine::Camera>(); camera != nullptr && camera->Orthographic()) {
-        const float halfX = camera->OrthographicSize() * camera->Aspect();
-        const float halfY = camera->OrthographicSize();
-        return {at.x - halfX, at.x + halfX, at.y - halfY, at.y + halfY};
-    }
-    if (const auto* widget = target.GetComponent<Widget>()) {
-        const engine::Rect rect = widget->WorldRect();
-        return {rect.x, rect.XMax(), rect.y, rect.YMax()};
-    }
-    return {at.x, at.x, at.y, at.y};
-}
-
 // The edges of a widget's anchors; the anchors mostly share one target,
 // whose extent is then worked out once.
-class AnchoredEdges {
+class Widget::AnchoredEdges {
 public:
+    explicit AnchoredEdges(AnchorTargetParts& parts) : parts_(parts) {}
+
     float Edge(const Widget::Anchor& anchor, bool horizontal) {
         const engine::SceneObject* target = anchor.target.Get();
         if (target != measured_) {
-            extent_ = AnchorTargetExtent(*target);
+            if (parts_.key.Renew(target->Id(), target->OwnerScene().ComponentSetVersion())) {
+                parts_.camera = target->GetComponent<engine::Camera>();
+                parts_.widget = target->GetComponent<Widget>();
+            }
+            extent_ = TargetExtent(*target);
             measured_ = target;
         }
         const float low = horizontal ? extent_.lowX : extent_.lowY;
@@ -139,9 +107,35 @@ public:
     }
 
 private:
+    // The world extent of an anchor's target along both axes.
+    struct Extent {
+        float lowX = 0.0f;
+        float highX = 0.0f;
+        float lowY = 0.0f;
+        float highY = 0.0f;
+    };
+
+    // From the camera and the widget found on the target.
+    Extent TargetExtent(const engine::SceneObject& target) const {
+        const engine::Vector3 at = target.GetTransform().Position();
+        if (const engine::Camera* camera = parts_.camera; camera != nullptr && camera->Orthographic()) {
+            const float halfX = camera->OrthographicSize() * camera->Aspect();
+            const float halfY = camera->OrthographicSize();
+            return {at.x - halfX, at.x + halfX, at.y - halfY, at.y + halfY};
+        }
+        if (parts_.widget != nullptr) {
+            const engine::Rect rect = parts_.widget->WorldRect();
+            return {rect.x, rect.XMax(), rect.y, rect.YMax()};
+        }
+        return {at.x, at.x, at.y, at.y};
+    }
+
+    AnchorTargetParts& parts_;
     const engine::SceneObject* measured_ = nullptr;
-    AnchorExtent extent_;
+    Extent extent_;
 };
+
+namespace {
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
@@ -163,7 +157,7 @@ void Widget::UpdateAnchors() {
     float right = rect.XMax();
     float bottom = rect.y;
     float top = rect.YMax();
-    AnchoredEdges edges;
+    AnchoredEdges edges(anchorTarget_);
     if (leftSet) left = edges.Edge(leftAnchor, true);
     if (rightSet) right = edges.Edge(rightAnchor, true);
     if (bottomSet) bottom = edges.Edge(bottomAnchor, false);

@@ -9,10 +9,12 @@
 #include "platform/engine/scene/Color.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/ui/LookupKey.h"
 
 namespace platform::engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace platform::engine
 
 namespace platform::ui {
 
@@ -23,7 +25,20 @@ struct UiDrawContext;
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // The share of the width and height, from the bottom left, where the pivot is.
-engine::Vector2 PivotPoint(Pivot pivot);
+constexpr engine::Vector2 PivotPoint(Pivot pivot) {
+    switch (pivot) {
+        case Pivot::TopLeft: return {0.0f, 1.0f};
+        case Pivot::Top: return {0.5f, 1.0f};
+        case Pivot::TopRight: return {1.0f, 1.0f};
+        case Pivot::Left: return {0.0f, 0.5f};
+        case Pivot::Center: return {0.5f, 0.5f};
+        case Pivot::Right: return {1.0f, 0.5f};
+        case Pivot::BottomLeft: return {0.0f, 0.0f};
+        case Pivot::Bottom: return {0.5f, 0.0f};
+        case Pivot::BottomRight: return {1.0f, 0.0f};
+    }
+    return {0.5f, 0.5f};
+}
 
 // A rectangle of the interface on a scene object: a size in UI units (one a
 // pixel under a UI camera), a pivot, a depth among the widgets of its panel,
@@ -124,6 +139,16 @@ private:
         float height = 0.0f;
     };
     AnchoredPlacing keptPlacing_{};
+    // What the extent of the anchors' last target is read from: its first
+    // camera and its first widget, kept with the key they were found with.
+    // A widget follows its anchors every tick, mostly to the same target.
+    struct AnchorTargetParts {
+        LookupKey key;
+        const engine::Camera* camera = nullptr;
+        const Widget* widget = nullptr;
+    };
+    AnchorTargetParts anchorTarget_{};
+    class AnchoredEdges;
 };
 
 // The product of the alphas of every widget and panel on the object and above it.
