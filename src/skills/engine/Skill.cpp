@@ -236,9 +236,11 @@ void Skill::HandleByRegisteredHandler(EventFrame& ef) {
 }
 
 void Skill::LaunchDamage(EventFrame& ef) {
-    const std::vector<std::shared_ptr<Projectile>> launched = LaunchProjectiles(ef);
+    std::vector<std::shared_ptr<Projectile>> launched = LaunchProjectiles(ef);
     AddProjectiles(launched);
     for (const auto& projectile : launched) CreateProjecttile(*projectile);
+    // Launchers may build the list in the room of a given-back one.
+    platform::memory::GiveBackList(launched);
     caster->OnProjectileLaunched(*this);
 }
 
