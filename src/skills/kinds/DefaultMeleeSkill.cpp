@@ -179,12 +179,17 @@ void DefaultMeleeSkill::PlayImpactVfx(MeleeProjectile& projectile, std::span<ski
 // --- Effect frames ---
 
 std::vector<DefaultMeleeSkill::VfxToPlay> DefaultMeleeSkill::ListAllVfxToPlay(EventFrame& ef) {
-    return {VfxToPlay(0, Required(ef.Vfx(), "Vfx").VfxTemplate())};
+    // In the room of the list an earlier effect frame played.
+    std::vector<VfxToPlay> toPlay = platform::memory::TakeSpareList<VfxToPlay>();
+    toPlay.emplace_back(0, Required(ef.Vfx(), "Vfx").VfxTemplate());
+    return toPlay;
 }
 
 void DefaultMeleeSkill::PlayVfx(EventFrame& ef) {
     try {
-        for (const VfxToPlay& element : ListAllVfxToPlay(ef)) PlayOneVfx(ef, element);
+        std::vector<VfxToPlay> toPlay = ListAllVfxToPlay(ef);
+        for (const VfxToPlay& element : toPlay) PlayOneVfx(ef, element);
+        platform::memory::GiveBackList(toPlay);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
