@@ -10,6 +10,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleObserver.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/engine/EnumValueSet.h"
@@ -96,9 +97,19 @@ int32_t RankOf(Character::CharacterState state) { return static_cast<int32_t>(st
 
 }  // namespace
 
-Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory) : skillFactory(std::move(skillFactory)) {}
+// The lists of the casts under way are in the room of ended fighters': a
+// battle makes fighters by the dozen, each casting soon after it comes.
+Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
+    : skillFactory(std::move(skillFactory)),
+      ongoingSkills(platform::memory::TakeSpareList<std::shared_ptr<Skill>>()),
+      ongoingSkillIdsByOnGoingSkills(platform::memory::TakeSpareList<std::pair<const Skill*, std::string>>()) {}
 
-Character::~Character() = default;
+Character::~Character() {
+    // Only an emptied list's room goes back: one still holding casts ends
+    // with the other members, as it always did.
+    if (ongoingSkillIdsByOnGoingSkills.empty()) platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
+    if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);
+}
 
 bool Character::IsDebuffWithoutStateChange(ModifierType type) {
     return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);
