@@ -32,8 +32,8 @@ DefaultCollision::ShapeCollider DefaultCollision::CreateCollider(const Collider&
 void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
     result.clear();
     const ShapeCollider shape = CreateCollider(collider);
-    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), touchedEntities);
-    for (core::Entity* entity : touchedEntities) {
+    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), *touchedEntities);
+    for (core::Entity* entity : *touchedEntities) {
         Character* character = characters.CharacterOf(*entity);
         if (!character) throw core::ArgumentError(fmt::format("Entity {0} has no skill component", entity->Id()));
         result.push_back(character);
@@ -42,14 +42,14 @@ void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::
 
 void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) {
     result.clear();
-    obstacles.clear();
+    obstacles->clear();
     const ShapeCollider shape = CreateCollider(collider);
     const auto& world = colliderManager.World();
-    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), touchedObstacles);
-    for (const auto id : touchedObstacles) {
-        obstacles.emplace_back(world.Owner(id));
+    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), *touchedObstacles);
+    for (const auto id : *touchedObstacles) {
+        obstacles->emplace_back(world.Owner(id));
     }
-    for (DefaultObstacle& obstacle : obstacles) result.push_back(&obstacle);
+    for (DefaultObstacle& obstacle : *obstacles) result.push_back(&obstacle);
 }
 
 }  // namespace skills

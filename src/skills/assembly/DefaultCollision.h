@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/movement/ColliderManager.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/Collision.h"
 
 namespace platform::engine {
@@ -57,10 +58,11 @@ public:
 private:
     const battle::ColliderManager& colliderManager;
     const FighterCharacterLookup& characters;
-    std::vector<DefaultObstacle> obstacles;
-    // The manager's answers, kept from query to query.
-    std::vector<core::Entity*> touchedEntities;
-    std::vector<platform::physics::ColliderId> touchedObstacles;
+    // The manager's answers, kept from query to query, in lists of ended
+    // services (each monster has its own).
+    platform::memory::SpareList<DefaultObstacle> obstacles;
+    platform::memory::SpareList<core::Entity*> touchedEntities;
+    platform::memory::SpareList<platform::physics::ColliderId> touchedObstacles;
 };
 
 }  // namespace skills

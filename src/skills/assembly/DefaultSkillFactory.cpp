@@ -207,6 +207,9 @@ std::string DefaultSkillFactory::ConstructSkillClassFullName(std::string_view sk
 }
 
 const std::string& DefaultSkillFactory::SkillClassFullName(const std::string& skillClassName) {
+    // (class name, full name) pairs, in the order first asked; entries only
+    // grow, and a deque keeps the returned names where they are.
+    thread_local std::deque<std::pair<std::string, std::string>> classFullNames;
     for (const auto& [name, fullName] : classFullNames) {
         if (name == skillClassName) return fullName;
     }

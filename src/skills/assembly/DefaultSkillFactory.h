@@ -224,9 +224,10 @@ private:
                                                 const EventFrameConfig& efc, float t);
     void WatchCasterDeath(const SkillConfig& skillConfig);
     void LogBuildFailureOnce(const std::string& skillId, const std::string& message);
-    // ConstructSkillClassFullName, kept per class name: a fighter casts the
-    // same few skills all battle.
-    const std::string& SkillClassFullName(const std::string& skillClassName);
+    // ConstructSkillClassFullName, kept per class name for every factory of
+    // the thread: a battle's fighters cast the same few skill classes, and
+    // each fighter has a factory of its own.
+    static const std::string& SkillClassFullName(const std::string& skillClassName);
     std::shared_ptr<const ObjectTemplate> TemplateOf(std::string_view path);
     std::shared_ptr<const ObjectTemplate> TemplateOrNone(std::string_view path);
     // The frames' carrier of a preloaded template, one per template: the
@@ -236,12 +237,6 @@ private:
     Services services;
     std::vector<std::unique_ptr<DeathWatch>> deathWatches;
     std::vector<std::string> loggedFailures;
-    // (class name, full name) pairs, in the order first asked; entries only
-    // grow, and a list keeps the returned names where they are. Its entries
-    // take the memory ended factories' entries left: a factory is made with
-    // every fighter.
-    using ClassFullName = std::pair<std::string, std::string>;
-    std::list<ClassFullName, platform::memory::RecyclingAllocator<ClassFullName>> classFullNames;
     // CarrierOf's carriers, in the order first asked; each holds its
     // template, so no other template takes its address.
     std::vector<std::shared_ptr<const SkillObjectTemplate>> templateCarriers;

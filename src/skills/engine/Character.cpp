@@ -97,13 +97,22 @@ int32_t RankOf(Character::CharacterState state) { return static_cast<int32_t>(st
 
 }  // namespace
 
-// The requirement list is one an ended fighter handed back: fighters are
-// made and ended by the wave.
+// The requirement list and the lists of the casts under way are in the room
+// of ended fighters': a battle makes fighters by the dozen, each casting soon
+// after it comes.
 Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
     : skillFactory(std::move(skillFactory)),
-      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()) {}
+      ongoingSkills(platform::memory::TakeSpareList<std::shared_ptr<Skill>>()),
+      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()),
+      ongoingSkillIdsByOnGoingSkills(platform::memory::TakeSpareList<std::pair<const Skill*, std::string>>()) {}
 
-Character::~Character() { platform::memory::GiveBackList(skillCastingRequirements); }
+Character::~Character() {
+    // Only an emptied list of casts gives its room back: one still holding
+    // casts ends with the other members, as it always did.
+    if (ongoingSkillIdsByOnGoingSkills.empty()) platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
+    platform::memory::GiveBackList(skillCastingRequirements);
+    if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);
+}
 
 bool Character::IsDebuffWithoutStateChange(ModifierType type) {
     return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);

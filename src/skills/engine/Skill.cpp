@@ -45,13 +45,20 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
       environment(environment),
       monsterSpawner(monsterSpawner),
       config(std::move(config)),
-      frameHandlers(frameHandlers) {
+      frameHandlers(frameHandlers),
+      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()) {
     core::NotNullReference::Check(this->config, "config");
     duration = this->config->Duration();
     channelingDuration = this->config->ChannelingDuration();
 }
 
-Skill::~Skill() { GiveBackPlayedSfxPaths(); }
+Skill::~Skill() {
+    GiveBackPlayedSfxPaths();
+    // The finished projectiles are let go at every update's end: the list's
+    // room goes back for the next skill. One that still holds some ends
+    // with the other members, as it always did.
+    if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
+}
 
 void Skill::GiveBackPlayedSfxPaths() {
     for (std::string& path : *pathsOfPlayedSfxs) platform::memory::GiveBackText(path);
@@ -236,9 +243,11 @@ void Skill::HandleByRegisteredHandler(EventFrame& ef) {
 }
 
 void Skill::LaunchDamage(EventFrame& ef) {
-    const std::vector<std::shared_ptr<Projectile>> launched = LaunchProjectiles(ef);
+    std::vector<std::shared_ptr<Projectile>> launched = LaunchProjectiles(ef);
     AddProjectiles(launched);
     for (const auto& projectile : launched) CreateProjecttile(*projectile);
+    // Launchers may build the list in the room of a given-back one.
+    platform::memory::GiveBackList(launched);
     caster->OnProjectileLaunched(*this);
 }
 

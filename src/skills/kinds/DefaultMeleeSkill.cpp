@@ -18,6 +18,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillData.h"
@@ -128,7 +129,8 @@ std::vector<std::shared_ptr<Projectile>> DefaultMeleeSkill::OnLaunchProjectiles(
     }
     skills::ProjectileFactory& factory = Required(ProjectileFactory(), "projectileFactory");
     skills::Character& caster = Required(Character(), "character");
-    std::vector<std::shared_ptr<Projectile>> projectiles;
+    // In the room of a list an earlier launch handed back.
+    std::vector<std::shared_ptr<Projectile>> projectiles = platform::memory::TakeSpareList<std::shared_ptr<Projectile>>();
     projectiles.reserve(static_cast<std::size_t>(std::max(0, damage.ProjectileCount())));
     for (int32_t i = 0; i < damage.ProjectileCount(); ++i) {
         std::shared_ptr<Projectile> projectile =
@@ -177,12 +179,17 @@ void DefaultMeleeSkill::PlayImpactVfx(MeleeProjectile& projectile, std::span<ski
 // --- Effect frames ---
 
 std::vector<DefaultMeleeSkill::VfxToPlay> DefaultMeleeSkill::ListAllVfxToPlay(EventFrame& ef) {
-    return {VfxToPlay(0, Required(ef.Vfx(), "Vfx").VfxTemplate())};
+    // In the room of the list an earlier effect frame played.
+    std::vector<VfxToPlay> toPlay = platform::memory::TakeSpareList<VfxToPlay>();
+    toPlay.emplace_back(0, Required(ef.Vfx(), "Vfx").VfxTemplate());
+    return toPlay;
 }
 
 void DefaultMeleeSkill::PlayVfx(EventFrame& ef) {
     try {
-        for (const VfxToPlay& element : ListAllVfxToPlay(ef)) PlayOneVfx(ef, element);
+        std::vector<VfxToPlay> toPlay = ListAllVfxToPlay(ef);
+        for (const VfxToPlay& element : toPlay) PlayOneVfx(ef, element);
+        platform::memory::GiveBackList(toPlay);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
@@ -226,7 +233,9 @@ void DefaultMeleeSkill::PlayOneVfx(EventFrame& ef, const VfxToPlay& element) {
         }
     };
     // The undo action may run after this skill is gone: it marks the object
-    // recycled only while the skill lives.
+    // recycled only while the skill lives. One is made for every effect
+    // shown, too big for the action to hold in itself: it lives in the
+    // memory of ended ones.
     const auto markRecycled = [token = LifetimeToken(), this, object = &effect] {
         if (!token.expired()) vfxsAlreadyRecycled.push_back(object);
     };
@@ -237,20 +246,21 @@ void DefaultMeleeSkill::PlayOneVfx(EventFrame& ef, const VfxToPlay& element) {
             rotation->Flip();
             if (child != nullptr) child->GetTransform().SetLocalPosition(childPosition);
             if (pooled != nullptr) {
-                pooled->SetUndoAction([effectHandle = effect.Handle(), restoreChild, markRecycled] {
+                pooled->SetUndoAction(platform::memory::Recycled([effectHandle = effect.Handle(), restoreChild,
+                                                                  markRecycled] {
                     if (platform::engine::SceneObject* flipped = effectHandle.Get()) {
                         if (auto* turned = flipped->GetComponent<av::ParticleRotation>()) turned->ResetFlip();
                     }
                     restoreChild();
                     markRecycled();
-                });
+                }));
             }
         }
     } else if (pooled != nullptr) {
-        pooled->SetUndoAction([restoreChild, markRecycled] {
+        pooled->SetUndoAction(platform::memory::Recycled([restoreChild, markRecycled] {
             restoreChild();
             markRecycled();
-        });
+        }));
     }
 
     if (vfx.CoordinateOrigin() == CoordinateOrigin::CasterPosition && vfx.FollowCasterPosition()) {

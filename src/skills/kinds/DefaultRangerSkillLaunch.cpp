@@ -16,6 +16,7 @@
 #include "core/ecs/Entity.h"
 #include "helpers/utils/RayUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillData.h"
@@ -408,7 +409,9 @@ Vector2 DefaultRangerSkill::PickRandomPositionInRectPerimeter(float width, float
 
 void DefaultRangerSkill::DelayLaunchProjectile(EventFrame& ef, float delayLaunching, Vector3 projectilePosition,
                                                Vector2 velocity) {
-    WaitThenInvoke(delayLaunching, [this, &ef, projectilePosition, velocity] {
+    // A launch is too big for the timer's action to hold in itself: it
+    // lives in the memory of ended launches.
+    WaitThenInvoke(delayLaunching, platform::memory::Recycled([this, &ef, projectilePosition, velocity] {
         ProjectileEntityFactory& factory = Required(projectileEntityFactory, "projectileEntityFactory");
         factory.CreateProjectileEntity(
             Required(Character(), "character"), *this, ef, projectilePosition,
@@ -416,7 +419,7 @@ void DefaultRangerSkill::DelayLaunchProjectile(EventFrame& ef, float delayLaunch
             [this](EventFrame& frame, core::Entity& entity, const ProjectileEntityFactory::Cookies& cookies) {
                 OnCreateProjectileSuccess(frame, entity, cookies);
             });
-    });
+    }));
 }
 
 void DefaultRangerSkill::WaitThenInvoke(float waitTime, std::function<void()> actionToInvoke) {

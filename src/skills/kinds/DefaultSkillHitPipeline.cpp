@@ -11,6 +11,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/assembly/records/SkillConfig.h"
@@ -45,6 +46,7 @@
 namespace skills {
 
 using platform::memory::MakeRecycled;
+using platform::memory::Recycled;
 namespace {
 
 // The shake preset of skills.
@@ -61,10 +63,10 @@ void ChainDamageDealt(battle::DamageInfo& info, battle::DamageInfo::DamageDealtC
         info.onDamageDealt = std::move(then);
         return;
     }
-    info.onDamageDealt = [first = std::move(info.onDamageDealt), then = std::move(then)](float damage) {
+    info.onDamageDealt = Recycled([first = std::move(info.onDamageDealt), then = std::move(then)](float damage) {
         first(damage);
         then(damage);
-    };
+    });
 }
 
 // The camera effect of a hit's camera rule; the rule was checked when its
@@ -334,14 +336,16 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
             if (skills::Character* hitTarget = world->FindCharacter(targetId)) hitTarget->OnTakingDamage(dealt);
         };
         if (rulesOnLanding) {
-            ChainDamageDealt(info, [token = std::move(landingToken), skill = this, frame = &ef,
-                                    source = projectile.weak_from_this(), takeDamage](float dealt) {
+            // Too big for the callback to hold in itself: one is made at
+            // every first hit, so it lives in the memory of ended ones.
+            ChainDamageDealt(info, Recycled([token = std::move(landingToken), skill = this, frame = &ef,
+                                             source = projectile.weak_from_this(), takeDamage](float dealt) {
                 if (!token.expired()) {
                     const std::shared_ptr<Projectile> sourceProjectile = source.lock();
                     FireHitTargetRules(skill->TriggerController(), *frame, sourceProjectile.get(), true);
                 }
                 takeDamage(dealt);
-            });
+            }));
         } else {
             ChainDamageDealt(info, takeDamage);
         }

@@ -33,6 +33,9 @@ void HitboxDebugShapes::FollowShown() {
 }
 
 void HitboxDebugShapes::End() {
+    // Nothing shown, nothing to end: the renderer is not looked for (the
+    // look-up lists the world's entities).
+    if (shown.empty()) return;
     battle::GizmoRendererComponent* renderer = Renderer();
     if (renderer == nullptr) return;
     for (battle::GizmoDrawRequest& request : renderer->requests) {

@@ -9,6 +9,7 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
@@ -25,16 +26,20 @@ namespace {
 
 // Takes the characters in an order drawn one position at a time from the
 // indices still left.
+// The lists are in the room of given-back ones: target searches run at
+// every launch.
 std::vector<Character*> ShuffledSkillTargets(BattleRandom& random, const std::vector<Character*>& found) {
-    std::vector<std::size_t> indices(found.size());
+    std::vector<std::size_t> indices = platform::memory::TakeSpareList<std::size_t>();
+    indices.resize(found.size());
     std::iota(indices.begin(), indices.end(), std::size_t{0});
-    std::vector<Character*> shuffled;
+    std::vector<Character*> shuffled = platform::memory::TakeSpareList<Character*>();
     shuffled.reserve(found.size());
     for (std::size_t taken = 0; taken < found.size(); ++taken) {
         const auto position = static_cast<std::size_t>(random.RandomRangeInteger(0, static_cast<int32_t>(indices.size())));
         shuffled.push_back(found[indices[position]]);
         indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(position));
     }
+    platform::memory::GiveBackList(indices);
     return shuffled;
 }
 
@@ -57,9 +62,12 @@ std::vector<Character*> FindTargetsPosition(Environment& environment, Character&
         environment.FindCharactersWithIn(caster, centerPosition, Vector2{side, side}, kEnemiesAlive);
 
     switch (autoFindTargetMode) {
-        case AutoFindTargetMode::Random:
-            targets = ShuffledSkillTargets(environment.BattleRandom(), targets);
+        case AutoFindTargetMode::Random: {
+            std::vector<Character*> shuffled = ShuffledSkillTargets(environment.BattleRandom(), targets);
+            targets.swap(shuffled);
+            platform::memory::GiveBackList(shuffled);
             break;
+        }
         case AutoFindTargetMode::Nearest:
             std::stable_sort(targets.begin(), targets.end(), [centerPosition](const Character* a, const Character* b) {
                 return Vector3::Distance(a->Position(), centerPosition) <
@@ -70,7 +78,10 @@ std::vector<Character*> FindTargetsPosition(Environment& environment, Character&
             break;
     }
 
-    if (targets.empty()) return {&caster};
+    if (targets.empty()) {
+        targets.push_back(&caster);
+        return targets;
+    }
     if (numberOfTarget > 0 && static_cast<std::size_t>(numberOfTarget) < targets.size()) {
         targets.resize(static_cast<std::size_t>(numberOfTarget));
     }

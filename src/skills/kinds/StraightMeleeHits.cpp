@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/engine/Character.h"
@@ -24,7 +25,8 @@ std::vector<std::shared_ptr<Projectile>> LaunchHitboxesWithDebugShapes(DefaultSk
     if (melee == nullptr) throw core::InvalidCastError("The damage of a hit-box frame is not a melee damage");
     skills::ProjectileFactory& factory = Required(skill.ProjectileFactory(), "projectileFactory");
     skills::Character& caster = Required(skill.Character(), "character");
-    std::vector<std::shared_ptr<Projectile>> projectiles;
+    // In the room of a list an earlier launch handed back.
+    std::vector<std::shared_ptr<Projectile>> projectiles = platform::memory::TakeSpareList<std::shared_ptr<Projectile>>();
     projectiles.reserve(static_cast<std::size_t>(std::max(0, damage.ProjectileCount())));
     for (int32_t i = 0; i < damage.ProjectileCount(); ++i) {
         std::shared_ptr<Projectile> projectile =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledCallable.h"
 #include "platform/memory/RecycledFamily.h"
 #include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
@@ -261,6 +263,30 @@ TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
         EXPECT_EQ(static_cast<Sized<50>&>(*sameClass).bytes[0], 0) << "built afresh";
         sameClass.reset();
         EXPECT_EQ(std::make_unique<Sized<40>>().get(), memory) << "handed back with its class's room";
+    });
+}
+
+TEST(RecycledCallableTest, AFunctionHoldingABigCallableTakesAnEndedOnesMemoryAndKeepsItsOwnState) {
+    OnAFreshThread([] {
+        // Too big for std::function to hold in itself, and holding a weak
+        // pointer, as a hit's landing callback does.
+        const auto alive = std::make_shared<int>(0);
+        const auto callbackFor = [&alive](int label) {
+            return Recycled([token = std::weak_ptr<int>(alive), label, weight = 2.5, more = 7L](int n) {
+                return token.expired() ? -1 : static_cast<int>(label * 100 + n + weight + more);
+            });
+        };
+        std::function<int(int)> first = callbackFor(1);
+        EXPECT_EQ(first(3), 112);
+        std::function<int(int)> copy = first;
+        first = nullptr;
+        EXPECT_EQ(copy(4), 113) << "a copy holds the captured state of its own";
+        copy = nullptr;
+
+        const std::size_t before = testsupport::AllocationCount();
+        std::function<int(int)> next = callbackFor(2);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the ended callable's memory serves the next";
+        EXPECT_EQ(next(5), 214);
     });
 }
 

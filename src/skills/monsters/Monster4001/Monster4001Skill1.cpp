@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/json/FieldTable.h"
+#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
@@ -166,7 +168,9 @@ void Monster4001Skill1::OnProjectileCreated(Projectile& projectile, core::Entity
     if (isExploded) return;
     skills::Character& caster = *Caster();
     currentDirection = caster.FacingDirection();
-    auto arc = std::make_shared<const JumpTrajectoryConfig>(GetTrajectory(GetDistanceToTarget()));
+    // Read by the trajectory as it is made: in the memory of an earlier throw's.
+    const std::shared_ptr<const JumpTrajectoryConfig> arc =
+        platform::memory::MakeRecycled<JumpTrajectoryConfig>(GetTrajectory(GetDistanceToTarget()));
     projectile.SetTrajectory(std::make_unique<JumpTrajectory>(arc, currentDirection));
     caster.TurnParticles(false);
     particlesOff = true;
@@ -195,10 +199,12 @@ void Monster4001Skill1::SpawnPoison(Vector3 pos) {
 
 float Monster4001Skill1::GetDistanceToTarget() {
     skills::Character& caster = *Caster();
-    const std::vector<skills::Character*> found =
+    std::vector<skills::Character*> found =
         SkillUtils::FindTargetsPosition(Environment(), caster, kTargetSearchRadius, AutoFindTargetMode::Random, 1);
     const skills::Character& target = found.empty() ? caster : *found.front();
     const Vector3 between = target.Position() - caster.Position();
+    // The next search lists in this one's room.
+    platform::memory::GiveBackList(found);
     const float shortest = info.phase1.minTrajectory.jumpDistance;
     const float longest = info.phase1.maxTrajectory.jumpDistance;
     return std::clamp(std::hypot(between.x, between.y) + info.phase1.offsetDistance, std::min(shortest, longest),
