@@ -6,6 +6,7 @@
 #include "core/ecs/EntitySystem.h"
 #include "core/ecs/IComponent.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
@@ -72,8 +73,9 @@ using RootStatus = MarkerStatus<Status::Root>;
 using KnockBackStatus = MarkerStatus<Status::Knockback>;
 
 // Dead for `duration` seconds of battle steps; then it has exited, and the
-// death system removes the fighter.
-class DeathStatus final : public ICharacterStatus {
+// death system removes the fighter. Every kill makes one, in the memory of
+// one that ended.
+class DeathStatus final : public ICharacterStatus, public platform::memory::RecycledObject<DeathStatus> {
 public:
     explicit DeathStatus(DeathReason reason, float duration = 3.0f)
         : ICharacterStatus(Status::Death), reason_(reason), duration_(duration) {}

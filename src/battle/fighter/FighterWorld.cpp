@@ -9,16 +9,65 @@
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "core/ecs/PagedPlaces.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/effects/EffectPool.h"
 #include "platform/engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
 namespace battle {
+
+// The fighters' views by entity id, made in pages of places: a battle that
+// meets its fighters by the hundred takes one allocation per page, and the
+// id list has room for a battle's fighters from the start. They go with the
+// battle in descending id order.
+class FighterWorld::Views {
+public:
+    Views() { byId.reserve(kFirstRoom); }
+    ~Views() {
+        for (auto fighter = byId.rbegin(); fighter != byId.rend(); ++fighter) fighter->second->~FighterModifierEntity();
+    }
+    Views(const Views&) = delete;
+    Views& operator=(const Views&) = delete;
+
+    FighterModifierEntity* Find(int32_t id) const {
+        const auto found = LowerBound(id);
+        return found != byId.end() && found->first == id ? found->second : nullptr;
+    }
+
+    FighterModifierEntity& Make(FighterWorld& world, int32_t id) {
+        auto* made = new (places.Take()) FighterModifierEntity(world, id);
+        try {
+            byId.insert(LowerBound(id), {id, made});
+        } catch (...) {
+            made->~FighterModifierEntity();
+            throw;
+        }
+        return *made;
+    }
+
+private:
+    using Entry = std::pair<int32_t, FighterModifierEntity*>;
+    static constexpr std::size_t kFirstRoom = 256;
+
+    std::vector<Entry>::const_iterator LowerBound(int32_t id) const {
+        return std::lower_bound(byId.begin(), byId.end(), id, [](const Entry& entry, int32_t key) { return entry.first < key; });
+    }
+
+    core::PagedPlaces<FighterModifierEntity, 32> places;
+    // In id order.
+    std::vector<Entry> byId;
+};
 
 FighterWorld::FighterWorld(const FighterWorldServices& services)
     : services(services),
+      fighters(std::make_unique<Views>()),
       fighterEntities(std::make_unique<skills::EntityFighterEntities>(services.entityWorld)),
       triggers(std::make_unique<FighterTriggerWorld>(*this, *fighterEntities, services.time)),
       statusLoops(services.sounds ? std::make_unique<av::HeldLoops>(*services.sounds) : nullptr) {}
@@ -52,9 +101,8 @@ skills::ModifierEntity* FighterWorld::GetEntity(int32_t id) { return FindFighter
 
 FighterModifierEntity* FighterWorld::FindFighter(int32_t id) {
     if (services.entityWorld.GetEntity(id) == nullptr) return nullptr;
-    auto& fighter = fighters[id];
-    if (!fighter) fighter = std::make_unique<FighterModifierEntity>(*this, id);
-    return fighter.get();
+    if (FighterModifierEntity* kept = fighters->Find(id)) return kept;
+    return &fighters->Make(*this, id);
 }
 
 EffectPool* FighterWorld::Effects() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,9 +105,10 @@ public:
     void ReleaseStatusLoop(const std::string& effectPath);
 
 private:
+    class Views;
+
     FighterWorldServices services;
-    // By entity id, in id order.
-    std::map<int32_t, std::unique_ptr<FighterModifierEntity>> fighters;
+    std::unique_ptr<Views> fighters;
     std::unique_ptr<skills::EntityFighterEntities> fighterEntities;
     std::unique_ptr<FighterTriggerWorld> triggers;
     std::unique_ptr<av::HeldLoops> statusLoops;

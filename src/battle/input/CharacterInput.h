@@ -18,6 +18,12 @@ namespace battle {
 // input system writes it.
 class CharacterInput : public UserInput, public CharacterMoveInput {
 public:
+    CharacterInput() = default;
+    // Its skill lists go back to this thread's spares for the next fighter's.
+    ~CharacterInput() override;
+    CharacterInput(const CharacterInput&) = delete;
+    CharacterInput& operator=(const CharacterInput&) = delete;
+
     // The message of SkillId() when no skill button is held.
     static constexpr const char* kNoSkillInputMessage =
         "Cannot find skill id because there is no skill is input in array 'isInputSkill'";

@@ -37,8 +37,9 @@ protected:
 // Components of kind T live in pages of places laid out side by side, so a
 // pass over one kind walks contiguous memory and a component never moves
 // while its entity lives: pointers to it stay valid until the entity
-// leaves the world. Freed places are reused before a new page is taken, so a
-// world whose population has peaked allocates nothing more.
+// leaves the world. Freed places are reused before a new page is taken, and
+// the free list has room for every place, so a world whose population has
+// peaked allocates nothing more.
 template <class T>
 class ComponentStorage final : public ComponentStorageBase {
 public:
@@ -88,7 +89,13 @@ public:
 
 private:
     void* TakePlace() {
-        if (freePlaces_.empty()) return places_.Take();
+        if (freePlaces_.empty()) {
+            void* place = places_.Take();
+            // Room for every place there is, taken with each new page: the
+            // free list then never grows while components come and go.
+            freePlaces_.reserve(places_.Capacity());
+            return place;
+        }
         void* place = freePlaces_.back();
         freePlaces_.pop_back();
         return place;

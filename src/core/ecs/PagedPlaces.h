@@ -20,6 +20,8 @@ public:
         }
         return pages_.back()->bytes + sizeof(T) * usedInLastPage_++;
     }
+    // How many places the pages hold, handed out or not.
+    std::size_t Capacity() const { return pages_.size() * kPageSize; }
 
 private:
     struct Page {

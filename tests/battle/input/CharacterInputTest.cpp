@@ -45,6 +45,20 @@ TEST(CharacterInput, ACastGrowsTheButtonListsToItsOrder) {
     EXPECT_EQ(ThrownBy([&] { input.CastSkill(0, "x"); }), (Thrown{"ArgumentError", "Skill order 0 is below 1"}));
 }
 
+TEST(CharacterInput, ANewFightersButtonsStartReleasedInTheRoomOfAnEndedOnes) {
+    {
+        CharacterInput ended;
+        ended.CastSkill(4, "9_1_4");
+        ended.OnSkillCastingRequestConsumed();
+        ended.CastSkill(2, "9_1_2");
+    }
+    CharacterInput next;
+    next.CastSkill(2, "3_1_2");
+    EXPECT_EQ(next.IsInputSkills(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(next.SkillIds(), (std::vector<std::string>{"", "3_1_2"}));
+    EXPECT_EQ(next.SkillId(), "3_1_2");
+}
+
 TEST(CharacterInput, TheSkillIdIsTheLowestHeldOrders) {
     CharacterInput input;
     EXPECT_EQ(ThrownBy([&] { (void)input.SkillId(); }),
