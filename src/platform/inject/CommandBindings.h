@@ -12,6 +12,7 @@
 
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace platform::inject {
 
@@ -97,10 +98,14 @@ public:
 
     void Run(const Args&... args) {
         if (bindings_.empty()) return;
-        const auto snapshot = bindings_;
-        for (const auto& binding : snapshot) {
+        // The bindings as the run found them (a command may add or remove
+        // some), and each dispatch, in memory ended ones left: monster spawns
+        // run these by the dozen.
+        memory::SpareList<std::shared_ptr<Binding>> snapshot;
+        snapshot->assign(bindings_.begin(), bindings_.end());
+        for (const auto& binding : *snapshot) {
             if (binding->once) Remove(binding.get());
-            std::make_shared<BindingRun>(*this, binding, args...)->Proceed();
+            memory::MakeRecycled<BindingRun>(*this, binding, args...)->Proceed();
         }
     }
 
