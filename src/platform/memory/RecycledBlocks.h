@@ -30,6 +30,27 @@ private:
     void* memory = nullptr;
 };
 
+// The memory of an ended object of `Size` bytes from this thread's spares,
+// else new memory of that size.
+template <std::size_t Size>
+void* TakeBlock() {
+    auto* spares = ThreadSpares<SpareBlock<Size>>::OfThisThread();
+    void* memory = spares ? spares->Take().Release() : nullptr;
+    return memory ? memory : ::operator new(Size);
+}
+
+// Keeps the memory of an ended object of `Size` bytes for the next TakeBlock
+// (unless enough are kept: a block not kept frees its memory).
+template <std::size_t Size>
+void GiveBackBlock(void* memory) noexcept {
+    auto* spares = ThreadSpares<SpareBlock<Size>>::OfThisThread();
+    if (!spares) {
+        ::operator delete(memory);
+        return;
+    }
+    spares->Keep(SpareBlock<Size>(memory));
+}
+
 // An allocator that takes the memory of ended objects of the same size back
 // from this thread's spares and hands its own back to them. Objects are
 // still built by their constructors and torn down by their destructors:
@@ -46,29 +67,21 @@ public:
     T* allocate(std::size_t count) {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned objects are not recycled");
         if (count != 1) return static_cast<T*>(::operator new(count * sizeof(T)));
-        auto* spares = ThreadSpares<Block>::OfThisThread();
-        void* memory = spares ? spares->Take().Release() : nullptr;
-        return static_cast<T*>(memory ? memory : ::operator new(sizeof(T)));
+        return static_cast<T*>(TakeBlock<sizeof(T)>());
     }
 
     void deallocate(T* object, std::size_t count) noexcept {
-        auto* spares = count == 1 ? ThreadSpares<Block>::OfThisThread() : nullptr;
-        if (!spares) {
+        if (count != 1) {
             ::operator delete(object);
             return;
         }
-        // Kept unless enough are; a block not kept frees its memory here.
-        Block block(object);
-        spares->Keep(std::move(block));
+        GiveBackBlock<sizeof(T)>(object);
     }
 
     template <class U>
     bool operator==(const RecyclingAllocator<U>&) const noexcept {
         return true;
     }
-
-private:
-    using Block = SpareBlock<sizeof(T)>;
 };
 
 // A base giving a class whose objects are owned one by one (a unique_ptr,
@@ -81,21 +94,15 @@ class RecycledObject {
 public:
     static void* operator new(std::size_t size) {
         static_assert(alignof(Derived) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned objects are not recycled");
-        using Block = SpareBlock<sizeof(Derived)>;
-        auto* spares = size == sizeof(Derived) ? ThreadSpares<Block>::OfThisThread() : nullptr;
-        void* memory = spares ? spares->Take().Release() : nullptr;
-        return memory ? memory : ::operator new(size);
+        return size == sizeof(Derived) ? TakeBlock<sizeof(Derived)>() : ::operator new(size);
     }
 
     static void operator delete(void* memory, std::size_t size) noexcept {
-        using Block = SpareBlock<sizeof(Derived)>;
-        auto* spares = size == sizeof(Derived) ? ThreadSpares<Block>::OfThisThread() : nullptr;
-        if (!spares) {
+        if (size != sizeof(Derived)) {
             ::operator delete(memory);
             return;
         }
-        // Kept unless enough are; a block not kept frees its memory here.
-        spares->Keep(Block(memory));
+        GiveBackBlock<sizeof(Derived)>(memory);
     }
 };
 

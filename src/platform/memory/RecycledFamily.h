@@ -17,26 +17,6 @@ constexpr std::size_t kCount = kLargest / kStep;
 
 constexpr std::size_t Of(std::size_t size) { return (size - 1) / kStep; }
 
-// A block of the class's room: a kept one, else a new one of that room, so
-// that every block kept for a class has the same size.
-template <std::size_t Room>
-void* TakeBlock() {
-    auto* spares = ThreadSpares<SpareBlock<Room>>::OfThisThread();
-    void* memory = spares ? spares->Take().Release() : nullptr;
-    return memory ? memory : ::operator new(Room);
-}
-
-template <std::size_t Room>
-void GiveBackBlock(void* memory) noexcept {
-    auto* spares = ThreadSpares<SpareBlock<Room>>::OfThisThread();
-    if (!spares) {
-        ::operator delete(memory);
-        return;
-    }
-    // Kept unless enough are; a block not kept frees its memory here.
-    spares->Keep(SpareBlock<Room>(memory));
-}
-
 template <std::size_t... Class>
 constexpr std::array<void* (*)(), kCount> Takers(std::index_sequence<Class...>) {
     return {&TakeBlock<(Class + 1) * kStep>...};
