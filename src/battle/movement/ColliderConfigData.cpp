@@ -33,16 +33,21 @@ void RegisterColliderConfigData(platform::engine::ComponentRegistry& registry) {
                                                const platform::engine::ComponentFields& fields) {
         const float radius = fields.Float("radius", 0.5f);
         if (!(radius > 0.0f)) throw platform::Error(fmt::format("field 'radius' must be above 0, not {0}", radius));
-        std::vector<CollisionSphere> column;
-        for (int i = 0; fields.Has(fmt::format("sphere{0}.y", i)); ++i) {
-            const auto key = [i](const char* name) { return fmt::format("sphere{0}.{1}", i, name); };
-            column.push_back({{fields.Float(key("x"), 0.0f), fields.Float(key("y"), 0.0f)},
-                              fields.Bool(key("feet"), false),
-                              fields.Bool(key("head"), false)});
-        }
+        std::size_t columnSize = 0;
+        while (fields.Has(fmt::format("sphere{0}.y", columnSize))) ++columnSize;
         auto& config = object.AddComponent<ColliderConfigData>();
         config.radius = radius;
-        if (!column.empty()) config.spheres = std::move(column);
+        if (columnSize == 0) return;
+        // Read into the component's own list, which has the room of the
+        // default column.
+        config.spheres.clear();
+        config.spheres.reserve(columnSize);
+        for (std::size_t i = 0; i < columnSize; ++i) {
+            const auto key = [i](const char* name) { return fmt::format("sphere{0}.{1}", i, name); };
+            config.spheres.push_back({{fields.Float(key("x"), 0.0f), fields.Float(key("y"), 0.0f)},
+                                      fields.Bool(key("feet"), false),
+                                      fields.Bool(key("head"), false)});
+        }
     });
 }
 

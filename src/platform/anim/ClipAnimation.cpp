@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Error.h"
+#include "platform/memory/SpareNames.h"
 
 namespace platform::anim {
 
@@ -22,11 +23,21 @@ ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop
     if (!std::isfinite(speed)) throw Error(fmt::format("Clip '{0}' has a bad speed", name));
     // Copies always stay behind the clips.
     const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
-    auto state = std::make_unique<ClipState>(memory::TakeSpareText(name), memory::TakeSpareText(name), length, loop, speed);
+    auto state = std::make_unique<ClipState>(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed);
     auto added = states_.insert(firstCopy, std::move(state));
     ++clipCount_;
     playingChanged_ = true;
     return **added;
+}
+
+void ClipAnimation::MakeRoomForClips(std::size_t count) {
+    // A list that holds states already grows in place; an empty one may
+    // take the room of a handed-back list that has enough.
+    if (states_.empty()) {
+        memory::MakeRoom(states_, count);
+    } else {
+        states_.reserve(states_.size() + count);
+    }
 }
 
 ClipState* ClipAnimation::State(std::string_view name) {
@@ -133,7 +144,7 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     std::unique_ptr<ClipState> copy;
     if (spareCopies_.empty()) {
         copy = std::make_unique<ClipState>(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
-                                           memory::TakeSpareText(clip->ClipName()), 0.0f, false, 1.0f);
+                                           memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f);
     } else {
         copy = std::move(spareCopies_.back());
         spareCopies_.pop_back();

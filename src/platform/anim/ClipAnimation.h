@@ -81,6 +81,9 @@ public:
     // Adds a clip at the end of the clip order. Throws platform::Error for an
     // empty or taken name, or a negative or non-finite length or speed.
     ClipState& AddClip(std::string_view name, float length, bool loop, float speed = 1.0f);
+    // Room for `count` more clips (a clip table's), so that adding them does
+    // not regrow the list of states.
+    void MakeRoomForClips(std::size_t count);
 
     // Null when the component has no state of that name.
     ClipState* State(std::string_view name);

@@ -52,6 +52,7 @@ ClipTable ClipTable::Parse(std::string_view text, std::string_view sourceName) {
 }
 
 void ClipTable::AddTo(ClipAnimation& animation) const {
+    animation.MakeRoomForClips(clips.size());
     for (const ClipRow& row : clips) animation.AddClip(row.name, row.length, row.loop, row.speed);
 }
 

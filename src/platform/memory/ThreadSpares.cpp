@@ -1,5 +1,7 @@
 #include "platform/memory/ThreadSpares.h"
 
+#include "platform/memory/SpareNames.h"
+
 namespace platform::memory {
 
 namespace {
@@ -16,6 +18,10 @@ std::string TakeSpareText(std::string_view head, std::string_view tail) {
     taken.reserve(length);
     taken.append(head).append(tail);
     return taken;
+}
+
+std::string TakeNameText(std::string_view name) {
+    return name.size() <= kInPlaceRoom ? std::string(name) : TakeSpareText(name);
 }
 
 void GiveBackText(std::string& text) {

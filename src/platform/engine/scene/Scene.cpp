@@ -10,8 +10,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/ObjectLists.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/SpareNames.h"
 #include "platform/memory/ThreadSpares.h"
 
 namespace platform::engine {
@@ -45,7 +47,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& created = *object;
     created.parent_ = parent;
     created.activeInHierarchy_ = created.ActiveUnderParent();
-    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    AppendToObjectList(parent ? parent->children_ : roots_, std::move(object));
     created.inScene_ = true;
     created.order_ = nextOrder_++;
     ++objectCount_;
@@ -84,7 +86,7 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
     building_ = false;
 
     SceneObject& built = *root;
-    (parent ? parent->children_ : roots_).push_back(std::move(root));
+    AppendToObjectList(parent ? parent->children_ : roots_, std::move(root));
     // Its world values may have been asked while it was built, before the
     // parent could mark it stale.
     built.transform_.WorldMoved();
@@ -202,7 +204,7 @@ void Scene::BeforeActivityChange(Component& component) {
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
                                           SceneObject* parent, const std::string& nodePath) {
-    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), memory::TakeSpareText(node.name)));
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), memory::TakeNameText(node.name)));
     object->parent_ = parent;
     object->activeSelf_ = node.active;
     object->activeInHierarchy_ = object->ActiveUnderParent();

@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
 #include "platform/engine/scene/LayerChanges.h"
+#include "platform/engine/scene/ObjectLists.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/memory/ThreadSpares.h"
@@ -54,17 +55,15 @@ void Component::SetFrameHooksIdle(bool idle) {
     if (owner_) owner_->OwnerScene().FrameIdleChanged(*this);
 }
 
-// A battle makes and ends objects by the hundred: their lists and their
-// handle blocks (the slot with its reference counts) are taken from the
-// memory ended ones left. A handle block comes back only once its last
+// A battle makes and ends objects by the hundred: their handle blocks (the
+// slot with its reference counts) are taken from the memory ended ones left,
+// and their lists from the lists ended ones left as their first items come
+// (see AppendToObjectList). A handle block comes back only once its last
 // handle is gone, so a live handle never shares memory with another.
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
     : scene_(scene),
       id_(id),
       name_(std::move(name)),
-      children_(memory::TakeSpareList<std::unique_ptr<SceneObject>>()),
-      components_(memory::TakeSpareList<std::shared_ptr<Component>>()),
-      kinds_(memory::TakeSpareList<ComponentKind>()),
       transform_(*this),
       self_(std::allocate_shared<SceneObject*>(memory::RecyclingAllocator<SceneObject*>{}, this)) {}
 
@@ -128,7 +127,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (IsLiveRoot()) scene_.rootNames_->Remove(*this);
     std::unique_ptr<SceneObject> self = scene_.Detach(*this);
     parent_ = parent;
-    (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    AppendToObjectList(parent ? parent->children_ : scene_.roots_, std::move(self));
     if (IsLiveRoot()) scene_.rootNames_->Add(*this);
     RefreshActiveInHierarchy();
     transform_.WorldMoved();
@@ -213,8 +212,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kin
     component->hasUpdates_ = kind.hasUpdates;
     component->hasLateUpdate_ = kind.hasLateUpdate;
     Component& attached = *component;
-    components_.push_back(std::move(component));
-    kinds_.push_back(kind);
+    AppendToObjectList(components_, std::move(component));
+    AppendToObjectList(kinds_, kind);
     if (inScene_) scene_.Enlist(*this, attached, kind);
     if (scene_.building_ || !ActiveInHierarchy()) return;
     attached.awoken_ = true;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::memory {
+
+// A name for an object made by the hundred (a scene object, a clip): held in
+// the string itself when it fits there, else in the room of a handed-back
+// text (see TakeSpareText). Short names, which most are, so leave the kept
+// rooms to the long texts that need them.
+std::string TakeNameText(std::string_view name);
+
+}  // namespace platform::memory
