@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/TemplateFieldValues.h"
 #include "platform/json/Json.h"
 #include "platform/render/HexColor.h"
 #include "platform/render/LineRenderer.h"
@@ -69,7 +70,10 @@ std::shared_ptr<engine::Material> TemplateRendererMaterial(const engine::Templat
 }
 
 void RegisterRenderComponents(engine::ComponentRegistry& registry) {
-    registry.Register("ParticleSystem", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+    // The copies of a template share the art of each of its renderers.
+    auto particleArts = std::make_shared<engine::TemplateFieldValues<ParticleArt>>();
+    auto shapeArts = std::make_shared<engine::TemplateFieldValues<ShapeArt>>();
+    registry.Register("ParticleSystem", [particleArts](engine::SceneObject& object, const engine::ComponentFields& fields) {
         ParticleSystem defaults;
         const float duration = fields.Float("duration", defaults.duration);
         const float startDelay = fields.Float("startDelay", defaults.startDelay);
@@ -78,7 +82,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const bool looping = fields.Bool("looping", defaults.looping);
         const bool playOnAwake = fields.Bool("playOnAwake", defaults.playOnAwake);
         const json::Json* artField = fields.Value("art");
-        auto art = artField != nullptr ? std::make_shared<const ParticleArt>(ReadParticleArt(*artField)) : nullptr;
+        auto art = artField != nullptr ? particleArts->Get(*artField, ReadParticleArt) : nullptr;
         auto& system = object.AddComponent<ParticleSystem>();
         system.art = std::move(art);
         system.duration = duration;
@@ -88,15 +92,15 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         system.looping = looping;
         system.playOnAwake = playOnAwake;
     });
-    registry.Register("TrailRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+    registry.Register("TrailRenderer", [particleArts](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const float time = fields.Float("time", 0.5f);
         const json::Json* artField = fields.Value("art");
-        auto art = artField != nullptr ? std::make_shared<const ParticleArt>(ReadParticleArt(*artField)) : nullptr;
+        auto art = artField != nullptr ? particleArts->Get(*artField, ReadParticleArt) : nullptr;
         auto& trail = object.AddComponent<TrailRenderer>();
         trail.time = time;
         trail.art = std::move(art);
     });
-    registry.Register(std::string(kShapeRenderer), [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+    registry.Register(std::string(kShapeRenderer), [shapeArts](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const ShapeRenderer defaults;
         const ShapeRenderer::Shape shape = ShapeField(fields, defaults.shape);
         const engine::Vector2 size{fields.Float("width", defaults.size.x), fields.Float("height", defaults.size.y)};
@@ -108,7 +112,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const json::Json* material = fields.Value("material");
         auto shared = material != nullptr ? ReadRendererMaterial(*material) : nullptr;
         const json::Json* artField = fields.Value("art");
-        auto art = artField != nullptr ? std::make_shared<const ShapeArt>(ReadShapeArt(*artField)) : nullptr;
+        auto art = artField != nullptr ? shapeArts->Get(*artField, ReadShapeArt) : nullptr;
         auto& renderer = object.AddComponent<ShapeRenderer>();
         if (shared) renderer.SetSharedMaterials({std::move(shared)});
         renderer.shape = shape;

@@ -252,6 +252,23 @@ TEST(ClipAnimationClips, BadClipsAreRefused) {
     EXPECT_THROW(clips.AddClip("Run", -1.0f, true), Error);
 }
 
+// A fighter's clip table goes into one list of its size, not one regrown
+// clip by clip. On a thread of its own, whose spare memory starts empty.
+TEST(ClipAnimationMemoryTest, AClipTableAddsItsClipsInOneListOfTheirNumber) {
+    ClipTable table;
+    for (const char* name : {"Spawn", "Idle", "Run", "Dash", "BeHit", "Knockdown", "Stun", "Shackle", "Die",
+                             "Fall_Loop", "Fall_Idle", "Attack1", "Attack2"}) {
+        table.clips.push_back({name, 1.0f, false, 1.0f});
+    }
+    std::thread([&] {
+        ClipAnimation clips;
+        table.AddTo(clips);
+        EXPECT_EQ(clips.States().capacity(), table.clips.size());
+        ASSERT_EQ(clips.ClipCount(), table.clips.size());
+        for (std::size_t i = 0; i < table.clips.size(); ++i) EXPECT_EQ(clips.States()[i]->Name(), table.clips[i].name);
+    }).join();
+}
+
 // Every fighter made in a battle adds its clip table's clips: a component
 // made after one ended takes its states and their names in the ended one's
 // memory, each state as its row says.

@@ -11,6 +11,7 @@
 #include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/RecycledCallable.h"
 #include "platform/memory/RecycledFamily.h"
+#include "platform/memory/SpareNames.h"
 #include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 
@@ -149,6 +150,30 @@ TEST(ThreadSparesTest, ASpareTextHoldsExactlyWhatItIsTakenForInTheRoomOfAGivenBa
         EXPECT_EQ(next.data(), room);
         EXPECT_EQ(TakeSpareText(), "") << "none left to take: a new, empty text";
     });
+}
+
+// A short name lives in the string itself and leaves a kept room to the
+// long texts that need one; a long name takes it.
+TEST(ThreadSparesTest, ANameTakesAKeptRoomOnlyWhenItDoesNotFitInItself) {
+    const struct {
+        const char* name;
+        bool takesTheRoom;
+    } cases[] = {{"Idle", false}, {"fifteen-letters", false}, {"Monster_Long_Idle_Loop", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnAFreshThread([&c] {
+            std::string given = TakeSpareText("Proxy-", "effects/hits/a-long-path-to-a-spark");
+            const char* room = given.data();
+            GiveBackText(given);
+
+            const std::size_t before = testsupport::AllocationCount();
+            const std::string name = TakeNameText(c.name);
+            EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+            EXPECT_EQ(name, c.name);
+            EXPECT_EQ(name.data() == room, c.takesTheRoom);
+            EXPECT_EQ(ThreadSpares<std::string>::OfThisThread()->KeptCount(), c.takesTheRoom ? 0u : 1u);
+        });
+    }
 }
 
 TEST(ThreadSparesTest, ATextThatFitsInItselfIsNotKept) {

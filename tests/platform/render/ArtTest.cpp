@@ -21,8 +21,12 @@
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/ArtPose.h"
 #include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/ParticleArt.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/ShapeArt.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
@@ -195,6 +199,48 @@ TEST(ShapeArtTest, AFieldThatDoesNotReadNamesItsFault) {
         } catch (const Error& error) {
             EXPECT_STREQ(error.what(), c.message) << c.json;
         }
+    }
+}
+
+// Every copy of a template draws the art its renderers' fields give, decoded
+// once for the template; another template with the same fields has its own.
+TEST(ShapeArtTest, TheCopiesOfATemplateShareTheArtOfEachRenderer) {
+    engine::ComponentRegistry registry;
+    RegisterRenderComponents(registry);
+    engine::Scene scene(registry);
+    const char* text = R"({"components": [
+        {"type": "ShapeRenderer", "art": {"parts": [{"art": "fighter/head", "joint": "head"}]}},
+        {"type": "ParticleSystem", "art": "effects/spark"},
+        {"type": "TrailRenderer", "art": {"picture": "effects/trail", "count": 3}}]})";
+    const auto fighter = engine::SceneTemplate::Parse("Fighters/A", text);
+    const auto twin = engine::SceneTemplate::Parse("Fighters/B", text);
+    ASSERT_TRUE(fighter.Ok() && twin.Ok());
+    struct Arts {
+        const ShapeArt* shape;
+        const ParticleArt* particles;
+        const ParticleArt* trail;
+    };
+    const auto make = [&scene](const engine::SceneTemplate& from) {
+        auto made = scene.Instantiate(from);
+        if (!made.Ok()) throw Error(made.ErrorMessage());
+        const engine::SceneObject& copy = *made.Value();
+        return Arts{copy.GetComponent<ShapeRenderer>()->art.get(), copy.GetComponent<ParticleSystem>()->art.get(),
+                    copy.GetComponent<TrailRenderer>()->art.get()};
+    };
+    const Arts first = make(*fighter.Value());
+    const Arts second = make(*fighter.Value());
+    const Arts other = make(*twin.Value());
+    EXPECT_EQ(first.shape, second.shape);
+    EXPECT_EQ(first.particles, second.particles);
+    EXPECT_EQ(first.trail, second.trail);
+    EXPECT_NE(first.shape, other.shape);
+    EXPECT_NE(first.particles, other.particles);
+    for (const Arts& arts : {first, other}) {
+        ASSERT_EQ(arts.shape->parts.size(), 1u);
+        EXPECT_EQ(arts.shape->parts[0].art, "fighter/head");
+        EXPECT_EQ(arts.particles->picture, "effects/spark");
+        EXPECT_EQ(arts.trail->picture, "effects/trail");
+        EXPECT_EQ(arts.trail->count, 3);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/TemplateFieldValues.h"
 #include "platform/json/Json.h"
 
 namespace dungeon {
@@ -32,9 +33,14 @@ Vector3 VectorField(const ComponentFields& fields, const char* key, Vector3 fall
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }
 
-void ReadCurve(const ComponentFields& fields, const char* key, HUDText::Curve& curve) {
+using Curves = platform::engine::TemplateFieldValues<platform::tween::KeyframeCurve>;
+
+// The copies of a template share each curve it gives.
+void ReadCurve(const ComponentFields& fields, const char* key, Curves& curves, HUDText::Curve& curve) {
     if (const platform::json::Json* value = fields.Value(key)) {
-        curve = std::make_shared<const platform::tween::KeyframeCurve>(platform::tween::KeyframeCurve::FromJson(*value, key));
+        curve = curves.Get(*value, [key](const platform::json::Json& field) {
+            return platform::tween::KeyframeCurve::FromJson(field, key);
+        });
     }
 }
 
@@ -54,7 +60,8 @@ void RegisterHUDComponents(platform::engine::ComponentRegistry& registry) {
         follower.offset = offset;
         follower.offset3d = offset3d;
     });
-    registry.Register("HUDText", [](SceneObject& object, const ComponentFields& fields) {
+    auto curves = std::make_shared<Curves>();
+    registry.Register("HUDText", [curves](SceneObject& object, const ComponentFields& fields) {
         HUDText read;
         read.depth = fields.Int("depth", read.depth);
         read.textFormat = fields.String("textFormat", read.textFormat);
@@ -64,9 +71,9 @@ void RegisterHUDComponents(platform::engine::ComponentRegistry& registry) {
         read.maxScaleValue = fields.Float("maxScaleValue", read.maxScaleValue);
         read.maxRandomStartOffset = VectorField(fields, "maxRandomStartOffset", read.maxRandomStartOffset);
         read.shiftOffset = VectorField(fields, "shiftOffset", read.shiftOffset);
-        ReadCurve(fields, "offsetCurve", read.offsetCurve);
-        ReadCurve(fields, "alphaCurve", read.alphaCurve);
-        ReadCurve(fields, "scaleCurve", read.scaleCurve);
+        ReadCurve(fields, "offsetCurve", *curves, read.offsetCurve);
+        ReadCurve(fields, "alphaCurve", *curves, read.alphaCurve);
+        ReadCurve(fields, "scaleCurve", *curves, read.scaleCurve);
         auto& emitter = object.AddComponent<HUDText>();
         emitter.depth = read.depth;
         emitter.textFormat = std::move(read.textFormat);

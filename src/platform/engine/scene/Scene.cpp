@@ -13,6 +13,7 @@
 #include "platform/engine/scene/ObjectLists.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/TemplateFieldValues.h"
 #include "platform/memory/SpareNames.h"
 #include "platform/memory/ThreadSpares.h"
 
@@ -225,6 +226,7 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
                                     sceneTemplate.Path(), nodePath));
         }
         ComponentFields fields(component.Fields());
+        const BuildingFields building(component.fields);
         try {
             (*factory)(*object, fields);
             fields.CheckAllRead();

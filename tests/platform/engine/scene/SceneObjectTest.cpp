@@ -194,6 +194,35 @@ TEST(SceneObjectMemoryTest, AnEndedObjectsMemoryServesTheNextWhichStartsAfresh) 
     }).join();
 }
 
+// Objects that fill no list (a model's joints, which live on in the pools)
+// take none of the lists ended objects left, which the objects made and
+// ended at every hit need. On a thread of its own, whose spare memory starts
+// empty.
+TEST(SceneObjectMemoryTest, ObjectsThatFillNoListLeaveTheEndedOnesListsToThoseThatDo) {
+    std::thread([] {
+        ComponentRegistry registry;
+        Scene scene{registry};
+        const auto makeSpark = [&scene] {
+            SceneObject& root = scene.CreateObject("spark");
+            scene.CreateObject("glow", &root).AddComponent<Plain>();
+            root.AddComponent<Plain>();
+            return &root;
+        };
+        // Three ended, then as many joints made (the scene's roots have the
+        // room of the three).
+        for (SceneObject* spark : {makeSpark(), makeSpark(), makeSpark()}) SceneObject::Destroy(*spark);
+        scene.FlushDestroyed();
+        for (int i = 0; i < 3; ++i) scene.CreateObject("joint");
+
+        const size_t before = testsupport::AllocationCount();
+        SceneObject* spark = makeSpark();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(spark->ComponentCount(), 1);
+        ASSERT_EQ(spark->ChildCount(), 1);
+        EXPECT_EQ(spark->GetChild(0)->ComponentCount(), 1);
+    }).join();
+}
+
 TEST_F(SceneObjectTest, DestroyingDuringTheUpdateWalkIsSafe) {
     SceneObject& killer = scene.CreateObject("killer");
     SceneObject& victim = scene.CreateObject("victim");
