@@ -57,7 +57,7 @@ void Component::SetFrameHooksIdle(bool idle) {
 
 // A battle makes and ends objects by the hundred: their handle blocks (the
 // slot with its reference counts) are taken from the memory ended ones left,
-// and their lists from the lists ended ones left as their first items come
+// and their lists from the lists ended ones left as the lists need room
 // (see AppendToObjectList). A handle block comes back only once its last
 // handle is gone, so a live handle never shares memory with another.
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)

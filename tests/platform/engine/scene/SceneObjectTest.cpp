@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 
@@ -220,6 +221,36 @@ TEST(SceneObjectMemoryTest, ObjectsThatFillNoListLeaveTheEndedOnesListsToThoseTh
         EXPECT_EQ(spark->ComponentCount(), 1);
         ASSERT_EQ(spark->ChildCount(), 1);
         EXPECT_EQ(spark->GetChild(0)->ComponentCount(), 1);
+    }).join();
+}
+
+// A pooled copy adds a component of its own after its template's: its full
+// lists move into the ones an ended object handed back, which fit, rather
+// than growing. On a thread of its own, whose spare memory starts empty.
+TEST(SceneObjectMemoryTest, AFullListMovesIntoOneAnEndedObjectHandedBack) {
+    std::thread([] {
+        ComponentRegistry registry;
+        registry.Register("Plain", [](SceneObject& object, const ComponentFields&) { object.AddComponent<Plain>(); });
+        Scene scene{registry};
+        const auto parsed = SceneTemplate::Parse("Pooled/A", R"({"components": [{"type": "Plain"}]})");
+        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        // Ended: a copy of the template, and an object with two components.
+        auto ended = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(ended.Ok()) << ended.ErrorMessage();
+        SceneObject& two = scene.CreateObject("A");
+        two.AddComponent<Plain>();
+        two.AddComponent<Plain>();
+        SceneObject::Destroy(*ended.Value());
+        SceneObject::Destroy(two);
+        scene.FlushDestroyed();
+
+        const size_t before = testsupport::AllocationCount();
+        auto made = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        made.Value()->AddComponent<Plain>().value = 2;
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        ASSERT_EQ(made.Value()->ComponentCount(), 2);
+        EXPECT_EQ(made.Value()->GetComponents<Plain>()[1]->value, 2) << "the components keep their order";
     }).join();
 }
 
