@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/json/Json.h"
 #include "platform/json/UnreadKeys.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::json {
 
@@ -24,15 +25,32 @@ WriteContext::Level::~Level() {
     context_.currentType_ = previousType_;
 }
 
+namespace {
+
+// A read's path takes the room of one an ended read handed back as it enters
+// its first step, and hands it back as it leaves its last: the components of
+// templates, among others, are read by the hundred in a battle.
+template <class Path>
+void MakeRoomForStep(Path& path) {
+    if (path.capacity() == 0) path = memory::TakeSpareList<typename Path::value_type>();
+}
+
+}  // namespace
+
 ReadContext::Step::Step(ReadContext& context, std::string_view member) : context_(context) {
+    MakeRoomForStep(context_.path_);
     context_.path_.emplace_back(member);
 }
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(context) {
+    MakeRoomForStep(context_.path_);
     context_.path_.emplace_back(index);
 }
 
-ReadContext::Step::~Step() { context_.path_.pop_back(); }
+ReadContext::Step::~Step() {
+    context_.path_.pop_back();
+    if (context_.path_.empty()) memory::GiveBackList(context_.path_);
+}
 
 std::string ReadContext::Path() const {
     std::string path;

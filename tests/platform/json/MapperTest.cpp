@@ -8,13 +8,16 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/OrderedMap.h"
+#include "support/core/AllocationCounter.h"
 #include "support/platform/DynamicType.h"
 
 namespace platform::json {
@@ -696,6 +699,27 @@ TEST_F(Mapper, MutatedTextsNeverCrash) {
             EXPECT_FALSE(result.ErrorMessage().empty());
         }
     }
+}
+
+// The components of templates, among others, are read by the hundred in a
+// battle: a read's path takes the room an ended read handed back, so a read
+// into a list with room allocates nothing. On a thread of its own, whose
+// spare memory starts empty.
+TEST(MapperMemoryTest, AReadsPathTakesTheRoomAnEndedReadHandedBack) {
+    std::thread([] {
+        const Json numbers = Json::parse("[3, 1, 2]");
+        std::vector<int> read;
+        const auto readNumbers = [&] {
+            ReadContext context;
+            ReadContext::Step step(context, std::string_view("numbers"));
+            ValueCodec<std::vector<int>>::Read(numbers, read, context);
+        };
+        readNumbers();
+        const std::size_t before = testsupport::AllocationCount();
+        readNumbers();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(read, (std::vector<int>{3, 1, 2}));
+    }).join();
 }
 
 }  // namespace
