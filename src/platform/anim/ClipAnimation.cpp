@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "platform/Error.h"
 #include "platform/memory/SpareNames.h"
@@ -16,6 +18,23 @@ constexpr std::string_view kQueuedSuffix = " - Queued Clone";
 
 }  // namespace
 
+void ClipStateEnd::operator()(ClipState* state) const {
+    if (inRoom) {
+        std::destroy_at(state);
+    } else {
+        delete state;
+    }
+}
+
+ClipStatePtr ClipAnimation::MakeClipState(std::string_view name, float length, bool loop, float speed) {
+    if (clipCount_ >= clipRoom_.size()) {
+        return ClipStatePtr(new ClipState(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed));
+    }
+    auto* place = clipRoom_[clipCount_].bytes;
+    return ClipStatePtr(::new (place) ClipState(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed),
+                        ClipStateEnd{true});
+}
+
 ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop, float speed) {
     if (name.empty()) throw Error("A clip needs a name");
     if (State(name)) throw Error(fmt::format("Duplicated clip '{0}'", name));
@@ -23,8 +42,7 @@ ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop
     if (!std::isfinite(speed)) throw Error(fmt::format("Clip '{0}' has a bad speed", name));
     // Copies always stay behind the clips.
     const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
-    auto state = std::make_unique<ClipState>(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed);
-    auto added = states_.insert(firstCopy, std::move(state));
+    auto added = states_.insert(firstCopy, MakeClipState(name, length, loop, speed));
     ++clipCount_;
     playingChanged_ = true;
     return **added;
@@ -37,6 +55,12 @@ void ClipAnimation::MakeRoomForClips(std::size_t count) {
         memory::MakeRoom(states_, count);
     } else {
         states_.reserve(states_.size() + count);
+    }
+    // The room for states is made once, before any state is in it, and
+    // never grows: the states stay where they are made.
+    if (clipCount_ == 0 && clipRoom_.empty()) {
+        memory::MakeRoom(clipRoom_, count);
+        clipRoom_.resize(count);
     }
 }
 
@@ -141,10 +165,10 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
 ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     const ClipState* clip = FindClip(name);
     if (!clip) return nullptr;
-    std::unique_ptr<ClipState> copy;
+    ClipStatePtr copy;
     if (spareCopies_.empty()) {
-        copy = std::make_unique<ClipState>(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
-                                           memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f);
+        copy = ClipStatePtr(new ClipState(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
+                                          memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f));
     } else {
         copy = std::move(spareCopies_.back());
         spareCopies_.pop_back();

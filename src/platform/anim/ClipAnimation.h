@@ -15,8 +15,10 @@ namespace platform::anim {
 
 // One clip of a clip component: where it is in its clip and how fast it goes.
 // `time` is in seconds of the clip; `speed` multiplies the time it advances.
-// Every fighter's clip component has its states, so a state takes the memory
-// of an ended one and hands its names' room back when it ends.
+// Every fighter's clip component has its states: those of its clip table lie
+// in one room the component makes for them (see MakeRoomForClips), the others
+// (queued copies, clips added past the room) each take the memory of an
+// ended one; each hands its names' room back when it ends.
 class ClipState : public memory::RecycledObject<ClipState> {
 public:
     ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
@@ -60,6 +62,15 @@ private:
     float fadeOutLeft_ = -1.0f;  // seconds until a cross-faded-out clip stops; < 0 when not fading
 };
 
+// How a state of a clip component ends: one in the component's room for its
+// clips is torn down in place (the room goes back with the component), any
+// other is deleted.
+struct ClipStateEnd {
+    bool inRoom = false;
+    void operator()(ClipState* state) const;
+};
+using ClipStatePtr = std::unique_ptr<ClipState, ClipStateEnd>;
+
 // Named clips on one layer, each with a speed, a play time and a length; it
 // plays, cross-fades, queues and stops them. The clip times advance in
 // Advance (the scene's update calls it unless the owner drives it itself, as
@@ -69,11 +80,12 @@ class ClipAnimation : public engine::Component {
 public:
     // The state lists take the room of ended components' lists.
     ClipAnimation()
-        : states_(memory::TakeSpareList<std::unique_ptr<ClipState>>()),
-          spareCopies_(memory::TakeSpareList<std::unique_ptr<ClipState>>()) {}
+        : states_(memory::TakeSpareList<ClipStatePtr>()), spareCopies_(memory::TakeSpareList<ClipStatePtr>()) {}
     ~ClipAnimation() override {
         memory::GiveBackList(spareCopies_);
         memory::GiveBackList(states_);
+        // Its states have ended.
+        memory::GiveBackList(clipRoom_);
     }
     ClipAnimation(const ClipAnimation&) = delete;
     ClipAnimation& operator=(const ClipAnimation&) = delete;
@@ -82,14 +94,16 @@ public:
     // empty or taken name, or a negative or non-finite length or speed.
     ClipState& AddClip(std::string_view name, float length, bool loop, float speed = 1.0f);
     // Room for `count` more clips (a clip table's), so that adding them does
-    // not regrow the list of states.
+    // not regrow the list of states; before the first clip, room for their
+    // states too, in one piece of memory (an ended component's when it has
+    // enough) rather than one per clip.
     void MakeRoomForClips(std::size_t count);
 
     // Null when the component has no state of that name.
     ClipState* State(std::string_view name);
     const ClipState* State(std::string_view name) const;
     // The clips in order, then the queued copies.
-    const std::vector<std::unique_ptr<ClipState>>& States() const { return states_; }
+    const std::vector<ClipStatePtr>& States() const { return states_; }
     // How many clips were added, copies left out. No clip is ever removed,
     // so while the count stays the same no clip was added.
     std::size_t ClipCount() const { return clipCount_; }
@@ -143,11 +157,20 @@ private:
     void AfterClipsEnded(bool copyEnded, bool anyPlaying);
     bool AnyPlaying() const;
 
-    std::vector<std::unique_ptr<ClipState>> states_;
+    // Room for the state of one clip.
+    struct alignas(ClipState) ClipStateRoom {
+        std::byte bytes[sizeof(ClipState)];
+    };
+    // A state made in the room of the first clips when it has some left.
+    ClipStatePtr MakeClipState(std::string_view name, float length, bool loop, float speed);
+
+    // The states of the first clips added, the n-th clip's in the n-th place.
+    std::vector<ClipStateRoom> clipRoom_;
+    std::vector<ClipStatePtr> states_;
     std::size_t clipCount_ = 0;
     // Queued copies that ended, kept for the next queue so that queueing
     // allocates only past the most copies ever queued at once.
-    std::vector<std::unique_ptr<ClipState>> spareCopies_;
+    std::vector<ClipStatePtr> spareCopies_;
     // The states that play, so that advancing and cross-fading visit only
     // those (each state moves on by itself, so their order does not count):
     // Advance keeps the list as it stops clips; every other change of which

@@ -252,17 +252,27 @@ TEST(ClipAnimationClips, BadClipsAreRefused) {
     EXPECT_THROW(clips.AddClip("Run", -1.0f, true), Error);
 }
 
-// A fighter's clip table goes into one list of its size, not one regrown
-// clip by clip. On a thread of its own, whose spare memory starts empty.
-TEST(ClipAnimationMemoryTest, AClipTableAddsItsClipsInOneListOfTheirNumber) {
+// A fighter's clip table goes into one list of its size, and its states into
+// one room: not a piece of memory per clip, nor a list regrown clip by clip.
+// On a thread of its own, whose spare memory starts empty but for what an
+// ended component of one clip left.
+TEST(ClipAnimationMemoryTest, AClipTableAddsItsClipsInOneListAndTheirStatesInOneRoom) {
     ClipTable table;
     for (const char* name : {"Spawn", "Idle", "Run", "Dash", "BeHit", "Knockdown", "Stun", "Shackle", "Die",
                              "Fall_Loop", "Fall_Idle", "Attack1", "Attack2"}) {
         table.clips.push_back({name, 1.0f, false, 1.0f});
     }
+    ClipTable one;
+    one.clips = {{"Idle", 1.0f, true, 1.0f}};
     std::thread([&] {
+        {
+            ClipAnimation ended;
+            one.AddTo(ended);
+        }
         ClipAnimation clips;
+        const std::size_t before = testsupport::AllocationCount();
         table.AddTo(clips);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 2u) << "the room for the states, and the list of them";
         EXPECT_EQ(clips.States().capacity(), table.clips.size());
         ASSERT_EQ(clips.ClipCount(), table.clips.size());
         for (std::size_t i = 0; i < table.clips.size(); ++i) EXPECT_EQ(clips.States()[i]->Name(), table.clips[i].name);
