@@ -16,7 +16,7 @@ namespace battle {
 namespace {
 
 template <class Config>
-const Config* FirstNamed(const std::vector<Config>& configs, const std::string& name) {
+const Config* FirstNamed(const EffectFollowAnimationConfig::Entries<Config>& configs, const std::string& name) {
     const auto found = std::find_if(configs.begin(), configs.end(),
                                     [&](const Config& config) { return config.animationName == name; });
     return found == configs.end() ? nullptr : &*found;
@@ -80,6 +80,7 @@ int32_t EffectFollowAnimationConfig::IndexOfAnimation(const std::string& name) c
 void EffectFollowAnimationConfig::CopyTo(platform::engine::SceneObject& copy) const {
     auto& copied = copy.AddComponent<EffectFollowAnimationConfig>();
     copied.animMode = animMode;
+    // The entries are shared: neither copy changes them.
     copied.animationConfigs = animationConfigs;
     copied.soundAnimationConfigs = soundAnimationConfigs;
     copied.cameraAnimationConfigs = cameraAnimationConfigs;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -24,6 +27,31 @@ class EffectFollowAnimationConfig final : public platform::engine::Component,
 public:
     // Which animation player the fighter has.
     enum class Mode : int32_t { SkeletalAnimation2D = 0, Animation3D = 1 };
+
+    // A list of entries, never changed once made: the copies of a template
+    // share the one read from it. Assigning a list makes a new one.
+    template <class Config>
+    class Entries {
+    public:
+        Entries() = default;
+        explicit Entries(std::shared_ptr<const std::vector<Config>> shared) : list_(std::move(shared)) {}
+        Entries& operator=(std::vector<Config> list) {
+            list_ = std::make_shared<const std::vector<Config>>(std::move(list));
+            return *this;
+        }
+
+        const std::vector<Config>& List() const {
+            static const std::vector<Config> none;
+            return list_ ? *list_ : none;
+        }
+        std::size_t size() const { return List().size(); }
+        const Config& operator[](std::size_t index) const { return List()[index]; }
+        auto begin() const { return List().begin(); }
+        auto end() const { return List().end(); }
+
+    private:
+        std::shared_ptr<const std::vector<Config>> list_;
+    };
 
     struct SoundAnimationConfig {
         std::string sfxPath;
@@ -107,10 +135,10 @@ public:
     void CopyTo(platform::engine::SceneObject& copy) const override;
 
     Mode animMode = Mode::SkeletalAnimation2D;
-    std::vector<AnimationConfig> animationConfigs;
+    Entries<AnimationConfig> animationConfigs;
     // Kept with the component; nothing plays them.
-    std::vector<SoundAnimationConfig> soundAnimationConfigs;
-    std::vector<CameraAnimationConfig> cameraAnimationConfigs;
+    Entries<SoundAnimationConfig> soundAnimationConfigs;
+    Entries<CameraAnimationConfig> cameraAnimationConfigs;
 };
 
 // The presentation components templates may name:

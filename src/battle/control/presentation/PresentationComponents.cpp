@@ -1,4 +1,6 @@
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -7,6 +9,7 @@
 #include "core/Errors.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/TemplateFieldValues.h"
 #include "platform/json/Mapper.h"
 
 namespace battle {
@@ -14,15 +17,34 @@ namespace battle {
 namespace {
 
 template <class T>
-void ReadPresentationList(const platform::engine::ComponentFields& fields, std::string_view key, std::vector<T>& list) {
-    const auto* value = fields.Value(key);
-    if (!value) return;
+void ReadList(const platform::json::Json& value, std::string_view key, std::vector<T>& list) {
     platform::json::ReadContext context;
     platform::json::ReadContext::Step step(context, key);
-    platform::json::ValueCodec<std::vector<T>>::Read(*value, list, context);
+    platform::json::ValueCodec<std::vector<T>>::Read(value, list, context);
+}
+
+template <class T>
+void ReadPresentationList(const platform::engine::ComponentFields& fields, std::string_view key, std::vector<T>& list) {
+    if (const auto* value = fields.Value(key)) ReadList(*value, key, list);
 }
 
 using Effects = EffectFollowAnimationConfig;
+
+template <class T>
+using SharedLists = platform::engine::TemplateFieldValues<std::vector<T>>;
+
+// A template's entries are read once and shared by its copies.
+template <class T>
+void ReadSharedList(const platform::engine::ComponentFields& fields, std::string_view key, SharedLists<T>& lists,
+                    Effects::Entries<T>& entries) {
+    const auto* value = fields.Value(key);
+    if (!value) return;
+    entries = Effects::Entries<T>(lists.Get(*value, [key](const platform::json::Json& field) {
+        std::vector<T> list;
+        ReadList(field, key, list);
+        return list;
+    }));
+}
 
 Effects::Mode ReadAnimMode(const platform::engine::ComponentFields& fields) {
     const int mode = fields.Int("animMode", static_cast<int>(Effects::Mode::SkeletalAnimation2D));
@@ -101,14 +123,17 @@ SoundEffectFollowCharacterState::SoundEffectConfig::JsonFields() {
 }
 
 void RegisterPresentationComponents(platform::engine::ComponentRegistry& registry) {
-    registry.Register("EffectFollowAnimationConfig",
-                      [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
-                          auto& config = object.AddComponent<EffectFollowAnimationConfig>();
-                          config.animMode = ReadAnimMode(fields);
-                          ReadPresentationList(fields, "animationConfigs", config.animationConfigs);
-                          ReadPresentationList(fields, "soundAnimationConfigs", config.soundAnimationConfigs);
-                          ReadPresentationList(fields, "cameraAnimationConfigs", config.cameraAnimationConfigs);
-                      });
+    auto animations = std::make_shared<SharedLists<Effects::AnimationConfig>>();
+    auto sounds = std::make_shared<SharedLists<Effects::SoundAnimationConfig>>();
+    auto cameras = std::make_shared<SharedLists<Effects::CameraAnimationConfig>>();
+    registry.Register("EffectFollowAnimationConfig", [animations, sounds, cameras](platform::engine::SceneObject& object,
+                                                                                   const platform::engine::ComponentFields& fields) {
+        auto& config = object.AddComponent<EffectFollowAnimationConfig>();
+        config.animMode = ReadAnimMode(fields);
+        ReadSharedList(fields, "animationConfigs", *animations, config.animationConfigs);
+        ReadSharedList(fields, "soundAnimationConfigs", *sounds, config.soundAnimationConfigs);
+        ReadSharedList(fields, "cameraAnimationConfigs", *cameras, config.cameraAnimationConfigs);
+    });
     registry.Register("SoundEffectFollowCharacterState",
                       [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
                           auto& states = object.AddComponent<SoundEffectFollowCharacterState>();

@@ -116,6 +116,28 @@ TEST_F(PresentationComponentsTest, ACopiedModelKeepsItsPresentation) {
     EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindAnimationConfig("Die").effectConfigs.size(), 2u);
 }
 
+// A template's entries are read once: its copies share them, and each sees
+// them all.
+TEST_F(PresentationComponentsTest, TheCopiesOfATemplateShareItsEntries) {
+    RegisterBattleComponents(registry);
+    const auto parsed = platform::engine::SceneTemplate::Parse("fighter", kPresentedFighter);
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    std::vector<const EffectFollowAnimationConfig*> configs;
+    for (int copy = 0; copy < 2; ++copy) {
+        const auto made = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        configs.push_back(made.Value()->GetComponent<EffectFollowAnimationConfig>());
+    }
+    EXPECT_EQ(&configs[0]->animationConfigs.List(), &configs[1]->animationConfigs.List());
+    EXPECT_EQ(&configs[0]->cameraAnimationConfigs.List(), &configs[1]->cameraAnimationConfigs.List());
+    for (const EffectFollowAnimationConfig* config : configs) {
+        ASSERT_EQ(config->animationConfigs.size(), 2u);
+        EXPECT_EQ(config->FindAnimationConfig("Die").effectConfigs.size(), 2u);
+        EXPECT_EQ(config->FindCameraAnimationConfig("Die").slowMotionConfigs[0].timeScale, 0.2f);
+        EXPECT_TRUE(config->soundAnimationConfigs.List().empty());
+    }
+}
+
 TEST_F(PresentationComponentsTest, TheAnimationNamesComeFromThePlayerTheModeNames) {
     struct Case {
         const char* name;
