@@ -150,7 +150,7 @@ void RegisterLabel(engine::ComponentRegistry& registry) {
 void RegisterSprite(engine::ComponentRegistry& registry, const AtlasLibrary& atlases) {
     registry.Register("Sprite", [&atlases](SceneObject& object, const ComponentFields& fields) {
         const WidgetFields common(fields);
-        const std::string spriteName = fields.String("sprite", "");
+        std::string spriteName = fields.String("sprite", "");
         std::shared_ptr<const Atlas> atlas;
         if (fields.Has("atlas")) {
             const std::string atlasName = fields.String("atlas", "");
@@ -185,7 +185,7 @@ void RegisterSprite(engine::ComponentRegistry& registry, const AtlasLibrary& atl
         auto& sprite = object.AddComponent<Sprite>();
         common.ApplyTo(sprite);
         sprite.atlas = std::move(atlas);
-        sprite.spriteName = spriteName;
+        sprite.spriteName = std::move(spriteName);
         sprite.library = &atlases;
         sprite.type = read.type;
         sprite.fillDirection = read.fillDirection;
