@@ -28,6 +28,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/SkillComponent.h"
 
 namespace dungeon {
@@ -106,19 +107,21 @@ void SpawnMonsterCmd::Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuc
     }
     std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
     // The load's answers keep the command, whose services they spawn with;
-    // what the spawn needs moves into them.
+    // what the spawn needs moves into them (in the memory of an ended
+    // spawn's answer).
     auto self = std::static_pointer_cast<SpawnMonsterCmd>(shared_from_this());
     services_.resourcesLoader->Load(core::LoadAssetRequest(
         std::move(path),
-        [self, mobSpawnInfo = std::move(mobSpawnInfo), monsterData = std::move(monsterData),
-         onSpawnSuccess = std::move(onSpawnSuccess)](std::shared_ptr<const platform::engine::Asset> asset) {
+        platform::memory::Recycled([self, mobSpawnInfo = std::move(mobSpawnInfo), monsterData = std::move(monsterData),
+                                    onSpawnSuccess = std::move(onSpawnSuccess)](
+                                       std::shared_ptr<const platform::engine::Asset> asset) {
             const auto characterTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
             if (!characterTemplate) {
                 core::DLog::LogError("Load character error : not a character template");
                 return;
             }
             self->Spawn(mobSpawnInfo, monsterData, *characterTemplate, onSpawnSuccess);
-        },
+        }),
         [](const std::string& error) { core::DLog::LogError(fmt::format("Load character error : {0}", error)); }));
 }
 
