@@ -85,6 +85,13 @@ struct MonsterSkillParts {
     std::optional<skills::DefaultSkillFactory> factory;
 };
 
+// The skill component keeps the state listener in its std::any, which keeps
+// anything bigger than a pointer in memory of its own: this holder takes
+// that memory from an ended monster's.
+struct KeptStateListener : platform::memory::RecycledObject<KeptStateListener> {
+    std::shared_ptr<skills::CharacterStateListener> listener;
+};
+
 template <class Component>
 Component& ComponentOf(core::Entity& entity, std::string_view name) {
     auto* component = entity.GetComponent<Component>();
@@ -194,7 +201,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     stateListener->ListenToCharacterState(*character);
     skills::SkillComponent& skillComponent = entity.AddComponent(
         skills::SkillComponent(entity, std::move(character), std::move(equippedSkills), nullptr, std::move(cooldowns),
-                               nullptr, std::any(std::move(stateListener)), board));
+                               nullptr, std::any(KeptStateListener{{}, std::move(stateListener)}), board));
     return HeroStateMachine::Make<MonsterStateMachine>(userInput, animation, movement, event_, hero,
                                                        skillComponent.Character());
 }

@@ -15,6 +15,7 @@
 #include "config/heroes/HeroLevelStats.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/SkillComponent.h"
 
@@ -143,8 +145,13 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
     }
     const auto levelStats = monsterData->GetHeroLevelStats();
     const MonsterTemplateKind kind = MonsterTemplateKindOf(levelStats ? std::string_view(levelStats->type) : "");
-    battle::BaseHeroTemplateArgs args(monsterData, monsterData->GetTotalStats(), position, *monsterObject,
-                                      HpBarOf(kind), mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
+    // The stats are shared by the fighter's parts: their count is kept in the
+    // memory of an ended monster's.
+    using Stats = config::EntityAbilities;
+    std::shared_ptr<const Stats> stats(monsterData->GetTotalStats().release(), std::default_delete<Stats>(),
+                                       platform::memory::RecyclingAllocator<Stats>());
+    battle::BaseHeroTemplateArgs args(monsterData, std::move(stats), position, *monsterObject, HpBarOf(kind),
+                                      mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
     battle::EntityTemplateManager& templates = *services_.templates;
     core::Entity* monster = nullptr;
     switch (kind) {
