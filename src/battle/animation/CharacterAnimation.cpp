@@ -355,9 +355,12 @@ void CharacterAnimation::Freeze(int32_t frame) {
 
 void CharacterAnimation::Update(float deltaTime) {
     if (timerActions_.empty()) return;
-    // Timers added by a firing one are walked in this same update.
-    for (TimerAction& timer : timerActions_) timer.Update(deltaTime);
-    std::erase_if(timerActions_, [](const TimerAction& timer) { return timer.IsDone(); });
+    // Timers added by a firing one are walked in this same update; each
+    // timer that is done goes once it has been updated.
+    for (auto timer = timerActions_.begin(); timer != timerActions_.end();) {
+        timer->Update(deltaTime);
+        timer = timer->IsDone() ? timerActions_.erase(timer) : std::next(timer);
+    }
 }
 
 void CharacterAnimation::SwitchTo(ClipAnimation& animation, ScaleTimes scaleTimeByAnimationName) {
