@@ -11,6 +11,7 @@
 
 #include "core/Delegate.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/ThreadSpares.h"
 
 namespace core {
@@ -29,7 +30,8 @@ class ListenerList;
 // lists: a list takes its room from this thread's spares on its first entry
 // and hands it back when it ends, and each raise copies the entries into a
 // spare list of its own, so once a battle has warmed up neither adding nor
-// raising (nested raises included) allocates.
+// raising (nested raises included) allocates. A lambda subscription's
+// callback is kept in the memory of an ended one.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
@@ -53,7 +55,7 @@ public:
     template <class F>
         requires(!std::is_convertible_v<F, Listener> && std::is_invocable_v<F&, Args...>)
     ListenerHandle Add(F&& callback) {
-        auto stored = std::make_shared<Callback>(std::forward<F>(callback));
+        auto stored = platform::memory::MakeRecycled<Callback>(std::forward<F>(callback));
         if (!*stored) return {};
         const ListenerHandle handle{++lastHandle_};
         Append(Entry{{}, std::move(stored), handle});

@@ -199,7 +199,7 @@ TEST(ListenerListMemoryTest, EndedListsRoomServesTheNextOnesAndWarmRaisesAllocat
         trace.clear();
         const std::size_t before = testsupport::AllocationCount();
         round();
-        EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << "only the lambda's own callable";
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the lambda's callable takes the ended round's memory";
         EXPECT_EQ(trace, (Trace{"a:1", "b:1", "a other:1", "b other:2", "b other:2", "a:3", "b:3", "a other:3"}))
             << "each list calls only its own listeners";
     }).join();

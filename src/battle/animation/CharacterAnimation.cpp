@@ -57,6 +57,7 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
 
 CharacterAnimation::~CharacterAnimation() {
     for (const core::RoutineHandle wait : spawnWaits_) routineRunner_.StopRoutine(wait);
+    platform::memory::GiveBackList(spawnWaits_);
     platform::memory::GiveBackList(_animationNames);
     platform::memory::GiveBackList(originalSpeedByAnimationName_);
     platform::memory::GiveBackList(namedClips_);
@@ -140,6 +141,7 @@ core::Routine CharacterAnimation::SpawnWait() {
 }
 
 void CharacterAnimation::PlaySpawn() {
+    if (spawnWaits_.capacity() == 0) spawnWaits_ = platform::memory::TakeSpareList<core::RoutineHandle>();
     spawnWaits_.push_back(routineRunner_.StartRoutine(SpawnWait(), true));
     SetSpeed(SPAWN, kSpawnSpeed);
     animation_->Play(SPAWN);
@@ -353,9 +355,12 @@ void CharacterAnimation::Freeze(int32_t frame) {
 
 void CharacterAnimation::Update(float deltaTime) {
     if (timerActions_.empty()) return;
-    // Timers added by a firing one are walked in this same update.
-    for (std::size_t i = 0; i < timerActions_.size(); ++i) timerActions_[i].Update(deltaTime);
-    std::erase_if(timerActions_, [](const TimerAction& timer) { return timer.IsDone(); });
+    // Timers added by a firing one are walked in this same update; each
+    // timer that is done goes once it has been updated.
+    for (auto timer = timerActions_.begin(); timer != timerActions_.end();) {
+        timer->Update(deltaTime);
+        timer = timer->IsDone() ? timerActions_.erase(timer) : std::next(timer);
+    }
 }
 
 void CharacterAnimation::SwitchTo(ClipAnimation& animation, ScaleTimes scaleTimeByAnimationName) {

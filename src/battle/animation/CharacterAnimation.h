@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -284,8 +284,9 @@ private:
     std::vector<std::pair<std::string, float>> originalSpeedByAnimationName_;
     // The speeds of each component switched to, when it was first switched to.
     std::map<const platform::anim::ClipAnimation*, std::vector<std::pair<std::string, float>>> switchedSpeeds_;
-    // A deque keeps each timer where it is while a fired one adds more.
-    std::deque<TimerAction> timerActions_;
+    // A list keeps each timer where it is while a fired one adds more; its
+    // nodes take the memory of ended timers.
+    std::list<TimerAction, platform::memory::RecyclingAllocator<TimerAction>> timerActions_;
     std::vector<std::string> _animationNames;
     std::vector<std::string> playingAnimationNames_;
     // Each spawn raises its end 1.2 s of scaled game time later.

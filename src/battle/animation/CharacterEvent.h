@@ -5,12 +5,13 @@
 #include "battle/control/Event.h"
 #include "core/ListenerList.h"
 #include "core/ecs/IComponent.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
 // A fighter's event lists, plus a be-hit list that nothing in the battle
-// raises yet.
-class CharacterEvent final : public Event {
+// raises yet. One per fighter, made in the memory of an ended one.
+class CharacterEvent final : public Event, public platform::memory::RecycledObject<CharacterEvent> {
 public:
     void ListenToDashEnd(const DashEndListener& dashEndListener) override { dashEndListener_.Add(dashEndListener); }
     void UnlistenToDashEnd(const DashEndListener& dashEndListener) override { dashEndListener_.Remove(dashEndListener); }

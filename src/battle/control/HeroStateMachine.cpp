@@ -22,6 +22,7 @@
 #include "battle/control/states/SkillModifierState.h"
 #include "battle/control/states/SkillState.h"
 #include "battle/control/states/SpawnState.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/EquippedSkills.h"
 
 namespace battle {
@@ -46,6 +47,8 @@ const HeroStateMachine::TransitionTable& HeroStateMachine::HeroTransitions() {
     return table;
 }
 
+// The states' arena (one block of some 4 KiB per fighter) takes the memory
+// of an ended machine's.
 HeroStateMachine::HeroStateMachine(Key, UserInput& userInput, Animation& animation, Movement& movement, Event& event_,
                                    Hero& hero, skills::Character& character,
                                    const skills::EquippedSkills& equippedSkills)
@@ -56,10 +59,10 @@ HeroStateMachine::HeroStateMachine(Key, UserInput& userInput, Animation& animati
       hero(&hero),
       character(&character),
       equippedSkills(&equippedSkills),
-      stateArena(std::make_shared<StateArena>()) {}
+      stateArena(platform::memory::MakeRecycled<StateArena>()) {}
 
 HeroStateMachine::HeroStateMachine(Key, Animation& animation)
-    : animation(animation), stateArena(std::make_shared<StateArena>()) {}
+    : animation(animation), stateArena(platform::memory::MakeRecycled<StateArena>()) {}
 
 void HeroStateMachine::Start() {
     // The start state is registered as it was entered, death decorator included.

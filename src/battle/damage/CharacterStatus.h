@@ -52,8 +52,9 @@ private:
 
 // A status without behaviour of its own: the default one and the
 // crowd-control markers, which the skill engine's modifiers carry instead.
+// Every fighter starts in one, made in the memory of an ended one.
 template <Status Kind>
-class MarkerStatus final : public ICharacterStatus {
+class MarkerStatus final : public ICharacterStatus, public platform::memory::RecycledObject<MarkerStatus<Kind>> {
 public:
     MarkerStatus() : ICharacterStatus(Kind) {}
 

@@ -18,7 +18,7 @@ bool DamageBattleFacts::IsMainCharacterAlive() {
     if (!hero || hero->DeletingState()) return false;
     if (const auto* health = hero->GetComponent<HealthComponent>(); health && !health->IsAlive()) return false;
     const auto* status = hero->GetComponent<CharacterStatusComponent>();
-    return !status || !dynamic_cast<const DeathStatus*>(status->CurStatus.get());
+    return !status || !status->CurStatus || status->CurStatus->CharacterStatus() != Status::Death;
 }
 
 DamageCalculationSystem& DamageBattleFacts::Damage() const {

@@ -8,6 +8,7 @@
 #include "battle/control/UserInput.h"
 #include "battle/movement/CharacterMoveInput.h"
 #include "battle/movement/MovingRequests.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
@@ -15,8 +16,11 @@ namespace battle {
 // held, which skill buttons with which skill ids, whether a cast request is
 // being processed, and the run, dash and jump requests the state machine
 // posts to the fighter's movement (through CharacterMove). The universal
-// input system writes it.
-class CharacterInput : public UserInput, public CharacterMoveInput {
+// input system writes it. One per fighter, made in the memory of an ended
+// one (a derived input gets its own).
+class CharacterInput : public UserInput,
+                       public CharacterMoveInput,
+                       public platform::memory::RecycledObject<CharacterInput> {
 public:
     CharacterInput() = default;
     // Its skill lists go back to this thread's spares for the next fighter's.

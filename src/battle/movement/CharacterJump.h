@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/control/Hero.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace skills {
 class Character;
@@ -37,7 +38,8 @@ struct HeroLevel {
 // engine's casting view), facing and position through its mediator, its
 // attack power, and the unlocks of its level. The entity must carry a
 // CharacterMediatorComponent and a MovementComponent; unlocks outlives it.
-class CharacterJump final : public Hero {
+// One per fighter, made in the memory of an ended one.
+class CharacterJump final : public Hero, public platform::memory::RecycledObject<CharacterJump> {
 public:
     CharacterJump(core::Entity& entity, int32_t maxJumpCharge, HeroLevel hero, const BasicMoveUnlocks& unlocks);
 

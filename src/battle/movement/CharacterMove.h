@@ -2,6 +2,7 @@
 
 #include "battle/control/Movement.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace core {
 class Entity;
@@ -19,7 +20,8 @@ class MovementComponent;
 // The state machines' Movement of a fighter: posts the requests its input
 // holds, and the position requests of skills, to its MovementComponent. The
 // entity must carry a MovementComponent and a CharacterMediatorComponent.
-class CharacterMove final : public Movement {
+// One per fighter, made in the memory of an ended one.
+class CharacterMove final : public Movement, public platform::memory::RecycledObject<CharacterMove> {
 public:
     // The run speed in the air is the jumpXSpeed of the model's
     // MovementConfigData; without one, the base run speed.

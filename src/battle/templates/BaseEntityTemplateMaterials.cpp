@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,7 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -40,7 +44,9 @@ std::string BaseEntityTemplate::GetBaseMaterial(const platform::engine::Renderer
     // Our skinned meshes are the models a skeleton animates.
     const bool skinned = renderer && renderer->HasOwner() &&
                          renderer->Owner().GetComponent<platform::anim::SkeletonAnimation>() != nullptr;
-    return skinned ? "Materials/InGame/Mat_character_3d" : "Materials/InGame/Mat_character";
+    // In the room of a path an ended fighter's build handed back.
+    return platform::memory::TakeSpareText(skinned ? "Materials/InGame/Mat_character_3d"
+                                                   : "Materials/InGame/Mat_character");
 }
 
 bool BaseEntityTemplate::IsRecycledPoolObject(const platform::engine::SceneObject&) const { return false; }
@@ -53,11 +59,12 @@ void BaseEntityTemplate::ApplyIndividualMaterial(core::Entity& entity, const Bas
         if (model && IsRecycledPoolObject(*model)) return;
         if (groupId >= kFirstGroupWithSharedMaterials && groupId <= kLastGroupWithSharedMaterials) return;
         CachingComponent& caching = FighterCachingOf(entity);
-        const std::string path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
+        std::string path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
         std::shared_ptr<const platform::engine::Material> material;
         LoadMaterial(material, path);
         if (!material) throw core::NullReferenceError(fmt::format("Material '{0}' is not loaded", path));
         SetMaterial(entity, *material, true, false);
+        platform::memory::GiveBackText(path);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         throw;
@@ -66,8 +73,14 @@ void BaseEntityTemplate::ApplyIndividualMaterial(core::Entity& entity, const Bas
 
 std::string BaseEntityTemplate::GetIndividualMaterial(int32_t groupId, int32_t subId,
                                                       const platform::engine::Renderer* renderer) const {
-    const std::string path = fmt::format("Materials/Individual/Mat_{0}_{1}", groupId, subId);
-    if (services.materials && services.materials(path)) return path;
+    // Asked for at every monster spawn, and most have none: the path is
+    // written in a fixed buffer (two ints and the words need at most 47
+    // characters) and made a text only when it is the answer.
+    std::array<char, 64> chars;
+    const auto written =
+        fmt::format_to_n(chars.data(), chars.size(), "Materials/Individual/Mat_{0}_{1}", groupId, subId);
+    const std::string_view path(chars.data(), std::min(written.size, chars.size()));
+    if (services.materials && services.materials(path)) return platform::memory::TakeSpareText(path);
     return GetBaseMaterial(renderer);
 }
 

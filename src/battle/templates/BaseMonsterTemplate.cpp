@@ -85,6 +85,13 @@ struct MonsterSkillParts {
     std::optional<skills::DefaultSkillFactory> factory;
 };
 
+// The skill component keeps the state listener in its std::any, which keeps
+// anything bigger than a pointer in memory of its own: this holder takes
+// that memory from an ended monster's.
+struct KeptStateListener : platform::memory::RecycledObject<KeptStateListener> {
+    std::shared_ptr<skills::CharacterStateListener> listener;
+};
+
 template <class Component>
 Component& ComponentOf(core::Entity& entity, std::string_view name) {
     auto* component = entity.GetComponent<Component>();
@@ -130,13 +137,14 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     auto monsterConfig = GetFactoryMonsterConfig(*configManager);
     skills::DefaultSkillFactory::FactoryMonsterConfig& skillTables = *monsterConfig;
     config::AbsHeroData& heroData = *args.heroData;
-    const std::vector<std::string> skillIds =
-        skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
+    // Handed back (emptied) once the monster's skills are set up.
+    std::vector<std::string> skillIds = skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
 
     // The skills, parts, cooldowns and requirements below live as long as the
     // monster: made in the memory ended monsters left, as monsters come by
     // the wave.
     auto equippedSkills = std::make_unique<skills::EquippedSkills>();
+    equippedSkills->ReserveActives(skillIds.size());
     for (const std::string& skillId : skillIds) {
         equippedSkills->AddActive(platform::memory::MakeRecycled<skills::EquippedSkill>(
             skillId, ComboAttackState::IgnoreInputWindow{0.0f, 0.0f}, ComboAttackState::AnimationFrame{0.0f, 0.0f, 0.0f},
@@ -180,19 +188,20 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
     for (const std::string& skillId : skillIds) {
         auto cooldown = platform::memory::MakeRecycled<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
-        std::vector<std::unique_ptr<skills::Condition>> conditions;
+        auto conditions = platform::memory::TakeSpareList<std::unique_ptr<skills::Condition>>();
         conditions.push_back(std::make_unique<skills::MainCharacterIsAliveCondition>(
             battle ? std::function<bool()>([battle] { return battle->IsMainCharacterAlive(); }) : std::function<bool()>()));
         auto requirement = platform::memory::MakeRecycled<skills::SkillCastingRequirement>(cooldown, std::move(conditions));
         if (CountCooldown()) cooldowns->AddCooldown(skillId, cooldown);
         character->AddSkillCastingRequirement(skillId, std::move(requirement));
     }
+    platform::memory::GiveBackList(skillIds);
 
     auto stateListener = platform::memory::MakeRecycled<skills::CharacterStateListener>(&event_);
     stateListener->ListenToCharacterState(*character);
     skills::SkillComponent& skillComponent = entity.AddComponent(
         skills::SkillComponent(entity, std::move(character), std::move(equippedSkills), nullptr, std::move(cooldowns),
-                               nullptr, std::any(std::move(stateListener)), board));
+                               nullptr, std::any(KeptStateListener{{}, std::move(stateListener)}), board));
     return HeroStateMachine::Make<MonsterStateMachine>(userInput, animation, movement, event_, hero,
                                                        skillComponent.Character());
 }

@@ -26,13 +26,21 @@ bool StillThere(const std::shared_ptr<T>& part) {
 
 }  // namespace
 
-MonsterRenderer::MonsterRenderer(const SceneObject& monsterObject) {
+MonsterRenderer::MonsterRenderer(const SceneObject& monsterObject)
+    : renderers(platform::memory::TakeSpareList<std::shared_ptr<platform::engine::Renderer>>()),
+      particleSystems(platform::memory::TakeSpareList<std::shared_ptr<platform::render::ParticleSystem>>()) {
     if (auto own = monsterObject.GetSharedComponent<platform::engine::Renderer>()) renderers.push_back(std::move(own));
     CollectInActiveHierarchy(monsterObject, renderers);
     if (auto own = monsterObject.GetSharedComponent<platform::render::ParticleSystem>()) {
         particleSystems.push_back(std::move(own));
     }
     CollectInActiveHierarchy(monsterObject, particleSystems);
+}
+
+// In the lists' own order of ending: the particle systems first.
+MonsterRenderer::~MonsterRenderer() {
+    platform::memory::GiveBackList(particleSystems);
+    platform::memory::GiveBackList(renderers);
 }
 
 void MonsterRenderer::TurnOn() {

@@ -27,6 +27,8 @@ class MonsterRenderer final : public skills::DefaultSkillCharacter::Renderer,
                               public platform::memory::RecycledObject<MonsterRenderer> {
 public:
     explicit MonsterRenderer(const platform::engine::SceneObject& monsterObject);
+    // Hands both lists' room back for the next monster's.
+    ~MonsterRenderer() override;
 
     // Enables every renderer, then stops the particles.
     void TurnOn() override;

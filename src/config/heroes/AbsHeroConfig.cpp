@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 
 #include "config/registry/TableMaps.h"
@@ -10,6 +9,7 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace config {
 namespace {
@@ -85,18 +85,33 @@ const AbsHeroConfig::SkillStats* AbsHeroConfig::FindSkillStatsById(const std::st
     return nullptr;
 }
 
-std::vector<std::string> AbsHeroConfig::ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
-    std::vector<const std::pair<std::string, SkillStats>*> kept;
-    for (const auto& entry : skillStats) {
+void AbsHeroConfig::AppendSkillRowsBy(int32_t groupId, int32_t id, bool isActiveSkill,
+                                      std::vector<const SkillRow*>& rows) const {
+    const std::size_t first = rows.size();
+    for (const SkillRow& entry : skillStats) {
         const SkillStats& row = entry.second;
-        if (row.isActiveSkill == isActiveSkill && row.groupId == groupId && row.subId == id) kept.push_back(&entry);
+        if (row.isActiveSkill != isActiveSkill || row.groupId != groupId || row.subId != id) continue;
+        // Placed after the rows of its number or below (a stable sort by
+        // skill number, built as the rows come: a kind has a few).
+        std::size_t place = rows.size();
+        while (place > first && rows[place - 1]->second.skillId > row.skillId) --place;
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place), &entry);
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto* a, const auto* b) { return a->second.skillId < b->second.skillId; });
-    std::vector<std::string> keys;
-    keys.reserve(kept.size());
-    for (const auto* entry : kept) keys.push_back(entry->first);
+}
+
+std::vector<std::string> AbsHeroConfig::KeysOf(const std::vector<const SkillRow*>& rows) {
+    // Monsters list their skills as they spawn: the list takes the room of
+    // one an ended monster handed back.
+    std::vector<std::string> keys = platform::memory::TakeSpareList<std::string>();
+    platform::memory::MakeRoom(keys, rows.size());
+    for (const SkillRow* row : rows) keys.push_back(row->first);
     return keys;
+}
+
+std::vector<std::string> AbsHeroConfig::ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
+    platform::memory::SpareList<const SkillRow*> rows;
+    AppendSkillRowsBy(groupId, id, isActiveSkill, *rows);
+    return KeysOf(*rows);
 }
 
 std::size_t AbsHeroConfig::CountSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
@@ -109,9 +124,10 @@ std::size_t AbsHeroConfig::CountSkillsBy(int32_t groupId, int32_t id, bool isAct
 }
 
 std::vector<std::string> AbsHeroConfig::ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const {
-    std::vector<std::string> keys = ListAllSkillsBy(groupId, subId, true);
-    for (auto& key : ListAllSkillsBy(groupId, subId, false)) keys.push_back(std::move(key));
-    return keys;
+    platform::memory::SpareList<const SkillRow*> rows;
+    AppendSkillRowsBy(groupId, subId, true, *rows);
+    AppendSkillRowsBy(groupId, subId, false, *rows);
+    return KeysOf(*rows);
 }
 
 std::optional<AbsHeroConfig::SkillListPlace> AbsHeroConfig::FindSkillPlace(int32_t groupId, int32_t subId,

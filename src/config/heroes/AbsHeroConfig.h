@@ -72,6 +72,14 @@ public:
     // The key's place in that list, found without building it; nothing when
     // the key is not one of the kind's skills.
     std::optional<SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId, const std::string& skillKey) const;
+
+private:
+    using SkillRow = OrderedMap<SkillStats>::Entry;
+
+    // Appends the kind's active (or passive) skill rows by ascending skill
+    // number, rows of one number in table order.
+    void AppendSkillRowsBy(int32_t groupId, int32_t id, bool isActiveSkill, std::vector<const SkillRow*>& rows) const;
+    static std::vector<std::string> KeysOf(const std::vector<const SkillRow*>& rows);
 };
 
 }  // namespace config

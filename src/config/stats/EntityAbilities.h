@@ -6,13 +6,17 @@
 
 #include "config/registry/TableMaps.h"
 #include "config/stats/AbsStats.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace config {
 
 // The stat block of one fighter: 43 raw stats, one per stat kind, and the
 // final values the battle reads. Blocks are filled by adding stat records
-// into them kind by kind (the stat aggregator), not field by field.
-class EntityAbilities : public AbsStats {
+// into them kind by kind (the stat aggregator), not field by field. Every
+// spawn makes a few (a monster's block and its parts' copies): each in the
+// memory of an ended one (a derived block gets its own), with its attribute
+// map.
+class EntityAbilities : public AbsStats, public platform::memory::RecycledObject<EntityAbilities> {
 public:
     double HP = 0;
     double Def = 0;
@@ -60,7 +64,8 @@ public:
 
     // The attribute map: stat key to value, as last registered. Clones and
     // SnapDictData share the map object.
-    std::shared_ptr<OrderedMap<StatValue>> valueWithAttributeName = std::make_shared<OrderedMap<StatValue>>();
+    std::shared_ptr<OrderedMap<StatValue>> valueWithAttributeName =
+        platform::memory::MakeRecycled<OrderedMap<StatValue>>();
 
     EntityAbilities() = default;
     ~EntityAbilities() override = default;

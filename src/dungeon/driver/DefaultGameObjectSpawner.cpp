@@ -8,6 +8,7 @@
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/spawn/SpawnedMonsterList.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledCallable.h"
 
 namespace dungeon {
 
@@ -29,17 +30,19 @@ void DefaultGameObjectSpawner::SpawnMonster(const std::string& id, float spawnX,
     const int32_t ticket = list->ObtainTicket();
     MobSpawnInfo info({spawnX, spawnY, 0.0f}, monsterId.GroupId(), monsterId.SubId(), monsterId.Level(), ticket,
                       spawnSource);
-    spawnMonsterSignal_.Dispatch(
-        info, [list, ticket, onSpawnSuccess = std::move(onSpawnSuccess)](core::Entity* entity) {
-            if (!entity) return;
-            list->MarkMonsterAsSpawned(ticket);
-            const auto* health = entity->GetComponent<battle::HealthComponent>();
-            list->MarkMonsterBeatable(ticket, health && health->IsBeatable());
-            if (onSpawnSuccess) {
-                const auto* mediator = entity->GetComponent<battle::CharacterMediatorComponent>();
-                onSpawnSuccess(mediator ? mediator->GetSceneObject() : nullptr, ticket);
-            }
-        });
+    // The callback is copied into the signal's run and its command: in the
+    // memory of an ended spawn's, as monsters spawn by the wave.
+    auto spawned = [list, ticket, onSpawnSuccess = std::move(onSpawnSuccess)](core::Entity* entity) {
+        if (!entity) return;
+        list->MarkMonsterAsSpawned(ticket);
+        const auto* health = entity->GetComponent<battle::HealthComponent>();
+        list->MarkMonsterBeatable(ticket, health && health->IsBeatable());
+        if (onSpawnSuccess) {
+            const auto* mediator = entity->GetComponent<battle::CharacterMediatorComponent>();
+            onSpawnSuccess(mediator ? mediator->GetSceneObject() : nullptr, ticket);
+        }
+    };
+    spawnMonsterSignal_.Dispatch(info, platform::memory::Recycled(std::move(spawned)));
 }
 
 }  // namespace dungeon

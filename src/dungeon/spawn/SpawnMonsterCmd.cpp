@@ -15,6 +15,7 @@
 #include "config/heroes/HeroLevelStats.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
@@ -28,6 +29,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/assembly/SkillComponent.h"
 
 namespace dungeon {
@@ -106,19 +109,21 @@ void SpawnMonsterCmd::Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuc
     }
     std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
     // The load's answers keep the command, whose services they spawn with;
-    // what the spawn needs moves into them.
+    // what the spawn needs moves into them (in the memory of an ended
+    // spawn's answer).
     auto self = std::static_pointer_cast<SpawnMonsterCmd>(shared_from_this());
     services_.resourcesLoader->Load(core::LoadAssetRequest(
         std::move(path),
-        [self, mobSpawnInfo = std::move(mobSpawnInfo), monsterData = std::move(monsterData),
-         onSpawnSuccess = std::move(onSpawnSuccess)](std::shared_ptr<const platform::engine::Asset> asset) {
+        platform::memory::Recycled([self, mobSpawnInfo = std::move(mobSpawnInfo), monsterData = std::move(monsterData),
+                                    onSpawnSuccess = std::move(onSpawnSuccess)](
+                                       std::shared_ptr<const platform::engine::Asset> asset) {
             const auto characterTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
             if (!characterTemplate) {
                 core::DLog::LogError("Load character error : not a character template");
                 return;
             }
             self->Spawn(mobSpawnInfo, monsterData, *characterTemplate, onSpawnSuccess);
-        },
+        }),
         [](const std::string& error) { core::DLog::LogError(fmt::format("Load character error : {0}", error)); }));
 }
 
@@ -140,8 +145,13 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
     }
     const auto levelStats = monsterData->GetHeroLevelStats();
     const MonsterTemplateKind kind = MonsterTemplateKindOf(levelStats ? std::string_view(levelStats->type) : "");
-    battle::BaseHeroTemplateArgs args(monsterData, monsterData->GetTotalStats(), position, *monsterObject,
-                                      HpBarOf(kind), mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
+    // The stats are shared by the fighter's parts: their count is kept in the
+    // memory of an ended monster's.
+    using Stats = config::EntityAbilities;
+    std::shared_ptr<const Stats> stats(monsterData->GetTotalStats().release(), std::default_delete<Stats>(),
+                                       platform::memory::RecyclingAllocator<Stats>());
+    battle::BaseHeroTemplateArgs args(monsterData, std::move(stats), position, *monsterObject, HpBarOf(kind),
+                                      mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
     battle::EntityTemplateManager& templates = *services_.templates;
     core::Entity* monster = nullptr;
     switch (kind) {

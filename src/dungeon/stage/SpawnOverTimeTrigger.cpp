@@ -9,6 +9,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/environment/Environment.h"
 #include "dungeon/stage/StageCookies.h"
+#include "platform/memory/RecycledCallable.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace dungeon {
@@ -56,9 +57,10 @@ void SpawnOverTimeTrigger::SpawnBatch() {
     const std::weak_ptr<std::vector<int32_t>> spawnIds = monsterSpawnIds_;
     for (int32_t i = 0; i < monsterCount_; ++i) {
         gameObjectSpawner_->SpawnMonster(monsterId_, DrawSpawnX(), spawnY_, skills::SpawnSource::Dungeon_System,
-                                         [spawnIds](platform::engine::SceneObject*, int ticketId) {
-                                             if (auto ids = spawnIds.lock()) ids->push_back(ticketId);
-                                         });
+                                         platform::memory::Recycled(
+                                             [spawnIds](platform::engine::SceneObject*, int ticketId) {
+                                                 if (auto ids = spawnIds.lock()) ids->push_back(ticketId);
+                                             }));
     }
 }
 

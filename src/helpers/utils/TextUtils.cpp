@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+
+#include "platform/memory/ThreadSpares.h"
 
 namespace helpers::Utils {
 namespace {
@@ -47,7 +50,13 @@ bool IsGroupSubSkillId(std::string_view key, int groupId, int subId, int third) 
 }
 
 std::string GetCharacterTemplatePath(int groupId, int id) {
-    return fmt::format("Characters/Group_{0}/{1}/{0}_{1}_Prefab", groupId, id);
+    // Made for every monster spawn and handed back by the load that reads
+    // it: written in a fixed buffer (two ints twice and the words need at
+    // most 72 characters), then into the room of an ended path.
+    std::array<char, 80> chars;
+    const auto written =
+        fmt::format_to_n(chars.data(), chars.size(), "Characters/Group_{0}/{1}/{0}_{1}_Prefab", groupId, id);
+    return platform::memory::TakeSpareText(std::string_view(chars.data(), std::min(written.size, chars.size())));
 }
 
 std::string NumberQuantityFormat(int32_t number) {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
+
 namespace platform::inject {
 
 class InjectionBinder;
@@ -21,13 +23,14 @@ class InjectionBinder;
 // Makes a T for the binder, from the binder when T takes one (to fetch its
 // own dependencies), else with its default constructor and then, when T has
 // one, its Inject(binder) (a base's, for classes that declare no
-// constructor of their own).
+// constructor of their own). In the memory of an ended T: commands are made
+// this way at every dispatch of their signal.
 template <class T>
 std::shared_ptr<T> MakeInjected(const InjectionBinder& binder) {
     if constexpr (std::is_constructible_v<T, const InjectionBinder&>) {
-        return std::make_shared<T>(binder);
+        return memory::MakeRecycled<T>(binder);
     } else {
-        auto made = std::make_shared<T>();
+        auto made = memory::MakeRecycled<T>();
         if constexpr (requires(T& t) { t.Inject(binder); }) made->Inject(binder);
         return made;
     }

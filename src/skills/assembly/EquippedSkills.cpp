@@ -69,10 +69,14 @@ void EquippedSkills::AddJumpAtk(Slot jumpAtk) {
     jumpAtks.push_back(std::move(jumpAtk));
 }
 
+EquippedSkills::~EquippedSkills() { platform::memory::GiveBackList(actives); }
+
 void EquippedSkills::AddActive(Slot active) {
     RequireSlot(active, "Equip skill is null");
     actives.push_back(std::move(active));
 }
+
+void EquippedSkills::ReserveActives(std::size_t count) { platform::memory::MakeRoom(actives, count); }
 
 void EquippedSkills::AddAncient(Slot ancient) {
     RequireSlot(ancient, "Ancient skill is null");

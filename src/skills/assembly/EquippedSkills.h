@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class EquippedSkills : public platform::memory::RecycledObject<EquippedSkills> {
 public:
     using Slot = std::shared_ptr<const EquippedSkill>;
 
+    // Hands the active list's room back for the next fighter's.
+    ~EquippedSkills();
+
     // A search result; its slot may only be read when found.
     class FindResult {
     public:
@@ -71,6 +75,8 @@ public:
     void Add2ndJump(Slot jump);
     void AddJumpAtk(Slot jumpAtk);
     void AddActive(Slot active);
+    // Room for `count` active slots, before they are added one by one.
+    void ReserveActives(std::size_t count);
     void AddAncient(Slot ancient);
     // Replaces the active slot at the 0-based index; fails out of range.
     void ChangeActiveSkill(Slot active, int32_t index);

@@ -94,6 +94,22 @@ TEST_F(CharacterAnimationTest, TimersAreNeverCancelledAndEachPlayRaisesItsOwn) {
     EXPECT_EQ(log.heard, (std::vector<std::string>{"start@0", "start@3", "end@9", "end@12"}));
 }
 
+// A timer that a firing one adds is walked in the same update (one due at
+// once fires in that step), and fired timers fire only once.
+TEST_F(CharacterAnimationTest, ATimerAddedByAFiringOneRunsInTheSameUpdate) {
+    CharacterAnimation animation = Make();
+    std::vector<std::string> fired;
+    animation.WaitThenNotify(0.01f, [&] {
+        fired.push_back("first");
+        animation.WaitThenNotify(0.0f, [&] { fired.push_back("added"); });
+    });
+    animation.WaitThenNotify(1.0f, [&] { fired.push_back("late"); });
+    Steps(animation, 1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "added"}));
+    Steps(animation, 60);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "added", "late"}));
+}
+
 TEST_F(CharacterAnimationTest, ComboAttack1RestartsItsClipOrCutsAttack4) {
     CharacterAnimation animation = Make();
     animation.PlayComboAttack1();

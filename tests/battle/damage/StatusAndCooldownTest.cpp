@@ -24,10 +24,13 @@ TEST(CharacterStatusComponent, TakeoverByPriority) {
     EXPECT_EQ(status.GetPriority(static_cast<Status>(42)), 9999999.0f);
 }
 
+// Its default status takes the memory an ended fighter's left, and the
+// priorities are shared: a status made after an ended one allocates nothing.
 TEST(CharacterStatusComponent, AFighterStatusHoldsOnlyItsDefaultStatus) {
+    { const CharacterStatusComponent ended; }
     const size_t before = testsupport::AllocationCount();
     const CharacterStatusComponent status;
-    EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << "the default status; the priorities are shared";
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the default status; the priorities are shared";
 }
 
 TEST(CharacterStatusComponent, OnlyADeathReplacesADeath) {

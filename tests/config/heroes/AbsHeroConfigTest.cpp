@@ -49,6 +49,20 @@ TEST(AbsHeroConfigTest, SkillListsAreOrderedBySkillNumber) {
     EXPECT_TRUE(table->ListAllSkillsBy(7, 1, true).empty());
 }
 
+// Rows of one skill number keep their table order, and the passive rows
+// follow every active one, whatever their numbers.
+TEST(AbsHeroConfigTest, EqualNumbersKeepTableOrderAndPassivesFollowTheActives) {
+    auto table = LoadTable<MonsterConfig>(R"({"skillStats_1_3_NORMAL": {
+        "3_1_7_b": {"isActiveSkill": true},
+        "3_1_9": {"isActiveSkill": true},
+        "3_1_7_a": {"isActiveSkill": true},
+        "3_1_1": {"isActiveSkill": false},
+        "3_1_7": {"isActiveSkill": true}}})");
+    EXPECT_EQ(table->ListAllSkillsBy(3, 1, true), (std::vector<std::string>{"3_1_7_b", "3_1_7_a", "3_1_7", "3_1_9"}));
+    EXPECT_EQ(table->ListAllActiveAndPassiveSkills(3, 1),
+              (std::vector<std::string>{"3_1_7_b", "3_1_7_a", "3_1_7", "3_1_9", "3_1_1"}));
+}
+
 // The counts are the lists' lengths: the key's group and sub numbers decide
 // (3_1_1005's own fields say 9_9), and the row's kind.
 TEST(AbsHeroConfigTest, SkillCountsAreTheListsLengths) {

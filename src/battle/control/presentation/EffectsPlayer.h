@@ -95,7 +95,7 @@ private:
     DamageCalculationSystem* damageSystem = nullptr;
     core::ListenerHandle deathListener;
     // What the player's delayed plays reach; expires with the player.
-    std::shared_ptr<EffectsPlayer*> self = std::make_shared<EffectsPlayer*>(this);
+    std::shared_ptr<EffectsPlayer*> self = platform::memory::MakeRecycled<EffectsPlayer*>(this);
 };
 
 }  // namespace battle

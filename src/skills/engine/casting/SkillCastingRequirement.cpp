@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/casting/AncientChargeCooldown.h"
 #include "skills/engine/casting/ChargeCooldown.h"
 #include "skills/engine/casting/Character2Skill1Cooldown.h"
@@ -36,6 +37,8 @@ SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> coold
         core::NotNullReference::Check(condition, "Conditions param");
     }
 }
+
+SkillCastingRequirement::~SkillCastingRequirement() { platform::memory::GiveBackList(conditions); }
 
 bool SkillCastingRequirement::IsCastable() const {
     if (!enabled) return false;

@@ -16,6 +16,9 @@ class SkillCastingRequirement {
 public:
     // A missing cooldown fails with "Cooldown param is null".
     SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, std::vector<std::unique_ptr<Condition>> conditions);
+    // The conditions end first to last, as the list's own end would end
+    // them, and the list's room is handed back for the next fighter's.
+    ~SkillCastingRequirement();
 
     // Advances the cooldown. Inline, with the plain timer of most skills
     // called directly: every fighter runs it for each of its skills every
