@@ -123,12 +123,21 @@ struct DefaultSkillFactory::BuiltSkill {
 // watched it weakly saw it end (each cast is handed out with a new count).
 struct DefaultSkillFactory::KeptSkills {
     struct OfClass {
+        OfClass(const std::string* fullName, std::optional<SkillClassRegistry::Reuse> reuse)
+            : fullName(fullName), reuse(reuse) {}
+        ~OfClass() { platform::memory::GiveBackList(released); }
+        OfClass(const OfClass&) = delete;
+        OfClass& operator=(const OfClass&) = delete;
+
         // The factory's own copy of the full name, which does not move.
         const std::string* fullName = nullptr;
         // None for a class built anew at every cast; a copy, as the
         // registry may still grow.
         std::optional<SkillClassRegistry::Reuse> reuse;
-        std::vector<std::unique_ptr<BuiltSkill>> released;
+        // In the room an ended factory's list left; given back, emptied
+        // first to last as its own end would, when the class's entry goes.
+        std::vector<std::unique_ptr<BuiltSkill>> released =
+            platform::memory::TakeSpareList<std::unique_ptr<BuiltSkill>>();
     };
 
     // Hands the skill back when its last owner lets go of it.
@@ -157,8 +166,7 @@ struct DefaultSkillFactory::KeptSkills {
             if (ofClass.fullName == &fullName) return ofClass;
         }
         const SkillClassRegistry::Reuse* reuse = skillClasses.FindReuse(fullName);
-        return classes.emplace_back(
-            OfClass{&fullName, reuse ? std::optional(*reuse) : std::nullopt, {}});
+        return classes.emplace_back(&fullName, reuse ? std::optional(*reuse) : std::nullopt);
     }
 
     // A list keeps each entry where it is for the skills that point to it;
@@ -563,7 +571,7 @@ std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::CarrierOf(
     for (const auto& carrier : templateCarriers) {
         if (carrier->Template() == found) return carrier;
     }
-    return templateCarriers.emplace_back(std::make_shared<SkillObjectTemplate>(std::move(found)));
+    return templateCarriers.emplace_back(platform::memory::MakeRecycled<SkillObjectTemplate>(std::move(found)));
 }
 
 std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {

@@ -58,6 +58,10 @@ Skill::~Skill() {
     // room goes back for the next skill. One that still holds some ends
     // with the other members, as it always did.
     if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
+    // A released cast left its timeline empty: its room serves the next
+    // skill's, as above.
+    if (processedEventFrames.empty()) platform::memory::GiveBackList(processedEventFrames);
+    if (pendingEventFrames.empty()) platform::memory::GiveBackList(pendingEventFrames);
 }
 
 void Skill::GiveBackPlayedSfxPaths() {
@@ -103,14 +107,14 @@ void Skill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     // Room for a whole timeline at the first frame: a cast adds its frames
     // one by one, and most have fewer than this.
     constexpr std::size_t kTimelineRoom = 8;
-    if (pendingEventFrames.capacity() == 0) pendingEventFrames.reserve(kTimelineRoom);
+    if (pendingEventFrames.capacity() == 0) platform::memory::MakeRoom(pendingEventFrames, kTimelineRoom);
     pendingEventFrames.push_back(std::move(eventFrame));
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnEventFrameAdd(added);
 }
 
 void Skill::OnCast(Character& character) {
     caster = &character;
-    processedEventFrames.reserve(pendingEventFrames.size());
+    platform::memory::MakeRoom(processedEventFrames, pendingEventFrames.size());
     EventFrameHandler* teleports = frameHandlers.Find(EventType::Teleport);
     for (std::size_t i = 0; i < pendingEventFrames.size(); ++i) {
         EventFrame& frame = *pendingEventFrames[i];

@@ -49,7 +49,7 @@ const Vector3 DefaultSkill::DEFAULT_VECTOR_3{std::numeric_limits<float>::max(), 
 DefaultSkill::DefaultSkill(const Dependencies& d)
     : Skill(Required(d.BuffFactory(), "buffFactory"), d.BuffPower(), Required(d.Environment(), "environment"),
             Required(d.MonsterSpawner(), "monsterSpawner"),
-            std::make_shared<SkillDataToSkillConfigAdapter>(DefaultSkillDataOf(d)), ShippedFrameHandlers()),
+            platform::memory::MakeRecycled<SkillDataToSkillConfigAdapter>(DefaultSkillDataOf(d)), ShippedFrameHandlers()),
       skillData(DefaultSkillDataOf(d)),
       projectileFactory(d.ProjectileFactory()),
       entityWorld(d.EntityWorld()),
