@@ -109,8 +109,9 @@ T& FactoryNeeds(T* value, std::string_view name) {
 
 // The skill owns what was made for it, in one place: the skill keeps
 // pointers into the listener and the dependencies, and goes before them
-// (members are destroyed last to first).
-struct DefaultSkillFactory::BuiltSkill {
+// (members are destroyed last to first). A fighter's first cast of a class
+// makes one, in the memory of an ended fighter's.
+struct DefaultSkillFactory::BuiltSkill : platform::memory::RecycledObject<BuiltSkill> {
     std::optional<DefaultOnHitTargetListener> onHitTargetListener;
     std::optional<Dependencies> dependencies;
     std::unique_ptr<Skill> skill;
@@ -372,7 +373,9 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
         const int32_t frame = services.frameAdjustment->Adjust(efc);
         const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
         const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
-            made->SetExtras({std::any(services.fighterEntities)});
+            std::vector<std::any> extras = platform::memory::TakeSpareList<std::any>();
+            extras.emplace_back(services.fighterEntities);
+            made->SetExtras(std::move(extras));
             return made;
         };
         switch (efc.eventType) {
@@ -380,7 +383,8 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                 AddDamageFrames(efc, timeScale, skill, d);
                 break;
             case static_cast<int32_t>(EventType::Vfx): {
-                std::vector<TemplateRef> templates;
+                // The effect's list of candidates goes back when it ends.
+                std::vector<TemplateRef> templates = platform::memory::TakeSpareList<TemplateRef>();
                 efc.ForEachVfxAssetPath([&](std::string_view path) { templates.push_back(TemplateOf(path)); });
                 const VfxConfig vfx = efc.GetVfxConfig();
                 skill.AddEventFrame(EventFrame::OfVfx(t, std::move(templates), efc.vfxFollowCasterPosition,
