@@ -46,7 +46,10 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
       monsterSpawner(monsterSpawner),
       config(std::move(config)),
       frameHandlers(frameHandlers),
-      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()) {
+      projectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
+      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
+      projectilesByPart(platform::memory::TakeSpareList<std::unique_ptr<ProjectilePart>>()),
+      eventTriggers(platform::memory::TakeSpareList<std::unique_ptr<EventTrigger>>()) {
     core::NotNullReference::Check(this->config, "config");
     duration = this->config->Duration();
     channelingDuration = this->config->ChannelingDuration();
@@ -58,10 +61,13 @@ Skill::~Skill() {
     // room goes back for the next skill. One that still holds some ends
     // with the other members, as it always did.
     if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
-    // A released cast left its timeline empty: its room serves the next
-    // skill's, as above.
+    // A released cast left its timeline, triggers and projectiles empty:
+    // their room serves the next skill's, as above.
+    if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
+    if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
     if (processedEventFrames.empty()) platform::memory::GiveBackList(processedEventFrames);
     if (pendingEventFrames.empty()) platform::memory::GiveBackList(pendingEventFrames);
+    if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
 }
 
 void Skill::GiveBackPlayedSfxPaths() {
