@@ -187,7 +187,9 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
 }
 
 DefaultSkillFactory::DefaultSkillFactory(Services services)
-    : services(std::move(services)), keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
+    : services(std::move(services)),
+      templateCarriers(platform::memory::TakeSpareList<std::shared_ptr<const SkillObjectTemplate>>()),
+      keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
 }
@@ -198,6 +200,10 @@ DefaultSkillFactory::~DefaultSkillFactory() {
             services.battle->UnListenToEntityDeathByAttacker(watch->handle);
         }
     }
+    // Every fighter has a factory: the next one's carriers take this list's
+    // room. The frames made from a carrier hold it too, so letting go of the
+    // list here ends no carrier before its frames.
+    platform::memory::GiveBackList(templateCarriers);
 }
 
 int32_t UnchangedFrameAdjustment::Adjust(const EventFrameConfig& efc) { return efc.frame; }

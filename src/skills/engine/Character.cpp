@@ -110,10 +110,10 @@ Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
 Character::~Character() {
     // Only an emptied list of casts or statuses gives its room back: one
     // still holding some ends with the other members, as it always did. The
-    // lists of plain pointers end nothing.
+    // lists of plain pointers (and the casts' ids) end nothing.
     platform::memory::GiveBackList(ongoingModifiersCauseStateChange);
     platform::memory::GiveBackList(jumpPreventionModifiers);
-    if (ongoingSkillIdsByOnGoingSkills.empty()) platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
+    platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
     platform::memory::GiveBackList(skillCastingRequirements);
     if (ongoingModifiers.empty()) platform::memory::GiveBackList(ongoingModifiers);
     if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);
