@@ -8,6 +8,7 @@
 #include "config/fighters/AbsHeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 namespace {
@@ -39,6 +40,10 @@ HealthComponent::HealthComponent(config::AbsHeroData& heroData, const config::En
       beatable_(BeatableOf(heroData)) {
     if (statsCap) sc_ = *statsCap;
     SetCurHealth(originalMaxHealth);
+}
+
+HealthComponent::~HealthComponent() {
+    if (damageList_.empty()) platform::memory::GiveBackList(damageList_);
 }
 
 float HealthComponent::MaxHealth() const {
@@ -97,7 +102,11 @@ void HealthComponent::SetDodgeChance(float value) {
 }
 
 void HealthComponent::ReceiveDamage(DamageInfo&& hit) {
-    if (beatable_) damageList_.push_back(std::move(hit));
+    if (!beatable_) return;
+    // A fighter's first hit takes the room an ended fighter's list left.
+    constexpr std::size_t kWaitingHitsRoom = 4;
+    if (damageList_.capacity() == 0) platform::memory::MakeRoom(damageList_, kWaitingHitsRoom);
+    damageList_.push_back(std::move(hit));
 }
 
 DamageInfo HealthComponent::PopPendingDamage() {

@@ -46,6 +46,11 @@ public:
     // no caps without a stats cap.
     HealthComponent(config::AbsHeroData& heroData, const config::EntityAbilities& abilities,
                     const config::StatsCap* statsCap);
+    // An emptied list of waiting hits goes back to this thread's spares for
+    // the next fighter's; one still holding hits ends with the other members.
+    ~HealthComponent() override;
+    HealthComponent(HealthComponent&&) = default;
+    HealthComponent& operator=(HealthComponent&&) = default;
 
     // At least 1. Written only while the base is above 0.
     float MaxHealth() const;

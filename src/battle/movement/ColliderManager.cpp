@@ -8,6 +8,7 @@
 #include "battle/movement/EntityReference.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/physics/LayerMask.h"
 
 namespace battle {
@@ -86,6 +87,9 @@ void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* coll
     into.clear();
     Found found{};
     const int count = ShapeOverlap(position, collider, found);
+    // The list is often a new fighter's: room for every overlap comes from
+    // a list an ended fighter handed back when one has it.
+    platform::memory::MakeRoom(into, static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         if (core::Entity* entity = BeatableEntityOf(world_, found[static_cast<std::size_t>(i)])) into.push_back(entity);
     }

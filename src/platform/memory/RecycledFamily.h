@@ -30,6 +30,22 @@ constexpr std::array<void (*)(void*) noexcept, kCount> Givers(std::index_sequenc
 inline constexpr auto kTakers = Takers(std::make_index_sequence<kCount>{});
 inline constexpr auto kGivers = Givers(std::make_index_sequence<kCount>{});
 
+// The memory of an ended block of the size's class from this thread's
+// spares (new memory when none is kept); over 1 KiB, memory as usual.
+inline void* Take(std::size_t size) {
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    return kTakers[Of(size)]();
+}
+
+// Hands a block Take gave back to the spares of its size's class.
+inline void GiveBack(void* memory, std::size_t size) noexcept {
+    if (size == 0 || size > kLargest) {
+        ::operator delete(memory);
+        return;
+    }
+    kGivers[Of(size)](memory);
+}
+
 }  // namespace size_classes
 
 // A base for a family of classes of many sizes (the actions or triggers of
@@ -42,17 +58,32 @@ inline constexpr auto kGivers = Givers(std::make_index_sequence<kCount>{});
 // its memory as usual. Members of a family must not be over-aligned.
 class RecycledFamily {
 public:
-    static void* operator new(std::size_t size) {
-        if (size == 0 || size > size_classes::kLargest) return ::operator new(size);
-        return size_classes::kTakers[size_classes::Of(size)]();
-    }
+    static void* operator new(std::size_t size) { return size_classes::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { size_classes::GiveBack(memory, size); }
+};
 
-    static void operator delete(void* memory, std::size_t size) noexcept {
-        if (size == 0 || size > size_classes::kLargest) {
-            ::operator delete(memory);
-            return;
-        }
-        size_classes::kGivers[size_classes::Of(size)](memory);
+// An allocator for containers that take blocks of more than one item (a
+// deque's map and its chunks): each block is the memory of an ended one of
+// its size class from this thread's spares, as for RecycledFamily. The items
+// are still built and torn down by their own constructors and destructors.
+template <class T>
+class SizeClassAllocator {
+public:
+    using value_type = T;
+
+    SizeClassAllocator() = default;
+    template <class U>
+    SizeClassAllocator(const SizeClassAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned items are not recycled");
+        return static_cast<T*>(size_classes::Take(count * sizeof(T)));
+    }
+    void deallocate(T* items, std::size_t count) noexcept { size_classes::GiveBack(items, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const SizeClassAllocator<U>&) const noexcept {
+        return true;
     }
 };
 

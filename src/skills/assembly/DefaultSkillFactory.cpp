@@ -109,8 +109,9 @@ T& FactoryNeeds(T* value, std::string_view name) {
 
 // The skill owns what was made for it, in one place: the skill keeps
 // pointers into the listener and the dependencies, and goes before them
-// (members are destroyed last to first).
-struct DefaultSkillFactory::BuiltSkill {
+// (members are destroyed last to first). A fighter's first cast of a class
+// makes one, in the memory of an ended fighter's.
+struct DefaultSkillFactory::BuiltSkill : platform::memory::RecycledObject<BuiltSkill> {
     std::optional<DefaultOnHitTargetListener> onHitTargetListener;
     std::optional<Dependencies> dependencies;
     std::unique_ptr<Skill> skill;
@@ -123,12 +124,21 @@ struct DefaultSkillFactory::BuiltSkill {
 // watched it weakly saw it end (each cast is handed out with a new count).
 struct DefaultSkillFactory::KeptSkills {
     struct OfClass {
+        OfClass(const std::string* fullName, std::optional<SkillClassRegistry::Reuse> reuse)
+            : fullName(fullName), reuse(reuse) {}
+        ~OfClass() { platform::memory::GiveBackList(released); }
+        OfClass(const OfClass&) = delete;
+        OfClass& operator=(const OfClass&) = delete;
+
         // The factory's own copy of the full name, which does not move.
         const std::string* fullName = nullptr;
         // None for a class built anew at every cast; a copy, as the
         // registry may still grow.
         std::optional<SkillClassRegistry::Reuse> reuse;
-        std::vector<std::unique_ptr<BuiltSkill>> released;
+        // In the room an ended factory's list left; given back, emptied
+        // first to last as its own end would, when the class's entry goes.
+        std::vector<std::unique_ptr<BuiltSkill>> released =
+            platform::memory::TakeSpareList<std::unique_ptr<BuiltSkill>>();
     };
 
     // Hands the skill back when its last owner lets go of it.
@@ -157,8 +167,7 @@ struct DefaultSkillFactory::KeptSkills {
             if (ofClass.fullName == &fullName) return ofClass;
         }
         const SkillClassRegistry::Reuse* reuse = skillClasses.FindReuse(fullName);
-        return classes.emplace_back(
-            OfClass{&fullName, reuse ? std::optional(*reuse) : std::nullopt, {}});
+        return classes.emplace_back(&fullName, reuse ? std::optional(*reuse) : std::nullopt);
     }
 
     // A list keeps each entry where it is for the skills that point to it;
@@ -178,7 +187,9 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
 }
 
 DefaultSkillFactory::DefaultSkillFactory(Services services)
-    : services(std::move(services)), keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
+    : services(std::move(services)),
+      templateCarriers(platform::memory::TakeSpareList<std::shared_ptr<const SkillObjectTemplate>>()),
+      keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
 }
@@ -189,6 +200,10 @@ DefaultSkillFactory::~DefaultSkillFactory() {
             services.battle->UnListenToEntityDeathByAttacker(watch->handle);
         }
     }
+    // Every fighter has a factory: the next one's carriers take this list's
+    // room. The frames made from a carrier hold it too, so letting go of the
+    // list here ends no carrier before its frames.
+    platform::memory::GiveBackList(templateCarriers);
 }
 
 int32_t UnchangedFrameAdjustment::Adjust(const EventFrameConfig& efc) { return efc.frame; }
@@ -364,7 +379,9 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
         const int32_t frame = services.frameAdjustment->Adjust(efc);
         const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
         const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
-            made->SetExtras({std::any(services.fighterEntities)});
+            std::vector<std::any> extras = platform::memory::TakeSpareList<std::any>();
+            extras.emplace_back(services.fighterEntities);
+            made->SetExtras(std::move(extras));
             return made;
         };
         switch (efc.eventType) {
@@ -372,7 +389,8 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                 AddDamageFrames(efc, timeScale, skill, d);
                 break;
             case static_cast<int32_t>(EventType::Vfx): {
-                std::vector<TemplateRef> templates;
+                // The effect's list of candidates goes back when it ends.
+                std::vector<TemplateRef> templates = platform::memory::TakeSpareList<TemplateRef>();
                 efc.ForEachVfxAssetPath([&](std::string_view path) { templates.push_back(TemplateOf(path)); });
                 const VfxConfig vfx = efc.GetVfxConfig();
                 skill.AddEventFrame(EventFrame::OfVfx(t, std::move(templates), efc.vfxFollowCasterPosition,
@@ -563,7 +581,7 @@ std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::CarrierOf(
     for (const auto& carrier : templateCarriers) {
         if (carrier->Template() == found) return carrier;
     }
-    return templateCarriers.emplace_back(std::make_shared<SkillObjectTemplate>(std::move(found)));
+    return templateCarriers.emplace_back(platform::memory::MakeRecycled<SkillObjectTemplate>(std::move(found)));
 }
 
 std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {

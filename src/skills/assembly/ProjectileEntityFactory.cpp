@@ -20,16 +20,24 @@ void ProjectileEntityFactory::CreateProjectileEntity(Character&, Skill&, EventFr
     auto* templates =
         dungeonBlackBoard_.GetEntry<battle::EntityTemplateManager*>(battle::DungeonBlackBoardName::ENTITY_TEMPLATE);
     if (!templates) throw core::NullReferenceError("Entity template manager is null");
-    // Taken for the call: a launch made while the template builds would find
-    // none kept and make its own.
-    core::TemplateArgs args = std::exchange(spareArgs_, {});
-    if (args.empty()) args = {std::shared_ptr<const ObjectTemplate>{}, Vector3{}};
+    // The template's two arguments (object template and position), kept
+    // for the thread between launches (every fighter's factory launches
+    // through them) so that a launch fills them in place instead of
+    // allocating new ones. Taken for the call: a launch made while the
+    // template builds finds none kept and makes its own.
+    thread_local core::TemplateArgs spareArgs;
+    core::TemplateArgs args = std::exchange(spareArgs, {});
+    if (args.empty()) {
+        args.reserve(2);
+        args.emplace_back(std::shared_ptr<const ObjectTemplate>{});
+        args.emplace_back(Vector3{});
+    }
     *std::any_cast<std::shared_ptr<const ObjectTemplate>>(&args[0]) = ranged->RangerProjectileTemplate();
     *std::any_cast<Vector3>(&args[1]) = position;
     core::Entity& entity = templates->CreateProjectile(args);
     // The kept arguments hold no template between launches.
     std::any_cast<std::shared_ptr<const ObjectTemplate>>(&args[0])->reset();
-    spareArgs_ = std::move(args);
+    spareArgs = std::move(args);
     if (onSuccessAction) onSuccessAction(eventFrame, entity, cookies);
 }
 

@@ -45,10 +45,6 @@ public:
 
 private:
     const core::BlackBoard& dungeonBlackBoard_;
-    // The template's two arguments (object template and position), kept
-    // between calls so that a launch fills them in place instead of
-    // allocating new ones; empty while a call is using them.
-    std::vector<std::any> spareArgs_;
 };
 
 }  // namespace skills

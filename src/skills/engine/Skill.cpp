@@ -46,7 +46,10 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
       monsterSpawner(monsterSpawner),
       config(std::move(config)),
       frameHandlers(frameHandlers),
-      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()) {
+      projectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
+      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
+      projectilesByPart(platform::memory::TakeSpareList<std::unique_ptr<ProjectilePart>>()),
+      eventTriggers(platform::memory::TakeSpareList<std::unique_ptr<EventTrigger>>()) {
     core::NotNullReference::Check(this->config, "config");
     duration = this->config->Duration();
     channelingDuration = this->config->ChannelingDuration();
@@ -58,6 +61,13 @@ Skill::~Skill() {
     // room goes back for the next skill. One that still holds some ends
     // with the other members, as it always did.
     if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
+    // A released cast left its timeline, triggers and projectiles empty:
+    // their room serves the next skill's, as above.
+    if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
+    if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
+    if (processedEventFrames.empty()) platform::memory::GiveBackList(processedEventFrames);
+    if (pendingEventFrames.empty()) platform::memory::GiveBackList(pendingEventFrames);
+    if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
 }
 
 void Skill::GiveBackPlayedSfxPaths() {
@@ -103,14 +113,14 @@ void Skill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     // Room for a whole timeline at the first frame: a cast adds its frames
     // one by one, and most have fewer than this.
     constexpr std::size_t kTimelineRoom = 8;
-    if (pendingEventFrames.capacity() == 0) pendingEventFrames.reserve(kTimelineRoom);
+    if (pendingEventFrames.capacity() == 0) platform::memory::MakeRoom(pendingEventFrames, kTimelineRoom);
     pendingEventFrames.push_back(std::move(eventFrame));
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnEventFrameAdd(added);
 }
 
 void Skill::OnCast(Character& character) {
     caster = &character;
-    processedEventFrames.reserve(pendingEventFrames.size());
+    platform::memory::MakeRoom(processedEventFrames, pendingEventFrames.size());
     EventFrameHandler* teleports = frameHandlers.Find(EventType::Teleport);
     for (std::size_t i = 0; i < pendingEventFrames.size(); ++i) {
         EventFrame& frame = *pendingEventFrames[i];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/memory/RecycledFamily.h"
 #include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BuffFactory.h"
 #include "skills/engine/EngineTypes.h"
@@ -34,8 +35,10 @@ class ProjectilePart;
 // advances every update. Damage frames launch projectiles, which the skill
 // keeps, groups into parts, advances and cleans up. The skill hosts passive
 // event triggers and ends when its duration is used up or it is interrupted.
-// Concrete skills fill in the abstract operations.
-class Skill {
+// Concrete skills fill in the abstract operations. A fighter's first cast of
+// each skill class builds its object (later casts reuse it when the class
+// allows): made in the memory of an ended one of its size class.
+class Skill : public platform::memory::RecycledFamily {
 public:
     // Read once, at construction.
     class Config {

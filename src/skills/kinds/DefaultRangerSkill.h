@@ -10,6 +10,7 @@
 
 #include "battle/ai/TimerAction.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/RecycledFamily.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultSkill.h"
@@ -205,7 +206,8 @@ private:
     int32_t characterFacingDirectionAtCasting = -1;
     std::vector<platform::engine::ObjectHandle> vfxsFollowCasterPosition;
     // A deque: an action may add timers while the walk holds the one it runs.
-    std::deque<battle::TimerAction> timerActions;
+    // Its map and chunks take the memory an ended skill's left.
+    std::deque<battle::TimerAction, platform::memory::SizeClassAllocator<battle::TimerAction>> timerActions;
     Vector3 lastTargetPosition;
 };
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 
@@ -45,13 +46,18 @@ private:
 // and each damage frame's hitbox rules under that frame alone. Only the
 // projectile and wall triggers are kept; the others belong to the passive
 // event triggers and to the death handling, which read the configuration.
-class SkillTriggerController {
+// One per skill object, made with it in the memory of an ended one; its
+// rule lists go back to this thread's spares when it ends.
+class SkillTriggerController : public platform::memory::RecycledObject<SkillTriggerController> {
 public:
     using Callback = std::function<void(const std::vector<SkillTriggerData>&)>;
     using ModifierTypes = std::span<const records::ModifierType>;
 
     // The skill data outlives the controller; the callback may be empty.
     SkillTriggerController(const SkillData& skillData, Callback callback);
+    ~SkillTriggerController();
+    SkillTriggerController(const SkillTriggerController&) = delete;
+    SkillTriggerController& operator=(const SkillTriggerController&) = delete;
 
     // The trigger types kept: OnHitTarget, OnHitObstacle, OnProjectileFinish
     // and OnHitWall.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -288,6 +289,27 @@ TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
         EXPECT_EQ(static_cast<Sized<50>&>(*sameClass).bytes[0], 0) << "built afresh";
         sameClass.reset();
         EXPECT_EQ(std::make_unique<Sized<40>>().get(), memory) << "handed back with its class's room";
+    });
+}
+
+TEST(SizeClassAllocatorTest, ADequeTakesTheMapAndChunksAnEndedDequeLeftAndEndsItsItemsAsUsual) {
+    OnAFreshThread([] {
+        using Deque = std::deque<Noted, SizeClassAllocator<Noted>>;
+        std::vector<int> trace;
+        {
+            Deque ended;
+            for (int id = 1; id <= 3; ++id) ended.emplace_back(trace, id);
+        }
+        EXPECT_EQ(trace, (std::vector<int>{1, 2, 3})) << "its items end first to last, as a plain deque's";
+
+        const std::size_t before = testsupport::AllocationCount();
+        Deque next;
+        next.emplace_back(trace, 4);
+        next.emplace_back(trace, 5);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the ended deque's blocks serve the next";
+        ASSERT_EQ(next.size(), 2u);
+        EXPECT_EQ(next.front().id, 4);
+        EXPECT_EQ(next.back().id, 5);
     });
 }
 

@@ -125,6 +125,26 @@ TEST_F(MaterialConfigTest, TheWeaponKeepsItsLookWhenLeftOut) {
     EXPECT_EQ(&Drawn("weapon"), weapon.get());
 }
 
+TEST_F(MaterialConfigTest, EachSwapOfOnePathKeepsItsOwnChoiceForTheWeapon) {
+    materials.FindRenderers();
+    materials.ChangeMaterial("Materials/Cursed", true);
+    materials.ChangeMaterial("Materials/Cursed", false);
+    loader.Deliver(1, R"({"name": "Cursed"})");
+    EXPECT_EQ(&Drawn("weapon"), weapon.get()) << "the swap that leaves the weapon out";
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(Drawn("weapon").Name(), "Cursed") << "the swap that takes the weapon too";
+}
+
+TEST_F(MaterialConfigTest, AFailureArrivingAfterTheSetIsGoneIsStillLoggedWithItsPath) {
+    test_support::LogCapture logs;
+    materials.ChangeMaterialToFreeze();
+    SceneObject::Destroy(fighter);
+    scene.FlushDestroyed();
+    loader.requests[0].onFailure("not found");
+    ASSERT_EQ(logs.Errors().size(), 1u);
+    EXPECT_EQ(logs.Errors()[0], "Error while load material of path Materials/Frozen. Detail: not found");
+}
+
 TEST_F(MaterialConfigTest, AMissingPartIsPassedOver) {
     SceneObject::Destroy(*fighter.FindChild("head"));
     scene.FlushDestroyed();

@@ -26,7 +26,9 @@ const Record& PayloadOf(const Record* record, const EventFrame& frame, const cha
 
 EventFrame::EventFrame(EventType type, float frame) : type(type), frame(frame) {}
 
-EventFrame::~EventFrame() = default;
+// The extras are its last member: handing them back here ends them when
+// they always ended.
+EventFrame::~EventFrame() { platform::memory::GiveBackList(extras); }
 
 const std::shared_ptr<skills::Buff>& EventFrame::SharedBuff() const {
     const auto* holder = std::get_if<std::shared_ptr<skills::Buff>>(&payload);
@@ -136,7 +138,9 @@ std::unique_ptr<EventFrame> EventFrame::CloneFromOtherDamageWithRangerProjectile
 
 std::unique_ptr<EventFrame> EventFrame::CloneFromOtherVfx(const EventFrame& other) {
     const auto& vfx = PayloadOf(other.Vfx(), other, "vfx");
-    return OfVfx(other.Frame(), vfx.VfxTemplates(), vfx.FollowCasterPosition(), vfx.IgnoreCasterPositionOnYAxis(),
+    std::vector<TemplateRef> templates = platform::memory::TakeSpareList<TemplateRef>();
+    templates.assign(vfx.VfxTemplates().begin(), vfx.VfxTemplates().end());
+    return OfVfx(other.Frame(), std::move(templates), vfx.FollowCasterPosition(), vfx.IgnoreCasterPositionOnYAxis(),
                  vfx.IgnoreCasterDirection(), vfx.CoordinateOrigin(), vfx.Offset());
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
 
 // Payloads of the frames that move the caster: dashes, jumps, corner jumps,
@@ -14,8 +15,9 @@
 // Times are seconds after the cast unless a field says otherwise.
 namespace skills {
 
-// A dash of the caster, ending at endFrame (fire time of the end).
-class Move {
+// A dash of the caster, ending at endFrame (fire time of the end). Dashes
+// and jumps are made at every cast, in the memory of ended ones.
+class Move : public platform::memory::RecycledObject<Move> {
 public:
     Move(float distance, float endFrame, float blendTime, bool adjustCollider, Vector2 moveColliderCenter,
          Vector2 moveColliderSize, std::string extras, bool isFromUserInput, bool moveBackward, bool moveTowardTarget,
@@ -67,7 +69,7 @@ private:
     bool ignoreMoveDirection;
 };
 
-class Jump {
+class Jump : public platform::memory::RecycledObject<Jump> {
 public:
     Jump(int32_t count, float height, float durationReachMaxHeight, float distance, float durationLandGround,
          bool isFromSignatureSkill, bool disableOnGround, float floatingDuration, bool jumpBackward)

@@ -15,6 +15,8 @@ Vfx::Vfx(std::vector<TemplateRef> vfxTemplates, bool followCasterPosition, bool 
     if (!this->vfxTemplates.empty()) vfxTemplate = RandomTemplate();
 }
 
+Vfx::~Vfx() { platform::memory::GiveBackList(vfxTemplates); }
+
 TemplateRef Vfx::RandomTemplate() const {
     if (vfxTemplates.empty()) return nullptr;
     const int count = static_cast<int>(vfxTemplates.size());

@@ -23,6 +23,9 @@ class Vfx : public platform::memory::RecycledObject<Vfx> {
 public:
     Vfx(std::vector<TemplateRef> vfxTemplates, bool followCasterPosition, bool ignoreCasterPositionOnYAxis,
         bool ignoreCasterDirection, skills::CoordinateOrigin coordinateOrigin, Vector2 offset);
+    // The candidates' list goes back to this thread's spares for the next
+    // effect's (they end before the picked template, as they always did).
+    ~Vfx();
 
     const TemplateRef& VfxTemplate() const { return vfxTemplate; }
     // A candidate picked anew, uniformly; none when there are no candidates.

@@ -100,7 +100,7 @@ ColdBurnModifier::ColdBurnModifier(std::unique_ptr<const Info> coldBurnInfo, con
 
 float ColdBurnModifier::Duration() const { return info->Duration(); }
 
-std::string ColdBurnModifier::GetEffectPath() const { return EffectPathOf(target, GetBurnVfx()); }
+const std::string& ColdBurnModifier::GetEffectPath() const { return EffectPathOf(target, GetBurnVfx()); }
 
 void ColdBurnModifier::OnAttach(Character& character) {
     if (info->ShouldPlayVfx()) burnVfx.Play(GetEffectPath(), target.TorsoJointPosition());
@@ -137,9 +137,9 @@ PoisonModifier::PoisonModifier(std::unique_ptr<const Info> poisonInfo, const Mod
     : ColdBurnModifier(std::make_unique<ColdBurnInfoAdapter>(RecordOf(poisonInfo, "info")), caster, target),
       info(std::move(poisonInfo)) {}
 
-std::string PoisonModifier::GetEffectPath() const {
-    std::string path = info->FxPath();
-    return path.empty() ? ColdBurnModifier::GetEffectPath() : path;
+const std::string& PoisonModifier::GetEffectPath() const {
+    recordPath = info->FxPath();
+    return recordPath.empty() ? ColdBurnModifier::GetEffectPath() : recordPath;
 }
 
 namespace {

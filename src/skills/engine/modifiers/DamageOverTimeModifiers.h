@@ -132,7 +132,9 @@ public:
     std::vector<std::any> Cookies() const override;
 
     virtual EffectPathIndex GetBurnVfx() const { return EffectPathIndex::ColdBurn; }
-    virtual std::string GetEffectPath() const;
+    // The effect table's path (valid while the table is), or a path the
+    // modifier holds.
+    virtual const std::string& GetEffectPath() const;
     virtual config::DamageType GetDamageType() const { return config::DamageType::Magical; }
 
     float DamagePerTick() const { return damage; }
@@ -191,11 +193,14 @@ public:
 
     ModifierType Type() const override { return ModifierType::Poison; }
     EffectPathIndex GetBurnVfx() const override { return EffectPathIndex::Poison; }
-    std::string GetEffectPath() const override;
+    // Its record's path, else the table's poison path.
+    const std::string& GetEffectPath() const override;
     config::DamageType GetDamageType() const override { return info->DamageType(); }
 
 private:
     std::unique_ptr<const Info> info;
+    // The record's path, as last asked.
+    mutable std::string recordPath;
 };
 
 // The buff kinds this family builds, registered with the buff factory.

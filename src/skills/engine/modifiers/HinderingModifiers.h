@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/RunSpeedChange.h"
 #include "skills/engine/modifiers/StatChange.h"
@@ -85,8 +86,9 @@ private:
     LoopingEffect vfx;
 };
 
-// The curse record other modifiers build.
-class DefaultCursedInfo : public CurseModifier::Info {
+// The curse record other modifiers build (a frost at every stack), in the
+// memory of ended ones.
+class DefaultCursedInfo : public CurseModifier::Info, public platform::memory::RecycledObject<DefaultCursedInfo> {
 public:
     DefaultCursedInfo(float duration, float successRate, float movementSpeedBonus, float attackBonus, bool playVfx)
         : duration(duration),

@@ -6,6 +6,7 @@
 
 #include "config/enums/SkillEnums.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/status/TimedModifier.h"
 
@@ -216,8 +217,9 @@ private:
     std::unique_ptr<const Info> info;
 };
 
-// The freeze record other modifiers build.
-class DefaultFreezeInfo : public FreezeModifier::Info {
+// The freeze record other modifiers build (a frost at its last stack), in
+// the memory of ended ones.
+class DefaultFreezeInfo : public FreezeModifier::Info, public platform::memory::RecycledObject<DefaultFreezeInfo> {
 public:
     DefaultFreezeInfo(float duration, float successRate, bool playMaterialVfx, bool playLockVfx)
         : duration(duration), successRate(successRate), playMaterialVfx(playMaterialVfx), playLockVfx(playLockVfx) {}

@@ -170,12 +170,18 @@ KnockdownModifier::KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockd
       casterX(caster.Position().x),
       casterFacing(static_cast<float>(caster.FacingDirection())),
       target(target) {
+    // The thrown record and its two bounces, in the room an ended
+    // knockdown's list left.
+    constexpr std::size_t kRecordsWithBounces = 3;
+    platform::memory::MakeRoom(knockdownInfos, kRecordsWithBounces);
     const KnockdownInfo& thrown = *knockdownInfos.emplace_back(Required(std::move(knockdownInfo), "knockdownInfo"));
     if (thrown.ShouldPerformBouncing()) {
         knockdownInfos.push_back(Bounce(thrown, 8.0f, 2.0f));
         knockdownInfos.push_back(Bounce(thrown, 16.0f, 6.0f));
     }
 }
+
+KnockdownModifier::~KnockdownModifier() { platform::memory::GiveBackList(knockdownInfos); }
 
 float KnockdownModifier::Duration() const { ThrowNoDuration(Type()); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/modifiers/StatChange.h"
 #include "skills/engine/status/TimedModifier.h"
@@ -97,6 +98,8 @@ public:
     // its height and distance at half its times, then a sixteenth at a sixth.
     KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockdownInfo, Vector3 collidedProjectilePosition,
                       Vector3 collidedProjectileVelocity, const ModifierEntity& caster, ModifierEntity& target);
+    // Its record list goes back to this thread's spares for the next knockdown's.
+    ~KnockdownModifier() override;
 
     ModifierType Type() const override { return ModifierType::Knockdown; }
     // Not supported, as for the knockback.
@@ -127,8 +130,10 @@ private:
     Character* character = nullptr;
 };
 
-// A plain knockdown record answering its constructor values.
-class DefaultKnockdownInfo : public KnockdownModifier::KnockdownInfo {
+// A plain knockdown record answering its constructor values. A bouncing
+// knockdown makes two at every hit, in the memory of ended ones.
+class DefaultKnockdownInfo : public KnockdownModifier::KnockdownInfo,
+                             public platform::memory::RecycledObject<DefaultKnockdownInfo> {
 public:
     DefaultKnockdownInfo(float successRate, float level, float height, float durationReachMaxHeight,
                          float durationLandGround, float distance, float duration,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/json/JsonOperations.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/OrderedMap.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace skills {
 
@@ -64,6 +66,25 @@ void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material)
         materials.erase(materials.begin());
     }
     renderer.SetSharedMaterials(std::move(materials));
+}
+
+// What a material load's answer needs: the path (for the log) and whether
+// the weapon changes too. Fighters swap between the few looks of their
+// templates at every freeze and curse, so each pair is kept for the thread
+// and the answer's callbacks hold a pointer to it (and the component's
+// serial), small enough to need no memory of their own.
+struct MaterialLoad {
+    std::string path;
+    bool weaponAlso = false;
+};
+
+const MaterialLoad& KeptMaterialLoad(const std::string& path, bool weaponAlso) {
+    // Entries only grow; a deque keeps the returned ones where they are.
+    thread_local std::deque<MaterialLoad> loads;
+    for (const MaterialLoad& load : loads) {
+        if (load.weaponAlso == weaponAlso && load.path == path) return load;
+    }
+    return loads.emplace_back(MaterialLoad{path, weaponAlso});
 }
 
 }  // namespace
@@ -146,23 +167,24 @@ void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weapon
             throw core::InvalidOperationError(
                 fmt::format("No resources loader is bound to the materials of '{0}'", Owner().Name()));
         }
-        const std::weak_ptr<const int> alive = lifetimeToken;
+        const MaterialLoad* load = &KeptMaterialLoad(materialPath, weaponAlso);
         resourcesLoader->Load(core::LoadAssetRequest(
-            materialPath,
-            [this, alive, materialPath, weaponAlso](std::shared_ptr<const platform::engine::Asset> asset) {
-                if (alive.expired()) return;
+            platform::memory::TakeSpareText(materialPath),
+            [owner = serial.Serial(), load](std::shared_ptr<const platform::engine::Asset> asset) {
+                MaterialConfig* config = platform::engine::LiveSerial::Find<MaterialConfig>(owner);
+                if (!config) return;
                 try {
                     const auto text = std::dynamic_pointer_cast<const platform::engine::TextAsset>(asset);
-                    if (!text) throw core::ArgumentError(fmt::format("'{0}' is not a material", materialPath));
-                    ApplyLoadedMaterial(*DecodedMaterialResource(text), weaponAlso);
+                    if (!text) throw core::ArgumentError(fmt::format("'{0}' is not a material", load->path));
+                    config->ApplyLoadedMaterial(*DecodedMaterialResource(text), load->weaponAlso);
                 } catch (const std::exception& error) {
                     core::DLog::LogError(
-                        fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error.what()));
+                        fmt::format("Error while load material of path {0}. Detail: {1}", load->path, error.what()));
                 }
             },
-            [materialPath](const std::string& error) {
+            [load](const std::string& error) {
                 core::DLog::LogError(
-                    fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error));
+                    fmt::format("Error while load material of path {0}. Detail: {1}", load->path, error));
             },
             platform::engine::AssetKind::Text));
     } catch (const std::exception& error) {

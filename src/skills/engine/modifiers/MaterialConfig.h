@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/LiveSerial.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -102,8 +103,9 @@ private:
     bool bodyRemembered = false;
     bool headRemembered = false;
     bool weaponRemembered = false;
-    // Expires with the component: a load that arrives later changes nothing.
-    std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
+    // Found until the component ends: a load that arrives later changes
+    // nothing.
+    platform::engine::LiveSerial serial{this};
 };
 
 }  // namespace skills

@@ -4,6 +4,7 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/status/ModifierVfxManager.h"
 
 namespace skills {
@@ -19,14 +20,24 @@ platform::engine::SceneObject* SpawnEffectGuarded(ModifierVfxTarget& target, con
     }
 }
 
-LoopingEffect::~LoopingEffect() { ReleaseLoop(); }
+LoopingEffect::~LoopingEffect() {
+    ReleaseLoop();
+    platform::memory::GiveBackText(loopPath);
+}
 
 void LoopingEffect::Play(const std::string& path, Vector3 position) {
     if (effect) return;
     effect = SpawnEffectGuarded(target, path, position);
     if (!effect) return;
     ReleaseLoop();
-    loopPath = path;
+    // Statuses with loops come and go with the hits: the path takes the room
+    // an ended loop's path left.
+    if (loopPath.capacity() < path.size()) {
+        platform::memory::GiveBackText(loopPath);
+        loopPath = platform::memory::TakeSpareText(path);
+    } else {
+        loopPath.assign(path);
+    }
     target.HoldStatusLoop(loopPath);
 }
 

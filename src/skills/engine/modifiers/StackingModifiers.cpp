@@ -1,5 +1,6 @@
 #include "skills/engine/modifiers/StackingModifiers.h"
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
@@ -45,12 +46,12 @@ void FrostModifier::OnReplaceOtherModifiers(Character& character, std::span<cons
 
 void FrostModifier::OnAttach(Character& character) {
     if (state == State::Freeze) {
-        freezeModifier = std::make_shared<FreezeModifier>(
+        freezeModifier = platform::memory::MakeRecycled<FreezeModifier>(
             std::make_unique<DefaultFreezeInfo>(info->FreezeDuration(), 1.0f, true, false), target);
         character.AddModifier(freezeModifier);
         return;
     }
-    curseModifier = std::make_shared<CurseModifier>(
+    curseModifier = platform::memory::MakeRecycled<CurseModifier>(
         std::make_unique<DefaultCursedInfo>(info->Duration(), 1.0f, info->MovementSpeedBonus(), 0.0f, false), target);
     character.AddModifier(curseModifier);
 }

@@ -49,6 +49,17 @@ void DefaultRangerProjectile::PickInterestedOnesFrom(std::span<Character* const>
     filter.TakeAction(elapsed, collidedCharacters, result);
 }
 
+void DefaultRangerProjectile::SetTrajectory(std::unique_ptr<Trajectory> newTrajectory) {
+    if (!newTrajectory) {
+        trajectory.reset();
+        return;
+    }
+    // Most shots get a trajectory of their own: its shared count takes the
+    // memory an ended shot's count left.
+    trajectory = std::shared_ptr<Trajectory>(newTrajectory.release(), std::default_delete<Trajectory>(),
+                                             platform::memory::RecyclingAllocator<Trajectory>());
+}
+
 void DefaultRangerProjectile::UpdateTrajectory(float dt) {
     elapsed += dt;
     const Vector3 from = body.Position();

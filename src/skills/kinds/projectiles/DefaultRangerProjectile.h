@@ -69,7 +69,7 @@ public:
     float Rotation() const override;
     void SetVelocity(Vector3 value) override { velocity = {value.x, value.y}; }
     void SetPosition(Vector3 newPosition) override { body.SetPosition(newPosition); }
-    void SetTrajectory(std::unique_ptr<Trajectory> newTrajectory) override { trajectory = std::move(newTrajectory); }
+    void SetTrajectory(std::unique_ptr<Trajectory> newTrajectory) override;
     std::shared_ptr<Trajectory> GetTrajectory() const override { return trajectory; }
 
     // The ranged skill then keeps the shot alive on obstacles.

@@ -213,6 +213,14 @@ TEST_F(KnockdownTest, WithoutBouncingItThrowsOnceAndABounceNotStartedInTimeNever
     EXPECT_EQ(Logs("fighter 1 Jump").size(), 2u);
 }
 
+TEST_F(KnockdownTest, AKnockdownMadeAfterABouncingOneEndedHoldsOnlyItsOwnRecords) {
+    Knockdown(true).reset();
+    const auto knockdown = Knockdown(false);
+    ASSERT_EQ(knockdown->KnockdownInfos().size(), 1u);
+    EXPECT_EQ(knockdown->KnockdownInfos()[0]->Height(), 8.0f);
+    EXPECT_FALSE(knockdown->KnockdownInfos()[0]->ShouldPerformBouncing());
+}
+
 struct KnockdownDirectionCase {
     const char* name;
     bool useCasterPosition;
