@@ -1,18 +1,15 @@
 #include "core/ecs/EntityManager.h"
 
 #include <algorithm>
-#include <new>
 
+#include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
 
 namespace core {
 
 EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
-EntityManager::~EntityManager() {
-    DestroyAllComponents();
-    for (Entity* entity : slots_) entity->~Entity();
-}
+EntityManager::~EntityManager() { DestroyAllComponents(); }
 
 Entity& EntityManager::Create() {
     uint32_t slot;
@@ -20,19 +17,21 @@ Entity& EntityManager::Create() {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        // First, so a storage never lacks a slot that exists: one that grew
-        // before a later step threw only has a place to spare.
-        for (auto& storage : storages_) {
-            if (storage) storage->AddSlot();
+        if (slotCount_ == ComponentStorageBase::kMaxSlots) {
+            throw InvalidOperationError("An entity world holds at most 65,536 entities at once");
         }
-        Entity::Record& record = records_.emplace_back();
+        slot = slotCount_;
+        records_.emplace_back();
         activePlaceOfSlot_.push_back(0);
-        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, record));
+        ++slotCount_;
     }
-    Entity& entity = *slots_[slot];
-    entity.id_ = nextId_++;
-    byId_.File(entity.id_, entity);
+    const int32_t id = nextId_++;
+    Entity& entity = byId_.Take(id);
+    entity.manager_ = this;
+    entity.slot_ = slot;
+    entity.record_ = &records_[slot];
+    entity.id_ = id;
+    entity.filedId_ = id;
     activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
     active_.Add(&entity);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
@@ -145,11 +144,13 @@ void EntityManager::ApplyRemovals() {
     if (activeHoles_ * 4 >= static_cast<std::size_t>(active_.Count())) CloseActiveHoles();
     for (Entity* entity : leaving_) {
         DestroyComponents(*entity);
+        const int32_t id = entity->id_;
         entity->id_ = -1;
         entity->isEnabled_ = true;
         entity->deletingState_ = false;  // no system lists it any more
         entity->leaving_ = false;
         freeSlots_.push_back(entity->slot_);
+        byId_.Release(id);  // last: a later id may take the place now
     }
     leaving_.clear();
     applyingRemovals_ = false;
@@ -159,7 +160,7 @@ void EntityManager::Unlist(Entity& entity) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
     active_[static_cast<int>(activePlaceOfSlot_[entity.slot_] - activePlaceBase_)] = nullptr;
     ++activeHoles_;
-    byId_.Forget(entity.id_);
+    entity.filedId_ = -1;  // no longer found by id
 }
 
 void EntityManager::CloseActiveHoles() {

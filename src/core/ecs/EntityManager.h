@@ -11,8 +11,7 @@
 #include "core/ecs/Bag.h"
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityIdIndex.h"
-#include "core/ecs/PagedPlaces.h"
+#include "core/ecs/PlacesById.h"
 
 namespace core {
 
@@ -67,16 +66,20 @@ private:
 
     template <class T>
     ComponentStorage<T>& StorageOf() {
-        auto& storage = storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())];
-        if (!storage) storage = std::make_unique<ComponentStorage<T>>(slots_.size());
+        const auto kind = static_cast<std::size_t>(ComponentTypeIndex<T>());
+        auto& storage = storages_[kind];
+        if (!storage) {
+            storage = std::make_unique<ComponentStorage<T>>();
+            placesOfKind_[kind + 1] = {storage->FirstPlace(), storage->HeldBySlot()};
+        }
         return static_cast<ComponentStorage<T>&>(*storage);
     }
-    // Null while no entity ever carried a component of kind T.
+    // The slot's component of kind T (whose index is kind, or -1 while it
+    // has none), or null.
     template <class T>
-    const ComponentStorage<T>* FindStorage() const {
-        const int kind = KnownComponentTypeIndex<T>();
-        if (kind < 0) return nullptr;
-        return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(kind)].get());
+    T* FindComponent(int kind, uint32_t slot) const {
+        const KindPlaces& places = placesOfKind_[static_cast<std::size_t>(kind) + 1];  // -1 wraps to 0
+        return places.held[slot] != std::byte{0} ? ComponentStorage<T>::At(places.first, slot) : nullptr;
     }
 
     void SetDeletingState(Entity& entity, bool deleting);
@@ -108,13 +111,11 @@ private:
     void DropKind(Entity& entity, int kind);
 
     EntityWorld& world_;
-    // Entities sit side by side in pages; a place is reused by a later
-    // entity once its entity has left.
-    PagedPlaces<Entity> entityPlaces_;
-    std::vector<Entity*> slots_;
+    // Each entity lives at the place of its id, which finds it.
+    PlacesById<Entity> byId_;
+    uint32_t slotCount_ = 0;              // slots made, free ones included
     std::deque<Entity::Record> records_;  // by slot
     std::vector<uint32_t> freeSlots_;
-    EntityIdIndex byId_;
     // The entities in id order, with null where one left (closed up when
     // they are asked for, or when a quarter are null), and by slot the place
     // of each living entity among them plus activePlaceBase_ (wrapping),
@@ -125,6 +126,14 @@ private:
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
+    // What a look-up needs of each kind's storage, so it never loads the
+    // storage: by kind plus one, the first place for a kind without an
+    // index or a storage showing no slot held.
+    struct KindPlaces {
+        std::byte* first = nullptr;
+        const std::byte* held = ComponentStorageBase::NoneHeld();
+    };
+    std::array<KindPlaces, kMaxComponentTypes + 1> placesOfKind_{};
     int32_t nextId_ = 0;
     bool applyingRemovals_ = false;
 };
@@ -160,14 +169,12 @@ inline IComponent* Entity::ComponentOfKind(int kind) const {
 
 template <class T>
 T* Entity::GetComponent() {
-    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
-    return storage ? storage->Find(slot_) : nullptr;
+    return manager_->FindComponent<T>(KnownComponentTypeIndex<T>(), slot_);
 }
 
 template <class T>
 const T* Entity::GetComponent() const {
-    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
-    return storage ? storage->Find(slot_) : nullptr;
+    return manager_->FindComponent<T>(KnownComponentTypeIndex<T>(), slot_);
 }
 
 }  // namespace core
