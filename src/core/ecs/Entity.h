@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/ecs/Aspect.h"
 #include "core/ecs/ComponentType.h"
@@ -77,12 +77,21 @@ private:
     friend class ProcessingList;
 
     // Kept beside the entity rather than in it: passes never read it, and a
-    // small entity keeps look-ups by id on few cache lines. The list of kinds
-    // keeps its capacity when the slot is reused.
+    // small entity keeps look-ups by id on few cache lines. What an entity's
+    // removal reads sits together: the sizes of its group and tag, its active
+    // place and its kinds, which have room for every kind there is, so adding
+    // a component never allocates for them.
     struct Record {
         std::string group;
         std::string tag;
-        std::vector<uint8_t> kindsInAddOrder;  // its component kinds in the order they came
+        // Its place among the manager's active entities, plus the manager's
+        // base (wrapping).
+        uint32_t activePlace = 0;
+        uint32_t kindCount = 0;
+        std::array<uint8_t, kMaxComponentTypes> kindsInAddOrder;  // the first kindCount: its kinds in the order they came
+
+        const uint8_t* KindsBegin() const { return kindsInAddOrder.data(); }
+        const uint8_t* KindsEnd() const { return kindsInAddOrder.data() + kindCount; }
     };
 
     // The entity's component of the kind, or null. Inline (in

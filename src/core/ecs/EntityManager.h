@@ -87,9 +87,9 @@ private:
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
-    // Updates the systems' lists when the component's kind is new to the
-    // entity (newKind), then raises the added-component event.
-    void NotifyAdded(Entity& entity, int kind, bool newKind, IComponent& component);
+    // Raises the added-component event, which has listeners. Out of line,
+    // so that adding a component checks for listeners without a call.
+    void RaiseAdded(Entity& entity, IComponent& component);
     // Update the lists of the systems whose aspect names the kind, which the
     // entity gained or lost: no other system's answer can change.
     void KindGained(Entity& entity, int kind);
@@ -117,11 +117,10 @@ private:
     std::deque<Entity::Record> records_;  // by slot
     std::vector<uint32_t> freeSlots_;
     // The entities in id order, with null where one left (closed up when
-    // they are asked for, or when a quarter are null), and by slot the place
-    // of each living entity among them plus activePlaceBase_ (wrapping),
+    // they are asked for, or when a quarter are null). Each living entity's
+    // record keeps its place among them plus activePlaceBase_ (wrapping),
     // which grows by the entities closing up drops at the front.
     Bag<Entity*> active_;
-    std::vector<uint32_t> activePlaceOfSlot_;
     uint32_t activePlaceBase_ = 0;
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
@@ -144,21 +143,18 @@ T& Entity::AddComponent(T component) {
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
     const bool newKind = !mask_.test(bit);
-    std::vector<uint8_t>& kindsInAddOrder = record_->kindsInAddOrder;
-    if (newKind) kindsInAddOrder.push_back(static_cast<uint8_t>(kind));  // before storing: this may throw
     T* stored = nullptr;
     try {
         stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
     } catch (...) {
-        if (newKind) {
-            kindsInAddOrder.pop_back();
-        } else {
-            manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
-        }
+        if (!newKind) manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
         throw;
     }
+    if (newKind) record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
     mask_[bit] = true;
-    manager_->NotifyAdded(*this, kind, newKind, *stored);
+    // The systems' lists first, then the listeners, which may look at them.
+    if (newKind) manager_->KindGained(*this, kind);
+    if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
     return *stored;
 }
 
