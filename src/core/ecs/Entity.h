@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/ecs/Aspect.h"
 #include "core/ecs/ComponentType.h"
@@ -11,12 +11,15 @@
 namespace core {
 
 class EntityManager;
+template <class T>
+class PlacesById;
 
 // One thing in an entity world: an id, its side (group), an optional tag and
 // its components. Entities are made and owned by the world; other systems
-// refer to them by id. An Entity object is reused for a later entity once its
-// entity has left the world, so a pointer kept past that point names another
-// entity (its Id() tells which).
+// refer to them by id. An Entity object stays where it is while its world
+// lives, but once its entity has left the world it may be reused for a later
+// one, so a pointer kept past that point names no entity or another one (its
+// Id() tells which).
 class Entity {
 public:
     Entity(const Entity&) = delete;
@@ -74,12 +77,21 @@ private:
     friend class ProcessingList;
 
     // Kept beside the entity rather than in it: passes never read it, and a
-    // small entity keeps look-ups by id on few cache lines. The list of kinds
-    // keeps its capacity when the slot is reused.
+    // small entity keeps look-ups by id on few cache lines. What an entity's
+    // removal reads sits together: the sizes of its group and tag, its active
+    // place and its kinds, which have room for every kind there is, so adding
+    // a component never allocates for them.
     struct Record {
         std::string group;
         std::string tag;
-        std::vector<uint8_t> kindsInAddOrder;  // its component kinds in the order they came
+        // Its place among the manager's active entities, plus the manager's
+        // base (wrapping).
+        uint32_t activePlace = 0;
+        uint32_t kindCount = 0;
+        std::array<uint8_t, kMaxComponentTypes> kindsInAddOrder;  // the first kindCount: its kinds in the order they came
+
+        const uint8_t* KindsBegin() const { return kindsInAddOrder.data(); }
+        const uint8_t* KindsEnd() const { return kindsInAddOrder.data() + kindCount; }
     };
 
     // The entity's component of the kind, or null. Inline (in
@@ -87,17 +99,25 @@ private:
     // every entity they take in.
     inline IComponent* ComponentOfKind(int kind) const;
 
-    Entity(EntityManager& manager, uint32_t slot, Record& record) : manager_(&manager), slot_(slot), record_(&record) {}
+    // A vacant place of the manager's index by id: no entity until the
+    // manager makes one in it.
+    template <class>
+    friend class PlacesById;
+    Entity() = default;
+    // The id the index by id finds it under: its id while it is in the
+    // world, -1 from the moment it is taken out of the lists on leaving.
+    int32_t FiledId() const { return filedId_; }
 
-    // What a pass reads comes first.
-    EntityManager* manager_;
-    uint32_t slot_;  // where its components are filed; reused after it leaves
+    // What a look-up and a pass read comes first.
+    EntityManager* manager_ = nullptr;
+    uint32_t slot_ = 0;  // where its components are filed; reused after it leaves
+    int32_t filedId_ = -1;
     int32_t id_ = -1;
     bool deletingState_ = false;
     bool leaving_ = false;  // queued to leave the world
     bool isEnabled_ = true;
     ComponentMask mask_;
-    Record* record_;
+    Record* record_ = nullptr;
 };
 
 bool Aspect::Interests(const Entity& entity) const { return Interests(entity.ComponentKinds()); }

@@ -1,18 +1,15 @@
 #include "core/ecs/EntityManager.h"
 
 #include <algorithm>
-#include <new>
 
+#include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
 
 namespace core {
 
 EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
-EntityManager::~EntityManager() {
-    DestroyAllComponents();
-    for (Entity* entity : slots_) entity->~Entity();
-}
+EntityManager::~EntityManager() { DestroyAllComponents(); }
 
 Entity& EntityManager::Create() {
     uint32_t slot;
@@ -20,20 +17,21 @@ Entity& EntityManager::Create() {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        // First, so a storage never lacks a slot that exists: one that grew
-        // before a later step threw only has a place to spare.
-        for (auto& storage : storages_) {
-            if (storage) storage->AddSlot();
+        if (slotCount_ == ComponentStorageBase::kMaxSlots) {
+            throw InvalidOperationError("An entity world holds at most 65,536 entities at once");
         }
-        Entity::Record& record = records_.emplace_back();
-        activePlaceOfSlot_.push_back(0);
-        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, record));
+        slot = slotCount_;
+        records_.emplace_back();
+        ++slotCount_;
     }
-    Entity& entity = *slots_[slot];
-    entity.id_ = nextId_++;
-    byId_.File(entity.id_, entity);
-    activePlaceOfSlot_[slot] = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
+    const int32_t id = nextId_++;
+    Entity& entity = byId_.Take(id);
+    entity.manager_ = this;
+    entity.slot_ = slot;
+    entity.record_ = &records_[slot];
+    entity.id_ = id;
+    entity.filedId_ = id;
+    entity.record_->activePlace = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
     active_.Add(&entity);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
     return entity;
@@ -47,12 +45,7 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     return found;
 }
 
-void EntityManager::NotifyAdded(Entity& entity, int kind, bool newKind, IComponent& component) {
-    if (newKind) KindGained(entity, kind);
-    // A raise with nobody listening calls nothing; skipping it saves copying
-    // the empty list for every component a spawn adds.
-    if (!AddedComponentEvent.Empty()) AddedComponentEvent.Raise(entity, component);
-}
+void EntityManager::RaiseAdded(Entity& entity, IComponent& component) { AddedComponentEvent.Raise(entity, component); }
 
 void EntityManager::KindGained(Entity& entity, int kind) {
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.namingKind[static_cast<std::size_t>(kind)]) {
@@ -76,18 +69,19 @@ void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
 
 void EntityManager::DropKind(Entity& entity, int kind) {
     entity.mask_.reset(static_cast<std::size_t>(kind));
-    std::erase(entity.record_->kindsInAddOrder, static_cast<uint8_t>(kind));
+    Entity::Record& record = *entity.record_;
+    uint8_t* const kinds = record.kindsInAddOrder.data();
+    record.kindCount = static_cast<uint32_t>(std::remove(kinds, kinds + record.kindCount, static_cast<uint8_t>(kind)) - kinds);
     KindLost(entity, kind);
 }
 
 void EntityManager::DestroyComponents(Entity& entity) {
     // A component's destructor may still look at the components that came
     // before it, so each kind leaves the mask as its component goes.
-    std::vector<uint8_t>& kinds = entity.record_->kindsInAddOrder;
-    while (!kinds.empty()) {
-        const uint8_t kind = kinds.back();
-        kinds.pop_back();
-        entity.mask_.reset(kind);
+    Entity::Record& record = *entity.record_;
+    while (record.kindCount > 0) {
+        const uint8_t kind = record.kindsInAddOrder[--record.kindCount];
+        entity.mask_[kind] = false;
         storages_[kind]->Remove(entity.slot_);
     }
 }
@@ -103,8 +97,9 @@ void EntityManager::TellListingSystems(const Entity& entity, Tell&& tell) {
     // Each system is asked once: under the lowest kind it requires (which a
     // listed entity carries), or with those requiring none.
     const SystemManager::ProcessingSystems& processing = world_.SystemManager().processing_;
-    for (const uint8_t kind : entity.record_->kindsInAddOrder) {
-        for (EntityProcessingSystemWithTime* system : processing.requiringFirst[kind]) tell(*system);
+    const Entity::Record& record = *entity.record_;
+    for (const uint8_t* kind = record.KindsBegin(); kind != record.KindsEnd(); ++kind) {
+        for (EntityProcessingSystemWithTime* system : processing.requiringFirst[*kind]) tell(*system);
     }
     for (EntityProcessingSystemWithTime* system : processing.requiringNone) tell(*system);
 }
@@ -145,11 +140,13 @@ void EntityManager::ApplyRemovals() {
     if (activeHoles_ * 4 >= static_cast<std::size_t>(active_.Count())) CloseActiveHoles();
     for (Entity* entity : leaving_) {
         DestroyComponents(*entity);
+        const int32_t id = entity->id_;
         entity->id_ = -1;
         entity->isEnabled_ = true;
         entity->deletingState_ = false;  // no system lists it any more
         entity->leaving_ = false;
         freeSlots_.push_back(entity->slot_);
+        byId_.Release(id);  // last: a later id may take the place now
     }
     leaving_.clear();
     applyingRemovals_ = false;
@@ -157,9 +154,9 @@ void EntityManager::ApplyRemovals() {
 
 void EntityManager::Unlist(Entity& entity) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
-    active_[static_cast<int>(activePlaceOfSlot_[entity.slot_] - activePlaceBase_)] = nullptr;
+    active_[static_cast<int>(entity.record_->activePlace - activePlaceBase_)] = nullptr;
     ++activeHoles_;
-    byId_.Forget(entity.id_);
+    entity.filedId_ = -1;  // no longer found by id
 }
 
 void EntityManager::CloseActiveHoles() {
@@ -176,7 +173,7 @@ void EntityManager::CloseActiveHoles() {
     for (int i = static_cast<int>(nextHole - begin); i < active_.Count(); ++i) {
         if (!active_[i]) continue;
         active_[kept] = active_[i];
-        activePlaceOfSlot_[active_[kept]->slot_] = static_cast<uint32_t>(kept) + activePlaceBase_;
+        active_[kept]->record_->activePlace = static_cast<uint32_t>(kept) + activePlaceBase_;
         ++kept;
     }
     active_.Truncate(kept);

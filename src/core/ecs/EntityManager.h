@@ -11,8 +11,7 @@
 #include "core/ecs/Bag.h"
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
-#include "core/ecs/EntityIdIndex.h"
-#include "core/ecs/PagedPlaces.h"
+#include "core/ecs/PlacesById.h"
 
 namespace core {
 
@@ -67,16 +66,20 @@ private:
 
     template <class T>
     ComponentStorage<T>& StorageOf() {
-        auto& storage = storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())];
-        if (!storage) storage = std::make_unique<ComponentStorage<T>>(slots_.size());
+        const auto kind = static_cast<std::size_t>(ComponentTypeIndex<T>());
+        auto& storage = storages_[kind];
+        if (!storage) {
+            storage = std::make_unique<ComponentStorage<T>>();
+            placesOfKind_[kind + 1] = {storage->FirstPlace(), storage->HeldBySlot()};
+        }
         return static_cast<ComponentStorage<T>&>(*storage);
     }
-    // Null while no entity ever carried a component of kind T.
+    // The slot's component of kind T (whose index is kind, or -1 while it
+    // has none), or null.
     template <class T>
-    const ComponentStorage<T>* FindStorage() const {
-        const int kind = KnownComponentTypeIndex<T>();
-        if (kind < 0) return nullptr;
-        return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(kind)].get());
+    T* FindComponent(int kind, uint32_t slot) const {
+        const KindPlaces& places = placesOfKind_[static_cast<std::size_t>(kind) + 1];  // -1 wraps to 0
+        return places.held[slot] != std::byte{0} ? ComponentStorage<T>::At(places.first, slot) : nullptr;
     }
 
     void SetDeletingState(Entity& entity, bool deleting);
@@ -84,9 +87,9 @@ private:
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
-    // Updates the systems' lists when the component's kind is new to the
-    // entity (newKind), then raises the added-component event.
-    void NotifyAdded(Entity& entity, int kind, bool newKind, IComponent& component);
+    // Raises the added-component event, which has listeners. Out of line,
+    // so that adding a component checks for listeners without a call.
+    void RaiseAdded(Entity& entity, IComponent& component);
     // Update the lists of the systems whose aspect names the kind, which the
     // entity gained or lost: no other system's answer can change.
     void KindGained(Entity& entity, int kind);
@@ -108,23 +111,28 @@ private:
     void DropKind(Entity& entity, int kind);
 
     EntityWorld& world_;
-    // Entities sit side by side in pages; a place is reused by a later
-    // entity once its entity has left.
-    PagedPlaces<Entity> entityPlaces_;
-    std::vector<Entity*> slots_;
+    // Each entity lives at the place of its id, which finds it.
+    PlacesById<Entity> byId_;
+    uint32_t slotCount_ = 0;              // slots made, free ones included
     std::deque<Entity::Record> records_;  // by slot
     std::vector<uint32_t> freeSlots_;
-    EntityIdIndex byId_;
     // The entities in id order, with null where one left (closed up when
-    // they are asked for, or when a quarter are null), and by slot the place
-    // of each living entity among them plus activePlaceBase_ (wrapping),
+    // they are asked for, or when a quarter are null). Each living entity's
+    // record keeps its place among them plus activePlaceBase_ (wrapping),
     // which grows by the entities closing up drops at the front.
     Bag<Entity*> active_;
-    std::vector<uint32_t> activePlaceOfSlot_;
     uint32_t activePlaceBase_ = 0;
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
+    // What a look-up needs of each kind's storage, so it never loads the
+    // storage: by kind plus one, the first place for a kind without an
+    // index or a storage showing no slot held.
+    struct KindPlaces {
+        std::byte* first = nullptr;
+        const std::byte* held = ComponentStorageBase::NoneHeld();
+    };
+    std::array<KindPlaces, kMaxComponentTypes + 1> placesOfKind_{};
     int32_t nextId_ = 0;
     bool applyingRemovals_ = false;
 };
@@ -135,21 +143,18 @@ T& Entity::AddComponent(T component) {
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
     const bool newKind = !mask_.test(bit);
-    std::vector<uint8_t>& kindsInAddOrder = record_->kindsInAddOrder;
-    if (newKind) kindsInAddOrder.push_back(static_cast<uint8_t>(kind));  // before storing: this may throw
     T* stored = nullptr;
     try {
         stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
     } catch (...) {
-        if (newKind) {
-            kindsInAddOrder.pop_back();
-        } else {
-            manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
-        }
+        if (!newKind) manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
         throw;
     }
+    if (newKind) record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
     mask_[bit] = true;
-    manager_->NotifyAdded(*this, kind, newKind, *stored);
+    // The systems' lists first, then the listeners, which may look at them.
+    if (newKind) manager_->KindGained(*this, kind);
+    if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
     return *stored;
 }
 
@@ -160,14 +165,12 @@ inline IComponent* Entity::ComponentOfKind(int kind) const {
 
 template <class T>
 T* Entity::GetComponent() {
-    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
-    return storage ? storage->Find(slot_) : nullptr;
+    return manager_->FindComponent<T>(KnownComponentTypeIndex<T>(), slot_);
 }
 
 template <class T>
 const T* Entity::GetComponent() const {
-    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
-    return storage ? storage->Find(slot_) : nullptr;
+    return manager_->FindComponent<T>(KnownComponentTypeIndex<T>(), slot_);
 }
 
 }  // namespace core

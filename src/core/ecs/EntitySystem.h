@@ -91,20 +91,46 @@ private:
 
     float PassDelta() const;
     const EntityManager& Entities() const;
+
+    // The entity manager keeps the list up to date through these, for every
+    // entity that is made, gains or loses a kind, or leaves; inline, as
+    // churn calls them for every entity.
+
     // Lists the entity (new to the world or to the system) when the aspect
     // accepts it.
-    void Admit(Entity& entity);
+    void Admit(Entity& entity) {
+        if (aspect_.Interests(entity.ComponentKinds())) entities_.Insert(entity);
+    }
     // Lists the entity when gaining the kind, which the aspect names, made
     // the aspect accept it.
-    void KindGained(Entity& entity, int kind);
+    void KindGained(Entity& entity, int kind) {
+        // A gained kind never makes an aspect refuse an entity, so the entity
+        // is new to the system when the aspect accepts it now and did not
+        // without the kind: never when it requires the kind, else only when
+        // the kind is the one of its alternatives the entity carries.
+        const ComponentMask& kinds = entity.ComponentKinds();
+        if (!aspect_.Interests(kinds)) return;
+        const auto bit = static_cast<std::size_t>(kind);
+        if (!aspect_.Required().test(bit) && aspect_.Interests(ComponentMask(kinds).reset(bit))) return;
+        entities_.Insert(entity);
+    }
     // Unlists the entity when losing a kind the aspect names made the aspect
     // refuse it.
-    void KindLost(const Entity& entity);
+    void KindLost(const Entity& entity) {
+        // A lost kind never makes an aspect accept an entity; erasing one the
+        // system does not list does nothing.
+        if (!aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
+    }
     // Unlists the entity, which leaves the world.
-    void Unlist(const Entity& entity);
+    void Unlist(const Entity& entity) {
+        // Only a system whose aspect accepts the entity lists it.
+        if (aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
+    }
     // Has passes leave the listed entity out, or take it in again, as its
     // deleting state says.
-    void DeletingStateChanged(const Entity& entity);
+    void DeletingStateChanged(const Entity& entity) {
+        if (aspect_.Interests(entity.ComponentKinds())) entities_.DeletingStateChanged(entity);
+    }
 
     Aspect aspect_;
     bool subscribeSimTime_;

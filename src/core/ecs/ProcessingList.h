@@ -42,39 +42,13 @@ public:
 
     // Adds the entity in its id order; nothing when it is listed already.
     void Insert(Entity& entity) {
-        const int32_t id = entity.Id();
-        std::size_t index = ids_.size();
-        if (!ids_.empty() && ids_.back() >= id) {
-            index = IndexOf(id);
-            if (index < first_) {
-                // The dropped holes from the index on are counted again.
-                holes_ += first_ - index;
-                first_ = index;
-            }
-            if (ids_[index] == id) {
-                // Listed, or the hole it left when it was taken out.
-                if (!entities_[index]) {
-                    Fill(index, entity);
-                    --holes_;
-                }
-                return;
-            }
-        }
-        ++changes_;
-        if (index == ids_.size()) {
+        if (ids_.empty() || ids_.back() < entity.Id()) {
             // The usual case: the newest entity.
-            ids_.push_back(id);
-            entities_.push_back(&entity);
-            components_.resize(components_.size() + listedKinds_.size());
-            Fill(index, entity);
+            ++changes_;
+            Append(entity);
             return;
         }
-        ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
-        entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
-        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
-                           listedKinds_.size(), nullptr);
-        Fill(index, entity);
-        RenumberFrom(index + 1);
+        InsertAmong(entity);
     }
 
     // Nothing when the entity is not listed.
@@ -155,11 +129,13 @@ private:
 
     // The index of the listed entity, or kNotListed.
     std::size_t PlaceOf(const Entity& entity) const {
-        // A slot's place is stale once its entity left the list; the id tells
-        // (a dropped row is a hole too).
+        // A slot's place is stale once its entity left the list. The row
+        // tells: it holds the entity object only while that object's entity
+        // is listed there, as an entity leaves every list holding it before
+        // its object is reused (a dropped row is a hole too).
         if (entity.slot_ >= placeOfSlot_.size()) return kNotListed;
         const std::size_t index = placeOfSlot_[entity.slot_] - placeBase_;
-        if (index >= ids_.size() || ids_[index] != entity.Id() || !entities_[index]) return kNotListed;
+        if (index >= entities_.size() || entities_[index] != &entity) return kNotListed;
         return index;
     }
 
@@ -169,14 +145,62 @@ private:
         return entity.deletingState_ ? nullptr : entity.ComponentOfKind(listedKinds_.front());
     }
 
+    // Adds the entity, which is older than the newest listed, in its id
+    // order; nothing when it is listed already.
+    [[gnu::noinline]] void InsertAmong(Entity& entity) {
+        const int32_t id = entity.Id();
+        const std::size_t index = IndexOf(id);
+        if (index < first_) {
+            // The dropped holes from the index on are counted again.
+            holes_ += first_ - index;
+            first_ = index;
+        }
+        if (ids_[index] == id) {
+            // Listed, or the hole it left when it was taken out.
+            if (!entities_[index]) {
+                Fill(index, entity);
+                --holes_;
+            }
+            return;
+        }
+        ++changes_;
+        ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
+        entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
+        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
+                           listedKinds_.size(), nullptr);
+        Fill(index, entity);
+        RenumberFrom(index + 1);
+    }
+
     // Puts the entity and its listed components at the index.
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
-        if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
-        placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
+        FilePlace(entity, index);
         IComponent** components = components_.data() + index * listedKinds_.size();
         for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
         if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
+    }
+
+    // Puts the entity and its listed components behind the last row. The
+    // rows grow as a resize of each array would make them grow.
+    void Append(Entity& entity) {
+        const std::size_t stride = listedKinds_.size();
+        if (components_.capacity() - components_.size() < stride) components_.reserve(GrownCapacity(stride));
+        FilePlace(entity, ids_.size());
+        ids_.push_back(entity.Id());
+        entities_.push_back(&entity);
+        for (const int kind : listedKinds_) components_.push_back(entity.ComponentOfKind(kind));
+        if (entity.deletingState_ && stride > 0) components_[components_.size() - stride] = nullptr;
+    }
+
+    // The capacity resize gives components_ when it grows it by count.
+    std::size_t GrownCapacity(std::size_t count) const {
+        return components_.size() + std::max(components_.size(), count);
+    }
+
+    void FilePlace(const Entity& entity, std::size_t index) {
+        if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
+        placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
     }
 
     // Moves the entities together over the holes, keeping their order.

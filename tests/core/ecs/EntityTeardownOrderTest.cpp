@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Errors.h"
@@ -189,6 +190,65 @@ TEST(EntityTeardownOrder, ComponentsGoInTheReverseOrderTheyCame) {
         }
         EXPECT_EQ(log, c.expected);
     }
+}
+
+// Writes its number when it is destroyed.
+template <int Number>
+struct Numbered : core::IComponent {
+    explicit Numbered(std::vector<int>& log) : log(&log) {}
+    Numbered(Numbered&& other) noexcept : log(other.log) { other.log = nullptr; }
+    ~Numbered() override {
+        if (log) log->push_back(Number);
+    }
+    std::vector<int>* log;  // null when moved from
+};
+
+template <int Number>
+void AddIfOdd(bool odd, Entity& entity, std::vector<int>& log, std::vector<int>& added) {
+    if ((Number % 2 == 1) != odd) return;
+    entity.AddComponent(Numbered<Number>(log));
+    added.push_back(Number);
+}
+
+// Numbers the kinds in ascending order, then adds to the entity the ones
+// whose oddness is firstOdd and then the others; answers the numbers in the
+// order they were added.
+template <int... Numbers>
+std::vector<int> AddByOddness(Entity& entity, bool firstOdd, std::vector<int>& log,
+                              std::integer_sequence<int, Numbers...>) {
+    (core::ComponentTypeIndex<Numbered<Numbers>>(), ...);
+    std::vector<int> added;
+    (AddIfOdd<Numbers>(firstOdd, entity, log, added), ...);
+    (AddIfOdd<Numbers>(!firstOdd, entity, log, added), ...);
+    return added;
+}
+
+// Entities keep the order of far more kinds than they usually carry, each its
+// own beside its neighbour's, and the entity that takes a freed place next
+// starts with none of them.
+TEST(EntityTeardownOrder, EntitiesOfManyKindsLoseThemLastAddedFirst) {
+    constexpr auto kNumbers = std::make_integer_sequence<int, 24>{};
+    std::vector<int> firstLog;
+    std::vector<int> secondLog;
+    EntityWorld world;
+    Entity& first = world.CreateEntity();
+    Entity& second = world.CreateEntity();
+    second.SetGroup("side");
+    const std::vector<int> firstAdded = AddByOddness(first, true, firstLog, kNumbers);
+    const std::vector<int> secondAdded = AddByOddness(second, false, secondLog, kNumbers);
+    EXPECT_EQ(second.Group(), "side");
+    first.Delete();
+    second.Delete();
+    EXPECT_EQ(firstLog, std::vector<int>(firstAdded.rbegin(), firstAdded.rend()));
+    EXPECT_EQ(secondLog, std::vector<int>(secondAdded.rbegin(), secondAdded.rend()));
+
+    std::vector<int> nextLog;
+    Entity& next = world.CreateEntity();
+    EXPECT_FALSE(next.HasComponent<Numbered<0>>());
+    next.AddComponent(Numbered<5>(nextLog));
+    next.AddComponent(Numbered<2>(nextLog));
+    next.Delete();
+    EXPECT_EQ(nextLog, (std::vector<int>{2, 5}));
 }
 
 // Reaches into its entity and into the world's tag manager when it goes.
