@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -26,10 +27,11 @@ class ListenerList;
 // list it is being called from.
 //
 // Fighters and skills come and go by the hundred in a battle, each with its
-// lists: a list takes its room from this thread's spares on its first entry
-// and hands it back when it ends, and each raise copies the entries into a
-// spare list of its own, so once a battle has warmed up neither adding nor
-// raising (nested raises included) allocates.
+// lists: a list takes its room from this thread's spares whenever it needs
+// more (its old room goes back) and hands it back when it ends, and each
+// raise copies the entries into a spare list of its own with room for them,
+// so once a battle has warmed up neither adding nor raising (nested raises
+// included) allocates.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
@@ -105,7 +107,10 @@ private:
     // The entries a raise calls, in a spare list the raise hands back
     // (emptied) when it ends, however it ends.
     struct Snapshot : platform::memory::SpareList<Entry> {
-        explicit Snapshot(const std::vector<Entry>& entries) { (*this)->assign(entries.begin(), entries.end()); }
+        explicit Snapshot(const std::vector<Entry>& entries) {
+            platform::memory::MakeRoom(**this, entries.size());
+            (*this)->assign(entries.begin(), entries.end());
+        }
     };
 
     static void CallAll(const std::vector<Entry>& snapshot, Args&... args) {
@@ -118,8 +123,19 @@ private:
     }
 
     void Append(Entry&& entry) {
-        if (entries_.capacity() == 0) entries_ = platform::memory::TakeSpareList<Entry>();
+        if (entries_.size() == entries_.capacity()) MoveToRoomForTwiceAsMany();
         entries_.push_back(std::move(entry));
+    }
+
+    // Moves the entries, in order, into a handed-back list with room for
+    // twice as many (one at least), or into new room of that size when none
+    // is kept; the list's old room goes back.
+    void MoveToRoomForTwiceAsMany() {
+        std::vector<Entry> roomier;
+        platform::memory::MakeRoom(roomier, std::max<std::size_t>(2 * entries_.size(), 1));
+        roomier.insert(roomier.end(), std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
+        platform::memory::GiveBackList(entries_);
+        entries_ = std::move(roomier);
     }
 
     template <class Match>

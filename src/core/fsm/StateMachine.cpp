@@ -7,6 +7,7 @@
 #include "core/Dbug.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 namespace {
@@ -15,7 +16,8 @@ constexpr std::string_view kUndefined = "Undefined";
 
 }  // namespace
 
-StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debug_(debug) {
+StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug)
+    : stack_(platform::memory::TakeSpareList<std::string>()), debug_(debug) {
     NotNullReference::Check(startState, "startState");
     states_.reserve(kStatesHeld);
     current_ = std::move(startState);
@@ -26,6 +28,8 @@ StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debu
     transitionListeners_.Raise(kUndefined, name, false);
     DumpStack();
 }
+
+StateMachine::~StateMachine() { platform::memory::GiveBackList(stack_); }
 
 void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State> state) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");
