@@ -98,6 +98,11 @@ void DirectoryAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, 
         pendingLoads_.resize(std::max<std::size_t>(4, 2 * pendingLoads_.size()));
     }
     PendingLoad& load = pendingLoads_[(pendingHead_ + pendingCount_) % pendingLoads_.size()];
+    // Each record's path takes room for the longest path a load has had, so
+    // that a record grows once, not whenever a longer path than its own
+    // lands in it.
+    longestPendingPath_ = std::max(longestPendingPath_, path.size());
+    load.path.reserve(longestPendingPath_);
     load.path.assign(path);
     load.kind = kind;
     load.onDone = std::move(onDone);

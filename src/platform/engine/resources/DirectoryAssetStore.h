@@ -67,6 +67,7 @@ private:
     std::vector<PendingLoad> pendingLoads_;
     std::size_t pendingHead_ = 0;
     std::size_t pendingCount_ = 0;
+    std::size_t longestPendingPath_ = 0;
     LiveSerial serial_{this};  // answers posted after the store goes find no store and are dropped
 };
 

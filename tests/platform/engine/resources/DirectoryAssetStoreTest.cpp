@@ -250,6 +250,32 @@ TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
     EXPECT_EQ(store.Load<SceneTemplate>("Kept"), kept);
 }
 
+// Effects ask for paths of many lengths, and each load passes through one
+// of the same few records: a record takes room for the longest path loaded
+// so far, so a long path landing in one that held only short ones
+// allocates nothing.
+TEST_F(DirectoryAssetStoreTest, ALongPathLandsInARecordThatHeldOnlyShortOnesWithoutAllocating) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    Write("templates/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    int answered = 0;
+    auto loadFour = [&](int longAt) {
+        for (int i = 0; i < 4; ++i) {
+            store.LoadAssetAsync(i == longAt ? "Effects/Long/Path/To/A/Hit" : "Hit", AssetKind::Template,
+                                 [&answered](AssetResult result) {
+                                     if (result.Ok()) ++answered;
+                                 });
+        }
+        queue.Drain();
+    };
+    loadFour(0);  // the records, the templates and the queue's storage
+    loadFour(0);  // the queue's other storage
+    const size_t before = testsupport::AllocationCount();
+    for (int longAt = 1; longAt < 4; ++longAt) loadFour(longAt);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(answered, 20);
+}
+
 // Effects and monsters ask for the same few paths all battle long: a path
 // asked for before, found or not, is answered without reading or allocating,
 // a path with no file stays none after a release, and a found one is read
