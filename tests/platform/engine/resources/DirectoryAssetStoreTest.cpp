@@ -250,11 +250,10 @@ TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
     EXPECT_EQ(store.Load<SceneTemplate>("Kept"), kept);
 }
 
-// Effects ask for paths of many lengths, and each load passes through one
-// of the same few records: a record takes room for the longest path loaded
-// so far, so a long path landing in one that held only short ones
-// allocates nothing.
-TEST_F(DirectoryAssetStoreTest, ALongPathLandsInARecordThatHeldOnlyShortOnesWithoutAllocating) {
+// Effects ask for paths of many lengths, in any order: the waiting loads'
+// paths share one text whose room is reused, so loads of paths as long in
+// all as waited before allocate nothing, whichever of them is the long one.
+TEST_F(DirectoryAssetStoreTest, WaitingPathsOfAnyLengthsTakeTheRoomOfThoseBefore) {
     Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
     Write("templates/Hit.json", R"({"name": "Hit"})");
     DirectoryAssetStore store(folder.Path(), queue);
@@ -274,6 +273,36 @@ TEST_F(DirectoryAssetStoreTest, ALongPathLandsInARecordThatHeldOnlyShortOnesWith
     for (int longAt = 1; longAt < 4; ++longAt) loadFour(longAt);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     EXPECT_EQ(answered, 20);
+}
+
+// Answers that each post the next load find a load waiting at every post,
+// drain after drain: the answered paths' room is reused all the same, and
+// every answer reads its own path.
+TEST_F(DirectoryAssetStoreTest, LoadsPostedByAnswersReuseTheRoomOfTheAnsweredPaths) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    Write("templates/Effects/Long/Path/To/B/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    struct Chain {
+        DirectoryAssetStore* store;
+        std::string path;
+        int answers = 0;
+        void Post() {
+            store->LoadAssetAsync(path, AssetKind::Template, [this](AssetResult result) {
+                if (result.Ok() && result.Value()->Path() == path) ++answers;
+                Post();
+            });
+        }
+    };
+    Chain a{&store, "Effects/Long/Path/To/A/Hit"};
+    Chain b{&store, "Effects/Long/Path/To/B/Hit"};
+    a.Post();
+    b.Post();
+    for (int drain = 0; drain < 4; ++drain) queue.Drain();
+    const size_t before = testsupport::AllocationCount();
+    for (int drain = 0; drain < 40; ++drain) queue.Drain();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(a.answers, 44);
+    EXPECT_EQ(b.answers, 44);
 }
 
 // Effects and monsters ask for the same few paths all battle long: a path
