@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/json/Json.h"
 #include "platform/json/UnreadKeys.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::json {
 
@@ -23,6 +24,10 @@ WriteContext::Level::~Level() {
     --context_.depth_;
     context_.currentType_ = previousType_;
 }
+
+ReadContext::ReadContext() : path_(memory::TakeSpareList<std::variant<std::string_view, std::size_t>>()) {}
+
+ReadContext::~ReadContext() { memory::GiveBackList(path_); }
 
 ReadContext::Step::Step(ReadContext& context, std::string_view member) : context_(context) {
     context_.path_.emplace_back(member);

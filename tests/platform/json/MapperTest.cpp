@@ -15,6 +15,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/OrderedMap.h"
+#include "support/core/AllocationCounter.h"
 #include "support/platform/DynamicType.h"
 
 namespace platform::json {
@@ -217,6 +218,27 @@ struct Tally {
     SortedNumbers seen;
     static const FieldTable<Tally>& JsonFields() {
         static const auto table = FieldTable<Tally>("Tally").Field("seen", &Tally::seen);
+        return table;
+    }
+};
+
+// A record of numbers only, nested two deep.
+struct Knot {
+    float at = 0.0f;
+    float value = 0.0f;
+    static const FieldTable<Knot>& JsonFields() {
+        static const auto table = FieldTable<Knot>("Knot").Field("at", &Knot::at).Field("value", &Knot::value);
+        return table;
+    }
+};
+
+struct Track {
+    Knot from;
+    Knot to;
+    int32_t loops = 0;
+    static const FieldTable<Track>& JsonFields() {
+        static const auto table =
+            FieldTable<Track>("Track").Field("from", &Track::from).Field("to", &Track::to).Field("loops", &Track::loops);
         return table;
     }
 };
@@ -696,6 +718,18 @@ TEST_F(Mapper, MutatedTextsNeverCrash) {
             EXPECT_FALSE(result.ErrorMessage().empty());
         }
     }
+}
+
+// Every object a battle instances has its components' records read: once
+// a read has ended, the next one walks the members in the room it left.
+TEST(MapperMemoryTest, AReadAfterAnEndedOneWalksItsMembersWithoutAllocating) {
+    const Json tree = Parse(R"({"from": {"at": 0.5, "value": 2}, "to": {"at": 1, "value": 3}, "loops": 2})");
+    FromJson<Track>(tree);
+    const std::size_t before = testsupport::AllocationCount();
+    const Track track = FromJson<Track>(tree);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(track.to.value, 3.0f);
+    EXPECT_EQ(track.loops, 2);
 }
 
 }  // namespace
