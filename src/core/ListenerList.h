@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -123,19 +122,8 @@ private:
     }
 
     void Append(Entry&& entry) {
-        if (entries_.size() == entries_.capacity()) MoveToRoomForTwiceAsMany();
+        if (entries_.size() == entries_.capacity()) platform::memory::GrowIntoSpareRoom(entries_);
         entries_.push_back(std::move(entry));
-    }
-
-    // Moves the entries, in order, into a handed-back list with room for
-    // twice as many (one at least), or into new room of that size when none
-    // is kept; the list's old room goes back.
-    void MoveToRoomForTwiceAsMany() {
-        std::vector<Entry> roomier;
-        platform::memory::MakeRoom(roomier, std::max<std::size_t>(2 * entries_.size(), 1));
-        roomier.insert(roomier.end(), std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
-        platform::memory::GiveBackList(entries_);
-        entries_ = std::move(roomier);
     }
 
     template <class Match>

@@ -94,6 +94,8 @@ private:
     // The checks shared by ChangeStateWithHistory and ReplaceCurrentStateBy,
     // after the name is known to be defined.
     void CheckTransitionAllowed(std::string_view stateName) const;
+    // Onto the history stack, which grows into the room of ended machines'.
+    void PushHistory(const std::string& name);
     void DumpStack() const;
     const Transitions& TransitionTable() const { return sharedTransitions_ ? *sharedTransitions_ : ownTransitions_; }
 
