@@ -323,7 +323,7 @@ TEST(StateMachine, AnswersWhetherItCouldChangeWithoutChanging) {
     }
 }
 
-}  // namespace// Fighters' machines end and are made by the hundred, each one's history
+// Fighters' machines end and are made by the hundred, each one's history
 // growing with every change it keeps: a new machine's history grows into
 // the room an ended one's reached, without allocating.
 TEST(StateMachine, ANewMachinesHistoryGrowsIntoTheRoomOfAnEndedOnes) {
@@ -348,4 +348,4 @@ TEST(StateMachine, ANewMachinesHistoryGrowsIntoTheRoomOfAnEndedOnes) {
     }).join();
 }
 
-
+}  // namespace
