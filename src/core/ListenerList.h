@@ -27,11 +27,12 @@ class ListenerList;
 // list it is being called from.
 //
 // Fighters and skills come and go by the hundred in a battle, each with its
-// lists: a list takes its room from this thread's spares on its first entry
-// and hands it back when it ends, and each raise copies the entries into a
-// spare list of its own, so once a battle has warmed up neither adding nor
-// raising (nested raises included) allocates. A lambda subscription's
-// callback is kept in the memory of an ended one.
+// lists: a list takes its room from this thread's spares whenever it needs
+// more (its old room goes back) and hands it back when it ends, and each
+// raise copies the entries into a spare list of its own with room for them,
+// so once a battle has warmed up neither adding nor raising (nested raises
+// included) allocates. A lambda subscription's callback is kept in the
+// memory of an ended one.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
@@ -107,7 +108,10 @@ private:
     // The entries a raise calls, in a spare list the raise hands back
     // (emptied) when it ends, however it ends.
     struct Snapshot : platform::memory::SpareList<Entry> {
-        explicit Snapshot(const std::vector<Entry>& entries) { (*this)->assign(entries.begin(), entries.end()); }
+        explicit Snapshot(const std::vector<Entry>& entries) {
+            platform::memory::MakeRoom(**this, entries.size());
+            (*this)->assign(entries.begin(), entries.end());
+        }
     };
 
     static void CallAll(const std::vector<Entry>& snapshot, Args&... args) {
@@ -120,7 +124,7 @@ private:
     }
 
     void Append(Entry&& entry) {
-        if (entries_.capacity() == 0) entries_ = platform::memory::TakeSpareList<Entry>();
+        if (entries_.size() == entries_.capacity()) platform::memory::GrowIntoSpareRoom(entries_);
         entries_.push_back(std::move(entry));
     }
 

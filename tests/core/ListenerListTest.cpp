@@ -205,6 +205,35 @@ TEST(ListenerListMemoryTest, EndedListsRoomServesTheNextOnesAndWarmRaisesAllocat
     }).join();
 }
 
+// Lists of many sizes end and are made again in another order (a boss's
+// lists beside a slinger's): a list that fills up moves into the room of an
+// ended one with room for twice as many, so the lists of a warm round take
+// whatever room the last round left, in whatever order they fill.
+TEST(ListenerListMemoryTest, AListThatFillsUpMovesIntoRoomAnEndedOneLeft) {
+    std::thread([] {
+        Trace trace;
+        trace.reserve(32);
+        Recorder a{"a", &trace};
+        auto round = [&] {
+            ListenerList<void(int)> few;
+            ListenerList<void(int)> many;
+            for (int i = 0; i < 8; ++i) many.Add({&a, &Recorder::Heard});
+            few.Add({&a, &Recorder::Other});
+            few.Add({&a, &Recorder::Other});
+            many.Raise(1);
+            few.Raise(2);
+        };
+        round();
+        trace.clear();
+        const std::size_t before = testsupport::AllocationCount();
+        round();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        Trace expected(8, "a:1");
+        expected.insert(expected.end(), 2, "a other:2");
+        EXPECT_EQ(trace, expected);
+    }).join();
+}
+
 TEST_F(ListenerListTest, RaiseAndClearKeepsListenersAddedMeanwhileForTheNextRaise) {
     list.Add([this](int v) {
         trace.push_back("once:" + std::to_string(v));

@@ -9,8 +9,12 @@ namespace av {
 Localization::Localization(TermTable terms) : terms_(std::move(terms)) {}
 
 std::string Localization::GetString(std::string_view key, bool returnKeyIfEmpty) const {
+    return std::string(TextOf(key, returnKeyIfEmpty));
+}
+
+std::string_view Localization::TextOf(std::string_view key, bool returnKeyIfEmpty) const {
     if (const std::string* text = terms_.Text(current_, key)) return *text;
-    return returnKeyIfEmpty ? std::string(key) : std::string();
+    return returnKeyIfEmpty ? key : std::string_view();
 }
 
 bool Localization::HasLanguage(std::string_view name) const { return terms_.FindLanguage(name).has_value(); }

@@ -18,6 +18,9 @@ public:
     // hold answers the key itself when `returnKeyIfEmpty` is set and the
     // empty text otherwise; a held term whose text is empty answers "".
     std::string GetString(std::string_view key, bool returnKeyIfEmpty) const;
+    // The same text without a copy: a held term's text stays while the
+    // table does, the key answered for a missing one is the key given.
+    std::string_view TextOf(std::string_view key, bool returnKeyIfEmpty) const;
 
     // Whether the table has the language (by name or code; a region suffix
     // is ignored when nothing matches exactly).

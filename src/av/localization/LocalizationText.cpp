@@ -6,8 +6,12 @@
 namespace av {
 
 std::string LocalizationText::GetString(std::string_view key, bool returnKeyIfEmpty) {
-    if (const auto service = core::Service::Get<Localization>()) return service->GetString(key, returnKeyIfEmpty);
-    return returnKeyIfEmpty ? std::string(key) : std::string();
+    return std::string(TextOf(key, returnKeyIfEmpty));
+}
+
+std::string_view LocalizationText::TextOf(std::string_view key, bool returnKeyIfEmpty) {
+    if (const auto service = core::Service::Get<Localization>()) return service->TextOf(key, returnKeyIfEmpty);
+    return returnKeyIfEmpty ? key : std::string_view();
 }
 
 }  // namespace av

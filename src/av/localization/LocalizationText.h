@@ -16,6 +16,9 @@ public:
     // not hold, the key itself when `returnKeyIfEmpty` is set, else "". A
     // held term whose text is empty answers "".
     static std::string GetString(std::string_view key, bool returnKeyIfEmpty);
+    // The same text without a copy, for a caller that reads it at once (it
+    // stands while the service and its language do).
+    static std::string_view TextOf(std::string_view key, bool returnKeyIfEmpty);
 
     // Start-up, updates and common buttons.
     static std::string BTN_RETRY() { return GetString("BTN_RETRY", true); }

@@ -179,13 +179,14 @@ std::vector<std::string> HeroConfig::ListActiveSkills(int32_t groupId, int32_t s
     return GetAllCharacterActiveSkillStatsId(groupId, subId);
 }
 
-std::vector<const CharacterSignatureSkillStat*> HeroConfig::GetAllSignatureSkillStats(int32_t groupId,
-                                                                                      int32_t subId) const {
+const std::vector<const CharacterSignatureSkillStat*>& HeroConfig::GetAllSignatureSkillStats(int32_t groupId,
+                                                                                              int32_t subId) const {
+    static const std::vector<const CharacterSignatureSkillStat*> kNone;
     const std::string key = HeroKey(groupId, subId);
     if (const auto* rows = signatureSkillsByHeroGroupAndSubId.Find(key)) return *rows;
     core::DLog::LogError(key);
     for (const auto& [known, rows] : signatureSkillsByHeroGroupAndSubId) core::DLog::LogError("----- " + known);
-    return {};
+    return kNone;
 }
 
 std::vector<const CharacterPassiveSkillStat*> HeroConfig::GetAllPassiveSkillStats(int32_t groupId,

@@ -82,9 +82,11 @@ public:
     std::vector<std::string> ListActiveSkills(int32_t groupId, int32_t subId) const;
     // Whether the skill key is in that list; allocates nothing.
     bool HasCharacterActiveSkill(int32_t groupId, int32_t subId, const std::string& skillKey) const;
-    // The hero's signature rows by ascending order; an unknown hero is
+    // The hero's signature rows by ascending order, as the table keeps them
+    // (moves are looked up in them at every attack); an unknown hero is
     // logged with every known hero key and answers an empty list.
-    std::vector<const CharacterSignatureSkillStat*> GetAllSignatureSkillStats(int32_t groupId, int32_t subId) const;
+    const std::vector<const CharacterSignatureSkillStat*>& GetAllSignatureSkillStats(int32_t groupId,
+                                                                                     int32_t subId) const;
     // The hero's passive rows by ascending order (sub-id 2 reads sub-id 1
     // except in group 3), or an empty list.
     std::vector<const CharacterPassiveSkillStat*> GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const;

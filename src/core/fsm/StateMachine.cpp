@@ -7,6 +7,7 @@
 #include "core/Dbug.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 namespace {
@@ -21,11 +22,13 @@ StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debu
     current_ = std::move(startState);
     const std::string name(current_->Name());
     preTransitionListeners_.Raise(kUndefined, name, false);
-    stack_.push_back(name);
+    PushHistory(name);
     current_->Enter(false, kUndefined);
     transitionListeners_.Raise(kUndefined, name, false);
     DumpStack();
 }
+
+StateMachine::~StateMachine() { platform::memory::GiveBackList(stack_); }
 
 void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State> state) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");
@@ -61,7 +64,7 @@ void StateMachine::ChangeStateWithHistory(std::string_view stateName) {
     const std::string name(stateName);
     current_->Exit();
     preTransitionListeners_.Raise(previous, name, false);
-    stack_.push_back(name);
+    PushHistory(name);
     current_ = next;
     current_->Enter(false, previous);
     transitionListeners_.Raise(previous, name, false);
@@ -77,7 +80,7 @@ void StateMachine::ReplaceCurrentStateBy(std::string_view stateName) {
     stack_.pop_back();
     preTransitionListeners_.Raise(popped, name, false);
     current_->Exit();
-    stack_.push_back(name);
+    PushHistory(name);
     current_ = next;
     current_->Enter(false, popped);
     transitionListeners_.Raise(popped, name, false);
@@ -134,6 +137,11 @@ void StateMachine::CheckTransitionAllowed(std::string_view stateName) const {
         throw InvalidOperationError(fmt::format("Transition table of state '{0}' is not defined", currentName));
     if (std::find(row->second.begin(), row->second.end(), stateName) == row->second.end())
         throw InvalidOperationError(fmt::format("Illegal state transition from {0} to {1}", currentName, stateName));
+}
+
+void StateMachine::PushHistory(const std::string& name) {
+    if (stack_.size() == stack_.capacity()) platform::memory::GrowIntoSpareRoom(stack_);
+    stack_.push_back(name);
 }
 
 void StateMachine::DumpStack() const {

@@ -29,6 +29,14 @@ public:
     // history stack is written to the developer log after every change.
     // Throws NullReferenceError "startState is null".
     explicit StateMachine(std::shared_ptr<State> startState, bool debug = false);
+    // Hands the history stack's room back for the next machine: fighters'
+    // machines come and go by the hundred in a battle, and each one's stack
+    // grows with every change it keeps.
+    ~StateMachine();
+    StateMachine(const StateMachine&) = default;
+    StateMachine& operator=(const StateMachine&) = default;
+    StateMachine(StateMachine&&) = default;
+    StateMachine& operator=(StateMachine&&) = default;
 
     // Adds or replaces. Throws NullReferenceError "stateName is null" for an
     // empty name and "state is null" for a null state.
@@ -86,6 +94,8 @@ private:
     // The checks shared by ChangeStateWithHistory and ReplaceCurrentStateBy,
     // after the name is known to be defined.
     void CheckTransitionAllowed(std::string_view stateName) const;
+    // Onto the history stack, which grows into the room of ended machines'.
+    void PushHistory(const std::string& name);
     void DumpStack() const;
     const Transitions& TransitionTable() const { return sharedTransitions_ ? *sharedTransitions_ : ownTransitions_; }
 

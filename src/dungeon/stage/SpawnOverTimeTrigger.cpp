@@ -34,6 +34,11 @@ void SpawnOverTimeTrigger::SetCookies(const std::vector<std::string>& cookies) {
     xAxisDensity_ = StageCookies::Integer(cookies, 7);
     elapsedTimeSinceLastSpawn_ = spawnInterval_;
     monsterCountSoFar_ = monsterCount_ * spawnCount_;
+    // Room for the planned monsters' tickets and deaths, made before the
+    // battle needs it (a plan bigger than kPlannedRoom grows as it fills).
+    const auto planned = static_cast<std::size_t>(std::clamp(monsterCountSoFar_, 0, kPlannedRoom));
+    monsterSpawnIds_->reserve(planned);
+    deadMonsters_.reserve(planned);
 }
 
 bool SpawnOverTimeTrigger::IsFinished() const {

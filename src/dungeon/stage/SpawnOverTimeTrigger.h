@@ -52,6 +52,8 @@ public:
     static float SpawnXCandidate(float spawnX, float xAxisAmplitude, int32_t xAxisDensity, int32_t index);
 
 private:
+    static constexpr int32_t kPlannedRoom = 256;
+
     void SpawnBatch();
     float DrawSpawnX();
     void CollectDeadMonsters();

@@ -25,32 +25,19 @@ WriteContext::Level::~Level() {
     context_.currentType_ = previousType_;
 }
 
-namespace {
+ReadContext::ReadContext() : path_(memory::TakeSpareList<std::variant<std::string_view, std::size_t>>()) {}
 
-// A read's path takes the room of one an ended read handed back as it enters
-// its first step, and hands it back as it leaves its last: the components of
-// templates, among others, are read by the hundred in a battle.
-template <class Path>
-void MakeRoomForStep(Path& path) {
-    if (path.capacity() == 0) path = memory::TakeSpareList<typename Path::value_type>();
-}
-
-}  // namespace
+ReadContext::~ReadContext() { memory::GiveBackList(path_); }
 
 ReadContext::Step::Step(ReadContext& context, std::string_view member) : context_(context) {
-    MakeRoomForStep(context_.path_);
     context_.path_.emplace_back(member);
 }
 
 ReadContext::Step::Step(ReadContext& context, std::size_t index) : context_(context) {
-    MakeRoomForStep(context_.path_);
     context_.path_.emplace_back(index);
 }
 
-ReadContext::Step::~Step() {
-    context_.path_.pop_back();
-    if (context_.path_.empty()) memory::GiveBackList(context_.path_);
-}
+ReadContext::Step::~Step() { context_.path_.pop_back(); }
 
 std::string ReadContext::Path() const {
     std::string path;

@@ -58,6 +58,13 @@ private:
 // failure names the member it happened at.
 class ReadContext {
 public:
+    // The path keeps the room an ended read handed back: the components of
+    // every object a battle instances are read one record at a time.
+    ReadContext();
+    ~ReadContext();
+    ReadContext(const ReadContext&) = delete;
+    ReadContext& operator=(const ReadContext&) = delete;
+
     // Enters a member, list element or map entry while the guard lives.
     class Step {
     public:

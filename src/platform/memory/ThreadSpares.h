@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -117,6 +119,20 @@ void MakeRoom(std::vector<T>& list, std::size_t room) {
         }
     }
     list.reserve(room);
+}
+
+// Moves the items of a full list, in order, into the room of one of the last
+// lists handed back with room for twice as many (one at least), else into
+// new room of that size; the list's old room goes back. For lists that grow
+// item by item in owners made by the hundred, so that a list does not grow
+// through sizes an ended owner's list already reached.
+template <class T>
+void GrowIntoSpareRoom(std::vector<T>& list) {
+    std::vector<T> roomier;
+    MakeRoom(roomier, std::max<std::size_t>(2 * list.size(), 1));
+    roomier.insert(roomier.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    GiveBackList(list);
+    list = std::move(roomier);
 }
 
 // A list an owner takes from this thread's spares when it is made and hands

@@ -50,14 +50,25 @@ bool Label::RunsAreCurrent() const {
 
 const std::vector<render::TextRun>& Label::Runs() const {
     if (RunsAreCurrent()) return runs_;
-    runs_.clear();
+    // The runs and the copy of the text reuse the memory of the last ones.
     if (supportMarkup) {
-        runs_ = ParseMarkup(text, color);
-    } else if (!text.empty()) {
-        runs_.push_back({text, color});
+        ParseMarkup(text, color, runs_);
+    } else if (text.empty()) {
+        runs_.clear();
+    } else {
+        runs_.resize(1);
+        runs_.front().text.assign(text);
+        runs_.front().color = color;
+        runs_.front().bold = false;
+        runs_.front().italic = false;
+        runs_.front().strike = false;
     }
     KeepLines(runs_);
-    parsedFrom_ = ParsedFrom{text, color, supportMarkup, maxLines};
+    if (!parsedFrom_) parsedFrom_.emplace();
+    parsedFrom_->text.assign(text);
+    parsedFrom_->color = color;
+    parsedFrom_->supportMarkup = supportMarkup;
+    parsedFrom_->maxLines = maxLines;
     ++runsVersion_;
     return runs_;
 }

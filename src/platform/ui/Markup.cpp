@@ -18,6 +18,18 @@ struct MarkupState {
     int strike = 0;
 };
 
+// The state for one walk over a text, empty; kept per thread, so that its
+// stacks keep their memory from parse to parse.
+MarkupState& FreshMarkupState() {
+    thread_local MarkupState state;
+    state.open.clear();
+    state.colours.clear();
+    state.bold = 0;
+    state.italic = 0;
+    state.strike = 0;
+    return state;
+}
+
 void CloseMarkupTag(MarkupState& state, MarkupTag tag) {
     switch (tag) {
         case MarkupTag::Bold: --state.bold; break;
@@ -89,28 +101,38 @@ void WalkMarkup(std::string_view text, OnText onText, OnTag onTag) {
 
 }  // namespace
 
-std::vector<render::TextRun> ParseMarkup(std::string_view text, engine::Color baseColor) {
-    std::vector<render::TextRun> runs;
-    MarkupState state;
+void ParseMarkup(std::string_view text, engine::Color baseColor, std::vector<render::TextRun>& runs) {
+    std::size_t count = 0;  // the runs of this text; the ones after are the last text's
+    MarkupState& state = FreshMarkupState();
     WalkMarkup(
         text,
         [&](std::string_view piece) {
-            render::TextRun run{std::string(piece), state.colours.empty() ? baseColor : state.colours.back(),
-                                state.bold > 0, state.italic > 0, state.strike > 0};
-            if (!runs.empty() && runs.back().color == run.color && runs.back().bold == run.bold &&
-                runs.back().italic == run.italic && runs.back().strike == run.strike) {
-                runs.back().text += run.text;
-            } else {
-                runs.push_back(std::move(run));
+            const engine::Color color = state.colours.empty() ? baseColor : state.colours.back();
+            const bool bold = state.bold > 0;
+            const bool italic = state.italic > 0;
+            const bool strike = state.strike > 0;
+            if (count > 0) {
+                render::TextRun& last = runs[count - 1];
+                if (last.color == color && last.bold == bold && last.italic == italic && last.strike == strike) {
+                    last.text += piece;
+                    return;
+                }
             }
+            if (count == runs.size()) runs.emplace_back();
+            render::TextRun& run = runs[count++];
+            run.text.assign(piece);
+            run.color = color;
+            run.bold = bold;
+            run.italic = italic;
+            run.strike = strike;
         },
         [&](std::string_view tag) { return ApplyMarkupTag(state, tag); });
-    return runs;
+    runs.resize(count);
 }
 
 std::string StripMarkup(std::string_view text) {
     std::string plain;
-    MarkupState state;
+    MarkupState& state = FreshMarkupState();
     WalkMarkup(
         text, [&](std::string_view piece) { plain += piece; },
         [&](std::string_view tag) { return ApplyMarkupTag(state, tag); });

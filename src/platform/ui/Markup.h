@@ -13,7 +13,9 @@ namespace platform::ui {
 // "[RRGGBBAA]" start a colour; "[-]" ends the latest style or colour still
 // open ("[b]...[-]" ends the bold). A bracket that is no known tag is text.
 // Runs with no text are left out; neighbours drawn alike are merged.
-std::vector<render::TextRun> ParseMarkup(std::string_view text, engine::Color baseColor);
+// The runs replace what `runs` held, in the memory of its texts: a label
+// whose text changes every few frames parses without allocating.
+void ParseMarkup(std::string_view text, engine::Color baseColor, std::vector<render::TextRun>& runs);
 
 // The text without its tags.
 std::string StripMarkup(std::string_view text);

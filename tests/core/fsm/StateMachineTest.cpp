@@ -5,9 +5,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/fsm/StateMachine.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/Thrown.h"
 
 namespace GAME_FILE_LOCAL {
@@ -34,6 +36,19 @@ public:
 private:
     std::string name_;
     Trace& trace_;
+};
+
+// A state that only answers its name.
+class QuietState : public State {
+public:
+    explicit QuietState(std::string name) : name_(std::move(name)) {}
+    std::string_view Name() const override { return name_; }
+    void Execute(float, StateMachine&) override {}
+    void Enter(bool, std::string_view) override {}
+    void Exit() override {}
+
+private:
+    std::string name_;
 };
 
 // A machine started in "Spawn", with states Spawn, Idle, Run and Die and the
@@ -306,6 +321,31 @@ TEST(StateMachine, AnswersWhetherItCouldChangeWithoutChanging) {
             EXPECT_ANY_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
         }
     }
+}
+
+// Fighters' machines end and are made by the hundred, each one's history
+// growing with every change it keeps: a new machine's history grows into
+// the room an ended one's reached, without allocating.
+TEST(StateMachine, ANewMachinesHistoryGrowsIntoTheRoomOfAnEndedOnes) {
+    std::thread([] {
+        const auto idle = std::make_shared<QuietState>("Idle");
+        const auto run = std::make_shared<QuietState>("Run");
+        const auto transitions = std::make_shared<const StateMachine::Transitions>(
+            StateMachine::Transitions{{"Idle", {"Run"}}, {"Run", {"Idle"}}});
+        const auto life = [&] {
+            StateMachine machine(idle);
+            machine.DefineState("Idle", idle);
+            machine.DefineState("Run", run);
+            machine.ShareTransitions(transitions);
+            const std::size_t before = testsupport::AllocationCount();
+            for (int change = 0; change < 10; ++change) machine.ChangeStateWithHistory(change % 2 == 0 ? "Run" : "Idle");
+            const std::size_t made = testsupport::AllocationCount() - before;
+            EXPECT_EQ(machine.History().size(), 11u);
+            return made;
+        };
+        life();
+        EXPECT_EQ(life(), 0u);
+    }).join();
 }
 
 }  // namespace

@@ -224,6 +224,27 @@ struct Tally {
     }
 };
 
+// A record of numbers only, nested two deep.
+struct Knot {
+    float at = 0.0f;
+    float value = 0.0f;
+    static const FieldTable<Knot>& JsonFields() {
+        static const auto table = FieldTable<Knot>("Knot").Field("at", &Knot::at).Field("value", &Knot::value);
+        return table;
+    }
+};
+
+struct Track {
+    Knot from;
+    Knot to;
+    int32_t loops = 0;
+    static const FieldTable<Track>& JsonFields() {
+        static const auto table =
+            FieldTable<Track>("Track").Field("from", &Track::from).Field("to", &Track::to).Field("loops", &Track::loops);
+        return table;
+    }
+};
+
 }  // namespace GAME_FILE_LOCAL
 
 template <>
@@ -720,6 +741,18 @@ TEST(MapperMemoryTest, AReadsPathTakesTheRoomAnEndedReadHandedBack) {
         EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
         EXPECT_EQ(read, (std::vector<int>{3, 1, 2}));
     }).join();
+}
+
+// Every object a battle instances has its components' records read: once
+// a read has ended, the next one walks the members in the room it left.
+TEST(MapperMemoryTest, AReadAfterAnEndedOneWalksItsMembersWithoutAllocating) {
+    const Json tree = Parse(R"({"from": {"at": 0.5, "value": 2}, "to": {"at": 1, "value": 3}, "loops": 2})");
+    FromJson<Track>(tree);
+    const std::size_t before = testsupport::AllocationCount();
+    const Track track = FromJson<Track>(tree);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(track.to.value, 3.0f);
+    EXPECT_EQ(track.loops, 2);
 }
 
 }  // namespace

@@ -45,8 +45,23 @@ const MarkupCase kMarkupCases[] = {
 
 TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
     for (const MarkupCase& c : kMarkupCases) {
-        EXPECT_EQ(ParseMarkup(c.text, kWhite), c.runs) << c.text;
+        std::vector<TextRun> runs;
+        ParseMarkup(c.text, kWhite, runs);
+        EXPECT_EQ(runs, c.runs) << c.text;
         EXPECT_EQ(StripMarkup(c.text), c.stripped) << c.text;
+    }
+}
+
+// A text is parsed into the runs of the last one (in another base colour):
+// none of their texts, colours or styles is left in the new runs.
+TEST(MarkupTest, ParsingOverTheRunsOfAnotherTextLeavesNothingOfThem) {
+    for (const MarkupCase& last : kMarkupCases) {
+        for (const MarkupCase& c : kMarkupCases) {
+            std::vector<TextRun> runs;
+            ParseMarkup(last.text, kRed, runs);
+            ParseMarkup(c.text, kWhite, runs);
+            EXPECT_EQ(runs, c.runs) << "'" << c.text << "' after '" << last.text << "'";
+        }
     }
 }
 

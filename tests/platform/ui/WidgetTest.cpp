@@ -756,6 +756,27 @@ TEST_F(WidgetTest, LabelsParseTheirMarkupAgainOnlyWhenWhatTheRunsComeFromChanges
     }
 }
 
+// A label whose text keeps changing (a damage number, a timer) parses each
+// new text in the memory of its last runs: once it has held texts of as
+// many runs and as long, a new one is parsed without allocating.
+TEST_F(WidgetTest, ALabelParsesANewTextInTheMemoryOfItsLastRuns) {
+    Label& label = AddShown<Label>("Damage", {0, 0}, {200, 40});
+    const std::array<const char*, 3> texts{"[b]Critical[-] hit for 1,234 damage", "[FF0000]Poisoned[-] for 9 each second",
+                                           "[b][i]Blocked[-] 56 of the damage[-]"};
+    for (const char* text : texts) {
+        label.text = text;
+        label.Runs();
+    }
+    const size_t before = testsupport::AllocationCount();
+    for (const char* text : texts) {
+        label.text = text;
+        label.Runs();
+    }
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"Blocked", label.color, true, true},
+                                                          {" 56 of the damage", label.color, true}}));
+}
+
 // A fit measures again after a change of text, style or box, and keeps its
 // result while nothing changes.
 TEST_F(WidgetTest, LabelsFitAgainWhenTheirTextOrBoxChanges) {

@@ -39,6 +39,12 @@ const HUDText::Curve& HUDText::DefaultScaleCurve() {
     return curve;
 }
 
+HUDText::~HUDText() {
+    platform::memory::GiveBackList(live);
+    platform::memory::GiveBackList(free);
+    platform::memory::GiveBackList(queue);
+}
+
 void HUDText::Add(Content content, const battle::HUDTextInfo& hudInfo) {
     queue.push_back({std::move(content), hudInfo});
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/tween/KeyframeCurve.h"
 
 namespace platform::ui {
@@ -70,6 +71,10 @@ public:
     static constexpr float kStackStep = 0.75f;
     static constexpr float kStackCeiling = 70.0f;
 
+    // Hands its lists' room back for the next emitter: emitters come and go
+    // with the fighters they float over.
+    ~HUDText() override;
+
     // Queues a request; it is shown on a later frame.
     void Add(Content content, const battle::HUDTextInfo& hudInfo);
     bool isVisible() const { return !live.empty(); }
@@ -94,9 +99,10 @@ private:
     Entry& ObtainEntry();
     void Animate();
 
-    std::vector<Entry> live;
-    std::vector<Entry> free;
-    std::vector<Request> queue;
+    // In the room an ended emitter handed back, when one did.
+    std::vector<Entry> live = platform::memory::TakeSpareList<Entry>();
+    std::vector<Entry> free = platform::memory::TakeSpareList<Entry>();
+    std::vector<Request> queue = platform::memory::TakeSpareList<Request>();
     std::size_t queueHead = 0;
     int32_t counter = 0;
     int32_t frames = 0;

@@ -75,31 +75,32 @@ void DungeonObjectiveItemView::UpdateData(const StageGoal& update) {
 
 void DungeonObjectiveItemView::Hide() { Owner().SetActive(false); }
 
-std::string DungeonObjectiveItemView::ContentOf(const StageGoal& of, int32_t shown) const {
+void DungeonObjectiveItemView::WriteContent(const StageGoal& of, int32_t shown, std::string& out) const {
+    static const std::string kNoCookie;
     const int32_t require = of.GetRequire();
-    const std::string firstCookie = of.cookies.empty() ? std::string() : of.cookies.front();
+    const std::string& firstCookie = of.cookies.empty() ? kNoCookie : of.cookies.front();
     switch (of.type) {
-        case GoalType::KillAllEnemy: return FormatLocalized("OBJECTIVE_KILL_ALL_ENEMY", shown, require);
-        case GoalType::KillAllEnemy2: return FormatLocalized("OBJECTIVE_KILL_ALL_ENEMY2", shown, require);
+        case GoalType::KillAllEnemy: return FormatLocalizedInto(out, "OBJECTIVE_KILL_ALL_ENEMY", shown, require);
+        case GoalType::KillAllEnemy2: return FormatLocalizedInto(out, "OBJECTIVE_KILL_ALL_ENEMY2", shown, require);
         case GoalType::KillSpecificTypeOfEnemy:
-            return FormatLocalized("OBJECTIVE_KILL_SPECIFIC_TYPE_OF_ENMY", firstCookie, shown, require);
+            return FormatLocalizedInto(out, "OBJECTIVE_KILL_SPECIFIC_TYPE_OF_ENMY", firstCookie, shown, require);
         case GoalType::KillEnemyOfSpecificId:
-            return FormatLocalized("OBJECTIVE_KILL_SPECIFIC_ID", MonsterDisplayName(services.monsters, firstCookie),
-                                   shown, require);
+            return FormatLocalizedInto(out, "OBJECTIVE_KILL_SPECIFIC_ID",
+                                       MonsterDisplayName(services.monsters, firstCookie), shown, require);
     }
-    return {};
+    out.clear();
 }
 
 void DungeonObjectiveItemView::Fill(int32_t count, bool isUpdate) {
     const int32_t require = goal->GetRequire();
     const int32_t shown = std::clamp(count, 0, std::max(require, 0));
-    std::string content = ContentOf(*goal, shown);
+    WriteContent(*goal, shown, content);
     const bool complete = count >= require;
     if (platform::ui::Label* decoration = LabelAt(text)) {
         decoration->text.clear();
         decoration->gradientBottom = complete ? colorCompleted : colorUpdate;
     }
-    if (complete) content = kCompletedColorTag + content + "[-]";
+    if (complete) content.insert(0, kCompletedColorTag).append("[-]");
     if (platform::engine::SceneObject* mark = wgCompleted.Get()) mark->SetActive(complete);
     if (platform::ui::Label* label = LabelAt(lb_content)) label->text = content;
     oldValue = count;

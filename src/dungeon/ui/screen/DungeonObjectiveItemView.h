@@ -58,8 +58,9 @@ public:
     void UpdateData(const StageGoal& goal);
     void Hide();
 
-    // The row's text for a goal at a count, before any colouring.
-    std::string ContentOf(const StageGoal& goal, int32_t shown) const;
+    // The row's text for a goal at a count, before any colouring, in place
+    // of what `out` held.
+    void WriteContent(const StageGoal& goal, int32_t shown, std::string& out) const;
 
     const std::optional<StageGoal>& Goal() const { return goal; }
     int32_t OldValue() const { return oldValue; }
@@ -81,6 +82,9 @@ private:
 
     std::vector<platform::tween::Tweener*> textTweeners;
     std::optional<StageGoal> goal;
+    // The text of the last fill, kept so that a fill at every kill writes in
+    // its memory.
+    std::string content;
     int32_t oldValue = -1;
     bool finished = false;
     float time = 0.0f;

@@ -90,6 +90,15 @@ AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind
 }
 
 void DirectoryAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, AssetCallback onDone) {
+    if (pendingCount_ == 0) {
+        pendingPaths_.clear();
+        pendingPathsHead_ = 0;
+    } else if (pendingPathsHead_ > pendingPaths_.size() / 2) {
+        // Mostly answered paths: the waiting ones move to the front, so that
+        // loads posted by answers, drain after drain, do not grow the text.
+        pendingPaths_.erase(0, pendingPathsHead_);
+        pendingPathsHead_ = 0;
+    }
     if (pendingCount_ == pendingLoads_.size()) {
         // Full: the oldest first again, then room for as many more.
         std::rotate(pendingLoads_.begin(), pendingLoads_.begin() + static_cast<std::ptrdiff_t>(pendingHead_),
@@ -98,7 +107,8 @@ void DirectoryAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, 
         pendingLoads_.resize(std::max<std::size_t>(4, 2 * pendingLoads_.size()));
     }
     PendingLoad& load = pendingLoads_[(pendingHead_ + pendingCount_) % pendingLoads_.size()];
-    load.path.assign(path);
+    load.pathLength = path.size();
+    pendingPaths_.append(path);
     load.kind = kind;
     load.onDone = std::move(onDone);
     ++pendingCount_;
@@ -110,17 +120,18 @@ void DirectoryAssetStore::LoadAssetAsync(std::string_view path, AssetKind kind, 
 void DirectoryAssetStore::AnswerOldest() {
     // Taken off the ring first, so that whatever the load or the answer
     // does (throw, load again, let the store go), the next answer is the
-    // next load's. The record is not reused before the answer: only a load
-    // made from it could.
+    // next load's. Neither the record nor the path, read in place, is
+    // written before the answer: only a load posted from it could.
     PendingLoad& load = pendingLoads_[pendingHead_];
     pendingHead_ = (pendingHead_ + 1) % pendingLoads_.size();
     --pendingCount_;
+    const std::string_view path(pendingPaths_.data() + pendingPathsHead_, load.pathLength);
+    pendingPathsHead_ += load.pathLength;
+    const AssetKind kind = load.kind;
     AssetCallback onDone = std::move(load.onDone);
     load.onDone = nullptr;
-    AssetResult result = LoadAsset(load.path, load.kind);
-    if (result.Ok() && !result.Value()) {
-        result = Failure{fmt::format("No {0} at '{1}'", AssetKindName(load.kind), load.path)};
-    }
+    AssetResult result = LoadAsset(path, kind);
+    if (result.Ok() && !result.Value()) result = Failure{fmt::format("No {0} at '{1}'", AssetKindName(kind), path)};
     if (onDone) onDone(std::move(result));
 }
 

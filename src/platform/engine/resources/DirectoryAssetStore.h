@@ -55,18 +55,22 @@ private:
     std::string normalised_;  // the storage each look-up reuses
     std::string fileKey_;     // the storage Locate's keys reuse
     // The asynchronous loads not answered yet, oldest first: a ring of
-    // `pendingCount_` loads from `pendingHead_`, whose records (and their
-    // paths' storage) are reused, so that a load allocates nothing once as
-    // many were waiting at once before. The queue runs one answer per load,
-    // in post order, which is the ring's order.
+    // `pendingCount_` loads from `pendingHead_`, whose records are reused,
+    // and their paths back to back in one text, the oldest's from
+    // `pendingPathsHead_`, whose room is reused from its start whenever no
+    // load waits. So a load allocates nothing once as many loads and as many
+    // bytes of paths were waiting at once before. The queue runs one answer
+    // per load, in post order, which is the ring's order.
     struct PendingLoad {
-        std::string path;
+        std::size_t pathLength = 0;
         AssetKind kind = AssetKind::Template;
         AssetCallback onDone;
     };
     std::vector<PendingLoad> pendingLoads_;
     std::size_t pendingHead_ = 0;
     std::size_t pendingCount_ = 0;
+    std::string pendingPaths_;
+    std::size_t pendingPathsHead_ = 0;
     LiveSerial serial_{this};  // answers posted after the store goes find no store and are dropped
 };
 

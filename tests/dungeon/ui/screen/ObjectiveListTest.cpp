@@ -13,6 +13,7 @@
 #include "dungeon/ui/screen/DungeonObjectiveView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "support/core/AllocationCounter.h"
 #include "support/dungeon/ScreenTestWorld.h"
 
 namespace dungeon {
@@ -152,6 +153,19 @@ TEST_F(ObjectiveListTest, OpenUpdatesOnlyChangeTheTextAndTheCompletingOneFlashes
     EXPECT_FALSE(Row(0).Finished());
     EXPECT_FLOAT_EQ(Row(0).Time(), 0.0f);
     EXPECT_EQ(world.Played(av::UISfx::DUNGEON_COMPLETE_OBJECTIVE), 1);
+}
+
+// A row is filled again at every kill: once its text has been as long, an
+// update writes it in the memory of the last one.
+TEST_F(ObjectiveListTest, AnOpenUpdateWritesTheRowsTextWithoutAllocating) {
+    EnterStage({Goal(0, "KillAllEnemy.30")});
+    const auto eleven = Goal(0, "KillAllEnemy.30", 11);
+    const auto twelve = Goal(0, "KillAllEnemy.30", 12);
+    Row(0).UpdateData(*eleven);
+    const std::size_t before = testsupport::AllocationCount();
+    Row(0).UpdateData(*twelve);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(ContentOf(Row(0)), "Defeat the enemies 12/30");
 }
 
 TEST_F(ObjectiveListTest, AnUpdateForAGoalNoRowShowsChangesNothing) {

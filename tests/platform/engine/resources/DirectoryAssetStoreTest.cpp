@@ -250,6 +250,61 @@ TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
     EXPECT_EQ(store.Load<SceneTemplate>("Kept"), kept);
 }
 
+// Effects ask for paths of many lengths, in any order: the waiting loads'
+// paths share one text whose room is reused, so loads of paths as long in
+// all as waited before allocate nothing, whichever of them is the long one.
+TEST_F(DirectoryAssetStoreTest, WaitingPathsOfAnyLengthsTakeTheRoomOfThoseBefore) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    Write("templates/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    int answered = 0;
+    auto loadFour = [&](int longAt) {
+        for (int i = 0; i < 4; ++i) {
+            store.LoadAssetAsync(i == longAt ? "Effects/Long/Path/To/A/Hit" : "Hit", AssetKind::Template,
+                                 [&answered](AssetResult result) {
+                                     if (result.Ok()) ++answered;
+                                 });
+        }
+        queue.Drain();
+    };
+    loadFour(0);  // the records, the templates and the queue's storage
+    loadFour(0);  // the queue's other storage
+    const size_t before = testsupport::AllocationCount();
+    for (int longAt = 1; longAt < 4; ++longAt) loadFour(longAt);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(answered, 20);
+}
+
+// Answers that each post the next load find a load waiting at every post,
+// drain after drain: the answered paths' room is reused all the same, and
+// every answer reads its own path.
+TEST_F(DirectoryAssetStoreTest, LoadsPostedByAnswersReuseTheRoomOfTheAnsweredPaths) {
+    Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
+    Write("templates/Effects/Long/Path/To/B/Hit.json", R"({"name": "Hit"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    struct Chain {
+        DirectoryAssetStore* store;
+        std::string path;
+        int answers = 0;
+        void Post() {
+            store->LoadAssetAsync(path, AssetKind::Template, [this](AssetResult result) {
+                if (result.Ok() && result.Value()->Path() == path) ++answers;
+                Post();
+            });
+        }
+    };
+    Chain a{&store, "Effects/Long/Path/To/A/Hit"};
+    Chain b{&store, "Effects/Long/Path/To/B/Hit"};
+    a.Post();
+    b.Post();
+    for (int drain = 0; drain < 4; ++drain) queue.Drain();
+    const size_t before = testsupport::AllocationCount();
+    for (int drain = 0; drain < 40; ++drain) queue.Drain();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(a.answers, 44);
+    EXPECT_EQ(b.answers, 44);
+}
+
 // Effects and monsters ask for the same few paths all battle long: a path
 // asked for before, found or not, is answered without reading or allocating,
 // a path with no file stays none after a release, and a found one is read
