@@ -64,7 +64,7 @@ const std::vector<render::TextRun>& Label::Runs() const {
         runs_.front().strike = false;
     }
     KeepLines(runs_);
-    if (!parsedFrom_) parsedFrom_.emplace();
+    if (!parsedFrom_) parsedFrom_ = ParsedFrom{};
     parsedFrom_->text.assign(text);
     parsedFrom_->color = color;
     parsedFrom_->supportMarkup = supportMarkup;
