@@ -6,6 +6,15 @@
 
 namespace battle {
 
+AITools::AITools(AIEditorTools asset) : asset_(std::move(asset)) {
+    for (const ActionConfig& record : asset_.dic) {
+        if (cache_.contains(record.mobType)) continue;
+        GetActionConfigs(record.mobType);
+        GetDelayEnableConfig(record.mobType);
+        GetAdvanceConfig(record.mobType);
+    }
+}
+
 AITools::Kept& AITools::KeptOf(std::string_view mobType) {
     auto kept = cache_.find(mobType);
     if (kept == cache_.end()) kept = cache_.emplace(std::string(mobType), Kept{}).first;
@@ -15,8 +24,10 @@ AITools::Kept& AITools::KeptOf(std::string_view mobType) {
 std::shared_ptr<const std::vector<ActionConfig>> AITools::GetActionConfigs(std::string_view mobType) {
     Kept& kept = KeptOf(mobType);
     if (!kept.actions) {
+        const std::vector<const ActionConfig*> records = asset_.GetActionConfigs(mobType);
         auto copies = std::make_shared<std::vector<ActionConfig>>();
-        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies->push_back(config->Clone());
+        copies->reserve(records.size());
+        for (const ActionConfig* config : records) copies->push_back(config->Clone());
         kept.actions = std::move(copies);
     }
     return kept.actions;

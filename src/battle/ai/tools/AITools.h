@@ -20,7 +20,9 @@ namespace battle {
 // the asset reach no fighter.
 class AITools {
 public:
-    explicit AITools(AIEditorTools asset) : asset_(std::move(asset)) {}
+    // Copies the records and settings of every type the asset's records
+    // name right away, so that no fighter's spawn pays for the copies.
+    explicit AITools(AIEditorTools asset);
 
     const AIEditorTools& Asset() const { return asset_; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/json/Mapper.h"
+#include "support/core/AllocationCounter.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -70,8 +71,26 @@ TEST(AITools, MissingTypeSettingsAreCreatedOnceAndKept) {
     EXPECT_FLOAT_EQ(tools.GetDelayEnableConfig("mob_a")->step, 1.0f);
     tools.GetAdvanceConfig("mob_a");
     tools.GetDelayEnableConfig("mob_a");
-    EXPECT_EQ(tools.Asset().AdvanceConfigs.size(), 1u);
-    EXPECT_EQ(tools.Asset().delayEnable.size(), 1u);
+    EXPECT_EQ(tools.Asset().AdvanceConfigs.size(), 2u) << "one for each type the records name";
+    EXPECT_EQ(tools.Asset().delayEnable.size(), 2u);
+
+    EXPECT_EQ(tools.GetAdvanceConfig("mob_c")->mobType, "mob_c") << "a type without records";
+    tools.GetAdvanceConfig("mob_c");
+    EXPECT_EQ(tools.Asset().AdvanceConfigs.size(), 3u);
+}
+
+TEST(AITools, TheTypesTheRecordsNameAreCopiedBeforeAnyFighterAsks) {
+    AIEditorTools asset = TwoTypeAsset();
+    asset.AdvanceConfigs.emplace_back("mob_b").viewRange = 40.0f;
+    AITools tools(std::move(asset));
+    const size_t before = testsupport::AllocationCount();
+    const auto records = tools.GetActionConfigs("mob_a");
+    const auto delay = tools.GetDelayEnableConfig("mob_b");
+    const auto advance = tools.GetAdvanceConfig("mob_b");
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the kept copies, made with the tools";
+    EXPECT_EQ(records->size(), 2u);
+    EXPECT_FLOAT_EQ(advance->viewRange, 40.0f) << "the asset's own settings, not defaults";
+    EXPECT_EQ(tools.Asset().AdvanceConfigs.size(), 2u) << "only mob_a's were missing";
 }
 
 TEST(AITools, GroupTargetSeenFromEitherSide) {
