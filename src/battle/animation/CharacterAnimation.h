@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/ai/TimerAction.h"
+#include "battle/animation/ScaleTimes.h"
 #include "battle/control/Animation.h"
 #include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
@@ -42,8 +43,7 @@ struct AnimationSpeedRatio {
 // of an ended fighter's.
 class CharacterAnimation : public Animation, public platform::memory::RecycledObject<CharacterAnimation> {
 public:
-    // Clip name -> multiplier of that clip's speed.
-    using ScaleTimes = std::map<std::string, float, std::less<>>;
+    using ScaleTimes = battle::ScaleTimes;
 
     static constexpr std::string_view SPAWN = "Spawn";
     static constexpr std::string_view IDLE = "Idle";

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "battle/animation/ScaleTimes.h"
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "battle/templates/TemplateServices.h"
 #include "core/ecs/IEntityTemplate.h"
@@ -123,7 +123,7 @@ public:
     // speed, stats cap), then every active skill's (the first entry of a name
     // kept; combo skills sped up by the bonus attack speed), then the
     // passive skills' (overwriting).
-    std::map<std::string, float, std::less<>> AnimationScaleTimes(const config::AbsHeroData& heroData,
+    ScaleTimes AnimationScaleTimes(const config::AbsHeroData& heroData,
                                                                   const config::EntityAbilities& abilities,
                                                                   core::Entity& entity,
                                                                   platform::engine::SceneObject& entityObject) const;

@@ -99,7 +99,7 @@ float BaseEntityTemplate::BonusTimeScale(const platform::anim::ClipAnimation* na
     }
 }
 
-std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTimes(
+ScaleTimes BaseEntityTemplate::AnimationScaleTimes(
     const config::AbsHeroData& heroData, const config::EntityAbilities& abilities, core::Entity& entity,
     platform::engine::SceneObject& entityObject) const {
     const int32_t groupId = heroData.GroupId();
@@ -114,7 +114,7 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
     auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject);
     auto* skeleton = FirstAnimationInChildren<platform::anim::SkeletonAnimation>(entityObject);
 
-    std::map<std::string, float, std::less<>> table;
+    ScaleTimes table;
     const float run = BaseTimeScale(clips, skeleton, "Run");
     const auto bonusMoveSpeed = static_cast<float>(abilities.FinalBonusMovSpd());
     if (bonusMoveSpeed > 0.0f) {

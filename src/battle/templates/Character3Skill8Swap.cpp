@@ -27,8 +27,8 @@ namespace {
 constexpr std::string_view kArcaneBasicSkillSuffix = "1001";
 constexpr const char* kBasicAttackClips[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
 
-std::map<std::string, float, std::less<>> ArcaneScaleTimes(const platform::engine::SceneObject& arcane) {
-    std::map<std::string, float, std::less<>> scaleTimes;
+ScaleTimes ArcaneScaleTimes(const platform::engine::SceneObject& arcane) {
+    ScaleTimes scaleTimes;
     for (const auto* actives : arcane.GetComponents<skills::ActiveSkillEventFrameConfig>()) {
         for (const skills::SkillConfig& sc : actives->SkillConfigs()) {
             scaleTimes.try_emplace(sc.animationName, sc.scaleTime);

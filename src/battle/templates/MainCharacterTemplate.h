@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,7 +119,7 @@ public:
         void SwapToOriginal();
         platform::engine::SceneObject* OriginalObject() const { return original; }
         bool IsSwapped() const { return isSwapped; }
-        const std::map<std::string, float, std::less<>>& ScaleTimeByAnimationName() const {
+        const ScaleTimes& ScaleTimeByAnimationName() const {
             return scaleTimeByAnimationName;
         }
 
@@ -141,7 +140,7 @@ public:
         platform::engine::SceneObject* original = nullptr;
         platform::engine::SceneObject* arcane = nullptr;
         core::Entity* entity = nullptr;
-        std::map<std::string, float, std::less<>> scaleTimeByAnimationName;
+        ScaleTimes scaleTimeByAnimationName;
         bool isSwapped = false;
     };
 

@@ -299,6 +299,16 @@ TEST_F(CharacterAnimationTest, ItsTablesAllocateAsOftenForManyClipsAsForFew) {
     EXPECT_EQ(allocationsFor(26), allocationsFor(3));
 }
 
+// Fighters come and go by the hundred: a new fighter's scale times take the
+// memory an ended fighter's left.
+TEST(ScaleTimes, ANewTableHoldsItsEntriesInTheMemoryOfAnEndedOnes) {
+    { const ScaleTimes ended{{"Run", 1.2f}, {"Attack1", 0.8f}, {"Skill1", 1.5f}}; }
+    const std::size_t before = testsupport::AllocationCount();
+    const ScaleTimes table{{"Run", 1.0f}, {"Die", 2.0f}, {"Skill3", 0.5f}};
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_FLOAT_EQ(table.at("Die"), 2.0f);
+}
+
 TEST_F(CharacterAnimationTest, Hero2SkillStopsTheConstructionTimeClipsToo) {
     ClipAnimation body;
     body.AddClip("Skill1", 1.0f, false);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +57,7 @@ protected:
 
     CharacterJump& Jump(core::Entity& fighter) { return *fighter.GetComponent<CharacterControlsComponent>()->jump; }
 
-    std::map<std::string, float, std::less<>> ScaleTimes(core::Entity& fighter, platform::engine::SceneObject& model,
+    ScaleTimes ScaleTimesOf(core::Entity& fighter, platform::engine::SceneObject& model,
                                                          TestFighterData& data) {
         const auto abilities = data.GetTotalStats();
         return fixture.fighters->AnimationScaleTimes(data, *abilities, fighter, model);
@@ -181,7 +180,7 @@ TEST_F(BaseEntityTemplateTest, TheRunEntryComesFromTheBonusMoveSpeedAndTheStatsC
                           Case{"bonus only", 1003, 50.0, boosted}, Case{"bonus under the cap", 1, 50.0, 0.8f}}) {
         SCOPED_TRACE(c.name);
         TestFighterData data(c.groupId, 1, c.bonusMoveSpeed);
-        const auto table = ScaleTimes(fighter, model, data);
+        const auto table = ScaleTimesOf(fighter, model, data);
         const auto run = table.find("Run");
         if (!c.run) {
             EXPECT_EQ(run, table.end());
@@ -236,8 +235,8 @@ TEST_F(BaseEntityTemplateTest, AnAnimationKeepsItsFirstActiveScaleAndPassivesOve
         Records({{"1003_1_5", "Attack1", 4.0f}, {"1003_1_6", "Stun", 0.9f}});
 
     TestFighterData data(1003, 1);
-    const auto table = ScaleTimes(fighter, sheet, data);
-    EXPECT_EQ(table, (std::map<std::string, float, std::less<>>{
+    const auto table = ScaleTimesOf(fighter, sheet, data);
+    EXPECT_EQ(table, (ScaleTimes{
                          {"", 0.7f}, {"Attack1", 1.2f}, {"Attack2", 2.5f}, {"Stun", 0.9f}}));
 }
 
@@ -250,7 +249,7 @@ TEST_F(BaseEntityTemplateTest, ComboAnimationsAreSpedUpByTheBonusAttackSpeed) {
     const float bonusAttackSpeed = fighter.GetComponent<AttackComponent>()->BonusAttackSpeed();
 
     TestFighterData data(1, 1);
-    const auto table = ScaleTimes(fighter, sheet, data);
+    const auto table = ScaleTimesOf(fighter, sheet, data);
     EXPECT_FLOAT_EQ(table.at("Attack1"), 1.0f + bonusAttackSpeed * 0.5f / 100.0f);
     EXPECT_FLOAT_EQ(table.at("Attack2"), 1.0f);
 }
@@ -266,7 +265,7 @@ TEST_F(BaseEntityTemplateTest, HeroThreeSubTwoGivesItsLoopAttackTheScaleOfItsSki
     for (const Case& c : {Case{3, 2, true}, Case{3, 1, false}, Case{1, 2, false}}) {
         SCOPED_TRACE(std::to_string(c.groupId) + "_" + std::to_string(c.subId));
         TestFighterData data(c.groupId, c.subId);
-        const auto table = ScaleTimes(fighter, sheet, data);
+        const auto table = ScaleTimesOf(fighter, sheet, data);
         for (const char* name : {"Attack_Loop", "Attack_Recovery", "Attack_Startup"}) {
             if (c.loopEntries) {
                 ASSERT_TRUE(table.contains(name)) << name;

@@ -3,7 +3,6 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -262,7 +261,7 @@ TEST_F(HeroTemplateBuildTest, TheArcaneFormSwapShowsTheOtherModelAndBack) {
     EXPECT_FALSE(swap->IsSwapped());
     swap->Prepare(original, arcane, *hero);
     EXPECT_EQ(swap->ScaleTimeByAnimationName(),
-              (std::map<std::string, float, std::less<>>{
+              (ScaleTimes{
                   {"Arcane_Ray", 1.5f}, {"Attack_Loop", 1.5f}, {"Attack_Recovery", 1.5f}, {"Attack_Startup", 1.5f}}));
 
     const auto* mediator = hero->GetComponent<CharacterMediatorComponent>();
