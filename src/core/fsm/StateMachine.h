@@ -29,9 +29,9 @@ public:
     // history stack is written to the developer log after every change.
     // Throws NullReferenceError "startState is null".
     explicit StateMachine(std::shared_ptr<State> startState, bool debug = false);
-    // Hands the history stack's room back for the next machine: fighters'
-    // machines come and go by the hundred in a battle, and each one's stack
-    // grows with every change it keeps.
+    // Hands the history stack's and the state list's room back for the next
+    // machine: fighters' machines come and go by the hundred in a battle, and
+    // each one's stack grows with every change it keeps.
     ~StateMachine();
     StateMachine(const StateMachine&) = default;
     StateMachine& operator=(const StateMachine&) = default;
@@ -102,7 +102,7 @@ private:
     // One of states_, which the machine shares with whoever defined them.
     std::shared_ptr<State> current_;
     // Sorted by name, each name once; room for the states of a fighter's
-    // machine is made at once.
+    // machine is made at once, in an ended machine's room when there is one.
     static constexpr std::size_t kStatesHeld = 16;
     StateRows states_;
     // The table is the shared one when it is set, else the machine's own.

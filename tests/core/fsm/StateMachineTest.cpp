@@ -348,4 +348,25 @@ TEST(StateMachine, ANewMachinesHistoryGrowsIntoTheRoomOfAnEndedOnes) {
     }).join();
 }
 
+// A new machine defines its states in the room of an ended machine's state
+// list, so making a fighter's machine allocates nothing once one has ended.
+TEST(StateMachine, ANewMachineDefinesItsStatesInTheRoomOfAnEndedOnes) {
+    std::thread([] {
+        const auto idle = std::make_shared<QuietState>("Idle");
+        const auto run = std::make_shared<QuietState>("Run");
+        const auto make = [&] {
+            const std::size_t before = testsupport::AllocationCount();
+            StateMachine machine(idle);
+            machine.DefineState("Run", run);
+            machine.DefineState("Idle", idle);
+            const std::size_t made = testsupport::AllocationCount() - before;
+            EXPECT_TRUE(machine.IsDefined("Idle"));
+            EXPECT_TRUE(machine.IsDefined("Run"));
+            return made;
+        };
+        make();
+        EXPECT_EQ(make(), 0u);
+    }).join();
+}
+
 }  // namespace

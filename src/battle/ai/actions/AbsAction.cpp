@@ -206,6 +206,10 @@ bool AbsAction::IsAvailableInputMove() const {
     return battle::IsAvailableInputMove(Self(), aiComponent->Context().Skills());
 }
 
+float AbsAction::DrawTenthStep(float low, float high) const {
+    return DrawBetween(low, high, aiComponent->Context().Random().RandomRangeInteger(0, 10));
+}
+
 float AbsAction::DrawTenthStep(const FloatPair& pair) const {
     return DrawFromPair(pair, aiComponent->Context().Random().RandomRangeInteger(0, 10));
 }

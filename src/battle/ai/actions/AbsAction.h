@@ -225,6 +225,8 @@ protected:
     static FloatPair TakePairRoom();
     static void GiveBackPairRoom(FloatPair& pair);
     // low + (high - low) * k / 10 with k a battle draw from 0 to 9.
+    float DrawTenthStep(float low, float high) const;
+    // DrawTenthStep between the pair's ends (see DrawFromPair).
     float DrawTenthStep(const FloatPair& pair) const;
     // The direction to the target: the sign of the x difference, the own
     // facing at the same x or without a target.

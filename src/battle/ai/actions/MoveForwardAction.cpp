@@ -26,7 +26,7 @@ void MoveForwardAction::MapValue(const ActionConfig& config) {
     Fields().Apply(config, *this);
     const float low = range.empty() ? 0.0f : range[0];
     const float high = range.size() < 2 ? low : range[1];
-    randomRange = DrawTenthStep({low * low, high * high});
+    randomRange = DrawTenthStep(low * low, high * high);
 }
 
 bool MoveForwardAction::IsEnable() const { return EnableCondition(); }
