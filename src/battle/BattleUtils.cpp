@@ -90,9 +90,9 @@ bool BattleUtils::IsInRangeX(const core::BlackBoard& dungeonBlackBoard, int32_t 
     return IsInRangeX(EntityById(dungeonBlackBoard, sourceId), EntityById(dungeonBlackBoard, targetId), squareRange);
 }
 
-core::Entity* BattleUtils::GetTarget(const core::Entity& self, const core::Bag<core::Entity*>& bag, float viewRange) {
-    for (int i = 0; i < bag.Count(); ++i) {
-        core::Entity* candidate = bag.Get(i);
+core::Entity* BattleUtils::GetTarget(const core::Entity& self, std::span<core::Entity* const> fighters,
+                                     float viewRange) {
+    for (core::Entity* candidate : fighters) {
         if (IsInRange(&self, candidate, viewRange)) return candidate;
     }
     return nullptr;

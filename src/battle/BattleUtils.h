@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "battle/movement/CollisionSphere.h"
 #include "config/enums/BattleMode.h"
-#include "core/ecs/Bag.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/Vector2.h"
@@ -122,9 +122,9 @@ struct BattleUtils {
     static bool IsInRangeX(const core::Entity* entity, const core::Entity* target, float rangeSqr);
     static bool IsInRangeX(const core::BlackBoard& dungeonBlackBoard, int32_t sourceId, int32_t targetId,
                            float squareRange);
-    // The first fighter of the bag, in bag order, within viewRange (a
+    // The first of the fighters, in their order, within viewRange (a
     // squared range), or null.
-    static core::Entity* GetTarget(const core::Entity& self, const core::Bag<core::Entity*>& bag, float viewRange);
+    static core::Entity* GetTarget(const core::Entity& self, std::span<core::Entity* const> fighters, float viewRange);
     // Whether the target stands in the hit box placed at posOffset from the
     // fighter along its facing (bounds included): with checkTargetInFrontOf
     // also strictly in front of it, otherwise in that box or in the box

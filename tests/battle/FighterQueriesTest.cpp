@@ -91,17 +91,14 @@ TEST_F(FighterQueries, RangesIncludeTheirBounds) {
     EXPECT_TRUE(BattleUtils::IsInRangeX(board, a.Id(), b.Id(), 9.0f));
 }
 
-TEST_F(FighterQueries, TheTargetIsTheFirstOfTheBagInRange) {
+TEST_F(FighterQueries, TheTargetIsTheFirstOfTheFightersInRange) {
     core::Entity& self = Fighter(0.0f, 0.0f, Direction::Right);
     core::Entity& far = Fighter(20.0f, 0.0f, Direction::Left);
     core::Entity& near = Fighter(2.0f, 0.0f, Direction::Left);
     core::Entity& nearer = Fighter(1.0f, 0.0f, Direction::Left);
-    core::Bag<core::Entity*> bag;
-    bag.Add(&far);
-    bag.Add(&near);
-    bag.Add(&nearer);
-    EXPECT_EQ(BattleUtils::GetTarget(self, bag, 9.0f), &near);
-    EXPECT_EQ(BattleUtils::GetTarget(self, bag, 0.5f), nullptr);
+    const std::vector<core::Entity*> fighters = {&far, &near, &nearer};
+    EXPECT_EQ(BattleUtils::GetTarget(self, fighters, 9.0f), &near);
+    EXPECT_EQ(BattleUtils::GetTarget(self, fighters, 0.5f), nullptr);
 }
 
 struct HitBoxCase {

@@ -52,8 +52,7 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
       self(&self),
       actionConfigs_(std::move(actionConfigs)),
       aiDelayEnableConfig(std::move(delayConfig)),
-      newAiAdvanceConfig(std::move(newAiAdvanceConfig)),
-      cacheBag(16) {
+      newAiAdvanceConfig(std::move(newAiAdvanceConfig)) {
     if (!actionConfigs_) throw core::NullReferenceError("A fighter's AI has no action records");
     if (!aiDelayEnableConfig || !this->newAiAdvanceConfig) {
         throw core::NullReferenceError("A fighter's AI has no settings");
@@ -63,6 +62,7 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
     listFlagHasExcute = platform::memory::TakeSpareList<AIFlag>();
     scores = platform::memory::TakeSpareList<EntityScore>();
     listId = platform::memory::TakeSpareList<int32_t>();
+    platform::memory::MakeRoom(targetList, kTargetsHeld);
 }
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
@@ -77,6 +77,7 @@ NewMonsterAIComponent::~NewMonsterAIComponent() {
     platform::memory::GiveBackList(listId);
     platform::memory::GiveBackList(flags);
     platform::memory::GiveBackList(listFlagHasExcute);
+    platform::memory::GiveBackList(targetList);
 }
 
 void NewMonsterAIComponent::Start() {
@@ -244,12 +245,12 @@ core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& g
 
 core::Entity* NewMonsterAIComponent::ScoreTarget(const std::vector<TargetScore>& group,
                                                  const std::vector<TargetScore>& tag) {
-    const core::Bag<core::Entity*>& bag = GetTargetList(group, tag);
+    const std::vector<core::Entity*>& targets = GetTargetList(group, tag);
     const float viewRange = newAiAdvanceConfig->viewRange;
-    return BattleUtils::GetTarget(*self, bag, viewRange * viewRange);
+    return BattleUtils::GetTarget(*self, targets, viewRange * viewRange);
 }
 
-const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList() {
+const std::vector<core::Entity*>& NewMonsterAIComponent::GetTargetList() {
     return GetTargetList(newAiAdvanceConfig->group, newAiAdvanceConfig->tag);
 }
 
@@ -259,8 +260,8 @@ bool NewMonsterAIComponent::Admissible(core::Entity& entity) const {
     return health != nullptr && health->IsBeatable() && health->IsAlive();
 }
 
-const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
-                                                                     const std::vector<TargetScore>& tag) {
+const std::vector<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
+                                                                       const std::vector<TargetScore>& tag) {
     scores.clear();
     listId.clear();
     timeUpdateTarget = kDelayUpdateTarget;
@@ -291,7 +292,7 @@ const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::
         if (a.score != b.score) return a.score > b.score;
         return a.distance < b.distance;
     });
-    return GetBag();
+    return ListLivingScored();
 }
 
 const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(core::Entity& entity,
@@ -315,14 +316,14 @@ const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(
     return &scratchScore_;
 }
 
-core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
-    cacheBag.Clear();
+const std::vector<core::Entity*>& NewMonsterAIComponent::ListLivingScored() {
+    targetList.clear();
     for (const EntityScore& score : scores) {
         if (score.entity == nullptr) continue;
         const auto* health = score.entity->GetComponent<HealthComponent>();
-        if (health != nullptr && health->CurHealth() > 0.0f) cacheBag.Add(score.entity);
+        if (health != nullptr && health->CurHealth() > 0.0f) targetList.push_back(score.entity);
     }
-    return cacheBag;
+    return targetList;
 }
 
 void NewMonsterAIComponent::SetupInterupt(std::string_view fromClass, std::string_view toClass) {

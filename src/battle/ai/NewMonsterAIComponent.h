@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/ListenerList.h"
-#include "core/ecs/Bag.h"
 #include "core/ecs/IComponent.h"
 
 namespace core {
@@ -103,9 +102,9 @@ public:
     bool TakeStepTarget();
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
-    const core::Bag<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
-                                                  const std::vector<TargetScore>& tag);
-    const core::Bag<core::Entity*>& GetTargetList();
+    const std::vector<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
+                                                    const std::vector<TargetScore>& tag);
+    const std::vector<core::Entity*>& GetTargetList();
     // Null when the fighter cannot score or the candidate is out of range,
     // dead or unbeatable.
     const EntityScore* GetEntityScore(core::Entity& entity, const std::vector<TargetScore>& scores, bool isGroup);
@@ -221,7 +220,8 @@ private:
     std::span<AbsAction* const> ActionsOfFlag(AIFlag flag) const;
     // The first action of a class (short name) by score; null without one.
     AbsAction* FirstActionOfClass(std::string_view className) const;
-    core::Bag<core::Entity*>& GetBag();
+    // The scored fighters still alive, in score order, into targetList.
+    const std::vector<core::Entity*>& ListLivingScored();
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
@@ -257,7 +257,11 @@ private:
     bool flagListsBuilt_ = false;
     std::vector<EntityScore> scores;
     std::vector<int32_t> listId;
-    core::Bag<core::Entity*> cacheBag;
+    // What GetTargetList hands back, refilled by each call; room for a
+    // wave's fighters is made at once, in an ended fighter's room when
+    // there is one.
+    static constexpr std::size_t kTargetsHeld = 16;
+    std::vector<core::Entity*> targetList;
     EntityScore scratchScore_;
     // What the decision keeps (BeginDecision): the default target, once
     // looked up, and the squared gap on x to it, once measured (none when a

@@ -1,8 +1,10 @@
 #include "battle/templates/EntityTemplateManager.h"
 
+#include <any>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/templates/ArenaEnemyTemplate.h"
 #include "battle/templates/ArenaMainTemplate.h"
@@ -20,7 +22,6 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -61,12 +62,28 @@ core::Entity* EntityTemplateManager::CreateEntity(std::string_view tag, const Ba
         core::DLog::LogError("Entity world null!!!");
         return nullptr;
     }
+    // The one argument, a shared copy of the record, is too big for a
+    // std::any to hold in itself: the list with its std::any is kept for
+    // the thread between builds and filled in place, as fighters come by
+    // the wave. Taken for the call: a fighter built while another one
+    // builds finds none kept and makes its own.
+    thread_local core::TemplateArgs spareArgs;
+    core::TemplateArgs templateArgs = std::exchange(spareArgs, {});
+    if (templateArgs.empty()) templateArgs.emplace_back(std::shared_ptr<const BaseHeroTemplateArgs>{});
+    auto& shared = *std::any_cast<std::shared_ptr<const BaseHeroTemplateArgs>>(&templateArgs[0]);
+    shared = args.Share();
+    // The copy is dropped once the fighter is built, before an error is
+    // logged.
+    const auto keep = [&] {
+        shared.reset();
+        spareArgs = std::move(templateArgs);
+    };
     try {
-        // The one-argument list is a spare one, as fighters come by the wave.
-        platform::memory::SpareList<std::any> templateArgs;
-        templateArgs->emplace_back(args.Share());
-        return &entityWorld->CreateEntityFromTemplate(tag, *templateArgs);
+        core::Entity& entity = entityWorld->CreateEntityFromTemplate(tag, templateArgs);
+        keep();
+        return &entity;
     } catch (const std::exception& error) {
+        keep();
         core::DLog::LogException(error);
         return nullptr;
     }

@@ -414,5 +414,23 @@ TEST_F(NewMonsterAISystemTest, WarmedUpStepsAllocateNothing) {
     EXPECT_GT(world.input.count, sentBefore) << "the fighters kept acting";
 }
 
+// Fighters' AIs are made by the wave: a new one's lists take the room an
+// ended one handed back, so making it allocates nothing.
+TEST_F(NewMonsterAISystemTest, AnAIMadeAfterAnEndedOneAllocatesNothing) {
+    core::Entity& fighter = world.AddHero({0.0f, 0.0f, 0.0f});
+    const auto records = std::make_shared<const std::vector<ActionConfig>>();
+    const auto delay = std::make_shared<const NewAIDelayEnableConfig>("test");
+    const auto advance = std::make_shared<const NewAIAdvanceConfig>(AIFighterWorld::ScoringHeroes());
+    const auto make = [&] {
+        const std::size_t before = testsupport::AllocationCount();
+        NewMonsterAIComponent ai(world.context, fighter, records, delay, advance, "test", {});
+        const std::size_t made = testsupport::AllocationCount() - before;
+        EXPECT_TRUE(ai.GetTargetList().empty()) << "only itself to score";
+        return made;
+    };
+    make();
+    EXPECT_EQ(make(), 0u);
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle

@@ -10,7 +10,6 @@
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/AIBattleServices.h"
 #include "battle/ai/AISubscriptions.h"
-#include "core/ecs/Bag.h"
 #include "platform/memory/RecycledFamily.h"
 
 namespace core {
@@ -85,7 +84,7 @@ protected:
     // The action's current target; none when it has none.
     core::Entity* Target() const { return action->GetCurrentTarget(false); }
     // The fighters the action scores as targets, in score order.
-    const core::Bag<core::Entity*>& TargetList() const;
+    const std::vector<core::Entity*>& TargetList() const;
     // Whether the own action may act now.
     bool OwnActionEnabled() const;
     // A rate draw: an integer battle draw from 0 to 99 passes when rate is

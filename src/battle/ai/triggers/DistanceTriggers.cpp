@@ -61,7 +61,7 @@ bool FutherThanRangeTriger::IsTrigger() {
     core::Entity* target = Target();
     if (target == nullptr) return false;
     const auto& targets = TargetList();
-    if (targets.Count() == 0) return false;
+    if (targets.empty()) return false;
     if (!InRange(Self(), target, range)) return true;
     if (!ignoreY) return false;
     for (core::Entity* fighter : targets) {
