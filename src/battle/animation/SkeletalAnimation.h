@@ -12,6 +12,7 @@
 #include "battle/control/Animation.h"
 #include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace platform::anim {
 class SkeletonAnimation;
@@ -170,9 +171,12 @@ public:
     void SkipFramesOfCurrentPlayingAnimation(int32_t frames) override;
     const std::vector<std::string>& CurrentAnimationNames() override;
 
-    const std::map<std::string, AnimationSpeedRatio, std::less<>>& SpeedByAnimationName() const {
-        return speedByAnimationName_;
-    }
+    // Clip name -> its speed; the entries of a fighter's skeleton live in
+    // the memory of ended fighters' entries.
+    using SpeedRatios = std::map<std::string, AnimationSpeedRatio, std::less<>,
+                                 platform::memory::RecyclingAllocator<std::pair<const std::string, AnimationSpeedRatio>>>;
+
+    const SpeedRatios& SpeedByAnimationName() const { return speedByAnimationName_; }
 
 private:
     enum class Event : std::size_t { SpawnStart, SpawnEnd, BeHitEnd, ComboAttack1End, Count };
@@ -190,7 +194,7 @@ private:
     std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
     NameCallback onAnimationStart_;
     NameCallback onAnimationEnd_;
-    std::map<std::string, AnimationSpeedRatio, std::less<>> speedByAnimationName_;
+    SpeedRatios speedByAnimationName_;
     float prePauseTimeScale_ = 0.0f;
 };
 

@@ -24,6 +24,8 @@ EvadeSkillAction::EvadeSkillAction(NewMonsterAIComponent& aiComponent, const Act
     });
 }
 
+EvadeSkillAction::~EvadeSkillAction() { GiveBackPairRoom(originalDuration); }
+
 const RecordTunables<ActionConfig, EvadeSkillAction>& EvadeSkillAction::Fields() {
     using R = ActionConfig;
     static const auto fields =

@@ -18,6 +18,7 @@ class EvadeSkillAction final : public AbsAction {
 public:
     // Listens to the battle's casts for as long as the action lives.
     EvadeSkillAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config);
+    ~EvadeSkillAction() override;
     static const RecordTunables<ActionConfig, EvadeSkillAction>& Fields();
 
     void MapValue(const ActionConfig& config) override;
@@ -31,7 +32,7 @@ public:
     const std::optional<std::string>& SkillId() const { return skillId; }
     const AbsEvadeSkillLogic* Logic() const { return logic.get(); }
 
-    FloatPair originalDuration;
+    FloatPair originalDuration = TakePairRoom();
     bool disableApproachTarget = false;
 
 private:
