@@ -4,12 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/ThreadSpares.h"
+
 namespace battle {
 
 // The battle-event subscriptions one AI object took: each is kept as the
 // step that takes it back, and DropAll (or the keeper going) takes them all
 // back once. The lists subscribed to must outlive the keeper, or be reached
-// through a Keep step that checks they are still there.
+// through a Keep step that checks they are still there. AI objects are made
+// by the wave: the list of steps grows into the room ended keepers handed
+// back.
 class AISubscriptions {
 public:
     AISubscriptions() = default;
@@ -21,16 +25,20 @@ public:
     template <typename List, typename Callback>
     void Listen(List& list, Callback&& callback) {
         const auto handle = list.Add(std::forward<Callback>(callback));
-        unsubscribes_.push_back([&list, handle] { list.Remove(handle); });
+        Keep([&list, handle] { list.Remove(handle); });
     }
     // For subscriptions whose list may go before the keeper.
-    void Keep(std::function<void()> unsubscribe) { unsubscribes_.push_back(std::move(unsubscribe)); }
+    void Keep(std::function<void()> unsubscribe) {
+        if (unsubscribes_.size() == unsubscribes_.capacity()) platform::memory::GrowIntoSpareRoom(unsubscribes_);
+        unsubscribes_.push_back(std::move(unsubscribe));
+    }
 
     // Takes back every subscription; again later does nothing.
     void DropAll() {
         auto unsubscribes = std::move(unsubscribes_);
         unsubscribes_.clear();
         for (const auto& unsubscribe : unsubscribes) unsubscribe();
+        platform::memory::GiveBackList(unsubscribes);
     }
 
     bool Empty() const { return unsubscribes_.empty(); }
