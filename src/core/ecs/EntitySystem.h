@@ -104,14 +104,23 @@ private:
     // Lists the entity when gaining the kind, which the aspect names, made
     // the aspect accept it.
     void KindGained(Entity& entity, int kind) {
+        // Most gained kinds leave the aspect refusing the entity: that case
+        // is told without a call.
+        if (aspect_.Interests(entity.ComponentKinds())) ListIfNew(entity, kind);
+    }
+    // Lists the entity, which the aspect accepts, unless it did without
+    // the gained kind.
+    [[gnu::noinline]] void ListIfNew(Entity& entity, int kind) {
         // A gained kind never makes an aspect refuse an entity, so the entity
-        // is new to the system when the aspect accepts it now and did not
-        // without the kind: never when it requires the kind, else only when
-        // the kind is the one of its alternatives the entity carries.
-        const ComponentMask& kinds = entity.ComponentKinds();
-        if (!aspect_.Interests(kinds)) return;
+        // is new to the system when the aspect did not accept it without the
+        // kind: always when it requires the kind, else only when the kind is
+        // the one of its alternatives the entity carries.
         const auto bit = static_cast<std::size_t>(kind);
-        if (!aspect_.Required().test(bit) && aspect_.Interests(ComponentMask(kinds).reset(bit))) return;
+        if (!aspect_.Required()[bit]) {
+            ComponentMask without = entity.ComponentKinds();
+            without[bit] = false;
+            if (aspect_.Interests(without)) return;
+        }
         entities_.Insert(entity);
     }
     // Unlists the entity when losing a kind the aspect names made the aspect

@@ -182,10 +182,11 @@ private:
     }
 
     // Puts the entity and its listed components behind the last row. The
-    // rows grow as a resize of each array would make them grow.
-    void Append(Entity& entity) {
+    // rows grow as a resize of each array would make them grow. Out of line,
+    // so that the callers asking whether to list an entity stay small.
+    [[gnu::noinline]] void Append(Entity& entity) {
         const std::size_t stride = listedKinds_.size();
-        if (components_.capacity() - components_.size() < stride) components_.reserve(GrownCapacity(stride));
+        if (components_.capacity() - components_.size() < stride) [[unlikely]] GrowComponents(stride);
         FilePlace(entity, ids_.size());
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
@@ -193,15 +194,19 @@ private:
         if (entity.deletingState_ && stride > 0) components_[components_.size() - stride] = nullptr;
     }
 
-    // The capacity resize gives components_ when it grows it by count.
-    std::size_t GrownCapacity(std::size_t count) const {
-        return components_.size() + std::max(components_.size(), count);
+    // Gives components_ the capacity a resize growing it by count would
+    // give it. Out of line: the rows only grow while the list reaches a new
+    // size.
+    [[gnu::noinline]] void GrowComponents(std::size_t count) {
+        components_.reserve(components_.size() + std::max(components_.size(), count));
     }
 
     void FilePlace(const Entity& entity, std::size_t index) {
-        if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
+        if (entity.slot_ >= placeOfSlot_.size()) [[unlikely]] FileSlotsUpTo(entity.slot_);
         placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
     }
+    // Out of line: slots only grow while the world reaches a new size.
+    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) { placeOfSlot_.resize(slot + 1); }
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
