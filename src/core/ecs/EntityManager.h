@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -119,8 +118,12 @@ private:
     EntityWorld& world_;
     // Each entity lives at the place of its id, which finds it.
     PlacesById<Entity> byId_;
-    uint32_t slotCount_ = 0;              // slots made, free ones included
-    std::deque<Entity::Record> records_;  // by slot
+    uint32_t slotCount_ = 0;  // slots made, free ones included
+    // The records by slot, a page made as the slots reach it: few
+    // allocations, and a record never moves.
+    static constexpr uint32_t kRecordsPerPage = 64;
+    using RecordPage = std::array<Entity::Record, kRecordsPerPage>;
+    std::vector<std::unique_ptr<RecordPage>> recordPages_;
     std::vector<uint32_t> freeSlots_;
     // The entities in id order, with null where one left (closed up when
     // they are asked for, or when a quarter are null). Each living entity's

@@ -130,16 +130,12 @@ private:
         // system does not list does nothing.
         if (!aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
     }
-    // Unlists the entity, which leaves the world.
-    void Unlist(const Entity& entity) {
-        // Only a system whose aspect accepts the entity lists it.
-        if (aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
-    }
+    // Unlists the entity, which leaves the world. The list itself tells
+    // whether it holds the entity, for less than asking the aspect.
+    void Unlist(const Entity& entity) { entities_.Erase(entity); }
     // Has passes leave the listed entity out, or take it in again, as its
     // deleting state says.
-    void DeletingStateChanged(const Entity& entity) {
-        if (aspect_.Interests(entity.ComponentKinds())) entities_.DeletingStateChanged(entity);
-    }
+    void DeletingStateChanged(const Entity& entity) { entities_.DeletingStateChanged(entity); }
 
     Aspect aspect_;
     bool subscribeSimTime_;

@@ -164,6 +164,7 @@ private:
             return;
         }
         ++changes_;
+        if (ids_.size() == ids_.capacity()) MakeRoomForRows();
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
@@ -181,24 +182,32 @@ private:
         if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
     }
 
-    // Puts the entity and its listed components behind the last row. The
-    // rows grow as a resize of each array would make them grow. Out of line,
-    // so that the callers asking whether to list an entity stay small.
+    // Puts the entity and its listed components behind the last row. Out of
+    // line, so that the callers asking whether to list an entity stay small.
     [[gnu::noinline]] void Append(Entity& entity) {
-        const std::size_t stride = listedKinds_.size();
-        if (components_.capacity() - components_.size() < stride) [[unlikely]] GrowComponents(stride);
+        if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForRows();
         FilePlace(entity, ids_.size());
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
         for (const int kind : listedKinds_) components_.push_back(entity.ComponentOfKind(kind));
-        if (entity.deletingState_ && stride > 0) components_[components_.size() - stride] = nullptr;
+        if (entity.deletingState_ && !listedKinds_.empty()) components_[components_.size() - listedKinds_.size()] = nullptr;
     }
 
-    // Gives components_ the capacity a resize growing it by count would
-    // give it. Out of line: the rows only grow while the list reaches a new
-    // size.
-    [[gnu::noinline]] void GrowComponents(std::size_t count) {
-        components_.reserve(components_.size() + std::max(components_.size(), count));
+    // The rows the arrays first make room for: most lists never hold more,
+    // so they grow once rather than at every new size a battle reaches.
+    static constexpr std::size_t kFirstRows = 16;
+    // The index by slot starts as long: the slots of a battle's entities
+    // mostly stay below it.
+    static constexpr std::size_t kFirstSlots = 64;
+
+    // Gives every array room for twice the rows held (kFirstRows at first),
+    // together, so a row added to a full list makes one growth of each.
+    // Out of line: the rows only grow while the list reaches a new size.
+    [[gnu::noinline]] void MakeRoomForRows() {
+        const std::size_t rows = std::max(kFirstRows, 2 * ids_.size());
+        ids_.reserve(rows);
+        entities_.reserve(rows);
+        components_.reserve(rows * listedKinds_.size());
     }
 
     void FilePlace(const Entity& entity, std::size_t index) {
@@ -206,7 +215,9 @@ private:
         placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
     }
     // Out of line: slots only grow while the world reaches a new size.
-    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) { placeOfSlot_.resize(slot + 1); }
+    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) {
+        placeOfSlot_.resize(std::max<std::size_t>(slot + 1, kFirstSlots));
+    }
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
