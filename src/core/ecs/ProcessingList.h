@@ -38,7 +38,13 @@ namespace core {
 // next pass.
 class ProcessingList {
 public:
-    explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {}
+    // Made with its system, while a battle loads: the room it makes then for
+    // the first rows and slots keeps a battle's first entities from
+    // allocating as they join.
+    explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {
+        MakeRoomForRows();
+        placeOfSlot_.resize(kFirstSlots);
+    }
 
     // Adds the entity in its id order; nothing when it is listed already.
     void Insert(Entity& entity) {
@@ -193,10 +199,9 @@ private:
         if (entity.deletingState_ && !listedKinds_.empty()) components_[components_.size() - listedKinds_.size()] = nullptr;
     }
 
-    // The rows the arrays first make room for: most lists never hold more,
-    // so they grow once rather than at every new size a battle reaches.
+    // The rows the arrays first make room for: most lists never hold more.
     static constexpr std::size_t kFirstRows = 16;
-    // The index by slot starts as long: the slots of a battle's entities
+    // The index by slot starts this long: the slots of a battle's entities
     // mostly stay below it.
     static constexpr std::size_t kFirstSlots = 64;
 
@@ -215,9 +220,7 @@ private:
         placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
     }
     // Out of line: slots only grow while the world reaches a new size.
-    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) {
-        placeOfSlot_.resize(std::max<std::size_t>(slot + 1, kFirstSlots));
-    }
+    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) { placeOfSlot_.resize(slot + 1); }
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
