@@ -83,7 +83,7 @@ public:
     // entity is left without a component of this kind.
     T& Put(uint32_t entitySlot, T&& component) {
         if (Holds(entitySlot)) {
-            At(entitySlot)->~T();
+            At(entitySlot)->T::~T();  // built as exactly T: no virtual call
             SetHeld(entitySlot, false);
         }
         T* made = new (FirstPlace() + sizeof(T) * entitySlot) T(std::move(component));
@@ -94,7 +94,7 @@ public:
 
     void Remove(uint32_t entitySlot) override {
         if (!Holds(entitySlot)) return;
-        At(entitySlot)->~T();
+        At(entitySlot)->T::~T();
         SetHeld(entitySlot, false);
     }
 

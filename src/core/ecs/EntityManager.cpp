@@ -21,14 +21,14 @@ Entity& EntityManager::Create() {
             throw InvalidOperationError("An entity world holds at most 65,536 entities at once");
         }
         slot = slotCount_;
-        records_.emplace_back();
+        if (slot % kRecordsPerPage == 0) recordPages_.push_back(std::make_unique<RecordPage>());
         ++slotCount_;
     }
     const int32_t id = nextId_++;
     Entity& entity = byId_.Take(id);
     entity.manager_ = this;
     entity.slot_ = slot;
-    entity.record_ = &records_[slot];
+    entity.record_ = &(*recordPages_[slot / kRecordsPerPage])[slot % kRecordsPerPage];
     entity.id_ = id;
     entity.filedId_ = id;
     entity.record_->activePlace = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;

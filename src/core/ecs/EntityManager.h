@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -63,16 +62,22 @@ public:
 private:
     friend class Entity;
     friend class EntityWorld;
+    friend class SystemManager;
 
+    // The storage of kind T, whose index is kind.
     template <class T>
-    ComponentStorage<T>& StorageOf() {
-        const auto kind = static_cast<std::size_t>(ComponentTypeIndex<T>());
-        auto& storage = storages_[kind];
-        if (!storage) {
-            storage = std::make_unique<ComponentStorage<T>>();
-            placesOfKind_[kind + 1] = {storage->FirstPlace(), storage->HeldBySlot()};
-        }
+    ComponentStorage<T>& StorageOf(int kind) {
+        ComponentStorageBase* storage = storages_[static_cast<std::size_t>(kind)].get();
+        if (!storage) [[unlikely]] storage = &MakeStorage<T>(kind);
         return static_cast<ComponentStorage<T>&>(*storage);
+    }
+    // Out of line: a kind's first component in the world makes its storage.
+    template <class T>
+    [[gnu::noinline]] ComponentStorage<T>& MakeStorage(int kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        storages_[index] = std::make_unique<ComponentStorage<T>>();
+        placesOfKind_[index + 1] = {storages_[index]->FirstPlace(), storages_[index]->HeldBySlot()};
+        return static_cast<ComponentStorage<T>&>(*storages_[index]);
     }
     // The slot's component of kind T (whose index is kind, or -1 while it
     // has none), or null.
@@ -113,8 +118,12 @@ private:
     EntityWorld& world_;
     // Each entity lives at the place of its id, which finds it.
     PlacesById<Entity> byId_;
-    uint32_t slotCount_ = 0;              // slots made, free ones included
-    std::deque<Entity::Record> records_;  // by slot
+    uint32_t slotCount_ = 0;  // slots made, free ones included
+    // The records by slot, a page made as the slots reach it: few
+    // allocations, and a record never moves.
+    static constexpr uint32_t kRecordsPerPage = 64;
+    using RecordPage = std::array<Entity::Record, kRecordsPerPage>;
+    std::vector<std::unique_ptr<RecordPage>> recordPages_;
     std::vector<uint32_t> freeSlots_;
     // The entities in id order, with null where one left (closed up when
     // they are asked for, or when a quarter are null). Each living entity's
@@ -133,6 +142,10 @@ private:
         const std::byte* held = ComponentStorageBase::NoneHeld();
     };
     std::array<KindPlaces, kMaxComponentTypes + 1> placesOfKind_{};
+    // The kinds some processing system's aspect names (kept by the system
+    // manager): gaining one of the others changes no system's list, so it
+    // tells no system.
+    ComponentMask kindsSystemsName_;
     int32_t nextId_ = 0;
     bool applyingRemovals_ = false;
 };
@@ -142,10 +155,10 @@ T& Entity::AddComponent(T component) {
     static_assert(kMaxComponentTypes <= 256, "kinds are listed in bytes");
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
-    const bool newKind = !mask_.test(bit);
+    const bool newKind = !mask_[bit];
     T* stored = nullptr;
     try {
-        stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
+        stored = &manager_->StorageOf<T>(kind).Put(slot_, std::move(component));
     } catch (...) {
         if (!newKind) manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
         throw;
@@ -153,7 +166,7 @@ T& Entity::AddComponent(T component) {
     if (newKind) record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
     mask_[bit] = true;
     // The systems' lists first, then the listeners, which may look at them.
-    if (newKind) manager_->KindGained(*this, kind);
+    if (newKind && manager_->kindsSystemsName_[bit]) manager_->KindGained(*this, kind);
     if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
     return *stored;
 }

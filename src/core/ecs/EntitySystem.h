@@ -104,14 +104,23 @@ private:
     // Lists the entity when gaining the kind, which the aspect names, made
     // the aspect accept it.
     void KindGained(Entity& entity, int kind) {
+        // Most gained kinds leave the aspect refusing the entity: that case
+        // is told without a call.
+        if (aspect_.Interests(entity.ComponentKinds())) ListIfNew(entity, kind);
+    }
+    // Lists the entity, which the aspect accepts, unless it did without
+    // the gained kind.
+    [[gnu::noinline]] void ListIfNew(Entity& entity, int kind) {
         // A gained kind never makes an aspect refuse an entity, so the entity
-        // is new to the system when the aspect accepts it now and did not
-        // without the kind: never when it requires the kind, else only when
-        // the kind is the one of its alternatives the entity carries.
-        const ComponentMask& kinds = entity.ComponentKinds();
-        if (!aspect_.Interests(kinds)) return;
+        // is new to the system when the aspect did not accept it without the
+        // kind: always when it requires the kind, else only when the kind is
+        // the one of its alternatives the entity carries.
         const auto bit = static_cast<std::size_t>(kind);
-        if (!aspect_.Required().test(bit) && aspect_.Interests(ComponentMask(kinds).reset(bit))) return;
+        if (!aspect_.Required()[bit]) {
+            ComponentMask without = entity.ComponentKinds();
+            without[bit] = false;
+            if (aspect_.Interests(without)) return;
+        }
         entities_.Insert(entity);
     }
     // Unlists the entity when losing a kind the aspect names made the aspect
@@ -121,16 +130,12 @@ private:
         // system does not list does nothing.
         if (!aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
     }
-    // Unlists the entity, which leaves the world.
-    void Unlist(const Entity& entity) {
-        // Only a system whose aspect accepts the entity lists it.
-        if (aspect_.Interests(entity.ComponentKinds())) entities_.Erase(entity);
-    }
+    // Unlists the entity, which leaves the world. The list itself tells
+    // whether it holds the entity, for less than asking the aspect.
+    void Unlist(const Entity& entity) { entities_.Erase(entity); }
     // Has passes leave the listed entity out, or take it in again, as its
     // deleting state says.
-    void DeletingStateChanged(const Entity& entity) {
-        if (aspect_.Interests(entity.ComponentKinds())) entities_.DeletingStateChanged(entity);
-    }
+    void DeletingStateChanged(const Entity& entity) { entities_.DeletingStateChanged(entity); }
 
     Aspect aspect_;
     bool subscribeSimTime_;

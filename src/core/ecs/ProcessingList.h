@@ -38,7 +38,13 @@ namespace core {
 // next pass.
 class ProcessingList {
 public:
-    explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {}
+    // Made with its system, while a battle loads: the room it makes then for
+    // the first rows and slots keeps a battle's first entities from
+    // allocating as they join.
+    explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {
+        MakeRoomForRows();
+        placeOfSlot_.resize(kFirstSlots);
+    }
 
     // Adds the entity in its id order; nothing when it is listed already.
     void Insert(Entity& entity) {
@@ -164,6 +170,7 @@ private:
             return;
         }
         ++changes_;
+        if (ids_.size() == ids_.capacity()) MakeRoomForRows();
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
@@ -181,27 +188,39 @@ private:
         if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
     }
 
-    // Puts the entity and its listed components behind the last row. The
-    // rows grow as a resize of each array would make them grow.
-    void Append(Entity& entity) {
-        const std::size_t stride = listedKinds_.size();
-        if (components_.capacity() - components_.size() < stride) components_.reserve(GrownCapacity(stride));
+    // Puts the entity and its listed components behind the last row. Out of
+    // line, so that the callers asking whether to list an entity stay small.
+    [[gnu::noinline]] void Append(Entity& entity) {
+        if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForRows();
         FilePlace(entity, ids_.size());
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
         for (const int kind : listedKinds_) components_.push_back(entity.ComponentOfKind(kind));
-        if (entity.deletingState_ && stride > 0) components_[components_.size() - stride] = nullptr;
+        if (entity.deletingState_ && !listedKinds_.empty()) components_[components_.size() - listedKinds_.size()] = nullptr;
     }
 
-    // The capacity resize gives components_ when it grows it by count.
-    std::size_t GrownCapacity(std::size_t count) const {
-        return components_.size() + std::max(components_.size(), count);
+    // The rows the arrays first make room for: most lists never hold more.
+    static constexpr std::size_t kFirstRows = 16;
+    // The index by slot starts this long: the slots of a battle's entities
+    // mostly stay below it.
+    static constexpr std::size_t kFirstSlots = 64;
+
+    // Gives every array room for twice the rows held (kFirstRows at first),
+    // together, so a row added to a full list makes one growth of each.
+    // Out of line: the rows only grow while the list reaches a new size.
+    [[gnu::noinline]] void MakeRoomForRows() {
+        const std::size_t rows = std::max(kFirstRows, 2 * ids_.size());
+        ids_.reserve(rows);
+        entities_.reserve(rows);
+        components_.reserve(rows * listedKinds_.size());
     }
 
     void FilePlace(const Entity& entity, std::size_t index) {
-        if (entity.slot_ >= placeOfSlot_.size()) placeOfSlot_.resize(entity.slot_ + 1);
+        if (entity.slot_ >= placeOfSlot_.size()) [[unlikely]] FileSlotsUpTo(entity.slot_);
         placeOfSlot_[entity.slot_] = static_cast<uint32_t>(index) + placeBase_;
     }
+    // Out of line: slots only grow while the world reaches a new size.
+    [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) { placeOfSlot_.resize(slot + 1); }
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {

@@ -39,6 +39,7 @@ void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index ty
 void SystemManager::AddProcessing(EntityProcessingSystemWithTime& system) {
     const Aspect& aspect = system.GetAspect();
     const ComponentMask named = aspect.Named();
+    world_.EntityManager().kindsSystemsName_ |= named;
     for (std::size_t kind = named._Find_first(); kind < named.size(); kind = named._Find_next(kind)) {
         processing_.namingKind[kind].push_back(&system);
     }
@@ -62,7 +63,7 @@ EntitySystem* SystemManager::Find(std::type_index type) const {
     return found->second.front();
 }
 
-void SystemManager::NotifyRemoved(Entity& entity) {
+void SystemManager::TellRemoved(Entity& entity) {
     for (EntitySystem* system : toldOfRemovals_) {
         try {
             system->OnRemoved(entity);
@@ -80,6 +81,7 @@ void SystemManager::Clear() {
     layers_[1].clear();
     systemsByType_.clear();
     processing_ = {};
+    world_.EntityManager().kindsSystemsName_.reset();
     toldOfRemovals_.clear();
     systems_.clear();
     owned_.clear();

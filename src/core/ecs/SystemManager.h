@@ -72,7 +72,12 @@ private:
     void Add(std::unique_ptr<EntitySystem> system, std::type_index type, GameLoopType gameLoopType, int layer,
              ExecutionType executionType, bool toldOfRemovals);
     EntitySystem* Find(std::type_index type) const;
-    void NotifyRemoved(Entity& entity);
+    // Calls OnRemoved of the systems told of removals; inline, as most
+    // worlds have none and every leaving entity asks.
+    void NotifyRemoved(Entity& entity) {
+        if (!toldOfRemovals_.empty()) TellRemoved(entity);
+    }
+    void TellRemoved(Entity& entity);
     void Clear();
 
     // The processing systems by what the entity manager tells them, each

@@ -71,6 +71,29 @@ TEST(EntityWorldAllocation, StepsOfAStartedBattleAllocateNothing) {
     EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 300);
 }
 
+// Most of a battle's lists and its population stay small: once the first
+// entity is in the world and its systems, more of them, up to a list's first
+// room, join without allocating, whichever systems list them.
+TEST(EntityWorldAllocation, AFewMoreEntitiesJoinWithoutAllocating) {
+    constexpr int kFew = 16;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<MoveSystem>(), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<WearSystem>(), GameLoopType::Update, 1);
+    const auto join = [&world](int i) {
+        Entity& e = world.CreateEntity();
+        e.AddComponent(Body(static_cast<float>(i)));
+        e.AddComponent(Life(100));
+    };
+    join(0);
+    world.Update(0.02f);
+
+    const size_t before = testsupport::AllocationCount();
+    for (int i = 1; i < kFew; ++i) join(i);
+    world.Update(0.02f);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), kFew);
+}
+
 // Ids keep rising over a long game, and the index by id keeps only the pages
 // of ids from the oldest living entity to the newest, reusing those whose
 // entities all left: a window of living entities sliding over ever higher ids

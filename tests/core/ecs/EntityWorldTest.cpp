@@ -620,6 +620,53 @@ TEST(EntityProcessingSystem, AFailedReplacementTakesTheEntityOutOfTheSystems) {
     EXPECT_EQ(trace, (std::vector<std::string>{"s", "s:0@1.000000", "s"}));
 }
 
+// A world tells a system of a gained kind only when some system names it, so
+// a system set late must make the kinds it names reach it from then on.
+TEST(EntityProcessingSystem, ASystemSetLateListsTheEntitiesThatGainItsKindsAfterwards) {
+    enum Kinds { kHealth = 1, kVelocity = 2, kPosition = 4 };
+    const auto add = [](Entity& e, int kinds) {
+        if (kinds & kHealth) e.AddComponent(Health{});
+        if (kinds & kVelocity) e.AddComponent(Velocity{});
+        if (kinds & kPosition) e.AddComponent(Position{});
+    };
+    struct Case {
+        const char* label;
+        bool clearedFirst;  // a system naming every kind was set and the world cleared before
+        Aspect aspect;
+        int kindsBefore;  // gained before the system is set
+        int kindsAfter;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"every kind gained afterwards", false, Aspect::All<Health, Velocity>(), 0, kHealth | kVelocity, true},
+        {"the last required kind gained afterwards", false, Aspect::All<Health, Velocity>(), kHealth, kVelocity, true},
+        {"one of its alternatives gained afterwards", false, Aspect::One<Velocity, Position>(), kHealth, kPosition, true},
+        {"a kind it does not name gained afterwards", false, Aspect::All<Health>(), 0, kVelocity, false},
+        {"every kind gained before", false, Aspect::All<Health, Velocity>(), kHealth | kVelocity, 0, true},
+        {"a kind gained afterwards in a cleared world", true, Aspect::All<Velocity>(), kHealth, kVelocity, true},
+        {"a kind it does not name in a cleared world", true, Aspect::All<Health>(), 0, kVelocity | kPosition, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> trace;
+        EntityWorld world;
+        if (c.clearedFirst) {
+            world.SystemManager().SetSystem(
+                std::make_unique<TraceSystem>("old", trace, Aspect::All<Health, Velocity, Position>()),
+                GameLoopType::Update, 0);
+            add(world.CreateEntity(), kHealth | kVelocity | kPosition);
+            world.Clear();
+        }
+        Entity& e = world.CreateEntity();
+        add(e, c.kindsBefore);
+        world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace, c.aspect), GameLoopType::Update, 0);
+        add(e, c.kindsAfter);
+        trace.clear();
+        world.Update(1.0f);
+        const std::vector<std::string> listed{"s", "s:" + std::to_string(e.Id()) + "@1.000000"};
+        EXPECT_EQ(trace, c.listed ? listed : std::vector<std::string>{"s"}) << c.label;
+    }
+}
+
 struct Counter : core::IComponent {
     explicit Counter(int count = 0) : count(count) {}
     int count;
