@@ -1,14 +1,11 @@
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 
-#include <iterator>
-
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/FieldTable.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
@@ -94,8 +91,6 @@ void Monster75001Skill1::OnProjectileCreated(Projectile& projectile, core::Entit
     // Aimed once as it is made, so that a shard without a hover flies at
     // once instead of standing still.
     Aim(tracker);
-    // A cast launches up to one shard per hover duration.
-    if (trackers.empty()) platform::memory::MakeRoom(trackers, std::size(hover));
     trackers.push_back(tracker);
 }
 
