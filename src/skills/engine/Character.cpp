@@ -112,7 +112,6 @@ Character::~Character() {
     // still holding some ends with the other members, as it always did. The
     // lists of plain pointers (and the casts' ids) end nothing.
     platform::memory::GiveBackList(jumpPreventionModifiers);
-    for (auto& entry : ongoingSkillIdsByOnGoingSkills) platform::memory::GiveBackText(entry.second);
     platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
     platform::memory::GiveBackList(skillCastingRequirements);
     if (ongoingModifiers.empty()) platform::memory::GiveBackList(ongoingModifiers);
@@ -173,7 +172,7 @@ std::shared_ptr<Skill> Character::CastSkill(const std::string& skillId) {
     skill->OnCast(*this);
     channelingSkill = skill;
     if (!skill->IsChannelingFinish()) isUnderChanneling = true;
-    ongoingSkillIdsByOnGoingSkills.emplace_back(skill.get(), platform::memory::TakeSpareText(skillId));
+    ongoingSkillIdsByOnGoingSkills.emplace_back(skill.get(), skillId);
     NotifyCast(skillId, *skill);
     return skill;
 }
@@ -197,9 +196,7 @@ void Character::FinishSkill(const std::shared_ptr<Skill>& skill) {
 void Character::ForgetSkillId(const Skill& skill) {
     const auto found = std::find_if(ongoingSkillIdsByOnGoingSkills.begin(), ongoingSkillIdsByOnGoingSkills.end(),
                                     [&](const auto& entry) { return entry.first == &skill; });
-    if (found == ongoingSkillIdsByOnGoingSkills.end()) return;
-    platform::memory::GiveBackText(found->second);
-    ongoingSkillIdsByOnGoingSkills.erase(found);
+    if (found != ongoingSkillIdsByOnGoingSkills.end()) ongoingSkillIdsByOnGoingSkills.erase(found);
 }
 
 const std::string* Character::FindSkillId(const Skill& skill) const {
