@@ -103,8 +103,9 @@ TEST_F(CharacterCastingTest, TwoCastsOfOneIdRunApartAndInterruptingEndsTheEarlie
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.end()), std::vector<std::string>{"1_1_1001"});
 }
 
-// Ids too long to sit in the text itself: an ended cast's id text is
-// reused by a later cast, and must not take a running cast's id with it.
+// The id of each running cast is its own: an earlier cast ending (its id
+// forgotten) takes no other cast's id with it, and a later cast's id joins
+// after the ones still running.
 TEST_F(CharacterCastingTest, LongCastIdsStayWithTheirCastsAsEarlierOnesEndAndNewOnesStart) {
     const std::string quick = "1_1_1001_quick_strike_of_the_left_hand";
     const std::string slow = "1_1_1001_slow_strike_of_the_right_hand";
