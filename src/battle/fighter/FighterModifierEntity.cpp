@@ -11,7 +11,6 @@
 #include "battle/fighter/FighterWorld.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
-#include "battle/movement/MovementFighterMotion.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/HUDMediatorComponent.h"
@@ -131,7 +130,7 @@ void FighterModifierEntity::ReceiveDamage(const skills::DamageInfo& hit) {
 skills::FighterMotion& FighterModifierEntity::Motion() {
     MovementComponent& movement = Require<MovementComponent>(ComponentName<MovementComponent>());
     if (motionOf != &movement || !motion) {
-        motion = std::make_unique<MovementFighterMotion>(movement);
+        motion.emplace(movement);
         motionOf = &movement;
     }
     return *motion;

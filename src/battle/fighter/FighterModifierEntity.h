@@ -9,6 +9,7 @@
 #include "core/ListenerList.h"
 #include "battle/fighter/FighterDodgeShadow.h"
 #include "battle/fighter/FighterStatsOfEntity.h"
+#include "battle/movement/MovementFighterMotion.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 
 namespace config {
@@ -26,7 +27,6 @@ class CharacterEvent;
 struct EventArgs;
 class CharacterMediatorComponent;
 class FighterWorld;
-class MovementFighterMotion;
 class MovementComponent;
 
 // A fighter's battle entity as modifiers reach it, answered from its
@@ -119,7 +119,7 @@ private:
     FighterStatsOfEntity stats;
     // Made anew when the entity's movement component changes.
     MovementComponent* motionOf = nullptr;
-    std::unique_ptr<MovementFighterMotion> motion;
+    std::optional<MovementFighterMotion> motion;
     std::optional<FighterDodgeShadow> dodgeShadow;
     core::ListenerList<void()> dashEndListeners;
     // The event list the relay is subscribed to, while it is.

@@ -76,10 +76,10 @@ std::vector<Character*> EntityEnvironment::FindWhere(const Character& subject, s
                                                      const InArea& inArea) {
     const auto& entities = services.entityWorld.EntityManager().ActiveEntities();
     // A list a caller handed back when there is one (a query asked at
-    // every aim gives its answer back), else one allocation per query,
-    // however many fighters are found.
+    // every aim gives its answer back), grown only past its room; else one
+    // allocation per query, with room for every entity.
     std::vector<Character*> found = platform::memory::TakeSpareList<Character*>();
-    found.reserve(static_cast<std::size_t>(entities.Count()));
+    if (found.capacity() == 0) found.reserve(static_cast<std::size_t>(entities.Count()));
     for (core::Entity* entity : entities) {
         if (!battle::BattleUtils::IsValidEntity(entity)) continue;
         Character* candidate = services.characters.CharacterOf(*entity);
@@ -88,7 +88,9 @@ std::vector<Character*> EntityEnvironment::FindWhere(const Character& subject, s
         const auto* health = entity->GetComponent<battle::HealthComponent>();
         if (!health) continue;
         if (!PassesFindingFilter(subject, *candidate, filter, health->IsAlive(), health->IsBeatable())) continue;
-        if (inArea(candidate->Position())) found.push_back(candidate);
+        if (!inArea(candidate->Position())) continue;
+        if (found.size() == found.capacity()) platform::memory::GrowIntoSpareRoom(found);
+        found.push_back(candidate);
     }
     return found;
 }

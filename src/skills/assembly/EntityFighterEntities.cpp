@@ -12,36 +12,17 @@
 
 namespace skills {
 
-// The box collider of a fighter's model, with the centre and size the
-// mediator found on it when the fighter was built.
-class EntityFighterEntities::ModelBodyBox final : public skills::BodyBox {
-public:
-    ModelBodyBox(platform::physics::BoxCollider& box, const battle::CharacterMediatorComponent& mediator)
-        : box(box), mediator(mediator) {}
+Vector3 EntityFighterEntities::ModelBodyBox::Center() const { return box.Center(); }
+void EntityFighterEntities::ModelBodyBox::SetCenter(Vector3 center) { box.SetCenter(center); }
+Vector3 EntityFighterEntities::ModelBodyBox::Size() const { return box.Size(); }
+void EntityFighterEntities::ModelBodyBox::SetSize(Vector3 size) { box.SetSize(size); }
+Vector3 EntityFighterEntities::ModelBodyBox::OriginalCenter() const { return mediator.ColliderOriginalCenter(); }
+Vector3 EntityFighterEntities::ModelBodyBox::OriginalSize() const { return mediator.ColliderOriginalSize(); }
 
-    Vector3 Center() const override { return box.Center(); }
-    void SetCenter(Vector3 center) override { box.SetCenter(center); }
-    Vector3 Size() const override { return box.Size(); }
-    void SetSize(Vector3 size) override { box.SetSize(size); }
-    Vector3 OriginalCenter() const override { return mediator.ColliderOriginalCenter(); }
-    Vector3 OriginalSize() const override { return mediator.ColliderOriginalSize(); }
-
-private:
-    platform::physics::BoxCollider& box;
-    const battle::CharacterMediatorComponent& mediator;
-};
-
-// The skill buttons of a fighter's input.
-class EntityFighterEntities::CastInput final : public FighterInput {
-public:
-    explicit CastInput(battle::CharacterInput& input) : input(input) {}
-
-    void CastSkill(int32_t skillOrder, const std::string& skillId) override { input.CastSkill(skillOrder, skillId); }
-    void ReleaseCastSkill(int32_t skillOrder) override { input.ReleaseCastSkill(skillOrder); }
-
-private:
-    battle::CharacterInput& input;
-};
+void EntityFighterEntities::CastInput::CastSkill(int32_t skillOrder, const std::string& skillId) {
+    input.CastSkill(skillOrder, skillId);
+}
+void EntityFighterEntities::CastInput::ReleaseCastSkill(int32_t skillOrder) { input.ReleaseCastSkill(skillOrder); }
 
 EntityFighterEntities::EntityFighterEntities(core::EntityWorld& world) : world(world) {}
 
@@ -53,10 +34,10 @@ FighterMovement* EntityFighterEntities::Movement(int32_t fighterId) {
     if (!movement) return nullptr;
     Views& fighter = views[fighterId];
     if (fighter.movementOf != movement) {
-        fighter.movement = std::make_unique<battle::MovementFighterMotion>(*movement);
+        fighter.movement.emplace(*movement);
         fighter.movementOf = movement;
     }
-    return fighter.movement.get();
+    return &*fighter.movement;
 }
 
 skills::BodyBox* EntityFighterEntities::BodyBox(int32_t fighterId) {
@@ -67,10 +48,10 @@ skills::BodyBox* EntityFighterEntities::BodyBox(int32_t fighterId) {
     if (!box) return nullptr;
     Views& fighter = views[fighterId];
     if (fighter.boxOf != box) {
-        fighter.bodyBox = std::make_unique<ModelBodyBox>(*box, *mediator);
+        fighter.bodyBox.emplace(*box, *mediator);
         fighter.boxOf = box;
     }
-    return fighter.bodyBox.get();
+    return &*fighter.bodyBox;
 }
 
 FighterInput* EntityFighterEntities::Input(int32_t fighterId) {
@@ -80,10 +61,10 @@ FighterInput* EntityFighterEntities::Input(int32_t fighterId) {
     if (!input) return nullptr;
     Views& fighter = views[fighterId];
     if (fighter.inputOf != input) {
-        fighter.input = std::make_unique<CastInput>(*input);
+        fighter.input.emplace(*input);
         fighter.inputOf = input;
     }
-    return fighter.input.get();
+    return &*fighter.input;
 }
 
 std::string EntityFighterEntities::ActiveEquippedSkillId(int32_t fighterId, int32_t slot) {

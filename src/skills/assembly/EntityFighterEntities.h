@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/movement/MovementFighterMotion.h"
 #include "skills/engine/frames/FighterEntities.h"
 
 namespace core {
@@ -13,8 +14,8 @@ class EntityWorld;
 
 namespace battle {
 class CharacterInput;
+class CharacterMediatorComponent;
 class MovementComponent;
-class MovementFighterMotion;
 }  // namespace battle
 
 namespace platform::physics {
@@ -26,8 +27,9 @@ namespace skills {
 // The frame runners' access to the battle's fighters, over the entity
 // world's components: movement, the body box of the model, the cast input and
 // the active skill slots. The views of a fighter are made on first use and
-// kept, so runners may hold them while the fighter lives; a view is made
-// anew when the fighter's component changed. The world must outlive it.
+// kept (in the fighter's entry, which never moves), so runners may hold them
+// while the fighter lives; a view is made anew in its place when the
+// fighter's component changed. The world must outlive it.
 class EntityFighterEntities final : public FighterEntities {
 public:
     explicit EntityFighterEntities(core::EntityWorld& world);
@@ -40,15 +42,44 @@ public:
     std::string ActiveEquippedSkillId(int32_t fighterId, int32_t slot) override;
 
 private:
-    class ModelBodyBox;
-    class CastInput;
+    // The box collider of a fighter's model, with the centre and size the
+    // mediator found on it when the fighter was built.
+    class ModelBodyBox final : public skills::BodyBox {
+    public:
+        ModelBodyBox(platform::physics::BoxCollider& box, const battle::CharacterMediatorComponent& mediator)
+            : box(box), mediator(mediator) {}
+
+        Vector3 Center() const override;
+        void SetCenter(Vector3 center) override;
+        Vector3 Size() const override;
+        void SetSize(Vector3 size) override;
+        Vector3 OriginalCenter() const override;
+        Vector3 OriginalSize() const override;
+
+    private:
+        platform::physics::BoxCollider& box;
+        const battle::CharacterMediatorComponent& mediator;
+    };
+
+    // The skill buttons of a fighter's input.
+    class CastInput final : public FighterInput {
+    public:
+        explicit CastInput(battle::CharacterInput& input) : input(input) {}
+
+        void CastSkill(int32_t skillOrder, const std::string& skillId) override;
+        void ReleaseCastSkill(int32_t skillOrder) override;
+
+    private:
+        battle::CharacterInput& input;
+    };
+
     struct Views {
         battle::MovementComponent* movementOf = nullptr;
-        std::unique_ptr<battle::MovementFighterMotion> movement;
+        std::optional<battle::MovementFighterMotion> movement;
         platform::physics::BoxCollider* boxOf = nullptr;
-        std::unique_ptr<ModelBodyBox> bodyBox;
+        std::optional<ModelBodyBox> bodyBox;
         battle::CharacterInput* inputOf = nullptr;
-        std::unique_ptr<CastInput> input;
+        std::optional<CastInput> input;
     };
 
     core::EntityWorld& world;

@@ -111,7 +111,6 @@ Character::~Character() {
     // Only an emptied list of casts or statuses gives its room back: one
     // still holding some ends with the other members, as it always did. The
     // lists of plain pointers (and the casts' ids) end nothing.
-    platform::memory::GiveBackList(ongoingModifiersCauseStateChange);
     platform::memory::GiveBackList(jumpPreventionModifiers);
     platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
     platform::memory::GiveBackList(skillCastingRequirements);
@@ -314,10 +313,8 @@ void Character::Update(float dt) {
 
     if (isUnderChanneling && channelingSkill->IsChannelingFinish()) isUnderChanneling = false;
 
-    ongoingModifiersCauseStateChange.clear();
-    if (!ongoingModifiers.empty()) UpdateOngoingModifiers(dt);
-
-    if (ongoingModifiersCauseStateChange.empty() && State() != CharacterState::Default) ChangeToState(CharacterState::Default);
+    const bool stateHeld = !ongoingModifiers.empty() && UpdateOngoingModifiers(dt);
+    if (!stateHeld && State() != CharacterState::Default) ChangeToState(CharacterState::Default);
 }
 
 void Character::UpdateOngoingSkills(float dt) {
@@ -340,7 +337,8 @@ void Character::UpdateOngoingSkills(float dt) {
     }
 }
 
-void Character::UpdateOngoingModifiers(float dt) {
+bool Character::UpdateOngoingModifiers(float dt) {
+    bool stateHeld = false;
     for (auto i = static_cast<std::ptrdiff_t>(ongoingModifiers.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= ongoingModifiers.size()) continue;
         std::shared_ptr<Modifier> modifier = ongoingModifiers[static_cast<std::size_t>(i)];
@@ -352,8 +350,9 @@ void Character::UpdateOngoingModifiers(float dt) {
         }
         // A state-changing modifier that finished still holds the state for
         // this tick.
-        if (!IsDebuffWithoutStateChange(modifier->Type())) ongoingModifiersCauseStateChange.push_back(modifier.get());
+        if (!IsDebuffWithoutStateChange(modifier->Type())) stateHeld = true;
     }
+    return stateHeld;
 }
 
 void Character::PhysicsTick(float dt) {

@@ -222,7 +222,8 @@ public:
 private:
     // The skill and modifier walks of Update, newest first.
     void UpdateOngoingSkills(float dt);
-    void UpdateOngoingModifiers(float dt);
+    // True when a state-changing modifier was walked (finished ones count).
+    bool UpdateOngoingModifiers(float dt);
     void FinishSkill(const std::shared_ptr<Skill>& skill);
     void ForgetSkillId(const Skill& skill);
     const std::string* FindSkillId(const Skill& skill) const;
@@ -249,7 +250,6 @@ private:
     Vector3 spawnPosition{-1.0f, -1.0f, -1.0f};
     AttachModifierListeners OnAttachModifier;
     std::vector<Modifier*> jumpPreventionModifiers;
-    std::vector<Modifier*> ongoingModifiersCauseStateChange;
     // Shared: cooldowns watch it weakly and must see it go.
     std::shared_ptr<BattleObserver> battleObserver;
     std::string failedSkillId;

@@ -61,13 +61,16 @@ Skill::~Skill() {
     // room goes back for the next skill. One that still holds some ends
     // with the other members, as it always did.
     if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
-    // A released cast left its timeline, triggers and projectiles empty:
-    // their room serves the next skill's, as above.
+    // A released cast left its timeline, runners, triggers and projectiles
+    // empty: their room serves the next skill's, as above.
     if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
     if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
     if (processedEventFrames.empty()) platform::memory::GiveBackList(processedEventFrames);
     if (pendingEventFrames.empty()) platform::memory::GiveBackList(pendingEventFrames);
     if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
+    for (auto& list : runners) {
+        if (list.empty()) platform::memory::GiveBackList(list);
+    }
 }
 
 void Skill::GiveBackPlayedSfxPaths() {
@@ -403,7 +406,10 @@ void Skill::OnProjectileLaunched(Skill& bySkill) {
 
 void Skill::AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner) {
     core::NotNullReference::Check(runner, "runner");
-    runners[static_cast<std::size_t>(kind)].push_back(std::move(runner));
+    // A kind's first runner takes the room an ended skill's list left.
+    auto& list = runners[static_cast<std::size_t>(kind)];
+    if (list.capacity() == 0) list = platform::memory::TakeSpareList<std::unique_ptr<SkillRunner>>();
+    list.push_back(std::move(runner));
     hasRunners = true;
 }
 

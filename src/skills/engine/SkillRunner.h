@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
+#include "platform/memory/RecycledFamily.h"
+
 namespace skills {
 
 // A timed action a skill starts from one of its frames (a dash, a jump, a
 // teleport, a spawner, a material swap) and advances in every update. The
 // skill never removes a runner once added, so a runner decides for itself
-// what it does once it is done.
-class SkillRunner {
+// what it does once it is done. Runners are made at nearly every cast and
+// end when it is released: each takes the memory of an ended one.
+class SkillRunner : public platform::memory::RecycledFamily {
 public:
     virtual ~SkillRunner() = default;
 

@@ -28,9 +28,10 @@ void PoisonAreaMelee::OnVfxPlayed(EventFrame& fromEventFrame, int32_t vfxId, pla
     vfx.GetTransform().SetPosition({position.x, position.y, 0.0f});
 }
 
-void PoisonAreaMelee::Spawn(Vector2 pos, std::vector<std::unique_ptr<EventFrame>> eventFrames) {
+void PoisonAreaMelee::Spawn(Vector2 pos, std::unique_ptr<EventFrame> hitbox, std::unique_ptr<EventFrame> effect) {
     position = pos;
-    for (auto& frame : eventFrames) AddEventFrame(std::move(frame));
+    AddEventFrame(std::move(hitbox));
+    if (effect != nullptr) AddEventFrame(std::move(effect));
 }
 
 }  // namespace skills

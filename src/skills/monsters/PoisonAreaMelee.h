@@ -36,9 +36,9 @@ public:
     // The effect object goes to the area's position.
     void OnVfxPlayed(EventFrame& fromEventFrame, int32_t vfxId, platform::engine::SceneObject& vfx) override;
 
-    // The area stands at pos; the frames join this skill's timeline in order
-    // (its clock runs from its cast).
-    void Spawn(Vector2 pos, std::vector<std::unique_ptr<EventFrame>> eventFrames);
+    // The area stands at pos; the hitbox's frame, then the effect's when
+    // there is one, join this skill's timeline (its clock runs from its cast).
+    void Spawn(Vector2 pos, std::unique_ptr<EventFrame> hitbox, std::unique_ptr<EventFrame> effect);
 
     Vector2 Position() const { return position; }
 

@@ -25,6 +25,8 @@
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventFrame.h"
+#include "platform/memory/ThreadSpares.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/battle/TestHeroRunData.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -139,6 +141,31 @@ TEST_F(EntityEnvironmentTest, BoxIncludesItsEdgesAndNothingBeyond) {
     EXPECT_EQ(Ids(environment.FindCharactersWithIn(world.CharacterOf(me), {0, 0, 0}, {4, 2},
                                                    std::vector<FindingFilter>{FindingFilter::ExcludeMe})),
               (std::vector<int32_t>{leftEdge.Id(), corner.Id()}));
+}
+
+// A query asked at every aim answers in the list the previous answer handed
+// back: that room serves however many entities the battle holds, and grows
+// only when more fighters are found than it has room for.
+TEST_F(EntityEnvironmentTest, AnAnswerInAHandedBackListGrowsOnlyPastItsRoomAndKeepsTheOrder) {
+    core::Entity& me = world.Fighter("a", {0, 0, 0});
+    std::vector<int32_t> near;
+    for (int i = 1; i <= 3; ++i) near.push_back(world.Fighter("e", {static_cast<float>(i), 0, 0}).Id());
+    for (int i = 0; i < 6; ++i) world.Fighter("e", {50, 0, 0});
+    EntityEnvironment environment = Make();
+    const std::vector<FindingFilter> enemies = {FindingFilter::ExcludeAllies};
+    std::vector<Character*> roomForOne;
+    roomForOne.reserve(1);
+    platform::memory::GiveBackList(roomForOne);
+
+    std::vector<Character*> grown = environment.FindNearbyCharacters(world.CharacterOf(me), {}, 5.0f, enemies);
+    EXPECT_EQ(Ids(grown), near);
+    platform::memory::GiveBackList(grown);
+
+    const std::size_t before = testsupport::AllocationCount();
+    std::vector<Character*> again = environment.FindNearbyCharacters(world.CharacterOf(me), {}, 5.0f, enemies);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(Ids(again), near);
+    platform::memory::GiveBackList(again);
 }
 
 TEST_F(EntityEnvironmentTest, DeletedFightersAreNotFound) {

@@ -103,6 +103,33 @@ TEST_F(CharacterCastingTest, TwoCastsOfOneIdRunApartAndInterruptingEndsTheEarlie
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.end()), std::vector<std::string>{"1_1_1001"});
 }
 
+// The id of each running cast is its own: an earlier cast ending (its id
+// forgotten) takes no other cast's id with it, and a later cast's id joins
+// after the ones still running.
+TEST_F(CharacterCastingTest, LongCastIdsStayWithTheirCastsAsEarlierOnesEndAndNewOnesStart) {
+    const std::string quick = "1_1_1001_quick_strike_of_the_left_hand";
+    const std::string slow = "1_1_1001_slow_strike_of_the_right_hand";
+    const std::string late = "1_1_1001_late_strike_from_the_back";
+    world.factory->Define(quick, [this] { return world.MakeSkill(0.1f, 0.0f, "quick"); });
+    world.factory->Define(slow, [this] { return world.MakeSkill(1.0f, 0.0f, "slow"); });
+    world.factory->Define(late, [this] { return world.MakeSkill(1.0f, 0.0f, "late"); });
+    for (const std::string& id : {quick, slow, late}) world.AllowCasting(*fighter, id);
+
+    fighter->CastSkill(quick);
+    auto slowCast = fighter->CastSkill(slow);
+    for (int i = 0; i < 7; ++i) fighter->Update(0.02f);  // the quick cast ends
+    ASSERT_TRUE(Logged("quick OnFinish"));
+    auto lateCast = fighter->CastSkill(late);
+
+    const auto running = fighter->OngoingSkills();
+    EXPECT_EQ(std::vector<std::string>(running.begin(), running.end()), (std::vector<std::string>{slow, late}));
+    fighter->InterruptSkill(slow);
+    EXPECT_TRUE(slowCast->IsInterrupted());
+    EXPECT_FALSE(lateCast->IsInterrupted());
+    const auto left = fighter->OngoingSkills();
+    EXPECT_EQ(std::vector<std::string>(left.begin(), left.end()), std::vector<std::string>{late});
+}
+
 TEST_F(CharacterCastingTest, InterruptingAnIdThatIsNotRunningOnlyLogs) {
     test_support::LogCapture log;
     fighter->InterruptSkill("1_1_9");

@@ -9,6 +9,7 @@
 #include "skills/engine/status/ModifierType.h"
 #include "skills/engine/status/ModifierVfxManager.h"
 #include "skills/engine/status/Rule.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
@@ -216,6 +217,30 @@ TEST_F(ModifierVfxManagerTest, AnEmptyPathOrAnIndexBeyondTheTablePlaysNothing) {
     manager.Update(0.1f);
     EXPECT_TRUE(target.calls.empty());
     EXPECT_EQ(effects.GetEffectPath(EffectPathIndex::Poison), "");
+}
+
+// Statuses come and go at every hit: a status made after an ended one
+// queues its effects in the room the ended one left, with its own fields.
+TEST_F(ModifierVfxManagerTest, AManagerAfterAnEndedOneQueuesWithoutAllocatingAndPlaysItsOwnEntries) {
+    Use({Entry("Effects/Status/AnEarlierStatusOnTheHead", StatusEffectLayer::Head, 0, 100),
+         Entry("Effects/Status/BleedingDropsOnTheBody", StatusEffectLayer::Body, 0, 100)});
+    {
+        ModifierVfxManager ended(target, effects);
+        ended.AddVfx(static_cast<EffectPathIndex>(0));
+        ended.AddVfx(static_cast<EffectPathIndex>(0));
+    }
+
+    const std::size_t before = testsupport::AllocationCount();
+    ModifierVfxManager next(target, effects);
+    next.AddVfx(static_cast<EffectPathIndex>(1));
+    next.AddVfx(static_cast<EffectPathIndex>(1));
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+
+    next.Update(0.1f);
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"spawn Effects/Status/BleedingDropsOnTheBody (1,1)",
+                                                      "move 0 (1,1)",
+                                                      "spawn Effects/Status/BleedingDropsOnTheBody (1,1)",
+                                                      "move 1 (1,1)"}));
 }
 
 TEST_F(ModifierVfxManagerTest, ASpawnFailureIsLoggedAndNotRetried) {

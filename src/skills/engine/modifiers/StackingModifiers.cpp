@@ -34,12 +34,10 @@ FrostModifier::FrostModifier(std::unique_ptr<const Info> frostInfo, ModifierEnti
 
 float FrostModifier::Duration() const { return state == State::Freeze ? info->FreezeDuration() : info->Duration(); }
 
-int32_t FrostModifier::GetStack(const std::vector<std::any>& cookies) { return SecondCookie(cookies); }
-
 void FrostModifier::OnReplaceOtherModifiers(Character& character, std::span<const std::shared_ptr<Modifier>> others) {
     for (const auto& other : others) {
         if (other->Type() != ModifierType::Frost) continue;
-        stack = GetStack(other->Cookies()) + 1;
+        stack = dynamic_cast<const FrostModifier&>(*other).Stack() + 1;
         state = stack < info->FreezeStack() ? State::Slow : State::Freeze;
     }
 }

@@ -46,8 +46,6 @@ public:
     // The record, then the stack (int).
     std::vector<std::any> Cookies() const override;
 
-    // Element 1 of a frost's cookies; 1 when there is none.
-    static int32_t GetStack(const std::vector<std::any>& cookies);
     State CurrentState() const { return state; }
     int32_t Stack() const { return stack; }
 

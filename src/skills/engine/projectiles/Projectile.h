@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/RecycledFamily.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/projectiles/ProjectileTargetFilterParams.h"
 
@@ -27,8 +28,9 @@ class Skill;
 // projectile), then the parts' pass, then UpdateHit.
 class Projectile : public std::enable_shared_from_this<Projectile> {
 public:
-    // A custom motion.
-    class Trajectory {
+    // A custom motion. Skills give projectiles new motions as they fly (a
+    // bounce, a stop): each takes the memory of an ended one.
+    class Trajectory : public platform::memory::RecycledFamily {
     public:
         virtual ~Trajectory() = default;
         // The facing a melee hitbox mirrors itself by.

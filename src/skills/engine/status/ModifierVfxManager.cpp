@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
 #include "helpers/FrameAndSecondsConverter.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/events/FireTime.h"
 
 namespace skills {
@@ -14,10 +15,30 @@ namespace {
 
 const helpers::FrameAndSecondsConverter fasc(kSkillFramesPerSecond);
 
+// The table entry's fields but its joints, its path in the room of an ended
+// entry's: statuses are made at nearly every hit, each queuing its effects.
+void CopyAllButJoints(const EffectEditorInfo& from, EffectEditorInfo& to) {
+    to.path = platform::memory::TakeSpareText(from.path);
+    to.effectPos = from.effectPos;
+    to.durationInFrames = from.durationInFrames;
+    to.startAtFrame = from.startAtFrame;
+    to.offsets = from.offsets;
+    to.scaleInfos = from.scaleInfos;
+}
+
 }  // namespace
 
 ModifierVfxManager::ModifierVfxManager(ModifierVfxTarget& target, HackToolsForEffector& effects)
-    : target(target), effects(effects), groupId(target.GroupId()), subId(target.SubId()) {}
+    : target(target),
+      effects(effects),
+      groupId(target.GroupId()),
+      subId(target.SubId()),
+      vfxsToPlay(platform::memory::TakeSpareList<Entry>()) {}
+
+ModifierVfxManager::~ModifierVfxManager() {
+    for (Entry& entry : vfxsToPlay) platform::memory::GiveBackText(entry.info.path);
+    platform::memory::GiveBackList(vfxsToPlay);
+}
 
 void ModifierVfxManager::FollowCharacterFacingDirection(const Character& followed) { character = &followed; }
 
@@ -25,14 +46,13 @@ void ModifierVfxManager::AddVfx(EffectPathIndex epi) {
     const EffectEditorInfo& info = effects.GetEffectEditorInfo(epi);
     if (info.effectPos != StatusEffectLayer::Joints) {
         Entry entry;
-        entry.info = info;
-        entry.info.jointInfos.clear();
+        CopyAllButJoints(info, entry.info);
         vfxsToPlay.push_back(std::move(entry));
         return;
     }
     for (const JointInfo& joint : info.jointInfos) {
         Entry entry;
-        entry.info = info;
+        CopyAllButJoints(info, entry.info);
         entry.info.jointInfos = {joint};
         vfxsToPlay.push_back(std::move(entry));
     }

@@ -47,6 +47,10 @@ public:
 class ModifierVfxManager {
 public:
     ModifierVfxManager(ModifierVfxTarget& target, HackToolsForEffector& effects);
+    // The entries' list and paths go back to the thread's spares.
+    ~ModifierVfxManager();
+    ModifierVfxManager(const ModifierVfxManager&) = delete;
+    ModifierVfxManager& operator=(const ModifierVfxManager&) = delete;
 
     // From now on offsets mirror with this fighter's facing.
     void FollowCharacterFacingDirection(const Character& followed);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "battle/movement/GravityControl.h"
-#include "platform/memory/RecycledBlocks.h"
 #include "skills/kinds/trajectories/CasterFollowingTrajectory.h"
 #include "skills/kinds/trajectories/TrajectoryConfigs.h"
 
@@ -12,9 +11,8 @@ namespace skills {
 // The arc of a jump: rises to jumpHeight in jumpDurationReachMaxHeight,
 // may hover at the top for floatingDuration, falls back in
 // jumpDurationLandGround, covering jumpDistance in all. Made for every bomb
-// thrown, in the memory of ended ones.
-class JumpTrajectory final : public CasterFollowingTrajectory,
-                             public platform::memory::RecycledObject<JumpTrajectory> {
+// thrown.
+class JumpTrajectory final : public CasterFollowingTrajectory {
 public:
     // direction: -1 left, 1 right. Fails with "trajectory is null" without
     // settings.

@@ -191,10 +191,7 @@ void Monster4001Skill1::SpawnPoison(Vector3 pos) {
     const skills::Character& caster = *Caster();
     const float groundY = caster.SpawnPosition().y;
     Required(poisonFrame->Damage(), "Damage").SetSpawnPosition({-std::abs(pos.x - caster.Position().x), groundY});
-    std::vector<std::unique_ptr<EventFrame>> frames;
-    frames.push_back(std::move(poisonFrame));
-    if (poisonFxFrame != nullptr) frames.push_back(std::move(poisonFxFrame));
-    meleeSkill->Spawn({pos.x, groundY}, std::move(frames));
+    meleeSkill->Spawn({pos.x, groundY}, std::move(poisonFrame), std::move(poisonFxFrame));
 }
 
 float Monster4001Skill1::GetDistanceToTarget() {

@@ -162,11 +162,11 @@ void Monster4101Skill1::SpawnPoison(Vector2 pos) {
     skills::Character& caster = *Caster();
     auto melee = std::make_unique<CustomMelee>(dependencies, *this);
     melee->OnCast(caster);
-    std::vector<std::unique_ptr<EventFrame>> frames;
     // A copy of the hitbox: every bomb of the volley may leave an area.
-    frames.push_back(EventFrame::CloneFromOtherDamageWithMeleeProjectile(*poisonFrame));
-    if (poisonFxFrame != nullptr) frames.push_back(EventFrame::CloneFromOtherVfx(*poisonFxFrame));
-    melee->Spawn({pos.x, caster.SpawnPosition().y}, std::move(frames));
+    std::unique_ptr<EventFrame> hitbox = EventFrame::CloneFromOtherDamageWithMeleeProjectile(*poisonFrame);
+    std::unique_ptr<EventFrame> effect =
+        poisonFxFrame != nullptr ? EventFrame::CloneFromOtherVfx(*poisonFxFrame) : nullptr;
+    melee->Spawn({pos.x, caster.SpawnPosition().y}, std::move(hitbox), std::move(effect));
     meleeSkills.push_back(std::move(melee));
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
@@ -17,10 +16,8 @@ class FieldTable;
 namespace skills::Monster75001 {
 
 // Holds a shard where it was made for a while, then flies it in a straight
-// line at the velocity it was last given. Made for every shard, in the
-// memory of ended ones.
-class DelayedTrajectory final : public Projectile::Trajectory,
-                                public platform::memory::RecycledObject<DelayedTrajectory> {
+// line at the velocity it was last given. Made for every shard.
+class DelayedTrajectory final : public Projectile::Trajectory {
 public:
     DelayedTrajectory(float delayDuration, Vector3 startPosition)
         : delayDuration(delayDuration), startPosition(startPosition) {}
