@@ -55,10 +55,12 @@ inline void GiveBack(void* memory, std::size_t size) noexcept {
 // size rounded up to 32 bytes) from this thread's spares and hands it back
 // when it ends. As with RecycledObject, objects are still built and torn
 // down by their own constructors and destructors; one larger than 1 KiB gets
-// its memory as usual. Members of a family must not be over-aligned.
+// its memory as usual. Members of a family must not be over-aligned: the
+// build refuses to make one.
 class RecycledFamily {
 public:
     static void* operator new(std::size_t size) { return size_classes::Take(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
     static void operator delete(void* memory, std::size_t size) noexcept { size_classes::GiveBack(memory, size); }
 };
 
