@@ -254,6 +254,41 @@ TEST(SceneObjectMemoryTest, AFullListMovesIntoOneAnEndedObjectHandedBack) {
     }).join();
 }
 
+// Keeps a text field of its template entry, and hands its room back as it
+// ends, as a fighter's material paths do.
+class PathHolder : public Component {
+public:
+    ~PathHolder() override { platform::memory::GiveBackText(path); }
+    std::string path;
+};
+
+// A text field read as a copy is built takes the room the text of an ended
+// copy handed back: fighters made by the dozen do not allocate their paths
+// once the first ones have ended. On a thread of its own, whose spare memory
+// starts empty.
+TEST(SceneObjectMemoryTest, ATextFieldTakesTheRoomTheTextOfAnEndedCopyHandedBack) {
+    std::thread([] {
+        ComponentRegistry registry;
+        registry.Register("PathHolder", [](SceneObject& object, const ComponentFields& fields) {
+            object.AddComponent<PathHolder>().path = fields.String("path", "");
+        });
+        Scene scene{registry};
+        const auto parsed = SceneTemplate::Parse(
+            "Fighters/A", R"({"components": [{"type": "PathHolder", "path": "Materials/Monsters/a-cursed-look"}]})");
+        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        auto ended = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(ended.Ok()) << ended.ErrorMessage();
+        SceneObject::Destroy(*ended.Value());
+        scene.FlushDestroyed();
+
+        const size_t before = testsupport::AllocationCount();
+        auto made = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(made.Value()->GetComponent<PathHolder>()->path, "Materials/Monsters/a-cursed-look");
+    }).join();
+}
+
 // Listed for the update phase.
 class Ticking : public Component {
 protected:
