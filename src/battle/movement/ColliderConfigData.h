@@ -4,6 +4,7 @@
 
 #include "battle/movement/CollisionSphere.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/memory/RecycledFamily.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace platform::engine {
@@ -17,7 +18,9 @@ namespace battle {
 class ColliderConfigData : public platform::engine::Component {
 public:
     bool debugSpheres = false;
-    std::vector<CollisionSphere> spheres{
+    // In a block of its size's class, so that a copy made after others
+    // ended takes the memory their columns left.
+    std::vector<CollisionSphere, platform::memory::SizeClassAllocator<CollisionSphere>> spheres{
         {{0.0f, 0.5f}, true, false},
         {{0.0f, 1.0f}, false, false},
         {{0.0f, 1.5f}, false, true},

@@ -6,6 +6,8 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/memory/SpareNames.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace core::pool {
 
@@ -13,9 +15,17 @@ bool GameObjectItem::IsActive() const { return IsGone() || Owner().ActiveSelf();
 
 bool GameObjectItem::IsGone() const { return !HasOwner() || Owner().IsDestroyed(); }
 
+GameObjectItem::~GameObjectItem() { platform::memory::GiveBackText(objectName_); }
+
 void GameObjectItem::OnObtain() {
     Owner().SetActive(true);
-    objectName_ = Owner().Name();
+    const std::string& name = Owner().Name();
+    if (name.size() <= objectName_.capacity()) {
+        objectName_.assign(name);
+    } else {
+        platform::memory::GiveBackText(objectName_);
+        objectName_ = platform::memory::TakeNameText(name);
+    }
 }
 
 void GameObjectItem::OnReturn() { Owner().SetActive(false); }
@@ -39,7 +49,7 @@ std::shared_ptr<Item> GameObjectItemFactory::Produce(const Definition& definitio
     auto made = scene_.Instantiate(source, parent_);
     if (!made.Ok()) throw InvalidOperationError(made.ErrorMessage());
     platform::engine::SceneObject& copy = *made.Value();
-    copy.SetName(fmt::format("{0}{1}", source.Name(), itemIndex));
+    copy.SetName(PooledCopyName(source.Name(), itemIndex));
     auto item = copy.GetSharedComponent<GameObjectItem>();
     if (!item) {
         platform::engine::SceneObject::Destroy(copy);
@@ -47,6 +57,12 @@ std::shared_ptr<Item> GameObjectItemFactory::Produce(const Definition& definitio
                                                 source.Path(), definition.Id()));
     }
     return item;
+}
+
+std::string PooledCopyName(std::string_view templateName, int itemIndex) {
+    char digits[16];
+    const char* const end = fmt::format_to(digits, "{}", itemIndex);
+    return platform::memory::TakeNameText(templateName, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void RegisterPoolComponents(platform::engine::ComponentRegistry& registry) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/pool/Definition.h"
 #include "core/pool/Item.h"
@@ -21,6 +22,9 @@ namespace core::pool {
 // The pooled-item component of a scene object.
 class GameObjectItem : public platform::engine::Component, public Item {
 public:
+    // Hands the name's room back.
+    ~GameObjectItem() override;
+
     // True while the object is active. An item whose object was destroyed
     // also counts as active, so the pool never hands it out again (it would
     // activate an object that is gone) and makes a fresh copy instead.
@@ -100,6 +104,11 @@ private:
     platform::engine::Scene& scene_;
     platform::engine::SceneObject* parent_;
 };
+
+// The name of a pooled copy: the template's name with the item index
+// appended ("FxHit" and 3 make "FxHit3"), in a handed-back text's room when
+// it is too long to fit in the string itself.
+std::string PooledCopyName(std::string_view templateName, int itemIndex);
 
 // The names some callers use for the same three types.
 using SceneObjectItem = GameObjectItem;

@@ -9,46 +9,59 @@
 
 namespace platform::memory {
 
-// The memory of one object of a given size (a projectile, a status, a scene
-// object, a shared one with its reference counts).
-template <std::size_t Size>
-class SpareBlock {
-public:
-    SpareBlock() = default;
-    explicit SpareBlock(void* memory) : memory(memory) {}
-    ~SpareBlock() { ::operator delete(memory); }
-    SpareBlock(SpareBlock&& other) noexcept : memory(std::exchange(other.memory, nullptr)) {}
-    SpareBlock& operator=(SpareBlock&& other) noexcept {
-        std::swap(memory, other.memory);
-        return *this;
-    }
+namespace blocks {
 
-    // The memory, which the caller now owns; null for an empty block.
-    void* Release() { return std::exchange(memory, nullptr); }
-
-private:
-    void* memory = nullptr;
+// The blocks of one size on one thread: the ended ones, each holding the
+// address of the next in its first bytes, and what is left of the run new
+// ones are cut from. Plain data, so it is there for the thread's whole life,
+// for objects that end after the thread's other locals too.
+struct Shelf {
+    void* ended = nullptr;
+    std::byte* uncut = nullptr;
+    std::size_t uncutCount = 0;
+    std::size_t lastRunCount = 0;
 };
 
-// The memory of an ended object of `Size` bytes from this thread's spares,
-// else new memory of that size.
+template <std::size_t Size>
+struct ShelfOf {
+    static inline thread_local Shelf shelf;
+};
+
+// The distance between two blocks of a run: an ended block holds the next
+// one's address. Any object of the size is aligned at every block, as its
+// alignment divides its size.
+constexpr std::size_t Step(std::size_t size) { return size < sizeof(void*) ? sizeof(void*) : size; }
+
+// Cuts the shelf a new run of blocks (twice as many as its last, up to
+// 64 KiB; a few at first) and answers its first block.
+void* CutRun(Shelf& shelf, std::size_t step);
+
+}  // namespace blocks
+
+// The memory of an ended object of `Size` bytes on this thread, the latest
+// ended first, else a new block. New blocks are cut from runs taken as the
+// thread reaches new highs, so a battle making more objects than ever before
+// takes memory now and then rather than for every one. A block's memory is
+// never freed: it waits for the next object of its size.
 template <std::size_t Size>
 void* TakeBlock() {
-    auto* spares = ThreadSpares<SpareBlock<Size>>::OfThisThread();
-    void* memory = spares ? spares->Take().Release() : nullptr;
-    return memory ? memory : ::operator new(Size);
+    blocks::Shelf& shelf = blocks::ShelfOf<Size>::shelf;
+    if (void* block = shelf.ended) {
+        shelf.ended = *std::launder(static_cast<void**>(block));
+        return block;
+    }
+    if (shelf.uncutCount == 0) return blocks::CutRun(shelf, blocks::Step(Size));
+    --shelf.uncutCount;
+    return std::exchange(shelf.uncut, shelf.uncut + blocks::Step(Size));
 }
 
-// Keeps the memory of an ended object of `Size` bytes for the next TakeBlock
-// (unless enough are kept: a block not kept frees its memory).
+// Keeps the memory of an ended object of `Size` bytes for this thread's
+// next TakeBlock of that size.
 template <std::size_t Size>
 void GiveBackBlock(void* memory) noexcept {
-    auto* spares = ThreadSpares<SpareBlock<Size>>::OfThisThread();
-    if (!spares) {
-        ::operator delete(memory);
-        return;
-    }
-    spares->Keep(SpareBlock<Size>(memory));
+    blocks::Shelf& shelf = blocks::ShelfOf<Size>::shelf;
+    ::new (memory) void*(shelf.ended);
+    shelf.ended = memory;
 }
 
 // An allocator that takes the memory of ended objects of the same size back

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <new>
-#include <utility>
 
 #include "platform/memory/RecycledBlocks.h"
 
@@ -13,38 +11,14 @@ namespace size_classes {
 
 constexpr std::size_t kStep = 32;
 constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kCount = kLargest / kStep;
 
-constexpr std::size_t Of(std::size_t size) { return (size - 1) / kStep; }
-
-template <std::size_t... Class>
-constexpr std::array<void* (*)(), kCount> Takers(std::index_sequence<Class...>) {
-    return {&TakeBlock<(Class + 1) * kStep>...};
-}
-
-template <std::size_t... Class>
-constexpr std::array<void (*)(void*) noexcept, kCount> Givers(std::index_sequence<Class...>) {
-    return {&GiveBackBlock<(Class + 1) * kStep>...};
-}
-
-inline constexpr auto kTakers = Takers(std::make_index_sequence<kCount>{});
-inline constexpr auto kGivers = Givers(std::make_index_sequence<kCount>{});
-
-// The memory of an ended block of the size's class from this thread's
-// spares (new memory when none is kept); over 1 KiB, memory as usual.
-inline void* Take(std::size_t size) {
-    if (size == 0 || size > kLargest) return ::operator new(size);
-    return kTakers[Of(size)]();
-}
+// The memory of an ended block of the size's class (the size rounded up to
+// 32 bytes) from this thread's spares, else a new block of the class (see
+// TakeBlock); over 1 KiB, memory as usual.
+void* Take(std::size_t size);
 
 // Hands a block Take gave back to the spares of its size's class.
-inline void GiveBack(void* memory, std::size_t size) noexcept {
-    if (size == 0 || size > kLargest) {
-        ::operator delete(memory);
-        return;
-    }
-    kGivers[Of(size)](memory);
-}
+void GiveBack(void* memory, std::size_t size) noexcept;
 
 }  // namespace size_classes
 

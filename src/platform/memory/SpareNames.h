@@ -5,10 +5,11 @@
 
 namespace platform::memory {
 
-// A name for an object made by the hundred (a scene object, a clip): held in
-// the string itself when it fits there, else in the room of a handed-back
-// text (see TakeSpareText). Short names, which most are, so leave the kept
-// rooms to the long texts that need them.
-std::string TakeNameText(std::string_view name);
+// A name for an object made by the hundred (a scene object, a clip, a pooled
+// copy: head followed by tail): held in the string itself when it fits
+// there, else in the room of a handed-back text (see TakeSpareText). Short
+// names, which most are, so leave the kept rooms to the long texts that need
+// them.
+std::string TakeNameText(std::string_view head, std::string_view tail = {});
 
 }  // namespace platform::memory

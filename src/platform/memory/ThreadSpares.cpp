@@ -20,8 +20,11 @@ std::string TakeSpareText(std::string_view head, std::string_view tail) {
     return taken;
 }
 
-std::string TakeNameText(std::string_view name) {
-    return name.size() <= kInPlaceRoom ? std::string(name) : TakeSpareText(name);
+std::string TakeNameText(std::string_view head, std::string_view tail) {
+    if (head.size() + tail.size() > kInPlaceRoom) return TakeSpareText(head, tail);
+    std::string name(head);
+    name.append(tail);
+    return name;
 }
 
 void GiveBackText(std::string& text) {

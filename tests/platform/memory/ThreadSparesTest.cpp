@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -157,9 +159,18 @@ TEST(ThreadSparesTest, ASpareTextHoldsExactlyWhatItIsTakenForInTheRoomOfAGivenBa
 // long texts that need one; a long name takes it.
 TEST(ThreadSparesTest, ANameTakesAKeptRoomOnlyWhenItDoesNotFitInItself) {
     const struct {
+        const char* head;
+        const char* tail;
         const char* name;
         bool takesTheRoom;
-    } cases[] = {{"Idle", false}, {"fifteen-letters", false}, {"Monster_Long_Idle_Loop", true}};
+    } cases[] = {
+        {"Idle", "", "Idle", false},
+        {"fifteen-letters", "", "fifteen-letters", false},
+        {"Monster_Long_Idle_Loop", "", "Monster_Long_Idle_Loop", true},
+        {"FxHit", "12", "FxHit12", false},
+        {"FxHitSparkle", "123", "FxHitSparkle123", false},
+        {"FxHitSparkle", "1234", "FxHitSparkle1234", true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OnAFreshThread([&c] {
@@ -168,7 +179,7 @@ TEST(ThreadSparesTest, ANameTakesAKeptRoomOnlyWhenItDoesNotFitInItself) {
             GiveBackText(given);
 
             const std::size_t before = testsupport::AllocationCount();
-            const std::string name = TakeNameText(c.name);
+            const std::string name = TakeNameText(c.head, c.tail);
             EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
             EXPECT_EQ(name, c.name);
             EXPECT_EQ(name.data() == room, c.takesTheRoom);
@@ -252,6 +263,69 @@ TEST(RecycledBlocksTest, AnObjectOwnedThroughItsBaseGetsAnEndedOnesMemoryAndALar
         EXPECT_NE(larger.get(), firstMemory) << "a block of the smaller size does not hold it";
         larger.reset();
         EXPECT_EQ(std::make_unique<Kept>(7).get(), firstMemory) << "and its end does not mix the sizes";
+    });
+}
+
+// Of a size (48 bytes) whose objects must start at a multiple of 16 bytes.
+class alignas(16) Aligned : public Base, public RecycledObject<Aligned> {
+public:
+    explicit Aligned(int value) { this->value = value; }
+    int extra = 0;
+    char bytes[20] = {};
+};
+
+// Makes a thousand objects past every high the thread reached, then as many
+// again once they have ended.
+template <class T>
+void CheckAThousandPastTheHigh() {
+    constexpr int kCount = 1000;
+    std::vector<std::unique_ptr<T>> made;
+    made.reserve(kCount);
+    const std::size_t before = testsupport::AllocationCount();
+    for (int i = 0; i < kCount; ++i) made.push_back(std::make_unique<T>(i));
+    EXPECT_LE(testsupport::AllocationCount() - before, 16u) << "memory is taken in runs, not for every object";
+    for (int i = 0; i < kCount; ++i) made[static_cast<std::size_t>(i)]->extra = -i;
+    std::vector<const T*> places;
+    for (int i = 0; i < kCount; ++i) {
+        const T& object = *made[static_cast<std::size_t>(i)];
+        EXPECT_EQ(object.value, i) << "no object's memory overlaps another's";
+        EXPECT_EQ(object.extra, -i);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&object) % alignof(T), 0u);
+        places.push_back(&object);
+    }
+    made.clear();
+
+    const std::size_t again = testsupport::AllocationCount();
+    for (int i = 0; i < kCount; ++i) made.push_back(std::make_unique<T>(i));
+    EXPECT_EQ(testsupport::AllocationCount() - again, 0u) << "the ended objects' memory serves as many again";
+    std::vector<const T*> placesAgain;
+    for (const auto& object : made) placesAgain.push_back(object.get());
+    std::sort(places.begin(), places.end());
+    std::sort(placesAgain.begin(), placesAgain.end());
+    EXPECT_EQ(placesAgain, places);
+}
+
+TEST(RecycledBlocksTest, ObjectsPastTheThreadsHighTakeMemoryInRunsEachInABlockOfItsOwn) {
+    OnAFreshThread([] { CheckAThousandPastTheHigh<Kept>(); });
+    OnAFreshThread([] { CheckAThousandPastTheHigh<Aligned>(); });
+}
+
+// The memory of an object made on a thread that has since ended stays the
+// object's, and once it ends serves the thread it ended on.
+TEST(RecycledBlocksTest, AnObjectOutlivesTheThreadThatMadeItAndItsMemoryServesTheThreadItEndsOn) {
+    OnAFreshThread([] {
+        std::vector<std::unique_ptr<Base>> madeElsewhere;
+        std::thread([&madeElsewhere] {
+            for (int i = 0; i < 3; ++i) madeElsewhere.push_back(std::make_unique<Kept>(i));
+        }).join();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(madeElsewhere[static_cast<std::size_t>(i)]->value, i);
+        const Base* last = madeElsewhere.back().get();
+        madeElsewhere.clear();
+
+        const std::size_t before = testsupport::AllocationCount();
+        const std::unique_ptr<Base> next = std::make_unique<Kept>(9);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(next.get(), last) << "the latest ended first";
     });
 }
 

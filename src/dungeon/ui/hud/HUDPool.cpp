@@ -31,7 +31,7 @@ public:
         auto made = scene.Instantiate(source, root);
         if (!made.Ok()) throw platform::Error(made.ErrorMessage());
         platform::engine::SceneObject& copy = *made.Value();
-        copy.SetName(fmt::format("{0}{1}", source.Name(), itemIndex));
+        copy.SetName(core::pool::PooledCopyName(source.Name(), itemIndex));
         if (copy.GetComponent<HUDPoolItem>() == nullptr) copy.AddComponent<HUDPoolItem>();
         return copy.GetSharedComponent<HUDPoolItem>();
     }

@@ -7,6 +7,7 @@
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
+#include "platform/memory/SpareNames.h"
 
 namespace platform::engine {
 
@@ -49,7 +50,7 @@ std::string ComponentFields::String(std::string_view key, std::string fallback) 
     const json::Json* value = Read(key);
     if (!value) return fallback;
     if (!value->is_string()) throw Error(fmt::format("field '{0}' must be a text", key));
-    return value->get<std::string>();
+    return memory::TakeNameText(value->get_ref<const std::string&>());
 }
 
 void ComponentFields::CheckAllRead() const {

@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::engine {
 
@@ -16,10 +19,16 @@ class SceneObject;
 // come, go and are renamed; it does not know their order.
 class RootNames {
 public:
+    // The live roots of one name.
+    using Roots = std::vector<SceneObject*, memory::SizeClassAllocator<SceneObject*>>;
+
     void Add(SceneObject& root);
     void Remove(SceneObject& root);
     // Every live root with that name, in no order; empty when there is none.
-    const std::vector<SceneObject*>& Named(std::string_view name) const;
+    const Roots& Named(std::string_view name) const;
+    // Forgets every name, handing the names' texts back; the table keeps its
+    // room, so that the next scene's names can take it.
+    void Clear();
 
 private:
     struct NameHash {
@@ -28,8 +37,12 @@ private:
     };
 
     // Names stay once seen: a scene has few distinct root names, and its
-    // roots come and go under the same ones.
-    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
+    // roots come and go under the same ones. Pooled copies are named apart
+    // ("FxHit3"), so a battle adds names as its pools grow: their entries
+    // take the memory ended entries left.
+    std::unordered_map<std::string, Roots, NameHash, std::equal_to<>,
+                       memory::RecyclingAllocator<std::pair<const std::string, Roots>>>
+        byName_;
 };
 
 }  // namespace platform::engine

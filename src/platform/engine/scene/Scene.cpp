@@ -10,7 +10,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/HookCall.h"
-#include "platform/engine/scene/ObjectLists.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/TemplateFieldValues.h"
@@ -31,14 +30,66 @@ uint64_t NextComponentSetVersion() {
     return next.fetch_add(1);
 }
 
+// The lists and the root names' table an ended scene leaves the next one on
+// its thread, emptied, with their room: the scene of the next battle reaches
+// the sizes the last one reached without growing them through those again.
+struct ListsRoom {
+    std::unique_ptr<RootNames> rootNames;
+    ObjectList<std::unique_ptr<SceneObject>> roots;
+    std::vector<Component*> frameComponents;
+    std::vector<Component*> lateComponents;
+    std::vector<Component*> joining;
+    std::vector<Component*> leaving;
+    std::vector<Camera*> cameras;
+    std::vector<std::vector<Component*>> byKind;
+    std::vector<uint32_t> freedKinds;
+    std::vector<SceneObject*> destroyed;
+    std::vector<SceneObject*> freeing;
+};
+
 }  // namespace
 
 Scene::Scene(const ComponentRegistry& registry)
-    : registry_(registry), rootNames_(std::make_unique<RootNames>()), componentSetVersion_(NextComponentSetVersion()) {}
+    : registry_(registry), componentSetVersion_(NextComponentSetVersion()) {
+    auto* spares = memory::ThreadSpares<ListsRoom>::OfThisThread();
+    ListsRoom room = spares ? spares->Take() : ListsRoom{};
+    rootNames_ = room.rootNames ? std::move(room.rootNames) : std::make_unique<RootNames>();
+    roots_ = std::move(room.roots);
+    frameComponents_ = std::move(room.frameComponents);
+    lateComponents_ = std::move(room.lateComponents);
+    joining_ = std::move(room.joining);
+    leaving_ = std::move(room.leaving);
+    cameras_ = std::move(room.cameras);
+    byKind_ = std::move(room.byKind);
+    freedKinds_ = std::move(room.freedKinds);
+    destroyed_ = std::move(room.destroyed);
+    freeing_ = std::move(room.freeing);
+}
 
 Scene::~Scene() {
     for (std::size_t i = 0; i < roots_.size(); ++i) SceneObject::Destroy(*roots_[i]);
     FlushDestroyed();
+    auto* spares = memory::ThreadSpares<ListsRoom>::OfThisThread();
+    if (!spares) return;
+    ListsRoom room;
+    rootNames_->Clear();
+    room.rootNames = std::move(rootNames_);
+    const auto emptied = [](auto& list) {
+        list.clear();
+        return std::move(list);
+    };
+    room.roots = emptied(roots_);
+    room.frameComponents = emptied(frameComponents_);
+    room.lateComponents = emptied(lateComponents_);
+    room.joining = emptied(joining_);
+    room.leaving = emptied(leaving_);
+    room.cameras = emptied(cameras_);
+    for (std::vector<Component*>& listed : byKind_) listed.clear();
+    room.byKind = std::move(byKind_);
+    room.freedKinds = emptied(freedKinds_);
+    room.destroyed = emptied(destroyed_);
+    room.freeing = emptied(freeing_);
+    spares->Keep(std::move(room));
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -48,7 +99,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& created = *object;
     created.parent_ = parent;
     created.activeInHierarchy_ = created.ActiveUnderParent();
-    AppendToObjectList(parent ? parent->children_ : roots_, std::move(object));
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
     created.inScene_ = true;
     created.order_ = nextOrder_++;
     ++objectCount_;
@@ -62,7 +113,7 @@ SceneObject* Scene::GetRoot(int index) const {
 }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {
-    const std::vector<SceneObject*>& named = rootNames_->Named(name);
+    const RootNames::Roots& named = rootNames_->Named(name);
     if (named.size() <= 1) return named.empty() ? nullptr : named.front();
     // Several roots share the name: the first in the roots' order.
     for (const auto& root : roots_) {
@@ -87,7 +138,7 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
     building_ = false;
 
     SceneObject& built = *root;
-    AppendToObjectList(parent ? parent->children_ : roots_, std::move(root));
+    (parent ? parent->children_ : roots_).push_back(std::move(root));
     // Its world values may have been asked while it was built, before the
     // parent could mark it stale.
     built.transform_.WorldMoved();
@@ -216,9 +267,9 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
 
     // Room for what the template lists, so that building does not regrow
     // the lists (factories may still add more).
-    memory::MakeRoom(object->components_, node.components.size());
-    memory::MakeRoom(object->kinds_, node.components.size());
-    memory::MakeRoom(object->children_, node.children.size());
+    object->components_.reserve(node.components.size());
+    object->kinds_.reserve(node.components.size());
+    object->children_.reserve(node.children.size());
     for (const TemplateComponent& component : node.components) {
         const ComponentFactory* factory = registry_.Find(component.type);
         if (!factory) {

@@ -132,7 +132,7 @@ private:
     void AddDestroyed(SceneObject& object) { destroyed_.push_back(&object); }
 
     const ComponentRegistry& registry_;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ObjectList<std::unique_ptr<SceneObject>> roots_;
     // The roots not destroyed, by name.
     std::unique_ptr<RootNames> rootNames_;
     std::size_t objectCount_ = 0;

@@ -9,7 +9,6 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/HookCall.h"
 #include "platform/engine/scene/LayerChanges.h"
-#include "platform/engine/scene/ObjectLists.h"
 #include "platform/engine/scene/RootNames.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/memory/ThreadSpares.h"
@@ -56,10 +55,9 @@ void Component::SetFrameHooksIdle(bool idle) {
 }
 
 // A battle makes and ends objects by the hundred: their handle blocks (the
-// slot with its reference counts) are taken from the memory ended ones left,
-// and their lists from the lists ended ones left as the lists need room
-// (see AppendToObjectList). A handle block comes back only once its last
-// handle is gone, so a live handle never shares memory with another.
+// slot with its reference counts), like their lists (see ObjectList), are
+// taken from the memory ended ones left. A handle block comes back only once
+// its last handle is gone, so a live handle never shares memory with another.
 SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
     : scene_(scene),
       id_(id),
@@ -70,12 +68,11 @@ SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
 SceneObject::~SceneObject() {
     for (const auto& component : components_) component->owner_ = nullptr;
     if (inScene_) --scene_.objectCount_;
-    // The components, then the children, end here as the members' own ends
-    // would end them; the lists' and the name's memory is kept for the next
-    // objects.
-    memory::GiveBackList(kinds_);
-    memory::GiveBackList(components_);
-    memory::GiveBackList(children_);
+    // The components, then the children, end here, before the object's
+    // transform and handle; the name's room is kept for the next objects.
+    kinds_.clear();
+    components_.clear();
+    children_.clear();
     memory::GiveBackText(name_);
 }
 
@@ -127,7 +124,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (IsLiveRoot()) scene_.rootNames_->Remove(*this);
     std::unique_ptr<SceneObject> self = scene_.Detach(*this);
     parent_ = parent;
-    AppendToObjectList(parent ? parent->children_ : scene_.roots_, std::move(self));
+    (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
     if (IsLiveRoot()) scene_.rootNames_->Add(*this);
     RefreshActiveInHierarchy();
     transform_.WorldMoved();
@@ -212,8 +209,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component, ComponentKind kin
     component->hasUpdates_ = kind.hasUpdates;
     component->hasLateUpdate_ = kind.hasLateUpdate;
     Component& attached = *component;
-    AppendToObjectList(components_, std::move(component));
-    AppendToObjectList(kinds_, kind);
+    components_.push_back(std::move(component));
+    kinds_.push_back(kind);
     if (inScene_) scene_.Enlist(*this, attached, kind);
     if (scene_.building_ || !ActiveInHierarchy()) return;
     attached.awoken_ = true;

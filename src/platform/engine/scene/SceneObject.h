@@ -11,11 +11,18 @@
 #include "platform/engine/scene/ComponentKind.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::engine {
 
 class Scene;
+
+// A list of a scene object (its children, its components) or of the scene
+// (its roots). Its room is a block of its size's class from the memory of
+// the lists ended objects left (see SizeClassAllocator), so objects made by
+// the hundred stop allocating their lists once a battle has warmed up.
+template <class T>
+using ObjectList = std::vector<T, memory::SizeClassAllocator<T>>;
 
 // A node of the scene tree: a name, an active flag, a parent and ordered
 // children, a transform, a layer and typed components. Made by a Scene,
@@ -127,6 +134,13 @@ public:
 private:
     friend class Scene;
 
+// A list of a scene object (its children, its components) or of the scene
+// (its roots). Its room is a block of its size's class from the memory of
+// the lists ended objects left (see SizeClassAllocator), so objects made by
+// the hundred stop allocating their lists once a battle has warmed up.
+template <class T>
+using ObjectList = std::vector<T, memory::SizeClassAllocator<T>>;
+
     SceneObject(Scene& scene, uint64_t id, std::string name);
 
     // The place of the first component from `from` on that is a T, or the
@@ -174,9 +188,9 @@ private:
     uint64_t order_ = 0;
     int layer_ = 0;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
-    std::vector<ComponentKind> kinds_;  // of each component, in the same order
+    ObjectList<std::unique_ptr<SceneObject>> children_;
+    ObjectList<std::shared_ptr<Component>> components_;
+    ObjectList<ComponentKind> kinds_;  // of each component, in the same order
     Transform transform_;
     std::shared_ptr<SceneObject*> self_;  // what handles see; null once destroyed
 };

@@ -113,7 +113,12 @@ std::shared_ptr<const Material> DecodedMaterialResource(const std::shared_ptr<co
     return material;
 }
 
-MaterialConfig::~MaterialConfig() = default;
+// The paths' rooms go back for the next fighter's (see ComponentFields::String).
+MaterialConfig::~MaterialConfig() {
+    for (std::string* path : {&originalMaterialPath, &cursedMaterialPath, &freezeMaterialPath, &baseTextureProperty}) {
+        platform::memory::GiveBackText(*path);
+    }
+}
 
 void MaterialConfig::ChangeMaterialToCursed() {
     FindRenderers();

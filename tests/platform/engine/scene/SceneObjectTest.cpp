@@ -141,7 +141,7 @@ TEST(SceneObjectHandleMemoryTest, AKeptHandleNeverFindsALaterObjectAndAFreedOnes
         free(*first);
 
         SceneObject* second = nullptr;
-        const size_t whileKept = makeAndCount(second);
+        makeAndCount(second);
         EXPECT_EQ(kept->Get(), nullptr) << "the kept handle's memory is not given to the next object";
         EXPECT_EQ(second->Handle().Get(), second);
         free(*second);
@@ -150,7 +150,7 @@ TEST(SceneObjectHandleMemoryTest, AKeptHandleNeverFindsALaterObjectAndAFreedOnes
         SceneObject* third = nullptr;
         const size_t afterwards = makeAndCount(third);
         EXPECT_EQ(third->Handle().Get(), third);
-        EXPECT_EQ(afterwards + 1, whileKept) << "the third object's handle is made in memory an ended one left";
+        EXPECT_EQ(afterwards, 0u) << "the third object and its handle are made in memory ended ones left";
     }).join();
 }
 
@@ -225,8 +225,8 @@ TEST(SceneObjectMemoryTest, ObjectsThatFillNoListLeaveTheEndedOnesListsToThoseTh
 }
 
 // A pooled copy adds a component of its own after its template's: its full
-// lists move into the ones an ended object handed back, which fit, rather
-// than growing. On a thread of its own, whose spare memory starts empty.
+// lists grow into the memory the lists of an ended object left, rather than
+// allocating. On a thread of its own, whose spare memory starts empty.
 TEST(SceneObjectMemoryTest, AFullListMovesIntoOneAnEndedObjectHandedBack) {
     std::thread([] {
         ComponentRegistry registry;
@@ -251,6 +251,84 @@ TEST(SceneObjectMemoryTest, AFullListMovesIntoOneAnEndedObjectHandedBack) {
         EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
         ASSERT_EQ(made.Value()->ComponentCount(), 2);
         EXPECT_EQ(made.Value()->GetComponents<Plain>()[1]->value, 2) << "the components keep their order";
+    }).join();
+}
+
+// Keeps a text field of its template entry, and hands its room back as it
+// ends, as a fighter's material paths do.
+class PathHolder : public Component {
+public:
+    ~PathHolder() override { platform::memory::GiveBackText(path); }
+    std::string path;
+};
+
+// A text field read as a copy is built takes the room the text of an ended
+// copy handed back: fighters made by the dozen do not allocate their paths
+// once the first ones have ended. On a thread of its own, whose spare memory
+// starts empty.
+TEST(SceneObjectMemoryTest, ATextFieldTakesTheRoomTheTextOfAnEndedCopyHandedBack) {
+    std::thread([] {
+        ComponentRegistry registry;
+        registry.Register("PathHolder", [](SceneObject& object, const ComponentFields& fields) {
+            object.AddComponent<PathHolder>().path = fields.String("path", "");
+        });
+        Scene scene{registry};
+        const auto parsed = SceneTemplate::Parse(
+            "Fighters/A", R"({"components": [{"type": "PathHolder", "path": "Materials/Monsters/a-cursed-look"}]})");
+        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        auto ended = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(ended.Ok()) << ended.ErrorMessage();
+        SceneObject::Destroy(*ended.Value());
+        scene.FlushDestroyed();
+
+        const size_t before = testsupport::AllocationCount();
+        auto made = scene.Instantiate(*parsed.Value());
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(made.Value()->GetComponent<PathHolder>()->path, "Materials/Monsters/a-cursed-look");
+    }).join();
+}
+
+// Listed for the update phase.
+class Ticking : public Component {
+protected:
+    void Update(float) override {}
+};
+
+// The next battle's scene is made on the thread the last one ended on: it
+// takes the room of the ended scene's lists and of its root names' table,
+// so it reaches the sizes the last one reached without allocating. On a
+// thread of its own, whose spare memory starts empty.
+TEST(SceneObjectMemoryTest, ASceneMadeAfterAnotherEndedFillsTheRoomTheEndedOnesListsAndNamesLeft) {
+    std::thread([] {
+        ComponentRegistry registry;
+        constexpr int kRoots = 40;
+        // Numbered from 10, so that every name is as long as the others.
+        const auto fill = [](Scene& scene) {
+            for (int i = 0; i < kRoots; ++i) {
+                SceneObject& root = scene.CreateObject(
+                    platform::memory::TakeSpareText("a-pooled-copy-with-a-long-name-", std::to_string(10 + i)));
+                root.AddComponent<Plain>().value = i;
+                root.AddComponent<Ticking>();
+            }
+            scene.Update(0.02f);
+        };
+        {
+            Scene ended{registry};
+            fill(ended);
+            ended.CreateObject("a-root-of-the-ended-scene-only");
+        }
+        Scene next{registry};
+        const size_t before = testsupport::AllocationCount();
+        fill(next);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        ASSERT_EQ(next.RootCount(), kRoots);
+        EXPECT_EQ(next.FindRoot("a-pooled-copy-with-a-long-name-17"), next.GetRoot(7));
+        EXPECT_EQ(next.FindRoot("a-root-of-the-ended-scene-only"), nullptr) << "the ended scene's names are forgotten";
+        std::vector<Plain*> plains;
+        next.AppendComponentsOfType(plains);
+        ASSERT_EQ(plains.size(), static_cast<size_t>(kRoots)) << "none of the ended scene's components is listed";
+        for (int i = 0; i < kRoots; ++i) EXPECT_EQ(plains[static_cast<size_t>(i)]->value, i);
     }).join();
 }
 

@@ -1,0 +1,79 @@
+#include "platform/memory/RecycledBlocks.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <utility>
+
+#include "platform/memory/RecycledFamily.h"
+
+namespace platform::memory::blocks {
+
+namespace {
+
+// The head of a run: every run ever cut is linked from `allRuns`, so that
+// the memory of blocks kept by a thread that has ended stays reachable (leak
+// checkers see it held, as it is: a run is never freed).
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) RunHead {
+    RunHead* next;
+};
+
+std::atomic<RunHead*> allRuns{nullptr};
+
+constexpr std::size_t kFirstRunCount = 4;
+constexpr std::size_t kMostRunBytes = 64 * 1024;
+
+}  // namespace
+
+void* CutRun(Shelf& shelf, std::size_t step) {
+    const std::size_t most = std::max<std::size_t>(1, kMostRunBytes / step);
+    const std::size_t count = std::min(most, shelf.lastRunCount == 0 ? kFirstRunCount : 2 * shelf.lastRunCount);
+    auto* head = ::new (::operator new(sizeof(RunHead) + count * step)) RunHead{allRuns.load(std::memory_order_relaxed)};
+    while (!allRuns.compare_exchange_weak(head->next, head, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    auto* first = reinterpret_cast<std::byte*>(head + 1);
+    shelf.lastRunCount = count;
+    shelf.uncut = first + step;
+    shelf.uncutCount = count - 1;
+    return first;
+}
+
+}  // namespace platform::memory::blocks
+
+namespace platform::memory::size_classes {
+
+namespace {
+
+constexpr std::size_t kCount = kLargest / kStep;
+
+constexpr std::size_t Of(std::size_t size) { return (size - 1) / kStep; }
+
+template <std::size_t... Class>
+constexpr std::array<void* (*)(), kCount> Takers(std::index_sequence<Class...>) {
+    return {&TakeBlock<(Class + 1) * kStep>...};
+}
+
+template <std::size_t... Class>
+constexpr std::array<void (*)(void*) noexcept, kCount> Givers(std::index_sequence<Class...>) {
+    return {&GiveBackBlock<(Class + 1) * kStep>...};
+}
+
+constexpr auto kTakers = Takers(std::make_index_sequence<kCount>{});
+constexpr auto kGivers = Givers(std::make_index_sequence<kCount>{});
+
+}  // namespace
+
+void* Take(std::size_t size) {
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    return kTakers[Of(size)]();
+}
+
+void GiveBack(void* memory, std::size_t size) noexcept {
+    if (size == 0 || size > kLargest) {
+        ::operator delete(memory);
+        return;
+    }
+    kGivers[Of(size)](memory);
+}
+
+}  // namespace platform::memory::size_classes
