@@ -5,6 +5,7 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/memory/AddressSanitizer.h"
 #include "platform/memory/RecycledFamily.h"
 
 namespace platform::memory::blocks {
@@ -25,8 +26,10 @@ constexpr std::size_t kMostRunBytes = 64 * 1024;
 
 }  // namespace
 
+const bool kBlocksCutInRuns = !GAME_ADDRESS_SANITIZER;
+
 void* CutRun(Shelf& shelf, std::size_t step) {
-    const std::size_t most = std::max<std::size_t>(1, kMostRunBytes / step);
+    const std::size_t most = kBlocksCutInRuns ? std::max<std::size_t>(1, kMostRunBytes / step) : 1;
     const std::size_t count = std::min(most, shelf.lastRunCount == 0 ? kFirstRunCount : 2 * shelf.lastRunCount);
     auto* head = ::new (::operator new(sizeof(RunHead) + count * step)) RunHead{allRuns.load(std::memory_order_relaxed)};
     while (!allRuns.compare_exchange_weak(head->next, head, std::memory_order_release, std::memory_order_relaxed)) {

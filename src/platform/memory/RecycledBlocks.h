@@ -32,6 +32,10 @@ struct ShelfOf {
 // alignment divides its size.
 constexpr std::size_t Step(std::size_t size) { return size < sizeof(void*) ? sizeof(void*) : size; }
 
+// Whether new blocks are cut from runs. Under AddressSanitizer each block is
+// a run of its own, so a write past an object into the next is still seen.
+extern const bool kBlocksCutInRuns;
+
 // Cuts the shelf a new run of blocks (twice as many as its last, up to
 // 64 KiB; a few at first) and answers its first block.
 void* CutRun(Shelf& shelf, std::size_t step);

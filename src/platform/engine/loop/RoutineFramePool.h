@@ -5,16 +5,9 @@
 // goes to the heap, so a routine used after its end is still reported, and a
 // routine started again allocates its frame anew.
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_ROUTINE_FRAMES_POOLED 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_ROUTINE_FRAMES_POOLED 0
-#endif
-#endif
-#ifndef GAME_ROUTINE_FRAMES_POOLED
-#define GAME_ROUTINE_FRAMES_POOLED 1
-#endif
+#include "platform/memory/AddressSanitizer.h"
+
+#define GAME_ROUTINE_FRAMES_POOLED (!GAME_ADDRESS_SANITIZER)
 
 namespace platform::engine {
 
