@@ -7,7 +7,9 @@
 
 namespace core {
 
-EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
+EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {
+    firstPlaceOfKind_.fill(ComponentStorageBase::NoPlaces());
+}
 
 EntityManager::~EntityManager() { DestroyAllComponents(); }
 

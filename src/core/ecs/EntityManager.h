@@ -70,7 +70,7 @@ private:
         auto& storage = storages_[kind];
         if (!storage) {
             storage = std::make_unique<ComponentStorage<T>>();
-            placesOfKind_[kind + 1] = {storage->FirstPlace(), storage->HeldBySlot()};
+            firstPlaceOfKind_[kind + 1] = storage->FirstPlace();
         }
         return static_cast<ComponentStorage<T>&>(*storage);
     }
@@ -78,8 +78,9 @@ private:
     // has none), or null.
     template <class T>
     T* FindComponent(int kind, uint32_t slot) const {
-        const KindPlaces& places = placesOfKind_[static_cast<std::size_t>(kind) + 1];  // -1 wraps to 0
-        return places.held[slot] != std::byte{0} ? ComponentStorage<T>::At(places.first, slot) : nullptr;
+        static_assert(sizeof(T) <= ComponentStorageBase::kMaxComponentBytes);
+        std::byte* const place = firstPlaceOfKind_[static_cast<std::size_t>(kind) + 1] + sizeof(T) * slot;  // -1 wraps to 0
+        return ComponentStorageBase::Holds(place) ? ComponentStorage<T>::At(place) : nullptr;
     }
 
     void SetDeletingState(Entity& entity, bool deleting);
@@ -125,14 +126,10 @@ private:
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
-    // What a look-up needs of each kind's storage, so it never loads the
-    // storage: by kind plus one, the first place for a kind without an
-    // index or a storage showing no slot held.
-    struct KindPlaces {
-        std::byte* first = nullptr;
-        const std::byte* held = ComponentStorageBase::NoneHeld();
-    };
-    std::array<KindPlaces, kMaxComponentTypes + 1> placesOfKind_{};
+    // The first place of each kind's storage, so a look-up never loads the
+    // storage: by kind plus one, ComponentStorageBase::NoPlaces() for a kind
+    // without an index or a storage.
+    std::array<std::byte*, kMaxComponentTypes + 1> firstPlaceOfKind_;
     int32_t nextId_ = 0;
     bool applyingRemovals_ = false;
 };
