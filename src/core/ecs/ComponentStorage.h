@@ -29,8 +29,8 @@ class ComponentStorageBase {
 public:
     // The most entities a world holds at once.
     static constexpr std::size_t kMaxSlots = std::size_t{1} << 16;
-    // The largest component a storage takes: NoPlaces() must reach as far as
-    // the last slot of any kind.
+    // The largest component a storage takes, so that places of a kind
+    // without a storage can be shown for any kind.
     static constexpr std::size_t kMaxComponentBytes = 4096;
 
     explicit ComponentStorageBase(std::size_t componentSize)
@@ -49,9 +49,6 @@ public:
 
     // The place of slot 0's component, for look-ups that know the kind.
     std::byte* FirstPlace() const { return places_.Begin(); }
-    // FirstPlace() for a kind without a storage: places of any slot and of
-    // any component size that hold none, all zero and never written.
-    static std::byte* NoPlaces();
     // Whether the place of a slot holds a component.
     static bool Holds(const std::byte* place) {
         void* firstWord;
@@ -81,7 +78,7 @@ public:
     ~ComponentStorage() override {
         for (uint32_t slot = 0; slot < slotsReached_; ++slot) {
             std::byte* const place = PlaceOf(slot);
-            if (Holds(place)) At(place)->~T();
+            if (Holds(place)) At(place)->T::~T();  // made as exactly T: no virtual call
         }
     }
 
@@ -94,7 +91,7 @@ public:
     T& Put(uint32_t entitySlot, T&& component) {
         std::byte* const place = PlaceOf(entitySlot);
         if (Holds(place)) {
-            At(place)->~T();
+            At(place)->T::~T();
             MarkEmpty(place);
         }
         T* made;
@@ -112,7 +109,7 @@ public:
     void Remove(uint32_t entitySlot) override {
         std::byte* const place = PlaceOf(entitySlot);
         if (!Holds(place)) return;
-        At(place)->~T();
+        At(place)->T::~T();
         MarkEmpty(place);
     }
 };

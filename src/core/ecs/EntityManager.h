@@ -127,9 +127,12 @@ private:
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     // The first place of each kind's storage, so a look-up never loads the
-    // storage: by kind plus one, ComponentStorageBase::NoPlaces() for a kind
-    // without an index or a storage.
+    // storage: by kind plus one, NoPlaces() for a kind without an index or a
+    // storage.
     std::array<std::byte*, kMaxComponentTypes + 1> firstPlaceOfKind_;
+    // Places of every slot for components of any size that hold none: all
+    // zero and never written, shared by every world.
+    static std::byte* NoPlaces();
     int32_t nextId_ = 0;
     bool applyingRemovals_ = false;
 };
