@@ -41,7 +41,7 @@ public:
 
     // The entity's component, or null.
     IComponent* FindComponent(uint32_t entitySlot) const {
-        std::byte* const place = FirstPlace() + componentSize_ * entitySlot;
+        std::byte* const place = PlaceOf(entitySlot);
         return Holds(place) ? reinterpret_cast<IComponent*>(place + interfaceOffset_) : nullptr;
     }
     // Destroys the entity's component; nothing when it has none.
