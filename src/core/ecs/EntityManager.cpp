@@ -7,7 +7,15 @@
 
 namespace core {
 
-EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
+EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {
+    firstPlaceOfKind_.fill(NoPlaces());
+}
+
+std::byte* EntityManager::NoPlaces() {
+    // Reading it only maps the system's zero page: it takes no memory.
+    static const ReservedRange none(ComponentStorageBase::kMaxSlots * ComponentStorageBase::kMaxComponentBytes);
+    return none.Begin();
+}
 
 EntityManager::~EntityManager() { DestroyAllComponents(); }
 

@@ -76,15 +76,16 @@ private:
     [[gnu::noinline]] ComponentStorage<T>& MakeStorage(int kind) {
         const auto index = static_cast<std::size_t>(kind);
         storages_[index] = std::make_unique<ComponentStorage<T>>();
-        placesOfKind_[index + 1] = {storages_[index]->FirstPlace(), storages_[index]->HeldBySlot()};
+        firstPlaceOfKind_[index + 1] = storages_[index]->FirstPlace();
         return static_cast<ComponentStorage<T>&>(*storages_[index]);
     }
     // The slot's component of kind T (whose index is kind, or -1 while it
     // has none), or null.
     template <class T>
     T* FindComponent(int kind, uint32_t slot) const {
-        const KindPlaces& places = placesOfKind_[static_cast<std::size_t>(kind) + 1];  // -1 wraps to 0
-        return places.held[slot] != std::byte{0} ? ComponentStorage<T>::At(places.first, slot) : nullptr;
+        static_assert(sizeof(T) <= ComponentStorageBase::kMaxComponentBytes);
+        std::byte* const place = firstPlaceOfKind_[static_cast<std::size_t>(kind) + 1] + sizeof(T) * slot;  // -1 wraps to 0
+        return ComponentStorageBase::Holds(place) ? ComponentStorage<T>::At(place) : nullptr;
     }
 
     void SetDeletingState(Entity& entity, bool deleting);
@@ -134,14 +135,13 @@ private:
     std::size_t activeHoles_ = 0;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
-    // What a look-up needs of each kind's storage, so it never loads the
-    // storage: by kind plus one, the first place for a kind without an
-    // index or a storage showing no slot held.
-    struct KindPlaces {
-        std::byte* first = nullptr;
-        const std::byte* held = ComponentStorageBase::NoneHeld();
-    };
-    std::array<KindPlaces, kMaxComponentTypes + 1> placesOfKind_{};
+    // The first place of each kind's storage, so a look-up never loads the
+    // storage: by kind plus one, NoPlaces() for a kind without an index or a
+    // storage.
+    std::array<std::byte*, kMaxComponentTypes + 1> firstPlaceOfKind_;
+    // Places of every slot for components of any size that hold none: all
+    // zero and never written, shared by every world.
+    static std::byte* NoPlaces();
     // The kinds some processing system's aspect names (kept by the system
     // manager): gaining one of the others changes no system's list, so it
     // tells no system.

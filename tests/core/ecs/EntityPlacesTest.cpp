@@ -145,7 +145,51 @@ TEST(ComponentStorage, EverySlotKeepsItsOwnComponentAndNoOther) {
     EXPECT_EQ(alive, 0) << "a storage destroys the components it still holds";
 }
 
+// Its move throws when asked to, after its IComponent part is made.
+struct Fragile : core::IComponent {
+    Fragile(bool failOnMove, int& alive) : failOnMove(failOnMove), alive(&alive) { ++alive; }
+    Fragile(Fragile&& other) : failOnMove(other.failOnMove), alive(other.alive) {
+        if (failOnMove) throw core::InvalidOperationError("lost on the move");
+        ++*alive;
+    }
+    ~Fragile() override { --*alive; }
+    bool failOnMove;
+    int* alive;
+};
+
+// A component that failed to be stored leaves its place empty, whether the
+// place held one before or not: it is not found, the storage does not
+// destroy it, and the place takes the next one.
+TEST(ComponentStorage, AComponentWhoseMoveThrowsLeavesItsPlaceEmpty) {
+    int alive = 0;
+    {
+        ComponentStorage<Fragile> storage;
+        struct Case {
+            const char* label;
+            uint32_t slot;
+            bool heldBefore;
+        };
+        const Case cases[] = {{"an empty place", 3, false}, {"a held place", 4, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            if (c.heldBefore) storage.Put(c.slot, Fragile(false, alive));
+            EXPECT_THROW(storage.Put(c.slot, Fragile(true, alive)), core::InvalidOperationError);
+            EXPECT_EQ(storage.FindComponent(c.slot), nullptr);
+            EXPECT_EQ(alive, 0);
+        }
+        storage.Put(4, Fragile(false, alive));
+        EXPECT_NE(storage.FindComponent(4), nullptr);
+        EXPECT_EQ(alive, 1);
+    }
+    EXPECT_EQ(alive, 0) << "a storage destroys only the components it holds";
+}
+
 struct Mark : core::IComponent {};
+// The largest a component may be, and never stored: looking it up reads as
+// far as the places of kinds without a storage go.
+struct Largest : core::IComponent {
+    std::byte bytes[core::ComponentStorageBase::kMaxComponentBytes - sizeof(core::IComponent)];
+};
 
 TEST(EntityWorld, HoldsTheMostEntitiesAtOnceAndRefusesOneMore) {
     EntityWorld world;
@@ -158,6 +202,8 @@ TEST(EntityWorld, HoldsTheMostEntitiesAtOnceAndRefusesOneMore) {
     Entity& next = world.CreateEntity();
     next.AddComponent(Mark());
     EXPECT_NE(next.GetComponent<Mark>(), nullptr);
+    core::ComponentTypeIndex<Largest>();
+    EXPECT_EQ(next.GetComponent<Largest>(), nullptr);
     EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), kMost);
 }
 
