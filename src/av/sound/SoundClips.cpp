@@ -7,6 +7,8 @@
 
 #include "core/DLog.h"
 #include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
 
 namespace av {
 namespace {
@@ -14,6 +16,27 @@ namespace {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+bool IsSoundPath(const std::string& text) {
+    constexpr std::string_view root = SoundClips::kPathRoot;
+    return text.size() > root.size() && std::equal(root.begin(), root.end(), text.begin(), [](char lower, char c) {
+               return lower == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+           });
+}
+
+void AddSoundPaths(const platform::json::Json& value, std::vector<std::string>& paths) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (IsSoundPath(text) && std::find(paths.begin(), paths.end(), text) == paths.end()) paths.push_back(text);
+    } else if (value.is_structured()) {
+        for (const platform::json::Json& member : value) AddSoundPaths(member, paths);
+    }
+}
+
+void AddSoundPaths(const platform::engine::TemplateNode& node, std::vector<std::string>& paths) {
+    for (const platform::engine::TemplateComponent& component : node.components) AddSoundPaths(component.Fields(), paths);
+    for (const platform::engine::TemplateNode& child : node.children) AddSoundPaths(child, paths);
 }
 
 }  // namespace
@@ -35,22 +58,50 @@ std::map<std::string, std::filesystem::path> SoundClips::IndexFolder(const std::
     return files;
 }
 
+const std::filesystem::path* SoundClips::FileOf(std::string_view path, std::string& refusal) const {
+    const auto normalised = platform::engine::NormalisedAssetPath(path);
+    if (!normalised.Ok()) {
+        refusal = normalised.ErrorMessage();
+    } else if (!normalised.Value().starts_with(kPathRoot)) {
+        refusal = fmt::format("Sound path '{0}' is not under Sound/", path);
+    } else if (const auto file = files_.find(normalised.Value().substr(kPathRoot.size())); file == files_.end()) {
+        refusal = fmt::format("Sound '{0}' has no file", path);
+    } else {
+        return &file->second;
+    }
+    return nullptr;
+}
+
 const AudioClip* SoundClips::Get(std::string_view path) {
     if (path.empty()) return nullptr;
     if (const auto known = clips_.find(path); known != clips_.end()) return known->second.get();
 
+    std::string refusal;
+    const std::filesystem::path* file = FileOf(path, refusal);
+    if (!file) core::DLog::LogError(refusal);
+    return Load(path, file);
+}
+
+void SoundClips::Prepare(std::string_view path) {
+    if (path.empty() || clips_.contains(path)) return;
+    std::string refusal;
+    if (const std::filesystem::path* file = FileOf(path, refusal)) Load(path, file);
+}
+
+const AudioClip* SoundClips::Load(std::string_view path, const std::filesystem::path* file) {
     std::unique_ptr<AudioClip> clip;
-    const auto normalised = platform::engine::NormalisedAssetPath(path);
-    if (!normalised.Ok()) {
-        core::DLog::LogError(normalised.ErrorMessage());
-    } else if (!normalised.Value().starts_with(kPathRoot)) {
-        core::DLog::LogError(fmt::format("Sound path '{0}' is not under Sound/", path));
-    } else if (const auto file = files_.find(normalised.Value().substr(kPathRoot.size())); file == files_.end()) {
-        core::DLog::LogError(fmt::format("Sound '{0}' has no file", path));
-    } else if (const auto handle = device_.Load(file->second)) {
-        clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
+    if (file) {
+        if (const auto handle = device_.Load(*file)) {
+            clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
+        }
     }
     return clips_.emplace(std::string(path), std::move(clip)).first->second.get();
+}
+
+std::vector<std::string> SoundPathsIn(const platform::engine::SceneTemplate& prefab) {
+    std::vector<std::string> paths;
+    AddSoundPaths(prefab.Root(), paths);
+    return paths;
 }
 
 }  // namespace av

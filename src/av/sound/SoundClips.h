@@ -5,8 +5,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
+
+namespace platform::engine {
+class SceneTemplate;
+}
 
 namespace av {
 
@@ -33,6 +38,10 @@ public:
     // first time, for a path the resources refuse, one outside "Sound/", one
     // with no file, or a file that cannot be loaded.
     const AudioClip* Get(std::string_view path);
+    // Loads the clip of a sound path now, as Get would, so that its first Get
+    // reads and decodes nothing. A path Get would refuse or find no file for
+    // is left as it is: its first Get logs it.
+    void Prepare(std::string_view path);
 
     platform::audio::AudioDevice& Device() { return device_; }
 
@@ -42,9 +51,23 @@ public:
     static std::map<std::string, std::filesystem::path> IndexFolder(const std::filesystem::path& audioFolder);
 
 private:
+    // The file of a sound path; null, with the reason in `refusal`, for a
+    // path refused, outside Sound/ or with no file.
+    const std::filesystem::path* FileOf(std::string_view path, std::string& refusal) const;
+    // Loads the clip of a path from its file and remembers it; a path
+    // without a file, or whose file does not load, is remembered as null.
+    const AudioClip* Load(std::string_view path, const std::filesystem::path* file);
+
     platform::audio::AudioDevice& device_;
     std::map<std::string, std::filesystem::path> files_;                    // lower-cased path under Sound/ -> file
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by path as asked; null for failures
 };
+
+// The sound paths a template names: every text among its components'
+// fields, at any depth, that starts with SoundClips::kPathRoot (without
+// regard to case), each once, in the order of the nodes (a node before its
+// children) and of their fields. A fighter's template names in this way the
+// sounds its skills, animations and states play.
+std::vector<std::string> SoundPathsIn(const platform::engine::SceneTemplate& prefab);
 
 }  // namespace av

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "av/sound/SoundManager.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
@@ -251,6 +252,7 @@ void PreloadSkillPrefab::LoadCharacter(const std::string& path, CharacterKind ki
 
 void PreloadSkillPrefab::OnCharacterLoaded(const Template& prefab, CharacterKind kind, int32_t monsterCount) {
     if (kind == CharacterKind::Monster) monsterPrefabs->Enter(prefab, monsterCount);
+    PrepareSoundsOf(*prefab);
     for (const std::string& path : SkillPathInPrefab(*prefab)) AddPath(path, prefab->Path(), PathLog::None);
     CollectCosmeticWeaponPaths();
     LoadSummonedMonsters(prefab);
@@ -278,6 +280,7 @@ void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
             *services.resourcesLoader, path,
             [self, answered](std::shared_ptr<const SceneTemplate> prefab) {
                 self->monsterPrefabs->Enter(prefab, 1);
+                self->PrepareSoundsOf(*prefab);
                 for (const std::string& effect : SkillPathInPrefab(*prefab))
                     self->AddPath(effect, prefab->Path(), PathLog::None);
                 answered();
@@ -287,6 +290,11 @@ void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
                 answered();
             });
     }
+}
+
+void PreloadSkillPrefab::PrepareSoundsOf(const SceneTemplate& prefab) const {
+    if (!services.sounds) return;
+    for (const std::string& path : av::SoundPathsIn(prefab)) services.sounds->Prepare(path);
 }
 
 void PreloadSkillPrefab::LoadAncient(const std::string& path) {

@@ -13,6 +13,9 @@
 #include "dungeon/setup/SkillPrefabPaths.h"
 #include "platform/json/OrderedMap.h"
 
+namespace av {
+class SoundManager;
+}
 namespace battle {
 class HeroRunData;
 }
@@ -95,6 +98,10 @@ public:
         HeroProgress* heroProgress = nullptr;
         CosmeticWeaponPrefabLoadingOperation* cosmeticWeaponLoading = nullptr;
         DailyChallengePoolCounts* dailyChallengePoolCounts = nullptr;
+        // When given, the sounds each loaded character template names are
+        // loaded there as it arrives, so that the battle's first plays of
+        // them read nothing.
+        av::SoundManager* sounds = nullptr;
     };
 
     // Starts the preload. A missing service throws "{0} is null".
@@ -125,6 +132,8 @@ private:
     void OnCharacterLoaded(const Template& prefab, CharacterKind kind, int32_t monsterCount);
     void LoadSummonedMonsters(const Template& summoner);
     void LoadAncient(const std::string& path);
+    // Loads the sounds a character template names (see Services::sounds).
+    void PrepareSoundsOf(const platform::engine::SceneTemplate& prefab) const;
     void CollectCosmeticWeaponPaths();
     // How a newly collected path is logged.
     enum class PathLog { None, WeaponVfx, Quoted };
