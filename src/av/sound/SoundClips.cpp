@@ -7,8 +7,6 @@
 
 #include "core/DLog.h"
 #include "platform/engine/resources/AssetStore.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "platform/json/Json.h"
 
 namespace av {
 namespace {
@@ -16,27 +14,6 @@ namespace {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-bool IsSoundPath(const std::string& text) {
-    constexpr std::string_view root = SoundClips::kPathRoot;
-    return text.size() > root.size() && std::equal(root.begin(), root.end(), text.begin(), [](char lower, char c) {
-               return lower == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-           });
-}
-
-void AddSoundPaths(const platform::json::Json& value, std::vector<std::string>& paths) {
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (IsSoundPath(text) && std::find(paths.begin(), paths.end(), text) == paths.end()) paths.push_back(text);
-    } else if (value.is_structured()) {
-        for (const platform::json::Json& member : value) AddSoundPaths(member, paths);
-    }
-}
-
-void AddSoundPaths(const platform::engine::TemplateNode& node, std::vector<std::string>& paths) {
-    for (const platform::engine::TemplateComponent& component : node.components) AddSoundPaths(component.Fields(), paths);
-    for (const platform::engine::TemplateNode& child : node.children) AddSoundPaths(child, paths);
 }
 
 }  // namespace
@@ -96,12 +73,6 @@ const AudioClip* SoundClips::Load(std::string_view path, const std::filesystem::
         }
     }
     return clips_.emplace(std::string(path), std::move(clip)).first->second.get();
-}
-
-std::vector<std::string> SoundPathsIn(const platform::engine::SceneTemplate& prefab) {
-    std::vector<std::string> paths;
-    AddSoundPaths(prefab.Root(), paths);
-    return paths;
 }
 
 }  // namespace av

@@ -5,13 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
-
-namespace platform::engine {
-class SceneTemplate;
-}
 
 namespace av {
 
@@ -62,12 +57,5 @@ private:
     std::map<std::string, std::filesystem::path> files_;                    // lower-cased path under Sound/ -> file
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by path as asked; null for failures
 };
-
-// The sound paths a template names: every text among its components'
-// fields, at any depth, that starts with SoundClips::kPathRoot (without
-// regard to case), each once, in the order of the nodes (a node before its
-// children) and of their fields. A fighter's template names in this way the
-// sounds its skills, animations and states play.
-std::vector<std::string> SoundPathsIn(const platform::engine::SceneTemplate& prefab);
 
 }  // namespace av

@@ -6,7 +6,6 @@
 
 #include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
-#include "platform/engine/scene/SceneTemplate.h"
 #include "support/audio/TestSound.h"
 #include "support/platform/TempFolder.h"
 
@@ -108,25 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, SoundClipsPreparedFailure,
                          ::testing::Values(std::pair{"Sound/UI/missing", "Sound 'Sound/UI/missing' has no file"},
                                            std::pair{"Music/UI/click", "Sound path 'Music/UI/click' is not under Sound/"},
                                            std::pair{"Sound/../secret", "path 'Sound/../secret'"}));
-
-TEST(SoundPathsInTest, NamesEveryTextUnderTheSoundRootOnceInNodeAndFieldOrder) {
-    const auto parsed = platform::engine::SceneTemplate::Parse("Characters/Goblin", R"({
-        "components": [
-            {"type": "Skills", "skillConfigs": [{"eventFrameConfigs": [
-                {"sfxPath": "Sound/Battle/swing", "vfxAssetPath": "Fx/Swing"},
-                {"sfxPath": "sound/battle/LOWER"}]}],
-             "label": "Sound", "root": "Sound/", "note": "a Sound/Battle/swing"},
-            {"type": "States", "sounds": [{"soundClipPath": "Sound/Fighter/step"}, {"soundClipPath": "Sound/Battle/swing"}]}
-        ],
-        "children": [
-            {"name": "Body", "components": [{"type": "Hurt", "nested": {"deeper": {"sfxPath": "Sound/Battle/hurt"}}}]}
-        ]
-    })");
-    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-    EXPECT_EQ(SoundPathsIn(*parsed.Value()),
-              (std::vector<std::string>{"Sound/Battle/swing", "sound/battle/LOWER", "Sound/Fighter/step", "Sound/Battle/hurt"}))
-        << "neither the bare root nor a text that only holds a sound path inside is one";
-}
 
 }  // namespace
 }  // namespace av

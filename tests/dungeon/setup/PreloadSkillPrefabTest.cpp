@@ -211,6 +211,33 @@ TEST_F(PreloadSkillPrefabTest, GivenTheSoundsEachCharacterLoadsTheSoundsItNamesA
     EXPECT_EQ(device.Started().size(), 0u) << "loaded, not played";
 }
 
+// A character's looks and animations name effect templates and materials
+// beside its skill records: they are read as the character arrives, the
+// materials decoded. A material that does not decode is left to its first
+// use, which reports it.
+TEST_F(PreloadSkillPrefabTest, EachCharacterReadsTheEffectsAndMaterialsItNamesAsItArrives) {
+    using platform::engine::AssetKind;
+    auto hero = SceneTemplate::Parse(kHeroPath, R"({"name": "m", "components": [
+        {"type": "Looks", "originalMaterialPath": "Materials/InGame/Mat_body", "cursedMaterialPath": "Materials/InGame/Mat_broken",
+         "animationConfigs": [{"effectConfigs": [{"vfxPrefabPath": "Effect/Skill/Arrival"}]}]}]})");
+    ASSERT_TRUE(hero.Ok()) << hero.ErrorMessage();
+    store->Add(hero.Value());
+    store->Add(SceneTemplate::Parse("Effect/Skill/Arrival", "{}").Value());
+    store->Add(std::make_shared<platform::engine::TextAsset>("Materials/InGame/Mat_body", R"({"name": "body"})"));
+    store->Add(std::make_shared<platform::engine::TextAsset>("Materials/InGame/Mat_broken", "not a material"));
+    definition.monstersByDungeon[1] = {};
+    test_support::LogCapture log;
+    Start();
+    ASSERT_EQ(store->PendingCount(), 1u);
+    EXPECT_TRUE(store->LoadedAtOnce().empty());
+    store->Deliver(0);
+    EXPECT_EQ(store->LoadedAtOnce(), (std::vector<std::pair<std::string, AssetKind>>{
+                                         {"Effect/Skill/Arrival", AssetKind::Template},
+                                         {"Materials/InGame/Mat_body", AssetKind::Text},
+                                         {"Materials/InGame/Mat_broken", AssetKind::Text}}));
+    EXPECT_TRUE(log.Problems().empty()) << ::testing::PrintToString(log.Problems());
+}
+
 TEST_F(PreloadSkillPrefabTest, TheDailyChallengeSizesItsMonsterPoolsAndTheLastEntryWins) {
     mode.mode = config::BattleMode::DailyChallenge;
     dailyCounts.counts[{4, 1}] = 5;
