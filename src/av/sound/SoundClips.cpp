@@ -35,20 +35,42 @@ std::map<std::string, std::filesystem::path> SoundClips::IndexFolder(const std::
     return files;
 }
 
+const std::filesystem::path* SoundClips::FileOf(std::string_view path, std::string& refusal) const {
+    const auto normalised = platform::engine::NormalisedAssetPath(path);
+    if (!normalised.Ok()) {
+        refusal = normalised.ErrorMessage();
+    } else if (!normalised.Value().starts_with(kPathRoot)) {
+        refusal = fmt::format("Sound path '{0}' is not under Sound/", path);
+    } else if (const auto file = files_.find(normalised.Value().substr(kPathRoot.size())); file == files_.end()) {
+        refusal = fmt::format("Sound '{0}' has no file", path);
+    } else {
+        return &file->second;
+    }
+    return nullptr;
+}
+
 const AudioClip* SoundClips::Get(std::string_view path) {
     if (path.empty()) return nullptr;
     if (const auto known = clips_.find(path); known != clips_.end()) return known->second.get();
 
+    std::string refusal;
+    const std::filesystem::path* file = FileOf(path, refusal);
+    if (!file) core::DLog::LogError(refusal);
+    return Load(path, file);
+}
+
+void SoundClips::Prepare(std::string_view path) {
+    if (path.empty() || clips_.contains(path)) return;
+    std::string refusal;
+    if (const std::filesystem::path* file = FileOf(path, refusal)) Load(path, file);
+}
+
+const AudioClip* SoundClips::Load(std::string_view path, const std::filesystem::path* file) {
     std::unique_ptr<AudioClip> clip;
-    const auto normalised = platform::engine::NormalisedAssetPath(path);
-    if (!normalised.Ok()) {
-        core::DLog::LogError(normalised.ErrorMessage());
-    } else if (!normalised.Value().starts_with(kPathRoot)) {
-        core::DLog::LogError(fmt::format("Sound path '{0}' is not under Sound/", path));
-    } else if (const auto file = files_.find(normalised.Value().substr(kPathRoot.size())); file == files_.end()) {
-        core::DLog::LogError(fmt::format("Sound '{0}' has no file", path));
-    } else if (const auto handle = device_.Load(file->second)) {
-        clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
+    if (file) {
+        if (const auto handle = device_.Load(*file)) {
+            clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
+        }
     }
     return clips_.emplace(std::string(path), std::move(clip)).first->second.get();
 }

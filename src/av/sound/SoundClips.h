@@ -33,6 +33,10 @@ public:
     // first time, for a path the resources refuse, one outside "Sound/", one
     // with no file, or a file that cannot be loaded.
     const AudioClip* Get(std::string_view path);
+    // Loads the clip of a sound path now, as Get would, so that its first Get
+    // reads and decodes nothing. A path Get would refuse or find no file for
+    // is left as it is: its first Get logs it.
+    void Prepare(std::string_view path);
 
     platform::audio::AudioDevice& Device() { return device_; }
 
@@ -42,6 +46,13 @@ public:
     static std::map<std::string, std::filesystem::path> IndexFolder(const std::filesystem::path& audioFolder);
 
 private:
+    // The file of a sound path; null, with the reason in `refusal`, for a
+    // path refused, outside Sound/ or with no file.
+    const std::filesystem::path* FileOf(std::string_view path, std::string& refusal) const;
+    // Loads the clip of a path from its file and remembers it; a path
+    // without a file, or whose file does not load, is remembered as null.
+    const AudioClip* Load(std::string_view path, const std::filesystem::path* file);
+
     platform::audio::AudioDevice& device_;
     std::map<std::string, std::filesystem::path> files_;                    // lower-cased path under Sound/ -> file
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by path as asked; null for failures

@@ -38,6 +38,9 @@ public:
     // The same, looping when asked.
     void PlayGameSfx(SoundGroup soundGroup, const std::string& path, bool loop, float speed, bool checkInterrupt,
                      const ClipCallback& callback = {});
+    // Loads the sound at `path` now (see SoundClips::Prepare), so that its
+    // first play reads and decodes nothing.
+    void Prepare(std::string_view path) { clips_.Prepare(path); }
     // Plays an interface sound once, without interrupt check; NONE plays nothing.
     void PlaySfx(UISfx uiSfx);
     void PlaySfx(UISfx uiSfx, bool loop, bool checkInterrupt);

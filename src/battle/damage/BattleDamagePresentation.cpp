@@ -85,6 +85,12 @@ void LogFailure(const std::exception& error) { core::DLog::LogException(error); 
 
 }  // namespace
 
+BattleDamagePresentation::BattleDamagePresentation(Services services) : services(services) {
+    for (const config::DamageType kind : {config::DamageType::Physical, config::DamageType::Magical, config::DamageType::Pure}) {
+        for (const bool critical : {false, true}) this->services.sounds.Prepare(*ImpactSoundPath(kind, critical));
+    }
+}
+
 void BattleDamagePresentation::PlaySfx(av::UISfx uiSfx) {
     services.sounds.PlayGamSfx(av::SoundGroup::FX, services.sounds.Config().GetUISfxPath(uiSfx), 1.0f, false);
 }

@@ -35,7 +35,8 @@ class HUDConfig;
 class BattleDamagePresentation final : public DamagePresentation {
 public:
     // Everything must outlive the presentation; without a shake configuration
-    // no hit shakes the camera.
+    // no hit shakes the camera. The blows' sounds are loaded when it is made,
+    // so that the first hits of each kind read no sound file.
     struct Services {
         core::EntityWorld& world;
         BattleEffects& effects;
@@ -46,7 +47,7 @@ public:
         const core::BlackBoard& dungeonBlackBoard;
     };
 
-    explicit BattleDamagePresentation(Services services) : services(services) {}
+    explicit BattleDamagePresentation(Services services);
 
     // The flash of a hit of the type; a type without a flash of its own
     // flashes as pure damage.

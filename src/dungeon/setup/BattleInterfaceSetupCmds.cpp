@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <memory>
 
 #include "config/constants/GameConfigConstant.h"
@@ -14,12 +15,19 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/setup/PopupCameraObject.h"
+#include "dungeon/ui/death/DungeonLosePopup.h"
+#include "dungeon/ui/death/DungeonPickupPopup.h"
+#include "dungeon/ui/death/DungeonResurrectionPopup.h"
+#include "dungeon/ui/navigation/MonsterNavigatorView.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/HpPotionView.h"
+#include "helpers/PopupCamera.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
@@ -40,6 +48,17 @@ const config::GameConfig& GameNumbers(GameStaticData& playState) {
     if (!constants || !constants->config) ThrowServiceIsNull("GameConfig");
     return *constants->config;
 }
+
+// The templates the battle screen makes on their first need in play.
+constexpr std::array<std::string_view, 7> kTemplatesMadeInPlay{
+    BossNamePopup::kTemplatePath,
+    DungeonPickupPopup::kTemplatePath,
+    DungeonResurrectionPopup::kTemplatePath,
+    DungeonLosePopup::kTemplatePath,
+    MonsterNavigatorView::kTemplatePath,
+    helpers::GetPopupCameraSetup(helpers::PopupCamera::UI_2).templatePath,
+    helpers::GetPopupCameraSetup(helpers::PopupCamera::UI_3).templatePath,
+};
 
 }  // namespace
 
@@ -68,6 +87,11 @@ void InitHUDPrefabConfigCmd::Run() {
 
 void InitBattleInterfaceCmd::Run() {
     Required(services.battleModeLogic, "IBattleModeLogic").GetDungeonInterfaceLogic().Instantiate();
+    // The store keeps what it read; a template the content lacks stays
+    // missing, and is reported where play asks for it, as before.
+    if (services.resources) {
+        for (const std::string_view path : kTemplatesMadeInPlay) services.resources->Load<platform::engine::SceneTemplate>(path);
+    }
 }
 
 DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterfaceServices& services) {

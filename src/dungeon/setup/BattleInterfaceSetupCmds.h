@@ -64,6 +64,11 @@ private:
 };
 
 // A set-up step: the mode's interface logic makes the battle interface.
+// The templates the battle screen makes only when play first needs them
+// (the boss's name, a pickup's notice, the resurrection offer, the lose
+// popup, the monsters' off-screen arrows and the popup cameras they sit
+// under) are read here too, when the resources are given, so that their
+// first showing in play reads and parses nothing.
 class InitBattleInterfaceCmd final : public DungeonSetupCommand {
 public:
     explicit InitBattleInterfaceCmd(BattleInterfaceServices services)

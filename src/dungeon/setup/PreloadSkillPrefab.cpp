@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "av/sound/SoundManager.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
@@ -22,6 +23,7 @@
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/PreloadPool.h"
@@ -29,12 +31,17 @@
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/modifiers/MaterialConfig.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
 namespace {
 
 using platform::engine::SceneTemplate;
+
+// Where the resource paths of effect templates and of materials start.
+constexpr std::string_view kEffectRoot = "Effect/";
+constexpr std::string_view kMaterialRoot = "Materials/";
 
 // Loads one template; the answer reaches exactly one of the two callbacks.
 void LoadTemplate(core::ResourcesLoader& loader, const std::string& path,
@@ -251,6 +258,7 @@ void PreloadSkillPrefab::LoadCharacter(const std::string& path, CharacterKind ki
 
 void PreloadSkillPrefab::OnCharacterLoaded(const Template& prefab, CharacterKind kind, int32_t monsterCount) {
     if (kind == CharacterKind::Monster) monsterPrefabs->Enter(prefab, monsterCount);
+    PrepareAssetsOf(*prefab);
     for (const std::string& path : SkillPathInPrefab(*prefab)) AddPath(path, prefab->Path(), PathLog::None);
     CollectCosmeticWeaponPaths();
     LoadSummonedMonsters(prefab);
@@ -278,6 +286,7 @@ void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
             *services.resourcesLoader, path,
             [self, answered](std::shared_ptr<const SceneTemplate> prefab) {
                 self->monsterPrefabs->Enter(prefab, 1);
+                self->PrepareAssetsOf(*prefab);
                 for (const std::string& effect : SkillPathInPrefab(*prefab))
                     self->AddPath(effect, prefab->Path(), PathLog::None);
                 answered();
@@ -286,6 +295,23 @@ void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
                 self->Failed(path, error, true);
                 answered();
             });
+    }
+}
+
+void PreloadSkillPrefab::PrepareAssetsOf(const SceneTemplate& prefab) const {
+    core::ResourcesLoader& resources = *services.resourcesLoader;
+    for (const std::string& path : prefab.TextsUnder(kEffectRoot)) resources.Load<SceneTemplate>(path);
+    for (const std::string& path : prefab.TextsUnder(kMaterialRoot)) {
+        if (const auto text = resources.Load<platform::engine::TextAsset>(path)) {
+            try {
+                skills::DecodedMaterialResource(text);
+            } catch (const std::exception&) {
+                // Decoded again, and reported, where the battle asks for it.
+            }
+        }
+    }
+    if (services.sounds) {
+        for (const std::string& path : prefab.TextsUnder(av::SoundClips::kPathRoot)) services.sounds->Prepare(path);
     }
 }
 

@@ -13,6 +13,9 @@
 #include "dungeon/setup/SkillPrefabPaths.h"
 #include "platform/json/OrderedMap.h"
 
+namespace av {
+class SoundManager;
+}
 namespace battle {
 class HeroRunData;
 }
@@ -56,6 +59,8 @@ class IBattleModeLogic;
 //      skills ("Skills/Equipments/Ancients/{id}/{id}_{level}", whose list is
 //      bound as "asp"), each loaded monster, hero, arcane form and pet with
 //      the monsters its skills summon (one level deep).
+// Each character template, as it arrives, has the effect templates,
+// materials and sounds it names read too (see PrepareAssetsOf).
 // A frame after the last of step 3 has answered, the collected paths go to
 // the preload pool (on the blackboard under SKILL_ASSET_POOL, made and bound
 // unnamed when the scene has none yet); when the pool has loaded them, the
@@ -95,6 +100,9 @@ public:
         HeroProgress* heroProgress = nullptr;
         CosmeticWeaponPrefabLoadingOperation* cosmeticWeaponLoading = nullptr;
         DailyChallengePoolCounts* dailyChallengePoolCounts = nullptr;
+        // When given, the sounds each loaded character template names are
+        // loaded there as it arrives (see PrepareAssetsOf).
+        av::SoundManager* sounds = nullptr;
     };
 
     // Starts the preload. A missing service throws "{0} is null".
@@ -125,6 +133,12 @@ private:
     void OnCharacterLoaded(const Template& prefab, CharacterKind kind, int32_t monsterCount);
     void LoadSummonedMonsters(const Template& summoner);
     void LoadAncient(const std::string& path);
+    // Reads what a character template names and the battle uses on first
+    // need, so that its first use reads and decodes nothing: its effects'
+    // templates and its materials (decoded) into the resources, its sounds
+    // into the sounds when given. What is missing or malformed is left to
+    // that first use, which reports it.
+    void PrepareAssetsOf(const platform::engine::SceneTemplate& prefab) const;
     void CollectCosmeticWeaponPaths();
     // How a newly collected path is logged.
     enum class PathLog { None, WeaponVfx, Quoted };

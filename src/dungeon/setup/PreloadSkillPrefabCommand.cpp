@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "av/sound/SoundManager.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/fighters/HeroData.h"
 #include "core/DLog.h"
@@ -34,7 +35,8 @@ PreloadSkillPrefab::Services PreloadSkillPrefabCommand::PreloadServicesOf(const 
         runData,
         binder.TryGet<HeroProgress>().get(),
         binder.TryGet<CosmeticWeaponPrefabLoadingOperation>().get(),
-        binder.TryGet<DailyChallengePoolCounts>().get()};
+        binder.TryGet<DailyChallengePoolCounts>().get(),
+        binder.TryGet<av::SoundManager>().get()};
 }
 
 PreloadSkillPrefabCommand::PreloadSkillPrefabCommand(const platform::inject::InjectionBinder& binder)

@@ -227,10 +227,14 @@ void QuoteOver(std::string& out, std::size_t from, std::string_view text, bool a
 }
 
 TextWriter::PreparedKey::PreparedKey(std::string_view key) {
-    AppendQuoted(usual_, key, false);
-    usual_ += ':';
-    AppendQuoted(ascii_, key, true);
-    ascii_ += ':';
+    // Room for both forms of a key with nothing to escape, as the quoting
+    // asks for it; a key with escapes grows it.
+    both_.reserve(2 * (2 * key.size() + kLongestEscape + sizeof(uint64_t) + 2));
+    AppendQuoted(both_, key, false);
+    both_ += ':';
+    usualSize_ = both_.size();
+    AppendQuoted(both_, key, true);
+    both_ += ':';
 }
 
 void TextWriter::Integer(int64_t value) {

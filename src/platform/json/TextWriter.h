@@ -65,8 +65,13 @@ public:
 
     private:
         friend class TextWriter;
-        std::string usual_;
-        std::string ascii_;
+        std::string_view Usual() const { return std::string_view(both_).substr(0, usualSize_); }
+        std::string_view Ascii() const { return std::string_view(both_).substr(usualSize_); }
+
+        // The usual form and its colon, then the ASCII form and its colon:
+        // one text, so that a key takes one allocation.
+        std::string both_;
+        std::size_t usualSize_ = 0;
     };
 
     // `capacity` is reserved up front: the size of the text expected. The
@@ -91,7 +96,7 @@ public:
     void BeginObject() { Opening("{"); }
     // The key of the next member of the open object.
     void Key(std::string_view key);
-    void Key(const PreparedKey& key) { Opening(ascii_ ? key.ascii_ : key.usual_); }
+    void Key(const PreparedKey& key) { Opening(ascii_ ? key.Ascii() : key.Usual()); }
     void EndObject() { Closing('}'); }
     void BeginArray() { Opening("["); }
     void EndArray() { Closing(']'); }

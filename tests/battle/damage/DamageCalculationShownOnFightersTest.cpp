@@ -209,6 +209,18 @@ TEST_F(DamageShownOnFightersTest, TheBlowSoundsByDamageKindAndCriticalHits) {
     EXPECT_EQ(device.Started().size(), std::size(cases));
 }
 
+// Made with the battle, the presentation has the six blows loaded: the first
+// hit of each kind reads no sound file.
+TEST_F(DamageShownOnFightersTest, TheBlowSoundsAreLoadedWhenThePresentationIsMade) {
+    std::vector<std::string> loaded;
+    for (std::uint32_t id = 1; !device.ClipName(platform::audio::ClipHandle{id}).empty(); ++id) {
+        loaded.emplace_back(device.ClipName(platform::audio::ClipHandle{id}));
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"impact_physical", "impact_physical_crit", "impact_magical",
+                                                "impact_magical_crit", "impact_pure", "impact_pure_crit"}));
+    EXPECT_TRUE(device.Started().empty());
+}
+
 TEST_F(DamageShownOnFightersTest, ACriticalHitShakesTheBattleCameraWhenAShakeIsConfigured) {
     core::Entity& cameraEntity = w.world.CreateEntity();
     const CameraComponent& camera = cameraEntity.AddComponent(CameraComponent(board));

@@ -14,6 +14,11 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/StageSignals.h"
+#include "dungeon/ui/death/DungeonLosePopup.h"
+#include "dungeon/ui/death/DungeonPickupPopup.h"
+#include "dungeon/ui/death/DungeonResurrectionPopup.h"
+#include "dungeon/ui/navigation/MonsterNavigatorView.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
@@ -25,6 +30,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Label.h"
+#include "support/core/AllocationCounter.h"
+#include "support/platform/GameLayers.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
@@ -119,6 +126,27 @@ TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShow
     ASSERT_NE(pad, nullptr);
     EXPECT_NE(pad->GetComponent<dungeon::UserButtonInputLayout>(), nullptr);
     EXPECT_EQ(pad->FindChild("Attack")->Layer(), 5);
+}
+
+// What the screen first shows in play, popups and their cameras, finds its
+// template read: its load allocates nothing. (The cameras' templates name
+// the game's layers.)
+TEST(BattleInterfaceSetupTest, TheTemplatesTheScreenMakesInPlayAreReadWithTheInterface) {
+    test_support::LoadGameLayers();
+    BattleInterfaceWorld world;
+    world.SetUpInterface();
+    for (const std::string_view path :
+         {std::string_view(dungeon::BossNamePopup::kTemplatePath), std::string_view(dungeon::DungeonPickupPopup::kTemplatePath),
+          std::string_view(dungeon::DungeonResurrectionPopup::kTemplatePath),
+          std::string_view(dungeon::DungeonLosePopup::kTemplatePath),
+          std::string_view(dungeon::MonsterNavigatorView::kTemplatePath), std::string_view("GUIPrefabs/UI_Camera2"),
+          std::string_view("GUIPrefabs/UI_Camera3")}) {
+        const std::size_t before = testsupport::AllocationCount();
+        const platform::engine::AssetResult loaded =
+            world.resources.Assets().LoadAsset(path, platform::engine::AssetKind::Template);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << path;
+        EXPECT_TRUE(loaded.Ok() && loaded.Value()) << path;
+    }
 }
 
 TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone) {

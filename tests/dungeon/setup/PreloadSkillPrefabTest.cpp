@@ -7,20 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "av/sound/SoundManager.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/ConfigTables.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/core/LogCapture.h"
+#include "support/audio/TestSound.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/SetupDoubles.h"
+#include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -33,12 +37,16 @@ constexpr const char* kGoblinPath = "Characters/Group_4/1/4_1_Prefab";
 constexpr const char* kBatPath = "Characters/Group_4/2/4_2_Prefab";
 constexpr const char* kWolfPath = "Characters/Group_4/3/4_3_Prefab";
 
-// A template whose active skill plays `vfx` and, when given, summons the
-// monster `summoned`.
+constexpr const char* kActiveRecords = "ActiveSkillEventFrameConfig";
+
+// A template whose active skill plays `vfx` (with the sound `sfx` when
+// given) and, when given, summons the monster `summoned`.
 std::shared_ptr<const SceneTemplate> SkillModel(const std::string& path, const std::string& vfx,
                                                 const std::string& summoned = "",
-                                                const std::string& recordsType = "ActiveSkillEventFrameConfig") {
-    std::string frames = R"({"eventType": 1, "vfxAssetPath": ")" + vfx + R"("})";
+                                                const std::string& recordsType = kActiveRecords,
+                                                const std::string& sfx = "") {
+    const std::string sound = sfx.empty() ? "" : R"(, "sfxPath": ")" + sfx + R"(")";
+    std::string frames = R"({"eventType": 1, "vfxAssetPath": ")" + vfx + R"(")" + sound + "}";
     if (!summoned.empty()) {
         frames += R"(, {"eventType": 3, "spawnMonsterConfigString": "{\"spawnMonsterId\": \")" + summoned + R"(\"}"})";
     }
@@ -162,6 +170,72 @@ TEST_F(PreloadSkillPrefabTest, ASummonerCountsOnlyOnceItsSummonedMonstersHaveLoa
     EXPECT_EQ(MonsterCounts(preloader->MonsterPrefabs()),
               (std::vector<std::pair<std::string, int32_t>>{{kGoblinPath, 1}, {kBatPath, 1}}));
     EXPECT_EQ(Collected(*preloader), (Paths{"Fx/Slash", "Fx/Spark", "Fx/Bite", "Fx/Claw"}));
+}
+
+// The names of the clips the device loaded, in load order.
+std::vector<std::string> LoadedClips(const platform::audio::AudioDevice& device) {
+    std::vector<std::string> names;
+    for (std::uint32_t id = 1; !device.ClipName(platform::audio::ClipHandle{id}).empty(); ++id) {
+        names.emplace_back(device.ClipName(platform::audio::ClipHandle{id}));
+    }
+    return names;
+}
+
+TEST_F(PreloadSkillPrefabTest, GivenTheSoundsEachCharacterLoadsTheSoundsItNamesAsItArrives) {
+    test_support::TempFolder audio;
+    std::filesystem::create_directories(audio.Path() / "Battle");
+    for (const char* name : {"slash", "bite", "claw"}) {
+        test_support::WriteTestSound(audio.Path() / "Battle" / (std::string(name) + ".tone.json"), 0.1f);
+    }
+    platform::audio::RecordingAudioDevice device;
+    av::SoundClips clips(device, audio.Path());
+    av::SoundManager sounds(clips, av::SoundConfig{});
+    store->Add(SkillModel(kHeroPath, "Fx/Slash", "", kActiveRecords, "Sound/Battle/slash"));
+    store->Add(SkillModel(kGoblinPath, "Fx/Bite", "4_2_1", kActiveRecords, "Sound/Battle/bite"));
+    store->Add(SkillModel(kBatPath, "Fx/Claw", "", kActiveRecords, "Sound/Battle/bite"));
+    store->Add(SkillModel(kWolfPath, "Fx/Howl", "", kActiveRecords, "Sound/Battle/claw"));
+    definition.monstersByDungeon[1] = {config::MonsterId("4_1_1"), config::MonsterId("4_3_1")};
+    PreloadSkillPrefab::Services services = Services();
+    services.sounds = &sounds;
+    auto preloader = PreloadSkillPrefab::Start(services, [this](const Paths& missing) { completions.push_back(missing); });
+    ASSERT_EQ(store->PendingCount(), 3u);
+    ASSERT_EQ(store->PendingPath(2), kHeroPath);
+    store->Deliver(2);
+    EXPECT_EQ(LoadedClips(device), (std::vector<std::string>{"slash"}));
+    store->Deliver(0);  // the goblin; its bat is asked for now
+    EXPECT_EQ(LoadedClips(device), (std::vector<std::string>{"slash", "bite"}));
+    Settle();
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(LoadedClips(device), (std::vector<std::string>{"slash", "bite", "claw"}))
+        << "the wolf's sound, and the summoned bat's named before, each loaded once";
+    EXPECT_EQ(device.Started().size(), 0u) << "loaded, not played";
+}
+
+// A character's looks and animations name effect templates and materials
+// beside its skill records: they are read as the character arrives, the
+// materials decoded. A material that does not decode is left to its first
+// use, which reports it.
+TEST_F(PreloadSkillPrefabTest, EachCharacterReadsTheEffectsAndMaterialsItNamesAsItArrives) {
+    using platform::engine::AssetKind;
+    auto hero = SceneTemplate::Parse(kHeroPath, R"({"name": "m", "components": [
+        {"type": "Looks", "originalMaterialPath": "Materials/InGame/Mat_body", "cursedMaterialPath": "Materials/InGame/Mat_broken",
+         "animationConfigs": [{"effectConfigs": [{"vfxPrefabPath": "Effect/Skill/Arrival"}]}]}]})");
+    ASSERT_TRUE(hero.Ok()) << hero.ErrorMessage();
+    store->Add(hero.Value());
+    store->Add(SceneTemplate::Parse("Effect/Skill/Arrival", "{}").Value());
+    store->Add(std::make_shared<platform::engine::TextAsset>("Materials/InGame/Mat_body", R"({"name": "body"})"));
+    store->Add(std::make_shared<platform::engine::TextAsset>("Materials/InGame/Mat_broken", "not a material"));
+    definition.monstersByDungeon[1] = {};
+    test_support::LogCapture log;
+    Start();
+    ASSERT_EQ(store->PendingCount(), 1u);
+    EXPECT_TRUE(store->LoadedAtOnce().empty());
+    store->Deliver(0);
+    EXPECT_EQ(store->LoadedAtOnce(), (std::vector<std::pair<std::string, AssetKind>>{
+                                         {"Effect/Skill/Arrival", AssetKind::Template},
+                                         {"Materials/InGame/Mat_body", AssetKind::Text},
+                                         {"Materials/InGame/Mat_broken", AssetKind::Text}}));
+    EXPECT_TRUE(log.Problems().empty()) << ::testing::PrintToString(log.Problems());
 }
 
 TEST_F(PreloadSkillPrefabTest, TheDailyChallengeSizesItsMonsterPoolsAndTheLastEntryWins) {

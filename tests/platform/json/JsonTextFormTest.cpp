@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/json/TextWriter.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::json {
 namespace GAME_FILE_LOCAL {
@@ -176,6 +177,36 @@ TEST(TextForm, KeysAreEscapedLikeStrings) {
     Json tree = Json::object();
     tree["k\"\xc3\xa9"] = 1;
     EXPECT_EQ(Dump(tree, true), R"({"k\"\u00e9":1})");
+}
+
+// A record's keys are prepared once each, in one allocation for a key with
+// nothing to escape, and written in the writer's form.
+TEST(TextForm, APreparedKeyTakesOneAllocationAndWritesEitherForm) {
+    const struct {
+        std::string key;
+        std::string usual;  // the key as written, quoted, in the usual form
+        std::string ascii;  // and in the ASCII form
+        bool plain;  // nothing to escape
+    } cases[] = {{"a", R"("a")", R"("a")", true},
+                 {"skillStatsId", R"("skillStatsId")", R"("skillStatsId")", true},
+                 {std::string(40, 'k'), '"' + std::string(40, 'k') + '"', '"' + std::string(40, 'k') + '"', true},
+                 {std::string(300, 'k'), '"' + std::string(300, 'k') + '"', '"' + std::string(300, 'k') + '"', true},
+                 {"k\"\xc3\xa9", "\"k\\\"\xc3\xa9\"", R"("k\"\u00e9")", false}};
+    for (const auto& c : cases) {
+        const std::size_t before = testsupport::AllocationCount();
+        const TextWriter::PreparedKey key(c.key);
+        if (c.plain) {
+            EXPECT_EQ(testsupport::AllocationCount() - before, 1u) << c.key.size();
+        }
+        for (const bool ascii : {false, true}) {
+            TextWriter writer(ascii);
+            writer.BeginObject();
+            writer.Key(key);
+            writer.Integer(1);
+            writer.EndObject();
+            EXPECT_EQ(writer.Take(), "{" + (ascii ? c.ascii : c.usual) + ":1}") << c.key.size();
+        }
+    }
 }
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }

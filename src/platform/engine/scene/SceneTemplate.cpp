@@ -137,6 +137,28 @@ Result<std::shared_ptr<const SceneTemplate>> SceneTemplate::Parse(std::string pa
 
 namespace {
 
+bool StartsWithoutRegardToCase(const std::string& text, std::string_view root) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return text.size() > root.size() &&
+           std::equal(root.begin(), root.end(), text.begin(), [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+void AddTextsUnder(const json::Json& value, std::string_view root, std::vector<std::string>& texts) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (StartsWithoutRegardToCase(text, root) && std::find(texts.begin(), texts.end(), text) == texts.end()) {
+            texts.push_back(text);
+        }
+    } else if (value.is_structured()) {
+        for (const json::Json& member : value) AddTextsUnder(member, root, texts);
+    }
+}
+
+void AddTextsUnder(const TemplateNode& node, std::string_view root, std::vector<std::string>& texts) {
+    for (const TemplateComponent& component : node.components) AddTextsUnder(component.Fields(), root, texts);
+    for (const TemplateNode& child : node.children) AddTextsUnder(child, root, texts);
+}
+
 void LeaveOut(TemplateNode& node, std::span<const std::string_view> types) {
     std::erase_if(node.components, [types](const TemplateComponent& component) {
         return std::find(types.begin(), types.end(), component.type) != types.end();
@@ -145,6 +167,12 @@ void LeaveOut(TemplateNode& node, std::span<const std::string_view> types) {
 }
 
 }  // namespace
+
+std::vector<std::string> SceneTemplate::TextsUnder(std::string_view root) const {
+    std::vector<std::string> texts;
+    AddTextsUnder(root_, root, texts);
+    return texts;
+}
 
 std::shared_ptr<const SceneTemplate> SceneTemplate::WithoutComponents(std::span<const std::string_view> types) const {
     TemplateNode copy = root_;

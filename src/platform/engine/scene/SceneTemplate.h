@@ -48,6 +48,13 @@ public:
     const TemplateNode& Root() const { return root_; }
     const std::string& Name() const { return root_.name; }
 
+    // The texts among its components' fields, at any depth, that start with
+    // `root` (matched without regard to case) and go on past it, each once,
+    // in the order of the nodes (a node before its children) and of their
+    // fields. A fighter's template names in this way the sounds, materials
+    // and effects it uses.
+    std::vector<std::string> TextsUnder(std::string_view root) const;
+
     // A copy under the same path whose nodes leave out every component of
     // those types.
     std::shared_ptr<const SceneTemplate> WithoutComponents(std::span<const std::string_view> types) const;

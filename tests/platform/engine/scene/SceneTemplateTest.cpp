@@ -94,6 +94,27 @@ TEST_F(SceneTemplateTest, ACopyWithoutAComponentTypeDropsItFromEveryNode) {
     EXPECT_EQ(slime->Root().components.size(), 2u) << "the original keeps its components";
 }
 
+TEST_F(SceneTemplateTest, TheTextsUnderARootAreNamedOnceInNodeAndFieldOrder) {
+    const auto parsed = SceneTemplate::Parse("Characters/Goblin", R"({
+        "components": [
+            {"type": "Skills", "skillConfigs": [{"eventFrameConfigs": [
+                {"sfxPath": "Sound/Battle/swing", "vfxAssetPath": "Fx/Swing"},
+                {"sfxPath": "sound/battle/LOWER"}]}],
+             "label": "Sound", "root": "Sound/", "note": "a Sound/Battle/swing", "count": 3},
+            {"type": "States", "sounds": [{"soundClipPath": "Sound/Fighter/step"}, {"soundClipPath": "Sound/Battle/swing"}]}
+        ],
+        "children": [
+            {"name": "Body", "components": [{"type": "Hurt", "nested": {"deeper": {"sfxPath": "Sound/Battle/hurt"}}}]}
+        ]
+    })");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed.Value()->TextsUnder("sound/"),
+              (std::vector<std::string>{"Sound/Battle/swing", "sound/battle/LOWER", "Sound/Fighter/step", "Sound/Battle/hurt"}))
+        << "neither the bare root nor a text that only holds one inside is under it";
+    EXPECT_EQ(parsed.Value()->TextsUnder("Fx/"), (std::vector<std::string>{"Fx/Swing"}));
+    EXPECT_TRUE(parsed.Value()->TextsUnder("Materials/").empty());
+}
+
 TEST_F(SceneTemplateTest, TwoInstancesAreIndependentTrees) {
     const auto slime = Parse("Monsters/Slime", kSlime);
     ASSERT_TRUE(slime);

@@ -15,6 +15,11 @@ void QueuedAssetStore::Add(std::shared_ptr<const ::platform::engine::Asset> asse
 }
 
 AssetResult QueuedAssetStore::LoadAsset(std::string_view path, AssetKind kind) {
+    loadedAtOnce_.emplace_back(path, kind);
+    return Find(path, kind);
+}
+
+AssetResult QueuedAssetStore::Find(std::string_view path, AssetKind kind) const {
     const auto found = assets_.find({std::string(path), kind});
     return found == assets_.end() ? std::shared_ptr<const ::platform::engine::Asset>() : found->second;
 }
@@ -32,7 +37,7 @@ QueuedAssetStore::Request QueuedAssetStore::Take(std::size_t index) {
 
 void QueuedAssetStore::Deliver(std::size_t index) {
     Request request = Take(index);
-    AssetResult result = LoadAsset(request.path, request.kind);
+    AssetResult result = Find(request.path, request.kind);
     if (!result.Value()) {
         result = ::platform::engine::Failure{fmt::format("No {0} at '{1}'", ::platform::engine::AssetKindName(request.kind), request.path)};
     }

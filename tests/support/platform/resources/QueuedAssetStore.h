@@ -30,6 +30,9 @@ public:
         return paths;
     }
 
+    // The loads asked for at once (LoadAsset), in call order.
+    const std::vector<std::pair<std::string, ::platform::engine::AssetKind>>& LoadedAtOnce() const { return loadedAtOnce_; }
+
     // Requests not answered yet, in request order.
     std::size_t PendingCount() const { return pending_.size(); }
     const std::string& PendingPath(std::size_t index) const { return pending_.at(index).path; }
@@ -48,9 +51,11 @@ private:
         ::platform::engine::AssetCallback onDone;
     };
     Request Take(std::size_t index);
+    ::platform::engine::AssetResult Find(std::string_view path, ::platform::engine::AssetKind kind) const;
 
     std::map<std::pair<std::string, ::platform::engine::AssetKind>, std::shared_ptr<const ::platform::engine::Asset>> assets_;
     std::vector<Request> pending_;
+    std::vector<std::pair<std::string, ::platform::engine::AssetKind>> loadedAtOnce_;
 };
 
 }  // namespace test_support
