@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "helpers/IntMethods.h"
+
 namespace helpers {
 namespace {
 
@@ -11,11 +13,6 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 constexpr int64_t kMillisecondsPerDay = 86'400'000;
-
-constexpr int64_t FloorDiv(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
 
 constexpr int64_t DaysSince1970(int year, unsigned month, unsigned day) {
     const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
@@ -43,16 +40,16 @@ bool DateTime::TryFromDate(int year, int month, int day, DateTime& result) {
 DateTime DateTime::MinValue() { return DateTime(kMinMilliseconds); }
 DateTime DateTime::MaxValue() { return DateTime(kMaxMilliseconds); }
 
-int64_t DateTime::SecondsSince1970() const { return FloorDiv(milliseconds_, 1000); }
+int64_t DateTime::SecondsSince1970() const { return IntMethods::FloorDiv(milliseconds_, 1000); }
 
 namespace {
 
 year_month_day CalendarDate(int64_t milliseconds) {
-    return year_month_day{sys_days{days{FloorDiv(milliseconds, kMillisecondsPerDay)}}};
+    return year_month_day{sys_days{days{IntMethods::FloorDiv(milliseconds, kMillisecondsPerDay)}}};
 }
 
 int64_t MillisecondOfDay(int64_t milliseconds) {
-    return milliseconds - FloorDiv(milliseconds, kMillisecondsPerDay) * kMillisecondsPerDay;
+    return milliseconds - IntMethods::FloorDiv(milliseconds, kMillisecondsPerDay) * kMillisecondsPerDay;
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ int DateTime::Second() const { return static_cast<int>(MillisecondOfDay(millisec
 int DateTime::Millisecond() const { return static_cast<int>(MillisecondOfDay(milliseconds_) % 1000); }
 
 DayOfWeek DateTime::GetDayOfWeek() const {
-    const std::chrono::weekday weekday{sys_days{days{FloorDiv(milliseconds_, kMillisecondsPerDay)}}};
+    const std::chrono::weekday weekday{sys_days{days{IntMethods::FloorDiv(milliseconds_, kMillisecondsPerDay)}}};
     return static_cast<DayOfWeek>(weekday.c_encoding());
 }
 

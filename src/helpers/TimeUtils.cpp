@@ -11,6 +11,7 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "helpers/IntMethods.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/WallClock.h"
 
@@ -46,18 +47,13 @@ const platform::engine::MonotonicClock& RealTime() {
     return clock ? *clock : system;
 }
 
-int64_t FloorDiv(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 int32_t ClampTo32(int64_t value) {
     if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
-int64_t DayOf(int64_t seconds) { return FloorDiv(seconds, kSecondsPerDay); }
+int64_t DayOf(int64_t seconds) { return IntMethods::FloorDiv(seconds, kSecondsPerDay); }
 
 // Milliseconds of the game clock since 1970-01-01.
 int64_t NowMilliseconds() {
@@ -68,7 +64,7 @@ int64_t NowMilliseconds() {
     }
     const platform::engine::WallClock& wall = Wall();
     const int64_t utcMilliseconds = wall.NowUnixMs();
-    return utcMilliseconds + int64_t{wall.LocalOffsetSeconds(FloorDiv(utcMilliseconds, 1000))} * 1000;
+    return utcMilliseconds + int64_t{wall.LocalOffsetSeconds(IntMethods::FloorDiv(utcMilliseconds, 1000))} * 1000;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -152,7 +148,7 @@ DateTime TimeUtils::CurrentTime() { return DateTime::FromMilliseconds(NowMillise
 
 DateTime TimeUtils::CurrentUtcTime() { return DateTime::FromMilliseconds(Wall().NowUnixMs()); }
 
-int32_t TimeUtils::CurrentTimeInSecond() { return ClampTo32(FloorDiv(NowMilliseconds(), 1000)); }
+int32_t TimeUtils::CurrentTimeInSecond() { return ClampTo32(IntMethods::FloorDiv(NowMilliseconds(), 1000)); }
 
 int32_t TimeUtils::CurrentTimeInMilisecond() { return ClampTo32(NowMilliseconds()); }
 
@@ -172,12 +168,12 @@ bool TimeUtils::IsThroughNewDay(int64_t fromTimeInSecond, int64_t currentTime) {
 
 bool TimeUtils::IsThroughNewDay(int64_t fromTimeInSecond) {
     if (fromTimeInSecond == 0) return true;
-    return IsThroughNewDay(fromTimeInSecond, FloorDiv(NowMilliseconds(), 1000));
+    return IsThroughNewDay(fromTimeInSecond, IntMethods::FloorDiv(NowMilliseconds(), 1000));
 }
 
 int32_t TimeUtils::TimeToNextDayInSecond() {
     const int64_t now = NowMilliseconds();
-    const int64_t nextDay = (FloorDiv(now, kSecondsPerDay * 1000) + 1) * kSecondsPerDay * 1000;
+    const int64_t nextDay = (IntMethods::FloorDiv(now, kSecondsPerDay * 1000) + 1) * kSecondsPerDay * 1000;
     return ClampTo32((nextDay - now) / 1000);
 }
 
@@ -191,7 +187,7 @@ void TimeUtils::UpdateServerTimeInSecond(std::function<void(bool success)> callb
         return;
     }
     fetcher([callback = std::move(callback)](bool success, int64_t milliseconds) {
-        if (success) State().serverTimeInSecond = FloorDiv(milliseconds, 1000);
+        if (success) State().serverTimeInSecond = IntMethods::FloorDiv(milliseconds, 1000);
         if (callback) callback(success);
     });
 }
