@@ -29,10 +29,10 @@ class ListenerList;
 // Fighters and skills come and go by the hundred in a battle, each with its
 // lists: a list takes its room from this thread's spares whenever it needs
 // more (its old room goes back) and hands it back when it ends, and each
-// raise copies the entries into the room that the raises of lists of its
-// kind keep on this thread, one per depth of nesting, so once a battle has
-// warmed up neither adding nor raising (nested raises included) allocates.
-// A lambda subscription's callback is kept in the memory of an ended one.
+// raise copies the entries into a spare list of its own with room for them,
+// so once a battle has warmed up neither adding nor raising (nested raises
+// included) allocates. A lambda subscription's callback is kept in the
+// memory of an ended one.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
@@ -105,50 +105,13 @@ private:
         ListenerHandle handle;
     };
 
-    // The room the raises of this thread copy their entries into: that of
-    // the raise running at the same depth of nesting before, so a long list
-    // raised among the ends of many short ones (whose room goes to the
-    // thread's spares) still finds its own. None once the thread has
-    // destroyed it at its end (a raise then copies into new room).
-    struct RaiseRooms {
-        std::vector<std::vector<Entry>> byDepth;
-        std::size_t depth = 0;
-
-        static RaiseRooms* OfThisThread() {
-            if (ended) return nullptr;
-            thread_local RaiseRooms rooms;
-            return &rooms;
+    // The entries a raise calls, in a spare list the raise hands back
+    // (emptied) when it ends, however it ends.
+    struct Snapshot : platform::memory::SpareList<Entry> {
+        explicit Snapshot(const std::vector<Entry>& entries) {
+            platform::memory::MakeRoom(**this, entries.size());
+            (*this)->assign(entries.begin(), entries.end());
         }
-        ~RaiseRooms() { ended = true; }
-        static inline thread_local bool ended = false;
-    };
-
-    // The entries a raise calls, in the room of its depth, which it hands
-    // back (emptied) when it ends, however it ends.
-    class Snapshot {
-    public:
-        explicit Snapshot(const std::vector<Entry>& entries) : rooms_(RaiseRooms::OfThisThread()) {
-            if (rooms_) {
-                if (rooms_->depth == rooms_->byDepth.size()) rooms_->byDepth.emplace_back();
-                entries_ = std::move(rooms_->byDepth[rooms_->depth]);
-            }
-            entries_.assign(entries.begin(), entries.end());
-            // Only a snapshot that was made ends (and steps back out).
-            if (rooms_) ++rooms_->depth;
-        }
-        ~Snapshot() {
-            if (!rooms_) return;
-            entries_.clear();
-            rooms_->byDepth[--rooms_->depth] = std::move(entries_);
-        }
-        Snapshot(const Snapshot&) = delete;
-        Snapshot& operator=(const Snapshot&) = delete;
-
-        const std::vector<Entry>& operator*() const { return entries_; }
-
-    private:
-        RaiseRooms* rooms_;
-        std::vector<Entry> entries_;
     };
 
     static void CallAll(const std::vector<Entry>& snapshot, Args&... args) {

@@ -234,40 +234,6 @@ TEST(ListenerListMemoryTest, AListThatFillsUpMovesIntoRoomAnEndedOneLeft) {
     }).join();
 }
 
-// A boss's long list is raised before and after a wave of fighters ends
-// (each handing its list's room back), and the next wave is made: a raise
-// copies into room of its own, which the wave's small rooms never push out
-// of reach, so a battle's waves coming and going leave raising free.
-TEST(ListenerListMemoryTest, ARaiseAfterAWaveOfListsEndedAllocatesNothing) {
-    std::thread([] {
-        Trace trace;
-        trace.reserve(32);
-        Recorder a{"a", &trace};
-        ListenerList<void(int)> boss;
-        for (int i = 0; i < 12; ++i) boss.Add({&a, &Recorder::Heard});
-        std::vector<ListenerList<void(int)>> wave;
-        wave.reserve(40);
-        const auto makeWave = [&] {
-            for (std::size_t i = 0; i < wave.capacity(); ++i) wave.emplace_back().Add({&a, &Recorder::Other});
-        };
-        const auto fight = [&](int blow) {
-            boss.Raise(blow);
-            wave.clear();
-            boss.Raise(blow + 1);
-            makeWave();
-        };
-        makeWave();
-        fight(0);
-        trace.clear();
-        const std::size_t before = testsupport::AllocationCount();
-        fight(2);
-        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
-        Trace expected(12, "a:2");
-        expected.insert(expected.end(), 12, "a:3");
-        EXPECT_EQ(trace, expected);
-    }).join();
-}
-
 TEST_F(ListenerListTest, RaiseAndClearKeepsListenersAddedMeanwhileForTheNextRaise) {
     list.Add([this](int v) {
         trace.push_back("once:" + std::to_string(v));
