@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "dungeon/environment/Environment.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace dungeon {
 
-// A dead monster as the battle reports it to the dungeon model.
-class DefaultMonster final : public Monster {
+// A dead monster as the battle reports it to the dungeon model; kept until
+// the battle's environment ends, then its memory serves the next battle's.
+class DefaultMonster final : public Monster, public platform::memory::RecycledObject<DefaultMonster> {
 public:
     DefaultMonster(float deadTime, MonsterType type, std::string configId, int32_t spawnId)
         : deadTime_(deadTime), type_(type), configId_(std::move(configId)), spawnId_(spawnId) {}

@@ -4,19 +4,28 @@
 
 namespace dungeon {
 
-config::GradeDropConfigs DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowGradesDropConfig() const {
-    return config::AdaptPercentages<config::GradeDropPercentageAdapter, config::GradeDropConfig>(
-        drop.GradeDropPercentages());
+const config::GradeDropConfigs& DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowGradesDropConfig() const {
+    if (!grades_) {
+        grades_ = config::AdaptPercentages<config::GradeDropPercentageAdapter, config::GradeDropConfig>(
+            drop.GradeDropPercentages());
+    }
+    return *grades_;
 }
 
-config::RarityDropConfigs DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowRaritiesDropConfig() const {
-    return config::AdaptPercentages<config::RarityDropPercentageAdapter, config::RarityDropConfig>(
-        drop.RarityDropPercentages());
+const config::RarityDropConfigs& DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowRaritiesDropConfig() const {
+    if (!rarities_) {
+        rarities_ = config::AdaptPercentages<config::RarityDropPercentageAdapter, config::RarityDropConfig>(
+            drop.RarityDropPercentages());
+    }
+    return *rarities_;
 }
 
-config::TypeDropConfigs DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowTypesDropConfig() const {
-    return config::AdaptPercentages<config::TypeDropPercentageAdapter, config::TypeDropConfig>(
-        drop.TypeDropPercentages());
+const config::TypeDropConfigs& DefaultDungeonEquipmentDropConfig::DefaultDungeonDropConfig::ShowTypesDropConfig() const {
+    if (!types_) {
+        types_ = config::AdaptPercentages<config::TypeDropPercentageAdapter, config::TypeDropConfig>(
+            drop.TypeDropPercentages());
+    }
+    return *types_;
 }
 
 bool DefaultDungeonEquipmentDropConfig::FindDungeonDropConfig(int32_t dungeonId, std::unique_ptr<DungeonDropConfig>& dungeonDropConfig) const {

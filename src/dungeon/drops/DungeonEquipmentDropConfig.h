@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "config/economy/drops/DropPercentageAdapters.h"
 #include "config/economy/drops/JsonDungeonDropConfig.h"
@@ -15,10 +16,10 @@ public:
     virtual ~DungeonDropConfig() = default;
     virtual int32_t MaxDropCount() const = 0;
     virtual float DropPercentage() const = 0;
-    // New rows at every call, in list order.
-    virtual config::GradeDropConfigs ShowGradesDropConfig() const = 0;
-    virtual config::RarityDropConfigs ShowRaritiesDropConfig() const = 0;
-    virtual config::TypeDropConfigs ShowTypesDropConfig() const = 0;
+    // The rate rows, in list order, kept by the definition.
+    virtual const config::GradeDropConfigs& ShowGradesDropConfig() const = 0;
+    virtual const config::RarityDropConfigs& ShowRaritiesDropConfig() const = 0;
+    virtual const config::TypeDropConfigs& ShowTypesDropConfig() const = 0;
 };
 
 // Drop definitions by dungeon id.
@@ -44,12 +45,18 @@ public:
         explicit DefaultDungeonDropConfig(Drops::DungeonDrop drop) : drop(std::move(drop)) {}
         int32_t MaxDropCount() const override { return drop.maxDropCount; }
         float DropPercentage() const override { return static_cast<float>(drop.dropPercentage); }
-        config::GradeDropConfigs ShowGradesDropConfig() const override;
-        config::RarityDropConfigs ShowRaritiesDropConfig() const override;
-        config::TypeDropConfigs ShowTypesDropConfig() const override;
+        // Read from the row's entries at the first call (a kill that drops),
+        // which also meets a fault in them, and kept for the battle's
+        // later drops; a list that fails is read again at the next call.
+        const config::GradeDropConfigs& ShowGradesDropConfig() const override;
+        const config::RarityDropConfigs& ShowRaritiesDropConfig() const override;
+        const config::TypeDropConfigs& ShowTypesDropConfig() const override;
 
     private:
         Drops::DungeonDrop drop;
+        mutable std::optional<config::GradeDropConfigs> grades_;
+        mutable std::optional<config::RarityDropConfigs> rarities_;
+        mutable std::optional<config::TypeDropConfigs> types_;
     };
 
     explicit DefaultDungeonEquipmentDropConfig(std::shared_ptr<const Drops> rawJsonDungeonDropConfig)

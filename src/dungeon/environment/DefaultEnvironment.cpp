@@ -9,6 +9,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/spawn/SpawnedMonsterList.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/physics/LayerMask.h"
 
 namespace dungeon {
@@ -26,6 +27,14 @@ DefaultEnvironment::DefaultEnvironment(Character* character, GameObjectSpawner* 
     core::NotNullReference::Check(spawner, "spawner");
     core::NotNullReference::Check(gates, "gates");
     gates_ = *gates;
+    for (auto* dead : {&deadMonstersSoFar_, &deadMonstersView_}) {
+        *dead = platform::memory::TakeSpareList<const Monster*>();
+        platform::memory::MakeRoom(*dead, kDeathsRoom);
+    }
+    deadMonsters_ = platform::memory::TakeSpareList<std::unique_ptr<Monster>>();
+    platform::memory::MakeRoom(deadMonsters_, kDeathsRoom);
+    deadSpawnIds_ = platform::memory::TakeSpareList<int32_t>();
+    platform::memory::MakeRoom(deadSpawnIds_, kDeathsRoom);
     const int gateLayer = platform::physics::LayerMask::NameToLayer("Gate");
     for (SceneObject* gate : gates_) {
         core::NotNullReference::Check(gate, "gates");
@@ -35,6 +44,14 @@ DefaultEnvironment::DefaultEnvironment(Character* character, GameObjectSpawner* 
 
 DefaultEnvironment::DefaultEnvironment(Character* character, GameObjectSpawner* spawner)
     : DefaultEnvironment(character, spawner, &kNoGates) {}
+
+DefaultEnvironment::~DefaultEnvironment() {
+    platform::memory::GiveBackList(deadSpawnIds_);
+    platform::memory::GiveBackList(deadMonstersView_);
+    platform::memory::GiveBackList(deadMonstersSoFar_);
+    // The monsters end here, their memory kept for the next ones.
+    platform::memory::GiveBackList(deadMonsters_);
+}
 
 SceneObject& DefaultEnvironment::GetGateById(int32_t gateId) {
     const std::string name = fmt::format("Gate{0}", gateId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     DefaultEnvironment(Character* character, GameObjectSpawner* spawner,
                        const std::vector<platform::engine::SceneObject*>* gates);
     DefaultEnvironment(Character* character, GameObjectSpawner* spawner);
+    // Hands the lists of the dead back for the next battle's environment.
+    ~DefaultEnvironment() override;
+    DefaultEnvironment(const DefaultEnvironment&) = delete;
+    DefaultEnvironment& operator=(const DefaultEnvironment&) = delete;
 
     bool IsIdle() const override { return true; }
     Character& GetCharacter() override { return *character_; }
@@ -57,6 +62,11 @@ public:
     int32_t CurrentStageOrder() const { return currentStageOrder_; }
 
 private:
+    // Room in each list of the dead, made with the environment at the
+    // battle's load, for as many deaths as a battle's waves mostly bring;
+    // a battle with more grows its lists as they fill.
+    static constexpr std::size_t kDeathsRoom = 64;
+
     Character* character_;
     GameObjectSpawner* spawner_;
     std::vector<const Monster*> deadMonstersSoFar_;

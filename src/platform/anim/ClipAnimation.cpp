@@ -27,7 +27,7 @@ void ClipStateEnd::operator()(ClipState* state) const {
 }
 
 ClipStatePtr ClipAnimation::MakeClipState(std::string_view name, float length, bool loop, float speed) {
-    if (clipCount_ >= clipRoom_.size()) {
+    if (clipCount_ >= clipPlaces_) {
         return ClipStatePtr(new ClipState(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed));
     }
     auto* place = clipRoom_[clipCount_].bytes;
@@ -52,16 +52,36 @@ void ClipAnimation::MakeRoomForClips(std::size_t count) {
     // A list that holds states already grows in place; an empty one may
     // take the room of a handed-back list that has enough.
     if (states_.empty()) {
-        memory::MakeRoom(states_, count);
+        memory::MakeRoom(states_, count + kCopiesInRoom);
     } else {
-        states_.reserve(states_.size() + count);
+        states_.reserve(states_.size() + count + kCopiesInRoom);
     }
     // The room for states is made once, before any state is in it, and
     // never grows: the states stay where they are made.
     if (clipCount_ == 0 && clipRoom_.empty()) {
-        memory::MakeRoom(clipRoom_, count);
-        clipRoom_.resize(count);
+        memory::MakeRoom(clipRoom_, count + kCopiesInRoom);
+        clipRoom_.resize(count + kCopiesInRoom);
+        clipPlaces_ = count;
     }
+}
+
+bool ClipAnimation::InCopyRoom(const ClipState& state) const {
+    if (clipRoom_.empty()) return false;
+    const auto* place = reinterpret_cast<const ClipStateRoom*>(&state);
+    for (std::size_t i = clipPlaces_; i < clipRoom_.size(); ++i) {
+        if (place == &clipRoom_[i]) return true;
+    }
+    return false;
+}
+
+ClipAnimation::ClipStateRoom* ClipAnimation::FreeCopyRoom() {
+    for (std::size_t i = clipPlaces_; i < clipRoom_.size(); ++i) {
+        ClipStateRoom* place = &clipRoom_[i];
+        const bool taken = std::any_of(states_.begin() + static_cast<std::ptrdiff_t>(clipCount_), states_.end(),
+                                       [place](const auto& s) { return s.get() == reinterpret_cast<ClipState*>(place); });
+        if (!taken) return place;
+    }
+    return nullptr;
 }
 
 ClipState* ClipAnimation::State(std::string_view name) {
@@ -113,7 +133,13 @@ void ClipAnimation::RetireCopies(Retires retires) {
     auto kept = copies;
     for (auto state = copies; state != states_.end(); ++state) {
         if (retires(**state)) {
-            spareCopies_.push_back(std::move(*state));
+            // A copy in the room ends there, leaving its place (and its
+            // names' room) to the next copy.
+            if (InCopyRoom(**state)) {
+                state->reset();
+            } else {
+                spareCopies_.push_back(std::move(*state));
+            }
             continue;
         }
         if (kept != state) *kept = std::move(*state);
@@ -166,7 +192,11 @@ ClipState* ClipAnimation::PlayQueued(std::string_view name) {
     const ClipState* clip = FindClip(name);
     if (!clip) return nullptr;
     ClipStatePtr copy;
-    if (spareCopies_.empty()) {
+    if (ClipStateRoom* place = FreeCopyRoom()) {
+        copy = ClipStatePtr(::new (place->bytes) ClipState(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
+                                                           memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f),
+                            ClipStateEnd{true});
+    } else if (spareCopies_.empty()) {
         copy = ClipStatePtr(new ClipState(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
                                           memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f));
     } else {

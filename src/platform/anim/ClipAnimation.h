@@ -15,10 +15,11 @@ namespace platform::anim {
 
 // One clip of a clip component: where it is in its clip and how fast it goes.
 // `time` is in seconds of the clip; `speed` multiplies the time it advances.
-// Every fighter's clip component has its states: those of its clip table lie
-// in one room the component makes for them (see MakeRoomForClips), the others
-// (queued copies, clips added past the room) each take the memory of an
-// ended one; each hands its names' room back when it ends.
+// Every fighter's clip component has its states: those of its clip table and
+// of its first queued copies lie in one room the component makes for them
+// (see MakeRoomForClips), the others (more copies at once, clips added past
+// the room) each take the memory of an ended one; each hands its names' room
+// back when it ends.
 class ClipState : public memory::RecycledObject<ClipState> {
 public:
     ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
@@ -93,11 +94,15 @@ public:
     // Adds a clip at the end of the clip order. Throws platform::Error for an
     // empty or taken name, or a negative or non-finite length or speed.
     ClipState& AddClip(std::string_view name, float length, bool loop, float speed = 1.0f);
-    // Room for `count` more clips (a clip table's), so that adding them does
-    // not regrow the list of states; before the first clip, room for their
-    // states too, in one piece of memory (an ended component's when it has
-    // enough) rather than one per clip.
+    // Room for `count` more clips (a clip table's) and kCopiesInRoom queued
+    // copies, so that adding and queueing them does not regrow the list of
+    // states; before the first clip, room for their states too, in one piece
+    // of memory (an ended component's when it has enough) rather than one
+    // per clip or copy.
     void MakeRoomForClips(std::size_t count);
+    // Queued copies at once whose states the room holds: a fighter queues
+    // one clip behind another, seldom two.
+    static constexpr std::size_t kCopiesInRoom = 2;
 
     // Null when the component has no state of that name.
     ClipState* State(std::string_view name);
@@ -163,13 +168,19 @@ private:
     };
     // A state made in the room of the first clips when it has some left.
     ClipStatePtr MakeClipState(std::string_view name, float length, bool loop, float speed);
+    // The room's place for a copy that no queued copy holds; null when each
+    // holds one (or there is no room).
+    ClipStateRoom* FreeCopyRoom();
+    bool InCopyRoom(const ClipState& state) const;
 
-    // The states of the first clips added, the n-th clip's in the n-th place.
+    // The states of the first clips added, the n-th clip's in the n-th
+    // place, then kCopiesInRoom places for queued copies.
     std::vector<ClipStateRoom> clipRoom_;
+    std::size_t clipPlaces_ = 0;
     std::vector<ClipStatePtr> states_;
     std::size_t clipCount_ = 0;
-    // Queued copies that ended, kept for the next queue so that queueing
-    // allocates only past the most copies ever queued at once.
+    // Queued copies that ended outside the room, kept for the next queue so
+    // that queueing allocates only past the most copies ever queued at once.
     std::vector<ClipStatePtr> spareCopies_;
     // The states that play, so that advancing and cross-fading visit only
     // those (each state moves on by itself, so their order does not count):

@@ -11,14 +11,18 @@
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::anim {
 
 // One clip played on a track. The callbacks are called from the animation
 // state's update: complete when the track time reaches the clip's duration
 // (for a looping clip at the end of every loop), end when the entry leaves
-// its track, start when it becomes the track's current entry.
-class TrackEntry {
+// its track, start when it becomes the track's current entry. Fighters play
+// a clip every few steps, so an entry takes the memory of an ended one.
+class TrackEntry : public memory::RecycledObject<TrackEntry> {
 public:
     TrackEntry(const SkeletonClip& clip, bool loop) : loop(loop), clip_(&clip) {}
 
@@ -49,6 +53,10 @@ private:
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+    // Hands its lists' room back for the next fighter's state.
+    ~AnimationState();
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
 
     const SkeletonData& Data() const { return *data_; }
     // Overrides the mix from one clip to another for this skeleton only.
@@ -73,9 +81,13 @@ public:
     void Update(float deltaTime);
 
 private:
+    // A deque takes its blocks even empty; every fighter's state has its
+    // tracks, so their blocks are those of ended states.
+    template <class T>
+    using RecycledDeque = std::deque<T, memory::SizeClassAllocator<T>>;
     struct Track {
         std::unique_ptr<TrackEntry> current;
-        std::deque<std::unique_ptr<TrackEntry>> queued;
+        RecycledDeque<std::unique_ptr<TrackEntry>> queued;
     };
     enum class Notice { Start, End };
 
@@ -87,8 +99,12 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;  // shared: one skeleton's data serves every fighter of its kind
     std::map<std::pair<std::string, std::string>, float, std::less<>> mixOverrides_;
-    std::deque<Track> tracks_;
+    RecycledDeque<Track> tracks_;
+    // The lists below start in the room of an ended state's, when one ended.
     std::vector<std::pair<TrackEntry*, Notice>> pendingNotices_;
+    // The room of the notices last raised, kept so that raising and noting
+    // notices take turns with the same two lists instead of new ones.
+    std::vector<std::pair<TrackEntry*, Notice>> raisedNotices_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;
 };
 

@@ -43,6 +43,11 @@ void Label::OnEnable() { activityChanges.fetch_add(1, std::memory_order_relaxed)
 
 void Label::OnDisable() { activityChanges.fetch_add(1, std::memory_order_relaxed); }
 
+Label::~Label() {
+    memory::GiveBackList(drawnRuns_);
+    memory::GiveBackList(runs_);
+}
+
 bool Label::RunsAreCurrent() const {
     return parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
            parsedFrom_->supportMarkup == supportMarkup && parsedFrom_->maxLines == maxLines;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/ThreadSpares.h"
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Widget.h"
 
@@ -25,6 +26,10 @@ public:
         ResizeFreely,   // the box takes the text's size
         ResizeHeight,   // the box keeps its width and takes the text's height
     };
+
+    // Hands its run lists' room back for the next label: floating texts come
+    // and go with the fighters they float over.
+    ~Label() override;
 
     std::string text;
     bool supportMarkup = true;
@@ -102,8 +107,10 @@ private:
     engine::Vector2 MeasuredFit(const render::FontMetrics& fonts, int& size) const;
 
     mutable std::optional<ParsedFrom> parsedFrom_;
-    mutable std::vector<render::TextRun> runs_;
-    mutable std::vector<render::TextRun> drawnRuns_;  // the runs faded by the drawn alpha
+    // In the room an ended label handed back, when one did.
+    mutable std::vector<render::TextRun> runs_ = memory::TakeSpareList<render::TextRun>();
+    // The runs faded by the drawn alpha.
+    mutable std::vector<render::TextRun> drawnRuns_ = memory::TakeSpareList<render::TextRun>();
     mutable std::uint64_t runsVersion_ = 0;  // counts the parses
     std::optional<FittedFrom> fittedFrom_;
     mutable int drawnSize_ = 0;  // after the last fit

@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/anim/ClipTable.h"
+#include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 
 namespace platform::anim {
@@ -273,7 +274,7 @@ TEST(ClipAnimationMemoryTest, AClipTableAddsItsClipsInOneListAndTheirStatesInOne
         const std::size_t before = testsupport::AllocationCount();
         table.AddTo(clips);
         EXPECT_EQ(testsupport::AllocationCount() - before, 2u) << "the room for the states, and the list of them";
-        EXPECT_EQ(clips.States().capacity(), table.clips.size());
+        EXPECT_EQ(clips.States().capacity(), table.clips.size() + ClipAnimation::kCopiesInRoom);
         ASSERT_EQ(clips.ClipCount(), table.clips.size());
         for (std::size_t i = 0; i < table.clips.size(); ++i) EXPECT_EQ(clips.States()[i]->Name(), table.clips[i].name);
     }).join();
@@ -317,6 +318,37 @@ TEST(ClipAnimationMemoryTest, AComponentMadeAfterOneEndedAddsItsClipsInTheEndedO
         EXPECT_EQ(made.States().back()->ClipName(), "Monster_Long_Attack_Once");
         EXPECT_EQ(made.Current(), made.States().back().get());
         EXPECT_EQ(made.States().back()->Name(), "Monster_Long_Attack_Once - Queued Clone");
+    }).join();
+}
+
+// The first fighters of a battle have no ended component to take memory
+// from: their first queued copies take places in their room, and a copy that
+// ends leaves its place to the next one, so queueing allocates nothing but
+// the copies' long names (which take the room of texts handed back).
+TEST(ClipAnimationMemoryTest, AFightersFirstQueuedCopiesTakePlacesInItsRoom) {
+    ClipTable table;
+    table.clips = {{"Idle", 1.0f, true, 1.0f}, {"Attack1", 0.09f, false, 1.0f}, {"Hit", 0.05f, false, 2.0f}};
+    std::thread([&] {
+        std::string texts[] = {memory::TakeSpareText("a text long enough for a copy's name"),
+                               memory::TakeSpareText("another text as long as a copy's name")};
+        for (std::string& text : texts) memory::GiveBackText(text);
+        ClipAnimation clips;
+        table.AddTo(clips);
+        const std::size_t before = testsupport::AllocationCount();
+        for (int round = 0; round < 3; ++round) {
+            clips.Play("Attack1");
+            ClipState* hit = clips.PlayQueued("Hit");
+            ClipState* idle = clips.PlayQueued("Idle");
+            ASSERT_TRUE(hit && idle);
+            EXPECT_EQ(hit->Name(), "Hit - Queued Clone") << round;
+            EXPECT_FLOAT_EQ(hit->speed, 2.0f) << round;
+            for (int step = 0; step < 8; ++step) clips.Advance(kStep);
+            ASSERT_EQ(clips.Current(), idle) << "the attack and the hit ended, the idle copy plays: round " << round;
+            EXPECT_EQ(clips.States().size(), 4u) << round;
+            clips.Stop();
+            EXPECT_EQ(clips.States().size(), 3u) << round;
+        }
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     }).join();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::anim {
 namespace GAME_FILE_LOCAL {
@@ -156,6 +157,44 @@ TEST(SkeletonAnimationTracks, MixesAndMissingClips) {
     EXPECT_EQ(state.GetCurrent(0), before) << "a missing clip changes nothing";
     EXPECT_EQ(state.Data().FindAnimation("Fly"), nullptr);
     EXPECT_FLOAT_EQ(state.Data().FindAnimation("Die")->duration, 0.5f);
+}
+
+// A fighter's skeleton plays, queues and replaces clips every few steps, and
+// fighters come and go: once one round has run, neither another round nor a
+// new skeleton in an ended one's place allocates (entries, notices, tracks).
+TEST(SkeletonAnimationTracks, PlayingAgainAllocatesNothing) {
+    const auto data = Monster();
+    int callbacks = 0;
+    const auto round = [&callbacks](SkeletonAnimation& skeleton) {
+        AnimationState& state = skeleton.State();
+        const auto count = [&callbacks](TrackEntry&) { ++callbacks; };
+        state.SetAnimation(0, "Spawn", false)->onEnd = count;
+        Steps(skeleton, 2);
+        TrackEntry* hit = state.SetAnimation(0, "Behit", false);
+        hit->onComplete = count;
+        hit->onEnd = count;
+        state.AddAnimation(0, "Idle", true, 0.0f)->onStart = count;
+        Steps(skeleton, 4);
+        state.SetAnimation(1, "Run", true);
+        state.AddAnimation(1, "Idle", true, 0.0f);
+        state.SetAnimation(1, "Die", false);  // drops the queued entry
+        Steps(skeleton, 2);
+        state.ClearTrack(1);
+        Steps(skeleton, 1);
+    };
+    {
+        SkeletonAnimation first(data);
+        round(first);
+        ASSERT_EQ(callbacks, 4) << "the spawn's end, the hit's completion and end, the idle's start";
+        const std::size_t before = testsupport::AllocationCount();
+        round(first);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "a second round";
+    }
+    const std::size_t before = testsupport::AllocationCount();
+    SkeletonAnimation second(data);
+    round(second);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "a new skeleton and its first round";
+    EXPECT_EQ(callbacks, 12);
 }
 
 TEST(SkeletonDataFile, NamesTheFault) {

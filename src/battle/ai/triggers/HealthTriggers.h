@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/ai/triggers/AbsTrigger.h"
+#include "platform/memory/RecycledBlocks.h"
 
 // The triggers that watch health: a threshold of the fighter or of the
 // boss, and health lost in steps or within a time.
@@ -85,8 +86,9 @@ protected:
 private:
     float time = 0.0f;
     float newDmgReceive = 0.0f;
-    // By the trigger time at which each window opened.
-    std::map<float, Data> dict;
+    // By the trigger time at which each window opened; a hit fighter opens
+    // one every few steps, each in the memory of a closed one.
+    std::map<float, Data, std::less<float>, platform::memory::RecyclingAllocator<std::pair<const float, Data>>> dict;
 };
 
 }  // namespace battle

@@ -1,11 +1,19 @@
 #include "platform/audio/headless/RecordingAudioDevice.h"
 
-
 namespace platform::audio {
 
 std::vector<RecordingAudioDevice::Voice> RecordingAudioDevice::Playing() const {
     std::vector<Voice> voices;
     for (const VoiceId voice : PlayingVoices()) voices.push_back(Describe(voice));
+    return voices;
+}
+
+std::vector<RecordingAudioDevice::Voice> RecordingAudioDevice::Started() const {
+    std::vector<Voice> voices;
+    voices.reserve(started_.size());
+    for (const Start& start : started_) {
+        voices.push_back({start.voice, std::string(ClipName(start.clip)), start.volume, start.speed, start.loop});
+    }
     return voices;
 }
 
@@ -21,7 +29,7 @@ RecordingAudioDevice::Voice RecordingAudioDevice::Describe(VoiceId voice) const 
 
 void RecordingAudioDevice::StartChannel(int channel, VoiceId voice, ClipHandle clip, float volume, float speed, bool loop) {
     channels_[channel] = {true, voice, clip, volume, speed, loop, 0.0};
-    started_.push_back({voice, std::string(ClipName(clip)), volume, speed, loop});
+    started_.push_back({voice, clip, volume, speed, loop});
 }
 
 void RecordingAudioDevice::StopChannel(int channel) { channels_[channel] = {}; }

@@ -26,7 +26,7 @@ public:
     RecordingAudioDevice() = default;
 
     // Every start so far, in order (volumes as started).
-    const std::vector<Voice>& Started() const { return started_; }
+    std::vector<Voice> Started() const;
     // The voices playing now, oldest first, with their current volumes.
     std::vector<Voice> Playing() const;
     // The voice's current state; its id is empty when it is not playing.
@@ -52,8 +52,18 @@ private:
         double elapsed = 0.0;
     };
 
+    // A start as it came: the clip's name is looked up when asked for, so
+    // that the sounds of a battle are recorded without a text each.
+    struct Start {
+        VoiceId voice;
+        ClipHandle clip;
+        float volume = 0.0f;
+        float speed = 1.0f;
+        bool loop = false;
+    };
+
     std::array<Channel, kChannels> channels_{};
-    std::vector<Voice> started_;
+    std::vector<Start> started_;
 };
 
 }  // namespace platform::audio
