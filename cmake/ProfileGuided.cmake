@@ -4,12 +4,11 @@
 # copy of the benchmarks (GAME_PROFILE=GENERATE, in build-profile/), plays the
 # reference battle with it, and puts the counts it wrote (a .gcda file beside
 # each object) into the build folder it trains; that folder, configured with
-# GAME_PROFILE=USE, compiles the layers the benchmarks link, and the
-# benchmarks, by them. scripts/build.sh trains before every normal build, so
-# the counts always come from the sources being compiled; an object edited
-# after its counts were written compiles with a coverage-mismatch warning and
-# without counts for what changed (slower, never different) until the next
-# training.
+# GAME_PROFILE=USE, compiles the layers the benchmarks link by them.
+# scripts/build.sh trains before every normal build, so the counts always
+# come from the sources being compiled; an object edited after its counts
+# were written compiles with a coverage-mismatch warning and without counts
+# for what changed (slower, never different) until the next training.
 #
 # The counts change what is inlined, unrolled, laid out hot or cold and
 # guessed at a virtual call, never a result: there is no fast maths and no
@@ -35,10 +34,10 @@ if(GAME_PROFILE STREQUAL "GENERATE")
   add_link_options(-fprofile-generate)
 endif()
 
-# Compiles a layer library or the benchmarks by the training's counts; code
-# the training never ran is taken as cold and optimised for size. Only what
-# the training links has counts, and an object compiled to use counts and
-# given none could not be cached: the executables' own sources and the tests
+# Compiles a layer library by the training's counts; code the training never
+# ran is taken as cold and optimised for size. Only what the training links
+# has counts, and an object compiled to use counts and given none could not
+# be cached: the executables' own sources (the benchmarks' too) and the tests
 # compile as if there were no profile.
 #
 # g++ 12 warns, under no option of its own, of "missing counts" for some
