@@ -1,6 +1,7 @@
 // The game started as a player starts it: the `game` binary, headless, on a
-// fresh data folder (a new account) and on a saved one, walking from the
-// title to the hub. Each start reports the time to its first frame and to
+// new account (a copy of a data folder that has just played the first
+// battle's lesson, which a new install plays before it sees the hub) and on a
+// saved one, walking from the title to the hub. Each start reports the time to its first frame and to
 // the hub shown, and the peak memory (VmHWM) the process had reached at each.
 // The windowed starts (SDL's dummy video and sound drivers: the sounds are
 // synthesised as on a player's machine) run twice side by side: with the
@@ -53,11 +54,14 @@ enum class Mode { Headless, Windowed };
 
 fs::path BuiltGame() { return platform::engine::ThisExecutable().parent_path() / "game"; }
 
-// Starts the game on the folder with the hub script and follows its log
+const fs::path kScripts = fs::path(GAME_SOURCE_DIR) / "tests" / "e2e";
+
+// Starts the game on the folder with the script (by default the hub's), from
+// inside the folder's parent (where screenshots land), and follows its log
 // (standard error, a line at a time) for the first frame and the hub.
-ColdStart StartGame(const fs::path& folder, Mode mode = Mode::Headless, const fs::path& game = BuiltGame()) {
+ColdStart StartGame(const fs::path& folder, Mode mode = Mode::Headless, const fs::path& game = BuiltGame(),
+                    const fs::path& script = kScripts / "hub.jsonl") {
     ColdStart run;
-    const fs::path script = fs::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "hub.jsonl";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         run.error = "no pipe";
@@ -70,6 +74,7 @@ ColdStart StartGame(const fs::path& folder, Mode mode = Mode::Headless, const fs
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         close(pipeEnds[0]);
+        if (chdir(folder.parent_path().c_str()) != 0) _exit(127);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execl(game.c_str(), game.c_str(), mode == Mode::Headless ? "--headless" : "--auto", "--fast", "--seed", "1",
@@ -100,10 +105,41 @@ ColdStart StartGame(const fs::path& folder, Mode mode = Mode::Headless, const fs
     return run;
 }
 
-// A folder the game has been started in once: its account is saved there.
-fs::path SavedFolder() {
+// A new account: a data folder that has played the first battle's lesson
+// to the hub, made once per run and removed at its end. Empty when the lesson
+// did not end at the hub.
+class NewAccount {
+public:
+    NewAccount() : root_(fs::temp_directory_path() / ("bench-cold-start-lesson-" + std::to_string(::getpid()))) {
+        fs::create_directories(root_);
+        const ColdStart lesson = StartGame(root_ / "account", Mode::Headless, BuiltGame(), kScripts / "first-battle.jsonl");
+        if (lesson.error.empty()) folder_ = root_ / "account";
+    }
+    ~NewAccount() { fs::remove_all(root_); }
+    NewAccount(const NewAccount&) = delete;
+    NewAccount& operator=(const NewAccount&) = delete;
+
+    static const std::optional<fs::path>& Folder() {
+        static const NewAccount account;
+        return account.folder_;
+    }
+
+private:
+    fs::path root_;
+    std::optional<fs::path> folder_;
+};
+
+constexpr const char* kNoNewAccount = "the first battle's lesson did not end at the hub";
+
+// A new account's copy the game has been started in once: its account is
+// saved there again. Empty without a new account.
+std::optional<fs::path> SavedFolder() {
     const fs::path folder = fs::temp_directory_path() / ("bench-cold-start-saved-" + std::to_string(::getpid()));
-    if (!fs::exists(folder)) StartGame(folder);
+    if (!NewAccount::Folder()) return std::nullopt;
+    if (!fs::exists(folder)) {
+        fs::copy(*NewAccount::Folder(), folder, fs::copy_options::recursive);
+        StartGame(folder);
+    }
     return folder;
 }
 
@@ -122,14 +158,22 @@ void Report(benchmark::State& state, const std::vector<ColdStart>& runs) {
     state.counters["hub_peak_kb"] = hubPeak / n;
 }
 
-// Starts of the game, each on a fresh folder named after the prefix,
-// reported together.
+// Starts of the game, each on a copy of the new account named after the
+// prefix, reported together.
 void FreshStarts(benchmark::State& state, const std::string& prefix, Mode mode, const fs::path& game) {
+    const std::optional<fs::path>& account = NewAccount::Folder();
+    if (!account) {
+        state.SkipWithError(kNoNewAccount);
+        return;
+    }
     std::vector<ColdStart> runs;
     int index = 0;
     for (auto _ : state) {
         const fs::path folder =
             fs::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" + std::to_string(index++));
+        state.PauseTiming();
+        fs::copy(*account, folder, fs::copy_options::recursive);
+        state.ResumeTiming();
         ColdStart run = StartGame(folder, mode, game);
         state.PauseTiming();
         fs::remove_all(folder);
@@ -149,10 +193,14 @@ void BM_ShellColdStartFresh(benchmark::State& state) {
 BENCHMARK(BM_ShellColdStartFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ShellColdStartSaved(benchmark::State& state) {
-    const fs::path folder = SavedFolder();
+    const std::optional<fs::path> folder = SavedFolder();
+    if (!folder) {
+        state.SkipWithError(kNoNewAccount);
+        return;
+    }
     std::vector<ColdStart> runs;
     for (auto _ : state) {
-        ColdStart run = StartGame(folder);
+        ColdStart run = StartGame(*folder);
         if (!run.error.empty()) {
             state.SkipWithError(run.error.c_str());
             break;
@@ -160,7 +208,7 @@ void BM_ShellColdStartSaved(benchmark::State& state) {
         runs.push_back(run);
     }
     Report(state, runs);
-    fs::remove_all(folder);
+    fs::remove_all(*folder);
 }
 BENCHMARK(BM_ShellColdStartSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
 
