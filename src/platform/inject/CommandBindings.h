@@ -13,6 +13,7 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::inject {
 

@@ -5,8 +5,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/memory/ThreadSpares.h"
-
 namespace platform::memory {
 
 namespace blocks {

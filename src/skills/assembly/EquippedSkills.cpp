@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Errors.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace skills {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/events/EventType.h"
 
