@@ -2,9 +2,10 @@
 # by counts of how it ran: which branches are taken, which calls are hot, what
 # a virtual call usually reaches. scripts/train-profile builds an instrumented
 # copy of the benchmarks (GAME_PROFILE=GENERATE, in build-profile/), plays the
-# reference battle with it, and puts the counts it wrote (a .gcda file beside
-# each object) into the build folder it trains; that folder, configured with
-# GAME_PROFILE=USE, compiles the layers the benchmarks link by them.
+# reference battle and saves a full account with it, and puts the counts it
+# wrote (a .gcda file beside each object) into the build folder it trains;
+# that folder, configured with GAME_PROFILE=USE, compiles the layers the
+# benchmarks link by them.
 # scripts/build.sh trains before every normal build, so the counts always
 # come from the sources being compiled; an object edited after its counts
 # were written compiles with a coverage-mismatch warning and without counts

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/Error.h"
@@ -20,26 +19,21 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Replaces the file's bytes with the record's encoding, written over the
-// last one's bytes.
-void Encode(std::string& file, std::string_view recordText) {
-    // The record's quotes are escaped, one extra byte each: about a tenth more.
-    file.reserve(kByteOrderMark.size() + recordText.size() + recordText.size() / 8 + 2);
-    file.replace(0, std::min(file.size(), kByteOrderMark.size()), kByteOrderMark);
-    platform::json::QuoteOver(file, kByteOrderMark.size(), recordText, false);
-}
-
 }  // namespace
 
 std::string EncodeSaveFile(std::string_view recordText) {
-    std::string file;
-    Encode(file, recordText);
+    std::string file(kByteOrderMark);
+    // The record's quotes are escaped, one extra byte each: about a tenth more.
+    file.reserve(kByteOrderMark.size() + recordText.size() + recordText.size() / 8 + 2);
+    platform::json::AppendQuoted(file, recordText, false);
     return file;
 }
 
 std::string_view SaveFileWriter::Write(const UserData& account) {
-    record_ = platform::json::Write(account, {}, std::move(record_));
-    Encode(file_, record_);
+    // The record's text goes straight into its string, in one pass.
+    platform::json::WriteOptions options;
+    options.stringLead = kByteOrderMark;
+    file_ = platform::json::Write(account, options, std::move(file_));
     return file_;
 }
 

@@ -23,7 +23,6 @@ public:
     std::string_view Write(const UserData& account);
 
 private:
-    std::string record_;
     std::string file_;
 };
 

@@ -38,7 +38,7 @@ std::string Write(const T& value, WriteOptions options = {}, std::string buffer 
     // a little more than the last one's length is reserved for the next.
     static std::atomic<std::size_t> lastLength{0};
     const std::size_t expected = lastLength.load(std::memory_order_relaxed);
-    TextWriter out(options.ascii, expected + expected / 16, std::move(buffer));
+    TextWriter out(options.ascii, expected + expected / 16, std::move(buffer), options.stringLead);
     WriteContext context(out, options);
     ValueCodec<T>::Write(value, context);
     std::string text = out.Take();

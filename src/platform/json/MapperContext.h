@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,9 @@ struct WriteOptions {
     // of a hero are written (its store reads a map keyed "0".."n-1" back as
     // a list).
     std::string_view mapKeyPostfix{};
+    // When set, the text is written as one JSON string that holds it, after
+    // these bytes as they stand (see TextWriter): a save file's form.
+    std::optional<std::string_view> stringLead{};
 };
 
 // State of one record write: the text being written, the options and the

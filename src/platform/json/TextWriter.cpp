@@ -168,9 +168,18 @@ void ByteSink::Grow(std::size_t count) {
 }
 
 void Quote(ByteSink& sink, std::string_view text, bool ascii) {
-    const auto& writing = ascii ? kByteWriting.ascii : kByteWriting.usual;
     char* at = sink.Room(1);
-    *at++ = '"';
+    *at = '"';
+    sink.Commit(at + 1);
+    QuoteInside(sink, text, ascii);
+    at = sink.Room(1);
+    *at = '"';
+    sink.Commit(at + 1);
+}
+
+void QuoteInside(ByteSink& sink, std::string_view text, bool ascii) {
+    const auto& writing = ascii ? kByteWriting.ascii : kByteWriting.usual;
+    char* at = sink.Room(0);
     std::size_t i = 0;
     while (i < text.size()) {
         // The text goes in runs, each with room for all its bytes written
@@ -211,30 +220,34 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii) {
         }
     }
     sink.Commit(at);
-    at = sink.Room(1);
-    *at++ = '"';
-    sink.Commit(at);
 }
 
 }  // namespace detail
 
-void AppendQuoted(std::string& out, std::string_view text, bool ascii) { QuoteOver(out, out.size(), text, ascii); }
-
-void QuoteOver(std::string& out, std::size_t from, std::string_view text, bool ascii) {
-    detail::ByteSink sink(out, from);
+void AppendQuoted(std::string& out, std::string_view text, bool ascii) {
+    detail::ByteSink sink(out, out.size());
     detail::Quote(sink, text, ascii);
     sink.Finish();
 }
 
 TextWriter::PreparedKey::PreparedKey(std::string_view key) {
-    // Room for both forms of a key with nothing to escape, as the quoting
-    // asks for it; a key with escapes grows it.
-    both_.reserve(2 * (2 * key.size() + kLongestEscape + sizeof(uint64_t) + 2));
-    AppendQuoted(both_, key, false);
-    both_ += ':';
-    usualSize_ = both_.size();
-    AppendQuoted(both_, key, true);
-    both_ += ':';
+    // Room for the three forms of a key with nothing to escape, as the
+    // quoting asks for it (the last escapes the first again, which is three
+    // bytes longer than the key); a key with escapes grows it.
+    const std::size_t room = 2 * (key.size() + 3) + kLongestEscape + sizeof(uint64_t) + 2;
+    forms_.reserve(3 * room);
+    AppendQuoted(forms_, key, false);
+    forms_ += ':';
+    usualSize_ = forms_.size();
+    AppendQuoted(forms_, key, true);
+    forms_ += ':';
+    asciiSize_ = forms_.size() - usualSize_;
+    // The usual form is read while its escaped copy is written behind it:
+    // the room the copy can take first, so the form stays where it is.
+    forms_.reserve(forms_.size() + 2 * usualSize_ + kLongestEscape + sizeof(uint64_t));
+    detail::ByteSink sink(forms_, forms_.size());
+    detail::QuoteInside(sink, Usual(), false);
+    sink.Finish();
 }
 
 void TextWriter::Integer(int64_t value) {
@@ -270,12 +283,25 @@ void TextWriter::Real(double value) {
 }
 
 void TextWriter::String(std::string_view text) {
+    if (stringLead_) {
+        quoted_.clear();
+        AppendQuoted(quoted_, text, ascii_);
+        ValueInString(quoted_);
+        return;
+    }
     sink_.Commit(Separated(0));
     detail::Quote(sink_, text, ascii_);
     needsComma_ = true;
 }
 
 void TextWriter::Key(std::string_view key) {
+    if (stringLead_) {
+        quoted_.clear();
+        AppendQuoted(quoted_, key, ascii_);
+        quoted_ += ':';
+        OpeningInString(quoted_);
+        return;
+    }
     sink_.Commit(Separated(0));
     detail::Quote(sink_, key, ascii_);
     char* at = sink_.Room(1);
@@ -284,12 +310,26 @@ void TextWriter::Key(std::string_view key) {
     needsComma_ = false;
 }
 
+void TextWriter::Start() {
+    sink_.Restart();
+    if (!stringLead_) return;
+    char* at = sink_.Room(stringLead_->size() + 1);
+    std::memcpy(at, stringLead_->data(), stringLead_->size());
+    at[stringLead_->size()] = '"';
+    sink_.Commit(at + stringLead_->size() + 1);
+}
+
 std::string TextWriter::Take() {
+    if (stringLead_) {
+        char* at = sink_.Room(1);
+        *at = '"';
+        sink_.Commit(at + 1);
+    }
     sink_.Finish();
     needsComma_ = false;
     std::string text = std::move(out_);
     out_.clear();
-    sink_.Restart();
+    Start();
     return text;
 }
 

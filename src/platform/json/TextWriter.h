@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,8 @@ private:
 
 // Writes `text` as a quoted JSON string (see AppendQuoted).
 void Quote(ByteSink& sink, std::string_view text, bool ascii);
+// Writes `text` as Quote does, without the quotes around it.
+void QuoteInside(ByteSink& sink, std::string_view text, bool ascii);
 
 }  // namespace detail
 
@@ -55,6 +58,12 @@ void Quote(ByteSink& sink, std::string_view text, bool ascii);
 // into one growing buffer: no whitespace, commas and colons placed by the
 // writer. Callers give values, keys and the brackets in document order; the
 // writer does not check that the document is well formed.
+//
+// Given a lead, it writes the text as one JSON string that holds it, after
+// the lead as it stands: the bytes AppendQuoted would append to the lead for
+// the text (in the usual form), in one pass rather than the text's and its
+// quoting's. Only keys and strings hold quotes and backslashes, so only they
+// are escaped again (a save file holds its record's text so).
 class TextWriter {
 public:
     // A key quoted once, in both forms, for keys written again and again
@@ -65,22 +74,28 @@ public:
 
     private:
         friend class TextWriter;
-        std::string_view Usual() const { return std::string_view(both_).substr(0, usualSize_); }
-        std::string_view Ascii() const { return std::string_view(both_).substr(usualSize_); }
+        std::string_view Usual() const { return std::string_view(forms_).substr(0, usualSize_); }
+        std::string_view Ascii() const { return std::string_view(forms_).substr(usualSize_, asciiSize_); }
+        std::string_view UsualInString() const { return std::string_view(forms_).substr(usualSize_ + asciiSize_); }
 
-        // The usual form and its colon, then the ASCII form and its colon:
-        // one text, so that a key takes one allocation.
-        std::string both_;
+        // The usual form and its colon, the ASCII form and its colon, then
+        // the usual form and its colon escaped again: one text, so that a
+        // key takes one allocation.
+        std::string forms_;
         std::size_t usualSize_ = 0;
+        std::size_t asciiSize_ = 0;
     };
 
     // `capacity` is reserved up front: the size of the text expected. The
     // text is written over the bytes of `buffer` (none of them stays), so a
-    // caller writing texts again and again can hand back the last one.
-    explicit TextWriter(bool ascii, std::size_t capacity = 0, std::string buffer = {})
-        : ascii_(ascii), out_(std::move(buffer)) {
+    // caller writing texts again and again can hand back the last one. With
+    // a lead the text is written inside a JSON string (see the class
+    // comment); the lead's bytes must outlive the writer.
+    explicit TextWriter(bool ascii, std::size_t capacity = 0, std::string buffer = {},
+                        std::optional<std::string_view> stringLead = std::nullopt)
+        : ascii_(ascii), stringLead_(stringLead), out_(std::move(buffer)) {
         out_.reserve(capacity);
-        sink_.Restart();
+        Start();
     }
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -96,15 +111,27 @@ public:
     void BeginObject() { Opening("{"); }
     // The key of the next member of the open object.
     void Key(std::string_view key);
-    void Key(const PreparedKey& key) { Opening(ascii_ ? key.Ascii() : key.Usual()); }
+    void Key(const PreparedKey& key) {
+        if (!stringLead_) {
+            Opening(ascii_ ? key.Ascii() : key.Usual());
+        } else if (!ascii_) {
+            Opening(key.UsualInString());
+        } else {
+            OpeningInString(key.Ascii());
+        }
+    }
     void EndObject() { Closing('}'); }
     void BeginArray() { Opening("["); }
     void EndArray() { Closing(']'); }
 
-    // The text written so far; the writer is empty afterwards.
+    // The text written so far (closed, with a lead); the writer starts
+    // again afterwards.
     std::string Take();
 
 private:
+    // Starts a text over the buffer's bytes: the lead and the opening quote
+    // of the string that holds the text, with one.
+    void Start();
     // Room for `count` bytes after the comma that separates a new value from
     // the one before, when one is due.
     char* Separated(std::size_t count) {
@@ -127,6 +154,17 @@ private:
         Put(token);
         needsComma_ = false;
     }
+    // A key or string's quoted form (holding its colon after a key),
+    // escaped again inside the string that holds the text.
+    void ValueInString(std::string_view quoted) {
+        sink_.Commit(Separated(0));
+        detail::QuoteInside(sink_, quoted, false);
+        needsComma_ = true;
+    }
+    void OpeningInString(std::string_view quoted) {
+        ValueInString(quoted);
+        needsComma_ = false;
+    }
     void Closing(char bracket) {
         char* at = sink_.Room(1);
         *at = bracket;
@@ -136,6 +174,8 @@ private:
 
     bool ascii_;
     bool needsComma_ = false;
+    std::optional<std::string_view> stringLead_;
+    std::string quoted_;  // with a lead, a key or string quoted before it is escaped again
     std::string out_;
     detail::ByteSink sink_{out_, 0};
 };
@@ -144,8 +184,5 @@ private:
 // as U+FFFD, and with `ascii` every code unit outside printable ASCII as
 // \uXXXX (surrogate pairs beyond the first plane).
 void AppendQuoted(std::string& out, std::string_view text, bool ascii);
-// Writes `text` quoted as AppendQuoted does over the bytes of `out` from
-// `from` on (at most its size): `out` ends where the quoted text does.
-void QuoteOver(std::string& out, std::size_t from, std::string_view text, bool ascii);
 
 }  // namespace platform::json

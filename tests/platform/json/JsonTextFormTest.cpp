@@ -154,13 +154,54 @@ TEST(TextForm, AWriterHandedABufferWritesOverItAndLeavesNoneOfItsBytes) {
     }
 }
 
-TEST(TextForm, QuotingOverAStringKeepsWhatIsBeforeTheStartAndNothingAfter) {
+// Written inside a string after a lead, a text is what quoting it after
+// the lead makes, over whatever the buffer held.
+TEST(TextForm, AWriterWithALeadWritesTheTextInsideAStringOverTheBuffer) {
     const std::string text(70000, 'a');
-    for (const std::size_t held : {std::size_t{3}, std::size_t{10}, text.size(), std::size_t{200000}}) {
-        std::string out(held, '#');
-        out.replace(0, 3, "BOM");
-        QuoteOver(out, 3, text, false);
-        EXPECT_EQ(out, "BOM\"" + text + '"') << held << " bytes held";
+    for (const std::size_t held : {std::size_t{0}, std::size_t{3}, std::size_t{10}, text.size(), std::size_t{200000}}) {
+        TextWriter writer(false, 0, std::string(held, '#'), "BOM");
+        writer.String(text);
+        EXPECT_EQ(writer.Take(), "BOM\"\\\"" + text + "\\\"\"") << held << " bytes held";
+    }
+}
+
+// A text written inside a string is, byte for byte, the text written alone
+// and then quoted: keys (prepared or not) and strings holding quotes,
+// backslashes, control characters, letters beyond ASCII and malformed UTF-8,
+// in either form, and texts longer than the room asked for at a time.
+TEST(TextForm, WritingInsideAStringIsWritingThenQuoting) {
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "q\"uo\\te\"\"",
+                                 "tab\tnew\nline\x01\x7f",
+                                 "\xc3\xa9\xf0\x9f\x98\x80",
+                                 "\xff\xfe junk \xc3",
+                                 std::string(5000, '"') + std::string(5000, 'x')};
+    const auto write = [&](TextWriter& writer) {
+        writer.BeginObject();
+        for (const std::string& text : texts) {
+            const TextWriter::PreparedKey prepared(text);
+            writer.Key(prepared);
+            writer.String(text);
+            writer.Key(text + "!");
+            writer.BeginArray();
+            writer.String(text);
+            writer.Integer(-7);
+            writer.Real(0.5);
+            writer.Boolean(true);
+            writer.Null();
+            writer.EndArray();
+        }
+        writer.EndObject();
+    };
+    for (const bool ascii : {false, true}) {
+        TextWriter alone(ascii);
+        write(alone);
+        std::string expected = "lead";
+        AppendQuoted(expected, alone.Take(), false);
+        TextWriter inside(ascii, 0, {}, "lead");
+        write(inside);
+        EXPECT_EQ(inside.Take(), expected) << (ascii ? "ASCII form" : "usual form");
     }
 }
 
