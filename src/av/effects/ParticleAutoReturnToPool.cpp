@@ -75,11 +75,12 @@ core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(CoroutineW
     if (const auto effect = life.partp.lock()) effect->OnExit(life.id);
 }
 
-std::vector<std::shared_ptr<platform::render::ParticleSystem>> ParticleAutoReturnToPool::GetParticle() const {
+ParticleAutoReturnToPool::ParticleList<std::shared_ptr<platform::render::ParticleSystem>>
+ParticleAutoReturnToPool::GetParticle() const {
     if (destroyed_ || !HasOwner() || Owner().IsDestroyed()) return {};
     const platform::engine::SceneObject& effect = Owner();
     if (auto own = effect.GetSharedComponent<platform::render::ParticleSystem>()) return {std::move(own)};
-    std::vector<std::shared_ptr<platform::render::ParticleSystem>> below;
+    ParticleList<std::shared_ptr<platform::render::ParticleSystem>> below;
     for (int i = 0; i < effect.ChildCount(); ++i)
         platform::engine::CollectComponentsInChildren(*effect.GetChild(i), below);
     return below;

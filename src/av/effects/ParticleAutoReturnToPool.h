@@ -5,6 +5,7 @@
 
 #include "core/routines/Routines.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -22,6 +23,11 @@ namespace av {
 class ParticleAutoReturnToPool : public platform::engine::Component,
                                  public std::enable_shared_from_this<ParticleAutoReturnToPool> {
 public:
+    // The lists of an effect's particle systems take size-class memory: an
+    // effect's life finds them once, and effects live by the hundred.
+    template <class Pointer>
+    using ParticleList = std::vector<Pointer, platform::memory::SizeClassAllocator<Pointer>>;
+
     // Where an effect goes back to; the battle's effect pool gives itself
     // (OnCreate) to the effects it makes.
     class EffectPool {
@@ -57,7 +63,7 @@ public:
         std::weak_ptr<ParticleAutoReturnToPool> partp;
         float elapsed = 0.0f;
         // Found at the first check.
-        std::vector<std::weak_ptr<platform::render::ParticleSystem>> particle;
+        ParticleList<std::weak_ptr<platform::render::ParticleSystem>> particle;
         bool particleFound = false;
         bool isAlive = true;
     };
@@ -97,7 +103,7 @@ public:
     void DescaleEffect();
     // The particle effects on the object, or when it has none those below
     // it (inactive ones too); none once the object is destroyed.
-    std::vector<std::shared_ptr<platform::render::ParticleSystem>> GetParticle() const;
+    ParticleList<std::shared_ptr<platform::render::ParticleSystem>> GetParticle() const;
 
     int CoroutineId() const { return coroutineId_; }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Renderer.h"
+#include "platform/memory/RecycledFamily.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 
 namespace platform::engine {
@@ -74,9 +75,14 @@ private:
     void Collect(const platform::engine::SceneObject& node, bool underWeapon);
     void UpdateFlashableMaterials();
 
+    // In size-class memory: each fighter's model has the lists, so a new
+    // fighter's take those an ended one left.
+    using Renderers = std::vector<std::shared_ptr<platform::engine::Renderer>,
+                                  platform::memory::SizeClassAllocator<std::shared_ptr<platform::engine::Renderer>>>;
+
     platform::engine::SceneObject* headPivot = nullptr;
-    std::vector<std::shared_ptr<platform::engine::Renderer>> bodyRenderers;
-    std::vector<std::shared_ptr<platform::engine::Renderer>> weaponRenderers;
+    Renderers bodyRenderers;
+    Renderers weaponRenderers;
     Materials flashable;
     std::optional<HitFlash> hitFlash;
     bool initialised = false;

@@ -20,7 +20,9 @@ float CurveKeyNumber(const json::Json& key, const char* name, bool required, std
 
 }  // namespace
 
-KeyframeCurve::KeyframeCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
+KeyframeCurve::KeyframeCurve(std::span<const Key> keys) : keys_(keys.begin(), keys.end()) { CheckKeysRise(); }
+
+void KeyframeCurve::CheckKeysRise() const {
     for (std::size_t i = 1; i < keys_.size(); ++i) {
         if (!(keys_[i].time > keys_[i - 1].time)) {
             throw Error(fmt::format("Curve keys must rise in time: key {0} at {1} follows {2}", i, keys_[i].time,
@@ -29,7 +31,7 @@ KeyframeCurve::KeyframeCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
     }
 }
 
-KeyframeCurve KeyframeCurve::Linear() { return KeyframeCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}); }
+KeyframeCurve KeyframeCurve::Linear() { return {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}; }
 
 KeyframeCurve KeyframeCurve::FromJson(const json::Json& curve, std::string_view source) {
     const json::Json* keys = &curve;
@@ -39,20 +41,22 @@ KeyframeCurve KeyframeCurve::FromJson(const json::Json& curve, std::string_view 
         keys = &*found;
     }
     if (!keys->is_array()) throw Error(fmt::format("Curve '{0}': the keys are not a list", source));
-    std::vector<Key> read;
-    read.reserve(keys->size());
+    KeyframeCurve parsed;
+    parsed.keys_.reserve(keys->size());
     for (std::size_t i = 0; i < keys->size(); ++i) {
         const json::Json& key = (*keys)[i];
         if (!key.is_object()) throw Error(fmt::format("Curve '{0}': key {1} is not an object", source, i));
-        read.push_back({CurveKeyNumber(key, "time", true, source, i), CurveKeyNumber(key, "value", true, source, i),
-                        CurveKeyNumber(key, "inTangent", false, source, i),
-                        CurveKeyNumber(key, "outTangent", false, source, i)});
+        parsed.keys_.push_back({CurveKeyNumber(key, "time", true, source, i),
+                                CurveKeyNumber(key, "value", true, source, i),
+                                CurveKeyNumber(key, "inTangent", false, source, i),
+                                CurveKeyNumber(key, "outTangent", false, source, i)});
     }
     try {
-        return KeyframeCurve(std::move(read));
+        parsed.CheckKeysRise();
     } catch (const Error& error) {
         throw Error(fmt::format("Curve '{0}': {1}", source, error.what()));
     }
+    return parsed;
 }
 
 float EvaluateKeys(std::span<const CurveKey> keys, float time) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/json/JsonFwd.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::tween {
 
@@ -26,13 +28,17 @@ float EvaluateKeys(std::span<const CurveKey> keys, float time);
 // key, evaluated between two keys by the cubic Hermite spline of their
 // values and tangents. Before the first key and after the last it holds
 // their values. With no keys it is the straight line from (0, 0) to (1, 1).
+// Its keys take size-class memory (see SizeClassAllocator): the curves that
+// fighters' flashes and pooled copies copy from their rows and templates
+// take the room of ended ones.
 class KeyframeCurve {
 public:
     using Key = CurveKey;
 
     KeyframeCurve() = default;
     // Throws platform::Error when the keys are not in strictly increasing time.
-    explicit KeyframeCurve(std::vector<Key> keys);
+    explicit KeyframeCurve(std::span<const Key> keys);
+    KeyframeCurve(std::initializer_list<Key> keys) : KeyframeCurve(std::span<const Key>(keys.begin(), keys.size())) {}
 
     // The line from (0, 0) to (1, 1) with slope 1 at both ends.
     static KeyframeCurve Linear();
@@ -42,10 +48,13 @@ public:
     static KeyframeCurve FromJson(const json::Json& curve, std::string_view source);
 
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys_; }
+    std::span<const Key> Keys() const { return keys_; }
 
 private:
-    std::vector<Key> keys_;
+    // Throws platform::Error at the first key not later than the one before.
+    void CheckKeysRise() const;
+
+    std::vector<Key, memory::SizeClassAllocator<Key>> keys_;
 };
 
 }  // namespace platform::tween

@@ -22,6 +22,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "skills/assembly/SceneObjectTemplate.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 
 namespace battle {
@@ -285,6 +286,27 @@ TEST_F(EffectPoolTest, ParticlesOfChildrenKeepTheEffectAliveWhileOneLoops) {
     aura.FindChild("Glow")->GetComponent<platform::render::ParticleSystem>()->Stop();
     Ticks(5);
     EXPECT_FALSE(aura.ActiveSelf());
+}
+
+// A pooled effect that lives as long as its particles is shown again and
+// again: each life checks them in lists that take the memory the last
+// life's left.
+TEST_F(EffectPoolTest, ALaterLifeChecksTheParticlesWithoutAllocating) {
+    auto burst = EffectTemplate("Fx/Burst", R"({"name": "Burst", "components": [{"type": "EffectGameObjectItem"},
+        {"type": "ParticleAutoReturnToPool"}], "children": [
+        {"name": "Spark", "components": [{"type": "ParticleSystem", "duration": 0.1, "startLifetime": 0.1}]},
+        {"name": "Smoke", "components": [{"type": "ParticleSystem", "duration": 0.2, "startLifetime": 0.1}]}]})");
+    auto pool = Make({{"Fx/Burst", burst}});
+    SceneObject& first = pool->Obtain("Fx/Burst");
+    Ticks(30);
+    ASSERT_FALSE(first.ActiveSelf()) << "the first life ends with its particles";
+
+    const size_t before = testsupport::AllocationCount();
+    SceneObject& again = pool->Obtain("Fx/Burst");
+    Ticks(6);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(&again, &first);
+    EXPECT_TRUE(again.ActiveSelf()) << "its particles still live";
 }
 
 TEST_F(EffectPoolTest, AnEarlierLifeDoesNotEndTheNextOne) {

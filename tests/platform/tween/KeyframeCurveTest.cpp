@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
 #include "platform/tween/Spring.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::tween {
 namespace GAME_FILE_LOCAL {
@@ -74,6 +77,33 @@ TEST(KeyframeCurveTest, BadCurvesNameTheSourceAndTheKey) {
         } catch (const Error& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
+    }
+}
+
+// A fighter's flash copies its row's curve, a pooled copy's tween starts
+// from the straight line and a template's curve is read for each copy: each
+// such curve takes the memory an ended one left. On a thread of its own,
+// whose spare memory starts empty.
+TEST(KeyframeCurveTest, ACurveMadeAfterAnEndedOneTakesItsMemory) {
+    const KeyframeCurve row({{0.0f, 0.0f, 0.0f, 2.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    const json::Json text = json::Parse(R"([{"time":0,"value":1},{"time":2,"value":0}])");
+    const struct {
+        const char* what;
+        std::function<KeyframeCurve()> make;
+        std::size_t keys;
+    } cases[] = {
+        {"a copy of a row's curve", [&row] { return row; }, 3},
+        {"the straight line", [] { return KeyframeCurve::Linear(); }, 2},
+        {"a curve read from its keys", [&text] { return KeyframeCurve::FromJson(text, "fade"); }, 2},
+    };
+    for (const auto& c : cases) {
+        std::thread([&c] {
+            c.make();
+            const size_t before = testsupport::AllocationCount();
+            const KeyframeCurve made = c.make();
+            EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << c.what;
+            EXPECT_EQ(made.Keys().size(), c.keys) << c.what;
+        }).join();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace dungeon {
 
@@ -44,7 +45,9 @@ private:
         return object.GetComponent<C>() != nullptr;
     }
 
-    std::vector<Link> links_;
+    // In size-class memory: a control made per fighter (an off-screen
+    // arrow) takes the list an ended one left.
+    std::vector<Link, platform::memory::SizeClassAllocator<Link>> links_;
 };
 
 // The object at a path of child names below the object, or null.

@@ -10,8 +10,8 @@ namespace platform::engine {
 // The components of kind T on the object and on every object below it,
 // active or not, depth first in sibling order (one an object, its first);
 // shared, so a holder can tell when one has gone with its object.
-template <class T>
-void CollectComponentsInChildren(const SceneObject& object, std::vector<std::shared_ptr<T>>& found) {
+template <class T, class Allocator>
+void CollectComponentsInChildren(const SceneObject& object, std::vector<std::shared_ptr<T>, Allocator>& found) {
     if (auto own = object.GetSharedComponent<T>()) found.push_back(std::move(own));
     for (int i = 0; i < object.ChildCount(); ++i) CollectComponentsInChildren(*object.GetChild(i), found);
 }

@@ -30,6 +30,21 @@ uint64_t NextComponentSetVersion() {
     return next.fetch_add(1);
 }
 
+}  // namespace
+
+// A chain up to the template's root, written out ("Fighter/Model") only for
+// an error: building a copy writes no text for its nodes.
+struct Scene::NodePath {
+    const NodePath* parent;
+    std::string_view name;
+
+    std::string Text() const {
+        return parent != nullptr ? fmt::format("{0}/{1}", parent->Text(), name) : std::string(name);
+    }
+};
+
+namespace {
+
 // The lists and the root names' table an ended scene leaves the next one on
 // its thread, emptied, with their room: the scene of the next battle reaches
 // the sizes the last one reached without growing them through those again.
@@ -41,7 +56,7 @@ struct ListsRoom {
     std::vector<Component*> joining;
     std::vector<Component*> leaving;
     std::vector<Camera*> cameras;
-    std::vector<std::vector<Component*>> byKind;
+    std::vector<ObjectList<Component*>> byKind;
     std::vector<uint32_t> freedKinds;
     std::vector<SceneObject*> destroyed;
     std::vector<SceneObject*> freeing;
@@ -84,7 +99,7 @@ Scene::~Scene() {
     room.joining = emptied(joining_);
     room.leaving = emptied(leaving_);
     room.cameras = emptied(cameras_);
-    for (std::vector<Component*>& listed : byKind_) listed.clear();
+    for (ObjectList<Component*>& listed : byKind_) listed.clear();
     room.byKind = std::move(byKind_);
     room.freedKinds = emptied(freedKinds_);
     room.destroyed = emptied(destroyed_);
@@ -130,7 +145,7 @@ Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, Scen
     std::unique_ptr<SceneObject> root;
     building_ = true;
     try {
-        root = Build(sceneTemplate, sceneTemplate.Root(), parent, sceneTemplate.Root().name);
+        root = Build(sceneTemplate, sceneTemplate.Root(), parent, NodePath{nullptr, sceneTemplate.Root().name});
     } catch (const std::exception& error) {
         building_ = false;
         return Failure{error.what()};
@@ -255,7 +270,7 @@ void Scene::BeforeActivityChange(Component& component) {
 }
 
 std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
-                                          SceneObject* parent, const std::string& nodePath) {
+                                          SceneObject* parent, const NodePath& nodePath) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), memory::TakeNameText(node.name)));
     object->parent_ = parent;
     object->activeSelf_ = node.active;
@@ -274,7 +289,7 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
         const ComponentFactory* factory = registry_.Find(component.type);
         if (!factory) {
             throw Error(fmt::format("Unknown component type '{0}' in template '{1}' at node '{2}'", component.type,
-                                    sceneTemplate.Path(), nodePath));
+                                    sceneTemplate.Path(), nodePath.Text()));
         }
         ComponentFields fields(component.Fields());
         const BuildingFields building(component.fields);
@@ -283,16 +298,12 @@ std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, co
             fields.CheckAllRead();
         } catch (const std::exception& error) {
             throw Error(fmt::format("Bad component '{0}' in template '{1}' at node '{2}': {3}", component.type,
-                                    sceneTemplate.Path(), nodePath, error.what()));
+                                    sceneTemplate.Path(), nodePath.Text(), error.what()));
         }
     }
-    // One path text for all the children, each written over the last.
-    std::string childPath = memory::TakeSpareText();
     for (const TemplateNode& child : node.children) {
-        childPath.assign(nodePath).append("/").append(child.name);
-        object->children_.push_back(Build(sceneTemplate, child, object.get(), childPath));
+        object->children_.push_back(Build(sceneTemplate, child, object.get(), NodePath{&nodePath, child.name}));
     }
-    memory::GiveBackText(childPath);
     return object;
 }
 

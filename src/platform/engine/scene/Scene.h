@@ -72,7 +72,7 @@ public:
     template <class T>
     void AppendComponentsOfType(std::vector<T*>& found) const {
         for (std::size_t kind = 0; kind < byKind_.size(); ++kind) {
-            const std::vector<Component*>& listed = byKind_[kind];
+            const ObjectList<Component*>& listed = byKind_[kind];
             if (listed.empty() || !ComponentMatch<T>::Is(*listed.front(), static_cast<uint32_t>(kind))) continue;
             for (Component* component : listed) found.push_back(ComponentMatch<T>::Cast(*component));
         }
@@ -93,8 +93,10 @@ private:
     // Keeps the component, and its object, in the lists of what the scene
     // looks up by kind and of what its update phases visit.
     void Enlist(SceneObject& object, Component& component, ComponentKind kind);
+    // Where a node sits in its template: its name after its parents'.
+    struct NodePath;
     std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
-                                       SceneObject* parent, const std::string& nodePath);
+                                       SceneObject* parent, const NodePath& nodePath);
     void RunPhase(Phase phase, float deltaTime);
     // A component with per-frame hooks, enabled, whose object is now active
     // in the hierarchy joins the list the phases visit, and leaves it when it
@@ -157,8 +159,9 @@ private:
     std::vector<Component*>* visiting_ = nullptr;
     std::size_t cursor_ = 0;
     std::vector<Camera*> cameras_;
-    // Every component on an object not yet freed, by its class's kind index.
-    std::vector<std::vector<Component*>> byKind_;
+    // Every component on an object not yet freed, by its class's kind index;
+    // the lists grow into the blocks of the size classes others outgrew.
+    std::vector<ObjectList<Component*>> byKind_;
     uint64_t componentSetVersion_;
     // The kinds of the components on the objects being freed.
     std::vector<uint32_t> freedKinds_;

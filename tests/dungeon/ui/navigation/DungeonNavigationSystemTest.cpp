@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/camera/CameraComponent.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Sprite.h"
+#include "support/core/AllocationCounter.h"
 #include "support/dungeon/NavigationRig.h"
 
 namespace GAME_FILE_LOCAL {
@@ -252,6 +254,20 @@ TEST_F(DungeonNavigationSystemTest, ANavigatorWhoseArrowWasDestroyedIgnoresShowA
     EXPECT_FALSE(Navigator(goblin).IsShow());
     rig.battle.Step();
     EXPECT_FALSE(Navigator(goblin).IsShow());
+}
+
+// Every monster's arrow links its sprite as it is built: the list of links
+// takes the memory an ended arrow's left. On a thread of its own, whose
+// spare memory starts empty.
+TEST(MonsterNavigatorViewTest, AnArrowsLinksTakeTheMemoryAnEndedArrowsLeft) {
+    std::thread([] {
+        platform::engine::ObjectHandle sprite;
+        dungeon::ControlLinks().Add(sprite, "Sprite");
+        const size_t before = testsupport::AllocationCount();
+        dungeon::ControlLinks links;
+        links.Add(sprite, "Sprite");
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    }).join();
 }
 
 }  // namespace GAME_FILE_LOCAL
