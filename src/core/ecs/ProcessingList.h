@@ -32,11 +32,11 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // An entity that leaves the list leaves a hole in its place, which keeps its
 // id: the others keep their places and their order, and removal finds the
 // place from the entity's slot rather than moving the entities behind it.
-// The holes are closed up all at once when they make a quarter of the rows
-// a pass walks. Entities mostly leave oldest first, so the holes at the
-// front are not counted but dropped: passes start behind them, so they wait
-// until a row needs their room. Closing up moves the entities ahead of the
-// first hole behind the front together, without filing their places again.
+// The holes are closed up all at once when they make a quarter of the list.
+// Entities mostly leave oldest first, so the holes at the front are not
+// counted but dropped: passes start behind them, so alone they wait until a
+// row needs their room. Closing up moves the entities ahead of the first
+// hole behind the front together, without filing their places again.
 //
 // An entity being deleted stays listed and is passed over. In a list of
 // listed kinds its first component is set aside (null in the list) while
@@ -240,12 +240,12 @@ private:
         }
     }
 
-    // Passes walk over the counted holes, so they are closed up once they
-    // make a quarter of the rows passes walk (and an empty list is reset).
-    // The dropped front costs passes nothing: it waits until its room is
-    // needed.
+    // Passes walk over the counted holes: while there are any, the list is
+    // closed up once they and the dropped front make a quarter of it. A
+    // front dropped alone costs passes nothing: it waits until its room is
+    // needed, or until the list is empty, which costs no copy.
     void CloseHolesWhenMany() {
-        if (holes_ * 4 >= entities_.size() - first_) CloseHoles();
+        if (holes_ > 0 ? (first_ + holes_) * 4 >= entities_.size() : first_ == entities_.size()) CloseHoles();
     }
 
     void FilePlace(const Entity& entity, std::size_t index) {
