@@ -13,6 +13,4 @@ void Entity::SetTag(std::string_view tag) {
 
 void Entity::SetDeletingState(bool deleting) { manager_->SetDeletingState(*this, deleting); }
 
-void Entity::Delete() { manager_->Delete(*this); }
-
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "core/ecs/ProcessingList.h"
 
 namespace core {
 
@@ -39,6 +40,11 @@ Entity& EntityManager::Create() {
     entity.record_ = &(*recordPages_[slot / kRecordsPerPage])[slot % kRecordsPerPage];
     entity.id_ = id;
     entity.filedId_ = id;
+    // The holes wait until a joining entity needs their room.
+    if (active_.Count() == active_.Capacity() &&
+        CloseUpRatherThanGrow(activeHoles_, static_cast<std::size_t>(active_.Count()))) {
+        CloseActiveHoles();
+    }
     entity.record_->activePlace = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
     active_.Add(&entity);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
@@ -118,53 +124,72 @@ void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.DeletingStateChanged(entity); });
 }
 
+// Unlist and Free are inlined, so that a lone deletion outside an update
+// makes no call but the components' destructors.
+[[gnu::always_inline]] inline void EntityManager::Unlist(Entity& entity) {
+    TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
+    active_[static_cast<int>(entity.record_->activePlace - activePlaceBase_)] = nullptr;
+    ++activeHoles_;
+    entity.filedId_ = -1;  // no longer found by id
+}
+
+[[gnu::always_inline]] inline void EntityManager::Free(Entity& entity) {
+    DestroyComponents(entity);
+    const int32_t id = entity.id_;
+    entity.id_ = -1;
+    entity.isEnabled_ = true;
+    entity.deletingState_ = false;  // no system lists it any more
+    entity.leaving_ = false;
+    freeSlots_.push_back(entity.slot_);
+    byId_.Release(id);  // last: a later id may take the place now
+}
+
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    leaving_.push_back(&entity);
     if (world_.IsUpdating() || applyingRemovals_) {
+        leaving_.push_back(&entity);
         SetDeletingState(entity, true);
         return;
     }
     // It leaves every list now, before any pass, so they need not hear of
     // its deleting state.
     entity.deletingState_ = true;
-    ApplyRemovals();
+    applyingRemovals_ = true;
+    Announce(entity);
+    if (leaving_.empty()) {
+        // The usual case: it leaves alone, without the queue.
+        Unlist(entity);
+        Free(entity);
+        applyingRemovals_ = false;
+        return;
+    }
+    // Its OnRemoved deleted others, which leave with it, after it.
+    leaving_.insert(leaving_.begin(), &entity);
+    RemoveQueued(1);
 }
 
 void EntityManager::ApplyRemovals() {
-    // A deletion made by a system's OnRemoved joins the list being worked on.
     if (applyingRemovals_ || leaving_.empty()) return;
     applyingRemovals_ = true;
-    for (std::size_t i = 0; i < leaving_.size(); ++i) {
-        Entity& entity = *leaving_[i];
-        // Most entities have no tag or group: they skip the calls that
-        // would find nothing to do.
-        if (!entity.record_->tag.empty()) world_.TagManager().Unregister(entity);
-        if (!entity.record_->group.empty()) ChangeGroup(entity, {});
-        world_.SystemManager().NotifyRemoved(entity);
-    }
+    RemoveQueued(0);
+}
+
+void EntityManager::RemoveQueued(std::size_t announced) {
+    // A deletion made by a system's OnRemoved joins the list being worked on.
+    for (std::size_t i = announced; i < leaving_.size(); ++i) Announce(*leaving_[i]);
     for (Entity* entity : leaving_) Unlist(*entity);
-    if (activeHoles_ * 4 >= static_cast<std::size_t>(active_.Count())) CloseActiveHoles();
-    for (Entity* entity : leaving_) {
-        DestroyComponents(*entity);
-        const int32_t id = entity->id_;
-        entity->id_ = -1;
-        entity->isEnabled_ = true;
-        entity->deletingState_ = false;  // no system lists it any more
-        entity->leaving_ = false;
-        freeSlots_.push_back(entity->slot_);
-        byId_.Release(id);  // last: a later id may take the place now
-    }
+    for (Entity* entity : leaving_) Free(*entity);
     leaving_.clear();
     applyingRemovals_ = false;
 }
 
-void EntityManager::Unlist(Entity& entity) {
-    TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
-    active_[static_cast<int>(entity.record_->activePlace - activePlaceBase_)] = nullptr;
-    ++activeHoles_;
-    entity.filedId_ = -1;  // no longer found by id
+void EntityManager::Announce(Entity& entity) {
+    // Most entities have no tag or group: they skip the calls that would
+    // find nothing to do.
+    if (!entity.record_->tag.empty()) world_.TagManager().Unregister(entity);
+    if (!entity.record_->group.empty()) ChangeGroup(entity, {});
+    world_.SystemManager().NotifyRemoved(entity);
 }
 
 void EntityManager::CloseActiveHoles() {

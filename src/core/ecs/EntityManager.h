@@ -93,6 +93,14 @@ private:
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
+    // Removes the queued entities, those before the index already told
+    // of, while applyingRemovals_ is set, and clears it.
+    void RemoveQueued(std::size_t announced);
+    // Unfiles the leaving entity's tag and group and tells the systems of
+    // its removal, all before any leaving entity leaves the lists.
+    void Announce(Entity& entity);
+    // Destroys the components of the unlisted entity and frees its places.
+    void Free(Entity& entity);
     // Raises the added-component event, which has listeners. Out of line,
     // so that adding a component checks for listeners without a call.
     void RaiseAdded(Entity& entity, IComponent& component);
@@ -127,7 +135,8 @@ private:
     std::vector<std::unique_ptr<RecordPage>> recordPages_;
     std::vector<uint32_t> freeSlots_;
     // The entities in id order, with null where one left (closed up when
-    // they are asked for, or when a quarter are null). Each living entity's
+    // they are asked for, or as one joins a full bag: see
+    // CloseUpRatherThanGrow). Each living entity's
     // record keeps its place among them plus activePlaceBase_ (wrapping),
     // which grows by the entities closing up drops at the front.
     Bag<Entity*> active_;
@@ -170,6 +179,8 @@ T& Entity::AddComponent(T component) {
     if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
     return *stored;
 }
+
+inline void Entity::Delete() { manager_->Delete(*this); }
 
 inline IComponent* Entity::ComponentOfKind(int kind) const {
     const auto& storage = manager_->storages_[static_cast<std::size_t>(kind)];

@@ -11,6 +11,17 @@
 
 namespace core {
 
+// Whether full arrays of rows, vacant of them the places entities left,
+// close up to make room for another rather than grow: when the vacant make
+// a quarter of the rows (half from 1,024 rows). A close-up copies the rows
+// kept, so waiting until the arrays are full frees more rows per row copied;
+// a big array, which rarely grows and whose copies are long, grows until
+// close-ups free at least as many rows as they copy.
+inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
+    constexpr std::size_t kBigRows = 1024;
+    return vacant * (rows >= kBigRows ? 2 : 4) >= rows;
+}
+
 // The entities one processing system works on, in ascending id order (the
 // order they were made). The world keeps it up to date as components are
 // added and entities leave, so a pass visits only these entities. Beside each
@@ -23,9 +34,9 @@ namespace core {
 // place from the entity's slot rather than moving the entities behind it.
 // The holes are closed up all at once when they make a quarter of the list.
 // Entities mostly leave oldest first, so the holes at the front are not
-// counted but dropped: passes start behind them, and closing up moves the
-// entities ahead of the first hole behind the front together, without
-// filing their places again.
+// counted but dropped: passes start behind them, so alone they wait until a
+// row needs their room. Closing up moves the entities ahead of the first
+// hole behind the front together, without filing their places again.
 //
 // An entity being deleted stays listed and is passed over. In a list of
 // listed kinds its first component is set aside (null in the list) while
@@ -75,7 +86,7 @@ public:
         } else {
             ++holes_;
         }
-        if ((first_ + holes_) * 4 >= entities_.size()) CloseHoles();
+        CloseHolesWhenMany();
     }
 
     // Sets the listed entity's first component aside while it is being
@@ -155,7 +166,7 @@ private:
     // order; nothing when it is listed already.
     [[gnu::noinline]] void InsertAmong(Entity& entity) {
         const int32_t id = entity.Id();
-        const std::size_t index = IndexOf(id);
+        std::size_t index = IndexOf(id);
         if (index < first_) {
             // The dropped holes from the index on are counted again.
             holes_ += first_ - index;
@@ -166,11 +177,15 @@ private:
             if (!entities_[index]) {
                 Fill(index, entity);
                 --holes_;
+                CloseHolesWhenMany();
             }
             return;
         }
         ++changes_;
-        if (ids_.size() == ids_.capacity()) MakeRoomForRows();
+        if (ids_.size() == ids_.capacity()) {
+            MakeRoomForARow();
+            index = IndexOf(id);
+        }
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
@@ -191,7 +206,7 @@ private:
     // Puts the entity and its listed components behind the last row. Out of
     // line, so that the callers asking whether to list an entity stay small.
     [[gnu::noinline]] void Append(Entity& entity) {
-        if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForRows();
+        if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForARow();
         FilePlace(entity, ids_.size());
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
@@ -213,6 +228,24 @@ private:
         ids_.reserve(rows);
         entities_.reserve(rows);
         components_.reserve(rows * listedKinds_.size());
+    }
+
+    // Makes room for a row in full arrays: closes up the dropped front and
+    // the holes, or grows the arrays, as CloseUpRatherThanGrow says.
+    [[gnu::noinline]] void MakeRoomForARow() {
+        if (CloseUpRatherThanGrow(first_ + holes_, ids_.size())) {
+            CloseHoles();
+        } else {
+            MakeRoomForRows();
+        }
+    }
+
+    // Passes walk over the counted holes: while there are any, the list is
+    // closed up once they and the dropped front make a quarter of it. A
+    // front dropped alone costs passes nothing: it waits until its room is
+    // needed, or until the list is empty, which costs no copy.
+    void CloseHolesWhenMany() {
+        if (holes_ > 0 ? (first_ + holes_) * 4 >= entities_.size() : first_ == entities_.size()) CloseHoles();
     }
 
     void FilePlace(const Entity& entity, std::size_t index) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -425,6 +426,124 @@ TEST(EntityChurn, ListsWhoseFrontsEmptyPassOverExactlyTheirEntities) {
         for (int id = 0; id < world.EntityManager().NextId(); ++id) {
             const Entity* found = world.GetEntity(id);
             EXPECT_EQ(found ? found->Id() : -1, model.count(id) == 1 ? id : -1) << step.label;
+        }
+    }
+}
+
+// Entities leave oldest first, as they mostly do, between updates and inside
+// them, while as many join, half of them during a pass over the list they
+// join, and as many leave as soon as they came; each step one leaves from the
+// middle, and some older than the newest listed join a list. Now and then the oldest and a middle one leave a list
+// and join it again the next step. The places left at the fronts of the lists
+// and of the active entities wait to be closed up until a joining entity
+// needs their room, through many close-ups of lists small and big.
+TEST(EntityChurn, EntitiesLeavingOldestFirstKeepEveryListExact) {
+    struct Case {
+        const char* label;
+        int population;
+        int churn;  // entities that leave and join each step
+    };
+    const Case cases[] = {
+        {"a world smaller than a list's first rows", 12, 3},
+        {"lists that grow past their first rows", 40, 7},
+        {"lists of many hundreds", 1500, 97},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EntityWorld world;
+        auto& reaper = world.SystemManager().SetSystem(std::make_unique<ReaperSystem>(), GameLoopType::Update, 0);
+        auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                        GameLoopType::Update, 1);
+        auto& fragileComponents = world.SystemManager().SetSystem(
+            std::make_unique<RecordingComponentSystem<Fragile, Health>>(), GameLoopType::Update, 1);
+        auto& fast =
+            world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Speed>()), GameLoopType::Update, 1);
+        auto& everyone =
+            world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<>()), GameLoopType::Update, 1);
+        struct Kinds {
+            bool fragile = true, speed = false;
+        };
+        std::map<int, Kinds> model;  // by id: the entities the world should hold
+        const auto make = [&] {
+            Entity& e = world.CreateEntity();
+            e.AddComponent(Health{});
+            e.AddComponent(Fragile(false));
+            model[e.Id()] = {};
+        };
+        const auto expected = [&](auto accepts) {
+            std::vector<int> ids;
+            for (const auto& [id, kinds] : model) {
+                if (accepts(kinds)) ids.push_back(id);
+            }
+            return ids;
+        };
+        const auto every = [](const Kinds&) { return true; };
+        const auto at = [&](int place) { return std::next(model.begin(), place)->first; };
+        for (int i = 0; i < c.population; ++i) make();
+        int madeInPass = 0;
+        healthy.hook = [&](Entity&) {
+            if (madeInPass > 0) {
+                --madeInPass;
+                make();
+            }
+        };
+        std::vector<int> rejoining;  // left the fragile list last step
+        const int steps = 3 * c.population / c.churn + 10;
+        for (int step = 0; step < steps; ++step) {
+            // The oldest of them is at the front: its row was dropped when
+            // the entities before it left.
+            for (const int id : rejoining) {
+                world.GetEntity(id)->AddComponent(Fragile(false));
+                model[id].fragile = true;
+            }
+            rejoining.clear();
+            for (int i = 0; i < c.churn / 2; ++i) {
+                const int oldest = model.begin()->first;
+                world.GetEntity(oldest)->Delete();
+                model.erase(oldest);
+            }
+            const int fromTheMiddle = at(c.population / 3);
+            world.GetEntity(fromTheMiddle)->Delete();
+            model.erase(fromTheMiddle);
+            // The newest first: the others join among the listed.
+            for (int place = c.population / 2 + 2; place >= c.population / 2; --place) {
+                const int gainer = at(place);
+                if (model[gainer].speed) continue;
+                world.GetEntity(gainer)->AddComponent(Speed{});
+                model[gainer].speed = true;
+            }
+            auto kept = model.begin();
+            for (int i = c.churn / 2; i < c.churn; ++i) reaper.victims.push_back((kept++)->first);
+            if (step % 3 == 0) {
+                rejoining.push_back(kept->first);
+                rejoining.push_back(std::next(kept, c.population / 2)->first);
+            }
+            for (const int id : rejoining) {
+                EXPECT_THROW(world.GetEntity(id)->AddComponent(Fragile(true)), core::InvalidOperationError);
+                model[id].fragile = false;
+            }
+            for (const int id : reaper.victims) model.erase(id);
+            for (int i = 0; i <= c.churn / 2; ++i) {
+                make();
+                world.CreateEntity().Delete();  // gone as soon as it came
+            }
+            const std::vector<int> healthyIds = expected(every);
+            madeInPass = c.churn - c.churn / 2;
+
+            world.Update(0.02f);
+
+            ASSERT_EQ(healthy.seen, healthyIds) << "step " << step;
+            ASSERT_EQ(fragileComponents.seen, expected([](const Kinds& k) { return k.fragile; })) << "step " << step;
+            ASSERT_EQ(fast.seen, expected([](const Kinds& k) { return k.speed; })) << "step " << step;
+            ASSERT_EQ(everyone.seen, expected(every)) << "step " << step;
+            // Asking for them closes them up: asked only now and then.
+            if (step % 5 == 4) {
+                ASSERT_EQ(Ids(world.EntityManager().ActiveEntities()), expected(every)) << "step " << step;
+            }
+        }
+        for (int id = 0; id < world.EntityManager().NextId(); ++id) {
+            const Entity* found = world.GetEntity(id);
+            ASSERT_EQ(found ? found->Id() : -1, model.count(id) == 1 ? id : -1);
         }
     }
 }

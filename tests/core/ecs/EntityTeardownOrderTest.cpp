@@ -79,6 +79,16 @@ private:
     Log& log_;
 };
 
+// Deletes entity 1 when told that entity 0 leaves.
+class DeleterOfSecond final : public core::EntitySystemWithTime {
+public:
+    using EntitySystemWithTime::Process;
+    void Process(float) override {}
+    void OnRemoved(Entity& entity) override {
+        if (entity.Id() == 0) World().GetEntity(1)->Delete();
+    }
+};
+
 // Deletes entity 0 in the middle of an update.
 class DeleterOfFirst final : public core::EntitySystemWithTime {
 public:
@@ -115,6 +125,18 @@ TEST(EntityTeardownOrder, ComponentsGoInTheReverseOrderTheyCame) {
              log.push_back("updated");
          },
          {"told 0", "0:B(AC)", "0:A(C)", "0:C()", "updated"}},
+        {"an entity deleted while another leaves goes with it, after it",
+         [](EntityWorld& world, Log& log) {
+             world.SystemManager().SetSystem(std::make_unique<DeleterOfSecond>(), GameLoopType::Update, 1);
+             Entity& first = world.CreateEntity();
+             Add<A>(first, log);
+             Add<B>(first, log);
+             Entity& second = world.CreateEntity();
+             Add<C>(second, log);
+             first.Delete();
+             log.push_back(world.GetEntity(1) ? "1 stays" : "1 left");
+         },
+         {"told 0", "told 1", "0:B(A)", "0:A()", "1:C()", "1 left"}},
         {"a cleared world, entity by entity in id order",
          [](EntityWorld& world, Log& log) {
              Entity& first = world.CreateEntity();
