@@ -11,8 +11,8 @@
 
 #include "core/Delegate.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 
@@ -27,28 +27,20 @@ class ListenerList;
 // list it is being called from.
 //
 // Fighters and skills come and go by the hundred in a battle, each with its
-// lists: a list takes its room from this thread's spares whenever it needs
-// more (its old room goes back) and hands it back when it ends, and each
-// raise copies the entries into a spare list of its own with room for them,
-// so once a battle has warmed up neither adding nor raising (nested raises
-// included) allocates. A lambda subscription's callback is kept in the
-// memory of an ended one.
+// lists: the entries, and each raise's copy of them (nested raises
+// included), lie in blocks of their size's class from the memory ended lists
+// left (see ObjectList), so once a battle has warmed up neither adding nor
+// raising allocates. A lambda subscription's callback is kept in the memory
+// of an ended one.
 template <class... Args>
 class ListenerList<void(Args...)> {
 public:
     using Listener = Delegate<void(Args...)>;
     using Callback = std::function<void(Args...)>;
 
-    ListenerList() = default;
-    ~ListenerList() { platform::memory::GiveBackList(entries_); }
-    ListenerList(const ListenerList&) = default;
-    ListenerList& operator=(const ListenerList&) = default;
-    ListenerList(ListenerList&&) noexcept = default;
-    ListenerList& operator=(ListenerList&&) noexcept = default;
-
     // An empty delegate is ignored.
     void Add(Listener listener) {
-        if (listener) Append(Entry{listener, nullptr, {}});
+        if (listener) entries_.push_back(Entry{listener, nullptr, {}});
     }
 
     // A lambda or other callable; its handle removes it. An empty callable is
@@ -59,7 +51,7 @@ public:
         auto stored = platform::memory::MakeRecycled<Callback>(std::forward<F>(callback));
         if (!*stored) return {};
         const ListenerHandle handle{++lastHandle_};
-        Append(Entry{{}, std::move(stored), handle});
+        entries_.push_back(Entry{{}, std::move(stored), handle});
         return handle;
     }
 
@@ -85,17 +77,17 @@ public:
 
     void Raise(Args... args) {
         if (entries_.empty()) return;
-        const Snapshot snapshot(entries_);
-        CallAll(*snapshot, args...);
+        const Entries snapshot = entries_;
+        CallAll(snapshot, args...);
     }
 
     // Raises once to the entries present now and empties the list first, so
     // an entry added by one of them waits for the next raise.
     void RaiseAndClear(Args... args) {
         if (entries_.empty()) return;
-        const Snapshot snapshot(entries_);
+        const Entries snapshot = entries_;
         entries_.clear();
-        CallAll(*snapshot, args...);
+        CallAll(snapshot, args...);
     }
 
 private:
@@ -105,16 +97,9 @@ private:
         ListenerHandle handle;
     };
 
-    // The entries a raise calls, in a spare list the raise hands back
-    // (emptied) when it ends, however it ends.
-    struct Snapshot : platform::memory::SpareList<Entry> {
-        explicit Snapshot(const std::vector<Entry>& entries) {
-            platform::memory::MakeRoom(**this, entries.size());
-            (*this)->assign(entries.begin(), entries.end());
-        }
-    };
+    using Entries = platform::memory::ObjectList<Entry>;
 
-    static void CallAll(const std::vector<Entry>& snapshot, Args&... args) {
+    static void CallAll(const Entries& snapshot, Args&... args) {
         for (const Entry& entry : snapshot) {
             if (entry.callback)
                 (*entry.callback)(args...);
@@ -123,18 +108,13 @@ private:
         }
     }
 
-    void Append(Entry&& entry) {
-        if (entries_.size() == entries_.capacity()) platform::memory::GrowIntoSpareRoom(entries_);
-        entries_.push_back(std::move(entry));
-    }
-
     template <class Match>
     void EraseLast(Match match) {
         const auto found = std::find_if(entries_.rbegin(), entries_.rend(), match);
         if (found != entries_.rend()) entries_.erase(std::next(found).base());
     }
 
-    std::vector<Entry> entries_;
+    Entries entries_;
     std::uint64_t lastHandle_ = 0;
 };
 

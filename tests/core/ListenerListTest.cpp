@@ -206,32 +206,35 @@ TEST(ListenerListMemoryTest, EndedListsRoomServesTheNextOnesAndWarmRaisesAllocat
 }
 
 // Lists of many sizes end and are made again in another order (a boss's
-// lists beside a slinger's): a list that fills up moves into the room of an
-// ended one with room for twice as many, so the lists of a warm round take
-// whatever room the last round left, in whatever order they fill.
+// lists beside a slinger's, a list that every fighter of a wave listens to):
+// the lists of a warm round take whatever room the last round left, in
+// whatever order they fill, and so do their raises' copies, also of a list
+// past 1 KiB.
 TEST(ListenerListMemoryTest, AListThatFillsUpMovesIntoRoomAnEndedOneLeft) {
-    std::thread([] {
-        Trace trace;
-        trace.reserve(32);
-        Recorder a{"a", &trace};
-        auto round = [&] {
-            ListenerList<void(int)> few;
-            ListenerList<void(int)> many;
-            for (int i = 0; i < 8; ++i) many.Add({&a, &Recorder::Heard});
-            few.Add({&a, &Recorder::Other});
-            few.Add({&a, &Recorder::Other});
-            many.Raise(1);
-            few.Raise(2);
-        };
-        round();
-        trace.clear();
-        const std::size_t before = testsupport::AllocationCount();
-        round();
-        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
-        Trace expected(8, "a:1");
-        expected.insert(expected.end(), 2, "a other:2");
-        EXPECT_EQ(trace, expected);
-    }).join();
+    for (const int manyCount : {8, 100}) {
+        std::thread([manyCount] {
+            Trace trace;
+            trace.reserve(128);
+            Recorder a{"a", &trace};
+            auto round = [&] {
+                ListenerList<void(int)> few;
+                ListenerList<void(int)> many;
+                for (int i = 0; i < manyCount; ++i) many.Add({&a, &Recorder::Heard});
+                few.Add({&a, &Recorder::Other});
+                few.Add({&a, &Recorder::Other});
+                many.Raise(1);
+                few.Raise(2);
+            };
+            round();
+            trace.clear();
+            const std::size_t before = testsupport::AllocationCount();
+            round();
+            EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << manyCount << " listeners";
+            Trace expected(static_cast<std::size_t>(manyCount), "a:1");
+            expected.insert(expected.end(), 2, "a other:2");
+            EXPECT_EQ(trace, expected);
+        }).join();
+    }
 }
 
 TEST_F(ListenerListTest, RaiseAndClearKeepsListenersAddedMeanwhileForTheNextRaise) {

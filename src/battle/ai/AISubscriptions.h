@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 
 namespace battle {
 
@@ -12,8 +12,7 @@ namespace battle {
 // step that takes it back, and DropAll (or the keeper going) takes them all
 // back once. The lists subscribed to must outlive the keeper, or be reached
 // through a Keep step that checks they are still there. AI objects are made
-// by the wave: the list of steps grows into the room ended keepers handed
-// back.
+// by the wave: the list of steps takes the room ended keepers' lists left.
 class AISubscriptions {
 public:
     AISubscriptions() = default;
@@ -28,23 +27,19 @@ public:
         Keep([&list, handle] { list.Remove(handle); });
     }
     // For subscriptions whose list may go before the keeper.
-    void Keep(std::function<void()> unsubscribe) {
-        if (unsubscribes_.size() == unsubscribes_.capacity()) platform::memory::GrowIntoSpareRoom(unsubscribes_);
-        unsubscribes_.push_back(std::move(unsubscribe));
-    }
+    void Keep(std::function<void()> unsubscribe) { unsubscribes_.push_back(std::move(unsubscribe)); }
 
     // Takes back every subscription; again later does nothing.
     void DropAll() {
-        auto unsubscribes = std::move(unsubscribes_);
+        const auto unsubscribes = std::move(unsubscribes_);
         unsubscribes_.clear();
         for (const auto& unsubscribe : unsubscribes) unsubscribe();
-        platform::memory::GiveBackList(unsubscribes);
     }
 
     bool Empty() const { return unsubscribes_.empty(); }
 
 private:
-    std::vector<std::function<void()>> unsubscribes_;
+    platform::memory::ObjectList<std::function<void()>> unsubscribes_;
 };
 
 }  // namespace battle

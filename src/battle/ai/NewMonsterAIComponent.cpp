@@ -19,7 +19,6 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -30,10 +29,10 @@ std::size_t FlagIndex(AIFlag flag) { return static_cast<std::size_t>(flag); }
 
 // What std::stable_sort does, without the buffer it takes: the lists sorted
 // here are short and made by the hundred in a battle.
-template <class T, class Before>
-void StableInsertionSort(std::vector<T>& list, Before before) {
+template <class List, class Before>
+void StableInsertionSort(List& list, Before before) {
     for (std::size_t i = 1; i < list.size(); ++i) {
-        T moving = std::move(list[i]);
+        typename List::value_type moving = std::move(list[i]);
         std::size_t j = i;
         for (; j > 0 && before(moving, list[j - 1]); --j) list[j] = std::move(list[j - 1]);
         list[j] = std::move(moving);
@@ -57,12 +56,7 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
     if (!aiDelayEnableConfig || !this->newAiAdvanceConfig) {
         throw core::NullReferenceError("A fighter's AI has no settings");
     }
-    // Fighters are made by the dozen: their lists take the room an ended
-    // fighter's AI handed back.
-    listFlagHasExcute = platform::memory::TakeSpareList<AIFlag>();
-    scores = platform::memory::TakeSpareList<EntityScore>();
-    listId = platform::memory::TakeSpareList<int32_t>();
-    platform::memory::MakeRoom(targetList, kTargetsHeld);
+    targetList.reserve(kTargetsHeld);
 }
 
 NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
@@ -71,13 +65,7 @@ NewMonsterAIComponent& NewMonsterAIComponent::operator=(NewMonsterAIComponent&&)
 NewMonsterAIComponent::~NewMonsterAIComponent() {
     // The actions end here, first to last, as the list's own end would
     // have them; what they reach of the component is still there.
-    platform::memory::GiveBackList(actions);
-    platform::memory::GiveBackList(actionsByFlag_);
-    platform::memory::GiveBackList(scores);
-    platform::memory::GiveBackList(listId);
-    platform::memory::GiveBackList(flags);
-    platform::memory::GiveBackList(listFlagHasExcute);
-    platform::memory::GiveBackList(targetList);
+    actions.clear();
 }
 
 void NewMonsterAIComponent::Start() {
@@ -85,7 +73,7 @@ void NewMonsterAIComponent::Start() {
     started_ = true;
     SetupAction();
     SetupDictionaryActionWithFlag();
-    platform::memory::MakeRoom(flags, 2);  // the current flag, then ALL
+    flags.reserve(2);  // the current flag, then ALL
     flags.push_back(AIFlag::ALL);
     AddFlag(AIFlag::NORMAL);
     const platform::engine::Vector2 delay = newAiAdvanceConfig->delayEnable;
@@ -97,7 +85,7 @@ void NewMonsterAIComponent::SetupAction() {
     interuptTransition.clear();
     const auto enabled = std::count_if(actionConfigs_->begin(), actionConfigs_->end(),
                                        [](const ActionConfig& record) { return record.enableAction; });
-    platform::memory::MakeRoom(actions, static_cast<std::size_t>(enabled));
+    actions.reserve(static_cast<std::size_t>(enabled));
     for (const ActionConfig& record : *actionConfigs_) {
         if (!record.enableAction) continue;
         try {
@@ -121,7 +109,6 @@ void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
     for (const auto& action : actions) ++flagListEnds_[FlagIndex(action->flagEnable)];
     for (std::size_t flag = 1; flag < kFlagCount; ++flag) flagListEnds_[flag] += flagListEnds_[flag - 1];
     // Filled from the back, so that each flag's list keeps `actions` order.
-    platform::memory::MakeRoom(actionsByFlag_, actions.size());
     actionsByFlag_.assign(actions.size(), nullptr);
     std::array<std::size_t, kFlagCount> next = flagListEnds_;
     for (auto action = actions.rbegin(); action != actions.rend(); ++action) {
@@ -245,12 +232,12 @@ core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& g
 
 core::Entity* NewMonsterAIComponent::ScoreTarget(const std::vector<TargetScore>& group,
                                                  const std::vector<TargetScore>& tag) {
-    const std::vector<core::Entity*>& targets = GetTargetList(group, tag);
+    const Targets& targets = GetTargetList(group, tag);
     const float viewRange = newAiAdvanceConfig->viewRange;
     return BattleUtils::GetTarget(*self, targets, viewRange * viewRange);
 }
 
-const std::vector<core::Entity*>& NewMonsterAIComponent::GetTargetList() {
+const NewMonsterAIComponent::Targets& NewMonsterAIComponent::GetTargetList() {
     return GetTargetList(newAiAdvanceConfig->group, newAiAdvanceConfig->tag);
 }
 
@@ -260,8 +247,8 @@ bool NewMonsterAIComponent::Admissible(core::Entity& entity) const {
     return health != nullptr && health->IsBeatable() && health->IsAlive();
 }
 
-const std::vector<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
-                                                                       const std::vector<TargetScore>& tag) {
+const NewMonsterAIComponent::Targets& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
+                                                                          const std::vector<TargetScore>& tag) {
     scores.clear();
     listId.clear();
     timeUpdateTarget = kDelayUpdateTarget;
@@ -316,7 +303,7 @@ const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(
     return &scratchScore_;
 }
 
-const std::vector<core::Entity*>& NewMonsterAIComponent::ListLivingScored() {
+const NewMonsterAIComponent::Targets& NewMonsterAIComponent::ListLivingScored() {
     targetList.clear();
     for (const EntityScore& score : scores) {
         if (score.entity == nullptr) continue;

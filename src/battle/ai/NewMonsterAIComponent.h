@@ -11,6 +11,7 @@
 
 #include "core/ListenerList.h"
 #include "core/ecs/IComponent.h"
+#include "platform/memory/ObjectList.h"
 
 namespace core {
 class Entity;
@@ -86,7 +87,7 @@ public:
     ActionLists ActionsToDecide(std::vector<AbsAction*>& scratch) const;
     std::vector<AbsAction*> GetActionsWithType(int32_t actionName) const;
     AbsAction* GetAction(int32_t actionId) const;
-    const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
+    const platform::memory::ObjectList<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
 
     // Targets. The bag is shared: valid until the next scoring.
     // During a decision the default target is looked up once (see
@@ -102,9 +103,11 @@ public:
     bool TakeStepTarget();
     core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
                             bool bypassDelay);
-    const std::vector<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
-                                                    const std::vector<TargetScore>& tag);
-    const std::vector<core::Entity*>& GetTargetList();
+    // Fighters are made by the dozen: their AI's lists take the room ended
+    // ones left.
+    using Targets = platform::memory::ObjectList<core::Entity*>;
+    const Targets& GetTargetList(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag);
+    const Targets& GetTargetList();
     // Null when the fighter cannot score or the candidate is out of range,
     // dead or unbeatable.
     const EntityScore* GetEntityScore(core::Entity& entity, const std::vector<TargetScore>& scores, bool isGroup);
@@ -200,13 +203,13 @@ public:
     core::Entity* currentTarget = nullptr;
     std::string mobType;
     // The current flag, then ALL.
-    std::vector<AIFlag> flags;
+    platform::memory::ObjectList<AIFlag> flags;
     std::vector<int32_t> skillEquipped;
     bool enable = true;
     float timeUpdateTarget = 0.0f;
     float timeToUpdateAction = 0.0f;
     // The current flag alone.
-    std::vector<AIFlag> listFlagHasExcute;
+    platform::memory::ObjectList<AIFlag> listFlagHasExcute;
     float lifeTime = 0.0f;
     float timeToResetCooldown = 0.0f;
     float lastUpdateTime = 0.0f;
@@ -221,7 +224,7 @@ private:
     // The first action of a class (short name) by score; null without one.
     AbsAction* FirstActionOfClass(std::string_view className) const;
     // The scored fighters still alive, in score order, into targetList.
-    const std::vector<core::Entity*>& ListLivingScored();
+    const Targets& ListLivingScored();
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
@@ -244,7 +247,7 @@ private:
     DelaySettings aiDelayEnableConfig;
     AdvanceSettings newAiAdvanceConfig;
     // Sorted by score, highest first; the component owns them.
-    std::vector<std::unique_ptr<AbsAction>> actions;
+    platform::memory::ObjectList<std::unique_ptr<AbsAction>> actions;
     // Interrupt action by the class full name of the action it replaces.
     std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
     // The actions grouped by flag value, each group in `actions` order, in
@@ -252,16 +255,15 @@ private:
     // group before it ends.
     // One per AIFlag value, ALL the last (checked where the groups are made).
     static constexpr std::size_t kFlagCount = 6;
-    std::vector<AbsAction*> actionsByFlag_;
+    platform::memory::ObjectList<AbsAction*> actionsByFlag_;
     std::array<std::size_t, kFlagCount> flagListEnds_{};
     bool flagListsBuilt_ = false;
-    std::vector<EntityScore> scores;
-    std::vector<int32_t> listId;
+    platform::memory::ObjectList<EntityScore> scores;
+    platform::memory::ObjectList<int32_t> listId;
     // What GetTargetList hands back, refilled by each call; room for a
-    // wave's fighters is made at once, in an ended fighter's room when
-    // there is one.
+    // wave's fighters is made at once.
     static constexpr std::size_t kTargetsHeld = 16;
-    std::vector<core::Entity*> targetList;
+    Targets targetList;
     EntityScore scratchScore_;
     // What the decision keeps (BeginDecision): the default target, once
     // looked up, and the squared gap on x to it, once measured (none when a

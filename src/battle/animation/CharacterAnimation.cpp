@@ -7,7 +7,6 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "platform/anim/ClipAnimation.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -39,10 +38,8 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
       originalAnimation_(animation),
       originalScaleTimeByAnimationName_(std::move(scaleTimeByAnimationName)) {
     static_assert(kKnownClipNames.size() == static_cast<std::size_t>(KnownClip::Count));
-    // The name and speed lists take the room ended fighters handed back:
-    // fighters are made and ended by the wave.
-    platform::memory::MakeRoom(_animationNames, animation.States().size());
-    platform::memory::MakeRoom(originalSpeedByAnimationName_, animation.States().size());
+    _animationNames.reserve(animation.States().size());
+    originalSpeedByAnimationName_.reserve(animation.States().size());
     for (const auto& state : animation.States()) {
         const bool known = std::any_of(originalSpeedByAnimationName_.begin(), originalSpeedByAnimationName_.end(),
                                        [&](const auto& entry) { return entry.first == state->Name(); });
@@ -50,18 +47,12 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
         _animationNames.push_back(state->Name());
         originalSpeedByAnimationName_.emplace_back(state->Name(), state->speed);
     }
-    platform::memory::MakeRoom(namedClips_, _animationNames.size());
     namedClips_.assign(_animationNames.size(), nullptr);
     ApplyScaleTimes(animation, originalScaleTimeByAnimationName_);
 }
 
 CharacterAnimation::~CharacterAnimation() {
     for (const core::RoutineHandle wait : spawnWaits_) routineRunner_.StopRoutine(wait);
-    platform::memory::GiveBackList(spawnWaits_);
-    platform::memory::GiveBackList(_animationNames);
-    platform::memory::GiveBackList(originalSpeedByAnimationName_);
-    platform::memory::GiveBackList(namedClips_);
-    platform::memory::GiveBackList(speedByAnimationName_);
 }
 
 void CharacterAnimation::ApplyScaleTimes(ClipAnimation& animation, const ScaleTimes& scaleTimes) {
@@ -75,7 +66,7 @@ void CharacterAnimation::ApplyScaleTimes(ClipAnimation& animation, const ScaleTi
         if (!name.empty()) animation.State(name)->speed *= scale;
     }
     speedByAnimationName_.clear();
-    platform::memory::MakeRoom(speedByAnimationName_, _animationNames.size());
+    speedByAnimationName_.reserve(_animationNames.size());
     // The names are distinct, so sorting leaves one row per name.
     for (const std::string& name : _animationNames) {
         if (const ClipState* state = animation.State(name))
@@ -141,7 +132,6 @@ core::Routine CharacterAnimation::SpawnWait() {
 }
 
 void CharacterAnimation::PlaySpawn() {
-    if (spawnWaits_.capacity() == 0) spawnWaits_ = platform::memory::TakeSpareList<core::RoutineHandle>();
     spawnWaits_.push_back(routineRunner_.StartRoutine(SpawnWait(), true));
     SetSpeed(SPAWN, kSpawnSpeed);
     animation_->Play(SPAWN);

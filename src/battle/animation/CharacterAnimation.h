@@ -14,6 +14,7 @@
 #include "battle/control/Animation.h"
 #include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 
 namespace platform::anim {
@@ -267,7 +268,7 @@ private:
     core::RoutineRunner& routineRunner_;
     std::array<Listeners, static_cast<std::size_t>(Event::Count)> listeners_;
     // Sorted by name, each name once.
-    std::vector<std::pair<std::string, AnimationSpeedRatio>> speedByAnimationName_;
+    platform::memory::ObjectList<std::pair<std::string, AnimationSpeedRatio>> speedByAnimationName_;
     // The kept clips of animation_ (see ClipNamed): by KnownClip, with the
     // clip count at which a name was last missing, and for each of
     // _animationNames in its order.
@@ -277,20 +278,20 @@ private:
         std::size_t missingAtClipCount = kNeverMissing;
     };
     std::array<KeptClip, static_cast<std::size_t>(KnownClip::Count)> knownClips_{};
-    std::vector<platform::anim::ClipState*> namedClips_;
+    platform::memory::ObjectList<platform::anim::ClipState*> namedClips_;
     platform::anim::ClipAnimation& originalAnimation_;
     ScaleTimes originalScaleTimeByAnimationName_;
     // In the construction-time component's clip order.
-    std::vector<std::pair<std::string, float>> originalSpeedByAnimationName_;
+    platform::memory::ObjectList<std::pair<std::string, float>> originalSpeedByAnimationName_;
     // The speeds of each component switched to, when it was first switched to.
     std::map<const platform::anim::ClipAnimation*, std::vector<std::pair<std::string, float>>> switchedSpeeds_;
     // A list keeps each timer where it is while a fired one adds more; its
     // nodes take the memory of ended timers.
     std::list<TimerAction, platform::memory::RecyclingAllocator<TimerAction>> timerActions_;
-    std::vector<std::string> _animationNames;
+    platform::memory::ObjectList<std::string> _animationNames;
     std::vector<std::string> playingAnimationNames_;
     // Each spawn raises its end 1.2 s of scaled game time later.
-    std::vector<core::RoutineHandle> spawnWaits_;
+    platform::memory::ObjectList<core::RoutineHandle> spawnWaits_;
 };
 
 // Hero group 2's clips: its first skill stops the construction-time clips

@@ -8,7 +8,6 @@
 #include "config/fighters/AbsHeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/Errors.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 namespace {
@@ -40,10 +39,6 @@ HealthComponent::HealthComponent(config::AbsHeroData& heroData, const config::En
       beatable_(BeatableOf(heroData)) {
     if (statsCap) sc_ = *statsCap;
     SetCurHealth(originalMaxHealth);
-}
-
-HealthComponent::~HealthComponent() {
-    if (damageList_.empty()) platform::memory::GiveBackList(damageList_);
 }
 
 float HealthComponent::MaxHealth() const {
@@ -103,9 +98,9 @@ void HealthComponent::SetDodgeChance(float value) {
 
 void HealthComponent::ReceiveDamage(DamageInfo&& hit) {
     if (!beatable_) return;
-    // A fighter's first hit takes the room an ended fighter's list left.
+    // Room for a few hits at the first: a fighter is hit by several at once.
     constexpr std::size_t kWaitingHitsRoom = 4;
-    if (damageList_.capacity() == 0) platform::memory::MakeRoom(damageList_, kWaitingHitsRoom);
+    if (damageList_.capacity() == 0) damageList_.reserve(kWaitingHitsRoom);
     damageList_.push_back(std::move(hit));
 }
 

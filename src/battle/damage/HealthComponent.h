@@ -11,6 +11,7 @@
 #include "battle/damage/StatChanges.h"
 #include "config/stats/StatsCap.h"
 #include "core/ecs/IComponent.h"
+#include "platform/memory/ObjectList.h"
 
 namespace config {
 class AbsHeroData;
@@ -46,9 +47,6 @@ public:
     // no caps without a stats cap.
     HealthComponent(config::AbsHeroData& heroData, const config::EntityAbilities& abilities,
                     const config::StatsCap* statsCap);
-    // An emptied list of waiting hits goes back to this thread's spares for
-    // the next fighter's; one still holding hits ends with the other members.
-    ~HealthComponent() override;
     HealthComponent(HealthComponent&&) = default;
     HealthComponent& operator=(HealthComponent&&) = default;
 
@@ -131,8 +129,8 @@ private:
     float dodgeChanceDiff_ = 0.0f;
     std::unique_ptr<const config::EntityAbilities> statConfig_;
     float curHealth_ = 0.0f;
-    // Last in, first out.
-    std::vector<DamageInfo> damageList_;
+    // Last in, first out; in the room of ended fighters' lists.
+    platform::memory::ObjectList<DamageInfo> damageList_;
     std::optional<config::StatsCap> sc_;
     bool beatable_;
     bool keepEntityAfterDie_ = false;

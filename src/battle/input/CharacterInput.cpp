@@ -6,14 +6,8 @@
 #include <utility>
 
 #include "core/Errors.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
-
-CharacterInput::~CharacterInput() {
-    platform::memory::GiveBackList(isInputSkills);
-    platform::memory::GiveBackList(skillIds);
-}
 
 // The request is one number to read, the buttons a scan: read first, it
 // decides most steps (both reads change nothing).
@@ -89,9 +83,6 @@ bool CharacterInput::AnySkillButtonHeld() const {
 void CharacterInput::GrowSkillLists(int32_t skillOrder) {
     if (skillOrder < 1) throw core::ArgumentError(fmt::format("Skill order {0} is below 1", skillOrder));
     const auto size = static_cast<std::size_t>(skillOrder);
-    // A fighter's first cast takes the room of an ended fighter's lists.
-    if (isInputSkills.empty()) platform::memory::MakeRoom(isInputSkills, size);
-    if (skillIds.empty()) platform::memory::MakeRoom(skillIds, size);
     if (isInputSkills.size() < size) isInputSkills.resize(size, false);
     if (skillIds.size() < size) skillIds.resize(size);
 }

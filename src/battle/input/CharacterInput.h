@@ -8,6 +8,7 @@
 #include "battle/control/UserInput.h"
 #include "battle/movement/CharacterMoveInput.h"
 #include "battle/movement/MovingRequests.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
@@ -23,8 +24,6 @@ class CharacterInput : public UserInput,
                        public platform::memory::RecycledObject<CharacterInput> {
 public:
     CharacterInput() = default;
-    // Its skill lists go back to this thread's spares for the next fighter's.
-    ~CharacterInput() override;
     CharacterInput(const CharacterInput&) = delete;
     CharacterInput& operator=(const CharacterInput&) = delete;
 
@@ -83,8 +82,8 @@ public:
     const DashRequest* GetDashRequest() const override { return DashRequest_ ? &*DashRequest_ : nullptr; }
     const JumpRequest* GetJumpRequest() const override { return JumpRequest_ ? &*JumpRequest_ : nullptr; }
 
-    const std::vector<bool>& IsInputSkills() const { return isInputSkills; }
-    const std::vector<std::string>& SkillIds() const { return skillIds; }
+    const platform::memory::ObjectList<bool>& IsInputSkills() const { return isInputSkills; }
+    const platform::memory::ObjectList<std::string>& SkillIds() const { return skillIds; }
     int32_t ProcessingSkillCastingRequestId() const { return processingSkillCastingRequestId; }
 
 protected:
@@ -107,8 +106,9 @@ private:
     bool isJump = false;
     bool isAttack = false;
     bool isChangeDirection = false;
-    std::vector<bool> isInputSkills;
-    std::vector<std::string> skillIds;
+    // By skill order; in the room of ended fighters' lists.
+    platform::memory::ObjectList<bool> isInputSkills;
+    platform::memory::ObjectList<std::string> skillIds;
     bool autoReleaseRunInputAfterExcute = false;
     int32_t requestId = 0;
     int32_t dashInputFrame = 0;

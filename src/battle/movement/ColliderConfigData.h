@@ -4,7 +4,7 @@
 
 #include "battle/movement/CollisionSphere.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace platform::engine {
@@ -20,7 +20,7 @@ public:
     bool debugSpheres = false;
     // In a block of its size's class, so that a copy made after others
     // ended takes the memory their columns left.
-    std::vector<CollisionSphere, platform::memory::SizeClassAllocator<CollisionSphere>> spheres{
+    platform::memory::ObjectList<CollisionSphere> spheres{
         {{0.0f, 0.5f}, true, false},
         {{0.0f, 1.0f}, false, false},
         {{0.0f, 1.5f}, false, true},

@@ -8,7 +8,6 @@
 #include "battle/movement/EntityReference.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/memory/ThreadSpares.h"
 #include "platform/physics/LayerMask.h"
 
 namespace battle {
@@ -65,13 +64,13 @@ bool ColliderManager::ObstacleValidator::IsCondition(ColliderId collider) const 
     return ReferenceOf(world_, collider) == nullptr && notUi_.IsCondition(collider);
 }
 
-std::vector<core::Entity*> ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider) const {
+ColliderManager::Entities ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider) const {
     return GetEntitiesCollide(position, collider, Quaternion::Identity());
 }
 
-std::vector<core::Entity*> ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider,
-                                                               const Quaternion&) const {
-    std::vector<core::Entity*> entities;
+ColliderManager::Entities ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider,
+                                                             const Quaternion&) const {
+    Entities entities;
     GetEntitiesCollide(position, collider, entities);
     return entities;
 }
@@ -82,14 +81,11 @@ std::vector<ColliderId> ColliderManager::GetObstacleCollide(Vector3 position, co
     return obstacles;
 }
 
-void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider,
-                                         std::vector<core::Entity*>& into) const {
+void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* collider, Entities& into) const {
     into.clear();
     Found found{};
     const int count = ShapeOverlap(position, collider, found);
-    // The list is often a new fighter's: room for every overlap comes from
-    // a list an ended fighter handed back when one has it.
-    platform::memory::MakeRoom(into, static_cast<std::size_t>(count));
+    into.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         if (core::Entity* entity = BeatableEntityOf(world_, found[static_cast<std::size_t>(i)])) into.push_back(entity);
     }

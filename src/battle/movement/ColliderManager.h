@@ -6,6 +6,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace core {
@@ -90,18 +91,21 @@ public:
     // The physics world the queries ask.
     const platform::physics::PhysicsWorld2D& World() const { return world_; }
 
+    // Fighters come and go by the wave, each with its list of answers: the
+    // lists take the room ended ones left.
+    using Entities = platform::memory::ObjectList<core::Entity*>;
+
     // The entities of the accepted colliders, one entry per collider.
-    std::vector<core::Entity*> GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider) const;
+    Entities GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider) const;
     // The same; the rotation is not used (a rectangle turns by its own).
-    std::vector<core::Entity*> GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider,
-                                                  const platform::engine::Quaternion& quaternion) const;
+    Entities GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider,
+                                const platform::engine::Quaternion& quaternion) const;
     std::vector<platform::physics::ColliderId> GetObstacleCollide(platform::engine::Vector3 position,
                                                                   const ICollider* collider) const;
     // The same two answers written into a list the caller keeps (cleared
     // first), so a query asked at every step allocates nothing once the list
     // has grown.
-    void GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider,
-                            std::vector<core::Entity*>& into) const;
+    void GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider, Entities& into) const;
     void GetObstacleCollide(platform::engine::Vector3 position, const ICollider* collider,
                             std::vector<platform::physics::ColliderId>& into) const;
     // The candidates of the shape (none for another shape or none) that the

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace battle {

@@ -11,7 +11,7 @@
 #include "core/pool/Definition.h"
 #include "core/pool/Item.h"
 #include "core/pool/ItemFactory.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 
 namespace core::pool {
 
@@ -63,7 +63,7 @@ private:
         const Definition* definition = nullptr;
         // In blocks of their size's class, so that the lists of a battle's
         // pools grow into the room an ended battle's pools left.
-        std::vector<std::shared_ptr<Item>, platform::memory::SizeClassAllocator<std::shared_ptr<Item>>> items;
+        platform::memory::ObjectList<std::shared_ptr<Item>> items;
     };
 
     Item& Find(int id, ItemFactory* factory, bool createNew);

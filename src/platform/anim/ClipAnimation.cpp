@@ -49,17 +49,10 @@ ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop
 }
 
 void ClipAnimation::MakeRoomForClips(std::size_t count) {
-    // A list that holds states already grows in place; an empty one may
-    // take the room of a handed-back list that has enough.
-    if (states_.empty()) {
-        memory::MakeRoom(states_, count + kCopiesInRoom);
-    } else {
-        states_.reserve(states_.size() + count + kCopiesInRoom);
-    }
+    states_.reserve(states_.size() + count + kCopiesInRoom);
     // The room for states is made once, before any state is in it, and
     // never grows: the states stay where they are made.
     if (clipCount_ == 0 && clipRoom_.empty()) {
-        memory::MakeRoom(clipRoom_, count + kCopiesInRoom);
         clipRoom_.resize(count + kCopiesInRoom);
         clipPlaces_ = count;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/ThreadSpares.h"
 
@@ -79,15 +80,7 @@ using ClipStatePtr = std::unique_ptr<ClipState, ClipStateEnd>;
 // advances. Clips keep the order they were added in; queued copies follow.
 class ClipAnimation : public engine::Component {
 public:
-    // The state lists take the room of ended components' lists.
-    ClipAnimation()
-        : states_(memory::TakeSpareList<ClipStatePtr>()), spareCopies_(memory::TakeSpareList<ClipStatePtr>()) {}
-    ~ClipAnimation() override {
-        memory::GiveBackList(spareCopies_);
-        memory::GiveBackList(states_);
-        // Its states have ended.
-        memory::GiveBackList(clipRoom_);
-    }
+    ClipAnimation() = default;
     ClipAnimation(const ClipAnimation&) = delete;
     ClipAnimation& operator=(const ClipAnimation&) = delete;
 
@@ -97,8 +90,7 @@ public:
     // Room for `count` more clips (a clip table's) and kCopiesInRoom queued
     // copies, so that adding and queueing them does not regrow the list of
     // states; before the first clip, room for their states too, in one piece
-    // of memory (an ended component's when it has enough) rather than one
-    // per clip or copy.
+    // of memory rather than one per clip or copy.
     void MakeRoomForClips(std::size_t count);
     // Queued copies at once whose states the room holds: a fighter queues
     // one clip behind another, seldom two.
@@ -108,7 +100,7 @@ public:
     ClipState* State(std::string_view name);
     const ClipState* State(std::string_view name) const;
     // The clips in order, then the queued copies.
-    const std::vector<ClipStatePtr>& States() const { return states_; }
+    const memory::ObjectList<ClipStatePtr>& States() const { return states_; }
     // How many clips were added, copies left out. No clip is ever removed,
     // so while the count stays the same no clip was added.
     std::size_t ClipCount() const { return clipCount_; }
@@ -174,14 +166,16 @@ private:
     bool InCopyRoom(const ClipState& state) const;
 
     // The states of the first clips added, the n-th clip's in the n-th
-    // place, then kCopiesInRoom places for queued copies.
-    std::vector<ClipStateRoom> clipRoom_;
+    // place, then kCopiesInRoom places for queued copies. Declared before
+    // the states, so that it ends after them. Like the lists below, it takes
+    // the room ended components' lists left: fighters are made by the wave.
+    memory::ObjectList<ClipStateRoom> clipRoom_;
     std::size_t clipPlaces_ = 0;
-    std::vector<ClipStatePtr> states_;
+    memory::ObjectList<ClipStatePtr> states_;
     std::size_t clipCount_ = 0;
     // Queued copies that ended outside the room, kept for the next queue so
     // that queueing allocates only past the most copies ever queued at once.
-    std::vector<ClipStatePtr> spareCopies_;
+    memory::ObjectList<ClipStatePtr> spareCopies_;
     // The states that play, so that advancing and cross-fading visit only
     // those (each state moves on by itself, so their order does not count):
     // Advance keeps the list as it stops clips; every other change of which

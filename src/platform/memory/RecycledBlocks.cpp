@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <utility>
 
 #include "platform/memory/AddressSanitizer.h"
@@ -47,18 +48,32 @@ namespace platform::memory::size_classes {
 
 namespace {
 
-constexpr std::size_t kCount = kLargest / kStep;
+constexpr std::size_t kSteppedCount = kLargestStepped / kStep;
+constexpr std::size_t kCount = kSteppedCount + std::bit_width(kLargest / kLargestStepped) - 1;
 
-constexpr std::size_t Of(std::size_t size) { return (size - 1) / kStep; }
+// The class of a size: its place among the stepped sizes, else among the
+// powers of two past them.
+constexpr std::size_t Of(std::size_t size) {
+    if (size <= kLargestStepped) return (size - 1) / kStep;
+    return kSteppedCount + std::bit_width((size - 1) / kLargestStepped) - 1;
+}
+
+constexpr std::size_t BlockSize(std::size_t sizeClass) {
+    if (sizeClass < kSteppedCount) return (sizeClass + 1) * kStep;
+    return kLargestStepped << (sizeClass - kSteppedCount + 1);
+}
+
+static_assert(Of(kLargest) == kCount - 1 && BlockSize(kCount - 1) == kLargest);
+static_assert(Of(kLargestStepped + 1) == kSteppedCount && BlockSize(kSteppedCount) == 2 * kLargestStepped);
 
 template <std::size_t... Class>
 constexpr std::array<void* (*)(), kCount> Takers(std::index_sequence<Class...>) {
-    return {&TakeBlock<(Class + 1) * kStep>...};
+    return {&TakeBlock<BlockSize(Class)>...};
 }
 
 template <std::size_t... Class>
 constexpr std::array<void (*)(void*) noexcept, kCount> Givers(std::index_sequence<Class...>) {
-    return {&GiveBackBlock<(Class + 1) * kStep>...};
+    return {&GiveBackBlock<BlockSize(Class)>...};
 }
 
 constexpr auto kTakers = Takers(std::make_index_sequence<kCount>{});

@@ -9,12 +9,16 @@ namespace platform::memory {
 
 namespace size_classes {
 
+// Sizes up to kLargestStepped are rounded up to a multiple of kStep, larger
+// ones up to kLargest to a power of two: small objects waste little, and a
+// list that doubles its room as it grows finds a class for every room.
 constexpr std::size_t kStep = 32;
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargestStepped = 1024;
+constexpr std::size_t kLargest = 64 * 1024;
 
-// The memory of an ended block of the size's class (the size rounded up to
-// 32 bytes) from this thread's spares, else a new block of the class (see
-// TakeBlock); over 1 KiB, memory as usual.
+// The memory of an ended block of the size's class from this thread's
+// spares, else a new block of the class (see TakeBlock); over kLargest,
+// memory as usual.
 void* Take(std::size_t size);
 
 // Hands a block Take gave back to the spares of its size's class.
@@ -25,11 +29,11 @@ void GiveBack(void* memory, std::size_t size) noexcept;
 // A base for a family of classes of many sizes (the actions or triggers of
 // a fighter's AI) whose objects are owned one by one through the family's
 // base, which has a virtual destructor (so that an object ends with its own
-// size): each object takes the memory of an ended one of its size class (its
-// size rounded up to 32 bytes) from this thread's spares and hands it back
-// when it ends. As with RecycledObject, objects are still built and torn
-// down by their own constructors and destructors; one larger than 1 KiB gets
-// its memory as usual. Members of a family must not be over-aligned: the
+// size): each object takes the memory of an ended one of its size class
+// (see size_classes) from this thread's spares and hands it back when it
+// ends. As with RecycledObject, objects are still built and torn down by
+// their own constructors and destructors; one larger than 64 KiB gets its
+// memory as usual. Members of a family must not be over-aligned: the
 // build refuses to make one.
 class RecycledFamily {
 public:
@@ -39,9 +43,10 @@ public:
 };
 
 // An allocator for containers that take blocks of more than one item (a
-// deque's map and its chunks): each block is the memory of an ended one of
-// its size class from this thread's spares, as for RecycledFamily. The items
-// are still built and torn down by their own constructors and destructors.
+// list's room, a deque's map and its chunks): each block is the memory of an
+// ended one of its size class from this thread's spares, as for
+// RecycledFamily. The items are still built and torn down by their own
+// constructors and destructors.
 template <class T>
 class SizeClassAllocator {
 public:

@@ -32,8 +32,8 @@ DefaultCollision::ShapeCollider DefaultCollision::CreateCollider(const Collider&
 void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
     result.clear();
     const ShapeCollider shape = CreateCollider(collider);
-    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), *touchedEntities);
-    for (core::Entity* entity : *touchedEntities) {
+    colliderManager.GetEntitiesCollide(collider.WorldPosition(), ColliderOf(shape), touchedEntities);
+    for (core::Entity* entity : touchedEntities) {
         Character* character = characters.CharacterOf(*entity);
         if (!character) throw core::ArgumentError(fmt::format("Entity {0} has no skill component", entity->Id()));
         result.push_back(character);

@@ -58,10 +58,10 @@ public:
 private:
     const battle::ColliderManager& colliderManager;
     const FighterCharacterLookup& characters;
-    // The manager's answers, kept from query to query, in lists of ended
-    // services (each monster has its own).
+    // The manager's answers, kept from query to query, in the room of ended
+    // services' lists (each monster has its own).
     platform::memory::SpareList<DefaultObstacle> obstacles;
-    platform::memory::SpareList<core::Entity*> touchedEntities;
+    battle::ColliderManager::Entities touchedEntities;
     platform::memory::SpareList<platform::physics::ColliderId> touchedObstacles;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/control/states/ComboAttackState.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 
 namespace skills {
@@ -49,9 +50,6 @@ private:
 class EquippedSkills : public platform::memory::RecycledObject<EquippedSkills> {
 public:
     using Slot = std::shared_ptr<const EquippedSkill>;
-
-    // Hands the active list's room back for the next fighter's.
-    ~EquippedSkills();
 
     // A search result; its slot may only be read when found.
     class FindResult {
@@ -102,14 +100,15 @@ public:
     int32_t JumpAtkCount() const { return static_cast<int32_t>(jumpAtks.size()); }
 
 private:
-    std::vector<Slot> combos;
+    // In the room ended fighters' lists left.
+    platform::memory::ObjectList<Slot> combos;
     Slot dash;
     Slot dashAtk;
     Slot jump;
     Slot secondJump;
-    std::vector<Slot> jumpAtks;
-    std::vector<Slot> actives;
-    std::vector<Slot> ancients;
+    platform::memory::ObjectList<Slot> jumpAtks;
+    platform::memory::ObjectList<Slot> actives;
+    platform::memory::ObjectList<Slot> ancients;
 };
 
 }  // namespace skills

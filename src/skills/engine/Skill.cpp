@@ -65,8 +65,6 @@ Skill::~Skill() {
     // empty: their room serves the next skill's, as above.
     if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
     if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
-    if (processedEventFrames.empty()) platform::memory::GiveBackList(processedEventFrames);
-    if (pendingEventFrames.empty()) platform::memory::GiveBackList(pendingEventFrames);
     if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
     for (auto& list : runners) {
         if (list.empty()) platform::memory::GiveBackList(list);
@@ -116,14 +114,14 @@ void Skill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     // Room for a whole timeline at the first frame: a cast adds its frames
     // one by one, and most have fewer than this.
     constexpr std::size_t kTimelineRoom = 8;
-    if (pendingEventFrames.capacity() == 0) platform::memory::MakeRoom(pendingEventFrames, kTimelineRoom);
+    if (pendingEventFrames.capacity() == 0) pendingEventFrames.reserve(kTimelineRoom);
     pendingEventFrames.push_back(std::move(eventFrame));
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnEventFrameAdd(added);
 }
 
 void Skill::OnCast(Character& character) {
     caster = &character;
-    platform::memory::MakeRoom(processedEventFrames, pendingEventFrames.size());
+    processedEventFrames.reserve(pendingEventFrames.size());
     EventFrameHandler* teleports = frameHandlers.Find(EventType::Teleport);
     for (std::size_t i = 0; i < pendingEventFrames.size(); ++i) {
         EventFrame& frame = *pendingEventFrames[i];

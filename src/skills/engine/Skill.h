@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledFamily.h"
 #include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BuffFactory.h"
@@ -184,8 +185,12 @@ public:
     const SkillBuffPower& BuffPower() const { return buffPower; }
     Environment& GetEnvironment() const { return environment; }
     MonsterSpawner& GetMonsterSpawner() const { return monsterSpawner; }
-    const std::vector<std::unique_ptr<EventFrame>>& PendingEventFrames() const { return pendingEventFrames; }
-    const std::vector<std::unique_ptr<EventFrame>>& ProcessedEventFrames() const { return processedEventFrames; }
+    const platform::memory::ObjectList<std::unique_ptr<EventFrame>>& PendingEventFrames() const {
+        return pendingEventFrames;
+    }
+    const platform::memory::ObjectList<std::unique_ptr<EventFrame>>& ProcessedEventFrames() const {
+        return processedEventFrames;
+    }
     void AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner);
     const std::vector<std::unique_ptr<SkillRunner>>& Runners(RunnerKind kind) const {
         return runners[static_cast<std::size_t>(kind)];
@@ -229,8 +234,8 @@ private:
     const EventFrameHandlers& frameHandlers;
     // Shared: weak observers (a blood bond's caster projectile) must see a projectile end, and a hit report may end the skill's hold mid-update.
     std::vector<std::shared_ptr<Projectile>> projectiles;
-    std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
-    std::vector<std::unique_ptr<EventFrame>> processedEventFrames;
+    platform::memory::ObjectList<std::unique_ptr<EventFrame>> pendingEventFrames;
+    platform::memory::ObjectList<std::unique_ptr<EventFrame>> processedEventFrames;
     // Held until this update's clean-up, even if the skill let go meanwhile.
     std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
     std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;

@@ -49,10 +49,6 @@ SkillTriggerController::SkillTriggerController(const SkillData& skillData, Callb
     static_assert(kKeptTriggerTypes.size() == kKeptTriggerTypeCount);
 }
 
-SkillTriggerController::~SkillTriggerController() {
-    for (FrameRules& rules : rulesByType) platform::memory::GiveBackList(rules);
-}
-
 const std::set<skills::TriggerType>& SkillTriggerController::VALID_TRIGGER_TYPES() const {
     static const std::set<skills::TriggerType> kept(kKeptTriggerTypes.begin(), kKeptTriggerTypes.end());
     return kept;
@@ -87,7 +83,7 @@ void SkillTriggerController::AddModifierConfig(std::shared_ptr<const ModifierCon
     // Room for the rules of a whole timeline at the first one: every frame
     // added repeats the skill-wide rules.
     constexpr std::size_t kRulesRoom = 8;
-    if (rules.capacity() == 0) platform::memory::MakeRoom(rules, kRulesRoom);
+    if (rules.capacity() == 0) rules.reserve(kRulesRoom);
     rules.push_back({&eventFrame, std::move(modifierConfig)});
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
@@ -47,7 +48,7 @@ private:
 // projectile and wall triggers are kept; the others belong to the passive
 // event triggers and to the death handling, which read the configuration.
 // One per skill object, made with it in the memory of an ended one; its
-// rule lists go back to this thread's spares when it ends.
+// rule lists take the room ended ones left.
 class SkillTriggerController : public platform::memory::RecycledObject<SkillTriggerController> {
 public:
     using Callback = std::function<void(const std::vector<SkillTriggerData>&)>;
@@ -55,7 +56,6 @@ public:
 
     // The skill data outlives the controller; the callback may be empty.
     SkillTriggerController(const SkillData& skillData, Callback callback);
-    ~SkillTriggerController();
     SkillTriggerController(const SkillTriggerController&) = delete;
     SkillTriggerController& operator=(const SkillTriggerController&) = delete;
 
@@ -91,7 +91,7 @@ private:
     };
     // In registration order; a frame's rules are those naming it. One list
     // per trigger type grows far less often than a list per frame would.
-    using FrameRules = std::vector<FrameRule>;
+    using FrameRules = platform::memory::ObjectList<FrameRule>;
 
     static constexpr std::size_t kKeptTriggerTypeCount = 4;
 

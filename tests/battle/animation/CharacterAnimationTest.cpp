@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Errors.h"
@@ -287,16 +288,21 @@ TEST_F(CharacterAnimationTest, AClipAddedAfterConstructionIsFoundWhenAskedFor) {
     EXPECT_TRUE(body.IsPlaying("Run"));
 }
 
-// The clip tables are made once, whatever the number of clips.
-TEST_F(CharacterAnimationTest, ItsTablesAllocateAsOftenForManyClipsAsForFew) {
-    const auto allocationsFor = [&](int clipCount) {
-        ClipAnimation body;
-        for (int i = 0; i < clipCount; ++i) body.AddClip("Clip" + std::to_string(i), 1.0f, false);
-        const std::size_t before = testsupport::AllocationCount();
-        CharacterAnimation animation(body, object.GetTransform(), runner, {{"Clip1", 2.0f}});
-        return testsupport::AllocationCount() - before;
-    };
-    EXPECT_EQ(allocationsFor(26), allocationsFor(3));
+// Fighters are made and ended by the wave, with few clips or many: a
+// fighter's clip tables take the memory an ended one's left, so a fighter
+// made after one of as many clips allocates nothing for them.
+TEST_F(CharacterAnimationTest, ItsTablesTakeTheMemoryAnEndedOnesLeftForFewClipsAsForMany) {
+    for (const int clipCount : {3, 26}) {
+        std::thread([&] {
+            ClipAnimation body;
+            for (int i = 0; i < clipCount; ++i) body.AddClip("Clip" + std::to_string(i), 1.0f, false);
+            const ScaleTimes scaleTimes{{"Clip1", 2.0f}};
+            { CharacterAnimation ended(body, object.GetTransform(), runner, scaleTimes); }
+            const std::size_t before = testsupport::AllocationCount();
+            CharacterAnimation animation(body, object.GetTransform(), runner, scaleTimes);
+            EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << clipCount << " clips";
+        }).join();
+    }
 }
 
 // Fighters come and go by the hundred: a new fighter's scale times take the

@@ -22,7 +22,7 @@ TEST(CharacterInput, OneCastIsProcessedAtATime) {
     EXPECT_FALSE(input.CastSkill(2, "1_1_2")) << "the second button of the step waits for the first";
     EXPECT_TRUE(input.IsInputSkill());
     EXPECT_EQ(input.SkillId(), "1_1_1");
-    EXPECT_EQ(input.IsInputSkills(), (std::vector<bool>{true}));
+    EXPECT_EQ(input.IsInputSkills(), (platform::memory::ObjectList<bool>{true}));
 
     input.OnSkillCastingRequestConsumed();
     EXPECT_FALSE(input.IsInputSkill()) << "held, but no request waits";
@@ -38,8 +38,8 @@ TEST(CharacterInput, OneCastIsProcessedAtATime) {
 TEST(CharacterInput, ACastGrowsTheButtonListsToItsOrder) {
     CharacterInput input;
     input.CastSkill(5, "2_1_5");
-    EXPECT_EQ(input.IsInputSkills(), (std::vector<bool>{false, false, false, false, true}));
-    EXPECT_EQ(input.SkillIds(), (std::vector<std::string>{"", "", "", "", "2_1_5"}));
+    EXPECT_EQ(input.IsInputSkills(), (platform::memory::ObjectList<bool>{false, false, false, false, true}));
+    EXPECT_EQ(input.SkillIds(), (platform::memory::ObjectList<std::string>{"", "", "", "", "2_1_5"}));
     input.ReleaseCastSkill(7);
     EXPECT_EQ(input.IsInputSkills().size(), 7u);
     EXPECT_EQ(ThrownBy([&] { input.CastSkill(0, "x"); }), (Thrown{"ArgumentError", "Skill order 0 is below 1"}));
@@ -54,8 +54,8 @@ TEST(CharacterInput, ANewFightersButtonsStartReleasedInTheRoomOfAnEndedOnes) {
     }
     CharacterInput next;
     next.CastSkill(2, "3_1_2");
-    EXPECT_EQ(next.IsInputSkills(), (std::vector<bool>{false, true}));
-    EXPECT_EQ(next.SkillIds(), (std::vector<std::string>{"", "3_1_2"}));
+    EXPECT_EQ(next.IsInputSkills(), (platform::memory::ObjectList<bool>{false, true}));
+    EXPECT_EQ(next.SkillIds(), (platform::memory::ObjectList<std::string>{"", "3_1_2"}));
     EXPECT_EQ(next.SkillId(), "3_1_2");
 }
 
@@ -91,7 +91,7 @@ TEST(PrioritizedCharacterInput, AStrongerSkillPreemptsAndAWeakerOneWaits) {
 
     ASSERT_TRUE(input.CastSkill(1, "pet_weak"));
     EXPECT_TRUE(input.CastSkill(2, "pet_strong")) << "priority 2 over 1 in use";
-    EXPECT_EQ(input.IsInputSkills(), (std::vector<bool>{false, true})) << "the other buttons are cleared";
+    EXPECT_EQ(input.IsInputSkills(), (platform::memory::ObjectList<bool>{false, true})) << "the other buttons are cleared";
     EXPECT_EQ(input.InUseSkillId(), "pet_strong");
     EXPECT_FALSE(input.CastSkill(1, "pet_weak")) << "priority 1 under 2 in use";
     EXPECT_FALSE(input.CastSkill(3, "pet_plain")) << "no priority while a prioritized cast runs";

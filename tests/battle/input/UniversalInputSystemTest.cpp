@@ -226,7 +226,7 @@ TEST_F(UniversalInputSystemTest, OnlyWhiteListedSkillsAreCastWhileTheFighterCann
     }
     Step();
     for (core::Entity* fighter : {&stunnedByStatus, &stunnedBySkill, &withoutSkills}) {
-        EXPECT_EQ(InputOf(*fighter).IsInputSkills(), (std::vector<bool>{true})) << fighter->Id();
+        EXPECT_EQ(InputOf(*fighter).IsInputSkills(), (platform::memory::ObjectList<bool>{true})) << fighter->Id();
         EXPECT_EQ(InputOf(*fighter).SkillId(), "4_1_1007");
         InputOf(*fighter).OnSkillCastingRequestConsumed();
         system->CallBack(ActionType::CAST_SKILL2, EmptyParameter(fighter->Id()));
@@ -248,7 +248,7 @@ TEST_F(UniversalInputSystemTest, APetsPrioritizedCastsArbitrateInTheStep) {
     system->CallBack(ActionType::CAST_SKILL1_RELEASE, EmptyParameter(pet.Id()));
     Step();
     const auto& input = static_cast<const PrioritizedCharacterInput&>(InputOf(pet));
-    EXPECT_EQ(input.IsInputSkills(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(input.IsInputSkills(), (platform::memory::ObjectList<bool>{false, true}));
     EXPECT_EQ(input.SkillId(), "pet_heal");
     EXPECT_TRUE(input.IsInputSkill()) << "the release of the bite does not end the prioritized cast";
 }

@@ -81,9 +81,9 @@ TEST_F(ColliderManagerTest, OnlyLivingBeatableFightersAreHit) {
     guarded.GetComponent<HealthComponent>()->SetBeatable(false);
     Block({1, 1, 0}, "HardBlock");
     const CircleCollider circle(3);
-    EXPECT_EQ(manager.GetEntitiesCollide({1, 1, 0}, &circle), (std::vector<core::Entity*>{&alive}));
+    EXPECT_EQ(manager.GetEntitiesCollide({1, 1, 0}, &circle), (ColliderManager::Entities{&alive}));
     guarded.GetComponent<HealthComponent>()->SetBeatable(true);
-    EXPECT_EQ(manager.GetEntitiesCollide({1, 1, 0}, &circle), (std::vector<core::Entity*>{&alive, &guarded}));
+    EXPECT_EQ(manager.GetEntitiesCollide({1, 1, 0}, &circle), (ColliderManager::Entities{&alive, &guarded}));
 }
 
 TEST_F(ColliderManagerTest, AFighterWithTwoCollidersIsListedOncePerCollider) {
@@ -118,10 +118,10 @@ TEST_F(ColliderManagerTest, AModelGivenItsReferenceLaterIsAFighterFromTheNextQue
     const ColliderId lateBody = late.AddComponent<platform::physics::SphereCollider>().Id();
     const CircleCollider circle(8);
     EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (std::vector<ColliderId>{lateBody}));
-    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (std::vector<core::Entity*>{&fighter}));
+    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (ColliderManager::Entities{&fighter}));
     late.AddComponent<EntityReference>().Attach(&fighter);
     EXPECT_TRUE(manager.GetObstacleCollide({0, 0, 0}, &circle).empty());
-    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (std::vector<core::Entity*>{&fighter, &fighter}));
+    EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (ColliderManager::Entities{&fighter, &fighter}));
 }
 
 TEST_F(ColliderManagerTest, ARectangleSpansHalfItsSizeEachWayTurnedByItsOwnRotation) {

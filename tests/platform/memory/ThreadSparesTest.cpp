@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/RecycledCallable.h"
 #include "platform/memory/RecycledFamily.h"
@@ -344,7 +345,7 @@ public:
 TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
     OnAFreshThread([] {
         // 48 and 64 bytes share a class; 112 bytes is in another; 2 KiB is
-        // beyond the largest.
+        // in one of the classes of powers of two past 1 KiB.
         std::unique_ptr<Member> first = std::make_unique<Sized<40>>();
         static_cast<Sized<40>&>(*first).bytes[0] = 7;
         const Member* memory = first.get();
@@ -365,6 +366,49 @@ TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
         sameClass.reset();
         EXPECT_EQ(std::make_unique<Sized<40>>().get(), memory) << "handed back with its class's room";
     });
+}
+
+// Lists of one kind made by the dozen and grown item by item (a wave's
+// fighters and their listener lists): every room a list grows through is a
+// block of its size's class, up to 64 KiB, so lists growing past the
+// thread's high take their rooms in runs, and once they have ended as many
+// lists grown as far again allocate nothing. A room past 64 KiB is memory as
+// usual.
+TEST(ObjectListTest, GrowingListsTakeTheirRoomsInRunsAndEndedListsRoomsServeTheNextOnes) {
+    struct Case {
+        const char* what;
+        std::uint64_t items;
+        std::size_t newRoomsPerListAgain;
+    };
+    const Case cases[] = {
+        {"rooms up to 1 KiB", 100, 0},            // the last room holds 128 items of 8 bytes
+        {"rooms past 1 KiB", 1000, 0},            // 1,024 items: 8 KiB
+        {"a last room past 64 KiB", 10'000, 1},  // 16,384 items: 128 KiB
+    };
+    constexpr std::size_t kLists = 64;
+    for (const Case& c : cases) {
+        OnAFreshThread([&c] {
+            std::vector<ObjectList<std::uint64_t>> lists(kLists);
+            const auto growAll = [&] {
+                const std::size_t before = testsupport::AllocationCount();
+                for (auto& list : lists) {
+                    for (std::uint64_t i = 0; i < c.items; ++i) list.push_back(i);
+                }
+                return testsupport::AllocationCount() - before;
+            };
+            const std::size_t first = growAll();
+            if (c.newRoomsPerListAgain == 0 && blocks::kBlocksCutInRuns) {
+                EXPECT_LT(first, kLists / 2) << c.what << ": rooms are cut in runs, not one by one";
+            }
+            for (const auto& list : lists) {
+                ASSERT_EQ(list.size(), c.items) << c.what;
+                EXPECT_EQ(list.front(), 0u) << c.what;
+                EXPECT_EQ(list.back(), c.items - 1) << c.what;
+            }
+            for (auto& list : lists) ObjectList<std::uint64_t>().swap(list);
+            EXPECT_EQ(growAll(), kLists * c.newRoomsPerListAgain) << c.what;
+        });
+    }
 }
 
 TEST(SizeClassAllocatorTest, ADequeTakesTheMapAndChunksAnEndedDequeLeftAndEndsItsItemsAsUsual) {

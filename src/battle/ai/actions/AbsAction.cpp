@@ -57,7 +57,7 @@ AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& con
 AbsAction::~AbsAction() {
     // The triggers end here, first to last, as the list's own end would
     // have them; what they subscribed to is still there.
-    platform::memory::GiveBackList(triggerList);
+    triggerList.clear();
     platform::memory::GiveBackText(className_);
     GiveBackPairRoom(basicPoint);
     GiveBackPairRoom(originalStartupTime);
@@ -154,7 +154,7 @@ void AbsAction::CheckBuffExitWithAction() {
 
 void AbsAction::GenerateTrigger() {
     const AIBattleServices& services = aiComponent->Context().Services();
-    platform::memory::MakeRoom(triggerList, config->trigger.size());
+    triggerList.reserve(config->trigger.size());
     for (const ActionTriggerConfig& record : config->trigger) {
         try {
             triggerList.push_back(CreateTrigger(*aiComponent, *this, record, services));

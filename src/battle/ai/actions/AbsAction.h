@@ -18,6 +18,7 @@
 #include "core/ListenerList.h"
 #include "platform/engine/scene/Color.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledFamily.h"
 
 namespace core {
@@ -134,7 +135,7 @@ public:
     ICallBack& GetInput() const;
     ActionName GetActionName() const;
     const ActionConfig& GetConfig() const { return *config; }
-    const std::vector<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
+    const platform::memory::ObjectList<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
     const std::vector<std::shared_ptr<AbsAIBuff>>& GetBuffs() const { return buffList; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
@@ -253,7 +254,7 @@ protected:
     NewMonsterAIComponent* aiComponent;
     // Shared with the fighter's AIBuffComponent while they run.
     std::vector<std::shared_ptr<AbsAIBuff>> buffList;
-    std::vector<std::unique_ptr<AbsTrigger>> triggerList;
+    platform::memory::ObjectList<std::unique_ptr<AbsTrigger>> triggerList;
     std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
     std::vector<std::unique_ptr<AbsCondition>> exitConditions;
 

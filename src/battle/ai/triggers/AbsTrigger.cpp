@@ -26,7 +26,7 @@ void AbsTrigger::OnRemove() { subscriptions_.DropAll(); }
 
 core::Entity& AbsTrigger::Self() const { return aiComponent->Self(); }
 
-const std::vector<core::Entity*>& AbsTrigger::TargetList() const {
+const NewMonsterAIComponent::Targets& AbsTrigger::TargetList() const {
     const ActionConfig& record = action->GetConfig();
     return record.overrideTarget ? aiComponent->GetTargetList(record.group, record.tag) : aiComponent->GetTargetList();
 }

@@ -84,7 +84,7 @@ protected:
     // The action's current target; none when it has none.
     core::Entity* Target() const { return action->GetCurrentTarget(false); }
     // The fighters the action scores as targets, in score order.
-    const std::vector<core::Entity*>& TargetList() const;
+    const NewMonsterAIComponent::Targets& TargetList() const;
     // Whether the own action may act now.
     bool OwnActionEnabled() const;
     // A rate draw: an integer battle draw from 0 to 99 passes when rate is

@@ -118,7 +118,7 @@ bool InTargetSkillProjectileRangeTrigger::SimulateProjectile::IsCollision() cons
     const platform::physics::PhysicsWorld2D* physics = context->Physics();
     if (!finishInit || physics == nullptr) return false;
     const RectangleCollider box(info.hitBox.x, info.hitBox.y, info.rotation);
-    const std::vector<core::Entity*> touched = ColliderManager(*physics).GetEntitiesCollide(info.pos, &box, info.rotation);
+    const ColliderManager::Entities touched = ColliderManager(*physics).GetEntitiesCollide(info.pos, &box, info.rotation);
     return std::any_of(touched.begin(), touched.end(),
                        [this](const core::Entity* fighter) { return fighter != nullptr && fighter->Id() == entityId; });
 }

@@ -15,15 +15,6 @@ namespace dungeon {
 
 namespace {
 
-// Appends to one of the emitter's lists, which grows into the room of an
-// ended emitter's list when it fills (an emitter's lists fill as its
-// fighter is hit harder and more often).
-template <class T>
-T& Append(std::vector<T>& list, T&& item) {
-    if (list.size() == list.capacity()) platform::memory::GrowIntoSpareRoom(list);
-    return list.emplace_back(std::move(item));
-}
-
 platform::engine::Color TimesColor(const platform::engine::Color& a, const platform::engine::Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -48,19 +39,13 @@ const HUDText::Curve& HUDText::DefaultScaleCurve() {
     return curve;
 }
 
-HUDText::~HUDText() {
-    platform::memory::GiveBackList(live);
-    platform::memory::GiveBackList(free);
-    platform::memory::GiveBackList(queue);
-}
-
 void HUDText::Add(Content content, const battle::HUDTextInfo& hudInfo) {
-    Append(queue, Request{std::move(content), hudInfo});
+    queue.push_back(Request{std::move(content), hudInfo});
 }
 
 HUDText::Entry& HUDText::ObtainEntry() {
     if (!free.empty()) {
-        Entry& entry = Append(live, std::move(free.back()));
+        Entry& entry = live.emplace_back(std::move(free.back()));
         free.pop_back();
         entry.time = now;
         entry.offset = 0.0f;
@@ -77,7 +62,7 @@ HUDText::Entry& HUDText::ObtainEntry() {
     label.overflow = platform::ui::Label::Overflow::ResizeFreely;
     label.depth = depth;
     object.GetTransform().SetLocalScale({kMinScale, kMinScale, kMinScale});
-    return Append(live, Entry{now, 0.0f, 0.0f, {}, &label, object.Handle()});
+    return live.emplace_back(Entry{now, 0.0f, 0.0f, {}, &label, object.Handle()});
 }
 
 void HUDText::AddEntry(const Request& request) {
@@ -134,7 +119,7 @@ void HUDText::Animate() {
         transform.SetLocalScale({scale, scale, scale});
         if (t > duration) {
             entry.label->Owner().SetActive(false);
-            Append(free, std::move(entry));
+            free.push_back(std::move(entry));
             live.erase(live.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
             entry.label->SetEnabled(true);

@@ -12,7 +12,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/tween/KeyframeCurve.h"
 
 namespace platform::ui {
@@ -71,15 +71,11 @@ public:
     static constexpr float kStackStep = 0.75f;
     static constexpr float kStackCeiling = 70.0f;
 
-    // Hands its lists' room back for the next emitter: emitters come and go
-    // with the fighters they float over.
-    ~HUDText() override;
-
     // Queues a request; it is shown on a later frame.
     void Add(Content content, const battle::HUDTextInfo& hudInfo);
     bool isVisible() const { return !live.empty(); }
 
-    const std::vector<Entry>& LiveEntries() const { return live; }
+    const platform::memory::ObjectList<Entry>& LiveEntries() const { return live; }
     std::size_t FreeEntryCount() const { return free.size(); }
     std::size_t QueuedCount() const { return queue.size() - queueHead; }
     // Labels made so far; reused ones are not counted again.
@@ -99,10 +95,11 @@ private:
     Entry& ObtainEntry();
     void Animate();
 
-    // In the room an ended emitter handed back, when one did.
-    std::vector<Entry> live = platform::memory::TakeSpareList<Entry>();
-    std::vector<Entry> free = platform::memory::TakeSpareList<Entry>();
-    std::vector<Request> queue = platform::memory::TakeSpareList<Request>();
+    // Emitters come and go with the fighters they float over: their lists
+    // take the room ended ones left.
+    platform::memory::ObjectList<Entry> live;
+    platform::memory::ObjectList<Entry> free;
+    platform::memory::ObjectList<Request> queue;
     std::size_t queueHead = 0;
     int32_t counter = 0;
     int32_t frames = 0;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::engine {
 
@@ -20,7 +20,7 @@ class SceneObject;
 class RootNames {
 public:
     // The live roots of one name.
-    using Roots = std::vector<SceneObject*, memory::SizeClassAllocator<SceneObject*>>;
+    using Roots = memory::ObjectList<SceneObject*>;
 
     void Add(SceneObject& root);
     void Remove(SceneObject& root);

@@ -11,18 +11,16 @@
 #include "platform/engine/scene/ComponentKind.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace platform::engine {
 
 class Scene;
 
-// A list of a scene object (its children, its components) or of the scene
-// (its roots). Its room is a block of its size's class from the memory of
-// the lists ended objects left (see SizeClassAllocator), so objects made by
-// the hundred stop allocating their lists once a battle has warmed up.
-template <class T>
-using ObjectList = std::vector<T, memory::SizeClassAllocator<T>>;
+// The lists of a scene object (its children, its components) and of the
+// scene (its roots).
+using memory::ObjectList;
 
 // A node of the scene tree: a name, an active flag, a parent and ordered
 // children, a transform, a layer and typed components. Made by a Scene,
@@ -133,13 +131,6 @@ public:
 
 private:
     friend class Scene;
-
-// A list of a scene object (its children, its components) or of the scene
-// (its roots). Its room is a block of its size's class from the memory of
-// the lists ended objects left (see SizeClassAllocator), so objects made by
-// the hundred stop allocating their lists once a battle has warmed up.
-template <class T>
-using ObjectList = std::vector<T, memory::SizeClassAllocator<T>>;
 
     SceneObject(Scene& scene, uint64_t id, std::string name);
 

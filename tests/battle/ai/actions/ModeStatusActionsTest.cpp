@@ -56,7 +56,7 @@ TEST_F(ModeStatusActions, EachModeActionMakesItsFlagActiveWithItsOwnTargetAndByp
         EXPECT_EQ(mode.bypassCheckState && mode.bypassSkillState, c.forcesBypass) << name;
         ASSERT_TRUE(mode.IsEnable()) << name;
         mode.OnExcute();
-        EXPECT_EQ(ai.flags, (std::vector<AIFlag>{c.flag, AIFlag::ALL})) << name;
+        EXPECT_EQ(ai.flags, (platform::memory::ObjectList<AIFlag>{c.flag, AIFlag::ALL})) << name;
         EXPECT_FALSE(mode.IsEnable()) << name << " fires once";
         EXPECT_TRUE(mode.IsExit()) << name;
     }
