@@ -5,7 +5,7 @@
 
 #include "core/routines/Routines.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -26,7 +26,7 @@ public:
     // The lists of an effect's particle systems take size-class memory: an
     // effect's life finds them once, and effects live by the hundred.
     template <class Pointer>
-    using ParticleList = std::vector<Pointer, platform::memory::SizeClassAllocator<Pointer>>;
+    using ParticleList = platform::memory::ObjectList<Pointer>;
 
     // Where an effect goes back to; the battle's effect pool gives itself
     // (OnCreate) to the effects it makes.

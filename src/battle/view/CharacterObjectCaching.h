@@ -8,7 +8,7 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Renderer.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 
 namespace platform::engine {
@@ -77,8 +77,7 @@ private:
 
     // In size-class memory: each fighter's model has the lists, so a new
     // fighter's take those an ended one left.
-    using Renderers = std::vector<std::shared_ptr<platform::engine::Renderer>,
-                                  platform::memory::SizeClassAllocator<std::shared_ptr<platform::engine::Renderer>>>;
+    using Renderers = platform::memory::ObjectList<std::shared_ptr<platform::engine::Renderer>>;
 
     platform::engine::SceneObject* headPivot = nullptr;
     Renderers bodyRenderers;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/json/JsonFwd.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::tween {
 
@@ -54,7 +54,7 @@ private:
     // Throws platform::Error at the first key not later than the one before.
     void CheckKeysRise() const;
 
-    std::vector<Key, memory::SizeClassAllocator<Key>> keys_;
+    memory::ObjectList<Key> keys_;
 };
 
 }  // namespace platform::tween

@@ -6,7 +6,7 @@
 
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/memory/RecycledFamily.h"
+#include "platform/memory/ObjectList.h"
 
 namespace dungeon {
 
@@ -47,7 +47,7 @@ private:
 
     // In size-class memory: a control made per fighter (an off-screen
     // arrow) takes the list an ended one left.
-    std::vector<Link, platform::memory::SizeClassAllocator<Link>> links_;
+    platform::memory::ObjectList<Link> links_;
 };
 
 // The object at a path of child names below the object, or null.
