@@ -2,6 +2,10 @@
 
 namespace platform::engine {
 class ComponentRegistry;
+class SceneTemplate;
+}  // namespace platform::engine
+namespace platform::render {
+class FontMetrics;
 }
 
 namespace platform::ui {
@@ -45,5 +49,14 @@ class AtlasLibrary;
 // when the atlas is left out; a sprite its named atlas lacks draws magenta.
 // The atlases must outlive the registry.
 void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases);
+
+// Measures the text of every label of the template, at any depth, as its
+// fields set it, so that the fonts open every face and size those labels are
+// set in, and load the glyphs of those texts, before an object made from
+// the template is first laid out (what a layout measures does not depend on
+// when a font was opened). A label whose fields cannot be read, or whose
+// size is below 1, is left to the making and laying out of the object,
+// which report it.
+void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts);
 
 }  // namespace platform::ui
