@@ -67,17 +67,15 @@ constexpr std::array<std::string_view, 8> kTemplatesMadeInPlay{
     kBlackMaskPopupTemplatePath,
 };
 
-// What the HUD's floating numbers are written with (a gain is signed).
-constexpr std::string_view kFloatingNumberGlyphs = "+0123456789";
-
 // Measures what the HUD's floating texts show in each style (its labels are
-// set in the plain face at the style's size): numbers and the style's word.
+// set in the plain face at the style's size): numbers, names and the
+// style's word.
 void PrepareHudStyleFonts(const battle::HUDConfig& styles, const platform::render::FontMetrics& fonts) {
     for (const battle::HUDTextInfo& style : styles.Sets()) {
         if (style.size < 1) continue;
         platform::render::TextStyle face;
         face.fontSize = style.size;
-        fonts.Measure(kFloatingNumberGlyphs, face);
+        platform::ui::PrepareFontsFor(face, fonts);
         if (!style.text.empty()) fonts.Measure(style.text, face);
     }
 }

@@ -100,6 +100,10 @@ constexpr std::array<std::pair<std::string_view, Layout::Sorting>, 2> kSortingNa
 constexpr std::array<std::pair<std::string_view, ScrollBar::Direction>, 2> kScrollDirectionNames{{
     {"Horizontal", ScrollBar::Direction::Horizontal}, {"Vertical", ScrollBar::Direction::Vertical}}};
 
+// Every printable ASCII character, space to tilde.
+constexpr std::string_view kPrintableAscii =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
 // The fields a label's text and the face and size it is set in come from.
 void ReadLabelFace(const ComponentFields& fields, Label& read) {
     read.text = fields.String("text", "");
@@ -119,10 +123,10 @@ void PrepareFontsOf(const engine::TemplateNode& node, const render::FontMetrics&
             // A size the label cannot be set at throws where the label is
             // laid out, as before.
             if (read.fontSize < 1) continue;
-            // A label without text yet is given its text in play: its own
-            // face is opened with a space.
-            if (read.text.empty()) read.text = " ";
-            fonts.Measure(read.Runs(), read.Style(read.fontSize));
+            const render::TextStyle style = read.Style(read.fontSize);
+            fonts.Measure(read.Runs(), style);
+            // The text play gives it instead (a name, a number).
+            fonts.Measure(kPrintableAscii, style);
         } catch (const std::exception&) {
             // A malformed label is reported where the template is made.
         }
@@ -389,6 +393,10 @@ void RegisterTexture(engine::ComponentRegistry& registry) {
 
 void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts) {
     PrepareFontsOf(from.Root(), fonts);
+}
+
+void PrepareFontsFor(const render::TextStyle& style, const render::FontMetrics& fonts) {
+    fonts.Measure(kPrintableAscii, style);
 }
 
 void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases) {
