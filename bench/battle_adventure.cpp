@@ -37,6 +37,7 @@
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
@@ -97,8 +98,12 @@ enum class FrameWork {
 // Without a battle, the same loop over an empty world.
 class AdventureBattle {
 public:
-    AdventureBattle(bool loadBattle, FrameWork work, const platform::render::FontMetrics& fonts)
+    AdventureBattle(bool loadBattle, FrameWork work, platform::render::FontMetrics& fonts)
         : battle(app_test::NodeOneMode::Game, {}, kBenchContent), work(work), layoutPass(&fonts) {
+        // The fonts the interface is laid out with, bound in the application
+        // context as the game binds them.
+        battle.Application().Bind<platform::render::FontMetrics>().ToValue(
+            std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &fonts));
         // A hero's level follows its experience.
         const config::HeroLevelStats* level = battle.Configs().GetConfig<config::HeroConfig>()->FindHeroBasicStats(
             battle.Hero().groupId, battle.Hero().subId, kHeroLevel);
@@ -166,7 +171,7 @@ private:
     platform::render::RecordingRenderDevice device{1280, 720};
 };
 
-const platform::render::FontMetrics& Fonts() {
+platform::render::FontMetrics& Fonts() {
     static const std::unique_ptr<platform::render::FontMetrics> fonts = [] {
         auto opened = platform::render::FontMetrics::Open();
         if (!opened.Ok()) throw std::runtime_error(opened.ErrorMessage());
@@ -214,7 +219,7 @@ std::string ShortOfThePlan(const CensusPoint& planned, const Census& census) {
 // seconds, are made outside the timing and the allocation count.
 void RunBattleSteps(benchmark::State& state, bool loadBattle, FrameWork work) {
     test_support::LogCapture quiet;
-    const platform::render::FontMetrics& fonts = Fonts();
+    platform::render::FontMetrics& fonts = Fonts();
     double realSeconds = 0.0;
     std::uint64_t allocations = 0;
     std::uint64_t steps = 0;

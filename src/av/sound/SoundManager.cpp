@@ -15,7 +15,11 @@ constexpr float kFadeEndTolerance = 1e-5f;
 
 }  // namespace
 
-SoundManager::SoundManager(SoundClips& clips, SoundConfig config) : clips_(clips), config_(std::move(config)) {}
+SoundManager::SoundManager(SoundClips& clips, SoundConfig config) : clips_(clips), config_(std::move(config)) {
+    // A track holds a voice of the device: room for one on every channel, so
+    // that starting sounds takes no memory unless a frame holds more.
+    tracks_.reserve(platform::audio::AudioDevice::kChannels);
+}
 
 SoundManager::Kind SoundManager::KindOf(SoundGroup group) {
     switch (group) {

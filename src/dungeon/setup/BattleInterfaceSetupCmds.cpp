@@ -5,9 +5,12 @@
 #include <array>
 #include <memory>
 
+#include "av/sound/SoundManager.h"
+#include "battle/view/HUDConfig.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/registry/ConfigManager.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/run/DungeonDataManager.h"
@@ -19,6 +22,7 @@
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/navigation/MonsterNavigatorView.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
@@ -29,6 +33,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/FontMetrics.h"
+#include "platform/ui/UiComponents.h"
 
 namespace dungeon {
 
@@ -50,7 +56,7 @@ const config::GameConfig& GameNumbers(GameStaticData& playState) {
 }
 
 // The templates the battle screen makes on their first need in play.
-constexpr std::array<std::string_view, 7> kTemplatesMadeInPlay{
+constexpr std::array<std::string_view, 8> kTemplatesMadeInPlay{
     BossNamePopup::kTemplatePath,
     DungeonPickupPopup::kTemplatePath,
     DungeonResurrectionPopup::kTemplatePath,
@@ -58,7 +64,28 @@ constexpr std::array<std::string_view, 7> kTemplatesMadeInPlay{
     MonsterNavigatorView::kTemplatePath,
     helpers::GetPopupCameraSetup(helpers::PopupCamera::UI_2).templatePath,
     helpers::GetPopupCameraSetup(helpers::PopupCamera::UI_3).templatePath,
+    kBlackMaskPopupTemplatePath,
 };
+
+// Measures what the HUD's floating texts show in each style (its labels are
+// set in the plain face at the style's size): numbers, names and the
+// style's word.
+void PrepareHudStyleFonts(const battle::HUDConfig& styles, const platform::render::FontMetrics& fonts) {
+    for (const battle::HUDTextInfo& style : styles.Sets()) {
+        if (style.size < 1) continue;
+        platform::render::TextStyle face;
+        face.fontSize = style.size;
+        platform::ui::PrepareFontsFor(face, fonts);
+        if (!style.text.empty()) fonts.Measure(style.text, face);
+    }
+}
+
+void PrepareHudTemplateFonts(const HUDConfigInScene& hud, const platform::render::FontMetrics& fonts) {
+    for (const HUDConfigInScene::Template* part : {&hud.hudParent, &hud.damageText, &hud.effectText, &hud.smallHpBar,
+                                                   &hud.midHpBar, &hud.equipmentNotice, &hud.characterName}) {
+        if (*part) platform::ui::PrepareLabelFonts(**part, fonts);
+    }
+}
 
 }  // namespace
 
@@ -72,7 +99,9 @@ BattleInterfaceServices BattleInterfaceServices::Of(const platform::inject::Inje
         binder.Get<core::ResourcesLoader>().get(),
         binder.Get<GameStaticData>().get(),
         scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
-        scene.sceneLoader};
+        scene.sceneLoader,
+        binder.TryGet<platform::render::FontMetrics>().get(),
+        binder.TryGet<av::SoundManager>().get()};
 }
 
 void InitHUDPrefabConfigCmd::Run() {
@@ -89,9 +118,18 @@ void InitBattleInterfaceCmd::Run() {
     Required(services.battleModeLogic, "IBattleModeLogic").GetDungeonInterfaceLogic().Instantiate();
     // The store keeps what it read; a template the content lacks stays
     // missing, and is reported where play asks for it, as before.
-    if (services.resources) {
-        for (const std::string_view path : kTemplatesMadeInPlay) services.resources->Load<platform::engine::SceneTemplate>(path);
+    for (const std::string_view path : kTemplatesMadeInPlay) {
+        if (!services.resources) break;
+        const auto made = services.resources->Load<platform::engine::SceneTemplate>(path);
+        if (made && services.fonts) platform::ui::PrepareLabelFonts(*made, *services.fonts);
     }
+    if (services.fonts && services.board) {
+        if (const auto* styles = services.board->GetEntry<const battle::HUDConfig*>(DungeonService::Keys::HUD_STYLE))
+            PrepareHudStyleFonts(*styles, *services.fonts);
+        if (const auto* hud = services.board->GetEntry<HUDConfigInScene*>(DungeonService::Keys::HUD_CONFIG_INSCENE))
+            PrepareHudTemplateFonts(*hud, *services.fonts);
+    }
+    if (services.sounds) services.sounds->Prepare(StartBossWarningEffectCmd::kWarningSound);
 }
 
 DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterfaceServices& services) {

@@ -9,8 +9,14 @@ class ConfigManager;
 namespace core {
 class ResourcesLoader;
 }
+namespace av {
+class SoundManager;
+}
 namespace platform::engine {
 class Scene;
+}
+namespace platform::render {
+class FontMetrics;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -44,6 +50,10 @@ struct BattleInterfaceServices {
     // The scene's binder, where the interface view is bound.
     platform::inject::InjectionBinder* sceneBinder = nullptr;
     SceneLoader* sceneLoader = nullptr;
+    // The fonts the interface is measured with, and the sounds; the
+    // interface set-up prepares what it can with those given.
+    const platform::render::FontMetrics* fonts = nullptr;
+    av::SoundManager* sounds = nullptr;
 
     static BattleInterfaceServices Of(const platform::inject::InjectionBinder& binder);
 };
@@ -67,8 +77,12 @@ private:
 // The templates the battle screen makes only when play first needs them
 // (the boss's name, a pickup's notice, the resurrection offer, the lose
 // popup, the monsters' off-screen arrows and the popup cameras they sit
-// under) are read here too, when the resources are given, so that their
-// first showing in play reads and parses nothing.
+// under, the screen's black mask) are read here too, when the resources
+// are given, so that their first showing in play reads and parses nothing.
+// With the fonts given, the texts of those templates, of the HUD's
+// templates and of the HUD's styles (numbers, status words) are measured,
+// so that their first layout in play opens no font; with the sounds given,
+// the boss warning's sound is loaded.
 class InitBattleInterfaceCmd final : public DungeonSetupCommand {
 public:
     explicit InitBattleInterfaceCmd(BattleInterfaceServices services)

@@ -1,6 +1,7 @@
 #include "dungeon/setup/InitBattleFieldSystemCmd.h"
 
 #include <memory>
+#include <string>
 
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/AIClassFamilies.h"
@@ -33,6 +34,7 @@
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
 #include "dungeon/ui/navigation/DungeonNavigationSystem.h"
+#include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillSystem.h"
@@ -43,6 +45,17 @@ namespace {
 
 using core::ExecutionType;
 using core::GameLoopType;
+
+// Reads into the store the effect templates the AI's actions show as
+// warnings, so that an action's first warning reads and parses nothing; its
+// template still comes through the loader's queue, in the frame it did. What
+// is missing or malformed is left to that first warning, which reports it.
+void ReadWarningEffects(const battle::AIEditorTools& records, platform::engine::AssetStore& store) {
+    for (const battle::ActionConfig& action : records.dic) {
+        const std::string& path = action.warningEffect.effectPath;
+        if (!path.empty()) static_cast<void>(store.LoadAsset(path, platform::engine::AssetKind::Template));
+    }
+}
 
 template <class System>
 System& AddBattleSystem(core::SystemManager& systems, std::unique_ptr<System> system, int layer) {
@@ -110,6 +123,7 @@ void InitBattleFieldSystemCmd::Run() {
         field.aiContext = std::make_unique<battle::AIBattleContext>(
             world, field.random, input, field.skills, battle::AIClassFamilies::Shipped(), services.aiTools->Asset());
         board.SetEntry<battle::AIBattleContext*>(battle::AIBattleContext::BLACKBOARD_NAME, field.aiContext.get());
+        if (services.resources) ReadWarningEffects(services.aiTools->Asset(), services.resources->Assets());
     }
     AddBattleSystem(systems, std::make_unique<battle::CharacterInputSystem>(true, field.frame), 12);
     AddBattleSystem(systems,

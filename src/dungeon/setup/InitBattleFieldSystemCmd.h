@@ -33,8 +33,9 @@ class DungeonService;
 // map has one. With the game's AI records, the battle's AI context (on the
 // blackboard under AIBattleContext::BLACKBOARD_NAME) works over the
 // universal input and hears the battle's casts, hits, deaths and form
-// changes, and casts its rays through the scene's colliders. The run's
-// dungeon definitions become injectable.
+// changes, and casts its rays through the scene's colliders; with the
+// resources too, the effects its actions show as warnings are read into the
+// store. The run's dungeon definitions become injectable.
 class InitBattleFieldSystemCmd final : public DungeonSetupCommand {
 public:
     struct Services {

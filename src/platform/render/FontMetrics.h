@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -35,6 +36,9 @@ public:
 
     // The faces themselves, for the devices that draw with them.
     TtfFonts& Fonts() const { return *fonts_; }
+    // How many faces are open, each at a size and an outline width: a face
+    // opens on its first use.
+    std::size_t OpenFaceCount() const;
 
 private:
     explicit FontMetrics(std::unique_ptr<TtfFonts> fonts);

@@ -12,7 +12,9 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectTag.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/render/HexColor.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
@@ -98,14 +100,45 @@ constexpr std::array<std::pair<std::string_view, Layout::Sorting>, 2> kSortingNa
 constexpr std::array<std::pair<std::string_view, ScrollBar::Direction>, 2> kScrollDirectionNames{{
     {"Horizontal", ScrollBar::Direction::Horizontal}, {"Vertical", ScrollBar::Direction::Vertical}}};
 
+// Every printable ASCII character, space to tilde.
+constexpr std::string_view kPrintableAscii =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+// The fields a label's text and the face and size it is set in come from.
+void ReadLabelFace(const ComponentFields& fields, Label& read) {
+    read.text = fields.String("text", "");
+    read.fontSize = fields.Int("fontSize", read.fontSize);
+    read.bold = fields.Bool("bold", read.bold);
+    read.italic = fields.Bool("italic", read.italic);
+}
+
+void PrepareFontsOf(const engine::TemplateNode& node, const render::FontMetrics& fonts) {
+    for (const engine::TemplateComponent& component : node.components) {
+        if (component.type != "Label") continue;
+        try {
+            const ComponentFields fields(component.Fields());
+            Label read;
+            ReadLabelFace(fields, read);
+            read.supportMarkup = fields.Bool("supportMarkup", read.supportMarkup);
+            // A size the label cannot be set at throws where the label is
+            // laid out, as before.
+            if (read.fontSize < 1) continue;
+            const render::TextStyle style = read.Style(read.fontSize);
+            fonts.Measure(read.Runs(), style);
+            // The text play gives it instead (a name, a number).
+            fonts.Measure(kPrintableAscii, style);
+        } catch (const std::exception&) {
+            // A malformed label is reported where the template is made.
+        }
+    }
+    for (const engine::TemplateNode& child : node.children) PrepareFontsOf(child, fonts);
+}
+
 void RegisterLabel(engine::ComponentRegistry& registry) {
     registry.Register("Label", [](SceneObject& object, const ComponentFields& fields) {
         const WidgetFields common(fields);
         Label read;
-        read.text = fields.String("text", "");
-        read.fontSize = fields.Int("fontSize", read.fontSize);
-        read.bold = fields.Bool("bold", read.bold);
-        read.italic = fields.Bool("italic", read.italic);
+        ReadLabelFace(fields, read);
         read.horizontal = UiNamedField(fields, "alignment",
                                        std::array<std::pair<std::string_view, render::HorizontalAlignment>, 3>{{
                                            {"Left", render::HorizontalAlignment::Left},
@@ -357,6 +390,14 @@ void RegisterTexture(engine::ComponentRegistry& registry) {
 }
 
 }  // namespace
+
+void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts) {
+    PrepareFontsOf(from.Root(), fonts);
+}
+
+void PrepareFontsFor(const render::TextStyle& style, const render::FontMetrics& fonts) {
+    fonts.Measure(kPrintableAscii, style);
+}
 
 void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases) {
     registry.Register("Widget", [](SceneObject& object, const ComponentFields& fields) {

@@ -2,7 +2,12 @@
 
 namespace platform::engine {
 class ComponentRegistry;
-}
+class SceneTemplate;
+}  // namespace platform::engine
+namespace platform::render {
+class FontMetrics;
+struct TextStyle;
+}  // namespace platform::render
 
 namespace platform::ui {
 
@@ -45,5 +50,18 @@ class AtlasLibrary;
 // when the atlas is left out; a sprite its named atlas lacks draws magenta.
 // The atlases must outlive the registry.
 void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases);
+
+// Measures, for every label of the template at any depth, its text as its
+// fields set it and every printable ASCII character (what play writes there
+// instead) in the label's style, so that the fonts open every face and size
+// those labels are set in, and load those glyphs, before an object made from
+// the template is first laid out (what a layout measures does not depend on
+// when a font was opened or a glyph loaded). A label whose fields cannot be
+// read, or whose size is below 1, is left to the making and laying out of
+// the object, which report it.
+void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts);
+// The same for a text set in the style by code: its faces opened and every
+// printable ASCII character measured.
+void PrepareFontsFor(const render::TextStyle& style, const render::FontMetrics& fonts);
 
 }  // namespace platform::ui

@@ -7,6 +7,7 @@
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/View.h"
@@ -46,7 +47,7 @@ private:
 // Fades the screen between two opacities of black.
 class BlackMaskPopup final : public dungeon::BasePopup {
 public:
-    static constexpr const char* kTemplatePath = "GUIPrefabsLocal/Popups/BlackMaskPopup";
+    static constexpr const char* kTemplatePath = dungeon::kBlackMaskPopupTemplatePath;
 
     platform::tween::KeyframeCurve animationCurve = platform::tween::KeyframeCurve::Linear();
     // The object that fades.

@@ -43,6 +43,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "skills/assembly/SkillSystem.h"
 #include "support/battle/DamageTestWorld.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/SimObserverGameLoop.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
@@ -205,6 +206,29 @@ TEST_F(BattleFieldSystemsTest, TheAIIsConnectedToTheBattlesEventsAndColliders) {
         binder.Get<dungeon::BackToNormalFormSignal>()->Dispatch(&hero);
         EXPECT_EQ(heard, (std::vector<std::string>{"arcane", "normal"}));
     }
+}
+
+// The effects the AI's actions show as warnings are read with the systems:
+// an action's first warning, loaded later, reads and parses nothing.
+TEST_F(BattleFieldSystemsTest, TheWarningEffectsOfTheAIsActionsAreReadWithTheSystems) {
+    field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+    field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
+    sceneBinder.Bind<dungeon::ChangeToArcaneFormSignal>().ToSingleton();
+    sceneBinder.Bind<dungeon::BackToNormalFormSignal>().ToSingleton();
+    constexpr const char* kWarning = "Effect/Skill/4005_1/RootWarning";
+    battle::AIEditorTools records;
+    records.AddAction("BOSS_4005_1", battle::ActionName::FORWARD, battle::AIFlag{}).warningEffect.effectPath = kWarning;
+    records.AddAction("BOSS_4005_1", battle::ActionName::RAGE, battle::AIFlag{});  // no warning
+    battle::AITools tools{std::move(records)};
+    WorldStep().Execute();
+    dungeon::InitBattleFieldSystemCmd::Services services = SystemServices();
+    services.aiTools = &tools;
+    dungeon::InitBattleFieldSystemCmd(services).Execute();
+
+    const std::size_t before = testsupport::AllocationCount();
+    const platform::engine::AssetResult warning = assets.LoadAsset(kWarning, platform::engine::AssetKind::Template);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_TRUE(warning.Ok() && warning.Value());
 }
 
 TEST_F(BattleFieldSystemsTest, CoreSystemsRunByLayerAndInsertionOrder) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "av/sound/SoundClips.h"
+#include "av/sound/SoundManager.h"
+#include "battle/view/HUDConfig.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/registry/ConfigManager.h"
@@ -18,22 +21,28 @@
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/navigation/MonsterNavigatorView.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/ui/Label.h"
+#include "support/audio/TestSound.h"
 #include "support/core/AllocationCounter.h"
 #include "support/platform/GameLayers.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
+#include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -63,7 +72,7 @@ public:
     }
 
     dungeon::BattleInterfaceServices Services() {
-        return {&board, &field, &mode, &scene, &resources, &playState, &sceneBinder, &sceneLoader};
+        return {&board, &field, &mode, &scene, &resources, &playState, &sceneBinder, &sceneLoader, fonts, sounds};
     }
 
     // HUD configuration, battle interface and boost items, in that order.
@@ -107,7 +116,22 @@ public:
     dungeon_test::FixedGameStaticData playState;
     platform::inject::InjectionBinder sceneBinder;
     dungeon_test::CountingSceneLoader sceneLoader;
+    const platform::render::FontMetrics* fonts = nullptr;
+    av::SoundManager* sounds = nullptr;
 };
+
+// Fits every label of the object and those under it.
+void FitLabelsUnder(platform::engine::SceneObject& object, const platform::render::FontMetrics& fonts) {
+    if (auto* label = object.GetComponent<platform::ui::Label>()) label->Fit(fonts);
+    for (int i = 0; i < object.ChildCount(); ++i) FitLabelsUnder(*object.GetChild(i), fonts);
+}
+
+// Gives every label of the object and those under it without a text one, as
+// play gives them.
+void WriteEmptyLabelsUnder(platform::engine::SceneObject& object, const std::string& text) {
+    if (auto* label = object.GetComponent<platform::ui::Label>(); label && label->text.empty()) label->text = text;
+    for (int i = 0; i < object.ChildCount(); ++i) WriteEmptyLabelsUnder(*object.GetChild(i), text);
+}
 
 TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShowsTheModesTexts) {
     BattleInterfaceWorld world;
@@ -140,13 +164,59 @@ TEST(BattleInterfaceSetupTest, TheTemplatesTheScreenMakesInPlayAreReadWithTheInt
           std::string_view(dungeon::DungeonResurrectionPopup::kTemplatePath),
           std::string_view(dungeon::DungeonLosePopup::kTemplatePath),
           std::string_view(dungeon::MonsterNavigatorView::kTemplatePath), std::string_view("GUIPrefabs/UI_Camera2"),
-          std::string_view("GUIPrefabs/UI_Camera3")}) {
+          std::string_view("GUIPrefabs/UI_Camera3"), std::string_view(dungeon::kBlackMaskPopupTemplatePath)}) {
         const std::size_t before = testsupport::AllocationCount();
         const platform::engine::AssetResult loaded =
             world.resources.Assets().LoadAsset(path, platform::engine::AssetKind::Template);
         EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << path;
         EXPECT_TRUE(loaded.Ok() && loaded.Value()) << path;
     }
+}
+
+// Given the fonts and the sounds, the set-up readies what play first shows
+// and plays on the screen: the boss's name laid out with its text, and a
+// floating number or word in each HUD style, open no font; the boss
+// warning's sound is loaded, not played.
+TEST(BattleInterfaceSetupTest, GivenFontsAndSoundsTheScreensTextsAndWarningAreReadyForPlay) {
+    test_support::LoadGameLayers();
+    auto opened = platform::render::FontMetrics::Open();
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    const platform::render::FontMetrics& fonts = *opened.Value();
+    test_support::TempFolder audio;
+    std::filesystem::create_directories(audio.Path() / "Battle");
+    test_support::WriteTestSound(audio.Path() / "Battle" / "boss_warning.tone.json", 0.1f);
+    platform::audio::RecordingAudioDevice device;
+    av::SoundClips clips(device, audio.Path());
+    av::SoundManager sounds(clips, av::SoundConfig{});
+    battle::HUDTextInfo critical(battle::HUDTextType::CRIT_DMG);
+    critical.size = 31;
+    battle::HUDTextInfo missed(battle::HUDTextType::MISS);
+    missed.size = 17;
+    missed.text = "Missed";
+    const battle::HUDConfig styles({critical, missed});
+
+    BattleInterfaceWorld world;
+    world.fonts = &fonts;
+    world.sounds = &sounds;
+    world.board.SetEntry<const battle::HUDConfig*>(dungeon::DungeonService::Keys::HUD_STYLE, &styles);
+    world.SetUpInterface();
+    EXPECT_EQ(device.ClipName(platform::audio::ClipHandle{1}), "boss_warning");
+    EXPECT_TRUE(device.Started().empty());
+
+    const std::size_t prepared = fonts.OpenFaceCount();
+    const auto bossName = world.resources.Load<platform::engine::SceneTemplate>(dungeon::BossNamePopup::kTemplatePath);
+    ASSERT_NE(bossName, nullptr);
+    auto made = world.scene.Instantiate(*bossName, nullptr);
+    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+    WriteEmptyLabelsUnder(*made.Value(), "Rootmother");
+    FitLabelsUnder(*made.Value(), fonts);
+    for (const battle::HUDTextInfo& style : styles.Sets()) {
+        platform::render::TextStyle face;
+        face.fontSize = style.size;
+        fonts.Measure("+501", face);
+        fonts.Measure(style.text, face);
+    }
+    EXPECT_EQ(fonts.OpenFaceCount(), prepared);
 }
 
 TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone) {

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -228,6 +229,52 @@ TEST(AtlasTest, BadAtlasFilesNameTheFileSpriteAndField) {
     AtlasLibrary twice;
     twice.Add(Atlas::FromJson("A", json::Parse(R"({"sprites": {}})"), "a"));
     EXPECT_THROW(twice.Add(Atlas::FromJson("A", json::Parse(R"({"sprites": {}})"), "a")), Error);
+}
+
+// Preparing a template's fonts opens every face and size its labels are laid
+// out in: markup's bold runs, a bold label whose text comes in play, an
+// italic one. Laying out an object made from it then opens none.
+TEST_F(UiComponentsTest, PreparingATemplatesFontsOpensEveryFaceItsLabelsAreLaidOutIn) {
+    auto opened = render::FontMetrics::Open();
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    const render::FontMetrics& fonts = *opened.Value();
+    auto parsed = SceneTemplate::Parse("Hud/Names", R"({"name": "Names", "layer": 5, "components": [
+        {"type": "Label", "text": "Stage [b]1[/b]", "fontSize": 23}],
+      "children": [
+        {"name": "Boss", "layer": 5, "components": [{"type": "Label", "text": "", "fontSize": 27, "bold": true}],
+         "children": [{"name": "Note", "layer": 5, "components": [{"type": "Label", "text": "note", "fontSize": 19,
+                                                                   "italic": true}]}]}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const std::size_t before = fonts.OpenFaceCount();
+    PrepareLabelFonts(*parsed.Value(), fonts);
+    const std::size_t prepared = fonts.OpenFaceCount();
+    EXPECT_GT(prepared, before);
+
+    auto built = ui.scene.Instantiate(*parsed.Value(), &ui.Root());
+    ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+    SceneObject& names = *built.Value();
+    names.FindChild("Boss")->GetComponent<Label>()->text = "Rootmother";
+    for (SceneObject* object : {&names, names.FindChild("Boss"), names.FindChild("Boss")->FindChild("Note")}) {
+        object->GetComponent<Label>()->Fit(fonts);
+    }
+    EXPECT_EQ(fonts.OpenFaceCount(), prepared);
+}
+
+// What a template's making or layout reports is left to them: preparing its
+// fonts neither throws nor opens anything for a label it cannot set.
+TEST_F(UiComponentsTest, PreparingFontsLeavesLabelsThatCannotBeSetToTheirLayout) {
+    auto opened = render::FontMetrics::Open();
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    const render::FontMetrics& fonts = *opened.Value();
+    for (const char* label : {R"({"type": "Label", "text": "x", "fontSize": 0})",
+                              R"({"type": "Label", "text": "x", "fontSize": "big"})",
+                              R"({"type": "Label", "text": 5, "fontSize": 21})"}) {
+        auto parsed = SceneTemplate::Parse("Hud/Odd", std::string(R"({"name": "Odd", "components": [)") + label + "]}");
+        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        const std::size_t before = fonts.OpenFaceCount();
+        EXPECT_NO_THROW(PrepareLabelFonts(*parsed.Value(), fonts)) << label;
+        EXPECT_EQ(fonts.OpenFaceCount(), before) << label;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -186,8 +186,9 @@ const JsonEquipmentDropConfig& RebalanceTable(const AbsCharacterGenerateEquipmen
 
 void RebalanceStat(const JsonEquipmentDropConfig& table, Rarity rarity, userdata::EquipmentStat& stat,
                platform::engine::Random& generator) {
-    JsonEquipmentDropConfig::BonusStatsValue row;
-    if (!table.FindBonusStatsValue(rarity, stat.type, row)) return;
+    const auto* found = table.FindBonusStatsValue(rarity, stat.type);
+    if (!found) return;
+    const JsonEquipmentDropConfig::BonusStatsValue& row = *found;
     if (row.value.size() != 2 || row.oldValue.size() != 2) {
         throw ConfigDataError(fmt::format("Bonus stat value row {0} needs two values and two old values", row.id));
     }

@@ -92,33 +92,33 @@ const JsonEquipmentDropConfig& DefaultEquipmentDropConfig::BonusStatsTable(Equip
 
 bool DefaultEquipmentDropConfig::FindBonusStatsCount(EquipmentType equipmentType, Rarity rarity,
                                                      std::array<int32_t, 2>& statsCount) const {
-    JsonEquipmentDropConfig::BonusStatsQuantity row;
-    if (!BonusStatsTable(equipmentType).FindBonusStatsQuantity(rarity, row) || row.quantity.size() != 2) {
+    const auto* row = BonusStatsTable(equipmentType).FindBonusStatsQuantity(rarity);
+    if (!row || row->quantity.size() != 2) {
         core::DLog::Log("Cannot find bonus stats count for rarity of " + helpers::EnumToString(rarity));
         return false;
     }
-    statsCount = {row.quantity[0], row.quantity[1]};
+    statsCount = {row->quantity[0], row->quantity[1]};
     return true;
 }
 
 std::vector<StatType> DefaultEquipmentDropConfig::FindAvailableStatTypesForBonusStats(
     EquipmentType equipmentType) const {
+    const auto offered = BonusStatsTable(equipmentType).FindBonusStatsTypes(equipmentType);
     std::vector<StatType> types;
-    for (const auto& row : BonusStatsTable(equipmentType).FindBonusStatsTypes(equipmentType)) {
-        types.push_back(row.StatsType());
-    }
+    types.reserve(offered.size());
+    for (const auto* row : offered) types.push_back(row->StatsType());
     return types;
 }
 
 bool DefaultEquipmentDropConfig::FindStatsConfigOfBonusStats(EquipmentType equipmentType, StatType statType,
                                                              Rarity rarity, StatsConfig& statsConfig) const {
-    JsonEquipmentDropConfig::BonusStatsValue row;
-    if (!BonusStatsTable(equipmentType).FindBonusStatsValue(rarity, statType, row) || row.value.size() != 2) {
+    const auto* row = BonusStatsTable(equipmentType).FindBonusStatsValue(rarity, statType);
+    if (!row || row->value.size() != 2) {
         core::DLog::Log(fmt::format("Cannot find stats config of bonus stats for stats type '{0}' rarity '{1}'",
                                     helpers::EnumToString(statType), helpers::EnumToString(rarity)));
         return false;
     }
-    statsConfig = {row.StatsType(), {static_cast<float>(row.value[0]), static_cast<float>(row.value[1])}};
+    statsConfig = {row->StatsType(), {static_cast<float>(row->value[0]), static_cast<float>(row->value[1])}};
     return true;
 }
 
@@ -133,15 +133,13 @@ bool DefaultEquipmentDropConfig::FindWeaponActiveSkill(int32_t characterGroupId,
         core::DLog::Log("Cannot find weapon active skill for equipment of type " + EquipmentTypeName(equipmentType));
         return false;
     }
-    JsonEquipmentDropConfig::WeaponActiveSkill row;
-    if (!table->FindWeaponActiveSkill(characterGroupId, characterSubId, static_cast<int32_t>(grade), rarity, row)) {
-        return false;
-    }
+    const auto* row = table->FindWeaponActiveSkill(characterGroupId, characterSubId, static_cast<int32_t>(grade), rarity);
+    if (!row) return false;
     weaponActiveSkill.SkillCountConfigs.clear();
-    for (const auto& count : row.SkillCountValues) {
+    for (const auto& count : row->SkillCountValues) {
         weaponActiveSkill.SkillCountConfigs.push_back({count.Count(), static_cast<float>(count.Rate())});
     }
-    CopyIdRates(row, weaponActiveSkill);
+    CopyIdRates(*row, weaponActiveSkill);
     return true;
 }
 

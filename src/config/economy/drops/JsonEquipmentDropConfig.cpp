@@ -85,16 +85,18 @@ bool JsonEquipmentDropConfig::FindAccessoryMainStats(int32_t grade, Rarity rarit
     return FindMainStats(accessoryMainStats, grade, rarity, mainStats);
 }
 
-bool JsonEquipmentDropConfig::FindBonusStatsQuantity(Rarity rarity, BonusStatsQuantity& bonusStatsQuantity) const {
-    return CopyFirstMatch(bonusStatsQuantities, bonusStatsQuantity,
-                          [&](const BonusStatsQuantity& row) { return row.Rarity() == rarity; });
+const JsonEquipmentDropConfig::BonusStatsQuantity* JsonEquipmentDropConfig::FindBonusStatsQuantity(
+    Rarity rarity) const {
+    return FindFirst(bonusStatsQuantities, [&](const BonusStatsQuantity& row) { return row.Rarity() == rarity; });
 }
 
-std::vector<JsonEquipmentDropConfig::BonusStatsType> JsonEquipmentDropConfig::FindBonusStatsTypes(
+std::vector<const JsonEquipmentDropConfig::BonusStatsType*> JsonEquipmentDropConfig::FindBonusStatsTypes(
     EquipmentType equipmentType) const {
-    std::vector<BonusStatsType> offered;
+    std::vector<const BonusStatsType*> offered;
+    // Room for every row: one allocation, however many are offered.
+    offered.reserve(bonusStatsTypes.Count());
     for (const auto& [key, row] : bonusStatsTypes) {
-        if (row.EquipmentType() == equipmentType && row.availability) offered.push_back(row);
+        if (row.EquipmentType() == equipmentType && row.availability) offered.push_back(&row);
     }
     if (offered.empty()) {
         core::DLog::LogError(fmt::format("Cannot find any bonus stats types for equipment of type '{0}'",
@@ -103,25 +105,25 @@ std::vector<JsonEquipmentDropConfig::BonusStatsType> JsonEquipmentDropConfig::Fi
     return offered;
 }
 
-bool JsonEquipmentDropConfig::FindBonusStatsValue(Rarity rarity, StatType statType,
-                                                  BonusStatsValue& bonusStatsValue) const {
-    return CopyFirstMatch(bonusStatsValues, bonusStatsValue, [&](const BonusStatsValue& row) {
+const JsonEquipmentDropConfig::BonusStatsValue* JsonEquipmentDropConfig::FindBonusStatsValue(Rarity rarity,
+                                                                                             StatType statType) const {
+    return FindFirst(bonusStatsValues, [&](const BonusStatsValue& row) {
         return row.Rarity() == rarity && row.StatsType() == statType;
     });
 }
 
-bool JsonEquipmentDropConfig::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,
-                                                    Rarity rarity, WeaponActiveSkill& weaponActiveSkill) const {
+const JsonEquipmentDropConfig::WeaponActiveSkill* JsonEquipmentDropConfig::FindWeaponActiveSkill(
+    int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity) const {
     const std::string hero = CharacterKey(characterGroupId, characterSubId);
-    if (CopyFirstMatch(weaponActiveSkills, weaponActiveSkill, [&](const WeaponActiveSkill& row) {
+    if (const WeaponActiveSkill* found = FindFirst(weaponActiveSkills, [&](const WeaponActiveSkill& row) {
             return row.characterId == hero && row.grade == grade && row.RarityValue() == rarity;
         })) {
-        return true;
+        return found;
     }
     core::DLog::LogError(fmt::format("Cannot find weapon active skill for character id '{0}' grade '{1}' rarity '{2}'",
                                      hero, grade, helpers::EnumToString(rarity)));
     core::DLog::LogError(fmt::format("{0} {1}", TableClass().className, weaponActiveSkills.Count()));
-    return false;
+    return nullptr;
 }
 
 bool JsonEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,

@@ -222,14 +222,17 @@ public:
     bool FindAccessoryMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const;
     static bool FindMainStats(const OrderedMap<MainStats>& data, int32_t grade, Rarity rarity, MainStats& mainStats);
 
-    bool FindBonusStatsQuantity(Rarity rarity, BonusStatsQuantity& bonusStatsQuantity) const;
-    // Every offered row of that type; none is logged and answers empty.
-    std::vector<BonusStatsType> FindBonusStatsTypes(EquipmentType equipmentType) const;
-    bool FindBonusStatsValue(Rarity rarity, StatType statType, BonusStatsValue& bonusStatsValue) const;
+    // The first row that matches, kept by the table (drops read them by the
+    // hundred: no row is copied); null when none does.
+    const BonusStatsQuantity* FindBonusStatsQuantity(Rarity rarity) const;
+    // Every offered row of that type, in table order; none is logged and
+    // answers empty.
+    std::vector<const BonusStatsType*> FindBonusStatsTypes(EquipmentType equipmentType) const;
+    const BonusStatsValue* FindBonusStatsValue(Rarity rarity, StatType statType) const;
 
-    // Logged when no row matches.
-    bool FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
-                               WeaponActiveSkill& weaponActiveSkill) const;
+    // Null, logged, when no row matches.
+    const WeaponActiveSkill* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,
+                                                   Rarity rarity) const;
     bool FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
                                 WeaponPassiveSkill& weaponPassiveSkill) const;
 

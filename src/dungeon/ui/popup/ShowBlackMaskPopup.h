@@ -20,4 +20,8 @@ struct ShowBlackMaskParameter {
 // Bound by the interface shell to its black mask popup.
 struct ShowBlackMaskPopupSignal : core::Signal<ShowBlackMaskParameter> {};
 
+// The template the shell makes its black mask popup from, on the mask's
+// first showing; a battle reads it at its load, as the mask shows in play.
+inline constexpr const char* kBlackMaskPopupTemplatePath = "GUIPrefabsLocal/Popups/BlackMaskPopup";
+
 }  // namespace dungeon

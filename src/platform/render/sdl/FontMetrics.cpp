@@ -16,6 +16,8 @@ FontMetrics::FontMetrics(std::unique_ptr<TtfFonts> fonts) : fonts_(std::move(fon
 
 FontMetrics::~FontMetrics() = default;
 
+std::size_t FontMetrics::OpenFaceCount() const { return fonts_->OpenCount(); }
+
 engine::Vector2 FontMetrics::Measure(std::string_view text, const TextStyle& style) const {
     const TextRun run{std::string(text)};
     return Measure(std::span<const TextRun>(&run, 1), style);

@@ -56,6 +56,8 @@ public:
 
     // Throws platform::Error for a size below 1 pixel.
     TTF_Font& Font(int size, bool bold, bool italic, int outlineWidth = 0);
+    // How many faces are open, each at a size and an outline width.
+    std::size_t OpenCount() const { return fonts_.size(); }
 
     // Lays the runs out in the box (at the origin without one), handing each
     // glyph to the sink when there is one, and answers the text's size.

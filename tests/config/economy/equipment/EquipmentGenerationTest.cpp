@@ -179,21 +179,20 @@ TEST(EquipmentGenerationTest, LookupsScanRowsInTextOrder) {
 
     const auto types = table->FindBonusStatsTypes(EquipmentType::WEAPON);
     ASSERT_EQ(types.size(), 1u);
-    EXPECT_EQ(types[0].StatsType(), StatType::BONUS_CRIT_CHANCE);
+    EXPECT_EQ(types[0]->StatsType(), StatType::BONUS_CRIT_CHANCE);
     EXPECT_TRUE(table->FindBonusStatsTypes(EquipmentType::RING).empty());
     EXPECT_TRUE(log.HasError("Cannot find any bonus stats types for equipment of type 'RING'"));
 
-    Table::BonusStatsQuantity quantity;
-    EXPECT_TRUE(table->FindBonusStatsQuantity(Rarity::MAGIC, quantity));
-    EXPECT_EQ(quantity.quantity, (std::vector<int32_t>{1, 2}));
-    Table::BonusStatsValue value;
-    EXPECT_TRUE(table->FindBonusStatsValue(Rarity::MAGIC, StatType::BONUS_HP, value));
-    EXPECT_FALSE(table->FindBonusStatsValue(Rarity::MAGIC, StatType::BONUS_ATK, value));
+    const Table::BonusStatsQuantity* quantity = table->FindBonusStatsQuantity(Rarity::MAGIC);
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->quantity, (std::vector<int32_t>{1, 2}));
+    EXPECT_NE(table->FindBonusStatsValue(Rarity::MAGIC, StatType::BONUS_HP), nullptr);
+    EXPECT_EQ(table->FindBonusStatsValue(Rarity::MAGIC, StatType::BONUS_ATK), nullptr);
 
-    Table::WeaponActiveSkill active;
-    EXPECT_TRUE(table->FindWeaponActiveSkill(1, 1, 1, Rarity::COMMON, active));
-    ASSERT_EQ(active.SkillIdValues.size(), 1u);
-    EXPECT_FALSE(table->FindWeaponActiveSkill(2, 1, 1, Rarity::COMMON, active));
+    const Table::WeaponActiveSkill* active = table->FindWeaponActiveSkill(1, 1, 1, Rarity::COMMON);
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(active->SkillIdValues.size(), 1u);
+    EXPECT_EQ(table->FindWeaponActiveSkill(2, 1, 1, Rarity::COMMON), nullptr);
     EXPECT_TRUE(log.HasError("Cannot find weapon active skill for character id '2_1' grade '1' rarity 'COMMON'"));
     EXPECT_TRUE(log.HasError("JsonEquipmentDropConfig 1"));
     Table::WeaponPassiveSkill passive;
