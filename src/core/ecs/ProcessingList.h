@@ -37,12 +37,11 @@ namespace core {
 // visited in this pass, and entities made after the pass started wait for the
 // next pass.
 //
-// A pass over listed kinds visits the rows ahead of the first row to pass
-// over without testing each (all of them when there is none, as entities
-// mostly leave oldest first, once their update ends), until a visit edits
-// the list (moves the rows or makes one to pass over); from there on it
-// tests every row. A pass that no visit edited tells the next one where the
-// first row to pass over is.
+// Most passes over listed kinds meet no row to pass over (no hole from the
+// front on, no entity being deleted: entities mostly leave oldest first, and
+// once their update ends). Such a pass visits the rows without testing each,
+// until a visit edits the list (moves the rows or makes one to pass over);
+// from there on it tests every row.
 class ProcessingList {
 public:
     // Made with its system, while a battle loads: the room it makes then for
@@ -86,7 +85,6 @@ public:
             }
         } else {
             ++holes_;
-            PassOverAt(index);
         }
         if ((first_ + holes_) * 4 >= entities_.size()) CloseHoles();
     }
@@ -103,7 +101,6 @@ public:
         if (!inPasses && first) {
             ++setAside_;
             ++edits_;
-            PassOverAt(index);
         } else if (inPasses && !first) {
             --setAside_;
         }
@@ -119,19 +116,13 @@ public:
         std::size_t next = first_;
         std::size_t end = EndBefore(firstLaterId);
         if constexpr (kListedKinds > 0) {
-            const std::size_t clearEnd = holes_ + setAside_ == 0 ? end : std::min(firstToPassOver_, end);
-            const uint64_t editsBefore = edits_;
-            if (next < clearEnd) {
-                next = VisitUntilEdited<kListedKinds>(next, clearEnd, visit);
-                if (edits_ != editsBefore) end = EndBefore(firstLaterId);
+            if (holes_ + setAside_ == 0) {
+                next = VisitUntilEdited<kListedKinds>(end, visit);
+                if (next == kPassDone) return;
+                end = EndBefore(firstLaterId);
             }
-            const std::size_t passedOver = VisitTestingFrom<kListedKinds>(next, end, firstLaterId, visit);
-            // Unedited, the pass tested every row from the first it could
-            // not be sure of, so it met the first row to pass over.
-            if (edits_ == editsBefore) firstToPassOver_ = passedOver;
-        } else {
-            VisitTestingFrom<kListedKinds>(next, end, firstLaterId, visit);
         }
+        VisitTestingFrom<kListedKinds>(next, end, firstLaterId, visit);
     }
 
 private:
@@ -148,31 +139,31 @@ private:
         return IndexOf(firstLaterId);
     }
 
-    // Visits the rows from the index up to end, none of which is to be
-    // passed over, without testing them, until a visit edits the list.
-    // Returns the index the pass goes on from, testing every row: end when
-    // no visit edited the list.
+    static constexpr std::size_t kPassDone = SIZE_MAX;
+
+    // The pass over a list with no row to pass over from first_ on: visits
+    // the rows in order up to the end without testing them until a visit
+    // edits the list, and returns the index the pass goes on from, testing
+    // every row then (kPassDone when no visit edited it).
     template <std::size_t kListedKinds, class Visit>
-    std::size_t VisitUntilEdited(std::size_t index, std::size_t end, Visit& visit) {
+    std::size_t VisitUntilEdited(std::size_t end, Visit& visit) {
         // Until an edit the arrays stay where they are.
         IComponent* const* const rows = components_.data();
         Entity* const* const entities = entities_.data();
         const int32_t* const ids = ids_.data();
         const uint64_t editsBefore = edits_;
-        for (; index < end; ++index) {
+        for (std::size_t index = first_; index < end; ++index) {
             const int32_t id = ids[index];
             visit(*entities[index], rows + index * kListedKinds);
             if (edits_ != editsBefore) [[unlikely]] return IndexOf(id + 1);
         }
-        return end;
+        return kPassDone;
     }
 
     // The pass from next up to end, passing over holes and entities being
-    // deleted. Returns the index of the first row it passed over in a list
-    // of listed kinds (kNone when none).
+    // deleted.
     template <std::size_t kListedKinds, class Visit>
-    std::size_t VisitTestingFrom(std::size_t next, std::size_t end, int32_t firstLaterId, Visit& visit) {
-        std::size_t firstPassedOver = kNone;
+    void VisitTestingFrom(std::size_t next, std::size_t end, int32_t firstLaterId, Visit& visit) {
         // The arrays move only where changes_ moves (an insertion, holes
         // closed up); a removal without a close-up or a hole filled again
         // writes in place. So the pass reads them through pointers taken
@@ -184,10 +175,7 @@ private:
             const std::size_t index = next++;
             IComponent* const* components = rows + index * kListedKinds;
             if constexpr (kListedKinds > 0) {
-                if (!components[0]) {  // a hole, or an entity being deleted
-                    firstPassedOver = std::min(firstPassedOver, index);
-                    continue;
-                }
+                if (!components[0]) continue;  // a hole, or an entity being deleted
             } else {
                 if (!entities[index] || entities[index]->deletingState_) continue;
             }
@@ -204,11 +192,9 @@ private:
                 ids = ids_.data();
             }
         }
-        return firstPassedOver;
     }
 
     static constexpr std::size_t kNotListed = SIZE_MAX;
-    static constexpr std::size_t kNone = SIZE_MAX;
 
     // The index of the listed entity, or kNotListed.
     std::size_t PlaceOf(const Entity& entity) const {
@@ -237,7 +223,6 @@ private:
             // The dropped holes from the index on are counted again.
             holes_ += first_ - index;
             first_ = index;
-            PassOverAt(index);
         }
         if (ids_[index] == id) {
             // Listed, or the hole it left when it was taken out.
@@ -266,7 +251,6 @@ private:
         if (entity.deletingState_ && !listedKinds_.empty()) {
             components_[index * listedKinds_.size()] = nullptr;
             ++setAside_;
-            PassOverAt(index);
         }
     }
 
@@ -281,7 +265,6 @@ private:
         if (entity.deletingState_ && !listedKinds_.empty()) {
             components_[components_.size() - listedKinds_.size()] = nullptr;
             ++setAside_;
-            PassOverAt(ids_.size() - 1);
         }
     }
 
@@ -343,9 +326,6 @@ private:
         ids_.resize(kept);
         entities_.resize(kept);
         components_.resize(kept * stride);
-        // The rows ahead of the first to pass over had no hole among them:
-        // they moved down by first_ together.
-        firstToPassOver_ = firstToPassOver_ > first_ ? firstToPassOver_ - first_ : 0;
         first_ = 0;
         holes_ = 0;
     }
@@ -354,10 +334,6 @@ private:
         ++changes_;
         ++edits_;
     }
-
-    // Has passes test the rows from the index on: the row there is one to
-    // pass over.
-    void PassOverAt(std::size_t index) { firstToPassOver_ = std::min(firstToPassOver_, index); }
 
     // Files the places of the listed entities from the index on, after the
     // ones behind it moved.
@@ -378,9 +354,6 @@ private:
     std::size_t first_ = 0;  // the rows before it are holes, dropped: passes start here
     std::size_t holes_ = 0;  // the holes from first_ on
     std::size_t setAside_ = 0;  // the rows whose first component is set aside
-    // While holes_ or setAside_ count a row: the rows from first_ up to this
-    // index are not to be passed over (it is at or before the first that is).
-    std::size_t firstToPassOver_ = kNone;
     uint64_t changes_ = 0;  // how many times entities moved in the list
     // How many times entities moved or a row came to be passed over (a hole
     // made, an entity set aside).
