@@ -479,12 +479,12 @@ TEST(EntityChurn, AWalkOverTheActiveEntitiesSeesNullWhereOneLeftUntilAskedAgain)
 }
 
 // A pass starts with no row to pass over (when it visits the rows without
-// testing each), or with one a pass before it met: an entity that left from
-// the middle or one being deleted (the rows ahead of it are visited without
-// a test). A visit on the way deletes, marks, lists or makes entities. The
-// pass by hand (outside an update, so deletions apply at once) and the next
-// one see exactly the listed entities not being deleted, in id order, in a
-// system over components and in one that reads only the entities.
+// testing each), or with one that an earlier pass passed over already: an
+// entity that left from the middle or one being deleted. A visit on the way
+// deletes, marks, lists or makes entities. The pass by hand (outside an
+// update, so deletions apply at once) and the next one see exactly the
+// listed entities not being deleted, in id order, in a system over
+// components and in one that reads only the entities.
 TEST(EntityChurn, APassFollowsTheChangesItsOwnVisitsMake) {
     struct Start {
         const char* label;
@@ -571,14 +571,14 @@ TEST(EntityChurn, APassFollowsTheChangesItsOwnVisitsMake) {
 }
 
 // The entities being deleted are passed over however they came to be in the
-// list, in a list with no hole from its front on and in one with a hole
-// that a pass met, ahead of which the next pass tests no row.
+// list, in a list with no hole from its front on (whose pass tests no row)
+// and in one with a hole that an earlier pass passed over already.
 TEST(EntityChurn, EntitiesBeingDeletedArePassedOverHoweverTheyJoinedTheList) {
     struct Start {
         const char* label;
         bool holeAtSeven;
     };
-    const Start starts[] = {{"no hole", false}, {"a hole met by a pass", true}};
+    const Start starts[] = {{"no hole", false}, {"a hole an earlier pass passed over", true}};
     struct Case {
         const char* label;
         std::function<void(EntityWorld&)> act;
