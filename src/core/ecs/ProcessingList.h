@@ -47,6 +47,12 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // one being processed waits for the next pass, one that joins ahead of it is
 // visited in this pass, and entities made after the pass started wait for the
 // next pass.
+//
+// Most passes over listed kinds meet no row to pass over (no hole from the
+// front on, no entity being deleted: entities mostly leave oldest first, and
+// once their update ends). Such a pass visits the rows without testing each,
+// until a visit edits the list (moves the rows or makes one to pass over);
+// from there on it tests every row.
 class ProcessingList {
 public:
     // Made with its system, while a battle loads: the room it makes then for
@@ -61,7 +67,7 @@ public:
     void Insert(Entity& entity) {
         if (ids_.empty() || ids_.back() < entity.Id()) {
             // The usual case: the newest entity.
-            ++changes_;
+            RowsMoved();
             Append(entity);
             return;
         }
@@ -72,10 +78,15 @@ public:
     void Erase(const Entity& entity) {
         const std::size_t index = PlaceOf(entity);
         if (index == kNotListed) return;
+        ++edits_;
         entities_[index] = nullptr;
         // A pass over listed kinds tells a hole by its first component, so
         // that it need not read the entities of a system that ignores them.
-        if (!listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
+        if (!listedKinds_.empty()) {
+            IComponent*& first = components_[index * listedKinds_.size()];
+            if (!first) --setAside_;
+            first = nullptr;
+        }
         if (index == first_) {
             // Dropped, with the counted holes right behind it.
             ++first_;
@@ -96,7 +107,15 @@ public:
         if (listedKinds_.empty()) return;
         const std::size_t index = PlaceOf(entity);
         if (index == kNotListed) return;
-        components_[index * listedKinds_.size()] = FirstComponentInPasses(entity);
+        IComponent*& first = components_[index * listedKinds_.size()];
+        IComponent* const inPasses = FirstComponentInPasses(entity);
+        if (!inPasses && first) {
+            ++setAside_;
+            ++edits_;
+        } else if (inPasses && !first) {
+            --setAside_;
+        }
+        first = inPasses;
     }
 
     // Calls visit(entity, components) for every listed entity whose id is
@@ -105,7 +124,57 @@ public:
     // An exception from visit ends the pass and reaches the caller.
     template <std::size_t kListedKinds, class Visit>
     void ForEach(int32_t firstLaterId, Visit&& visit) {
-        std::size_t end = IndexOf(firstLaterId);
+        std::size_t next = first_;
+        std::size_t end = EndBefore(firstLaterId);
+        if constexpr (kListedKinds > 0) {
+            if (holes_ + setAside_ == 0) {
+                next = VisitUntilEdited<kListedKinds>(end, visit);
+                if (next == kPassDone) return;
+                end = EndBefore(firstLaterId);
+            }
+        }
+        VisitTestingFrom<kListedKinds>(next, end, firstLaterId, visit);
+    }
+
+private:
+    // The index of the first entity (or hole) whose id is id or above.
+    std::size_t IndexOf(int32_t id) const {
+        return static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
+    }
+
+    // The index of the first row whose id is firstLaterId or above. Ids
+    // are given in ascending order, so as a pass starts that is the end of
+    // the list, told without a search.
+    std::size_t EndBefore(int32_t firstLaterId) const {
+        if (ids_.empty() || ids_.back() < firstLaterId) return ids_.size();
+        return IndexOf(firstLaterId);
+    }
+
+    static constexpr std::size_t kPassDone = SIZE_MAX;
+
+    // The pass over a list with no row to pass over from first_ on: visits
+    // the rows in order up to the end without testing them until a visit
+    // edits the list, and returns the index the pass goes on from, testing
+    // every row then (kPassDone when no visit edited it).
+    template <std::size_t kListedKinds, class Visit>
+    std::size_t VisitUntilEdited(std::size_t end, Visit& visit) {
+        // Until an edit the arrays stay where they are.
+        IComponent* const* const rows = components_.data();
+        Entity* const* const entities = entities_.data();
+        const int32_t* const ids = ids_.data();
+        const uint64_t editsBefore = edits_;
+        for (std::size_t index = first_; index < end; ++index) {
+            const int32_t id = ids[index];
+            visit(*entities[index], rows + index * kListedKinds);
+            if (edits_ != editsBefore) [[unlikely]] return IndexOf(id + 1);
+        }
+        return kPassDone;
+    }
+
+    // The pass from next up to end, passing over holes and entities being
+    // deleted.
+    template <std::size_t kListedKinds, class Visit>
+    void VisitTestingFrom(std::size_t next, std::size_t end, int32_t firstLaterId, Visit& visit) {
         // The arrays move only where changes_ moves (an insertion, holes
         // closed up); a removal without a close-up or a hole filled again
         // writes in place. So the pass reads them through pointers taken
@@ -113,7 +182,7 @@ public:
         IComponent* const* rows = components_.data();
         Entity* const* entities = entities_.data();
         const int32_t* ids = ids_.data();
-        for (std::size_t next = first_; next < end;) {
+        while (next < end) {
             const std::size_t index = next++;
             IComponent* const* components = rows + index * kListedKinds;
             if constexpr (kListedKinds > 0) {
@@ -128,18 +197,12 @@ public:
             if (changes_ != changesBefore) [[unlikely]] {
                 // The entities moved under the pass: go on after this one.
                 next = IndexOf(id + 1);
-                end = IndexOf(firstLaterId);
+                end = EndBefore(firstLaterId);
                 rows = components_.data();
                 entities = entities_.data();
                 ids = ids_.data();
             }
         }
-    }
-
-private:
-    // The index of the first entity (or hole) whose id is id or above.
-    std::size_t IndexOf(int32_t id) const {
-        return static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
     }
 
     static constexpr std::size_t kNotListed = SIZE_MAX;
@@ -181,7 +244,7 @@ private:
             }
             return;
         }
-        ++changes_;
+        RowsMoved();
         if (ids_.size() == ids_.capacity()) {
             MakeRoomForARow();
             index = IndexOf(id);
@@ -200,7 +263,10 @@ private:
         FilePlace(entity, index);
         IComponent** components = components_.data() + index * listedKinds_.size();
         for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
-        if (entity.deletingState_ && !listedKinds_.empty()) components_[index * listedKinds_.size()] = nullptr;
+        if (entity.deletingState_ && !listedKinds_.empty()) {
+            components_[index * listedKinds_.size()] = nullptr;
+            ++setAside_;
+        }
     }
 
     // Puts the entity and its listed components behind the last row. Out of
@@ -211,7 +277,10 @@ private:
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
         for (const int kind : listedKinds_) components_.push_back(entity.ComponentOfKind(kind));
-        if (entity.deletingState_ && !listedKinds_.empty()) components_[components_.size() - listedKinds_.size()] = nullptr;
+        if (entity.deletingState_ && !listedKinds_.empty()) {
+            components_[components_.size() - listedKinds_.size()] = nullptr;
+            ++setAside_;
+        }
     }
 
     // The rows the arrays first make room for: most lists never hold more.
@@ -257,7 +326,7 @@ private:
 
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
-        ++changes_;
+        RowsMoved();
         const std::size_t stride = listedKinds_.size();
         // The entities from the front up to the first counted hole move down
         // over the dropped rows together: the base takes up the move, so
@@ -294,6 +363,11 @@ private:
         holes_ = 0;
     }
 
+    void RowsMoved() {
+        ++changes_;
+        ++edits_;
+    }
+
     // Files the places of the listed entities from the index on, after the
     // ones behind it moved.
     void RenumberFrom(std::size_t index) {
@@ -312,7 +386,11 @@ private:
     uint32_t placeBase_ = 0;
     std::size_t first_ = 0;  // the rows before it are holes, dropped: passes start here
     std::size_t holes_ = 0;  // the holes from first_ on
+    std::size_t setAside_ = 0;  // the rows whose first component is set aside
     uint64_t changes_ = 0;  // how many times entities moved in the list
+    // How many times entities moved or a row came to be passed over (a hole
+    // made, an entity set aside).
+    uint64_t edits_ = 0;
 };
 
 }  // namespace core

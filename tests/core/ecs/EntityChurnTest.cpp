@@ -66,9 +66,11 @@ public:
         seen.push_back(entity.Id());
         const bool own = ((&components == entity.GetComponent<Kinds>()) && ...);
         EXPECT_TRUE(own) << entity.Id();
+        if (hook) hook(entity);
     }
 
     std::vector<int> seen;
+    std::function<void(Entity&)> hook;
 };
 
 // Deletes, on the next update, the entities whose ids it is given.
@@ -593,6 +595,186 @@ TEST(EntityChurn, AWalkOverTheActiveEntitiesSeesNullWhereOneLeftUntilAskedAgain)
     }
     EXPECT_EQ(walked, (std::vector<int>{0, 1, 2, 3, -1, 5, 6, 7}));
     EXPECT_EQ(Ids(world.EntityManager().ActiveEntities()), (std::vector<int>{0, 1, 2, 3, 5, 6, 7}));
+}
+
+// A pass starts with no row to pass over (when it visits the rows without
+// testing each), or with one that an earlier pass passed over already: an
+// entity that left from the middle or one being deleted. A visit on the way
+// deletes, marks, lists or makes entities. The pass by hand (outside an
+// update, so deletions apply at once) and the next one see exactly the
+// listed entities not being deleted, in id order, in a system over
+// components and in one that reads only the entities.
+TEST(EntityChurn, APassFollowsTheChangesItsOwnVisitsMake) {
+    struct Start {
+        const char* label;
+        std::function<void(EntityWorld&)> prepare;  // entity 7 is never seen afterwards, or not at all
+    };
+    const Start starts[] = {
+        {"nothing to pass over", nullptr},
+        {"a hole", [](EntityWorld& w) { w.GetEntity(7)->Delete(); }},
+        {"an entity being deleted", [](EntityWorld& w) { w.GetEntity(7)->SetDeletingState(true); }},
+    };
+    struct Case {
+        const char* label;
+        int at;  // the action runs while this entity is visited in the first pass
+        std::function<void(EntityWorld&)> action;
+        std::vector<int> firstPass;
+        std::vector<int> nextPass;
+    };
+    const auto kill = [](EntityWorld& w, std::initializer_list<int> ids) {
+        for (const int id : ids) w.GetEntity(id)->Delete();
+    };
+    // Entities 0 to 9 carry Health, all but 5.
+    const Case cases[] = {
+        {"an entity ahead leaves", 2, [&](EntityWorld& w) { kill(w, {4}); }, {0, 1, 2, 3, 6, 7, 8, 9},
+         {0, 1, 2, 3, 6, 7, 8, 9}},
+        {"an entity behind leaves", 3, [&](EntityWorld& w) { kill(w, {1}); }, {0, 1, 2, 3, 4, 6, 7, 8, 9},
+         {0, 2, 3, 4, 6, 7, 8, 9}},
+        {"the visited entity leaves", 3, [&](EntityWorld& w) { kill(w, {3}); }, {0, 1, 2, 3, 4, 6, 7, 8, 9},
+         {0, 1, 2, 4, 6, 7, 8, 9}},
+        {"the last entity leaves as it is visited", 9, [&](EntityWorld& w) { kill(w, {9}); },
+         {0, 1, 2, 3, 4, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 6, 7, 8}},
+        // The front moves past the hole just made, which the pass has yet
+        // to reach.
+        {"the front leaves right after the entity behind it", 0, [&](EntityWorld& w) { kill(w, {1, 0}); },
+         {0, 2, 3, 4, 6, 7, 8, 9}, {2, 3, 4, 6, 7, 8, 9}},
+        {"enough leave for the holes to be closed up", 2, [&](EntityWorld& w) { kill(w, {3, 4, 6}); },
+         {0, 1, 2, 7, 8, 9}, {0, 1, 2, 7, 8, 9}},
+        {"an entity ahead is being deleted", 2, [](EntityWorld& w) { w.GetEntity(4)->SetDeletingState(true); },
+         {0, 1, 2, 3, 6, 7, 8, 9}, {0, 1, 2, 3, 6, 7, 8, 9}},
+        {"an entity ahead is being deleted no longer", 2,
+         [](EntityWorld& w) {
+             w.GetEntity(4)->SetDeletingState(true);
+             w.GetEntity(4)->SetDeletingState(false);
+         },
+         {0, 1, 2, 3, 4, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 6, 7, 8, 9}},
+        {"an entity ahead joins", 2, [](EntityWorld& w) { w.GetEntity(5)->AddComponent(Health{}); },
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"an entity behind joins", 6, [](EntityWorld& w) { w.GetEntity(5)->AddComponent(Health{}); },
+         {0, 1, 2, 3, 4, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"an entity made during the pass", 2, [](EntityWorld& w) { w.CreateEntity().AddComponent(Health{}); },
+         {0, 1, 2, 3, 4, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}},
+    };
+    const auto withoutSeven = [](std::vector<int> ids) {
+        ids.erase(std::remove(ids.begin(), ids.end(), 7), ids.end());
+        return ids;
+    };
+    const auto run = [&](auto makeSystem, const char* systemLabel) {
+        for (const Start& start : starts) {
+            for (const Case& c : cases) {
+                EntityWorld world;
+                auto& system = world.SystemManager().SetSystem(makeSystem(), GameLoopType::Update, 0);
+                for (int i = 0; i < 10; ++i) {
+                    Entity& e = world.CreateEntity();
+                    if (i != 5) e.AddComponent(Health{});
+                }
+                if (start.prepare) start.prepare(world);
+                system.Process();
+                bool done = false;
+                system.hook = [&](Entity& entity) {
+                    if (done || entity.Id() != c.at) return;
+                    done = true;
+                    c.action(world);
+                };
+                system.Process();
+                const std::vector<int> firstPass = start.prepare ? withoutSeven(c.firstPass) : c.firstPass;
+                EXPECT_EQ(system.seen, firstPass) << systemLabel << ", " << start.label << ": " << c.label;
+                system.Process();
+                const std::vector<int> nextPass = start.prepare ? withoutSeven(c.nextPass) : c.nextPass;
+                EXPECT_EQ(system.seen, nextPass) << systemLabel << ", " << start.label << ": " << c.label;
+            }
+        }
+    };
+    run([] { return std::make_unique<RecordingComponentSystem<Health>>(); }, "over components");
+    run([] { return std::make_unique<RecordingSystem>(Aspect::All<Health>()); }, "over entities");
+}
+
+// The entities being deleted are passed over however they came to be in the
+// list, in a list with no hole from its front on (whose pass tests no row)
+// and in one with a hole that an earlier pass passed over already.
+TEST(EntityChurn, EntitiesBeingDeletedArePassedOverHoweverTheyJoinedTheList) {
+    struct Start {
+        const char* label;
+        bool holeAtSeven;
+    };
+    const Start starts[] = {{"no hole", false}, {"a hole an earlier pass passed over", true}};
+    struct Case {
+        const char* label;
+        std::function<void(EntityWorld&)> act;
+        std::vector<int> pass;
+    };
+    const auto mark = [](EntityWorld& w, int id) { w.GetEntity(id)->SetDeletingState(true); };
+    // Entities 0 to 8 carry Fragile, all but 5.
+    const Case cases[] = {
+        {"marked while listed", [&](EntityWorld& w) { mark(w, 3); }, {0, 1, 2, 4, 6, 7, 8}},
+        {"marked, then listed as the newest",
+         [&](EntityWorld& w) {
+             Entity& newest = w.CreateEntity();
+             newest.SetDeletingState(true);
+             newest.AddComponent(Fragile(false));
+         },
+         {0, 1, 2, 3, 4, 6, 7, 8}},
+        {"marked, then listed among older ones",
+         [&](EntityWorld& w) {
+             mark(w, 5);
+             w.GetEntity(5)->AddComponent(Fragile(false));
+         },
+         {0, 1, 2, 3, 4, 6, 7, 8}},
+        {"marked, then unlisted and listed again in its own place",
+         [&](EntityWorld& w) {
+             mark(w, 3);
+             EXPECT_THROW(w.GetEntity(3)->AddComponent(Fragile(true)), core::InvalidOperationError);
+             w.GetEntity(3)->AddComponent(Fragile(false));
+         },
+         {0, 1, 2, 4, 6, 7, 8}},
+        {"marked, and the front leaves",
+         [&](EntityWorld& w) {
+             mark(w, 4);
+             w.GetEntity(0)->Delete();
+         },
+         {1, 2, 3, 6, 7, 8}},
+        {"marked, and one marked before it leaves",
+         [&](EntityWorld& w) {
+             mark(w, 0);
+             mark(w, 4);
+             w.GetEntity(0)->Delete();
+         },
+         {1, 2, 3, 6, 7, 8}},
+        {"marked, and enough leave for the holes to be closed up",
+         [&](EntityWorld& w) {
+             mark(w, 4);
+             w.GetEntity(1)->Delete();
+             w.GetEntity(2)->Delete();
+         },
+         {0, 3, 6, 7, 8}},
+        {"marked, and the front leaves up to a hole",
+         [&](EntityWorld& w) {
+             mark(w, 6);
+             w.GetEntity(1)->Delete();
+             w.GetEntity(0)->Delete();
+         },
+         {2, 3, 4, 7, 8}},
+    };
+    for (const Start& start : starts) {
+        for (const Case& c : cases) {
+            EntityWorld world;
+            auto& system = world.SystemManager().SetSystem(std::make_unique<RecordingComponentSystem<Fragile>>(),
+                                                           GameLoopType::Update, 0);
+            for (int i = 0; i < 9; ++i) {
+                Entity& e = world.CreateEntity();
+                if (i != 5) e.AddComponent(Fragile(false));
+            }
+            std::vector<int> pass = c.pass;
+            if (start.holeAtSeven) {
+                world.GetEntity(7)->Delete();
+                world.Update(0.02f);
+                pass.erase(std::remove(pass.begin(), pass.end(), 7), pass.end());
+            }
+            c.act(world);
+            world.Update(0.02f);
+            EXPECT_EQ(system.seen, pass) << start.label << ": " << c.label;
+        }
+    }
 }
 
 }  // namespace
