@@ -221,7 +221,7 @@ private:
     // The first action of a class (short name) by score; null without one.
     AbsAction* FirstActionOfClass(std::string_view className) const;
     // The scored fighters still alive, in score order, into targetList.
-    const std::vector<core::Entity*>& ListLivingScored();
+    const std::vector<core::Entity*>& ListLivingScored(const std::vector<EntityScore>& scores);
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
@@ -255,8 +255,6 @@ private:
     std::vector<AbsAction*> actionsByFlag_;
     std::array<std::size_t, kFlagCount> flagListEnds_{};
     bool flagListsBuilt_ = false;
-    std::vector<EntityScore> scores;
-    std::vector<int32_t> listId;
     // What GetTargetList hands back, refilled by each call; room for a
     // wave's fighters is made at once, in an ended fighter's room when
     // there is one.
