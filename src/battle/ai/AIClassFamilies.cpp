@@ -24,14 +24,19 @@ namespace battle {
 
 namespace {
 
+// Each class's record tunables are built with its registration, at the
+// battle's set-up, rather than when the battle's first fighter of the class
+// is built.
 template <class Action>
 void RegisterAIAction(AIActionRegistry& registry, std::string_view className) {
     registry.Register<Action>(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, className));
+    Action::Fields();
 }
 
 template <class Condition>
 void RegisterAICondition(AIConditionRegistry& registry, std::string_view className) {
     registry.Register<Condition>(fmt::format("{0}.{1}", AIClassFamilies::CONDITION_NAMESPACE, className));
+    Condition::Fields();
 }
 
 }  // namespace

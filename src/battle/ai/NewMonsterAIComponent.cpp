@@ -67,7 +67,6 @@ NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Ent
     }
     // Fighters are made by the dozen: their lists take the room an ended
     // fighter's AI handed back.
-    listFlagHasExcute = platform::memory::TakeSpareList<AIFlag>();
     platform::memory::MakeRoom(targetList, kTargetsHeld);
 }
 
@@ -80,7 +79,6 @@ NewMonsterAIComponent::~NewMonsterAIComponent() {
     platform::memory::GiveBackList(actions);
     platform::memory::GiveBackList(actionsByFlag_);
     platform::memory::GiveBackList(flags);
-    platform::memory::GiveBackList(listFlagHasExcute);
     platform::memory::GiveBackList(targetList);
 }
 
@@ -143,7 +141,6 @@ std::span<AbsAction* const> NewMonsterAIComponent::ActionsOfFlag(AIFlag flag) co
 void NewMonsterAIComponent::AddFlag(AIFlag flag) {
     if (!flags.empty() && flags.front() == flag && flags.size() == 2) return;
     flags = {flag, AIFlag::ALL};
-    listFlagHasExcute = {flag};
 }
 
 bool NewMonsterAIComponent::HasFlag(AIFlag flag) const {

@@ -205,8 +205,6 @@ public:
     bool enable = true;
     float timeUpdateTarget = 0.0f;
     float timeToUpdateAction = 0.0f;
-    // The current flag alone.
-    std::vector<AIFlag> listFlagHasExcute;
     float lifeTime = 0.0f;
     float timeToResetCooldown = 0.0f;
     float lastUpdateTime = 0.0f;

@@ -101,7 +101,6 @@ TEST_F(NewMonsterAISystemTest, ActionsAreTriedByFlagThenScore) {
     ai.AddFlag(AIFlag::RAGE);
     EXPECT_EQ(ids(), (std::vector<int32_t>{4, 1}));
     EXPECT_TRUE(ai.HasExcuteFlag(AIFlag::RAGE));
-    EXPECT_EQ(ai.listFlagHasExcute, (std::vector<AIFlag>{AIFlag::RAGE}));
     world.Step();
     EXPECT_EQ(ai.currentAction->id, 4);
 }
