@@ -19,6 +19,7 @@
 #include "battle/ai/conditions/DurationCondition.h"
 #include "battle/ai/conditions/EventConditions.h"
 #include "battle/ai/conditions/StateConditions.h"
+#include "battle/ai/triggers/TriggerFactory.h"
 
 namespace battle {
 
@@ -46,6 +47,9 @@ const AIClassFamilies& AIClassFamilies::Shipped() {
         AIClassFamilies shipped;
         RegisterAIActions(shipped.actions);
         RegisterAIConditions(shipped.conditions);
+        // The triggers' classes follow from their kind, not from a name:
+        // their tunables are built with the families too.
+        BuildTriggerTunables();
         return shipped;
     }();
     return families;
