@@ -57,7 +57,6 @@ CharacterAnimation::CharacterAnimation(ClipAnimation& animation, platform::engin
 
 CharacterAnimation::~CharacterAnimation() {
     for (const core::RoutineHandle wait : spawnWaits_) routineRunner_.StopRoutine(wait);
-    platform::memory::GiveBackList(spawnWaits_);
     platform::memory::GiveBackList(_animationNames);
     platform::memory::GiveBackList(originalSpeedByAnimationName_);
     platform::memory::GiveBackList(namedClips_);
@@ -141,7 +140,6 @@ core::Routine CharacterAnimation::SpawnWait() {
 }
 
 void CharacterAnimation::PlaySpawn() {
-    if (spawnWaits_.capacity() == 0) spawnWaits_ = platform::memory::TakeSpareList<core::RoutineHandle>();
     spawnWaits_.push_back(routineRunner_.StartRoutine(SpawnWait(), true));
     SetSpeed(SPAWN, kSpawnSpeed);
     animation_->Play(SPAWN);

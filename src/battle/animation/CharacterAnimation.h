@@ -15,6 +15,7 @@
 #include "core/ListenerList.h"
 #include "core/routines/RoutineRunner.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::anim {
 class ClipAnimation;
@@ -289,8 +290,9 @@ private:
     std::list<TimerAction, platform::memory::RecyclingAllocator<TimerAction>> timerActions_;
     std::vector<std::string> _animationNames;
     std::vector<std::string> playingAnimationNames_;
-    // Each spawn raises its end 1.2 s of scaled game time later.
-    std::vector<core::RoutineHandle> spawnWaits_;
+    // Each spawn raises its end 1.2 s of scaled game time later. In a
+    // size-class block, as the monsters alive together each hold one.
+    std::vector<core::RoutineHandle, platform::memory::SizeClassAllocator<core::RoutineHandle>> spawnWaits_;
 };
 
 // Hero group 2's clips: its first skill stops the construction-time clips
