@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "core/Errors.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace skills {
 
@@ -20,7 +20,7 @@ const EquippedSkill& SetSlot(const EquippedSkills::Slot& slot, const char* messa
     return *slot;
 }
 
-const EquippedSkill& At(const std::vector<EquippedSkills::Slot>& slots, int32_t index) {
+const EquippedSkill& At(std::span<const EquippedSkills::Slot> slots, int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
         throw std::out_of_range(fmt::format("Skill slot index {0} is out of range (count {1})", index, slots.size()));
     const auto& slot = slots[static_cast<std::size_t>(index)];
@@ -70,14 +70,12 @@ void EquippedSkills::AddJumpAtk(Slot jumpAtk) {
     jumpAtks.push_back(std::move(jumpAtk));
 }
 
-EquippedSkills::~EquippedSkills() { platform::memory::GiveBackList(actives); }
-
 void EquippedSkills::AddActive(Slot active) {
     RequireSlot(active, "Equip skill is null");
     actives.push_back(std::move(active));
 }
 
-void EquippedSkills::ReserveActives(std::size_t count) { platform::memory::MakeRoom(actives, count); }
+void EquippedSkills::ReserveActives(std::size_t count) { actives.reserve(count); }
 
 void EquippedSkills::AddAncient(Slot ancient) {
     RequireSlot(ancient, "Ancient skill is null");

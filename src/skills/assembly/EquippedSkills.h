@@ -9,6 +9,7 @@
 
 #include "battle/control/states/ComboAttackState.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace skills {
 
@@ -45,13 +46,11 @@ private:
 // 100 and above the ancient skills (list index order % 100, so 100 is the
 // first ancient, 101 the second); callers choose by order > 99.
 //
-// One per fighter, made in the memory an ended fighter's left.
+// One per fighter, made in the memory an ended fighter's left; its active
+// list is in a size-class block, as the fighters alive together each hold one.
 class EquippedSkills : public platform::memory::RecycledObject<EquippedSkills> {
 public:
     using Slot = std::shared_ptr<const EquippedSkill>;
-
-    // Hands the active list's room back for the next fighter's.
-    ~EquippedSkills();
 
     // A search result; its slot may only be read when found.
     class FindResult {
@@ -108,7 +107,7 @@ private:
     Slot jump;
     Slot secondJump;
     std::vector<Slot> jumpAtks;
-    std::vector<Slot> actives;
+    std::vector<Slot, platform::memory::SizeClassAllocator<Slot>> actives;
     std::vector<Slot> ancients;
 };
 
