@@ -47,7 +47,8 @@ public:
             events.Note(ai ? "hero AI tab " + ai->mobType : "the hero has no AI");
             if (ai) {
                 ai->On_ExcuteAction.Add([this](battle::AbsAction& action) {
-                    events.Note("hero executes " + action.ToString() + dungeon_test::BattleEventLog::At(*hero));
+                    events.Note("hero executes " + std::string(action.ToString()) +
+                                dungeon_test::BattleEventLog::At(*hero));
                 });
             }
         };
@@ -88,7 +89,7 @@ private:
             if (const auto* ai = entity->GetComponent<battle::NewMonsterAIComponent>()) {
                 if (!ai->Enable()) text += " AI off";
                 if (const battle::AbsAction* action = ai->currentAction)
-                    text += " " + action->ToString() + (action->IsInExitState() ? " done" : "");
+                    text += " " + std::string(action->ToString()) + (action->IsInExitState() ? " done" : "");
                 if (!ai->currentTarget) text += " no target";
             }
             text += "]";

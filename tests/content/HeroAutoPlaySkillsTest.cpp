@@ -54,7 +54,7 @@ TEST(HeroAutoPlaySkillsTest, AutoPlayCastsTheEquippedActiveSkillsOnTheMonstersIt
                 dungeon::DungeonService::Keys::MAIN_CHARACTER);
             hero->GetComponent<battle::NewMonsterAIComponent>()->On_ExcuteAction.Add(
                 [&](battle::AbsAction& action) {
-                    events.Note("hero executes " + action.ToString());
+                    events.Note("hero executes " + std::string(action.ToString()));
                     if (action.ToString() == "McCastSkill1Action") ++skillActions;
                 });
         };

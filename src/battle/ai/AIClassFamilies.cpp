@@ -19,19 +19,25 @@
 #include "battle/ai/conditions/DurationCondition.h"
 #include "battle/ai/conditions/EventConditions.h"
 #include "battle/ai/conditions/StateConditions.h"
+#include "battle/ai/triggers/TriggerFactory.h"
 
 namespace battle {
 
 namespace {
 
+// Each class's record tunables are built with its registration, at the
+// battle's set-up, rather than when the battle's first fighter of the class
+// is built.
 template <class Action>
 void RegisterAIAction(AIActionRegistry& registry, std::string_view className) {
     registry.Register<Action>(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, className));
+    Action::Fields();
 }
 
 template <class Condition>
 void RegisterAICondition(AIConditionRegistry& registry, std::string_view className) {
     registry.Register<Condition>(fmt::format("{0}.{1}", AIClassFamilies::CONDITION_NAMESPACE, className));
+    Condition::Fields();
 }
 
 }  // namespace
@@ -41,6 +47,9 @@ const AIClassFamilies& AIClassFamilies::Shipped() {
         AIClassFamilies shipped;
         RegisterAIActions(shipped.actions);
         RegisterAIConditions(shipped.conditions);
+        // The triggers' classes follow from their kind, not from a name:
+        // their tunables are built with the families too.
+        BuildTriggerTunables();
         return shipped;
     }();
     return families;

@@ -39,6 +39,14 @@ void StableInsertionSort(List& list, Before before) {
     }
 }
 
+// The candidates a scoring gathers, shared by every fighter's AI on this
+// thread: a scoring fills, sorts and reads them before it returns, so the
+// list grows to a battle's most candidates once rather than per fighter.
+std::vector<NewMonsterAIComponent::EntityScore>& ScoringCandidates() {
+    thread_local std::vector<NewMonsterAIComponent::EntityScore> candidates;
+    return candidates;
+}
+
 }  // namespace
 
 NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Entity& self,
@@ -126,7 +134,6 @@ std::span<AbsAction* const> NewMonsterAIComponent::ActionsOfFlag(AIFlag flag) co
 void NewMonsterAIComponent::AddFlag(AIFlag flag) {
     if (!flags.empty() && flags.front() == flag && flags.size() == 2) return;
     flags = {flag, AIFlag::ALL};
-    listFlagHasExcute = {flag};
 }
 
 bool NewMonsterAIComponent::HasFlag(AIFlag flag) const {
@@ -249,18 +256,15 @@ bool NewMonsterAIComponent::Admissible(core::Entity& entity) const {
 
 const NewMonsterAIComponent::Targets& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
                                                                           const std::vector<TargetScore>& tag) {
+    std::vector<EntityScore>& scores = ScoringCandidates();
     scores.clear();
-    listId.clear();
     timeUpdateTarget = kDelayUpdateTarget;
     core::EntityWorld& world = context_->World();
     for (const TargetScore& entry : group) {
         const std::string_view groupName = AITools::GetGroupTarget(self->Group(), entry.group);
         for (core::Entity* entity : world.GroupManager().GetEntities(groupName)) {
             if (entity == nullptr || entity == self || !Admissible(*entity)) continue;
-            if (const EntityScore* score = GetEntityScore(*entity, group, true)) {
-                scores.push_back(*score);
-                listId.push_back(entity->Id());
-            }
+            if (const EntityScore* score = GetEntityScore(*entity, group, true)) scores.push_back(*score);
         }
     }
     for (const TargetScore& entry : tag) {
@@ -268,18 +272,18 @@ const NewMonsterAIComponent::Targets& NewMonsterAIComponent::GetTargetList(const
         if (!tagName) continue;
         core::Entity* entity = world.TagManager().GetEntity(*tagName);
         if (entity == nullptr || entity == self || !Admissible(*entity)) continue;
-        if (std::find(listId.begin(), listId.end(), entity->Id()) != listId.end()) continue;
-        if (const EntityScore* score = GetEntityScore(*entity, tag, false)) {
-            scores.push_back(*score);
-            listId.push_back(entity->Id());
+        const int32_t id = entity->Id();
+        if (std::any_of(scores.begin(), scores.end(), [id](const EntityScore& s) { return s.entity->Id() == id; })) {
+            continue;
         }
+        if (const EntityScore* score = GetEntityScore(*entity, tag, false)) scores.push_back(*score);
     }
     // Scored every 2 s per fighter.
     StableInsertionSort(scores, [](const EntityScore& a, const EntityScore& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.distance < b.distance;
     });
-    return ListLivingScored();
+    return ListLivingScored(scores);
 }
 
 const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(core::Entity& entity,
@@ -303,7 +307,7 @@ const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(
     return &scratchScore_;
 }
 
-const NewMonsterAIComponent::Targets& NewMonsterAIComponent::ListLivingScored() {
+const NewMonsterAIComponent::Targets& NewMonsterAIComponent::ListLivingScored(const std::vector<EntityScore>& scores) {
     targetList.clear();
     for (const EntityScore& score : scores) {
         if (score.entity == nullptr) continue;

@@ -208,8 +208,6 @@ public:
     bool enable = true;
     float timeUpdateTarget = 0.0f;
     float timeToUpdateAction = 0.0f;
-    // The current flag alone.
-    platform::memory::ObjectList<AIFlag> listFlagHasExcute;
     float lifeTime = 0.0f;
     float timeToResetCooldown = 0.0f;
     float lastUpdateTime = 0.0f;
@@ -224,7 +222,7 @@ private:
     // The first action of a class (short name) by score; null without one.
     AbsAction* FirstActionOfClass(std::string_view className) const;
     // The scored fighters still alive, in score order, into targetList.
-    const Targets& ListLivingScored();
+    const Targets& ListLivingScored(const std::vector<EntityScore>& scores);
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;
@@ -258,8 +256,6 @@ private:
     platform::memory::ObjectList<AbsAction*> actionsByFlag_;
     std::array<std::size_t, kFlagCount> flagListEnds_{};
     bool flagListsBuilt_ = false;
-    platform::memory::ObjectList<EntityScore> scores;
-    platform::memory::ObjectList<int32_t> listId;
     // What GetTargetList hands back, refilled by each call; room for a
     // wave's fighters is made at once.
     static constexpr std::size_t kTargetsHeld = 16;

@@ -16,6 +16,7 @@
 #include "core/routines/RoutineRunner.h"
 #include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace platform::anim {
 class ClipAnimation;

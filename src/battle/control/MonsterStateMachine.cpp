@@ -58,9 +58,11 @@ void MonsterStateMachine::DefineStates(UserInput& input, Animation& anim, Moveme
     machine.DefineState(StateName::DIE, NewState<DieState>(&anim, event_));
 }
 
-void MonsterStateMachine::DefineTransitions() {
+const std::shared_ptr<const core::StateMachine::Transitions>& MonsterStateMachine::SharedMonsterTransitions() {
     static const auto shared = SharedTransitions(MonsterTransitions());
-    Machine().ShareTransitions(shared);
+    return shared;
 }
+
+void MonsterStateMachine::DefineTransitions() { Machine().ShareTransitions(SharedMonsterTransitions()); }
 
 }  // namespace battle

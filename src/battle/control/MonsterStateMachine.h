@@ -19,6 +19,10 @@ class MonsterStateMachine final : public HeroStateMachine,
 public:
     // The monster's transitions; "Die" has no row.
     static const TransitionTable& MonsterTransitions();
+    // Those transitions as every monster's machine shares them, built on the
+    // first ask: the monster templates ask at the battle's set-up, so the
+    // first monster of a wave finds them made.
+    static const std::shared_ptr<const core::StateMachine::Transitions>& SharedMonsterTransitions();
     // The moves of every monster: none.
     static const skills::EquippedSkills& NoEquippedSkills();
 

@@ -108,7 +108,10 @@ CharacterMediatorComponent& MediatorOf(core::Entity& entity) {
 }  // namespace
 
 BaseMonsterTemplate::BaseMonsterTemplate(TemplateServices services, FighterBuildServices buildServices)
-    : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {}
+    : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {
+    // Made with the battle's templates rather than with its first monster.
+    MonsterStateMachine::SharedMonsterTransitions();
+}
 
 BaseMonsterTemplate::~BaseMonsterTemplate() = default;
 
@@ -186,6 +189,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
 
     auto cooldowns = std::make_unique<skills::CooldownsCollection>();
     skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
+    character->ReserveSkillCastingRequirements(skillIds.size());
     for (const std::string& skillId : skillIds) {
         auto cooldown = platform::memory::MakeRecycled<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
         auto conditions = platform::memory::TakeSpareList<std::unique_ptr<skills::Condition>>();

@@ -11,7 +11,7 @@ namespace {
 using platform::engine::SceneObject;
 
 template <class T>
-void CollectInActiveHierarchy(const SceneObject& object, std::vector<std::shared_ptr<T>>& found) {
+void CollectInActiveHierarchy(const SceneObject& object, MonsterRenderer::PartList<T>& found) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.GetChild(i);
         if (!child.ActiveSelf() || child.IsDestroyed()) continue;
@@ -27,21 +27,13 @@ bool StillThere(const std::shared_ptr<T>& part) {
 
 }  // namespace
 
-MonsterRenderer::MonsterRenderer(const SceneObject& monsterObject)
-    : renderers(platform::memory::TakeSpareList<std::shared_ptr<platform::engine::Renderer>>()),
-      particleSystems(platform::memory::TakeSpareList<std::shared_ptr<platform::render::ParticleSystem>>()) {
+MonsterRenderer::MonsterRenderer(const SceneObject& monsterObject) {
     if (auto own = monsterObject.GetSharedComponent<platform::engine::Renderer>()) renderers.push_back(std::move(own));
     CollectInActiveHierarchy(monsterObject, renderers);
     if (auto own = monsterObject.GetSharedComponent<platform::render::ParticleSystem>()) {
         particleSystems.push_back(std::move(own));
     }
     CollectInActiveHierarchy(monsterObject, particleSystems);
-}
-
-// In the lists' own order of ending: the particle systems first.
-MonsterRenderer::~MonsterRenderer() {
-    platform::memory::GiveBackList(particleSystems);
-    platform::memory::GiveBackList(renderers);
 }
 
 void MonsterRenderer::TurnOn() {

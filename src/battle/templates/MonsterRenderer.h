@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
 
 namespace platform::engine {
@@ -22,13 +23,15 @@ namespace battle {
 // that are active, and every particle effect of its active hierarchy,
 // gathered once when the monster is built. Parts whose object has gone
 // since are passed over.
-// One per monster, made in the memory of an ended one.
+// One per monster, made in the memory of an ended one; its lists are in
+// size-class blocks, which ended monsters' lists hand back.
 class MonsterRenderer final : public skills::DefaultSkillCharacter::Renderer,
                               public platform::memory::RecycledObject<MonsterRenderer> {
 public:
+    template <class Part>
+    using PartList = platform::memory::ObjectList<std::shared_ptr<Part>>;
+
     explicit MonsterRenderer(const platform::engine::SceneObject& monsterObject);
-    // Hands both lists' room back for the next monster's.
-    ~MonsterRenderer() override;
 
     // Enables every renderer, then stops the particles.
     void TurnOn() override;
@@ -38,16 +41,14 @@ public:
     // Stops every particle effect and clears what it emitted.
     void TurnOffParticles() override;
 
-    const std::vector<std::shared_ptr<platform::engine::Renderer>>& Renderers() const { return renderers; }
-    const std::vector<std::shared_ptr<platform::render::ParticleSystem>>& ParticleSystems() const {
-        return particleSystems;
-    }
+    const PartList<platform::engine::Renderer>& Renderers() const { return renderers; }
+    const PartList<platform::render::ParticleSystem>& ParticleSystems() const { return particleSystems; }
 
 private:
     void SetRenderersEnabled(bool enabled);
 
-    std::vector<std::shared_ptr<platform::engine::Renderer>> renderers;
-    std::vector<std::shared_ptr<platform::render::ParticleSystem>> particleSystems;
+    PartList<platform::engine::Renderer> renderers;
+    PartList<platform::render::ParticleSystem> particleSystems;
 };
 
 }  // namespace battle

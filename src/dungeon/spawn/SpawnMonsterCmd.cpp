@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "battle/BattleUtils.h"
@@ -36,23 +37,27 @@
 namespace dungeon {
 namespace {
 
-// Built once, on first use, and kept.
-const std::map<std::string, MonsterTemplateKind, std::less<>>& MonsterKindsByTypeText() {
-    static const std::map<std::string, MonsterTemplateKind, std::less<>> kinds{
-        {"mob", MonsterTemplateKind::NormalMob},      {"boss", MonsterTemplateKind::Boss},
-        {"miniboss", MonsterTemplateKind::MiniBoss},  {"miniboss_2", MonsterTemplateKind::MiniBoss},
-        {"miniboss_3", MonsterTemplateKind::MiniBoss}, {"miniboss_4", MonsterTemplateKind::MiniBoss},
-        {"mob_static", MonsterTemplateKind::MobStatic},
-    };
-    return kinds;
-}
+// The level stats' type texts that name a kind; any other text is a mob.
+struct KindOfTypeText {
+    std::string_view typeText;
+    MonsterTemplateKind kind;
+};
+constexpr std::array<KindOfTypeText, 7> kKindsByTypeText{{
+    {"mob", MonsterTemplateKind::NormalMob},
+    {"boss", MonsterTemplateKind::Boss},
+    {"miniboss", MonsterTemplateKind::MiniBoss},
+    {"miniboss_2", MonsterTemplateKind::MiniBoss},
+    {"miniboss_3", MonsterTemplateKind::MiniBoss},
+    {"miniboss_4", MonsterTemplateKind::MiniBoss},
+    {"mob_static", MonsterTemplateKind::MobStatic},
+}};
 
 }  // namespace
 
 MonsterTemplateKind MonsterTemplateKindOf(std::string_view typeText) {
-    const auto& kinds = MonsterKindsByTypeText();
-    const auto found = kinds.find(typeText);
-    return found == kinds.end() ? MonsterTemplateKind::NormalMob : found->second;
+    const auto found = std::find_if(kKindsByTypeText.begin(), kKindsByTypeText.end(),
+                                    [typeText](const KindOfTypeText& entry) { return entry.typeText == typeText; });
+    return found == kKindsByTypeText.end() ? MonsterTemplateKind::NormalMob : found->kind;
 }
 
 battle::HpBarType HpBarOf(MonsterTemplateKind kind) {

@@ -10,6 +10,7 @@
 #include "battle/control/states/ComboAttackState.h"
 #include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace skills {
 
@@ -46,7 +47,8 @@ private:
 // 100 and above the ancient skills (list index order % 100, so 100 is the
 // first ancient, 101 the second); callers choose by order > 99.
 //
-// One per fighter, made in the memory an ended fighter's left.
+// One per fighter, made in the memory an ended fighter's left; its active
+// list is in a size-class block, as the fighters alive together each hold one.
 class EquippedSkills : public platform::memory::RecycledObject<EquippedSkills> {
 public:
     using Slot = std::shared_ptr<const EquippedSkill>;

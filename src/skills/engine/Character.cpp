@@ -135,6 +135,10 @@ void Character::AddSkillCastingRequirement(const std::string& skillId,
     skillCastingRequirements.push_back({skillId, std::move(requirement)});
 }
 
+void Character::ReserveSkillCastingRequirements(std::size_t count) {
+    platform::memory::MakeRoom(skillCastingRequirements, count);
+}
+
 std::shared_ptr<SkillCastingRequirement> Character::GetSkillCastingRequirement(const std::string& skillId) const {
     for (const auto& entry : skillCastingRequirements) {
         if (entry.skillId == skillId) return entry.requirement;

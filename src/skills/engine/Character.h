@@ -126,6 +126,9 @@ public:
     // Registers the requirement under the id, replacing an earlier one in
     // its place.
     void AddSkillCastingRequirement(const std::string& skillId, std::shared_ptr<SkillCastingRequirement> requirement);
+    // Room for `count` requirements in all, so that a fighter's template
+    // adding them one by one does not grow the list.
+    void ReserveSkillCastingRequirements(std::size_t count);
     // Every registered requirement, in registration order.
     const std::vector<RequirementEntry>& GetSkillCastingRequirements() const { return skillCastingRequirements; }
     // The registered one; for an unregistered id a new, unstored requirement

@@ -6,6 +6,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/config/TargetScore.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/ecs/Entity.h"
 #include "support/battle/ai/AIFighterWorld.h"
@@ -100,7 +101,6 @@ TEST_F(NewMonsterAISystemTest, ActionsAreTriedByFlagThenScore) {
     ai.AddFlag(AIFlag::RAGE);
     EXPECT_EQ(ids(), (std::vector<int32_t>{4, 1}));
     EXPECT_TRUE(ai.HasExcuteFlag(AIFlag::RAGE));
-    EXPECT_EQ(ai.listFlagHasExcute, (platform::memory::ObjectList<AIFlag>{AIFlag::RAGE}));
     world.Step();
     EXPECT_EQ(ai.currentAction->id, 4);
 }
@@ -412,6 +412,24 @@ TEST_F(NewMonsterAISystemTest, WarmedUpStepsAllocateNothing) {
     world.Step(300);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     EXPECT_GT(world.input.count, sentBefore) << "the fighters kept acting";
+}
+
+// Fighters score in turn through one list of candidates: each keeps the
+// targets of its own scoring, nearest first, and a hero found both by its
+// group and by its tag is listed once.
+TEST_F(NewMonsterAISystemTest, FightersScoringInTurnKeepTheirOwnTargets) {
+    core::Entity& west = world.AddHero({-4.0f, 0.0f, 0.0f});
+    west.SetTag("");
+    core::Entity& east = world.AddHero({4.0f, 0.0f, 0.0f});
+    NewAIAdvanceConfig advance = AIFighterWorld::ScoringHeroes();
+    advance.group.front().tag = EntityTagType::NULL_TAG;  // both heroes score the same
+    advance.tag = {TargetScore{}};                         // the main character's tag: east
+    NewMonsterAIComponent& westMob = world.AI(world.AddMob({-3.0f, 0.0f, 0.0f}, {}, advance));
+    NewMonsterAIComponent& eastMob = world.AI(world.AddMob({3.0f, 0.0f, 0.0f}, {}, advance));
+    const std::vector<core::Entity*>& westTargets = westMob.GetTargetList();
+    const std::vector<core::Entity*>& eastTargets = eastMob.GetTargetList();
+    EXPECT_EQ(westTargets, (std::vector<core::Entity*>{&west, &east}));
+    EXPECT_EQ(eastTargets, (std::vector<core::Entity*>{&east, &west}));
 }
 
 // Fighters' AIs are made by the wave: a new one's lists take the room an

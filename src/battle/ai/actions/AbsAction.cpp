@@ -45,9 +45,7 @@ void AbsAction::LogChangeState(MakeText&& makeText) const {
 }
 
 AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
-    : basicPoint(TakePairRoom()),
-      originalStartupTime(TakePairRoom()),
-      config(&config),
+    : config(&config),
       aiComponent(&aiComponent),
       warningEffectController(
           std::make_unique<ActionWarningEffectController>(aiComponent, config.warningEffect, GetEffectOffsetDistance())) {
@@ -58,33 +56,10 @@ AbsAction::~AbsAction() {
     // The triggers end here, first to last, as the list's own end would
     // have them; what they subscribed to is still there.
     triggerList.clear();
-    platform::memory::GiveBackText(className_);
-    GiveBackPairRoom(basicPoint);
-    GiveBackPairRoom(originalStartupTime);
-}
-
-namespace {
-
-// What the spares keep of a pair.
-struct PairRoom {
-    FloatPair pair;
-};
-
-}  // namespace
-
-FloatPair AbsAction::TakePairRoom() {
-    auto* spares = platform::memory::ThreadSpares<PairRoom>::OfThisThread();
-    return spares ? std::move(spares->Take().pair) : FloatPair{};
-}
-
-void AbsAction::GiveBackPairRoom(FloatPair& pair) {
-    if (pair.capacity() == 0) return;
-    pair.clear();
-    if (auto* spares = platform::memory::ThreadSpares<PairRoom>::OfThisThread()) spares->Keep(PairRoom{std::move(pair)});
 }
 
 void AbsAction::Build(std::string_view className) {
-    className_ = platform::memory::TakeSpareText(className);
+    className_ = className;
     requiresTarget_ = IsRequireTarget();
     overridesTarget_ = config->overrideTarget;
     MapValue(*config);
@@ -113,8 +88,8 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
                                    .Copy("flagEnable", &R::flagEnable, &AbsAction::flagEnable)
                                    .Copy("id", &R::id, &AbsAction::id)
                                    .Copy("score", &R::score, &AbsAction::score)
-                                   .Copy("basicPoint", &R::basicPoint, &AbsAction::basicPoint)
-                                   .Copy("originalStartupTime", &R::originalStartupTime, &AbsAction::originalStartupTime)
+                                   .View("basicPoint", &R::basicPoint, &AbsAction::basicPoint)
+                                   .View("originalStartupTime", &R::originalStartupTime, &AbsAction::originalStartupTime)
                                    .Copy("originalLocalCooldown", &R::originalLocalCooldown,
                                           &AbsAction::originalLocalCooldown)
                                    .Copy("globalCooldown", &R::globalCooldown, &AbsAction::globalCooldown)
@@ -210,7 +185,7 @@ float AbsAction::DrawTenthStep(float low, float high) const {
     return DrawBetween(low, high, aiComponent->Context().Random().RandomRangeInteger(0, 10));
 }
 
-float AbsAction::DrawTenthStep(const FloatPair& pair) const {
+float AbsAction::DrawTenthStep(PairView pair) const {
     return DrawFromPair(pair, aiComponent->Context().Random().RandomRangeInteger(0, 10));
 }
 

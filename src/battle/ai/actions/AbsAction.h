@@ -62,12 +62,12 @@ public:
     virtual ~AbsAction();
 
     // The second phase of construction; className is the short name the
-    // action was made under (kept in a spare text: actions are made by the
-    // dozen per fighter).
+    // action was made under, kept as a view: the class tables that name it
+    // outlive every action.
     void Build(std::string_view className);
 
     // The class's name without the namespace, for log lines.
-    virtual std::string ToString() const { return className_; }
+    std::string_view ToString() const { return className_; }
     virtual void MapValue(const ActionConfig& config);
     virtual void OnChangeToAwake(bool cancelAnimation) {}
     virtual void OnChangeToPrepare() {}
@@ -202,8 +202,8 @@ public:
     float point = 0.0f;
     float startupTime = 0.0f;
     float timeToFinishRecovery = 0.0f;
-    FloatPair basicPoint;
-    FloatPair originalStartupTime;
+    PairView basicPoint;
+    PairView originalStartupTime;
     float originalLocalCooldown = 0.0f;
     float globalCooldown = 0.0f;
     float randomBasicPoint = 0.0f;
@@ -220,15 +220,10 @@ public:
     bool isInitMaterial = true;
 
 protected:
-    // The room of a pair an ended action copied from its record (every pair
-    // holds two), for a pair member that MapValue fills; kept apart from
-    // other lists of floats. GiveBackPairRoom empties the pair.
-    static FloatPair TakePairRoom();
-    static void GiveBackPairRoom(FloatPair& pair);
     // low + (high - low) * k / 10 with k a battle draw from 0 to 9.
     float DrawTenthStep(float low, float high) const;
     // DrawTenthStep between the pair's ends (see DrawFromPair).
-    float DrawTenthStep(const FloatPair& pair) const;
+    float DrawTenthStep(PairView pair) const;
     // The direction to the target: the sign of the x difference, the own
     // facing at the same x or without a target.
     int32_t DirectionToTarget(const core::Entity* target) const;
@@ -279,7 +274,7 @@ private:
     // The fighter's body material; none for a fighter that draws nothing.
     std::shared_ptr<platform::engine::Material> BodyMaterial() const;
 
-    std::string className_;
+    std::string_view className_;
     // Build's reading of IsRequireTarget, and the record's overrideTarget
     // (the records are read only): the decision asks them of every action.
     bool requiresTarget_ = true;

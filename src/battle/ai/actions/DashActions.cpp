@@ -29,7 +29,7 @@ const RecordTunables<ActionConfig, DashAction>& DashAction::Fields() {
     static const auto fields = RecordTunables<ActionConfig, DashAction>()
                                    .Copy("checkisInFrontOf", &R::checkisInFrontOf, &DashAction::checkisInFrontOf)
                                    .Copy("noTargetInRangeX", &R::noTargetInRangeX, &DashAction::noTargetInRangeX)
-                                   .Copy("originalDuration", &R::originalDuration, &DashAction::originalDuration);
+                                   .View("originalDuration", &R::originalDuration, &DashAction::originalDuration);
     return fields;
 }
 
@@ -89,7 +89,7 @@ const RecordTunables<ActionConfig, DashLeftTargetAction>& DashLeftTargetAction::
                   &DashLeftTargetAction::distanceToEdgeChangeDirection)
             .Copy("approachTarget", &R::approachTarget, &DashLeftTargetAction::approachTarget)
             .Copy("rateApproach", &R::rateApproach, &DashLeftTargetAction::rateApproach)
-            .Copy("originalDuration", &R::originalDuration, &DashLeftTargetAction::originalDuration);
+            .View("originalDuration", &R::originalDuration, &DashLeftTargetAction::originalDuration);
     return fields;
 }
 
@@ -212,8 +212,8 @@ const RecordTunables<ActionConfig, DashJumpAction>& DashJumpAction::Fields() {
     using R = ActionConfig;
     static const auto fields = RecordTunables<ActionConfig, DashJumpAction>()
                                    .Copy("rate", &R::rate, &DashJumpAction::rate)
-                                   .Copy("rangeX", &R::rangeX, &DashJumpAction::rangeX)
-                                   .Copy("originalDuration", &R::originalDuration, &DashJumpAction::originalDuration);
+                                   .View("rangeX", &R::rangeX, &DashJumpAction::rangeX)
+                                   .View("originalDuration", &R::originalDuration, &DashJumpAction::originalDuration);
     return fields;
 }
 

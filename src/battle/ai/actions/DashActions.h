@@ -29,7 +29,7 @@ public:
 
     bool checkisInFrontOf = false;
     float noTargetInRangeX = 0.0f;
-    FloatPair originalDuration;
+    PairView originalDuration;
 
 private:
     bool TargetTooClose() const;
@@ -57,7 +57,7 @@ public:
     float distanceToEdgeChangeDirection = kCameraEdgeDistance;
     bool approachTarget = false;
     float rateApproach = 0.0f;
-    FloatPair originalDuration;
+    PairView originalDuration;
     bool fixDirection = false;
     int32_t overrideDirection = 1;
 
@@ -119,8 +119,8 @@ public:
     bool AwakeCondition() override;
 
     float rate = 100.0f;
-    FloatPair rangeX;
-    FloatPair originalDuration;
+    PairView rangeX;
+    PairView originalDuration;
     // Squared.
     float randomRange = 0.0f;
 

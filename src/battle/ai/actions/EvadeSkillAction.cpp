@@ -24,13 +24,11 @@ EvadeSkillAction::EvadeSkillAction(NewMonsterAIComponent& aiComponent, const Act
     });
 }
 
-EvadeSkillAction::~EvadeSkillAction() { GiveBackPairRoom(originalDuration); }
-
 const RecordTunables<ActionConfig, EvadeSkillAction>& EvadeSkillAction::Fields() {
     using R = ActionConfig;
     static const auto fields =
         RecordTunables<ActionConfig, EvadeSkillAction>()
-            .Copy("originalDuration", &R::originalDuration, &EvadeSkillAction::originalDuration)
+            .View("originalDuration", &R::originalDuration, &EvadeSkillAction::originalDuration)
             .Copy("disableApproachTarget", &R::disableApproachTarget, &EvadeSkillAction::disableApproachTarget);
     return fields;
 }

@@ -18,7 +18,6 @@ class EvadeSkillAction final : public AbsAction {
 public:
     // Listens to the battle's casts for as long as the action lives.
     EvadeSkillAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config);
-    ~EvadeSkillAction() override;
     static const RecordTunables<ActionConfig, EvadeSkillAction>& Fields();
 
     void MapValue(const ActionConfig& config) override;
@@ -32,7 +31,7 @@ public:
     const std::optional<std::string>& SkillId() const { return skillId; }
     const AbsEvadeSkillLogic* Logic() const { return logic.get(); }
 
-    FloatPair originalDuration = TakePairRoom();
+    PairView originalDuration;
     bool disableApproachTarget = false;
 
 private:

@@ -12,8 +12,8 @@
 namespace battle {
 
 AbsEvadeSkillLogic::AbsEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self,
-                                       const core::Entity* target, FloatPair originalDuration)
-    : context(context), originalDuration(std::move(originalDuration)), selfId(self.Id()) {
+                                       const core::Entity* target, PairView originalDuration)
+    : context(context), originalDuration(originalDuration), selfId(self.Id()) {
     if (target != nullptr) targetId = target->Id();
 }
 
@@ -49,9 +49,9 @@ void AbsEvadeSkillLogic::CountDuration(float deltaTime) {
 }
 
 DashEvadeSkillLogic::DashEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self,
-                                         const core::Entity* target, FloatPair originalDuration, bool isApproach,
+                                         const core::Entity* target, PairView originalDuration, bool isApproach,
                                          float distanceToEdgeChangeDirection)
-    : AbsEvadeSkillLogic(context, self, target, std::move(originalDuration)),
+    : AbsEvadeSkillLogic(context, self, target, originalDuration),
       isApproach(isApproach),
       distanceToEdgeChangeDirection(distanceToEdgeChangeDirection) {}
 
@@ -88,9 +88,9 @@ void DashEvadeSkillLogic::OnExit() {
 }
 
 DashJumpEvadeSkillLogic::DashJumpEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self,
-                                                 const core::Entity* target, FloatPair originalDuration,
+                                                 const core::Entity* target, PairView originalDuration,
                                                  bool isApproach)
-    : AbsEvadeSkillLogic(context, self, target, std::move(originalDuration)), isApproach(isApproach) {}
+    : AbsEvadeSkillLogic(context, self, target, originalDuration), isApproach(isApproach) {}
 
 void DashJumpEvadeSkillLogic::OnAwake() { DrawDuration(); }
 

@@ -22,7 +22,7 @@ class ICallBack;
 class AbsEvadeSkillLogic {
 public:
     AbsEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self, const core::Entity* target,
-                       FloatPair originalDuration);
+                       PairView originalDuration);
     virtual ~AbsEvadeSkillLogic() = default;
     AbsEvadeSkillLogic(const AbsEvadeSkillLogic&) = delete;
     AbsEvadeSkillLogic& operator=(const AbsEvadeSkillLogic&) = delete;
@@ -48,7 +48,7 @@ protected:
     void CountDuration(float deltaTime);
 
     const AIBattleContext& context;
-    FloatPair originalDuration;
+    PairView originalDuration;
     float randomDuration = 0.0f;
     bool isExit = false;
     float time = 0.0f;
@@ -67,7 +67,7 @@ public:
     static constexpr int32_t kDashHoldSteps = 5;
 
     DashEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self, const core::Entity* target,
-                        FloatPair originalDuration, bool isApproach, float distanceToEdgeChangeDirection);
+                        PairView originalDuration, bool isApproach, float distanceToEdgeChangeDirection);
 
     void SetDirection(int32_t direction) { overrideDirection = direction; }
     void OnAwake() override;
@@ -93,7 +93,7 @@ public:
     static constexpr float kSecondJumpDelay = 0.2f;
 
     DashJumpEvadeSkillLogic(const AIBattleContext& context, const core::Entity& self, const core::Entity* target,
-                            FloatPair originalDuration, bool isApproach);
+                            PairView originalDuration, bool isApproach);
 
     void OnAwake() override;
     void OnExcute() override;

@@ -46,7 +46,7 @@ float RunSpeedOf(const core::Entity& fighter) {
 }
 
 // Inside the band the last vertical direction holds; leaving it bounces.
-int32_t BandSign(const FloatPair& band, float y, int32_t& verticalDirection) {
+int32_t BandSign(PairView band, float y, int32_t& verticalDirection) {
     if (y < band[0]) {
         verticalDirection = 1;
     } else if (y > band[1]) {
@@ -81,13 +81,13 @@ const RecordTunables<ActionConfig, BeeMoveForwardAction>& BeeMoveForwardAction::
     using A = BeeMoveForwardAction;
     static const auto fields = RecordTunables<R, A>()
                                    .Copy("changeDirectionOneTime", &R::changeDirectionOneTime, &A::changeDirectionOneTime)
-                                   .Copy("rangeX", &R::rangeX, &A::rangeX)
-                                   .Copy("rangeY", &R::rangeY, &A::rangeY)
+                                   .View("rangeX", &R::rangeX, &A::rangeX)
+                                   .View("rangeY", &R::rangeY, &A::rangeY)
                                    .Copy("amplitude", &R::amplitude, &A::amplitude)
                                    .Copy("interval", &R::interval, &A::interval)
                                    .Copy("verticalSpeed", &R::verticalSpeed, &A::verticalSpeed)
-                                   .Copy("offsetWithHead", &R::offsetWithHead, &A::offsetWithHead)
-                                   .Copy("originalDuration", &R::originalDuration, &A::originalDuration);
+                                   .View("offsetWithHead", &R::offsetWithHead, &A::offsetWithHead)
+                                   .View("originalDuration", &R::originalDuration, &A::originalDuration);
     return fields;
 }
 
@@ -141,9 +141,9 @@ const RecordTunables<ActionConfig, BeeMoveBackwardAction>& BeeMoveBackwardAction
     using R = ActionConfig;
     using A = BeeMoveBackwardAction;
     static const auto fields = RecordTunables<R, A>()
-                                   .Copy("rangeY", &R::rangeY, &A::rangeY)
-                                   .Copy("backwardY", &R::backwardY, &A::backwardY)
-                                   .Copy("originalDuration", &R::originalDuration, &A::originalDuration)
+                                   .View("rangeY", &R::rangeY, &A::rangeY)
+                                   .View("backwardY", &R::backwardY, &A::backwardY)
+                                   .View("originalDuration", &R::originalDuration, &A::originalDuration)
                                    .Copy("amplitude", &R::amplitude, &A::amplitude)
                                    .Copy("interval", &R::interval, &A::interval)
                                    .Copy("verticalSpeed", &R::verticalSpeed, &A::verticalSpeed)

@@ -49,13 +49,13 @@ public:
     bool IsExit() const override;
 
     bool changeDirectionOneTime = false;
-    FloatPair rangeX;
-    FloatPair rangeY;
+    PairView rangeX;
+    PairView rangeY;
     float amplitude = 0.2f;
     float interval = 1.0f;
     float verticalSpeed = 2.0f;
-    FloatPair offsetWithHead;
-    FloatPair originalDuration;
+    PairView offsetWithHead;
+    PairView originalDuration;
 
     float randomRange = 0.0f;
     float m_offsetWithHead = 0.0f;
@@ -83,9 +83,9 @@ public:
     void OnExit() override;
     bool IsExit() const override;
 
-    FloatPair rangeY;
-    FloatPair backwardY;
-    FloatPair originalDuration;
+    PairView rangeY;
+    PairView backwardY;
+    PairView originalDuration;
     float amplitude = 0.2f;
     float interval = 1.0f;
     float verticalSpeed = 2.0f;

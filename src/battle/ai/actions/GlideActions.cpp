@@ -32,7 +32,7 @@ const RecordTunables<ActionConfig, MoveForwardDownAction>& MoveForwardDownAction
         RecordTunables<ActionConfig, MoveForwardDownAction>()
             .Copy("verticalSpeed", &R::verticalSpeed, &MoveForwardDownAction::verticalSpeed)
             .Copy("changeDirectionOneTime", &R::changeDirectionOneTime, &MoveForwardDownAction::changeDirectionOneTime)
-            .Copy("rangeX", &R::rangeX, &MoveForwardDownAction::rangeX);
+            .View("rangeX", &R::rangeX, &MoveForwardDownAction::rangeX);
     return fields;
 }
 

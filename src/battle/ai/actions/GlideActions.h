@@ -21,7 +21,7 @@ public:
 
     float verticalSpeed = 0.0f;
     bool changeDirectionOneTime = false;
-    FloatPair rangeX{1.0f, 1.0f};
+    PairView rangeX = kUnitPair;
     // No record field carries it.
     float offsetPositionTargetHead = 0.0f;
     int32_t dir = 0;

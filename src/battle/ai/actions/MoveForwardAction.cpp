@@ -6,18 +6,13 @@
 
 namespace battle {
 
-MoveForwardAction::~MoveForwardAction() {
-    GiveBackPairRoom(range);
-    GiveBackPairRoom(originalDuration);
-}
-
 const RecordTunables<ActionConfig, MoveForwardAction>& MoveForwardAction::Fields() {
     using R = ActionConfig;
     static const auto fields =
         RecordTunables<ActionConfig, MoveForwardAction>()
             .Copy("changeDirectionOneTime", &R::changeDirectionOneTime, &MoveForwardAction::changeDirectionOneTime)
-            .Copy("range", &R::range, &MoveForwardAction::range)
-            .Copy("originalDuration", &R::originalDuration, &MoveForwardAction::originalDuration);
+            .View("range", &R::range, &MoveForwardAction::range)
+            .View("originalDuration", &R::originalDuration, &MoveForwardAction::originalDuration);
     return fields;
 }
 

@@ -10,7 +10,6 @@ namespace battle {
 class MoveForwardAction : public AbsAction {
 public:
     using AbsAction::AbsAction;
-    ~MoveForwardAction() override;
 
     // Its own tunables, beside those of its base.
     static const RecordTunables<ActionConfig, MoveForwardAction>& Fields();
@@ -29,8 +28,8 @@ public:
     virtual bool EnableCondition() const;
 
     bool changeDirectionOneTime = false;
-    FloatPair range = TakePairRoom();
-    FloatPair originalDuration = TakePairRoom();
+    PairView range;
+    PairView originalDuration;
     // Squared stop range, drawn once.
     float randomRange = 0.0f;
     float randomDuration = 0.0f;

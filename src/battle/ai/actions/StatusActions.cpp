@@ -19,7 +19,7 @@ namespace {
 
 // The high end of a pair; a pair without one reads its low end (the asset
 // check reports such a pair).
-float HighEnd(const FloatPair& pair) {
+float HighEnd(PairView pair) {
     if (pair.size() >= 2) return pair[1];
     return pair.empty() ? 0.0f : pair[0];
 }
@@ -36,7 +36,7 @@ const RecordTunables<ActionConfig, VulnerableAction>& VulnerableAction::Fields()
         RecordTunables<ActionConfig, VulnerableAction>()
             .Copy("rate", &ActionConfig::rate, &VulnerableAction::rate)
             .Copy("noTargetInRangeX", &ActionConfig::noTargetInRangeX, &VulnerableAction::noTargetInRangeX)
-            .Copy("originalDuration", &ActionConfig::originalDuration, &VulnerableAction::originalDuration);
+            .View("originalDuration", &ActionConfig::originalDuration, &VulnerableAction::originalDuration);
     return fields;
 }
 
@@ -75,7 +75,7 @@ const RecordTunables<ActionConfig, StunAction>& StunAction::Fields() {
     static const auto fields =
         RecordTunables<ActionConfig, StunAction>()
             .Copy("playFx", &ActionConfig::playFx, &StunAction::playFx)
-            .Copy("originalDuration", &ActionConfig::originalDuration, &StunAction::originalDuration);
+            .View("originalDuration", &ActionConfig::originalDuration, &StunAction::originalDuration);
     return fields;
 }
 
@@ -99,7 +99,7 @@ void StunAction::OnExcute() {
 }
 
 const RecordTunables<ActionConfig, ImmunityAction>& ImmunityAction::Fields() {
-    static const auto fields = RecordTunables<ActionConfig, ImmunityAction>().Copy(
+    static const auto fields = RecordTunables<ActionConfig, ImmunityAction>().View(
         "originalDuration", &ActionConfig::originalDuration, &ImmunityAction::originalDuration);
     return fields;
 }

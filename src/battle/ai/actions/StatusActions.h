@@ -36,7 +36,7 @@ public:
 
     float rate = 100.0f;
     float noTargetInRangeX = 0.0f;
-    FloatPair originalDuration{1.0f, 1.0f};
+    PairView originalDuration = kUnitPair;
     float VulnerableTime() const { return vulnerableTime; }
 
 private:
@@ -63,7 +63,7 @@ public:
     void ResetTime() { time = randomDuration; }
 
     bool playFx = false;
-    FloatPair originalDuration{1.0f, 1.0f};
+    PairView originalDuration = kUnitPair;
     float RandomDuration() const { return randomDuration; }
 
 private:
@@ -83,7 +83,7 @@ public:
     void OnExit() override { time = 0.0f; }
     bool IsExit() const override;
 
-    FloatPair originalDuration{1.0f, 1.0f};
+    PairView originalDuration = kUnitPair;
 
 private:
     float time = 0.0f;

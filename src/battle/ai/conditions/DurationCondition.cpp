@@ -10,7 +10,7 @@ namespace battle {
 const RecordTunables<ConditionConfig, DurationCondition>& DurationCondition::Fields() {
     static const auto fields =
         RecordTunables<ConditionConfig, DurationCondition>()
-            .Copy("originalDuration", &ConditionConfig::originalDuration, &DurationCondition::originalDuration);
+            .View("originalDuration", &ConditionConfig::originalDuration, &DurationCondition::originalDuration);
     return fields;
 }
 

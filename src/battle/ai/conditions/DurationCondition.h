@@ -18,7 +18,7 @@ public:
 
     static const RecordTunables<ConditionConfig, DurationCondition>& Fields();
 
-    FloatPair originalDuration{1.0f, 1.0f};
+    PairView originalDuration = kUnitPair;
     float RandomDuration() const { return randomDuration; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +18,17 @@ public:
     template <typename M, typename C>
         requires std::derived_from<Target, C>
     RecordTunables&& Copy(std::string_view name, M Record::*from, M C::*to) && {
+        entries_.push_back({name, [from, to](const Record& record, Target& target) {
+                                static_cast<C&>(target).*to = record.*from;
+                            }});
+        return std::move(*this);
+    }
+
+    // A record's list the object reads through a view of it: the record
+    // must outlive the object.
+    template <typename M, typename C>
+        requires std::derived_from<Target, C>
+    RecordTunables&& View(std::string_view name, M Record::*from, std::span<const typename M::value_type> C::*to) && {
         entries_.push_back({name, [from, to](const Record& record, Target& target) {
                                 static_cast<C&>(target).*to = record.*from;
                             }});

@@ -9,61 +9,67 @@
 #include "battle/ai/triggers/PointTriggers.h"
 #include "battle/ai/triggers/SkillRangeTriggers.h"
 #include "core/Errors.h"
+#include "helpers/EnumNames.h"
 
 namespace battle {
 namespace {
 
-template <typename Trigger>
-std::unique_ptr<AbsTrigger> Make(NewMonsterAIComponent& aiComponent, AbsAction& action,
-                                 const ActionTriggerConfig& config, const AIBattleServices& services) {
-    return std::make_unique<Trigger>(aiComponent, action, config, services);
-}
-
-std::unique_ptr<AbsTrigger> MakeOfKind(NewMonsterAIComponent& ai, AbsAction& action, const ActionTriggerConfig& config,
-                                       const AIBattleServices& services) {
+// Calls visit.template operator()<Trigger>() with the trigger class of the
+// kind; throws core::ArgumentError for a kind outside the enumeration.
+template <typename Visit>
+decltype(auto) WithClassOf(ActionTriggerType kind, Visit&& visit) {
     using T = ActionTriggerType;
-    switch (config.type) {
-        case T::FUTHER_THAN_RANGE: return Make<FutherThanRangeTriger>(ai, action, config, services);
-        case T::CLOSER_THAN_RANGE: return Make<CloserThanRangeTrigger>(ai, action, config, services);
-        case T::DEDUCT_OVER_TIME: return Make<DeductOverTimeTrigger>(ai, action, config, services);
-        case T::CLOSER_THAN_RANGE_X: return Make<CloserThanRangeXTrigger>(ai, action, config, services);
-        case T::AFTER_ACTION: return Make<AfterActionTrigger>(ai, action, config, services);
+    switch (kind) {
+        case T::FUTHER_THAN_RANGE: return visit.template operator()<FutherThanRangeTriger>();
+        case T::CLOSER_THAN_RANGE: return visit.template operator()<CloserThanRangeTrigger>();
+        case T::DEDUCT_OVER_TIME: return visit.template operator()<DeductOverTimeTrigger>();
+        case T::CLOSER_THAN_RANGE_X: return visit.template operator()<CloserThanRangeXTrigger>();
+        case T::AFTER_ACTION: return visit.template operator()<AfterActionTrigger>();
         case T::CLOSER_THAN_RANGE_X_BUT_OUT_OF_RANGE:
-            return Make<CloserThanRangeXButOutOfRangeTrigger>(ai, action, config, services);
-        case T::HP_THRESHOLD: return Make<HpThresholdTrigger>(ai, action, config, services);
-        case T::HP_LOST: return Make<HpLostTrigger>(ai, action, config, services);
-        case T::FUTHER_THAN_RANGE_X: return Make<FutherThanRangeXTrigger>(ai, action, config, services);
-        case T::AFTER_TARGET_ACTION: return Make<AfterPlayerActionTrigger>(ai, action, config, services);
-        case T::NO_TARGET: return Make<NoTargetTrigger>(ai, action, config, services);
-        case T::TARGET_ON_AIR: return Make<TargetOnAirTrigger>(ai, action, config, services);
-        case T::ON_EXCUTE_ACTION: return Make<OnExcuteActionTrigger>(ai, action, config, services);
-        case T::ON_RUN_ACTION: return Make<OnRunActionTrigger>(ai, action, config, services);
-        case T::ON_ATTACH_MODIFIER: return Make<OnAttachModifierTrigger>(ai, action, config, services);
-        case T::ON_TARGET_BEATTACH_MODIFIER: return Make<OnTargetBeAttachModifierTrigger>(ai, action, config, services);
-        case T::TARGET_HOLD_ATTACK: return Make<TargetHoldAttackTrigger>(ai, action, config, services);
-        case T::ALWAYS_TRUE: return Make<AlwaysTrueTrigger>(ai, action, config, services);
-        case T::AFTER_TARGET_CAST_SKILL: return Make<AfterTargetCastSkillTrigger>(ai, action, config, services);
-        case T::RESET_POINT_WHEN_ANOTHER_ACTION_AWAKE: return Make<ResetPointTrigger>(ai, action, config, services);
-        case T::HP_LOST_IN_TIME: return Make<HpLostInTimeTrigger>(ai, action, config, services);
-        case T::ONE_TIME_TRIGGER: return Make<OneTimeTrigger>(ai, action, config, services);
-        case T::TARGET_APPROACHED: return Make<TargetApproachedTrigger>(ai, action, config, services);
-        case T::ON_ENTITY_SPAWN: return Make<OnEntitySpawnTrigger>(ai, action, config, services);
-        case T::ON_ENTITY_DEATH: return Make<OnEntityDeathTrigger>(ai, action, config, services);
-        case T::BOSS_HP_THRESHOLD: return Make<BossHpThresholdTrigger>(ai, action, config, services);
-        case T::IN_TARGET_SKILL_RANGE: return Make<InTargetSkillRangeTrigger>(ai, action, config, services);
+            return visit.template operator()<CloserThanRangeXButOutOfRangeTrigger>();
+        case T::HP_THRESHOLD: return visit.template operator()<HpThresholdTrigger>();
+        case T::HP_LOST: return visit.template operator()<HpLostTrigger>();
+        case T::FUTHER_THAN_RANGE_X: return visit.template operator()<FutherThanRangeXTrigger>();
+        case T::AFTER_TARGET_ACTION: return visit.template operator()<AfterPlayerActionTrigger>();
+        case T::NO_TARGET: return visit.template operator()<NoTargetTrigger>();
+        case T::TARGET_ON_AIR: return visit.template operator()<TargetOnAirTrigger>();
+        case T::ON_EXCUTE_ACTION: return visit.template operator()<OnExcuteActionTrigger>();
+        case T::ON_RUN_ACTION: return visit.template operator()<OnRunActionTrigger>();
+        case T::ON_ATTACH_MODIFIER: return visit.template operator()<OnAttachModifierTrigger>();
+        case T::ON_TARGET_BEATTACH_MODIFIER: return visit.template operator()<OnTargetBeAttachModifierTrigger>();
+        case T::TARGET_HOLD_ATTACK: return visit.template operator()<TargetHoldAttackTrigger>();
+        case T::ALWAYS_TRUE: return visit.template operator()<AlwaysTrueTrigger>();
+        case T::AFTER_TARGET_CAST_SKILL: return visit.template operator()<AfterTargetCastSkillTrigger>();
+        case T::RESET_POINT_WHEN_ANOTHER_ACTION_AWAKE: return visit.template operator()<ResetPointTrigger>();
+        case T::HP_LOST_IN_TIME: return visit.template operator()<HpLostInTimeTrigger>();
+        case T::ONE_TIME_TRIGGER: return visit.template operator()<OneTimeTrigger>();
+        case T::TARGET_APPROACHED: return visit.template operator()<TargetApproachedTrigger>();
+        case T::ON_ENTITY_SPAWN: return visit.template operator()<OnEntitySpawnTrigger>();
+        case T::ON_ENTITY_DEATH: return visit.template operator()<OnEntityDeathTrigger>();
+        case T::BOSS_HP_THRESHOLD: return visit.template operator()<BossHpThresholdTrigger>();
+        case T::IN_TARGET_SKILL_RANGE: return visit.template operator()<InTargetSkillRangeTrigger>();
         case T::IN_TARGET_SKILL_PROJECTILE_RANGE:
-            return Make<InTargetSkillProjectileRangeTrigger>(ai, action, config, services);
+            return visit.template operator()<InTargetSkillProjectileRangeTrigger>();
     }
-    throw core::ArgumentError(fmt::format("There is no trigger kind {0}", static_cast<int32_t>(config.type)));
+    throw core::ArgumentError(fmt::format("There is no trigger kind {0}", static_cast<int32_t>(kind)));
 }
 
 }  // namespace
 
 std::unique_ptr<AbsTrigger> CreateTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action,
                                           const ActionTriggerConfig& config, const AIBattleServices& services) {
-    std::unique_ptr<AbsTrigger> trigger = MakeOfKind(aiComponent, action, config, services);
+    std::unique_ptr<AbsTrigger> trigger =
+        WithClassOf(config.type, [&]<class Trigger>() -> std::unique_ptr<AbsTrigger> {
+            return std::make_unique<Trigger>(aiComponent, action, config, services);
+        });
     trigger->Build();
     return trigger;
+}
+
+void BuildTriggerTunables() {
+    for (const auto& kind : helpers::EnumMembers<ActionTriggerType>()) {
+        WithClassOf(kind.value, []<class Trigger>() { Trigger::Fields(); });
+    }
 }
 
 }  // namespace battle

@@ -11,4 +11,8 @@ namespace battle {
 std::unique_ptr<AbsTrigger> CreateTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action,
                                           const ActionTriggerConfig& config, const AIBattleServices& services);
 
+// Builds every trigger class's record tunables (a table each class builds on
+// first use), so that the battle's first fighters find them made.
+void BuildTriggerTunables();
+
 }  // namespace battle

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
@@ -58,9 +59,10 @@ public:
     HUDText* damageText = nullptr;
     HUDText* effectText = nullptr;
     platform::engine::ObjectHandle healthBar;
-    // Styles of the numbers and the name, and the localised block word.
+    // Styles of the numbers and the name, and the localised block word
+    // (the fighter HUD factory's, which outlives the views it sets up).
     const battle::HUDConfig* styles = nullptr;
-    std::string blockWord;
+    std::string_view blockWord;
     BubbleLook bubbleLook;
 
     void Initialization(float maxHealth, float curHealth, battle::HpBarType hpBarType, bool isAlly,

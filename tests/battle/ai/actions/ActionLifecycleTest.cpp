@@ -61,7 +61,8 @@ TEST_F(ActionLifecycleTest, StartingPointsAreTenthSteps) {
     ActionConfig record = AIFighterWorld::Record(ActionName::ATTACK);
     AbsAction& action = MobWith(record);
     for (const Case& c : cases) {
-        action.basicPoint = {c.low, c.high};
+        const std::array<float, 2> basicPoint{c.low, c.high};
+        action.basicPoint = basicPoint;
         std::set<float> seen;
         for (int i = 0; i < 200; ++i) {
             const int32_t drawsBefore = world.draws.Count();

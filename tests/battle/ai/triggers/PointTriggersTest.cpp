@@ -406,9 +406,12 @@ TEST_F(PointTriggers, RemovedTriggersHearNoMoreEvents) {
     EXPECT_FLOAT_EQ(action->point, 400.0f);
 }
 
+// Kinds outside the enumeration are refused; every kind inside it has a
+// class, whose tunables the battle's set-up builds.
 TEST_F(PointTriggers, TheFactoryRefusesKindsItCannotBuild) {
     EXPECT_THROW(WithTrigger(Record(static_cast<ActionTriggerType>(28))), core::ArgumentError);
     EXPECT_THROW(WithTrigger(Record(static_cast<ActionTriggerType>(-1))), core::ArgumentError);
+    EXPECT_NO_THROW(BuildTriggerTunables());
 }
 
 TEST_F(PointTriggers, EveryTunableIsARecordFieldAndIsCopied) {
