@@ -426,10 +426,10 @@ TEST_F(NewMonsterAISystemTest, FightersScoringInTurnKeepTheirOwnTargets) {
     advance.tag = {TargetScore{}};                         // the main character's tag: east
     NewMonsterAIComponent& westMob = world.AI(world.AddMob({-3.0f, 0.0f, 0.0f}, {}, advance));
     NewMonsterAIComponent& eastMob = world.AI(world.AddMob({3.0f, 0.0f, 0.0f}, {}, advance));
-    const std::vector<core::Entity*>& westTargets = westMob.GetTargetList();
-    const std::vector<core::Entity*>& eastTargets = eastMob.GetTargetList();
-    EXPECT_EQ(westTargets, (std::vector<core::Entity*>{&west, &east}));
-    EXPECT_EQ(eastTargets, (std::vector<core::Entity*>{&east, &west}));
+    const NewMonsterAIComponent::Targets& westTargets = westMob.GetTargetList();
+    const NewMonsterAIComponent::Targets& eastTargets = eastMob.GetTargetList();
+    EXPECT_EQ(westTargets, (NewMonsterAIComponent::Targets{&west, &east}));
+    EXPECT_EQ(eastTargets, (NewMonsterAIComponent::Targets{&east, &west}));
 }
 
 // Fighters' AIs are made by the wave: a new one's lists take the room an
