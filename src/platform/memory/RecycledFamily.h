@@ -10,11 +10,11 @@ namespace platform::memory {
 namespace size_classes {
 
 constexpr std::size_t kStep = 32;
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargest = 2048;
 
 // The memory of an ended block of the size's class (the size rounded up to
 // 32 bytes) from this thread's spares, else a new block of the class (see
-// TakeBlock); over 1 KiB, memory as usual.
+// TakeBlock); over 2 KiB, memory as usual.
 void* Take(std::size_t size);
 
 // Hands a block Take gave back to the spares of its size's class.
@@ -28,7 +28,7 @@ void GiveBack(void* memory, std::size_t size) noexcept;
 // size): each object takes the memory of an ended one of its size class (its
 // size rounded up to 32 bytes) from this thread's spares and hands it back
 // when it ends. As with RecycledObject, objects are still built and torn
-// down by their own constructors and destructors; one larger than 1 KiB gets
+// down by their own constructors and destructors; one larger than 2 KiB gets
 // its memory as usual. Members of a family must not be over-aligned: the
 // build refuses to make one.
 class RecycledFamily {

@@ -367,6 +367,26 @@ TEST(RecycledFamilyTest, AMemberTakesTheMemoryOfAnEndedOneOfItsSizeClassOnly) {
     });
 }
 
+// The largest classes serve objects of up to 2 KiB (a monster's skill is
+// about 1.4 KiB): each takes the memory an ended one of its class left.
+template <std::size_t Bytes>
+void ExpectTheNextOneTakesTheEndedOnesMemory() {
+    std::unique_ptr<Member> ended = std::make_unique<Sized<Bytes>>();
+    const Member* memory = ended.get();
+    ended.reset();
+    const std::size_t before = testsupport::AllocationCount();
+    std::unique_ptr<Member> next = std::make_unique<Sized<Bytes>>();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << Bytes;
+    EXPECT_EQ(next.get(), memory) << Bytes;
+}
+
+TEST(RecycledFamilyTest, MembersOfUpToTwoKiBAreRecycled) {
+    OnAFreshThread([] {
+        ExpectTheNextOneTakesTheEndedOnesMemory<1400>();
+        ExpectTheNextOneTakesTheEndedOnesMemory<2040>();
+    });
+}
+
 TEST(SizeClassAllocatorTest, ADequeTakesTheMapAndChunksAnEndedDequeLeftAndEndsItsItemsAsUsual) {
     OnAFreshThread([] {
         using Deque = std::deque<Noted, SizeClassAllocator<Noted>>;
