@@ -9,7 +9,6 @@
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "platform/json/FieldTable.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/assembly/records/buffs/AfflictionBuffConfigs.h"
 #include "skills/assembly/records/buffs/BuffConfig.h"
@@ -91,13 +90,10 @@ bool IsHitCameraRuleKind(records::ModifierType kind) {
            kind == records::ModifierType::CameraFxZoomToTarget;
 }
 
-DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList)
-    : rules(platform::memory::TakeSpareList<Rule>()) {
-    platform::memory::MakeRoom(rules, ruleList.size());
+DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList) {
+    rules.reserve(ruleList.size());
     for (const ModifierConfig& rule : ruleList) rules.push_back(Rule{Decode(rule), false});
 }
-
-DecodedHitRules::~DecodedHitRules() { platform::memory::GiveBackList(rules); }
 
 DecodedHitRule DecodedHitRules::Decode(const ModifierConfig& rule) {
     DecodedHitRule decoded;

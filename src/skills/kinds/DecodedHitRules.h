@@ -9,6 +9,7 @@
 
 #include "config/enums/SkillEnums.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/RecycledFamily.h"
 #include "skills/assembly/records/RecordEnums.h"
 
 namespace skills {
@@ -60,10 +61,9 @@ struct DecodedHitRule {
 // and checked; camera rules (any trigger) have their camera effect checked.
 class DecodedHitRules {
 public:
-    // The rules' list is in the room an ended decoding left: every battle
+    // The rules' list is in a block an ended decoding left: every battle
     // decodes the lists its fighters' skills hit with.
     explicit DecodedHitRules(const std::vector<ModifierConfig>& rules);
-    ~DecodedHitRules();
     DecodedHitRules(const DecodedHitRules&) = delete;
     DecodedHitRules& operator=(const DecodedHitRules&) = delete;
 
@@ -82,7 +82,7 @@ private:
         // Whether the rule's fault was logged already.
         bool faultLogged = false;
     };
-    std::vector<Rule> rules;
+    std::vector<Rule, platform::memory::SizeClassAllocator<Rule>> rules;
 };
 
 // The decoded rule lists of one battle, by the list they decode. A list is
