@@ -231,8 +231,10 @@ private:
     std::vector<std::shared_ptr<Projectile>> projectiles;
     std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
     std::vector<std::unique_ptr<EventFrame>> processedEventFrames;
-    // Held until this update's clean-up, even if the skill let go meanwhile.
-    std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
+    // Held until this update's clean-up, even if the skill let go meanwhile;
+    // in blocks of ended lists, as every new fighter's skill needs one.
+    std::vector<std::shared_ptr<Projectile>, platform::memory::SizeClassAllocator<std::shared_ptr<Projectile>>>
+        finishedProjectiles;
     std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
     float elapsed = 0.0f;
     float duration;
