@@ -32,6 +32,7 @@
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/modifiers/MaterialConfig.h"
+#include "skills/kinds/SkillExtrasCheck.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
@@ -261,11 +262,14 @@ void PreloadSkillPrefab::OnCharacterLoaded(const Template& prefab, CharacterKind
     PrepareAssetsOf(*prefab);
     for (const std::string& path : SkillPathInPrefab(*prefab)) AddPath(path, prefab->Path(), PathLog::None);
     CollectCosmeticWeaponPaths();
-    LoadSummonedMonsters(prefab);
+    const PrefabSkillConfigs skillConfigs(*prefab);
+    // The fighter's casts read these extras: decoded here, not in the fight.
+    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) skills::ReadSkillExtrasAhead(*list);
+    LoadSummonedMonsters(prefab, skillConfigs);
 }
 
-void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner) {
-    const std::vector<std::string> summoned = SummonedMonsterPaths(PrefabSkillConfigs(*summoner));
+void PreloadSkillPrefab::LoadSummonedMonsters(const Template& summoner, const PrefabSkillConfigs& skillConfigs) {
+    const std::vector<std::string> summoned = SummonedMonsterPaths(skillConfigs);
     if (summoned.empty()) {
         ++loaded;
         RequestCompletionCheck();

@@ -131,7 +131,7 @@ private:
     void LoadStageThree();
     void LoadCharacter(const std::string& path, CharacterKind kind, int32_t monsterCount);
     void OnCharacterLoaded(const Template& prefab, CharacterKind kind, int32_t monsterCount);
-    void LoadSummonedMonsters(const Template& summoner);
+    void LoadSummonedMonsters(const Template& summoner, const PrefabSkillConfigs& skillConfigs);
     void LoadAncient(const std::string& path);
     // Reads what a character template names and the battle uses on first
     // need, so that its first use reads and decodes nothing: its effects'

@@ -1,7 +1,8 @@
 #include "skills/assembly/DefaultSkillCharacter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
-#include <unordered_map>
 
 #include "battle/BattleUtils.h"
 #include "battle/control/Animation.h"
@@ -22,40 +23,44 @@ namespace {
 
 using PlayByName = void (*)(battle::Animation&);
 
-// The clips with a dedicated play operation, by the name skills play them by.
-const std::unordered_map<std::string_view, PlayByName>& DedicatedPlays() {
-    static const std::unordered_map<std::string_view, PlayByName> plays{
-        {"Skill1", [](battle::Animation& a) { a.PlaySkill1(); }},
-        {"Skill2", [](battle::Animation& a) { a.PlaySkill2(); }},
-        {"Skill3", [](battle::Animation& a) { a.PlaySkill3(); }},
-        {"Skill4", [](battle::Animation& a) { a.PlaySkill4(); }},
-        {"Skill5", [](battle::Animation& a) { a.PlaySkill5(); }},
-        {"Skill5_Air", [](battle::Animation& a) { a.PlayWindcardAnimation("Skill5_Air"); }},
-        {"Skill6", [](battle::Animation& a) { a.PlaySkill6(); }},
-        {"Skill7", [](battle::Animation& a) { a.PlaySkill7(); }},
-        {"Attack1", [](battle::Animation& a) { a.PlayComboAttack1(); }},
-        {"Attack2", [](battle::Animation& a) { a.PlayComboAttack2(); }},
-        {"Attack3", [](battle::Animation& a) { a.PlayComboAttack3(); }},
-        {"Attack4", [](battle::Animation& a) { a.PlayComboAttack4(); }},
-        {"BeHit", [](battle::Animation& a) { a.PlayBeHit(); }},
-        {"Knockdown", [](battle::Animation& a) { a.PlayKnockdown(); }},
-        {"Stun", [](battle::Animation& a) { a.PlayStun(); }},
-        {"Tier1_Skill1", [](battle::Animation& a) { a.PlayTier1Skill1(); }},
-        {"Tier1_Skill3", [](battle::Animation& a) { a.PlayTier1Skill3(); }},
-        {"DashAttack", [](battle::Animation& a) { a.PlayDashAttack1(); }},
-        {"JumpAttack1", [](battle::Animation& a) { a.PlayJumpAttack1(); }},
-        {"JumpAttack2", [](battle::Animation& a) { a.PlayJumpAttack2(); }},
-        {"Dash", [](battle::Animation& a) { a.PlayDash(); }},
-        {"Shackle", [](battle::Animation& a) { a.PlayShackle(); }},
-        {"Idle", [](battle::Animation& a) { a.PlayIdle(); }},
-        {"Jump_Fall", [](battle::Animation& a) { a.PlayJumpFall(); }},
-        {"Idle_Jump", [](battle::Animation& a) { a.PlayJump(0); }},
-        {"Jump2", [](battle::Animation& a) { a.PlayJump2(); }},
-        {"Fall_Idle", [](battle::Animation& a) { a.PlayFallIdle(); }},
-        {"Fall_Loop", [](battle::Animation& a) { a.PlayFallLoop(); }},
-    };
-    return plays;
-}
+struct DedicatedPlay {
+    std::string_view name;
+    PlayByName play;
+};
+
+// The clips with a dedicated play operation, by the name skills play them by
+// (a constant table: a fighter's first cast reads it, and it needs no
+// memory).
+constexpr DedicatedPlay kDedicatedPlays[] = {
+    {"Skill1", [](battle::Animation& a) { a.PlaySkill1(); }},
+    {"Skill2", [](battle::Animation& a) { a.PlaySkill2(); }},
+    {"Skill3", [](battle::Animation& a) { a.PlaySkill3(); }},
+    {"Skill4", [](battle::Animation& a) { a.PlaySkill4(); }},
+    {"Skill5", [](battle::Animation& a) { a.PlaySkill5(); }},
+    {"Skill5_Air", [](battle::Animation& a) { a.PlayWindcardAnimation("Skill5_Air"); }},
+    {"Skill6", [](battle::Animation& a) { a.PlaySkill6(); }},
+    {"Skill7", [](battle::Animation& a) { a.PlaySkill7(); }},
+    {"Attack1", [](battle::Animation& a) { a.PlayComboAttack1(); }},
+    {"Attack2", [](battle::Animation& a) { a.PlayComboAttack2(); }},
+    {"Attack3", [](battle::Animation& a) { a.PlayComboAttack3(); }},
+    {"Attack4", [](battle::Animation& a) { a.PlayComboAttack4(); }},
+    {"BeHit", [](battle::Animation& a) { a.PlayBeHit(); }},
+    {"Knockdown", [](battle::Animation& a) { a.PlayKnockdown(); }},
+    {"Stun", [](battle::Animation& a) { a.PlayStun(); }},
+    {"Tier1_Skill1", [](battle::Animation& a) { a.PlayTier1Skill1(); }},
+    {"Tier1_Skill3", [](battle::Animation& a) { a.PlayTier1Skill3(); }},
+    {"DashAttack", [](battle::Animation& a) { a.PlayDashAttack1(); }},
+    {"JumpAttack1", [](battle::Animation& a) { a.PlayJumpAttack1(); }},
+    {"JumpAttack2", [](battle::Animation& a) { a.PlayJumpAttack2(); }},
+    {"Dash", [](battle::Animation& a) { a.PlayDash(); }},
+    {"Shackle", [](battle::Animation& a) { a.PlayShackle(); }},
+    {"Idle", [](battle::Animation& a) { a.PlayIdle(); }},
+    {"Jump_Fall", [](battle::Animation& a) { a.PlayJumpFall(); }},
+    {"Idle_Jump", [](battle::Animation& a) { a.PlayJump(0); }},
+    {"Jump2", [](battle::Animation& a) { a.PlayJump2(); }},
+    {"Fall_Idle", [](battle::Animation& a) { a.PlayFallIdle(); }},
+    {"Fall_Loop", [](battle::Animation& a) { a.PlayFallLoop(); }},
+};
 
 battle::JumpRequest PlainJump(float height, float durationReachMaxHeight, float distance, float durationLandGround,
                               float floatingDuration, bool jumpBackward) {
@@ -111,10 +116,10 @@ float DefaultSkillCharacter::FacingDirection() const {
 }
 
 void DefaultSkillCharacter::PlayAnimation(const std::string& name) {
-    const auto& plays = DedicatedPlays();
-    const auto found = plays.find(name);
-    if (found != plays.end())
-        found->second(*animation);
+    const auto found = std::find_if(std::begin(kDedicatedPlays), std::end(kDedicatedPlays),
+                                    [&name](const DedicatedPlay& dedicated) { return dedicated.name == name; });
+    if (found != std::end(kDedicatedPlays))
+        found->play(*animation);
     else
         animation->PlayWindcardAnimation(name);
 }

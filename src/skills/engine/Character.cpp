@@ -104,15 +104,13 @@ Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
     : skillFactory(std::move(skillFactory)),
       ongoingSkills(platform::memory::TakeSpareList<std::shared_ptr<Skill>>()),
       ongoingModifiers(platform::memory::TakeSpareList<std::shared_ptr<Modifier>>()),
-      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()),
-      ongoingSkillIdsByOnGoingSkills(platform::memory::TakeSpareList<std::pair<const Skill*, std::string>>()) {}
+      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()) {}
 
 Character::~Character() {
     // Only an emptied list of casts or statuses gives its room back: one
     // still holding some ends with the other members, as it always did. The
-    // lists of plain pointers (and the casts' ids) end nothing.
+    // lists of plain pointers end nothing.
     platform::memory::GiveBackList(jumpPreventionModifiers);
-    platform::memory::GiveBackList(ongoingSkillIdsByOnGoingSkills);
     platform::memory::GiveBackList(skillCastingRequirements);
     if (ongoingModifiers.empty()) platform::memory::GiveBackList(ongoingModifiers);
     if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/status/ModifierType.h"
 
@@ -249,7 +250,11 @@ private:
     // One of the ongoing skills, or the last of them that channelled.
     std::shared_ptr<Skill> channelingSkill;
     bool isUnderChanneling = false;
-    std::vector<std::pair<const Skill*, std::string>> ongoingSkillIdsByOnGoingSkills;
+    // In size-class blocks ended lists left: a fighter's casts overlap, and
+    // every new fighter's list grows as they do.
+    using SkillIdEntry = std::pair<const Skill*, std::string>;
+    using SkillIdEntries = platform::memory::ObjectList<SkillIdEntry>;
+    SkillIdEntries ongoingSkillIdsByOnGoingSkills;
     Vector3 spawnPosition{-1.0f, -1.0f, -1.0f};
     AttachModifierListeners OnAttachModifier;
     std::vector<Modifier*> jumpPreventionModifiers;
@@ -263,7 +268,7 @@ private:
 // character lives. (Hand-written: clang 14 cannot compile the standard
 // range adaptors over libstdc++ 12.)
 class Character::OngoingSkillIds {
-    using Entries = std::vector<std::pair<const Skill*, std::string>>;
+    using Entries = Character::SkillIdEntries;
 
 public:
     class Iterator {

@@ -47,7 +47,6 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
       config(std::move(config)),
       frameHandlers(frameHandlers),
       projectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
-      finishedProjectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
       projectilesByPart(platform::memory::TakeSpareList<std::unique_ptr<ProjectilePart>>()),
       eventTriggers(platform::memory::TakeSpareList<std::unique_ptr<EventTrigger>>()) {
     core::NotNullReference::Check(this->config, "config");
@@ -57,12 +56,9 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
 
 Skill::~Skill() {
     GiveBackPlayedSfxPaths();
-    // The finished projectiles are let go at every update's end: the list's
-    // room goes back for the next skill. One that still holds some ends
-    // with the other members, as it always did.
-    if (finishedProjectiles.empty()) platform::memory::GiveBackList(finishedProjectiles);
     // A released cast left its timeline, runners, triggers and projectiles
-    // empty: their room serves the next skill's, as above.
+    // empty: their room serves the next skill's. A list that still holds
+    // some ends with the other members, as it always did.
     if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
     if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
     if (projectiles.empty()) platform::memory::GiveBackList(projectiles);

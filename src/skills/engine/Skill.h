@@ -236,8 +236,9 @@ private:
     std::vector<std::shared_ptr<Projectile>> projectiles;
     platform::memory::ObjectList<std::unique_ptr<EventFrame>> pendingEventFrames;
     platform::memory::ObjectList<std::unique_ptr<EventFrame>> processedEventFrames;
-    // Held until this update's clean-up, even if the skill let go meanwhile.
-    std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
+    // Held until this update's clean-up, even if the skill let go meanwhile;
+    // in blocks of ended lists, as every new fighter's skill needs one.
+    platform::memory::ObjectList<std::shared_ptr<Projectile>> finishedProjectiles;
     std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
     float elapsed = 0.0f;
     float duration;

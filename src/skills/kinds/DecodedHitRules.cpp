@@ -23,14 +23,18 @@ std::string RuleKindName(const ModifierConfig& rule) {
     return helpers::EnumToString(rule.ModifierTypeValue());
 }
 
+// The rule's buff as its record's load decoded it; a rule built by hand
+// (never loaded) has its text decoded here.
 template <class Needed>
 void DecodeRuleBuff(const ModifierConfig& rule, DecodedHitRule& decoded) {
-    std::unique_ptr<BuffConfig> buff;
-    try {
-        buff = rule.GetConfigObject();
-    } catch (const std::exception& error) {
-        decoded.fault = fmt::format("configString does not decode: {0}", error.what());
-        return;
+    std::shared_ptr<const BuffConfig> buff = rule.buffConfig;
+    if (!buff) {
+        try {
+            buff = rule.GetConfigObject();
+        } catch (const std::exception& error) {
+            decoded.fault = fmt::format("configString does not decode: {0}", error.what());
+            return;
+        }
     }
     if (!buff) {
         decoded.fault = fmt::format("a {0} rule without a buff configuration in configString", RuleKindName(rule));
@@ -86,9 +90,9 @@ bool IsHitCameraRuleKind(records::ModifierType kind) {
            kind == records::ModifierType::CameraFxZoomToTarget;
 }
 
-DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList) : faultLogged(ruleList.size(), false) {
+DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList) {
     rules.reserve(ruleList.size());
-    for (const ModifierConfig& rule : ruleList) rules.push_back(Decode(rule));
+    for (const ModifierConfig& rule : ruleList) rules.push_back(Rule{Decode(rule), false});
 }
 
 DecodedHitRule DecodedHitRules::Decode(const ModifierConfig& rule) {
@@ -109,11 +113,12 @@ DecodedHitRule DecodedHitRules::Decode(const ModifierConfig& rule) {
 }
 
 bool DecodedHitRules::Usable(std::size_t index, std::string_view skillId) {
-    const DecodedHitRule& rule = rules[index];
-    if (rule.fault.empty()) return true;
-    if (!faultLogged[index]) {
-        faultLogged[index] = true;
-        core::DLog::LogError(fmt::format("Skill '{0}': modifier rule {1} is skipped: {2}", skillId, index, rule.fault));
+    Rule& rule = rules[index];
+    if (rule.decoded.fault.empty()) return true;
+    if (!rule.faultLogged) {
+        rule.faultLogged = true;
+        core::DLog::LogError(
+            fmt::format("Skill '{0}': modifier rule {1} is skipped: {2}", skillId, index, rule.decoded.fault));
     }
     return false;
 }
@@ -127,11 +132,11 @@ bool DecodedHitRuleLists::ServesList(const Entry& entry, const std::vector<Modif
 
 std::shared_ptr<DecodedHitRules> DecodedHitRuleLists::Of(const std::vector<ModifierConfig>& rules,
                                                          const std::shared_ptr<const void>& owner) {
-    if (!owner) return std::make_shared<DecodedHitRules>(rules);
+    if (!owner) return platform::memory::MakeRecycled<DecodedHitRules>(rules);
     const auto found = lists.find(&rules);
     if (found != lists.end() && ServesList(found->second, rules)) return found->second.decoded;
     std::erase_if(lists, [](const auto& entry) { return entry.second.owner.expired(); });
-    auto decoded = std::make_shared<DecodedHitRules>(rules);
+    auto decoded = platform::memory::MakeRecycled<DecodedHitRules>(rules);
     lists[&rules] = {owner, decoded};
     return decoded;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/enums/SkillEnums.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/records/RecordEnums.h"
 
 namespace skills {
@@ -59,21 +61,28 @@ struct DecodedHitRule {
 // and checked; camera rules (any trigger) have their camera effect checked.
 class DecodedHitRules {
 public:
+    // The rules' list is in a block an ended decoding left: every battle
+    // decodes the lists its fighters' skills hit with.
     explicit DecodedHitRules(const std::vector<ModifierConfig>& rules);
+    DecodedHitRules(const DecodedHitRules&) = delete;
+    DecodedHitRules& operator=(const DecodedHitRules&) = delete;
 
     // One rule as a hit would read it.
     static DecodedHitRule Decode(const ModifierConfig& rule);
 
     std::size_t size() const { return rules.size(); }
-    const DecodedHitRule& operator[](std::size_t index) const { return rules[index]; }
+    const DecodedHitRule& operator[](std::size_t index) const { return rules[index].decoded; }
     // True when the rule at the index can be used; otherwise its fault is
     // logged with the skill id, once per rule of the list.
     bool Usable(std::size_t index, std::string_view skillId);
 
 private:
-    std::vector<DecodedHitRule> rules;
-    // Whether the fault of the rule at that index was logged already.
-    std::vector<bool> faultLogged;
+    struct Rule {
+        DecodedHitRule decoded;
+        // Whether the rule's fault was logged already.
+        bool faultLogged = false;
+    };
+    platform::memory::ObjectList<Rule> rules;
 };
 
 // The decoded rule lists of one battle, by the list they decode. A list is
@@ -89,7 +98,8 @@ public:
     DecodedHitRuleLists& operator=(const DecodedHitRuleLists&) = delete;
 
     // The decoded rules of `rules`; a list without an owner is decoded for
-    // this request alone.
+    // this request alone. A decoding and its entry are in the memory of
+    // ended ones (the last battle's).
     std::shared_ptr<DecodedHitRules> Of(const std::vector<ModifierConfig>& rules,
                                         const std::shared_ptr<const void>& owner);
     // The decoded rules of a list that Of has seen and whose owner still
@@ -107,7 +117,8 @@ private:
 
     // By the address of their list; an entry whose owner expired is stale
     // (its list is gone, and the address may serve another list).
-    std::map<const std::vector<ModifierConfig>*, Entry> lists;
+    using Key = const std::vector<ModifierConfig>*;
+    std::map<Key, Entry, std::less<Key>, platform::memory::RecyclingAllocator<std::pair<const Key, Entry>>> lists;
 };
 
 }  // namespace skills

@@ -72,7 +72,7 @@ void DefaultSkill::ReleaseCast() {
     reportedMissingSlots.clear();
     triggerController->Clear();
     modifierStatsAdjustment.reset();
-    impactSfxDue->clear();
+    impactSfxDue.clear();
     firstContacts->clear();
     Skill::ReleaseCast();
 }

@@ -12,6 +12,7 @@
 #include "battle/damage/DamageInfo.h"
 #include "battle/damage/DamageTypes.h"
 #include "core/routines/Routines.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/ThreadSpares.h"
 #include "skills/engine/EngineTypes.h"
@@ -73,6 +74,7 @@ public:
         int32_t targetId;
         bool due;
     };
+    using ImpactSfxDueList = platform::memory::ObjectList<ImpactSfxDue>;
 
     // The dependencies outlive the skill.
     explicit DefaultSkill(const Dependencies& dependencies);
@@ -222,8 +224,9 @@ protected:
     // a cast touches a handful of targets: a flat list, from the thread's
     // spares.
     platform::memory::SpareList<FirstContact> firstContacts;
-    // One entry per target by its entity id, growing only, as firstContacts.
-    platform::memory::SpareList<ImpactSfxDue> impactSfxDue;
+    // One entry per target by its entity id, growing only, as firstContacts;
+    // in blocks ended lists left, so a new fighter's skill grows into them.
+    ImpactSfxDueList impactSfxDue;
 
 private:
     void LatchCasterPose();

@@ -293,7 +293,7 @@ std::size_t FirstContactAt(const std::vector<DefaultSkill::FirstContact>& record
 
 // The index of the target's impact-sound entry, made (not due) when it has
 // none.
-std::size_t ImpactSfxDueAt(std::vector<DefaultSkill::ImpactSfxDue>& entries, int32_t targetId) {
+std::size_t ImpactSfxDueAt(DefaultSkill::ImpactSfxDueList& entries, int32_t targetId) {
     std::size_t at = 0;
     while (at < entries.size() && entries[at].targetId != targetId) ++at;
     if (at == entries.size()) entries.push_back({targetId, false});
@@ -359,7 +359,7 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
         } else {
             firstContacts->push_back(FirstContact{target->Id(), &projectile, std::move(info)});
         }
-        (*impactSfxDue)[ImpactSfxDueAt(*impactSfxDue, target->Id())].due = true;
+        impactSfxDue[ImpactSfxDueAt(impactSfxDue, target->Id())].due = true;
     }
     PlayCameraFxWhenProjectileHitTarget();
     NotifyHitTargets(hitTargets);
@@ -403,10 +403,10 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
                 AddModifierInfoByEventFrame(hit, ef);
                 PostModifierInfoAddition(ef, hit);
             }
-            const std::size_t sfx = ImpactSfxDueAt(*impactSfxDue, target->Id());
-            if ((*impactSfxDue)[sfx].due) {
+            const std::size_t sfx = ImpactSfxDueAt(impactSfxDue, target->Id());
+            if (impactSfxDue[sfx].due) {
                 PlayImpactSfx();
-                if (firstHitOnly) (*impactSfxDue)[sfx].due = false;
+                if (firstHitOnly) impactSfxDue[sfx].due = false;
             }
         }
         SendHitToHealth(entityWorld, target->Id(), std::move(hit));

@@ -241,6 +241,19 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     }
 }
 
+void ReadSkillExtrasAhead(const std::vector<SkillConfig>& skills) {
+    for (const SkillConfig& skill : skills) {
+        for (const ExtrasOfClass& rule : kClassesWithExtras) {
+            if (skill.skillClassName != rule.className) continue;
+            try {
+                static_cast<void>(rule.fault(skill));
+            } catch (const std::exception&) {
+                // Refused again, and reported, by the cast.
+            }
+        }
+    }
+}
+
 void CheckRangedDensities(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {

@@ -411,6 +411,27 @@ TEST(ObjectListTest, GrowingListsTakeTheirRoomsInRunsAndEndedListsRoomsServeTheN
     }
 }
 
+// The classes past 1 KiB serve a family's larger members too (a monster's
+// skill is about 1.4 KiB): each takes the memory an ended one of its class
+// left.
+template <std::size_t Bytes>
+void ExpectTheNextOneTakesTheEndedOnesMemory() {
+    std::unique_ptr<Member> ended = std::make_unique<Sized<Bytes>>();
+    const Member* memory = ended.get();
+    ended.reset();
+    const std::size_t before = testsupport::AllocationCount();
+    std::unique_ptr<Member> next = std::make_unique<Sized<Bytes>>();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << Bytes;
+    EXPECT_EQ(next.get(), memory) << Bytes;
+}
+
+TEST(RecycledFamilyTest, MembersPastOneKiBAreRecycled) {
+    OnAFreshThread([] {
+        ExpectTheNextOneTakesTheEndedOnesMemory<1400>();
+        ExpectTheNextOneTakesTheEndedOnesMemory<2040>();
+    });
+}
+
 TEST(SizeClassAllocatorTest, ADequeTakesTheMapAndChunksAnEndedDequeLeftAndEndsItsItemsAsUsual) {
     OnAFreshThread([] {
         using Deque = std::deque<Noted, SizeClassAllocator<Noted>>;

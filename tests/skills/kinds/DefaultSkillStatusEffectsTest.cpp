@@ -12,6 +12,7 @@
 #include "skills/assembly/records/buffs/StatBuffConfigs.h"
 #include "skills/assembly/records/buffs/SupportBuffConfigs.h"
 #include "skills/kinds/DecodedHitRules.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/HitPipelineTestWorld.h"
 
@@ -235,6 +236,29 @@ TEST(DecodedHitRulesTest, AListWhoseOwnerIsGoneIsDecodedAgain) {
     EXPECT_NE(lists.Known(*address), nullptr);
     owner.reset();
     EXPECT_EQ(lists.Known(*address), nullptr);
+}
+
+// A loaded rule's buff was decoded with its record, and a later battle's
+// decoding of a list takes the memory the last battle's left.
+TEST_F(StatusEffectAttachmentTest, ALoadedRuleSharesItsRecordsBuffAndALaterBattleDecodesWithoutAllocating) {
+    auto owner = std::make_shared<std::vector<ModifierConfig>>();
+    owner->push_back(BuffRule(ModifierType::Burn, Buff<BurnBuffConfig>([](auto& b) { b.type = "Burn"; })));
+    owner->push_back(PlainRule(ModifierType::Stun));
+    owner->push_back(BuffRule(ModifierType::Attack, Buff<AttackBuffConfig>([](auto& b) { b.type = "Attack"; })));
+    for (ModifierConfig& rule : *owner) rule.OnAfterDeserialize();
+    {
+        DecodedHitRuleLists endedBattle;
+        endedBattle.Of(*owner, owner);
+    }
+    DecodedHitRuleLists lists;
+    const std::size_t before = testsupport::AllocationCount();
+    const auto decoded = lists.Of(*owner, owner);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    ASSERT_EQ(decoded->size(), 3u);
+    EXPECT_EQ((*decoded)[0].buff, (*owner)[0].buffConfig) << "not decoded again";
+    EXPECT_EQ((*decoded)[1].buff, nullptr);
+    EXPECT_EQ((*decoded)[2].buff, (*owner)[2].buffConfig);
+    EXPECT_NE((*decoded)[2].buff, nullptr);
 }
 
 TEST_F(StatusEffectAttachmentTest, EachBattleDecodesTheSameRulesForItselfAndLogsTheirFaultsOnce) {

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/Errors.h"
+#include "skills/assembly/records/SkillConfig.h"
 #include "skills/kinds/DoubleJumpSkill.h"
+#include "skills/kinds/SkillExtrasCheck.h"
+#include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
+#include "support/core/AllocationCounter.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -34,6 +41,34 @@ TEST(SkillExtrasDecodeTest, ATextThatIsNoRecordFailsAtEveryDecode) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THROW(DecodeSkillExtras<Info>(R"({"jumpHeight": "high"})"), core::ArgumentError) << attempt;
     }
+}
+
+SkillConfig RecordOf(std::string className, std::string extras) {
+    SkillConfig record;
+    record.skillClassName = std::move(className);
+    record.extras = std::move(extras);
+    return record;
+}
+
+// A battle's load reads its fighters' extras ahead: a cast then finds its
+// class's record kept, while refused extras still fail at the cast.
+TEST(SkillExtrasDecodeTest, ExtrasReadAheadAreKeptForTheCastsAndRefusedOnesStillFailThere) {
+    using ChaseInfo = Monster3005::Monster3005ChaseSkill::SkillInfo;
+    // On a thread of its own, whose kept records start empty.
+    std::thread([] {
+        std::vector<SkillConfig> records;
+        records.push_back(RecordOf("Monster3005ChaseSkill", R"({"speed": 7.5, "randomDensity": 3})"));
+        records.push_back(RecordOf("Monster3005ChaseSkill", R"({"speed": "fast"})"));
+        records.push_back(RecordOf("DefaultMeleeSkill", "{not a record"));
+        ReadSkillExtrasAhead(records);
+
+        const std::size_t before = testsupport::AllocationCount();
+        const ChaseInfo info = DecodeSkillExtras<ChaseInfo>(records[0].extras);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "the cast reads the kept record";
+        EXPECT_FLOAT_EQ(info.speed, 7.5f);
+        EXPECT_EQ(info.randomDensity, 3);
+        EXPECT_THROW(DecodeSkillExtras<ChaseInfo>(records[1].extras), core::ArgumentError);
+    }).join();
 }
 
 }  // namespace GAME_FILE_LOCAL

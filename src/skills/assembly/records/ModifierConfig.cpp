@@ -54,9 +54,10 @@ void ModifierConfig::OnAfterDeserialize() {
         DecodeRecordText<records::WeaponPassiveSkillConfig>(weaponPassiveSkillConfigString, "weaponPassiveSkillConfigString");
 
     if (cameraFxConfig) records::CheckField("cameraFxConfigString", [&] { cameraFxConfig->CameraFxTypeValue(); });
-    // The buff text is decoded for each use; a text that cannot be read
-    // refuses the record now rather than at the first hit.
-    if (const auto buff = GetConfigObject()) records::CheckField("configString", [&] { buff->ShowBuffType(); });
+    // Decoded once, for every hit that reads the rule; a text that cannot be
+    // read refuses the record now rather than at the first hit.
+    buffConfig = GetConfigObject();
+    if (buffConfig) records::CheckField("configString", [&] { buffConfig->ShowBuffType(); });
 }
 
 const FieldTable<ModifierConfig>& ModifierConfig::JsonFields() {

@@ -53,8 +53,12 @@ public:
     float stunAnimTransitionTime = 0.3f;
     float shackleDuration = 0.0f;
     bool shacklePlayVfx = true;
-    // A buff configuration, stored wrapped; decoded on request only.
+    // A buff configuration, stored wrapped.
     std::string configString;
+    // configString's object, decoded by OnAfterDeserialize and shared
+    // read-only by every hit that reads the rule; null when the text is
+    // empty or the record never went through OnAfterDeserialize.
+    std::shared_ptr<const BuffConfig> buffConfig;
 
     std::string cameraFxConfigString;
     std::unique_ptr<CameraFxConfig> cameraFxConfig;
@@ -105,8 +109,9 @@ public:
     }
 
     // Decodes the fifteen texts, in declaration order, each only when it is
-    // not empty (an empty text leaves its object null), and checks that
-    // `configString` decodes. Throws platform::Error naming the field.
+    // not empty (an empty text leaves its object null), then `configString`
+    // into buffConfig, and checks it. Throws platform::Error naming the
+    // field.
     void OnAfterDeserialize();
 
     static const platform::json::FieldTable<ModifierConfig>& JsonFields();

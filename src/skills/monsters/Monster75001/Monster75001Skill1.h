@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
@@ -107,7 +108,9 @@ private:
 
     Info info;
     int32_t projectileCount = 0;
-    std::vector<Tracker> trackers;
+    // In blocks ended skills' lists left: a new fighter's skill starts
+    // with none.
+    platform::memory::ObjectList<Tracker> trackers;
     Vector3 defaultTargetPosition;
 };
 
