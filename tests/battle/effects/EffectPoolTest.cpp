@@ -13,6 +13,7 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/loop/RoutineFramePool.h"
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
@@ -290,7 +291,8 @@ TEST_F(EffectPoolTest, ParticlesOfChildrenKeepTheEffectAliveWhileOneLoops) {
 
 // A pooled effect that lives as long as its particles is shown again and
 // again: each life checks them in lists that take the memory the last
-// life's left.
+// life's left (only the checking routine's frame is new, where frames are
+// not pooled).
 TEST_F(EffectPoolTest, ALaterLifeChecksTheParticlesWithoutAllocating) {
     auto burst = EffectTemplate("Fx/Burst", R"({"name": "Burst", "components": [{"type": "EffectGameObjectItem"},
         {"type": "ParticleAutoReturnToPool"}], "children": [
@@ -304,7 +306,7 @@ TEST_F(EffectPoolTest, ALaterLifeChecksTheParticlesWithoutAllocating) {
     const size_t before = testsupport::AllocationCount();
     SceneObject& again = pool->Obtain("Fx/Burst");
     Ticks(6);
-    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(testsupport::AllocationCount() - before, platform::engine::kRoutineFramesPooled ? 0u : 1u);
     EXPECT_EQ(&again, &first);
     EXPECT_TRUE(again.ActiveSelf()) << "its particles still live";
 }
