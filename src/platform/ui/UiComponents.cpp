@@ -126,7 +126,7 @@ void PrepareFontsOf(const engine::TemplateNode& node, const render::FontMetrics&
             const render::TextStyle style = read.Style(read.fontSize);
             fonts.Measure(read.Runs(), style);
             // The text play gives it instead (a name, a number).
-            fonts.Measure(kPrintableAscii, style);
+            PrepareFontsFor(style, fonts);
         } catch (const std::exception&) {
             // A malformed label is reported where the template is made.
         }
