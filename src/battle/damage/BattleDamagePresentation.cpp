@@ -48,14 +48,20 @@ platform::engine::Vector3 BodyPosition(const core::Entity& entity) {
     return {};
 }
 
-// A hit's spark shows its damage kind: the picture of the be-hit effect's
-// burst (its first child) is the kind's. Drawn only; the battle never reads it.
-void ShowSparkOfKind(platform::engine::SceneObject& effect, config::DamageType kind) {
+// The spark picture of each damage kind, made once and shared by every hit.
+const std::array<std::shared_ptr<const platform::render::ShapeArt>, 3>& SparkArts() {
     using platform::render::ShapeArt;
     static const std::array<std::shared_ptr<const ShapeArt>, 3> sparks{
         std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_physical", {}}),
         std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_magical", {}}),
         std::make_shared<const ShapeArt>(ShapeArt{"effects/spark_pure", {}})};
+    return sparks;
+}
+
+// A hit's spark shows its damage kind: the picture of the be-hit effect's
+// burst (its first child) is the kind's. Drawn only; the battle never reads it.
+void ShowSparkOfKind(platform::engine::SceneObject& effect, config::DamageType kind) {
+    const auto& sparks = SparkArts();
     const auto index = static_cast<std::size_t>(kind);
     if (index >= sparks.size() || effect.ChildCount() == 0) return;
     auto* burst = effect.GetChild(0)->GetComponent<platform::render::ShapeRenderer>();
@@ -86,6 +92,8 @@ void LogFailure(const std::exception& error) { core::DLog::LogException(error); 
 }  // namespace
 
 BattleDamagePresentation::BattleDamagePresentation(Services services) : services(services) {
+    // What the first hit would make is made with the battle.
+    SparkArts();
     for (const config::DamageType kind : {config::DamageType::Physical, config::DamageType::Magical, config::DamageType::Pure}) {
         for (const bool critical : {false, true}) this->services.sounds.Prepare(*ImpactSoundPath(kind, critical));
     }

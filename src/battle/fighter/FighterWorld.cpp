@@ -23,10 +23,11 @@
 
 namespace battle {
 
-// The fighters' views by entity id, made in pages of places: a battle that
-// meets its fighters by the hundred takes one allocation per page, and the
-// id list has room for a battle's fighters from the start. They go with the
-// battle in descending id order.
+// The fighters' views by entity id, made in places of one page: the page and
+// the id list have room for a battle's fighters from the start, so a battle
+// that meets its fighters by the hundred takes one allocation for them all
+// (a larger one a page more). They go with the battle in descending id
+// order.
 class FighterWorld::Views {
 public:
     Views() { byId.reserve(kFirstRoom); }
@@ -60,7 +61,7 @@ private:
         return std::lower_bound(byId.begin(), byId.end(), id, [](const Entry& entry, int32_t key) { return entry.first < key; });
     }
 
-    core::PagedPlaces<FighterModifierEntity, 32> places;
+    core::PagedPlaces<FighterModifierEntity, kFirstRoom> places;
     // In id order.
     std::vector<Entry> byId;
 };

@@ -19,6 +19,10 @@ namespace battle {
 UniversalInputSystem::UniversalInputSystem(FrameCounter& battleFrame, const FighterSkillLookup& skills)
     : battleFrame_(battleFrame), skills_(skills) {
     enableUpdate = false;
+    // The queue and the step's list trade places every step, so both have
+    // the room from the start.
+    requests.reserve(kFirstRoom);
+    executing_.reserve(kFirstRoom);
 }
 
 void UniversalInputSystem::CallBack(ActionType actionType, InputParameter absInputParameter) {

@@ -93,6 +93,10 @@ private:
     bool IsInWhiteList(const std::string& skillId) const;
     void HoldOffAutoPlayWhileSteering(ActionType actionType, int32_t entityId);
 
+    // Room for the actions of one step: a few per fighter, for a battle's
+    // fighters at once.
+    static constexpr std::size_t kFirstRoom = 64;
+
     FrameCounter& battleFrame_;
     const FighterSkillLookup& skills_;
     std::vector<Request> requests;

@@ -62,6 +62,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, bool canStopWhenClearScen
     const Routine::Handle coroutine = routine.Release();
     entries_.push_back(Entry{id, coroutine, RoutineState::Running, canStopWhenClearScene, false, 0, 0.0, 0,
                              coroutine.promise().wait});
+    // Every frame waiting in ended_ is an entry's, so with as much room as
+    // entries_ it never grows: a burst of routines ending in one pass (an
+    // effect pool's warm-up returning its instances) allocates nothing.
+    if (ended_.capacity() < entries_.capacity()) ended_.reserve(entries_.capacity());
     entriesByPassStale_ = true;
     Step(entries_.size() - 1);
     Collect();

@@ -120,7 +120,7 @@ private:
     // pass that is not run from inside a step.
     std::array<std::vector<std::size_t>, 3> entriesByPass_;
     bool entriesByPassStale_ = true;
-    std::vector<Routine::Handle> ended_;  // frames to free, kept to reuse its storage
+    std::vector<Routine::Handle> ended_;  // frames to free, with room for one per entry
     uint64_t fixedPass_ = 0;
     uint64_t endOfFramePass_ = 0;
     int depth_ = 0;  // steps running (a step may start another routine)

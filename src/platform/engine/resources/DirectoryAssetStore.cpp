@@ -79,11 +79,10 @@ AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind
     if (!NormaliseAssetPath(path, normalised_)) return Failure{fmt::format("Rejected asset path '{0}'", path)};
     auto& loaded = loaded_[static_cast<std::size_t>(kind)];
     if (const auto cached = loaded.find(normalised_); cached != loaded.end()) return cached->second;
+    // An absence is not remembered: the folder's index answers it again
+    // without allocating, and monsters ask for absent materials at spawns.
     const std::filesystem::path* file = Locate(normalised_, kind);
-    if (file == nullptr) {
-        loaded.emplace(normalised_, nullptr);
-        return std::shared_ptr<const Asset>();
-    }
+    if (file == nullptr) return std::shared_ptr<const Asset>();
     AssetResult read = Read(std::string(path), *file, kind);
     if (read.Ok()) loaded.emplace(normalised_, read.Value());
     return read;
@@ -136,7 +135,6 @@ void DirectoryAssetStore::AnswerOldest() {
 }
 
 void DirectoryAssetStore::ReleaseUnused() {
-    // A remembered absence (null) is kept: the folder's files do not change.
     for (auto& loaded : loaded_) std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

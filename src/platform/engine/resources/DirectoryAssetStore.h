@@ -22,9 +22,9 @@ class MainThreadQueue;
 //   a descriptor beside the templates, templates/config/Hero.txt.
 // The folder is indexed once, at construction, by lower-cased path; two
 // files whose paths differ only by case are logged as an error and the first
-// in path order is used. Loaded assets are kept until ReleaseUnused, and a
-// path with no file is remembered as such: a load of a path asked for before
-// reads nothing and allocates nothing.
+// in path order is used. Loaded assets are kept until ReleaseUnused, so a
+// load of a path loaded before reads nothing and allocates nothing; nor does
+// a load of a path with no file, which the index answers each time.
 // Asynchronous loads are answered through the main-thread queue, so each
 // answer comes at the queue's next drain, in request order.
 class DirectoryAssetStore final : public AssetStore {
@@ -48,8 +48,7 @@ private:
     std::filesystem::path root_;
     MainThreadQueue& queue_;
     std::map<std::string, std::filesystem::path> files_;  // lower-cased relative path -> file
-    // Per kind, by normalised path: the loaded asset, or null for a path
-    // with no file.
+    // Per kind, by normalised path: the loaded asset.
     std::array<std::map<std::string, std::shared_ptr<const Asset>, std::less<>>, static_cast<std::size_t>(AssetKind::Template) + 1>
         loaded_;
     std::string normalised_;  // the storage each look-up reuses

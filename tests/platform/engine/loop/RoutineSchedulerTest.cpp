@@ -9,6 +9,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/loop/RoutineScheduler.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -319,6 +320,30 @@ TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerFreesEveryRoutine) {
         local.Start(Guarded(trace, [] {}), true);
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"freed", "freed"}));
+}
+
+// An effect pool's warm-up returns all its instances at once, ending as many
+// routines in one pass as were ever running: once that many had run, in
+// passes of their own, ending them together allocates nothing.
+TEST_F(RoutineSchedulerTest, RoutinesEndingTogetherAllocateNothingOnceAsManyRan) {
+    constexpr int kRoutines = 40;
+    auto waitThenEnd = [](int frames, int& ended) -> Routine {
+        co_await WaitFrames{frames};
+        ++ended;
+    };
+    int ended = 0;
+    for (int i = 1; i <= kRoutines; ++i) scheduler.Start(waitThenEnd(i, ended), true);
+    for (int i = 0; i < kRoutines; ++i) Tick();
+    ASSERT_EQ(ended, kRoutines);
+
+    std::vector<Routine> together;
+    for (int i = 0; i < kRoutines; ++i) together.push_back(waitThenEnd(1, ended));
+    for (Routine& routine : together) scheduler.Start(std::move(routine), true);
+    const size_t before = testsupport::AllocationCount();
+    Tick();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(ended, 2 * kRoutines);
+    EXPECT_EQ(scheduler.Count(), 0u);
 }
 
 }  // namespace

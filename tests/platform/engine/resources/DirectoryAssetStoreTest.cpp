@@ -305,28 +305,31 @@ TEST_F(DirectoryAssetStoreTest, LoadsPostedByAnswersReuseTheRoomOfTheAnsweredPat
     EXPECT_EQ(b.answers, 44);
 }
 
-// Effects and monsters ask for the same few paths all battle long: a path
-// asked for before, found or not, is answered without reading or allocating,
-// a path with no file stays none after a release, and a found one is read
-// again only once released.
-TEST_F(DirectoryAssetStoreTest, APathAskedForBeforeIsAnsweredWithoutAllocating) {
+// Effects and monsters ask for the same few paths all battle long, and each
+// new monster for materials that may not be there: a path loaded before, and
+// a path with no file even the first time it is asked for, is answered
+// without reading or allocating once a path as long was looked up; a found
+// one is read again only once released.
+TEST_F(DirectoryAssetStoreTest, LoadedAndAbsentPathsAreAnsweredWithoutAllocating) {
     Write("templates/Effects/Long/Path/To/A/Hit.json", R"({"name": "Hit"})");
     DirectoryAssetStore store(folder.Path(), queue);
     const std::string found = "Effects/Long/Path/To/A/Hit";
-    const std::string missing = "Effects/Long/Path/To/Nothing/Here";
+    const std::string missing = "Effects/Long/Path/To/A/Hot";
     const auto first = store.LoadAsset(found, AssetKind::Template);
     ASSERT_TRUE(first.Ok() && first.Value());
-    ASSERT_TRUE(store.LoadAsset(missing, AssetKind::Template).Ok());
 
     const size_t before = testsupport::AllocationCount();
     const auto again = store.LoadAsset(found, AssetKind::Template);
-    const auto stillMissing = store.LoadAsset(missing, AssetKind::Template);
+    const auto missingTemplate = store.LoadAsset(missing, AssetKind::Template);
+    const auto missingAgain = store.LoadAsset(missing, AssetKind::Template);
+    const auto foundAsText = store.LoadAsset(found, AssetKind::Text);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     ASSERT_TRUE(again.Ok());
     EXPECT_EQ(again.Value(), first.Value());
-    ASSERT_TRUE(stillMissing.Ok());
-    EXPECT_EQ(stillMissing.Value(), nullptr);
-    EXPECT_EQ(store.LoadAsset(found, AssetKind::Text).Value(), nullptr) << "each kind has its own answers";
+    for (const auto* absent : {&missingTemplate, &missingAgain, &foundAsText}) {
+        ASSERT_TRUE(absent->Ok());
+        EXPECT_EQ(absent->Value(), nullptr);
+    }
 
     store.ReleaseUnused();
     EXPECT_EQ(store.LoadAsset(missing, AssetKind::Template).Value(), nullptr);
