@@ -93,7 +93,11 @@ BattleEffects::BattleEffects(platform::engine::Scene& scene, core::ResourcesLoad
       resourcesLoader_(resourcesLoader),
       effectPaths_(effectPaths),
       dungeonBlackBoard_(dungeonBlackBoard),
-      frames_(frames) {}
+      frames_(frames) {
+    for (uint32_t made = 0; made < kFirstRecords; ++made) pending_[pending_.Take()].path.reserve(kPathRoom);
+    // Given back last first, so that spawns take them in the order made.
+    for (uint32_t record = kFirstRecords; record-- > 0;) pending_.Give(record);
+}
 
 BattleEffects::~BattleEffects() = default;
 

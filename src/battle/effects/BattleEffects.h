@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +98,12 @@ private:
     // spawn allocates no record of its own once as many were under way at
     // once before; `ticket` tells this use of the record from earlier ones.
     // A load that is never answered keeps its record until the helper goes.
+    // The helper is made with kFirstRecords of them, each with room for a
+    // path of kPathRoom characters: a load is answered at the next drain, so
+    // that many serve the spawns of a burst (a wave's last blow, with its
+    // hits and souls) without any spawn of the battle making one.
+    static constexpr uint32_t kFirstRecords = 16;
+    static constexpr std::size_t kPathRoom = 64;
     struct PendingSpawn {
         std::string path;
         platform::engine::ObjectHandle proxy;
