@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/DLog.h"
+#include "helpers/EnumNames.h"
 
 namespace av {
 namespace {
@@ -13,12 +16,34 @@ namespace {
 // up exactly in floating point).
 constexpr float kFadeEndTolerance = 1e-5f;
 
+constexpr bool EveryUISfxNumberIsBelow(std::size_t bound) {
+    for (const auto& member : helpers::EnumMembers<UISfx>()) {
+        if (static_cast<int>(member.value) < 0 || static_cast<std::size_t>(member.value) >= bound) return false;
+    }
+    return true;
+}
+
+// Warns once per sound that the settings give no path, written into a buffer
+// on the stack (the member's name, or the number of a value no member has).
+void ReportUnconfigured(UISfx uiSfx) {
+    static constexpr char kMessage[] = "Interface sound '{0}' has no sound path in the sound settings";
+    fmt::memory_buffer message;
+    const auto members = helpers::EnumMembers<UISfx>();
+    const auto named = std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.value == uiSfx; });
+    if (named != members.end()) {
+        fmt::format_to(std::back_inserter(message), kMessage, named->name);
+    } else {
+        fmt::format_to(std::back_inserter(message), kMessage, static_cast<int>(uiSfx));
+    }
+    core::DLog::LogWarning(std::string_view(message.data(), message.size()));
+}
+
 }  // namespace
 
+static_assert(EveryUISfxNumberIsBelow(SoundManager::kUISfxNumbers), "a UISfx number does not fit the reported set");
+
 SoundManager::SoundManager(SoundClips& clips, SoundConfig config) : clips_(clips), config_(std::move(config)) {
-    // A track holds a voice of the device: room for one on every channel, so
-    // that starting sounds takes no memory unless a frame holds more.
-    tracks_.reserve(platform::audio::AudioDevice::kChannels);
+    tracks_.reserve(kTrackRoom);
 }
 
 SoundManager::Kind SoundManager::KindOf(SoundGroup group) {
@@ -183,8 +208,15 @@ bool SoundManager::Start(const AudioClip& clip, Kind kind, float volume, float s
     Track track{{}, &clip, kind, volume, fadeInTime > 0.0f ? 0.0f : 1.0f, std::nullopt};
     if (fadeInTime > 0.0f) track.fade = Fade{0.0f, 1.0f, fadeInTime, 0.0f, false};
     const float startVolume = IsMuted(kind) ? 0.0f : volume * track.gain;
-    track.voice = clips_.Device().Play(clip.handle, startVolume, speed, loop);
+    auto& device = clips_.Device();
+    track.voice = device.Play(clip.handle, startVolume, speed, loop);
     if (!track.voice) return false;
+    // A track whose voice ended (or gave up its channel) does nothing any
+    // more, as its voice id is never reused: the full list drops them here
+    // as well as in Update, so that it keeps its room when no Update comes.
+    if (tracks_.size() == tracks_.capacity()) {
+        std::erase_if(tracks_, [&](const Track& kept) { return !device.IsPlaying(kept.voice); });
+    }
     tracks_.push_back(track);
     return true;
 }
@@ -210,8 +242,10 @@ void SoundManager::ApplyVolume(Track& track) {
 const AudioClip* SoundManager::UISfxClip(UISfx uiSfx) {
     const std::string& path = config_.GetUISfxPath(uiSfx);
     if (path.empty()) {
-        if (unconfiguredSfxReported_.insert(uiSfx).second) {
-            core::DLog::LogWarning(fmt::format("Interface sound '{0}' has no sound path in the sound settings", helpers::EnumToString(uiSfx)));
+        const auto number = static_cast<std::size_t>(uiSfx);
+        if (!unconfiguredSfxReported_.test(number)) {
+            unconfiguredSfxReported_.set(number);
+            ReportUnconfigured(uiSfx);
         }
         return nullptr;
     }
