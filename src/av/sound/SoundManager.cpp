@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/DLog.h"
+#include "helpers/EnumNameText.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -23,19 +24,14 @@ constexpr bool EveryUISfxNumberIsBelow(std::size_t bound) {
     return true;
 }
 
-// Warns once per sound that the settings give no path, written into a buffer
-// on the stack (the member's name, or the number of a value no member has).
-void ReportUnconfigured(UISfx uiSfx) {
-    static constexpr char kMessage[] = "Interface sound '{0}' has no sound path in the sound settings";
-    fmt::memory_buffer message;
-    const auto members = helpers::EnumMembers<UISfx>();
-    const auto named = std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.value == uiSfx; });
-    if (named != members.end()) {
-        fmt::format_to(std::back_inserter(message), kMessage, named->name);
-    } else {
-        fmt::format_to(std::back_inserter(message), kMessage, static_cast<int>(uiSfx));
-    }
-    core::DLog::LogWarning(std::string_view(message.data(), message.size()));
+// A warning that names a setting's key, put together on the stack.
+template <class E>
+void WarnAbout(E key, fmt::format_string<std::string_view> message) {
+    fmt::memory_buffer name;
+    helpers::AppendEnumName(name, key);
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), message, std::string_view(name.data(), name.size()));
+    core::DLog::LogWarning(std::string_view(text.data(), text.size()));
 }
 
 }  // namespace
@@ -115,7 +111,7 @@ void SoundManager::playMusic(MusicScene musicScene, float fadeTime) {
     music_ = musicScene;
     const std::string& path = config_.GetMusicPath(musicScene);
     if (path.empty()) {
-        core::DLog::LogWarning(fmt::format("Music scene '{0}' has no track in the sound settings", helpers::EnumToString(musicScene)));
+        WarnAbout(musicScene, "Music scene '{0}' has no track in the sound settings");
         return;
     }
     if (const AudioClip* clip = clips_.Get(path)) Start(*clip, Kind::Music, config_.Volume(SoundGroup::BGM), 1.0f, true, fadeTime);
@@ -148,7 +144,7 @@ void SoundManager::StartAmbience(Ambience ambience, float fadeInTime) {
     ambience_ = ambience;
     const std::string& path = config_.GetAmbiencePath(ambience);
     if (path.empty()) {
-        core::DLog::LogWarning(fmt::format("Ambience '{0}' has no sound in the sound settings", helpers::EnumToString(ambience)));
+        WarnAbout(ambience, "Ambience '{0}' has no sound in the sound settings");
         return;
     }
     if (const AudioClip* clip = clips_.Get(path)) {
@@ -245,7 +241,7 @@ const AudioClip* SoundManager::UISfxClip(UISfx uiSfx) {
         const auto number = static_cast<std::size_t>(uiSfx);
         if (!unconfiguredSfxReported_.test(number)) {
             unconfiguredSfxReported_.set(number);
-            ReportUnconfigured(uiSfx);
+            WarnAbout(uiSfx, "Interface sound '{0}' has no sound path in the sound settings");
         }
         return nullptr;
     }

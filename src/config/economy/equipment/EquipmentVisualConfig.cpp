@@ -3,36 +3,22 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
-#include <type_traits>
 
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/registry/MakeTableType.h"
+#include "helpers/EnumNameText.h"
 #include "helpers/EnumNames.h"
 
 namespace config {
 namespace {
 
-// A member's name, or the number of a value no member has (as
-// helpers::EnumToString writes them), added to the key.
-template <class E>
-void AppendName(fmt::memory_buffer& key, E value) {
-    for (const auto& member : helpers::EnumMembers<E>()) {
-        if (member.value == value) {
-            key.append(member.name);
-            return;
-        }
-    }
-    fmt::format_to(std::back_inserter(key), "{0}", static_cast<std::underlying_type_t<E>>(value));
-}
-
 // "WEAPON_RARE", written on the stack.
 fmt::memory_buffer TypeRarityKey(EquipmentType type, Rarity rarity) {
     fmt::memory_buffer key;
-    AppendName(key, type);
+    helpers::AppendEnumName(key, type);
     key.push_back('_');
-    AppendName(key, rarity);
+    helpers::AppendEnumName(key, rarity);
     return key;
 }
 
