@@ -108,7 +108,9 @@ void JsonEquipmentDropConfig::WeaponActiveSkill::ParseRates() {
     SkillIdValues = std::move(ids);
     SkillLevelsBySkillIdsValues = std::move(levelsById);
     Chances = {};
-    for (const auto& count : SkillCountValues) Chances.SkillCountConfigs.push_back({count.Count(), static_cast<float>(count.Rate())});
+    for (const auto& count : SkillCountValues) {
+        Chances.SkillCountConfigs.push_back({count.Count(), static_cast<float>(count.Rate())});
+    }
     for (const auto& id : SkillIdValues) Chances.SkillIdConfigs.push_back({id.Id(), static_cast<float>(id.Rate())});
     for (const auto& levels : SkillLevelsBySkillIdsValues) {
         Chances.SkillLevelsBySkillIdConfigs.push_back({levels.SkillId(), LevelRateConfigs(levels.SkillLevelRates())});

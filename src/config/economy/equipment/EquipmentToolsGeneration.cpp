@@ -54,10 +54,10 @@ int32_t EquipmentTools::GenerateVisualId(const EquipmentVisualConfig& equipmentC
         for (auto& entry : *visualIdPrefer) {
             if (entry.equipmentType != type) continue;
             for (auto id = entry.visualIds.begin(); id != entry.visualIds.end(); ++id) {
-                const bool available = std::any_of(looks.begin(), looks.end(), [&](const EquipmentVisualAvailableInfo* look) {
+                const auto offers = [&](const EquipmentVisualAvailableInfo* look) {
                     return look->visualId == *id && fits(look);
-                });
-                if (!available) continue;
+                };
+                if (std::none_of(looks.begin(), looks.end(), offers)) continue;
                 const int32_t chosen = *id;
                 entry.visualIds.erase(id);
                 return chosen;
