@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/DLog.h"
+#include "helpers/EnumNameText.h"
+#include "helpers/EnumNames.h"
 
 namespace av {
 namespace {
@@ -13,12 +17,29 @@ namespace {
 // up exactly in floating point).
 constexpr float kFadeEndTolerance = 1e-5f;
 
+constexpr bool EveryUISfxNumberIsBelow(std::size_t bound) {
+    for (const auto& member : helpers::EnumMembers<UISfx>()) {
+        if (static_cast<int>(member.value) < 0 || static_cast<std::size_t>(member.value) >= bound) return false;
+    }
+    return true;
+}
+
+// A warning that names a setting's key, put together on the stack.
+template <class E>
+void WarnAbout(E key, fmt::format_string<std::string_view> message) {
+    fmt::memory_buffer name;
+    helpers::AppendEnumName(name, key);
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), message, std::string_view(name.data(), name.size()));
+    core::DLog::LogWarning(std::string_view(text.data(), text.size()));
+}
+
 }  // namespace
 
+static_assert(EveryUISfxNumberIsBelow(SoundManager::kUISfxNumbers), "a UISfx number does not fit the reported set");
+
 SoundManager::SoundManager(SoundClips& clips, SoundConfig config) : clips_(clips), config_(std::move(config)) {
-    // A track holds a voice of the device: room for one on every channel, so
-    // that starting sounds takes no memory unless a frame holds more.
-    tracks_.reserve(platform::audio::AudioDevice::kChannels);
+    tracks_.reserve(kTrackRoom);
 }
 
 SoundManager::Kind SoundManager::KindOf(SoundGroup group) {
@@ -90,7 +111,7 @@ void SoundManager::playMusic(MusicScene musicScene, float fadeTime) {
     music_ = musicScene;
     const std::string& path = config_.GetMusicPath(musicScene);
     if (path.empty()) {
-        core::DLog::LogWarning(fmt::format("Music scene '{0}' has no track in the sound settings", helpers::EnumToString(musicScene)));
+        WarnAbout(musicScene, "Music scene '{0}' has no track in the sound settings");
         return;
     }
     if (const AudioClip* clip = clips_.Get(path)) Start(*clip, Kind::Music, config_.Volume(SoundGroup::BGM), 1.0f, true, fadeTime);
@@ -123,7 +144,7 @@ void SoundManager::StartAmbience(Ambience ambience, float fadeInTime) {
     ambience_ = ambience;
     const std::string& path = config_.GetAmbiencePath(ambience);
     if (path.empty()) {
-        core::DLog::LogWarning(fmt::format("Ambience '{0}' has no sound in the sound settings", helpers::EnumToString(ambience)));
+        WarnAbout(ambience, "Ambience '{0}' has no sound in the sound settings");
         return;
     }
     if (const AudioClip* clip = clips_.Get(path)) {
@@ -183,8 +204,15 @@ bool SoundManager::Start(const AudioClip& clip, Kind kind, float volume, float s
     Track track{{}, &clip, kind, volume, fadeInTime > 0.0f ? 0.0f : 1.0f, std::nullopt};
     if (fadeInTime > 0.0f) track.fade = Fade{0.0f, 1.0f, fadeInTime, 0.0f, false};
     const float startVolume = IsMuted(kind) ? 0.0f : volume * track.gain;
-    track.voice = clips_.Device().Play(clip.handle, startVolume, speed, loop);
+    auto& device = clips_.Device();
+    track.voice = device.Play(clip.handle, startVolume, speed, loop);
     if (!track.voice) return false;
+    // A track whose voice ended (or gave up its channel) does nothing any
+    // more, as its voice id is never reused: the full list drops them here
+    // as well as in Update, so that it keeps its room when no Update comes.
+    if (tracks_.size() == tracks_.capacity()) {
+        std::erase_if(tracks_, [&](const Track& kept) { return !device.IsPlaying(kept.voice); });
+    }
     tracks_.push_back(track);
     return true;
 }
@@ -210,8 +238,10 @@ void SoundManager::ApplyVolume(Track& track) {
 const AudioClip* SoundManager::UISfxClip(UISfx uiSfx) {
     const std::string& path = config_.GetUISfxPath(uiSfx);
     if (path.empty()) {
-        if (unconfiguredSfxReported_.insert(uiSfx).second) {
-            core::DLog::LogWarning(fmt::format("Interface sound '{0}' has no sound path in the sound settings", helpers::EnumToString(uiSfx)));
+        const auto number = static_cast<std::size_t>(uiSfx);
+        if (!unconfiguredSfxReported_.test(number)) {
+            unconfiguredSfxReported_.set(number);
+            WarnAbout(uiSfx, "Interface sound '{0}' has no sound path in the sound settings");
         }
         return nullptr;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     // The fade-out time used when a caller asks for 0 seconds.
     static constexpr float kDefaultFadeTime = 0.5f;
+    // Every UISfx number is below this (checked where the sounds play).
+    static constexpr std::size_t kUISfxNumbers = 128;
 
     SoundManager(SoundClips& clips, SoundConfig config);
 
@@ -82,6 +85,10 @@ public:
     const SoundConfig& Config() const { return config_; }
 
 private:
+    // Room for a track on every channel and as many ended ones, which Start
+    // drops when the list is full.
+    static constexpr std::size_t kTrackRoom = 2 * platform::audio::AudioDevice::kChannels;
+
     enum class Kind { Effect, Music, Ambience };
     struct Fade {
         float from = 1.0f;
@@ -117,7 +124,7 @@ private:
     Ambience cachedAmbience_ = Ambience::NONE;
     bool musicMuted_ = false;
     bool soundMuted_ = false;
-    std::set<UISfx> unconfiguredSfxReported_;
+    std::bitset<kUISfxNumbers> unconfiguredSfxReported_;  // by UISfx number
 };
 
 }  // namespace av

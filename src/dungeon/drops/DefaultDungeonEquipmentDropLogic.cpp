@@ -57,6 +57,18 @@ const DungeonDropConfig* DefaultDungeonEquipmentDropLogic::DefinitionOf(int32_t 
     return definitionByDungeonId.emplace(dungeonId, std::move(found)).first->second.get();
 }
 
+void DefaultDungeonEquipmentDropLogic::PrepareDefinitionOf(int32_t dungeonId) {
+    const DungeonDropConfig* drop = DefinitionOf(dungeonId);
+    if (drop == nullptr) return;
+    try {
+        drop->ShowGradesDropConfig();
+        drop->ShowRaritiesDropConfig();
+        drop->ShowTypesDropConfig();
+    } catch (const std::exception&) {
+        // Read again, and logged, at the first drop.
+    }
+}
+
 bool DefaultDungeonEquipmentDropLogic::Drop(const CharacterId& characterId, int32_t fromDungeonId,
                                             const config::MonsterId& monsterId,
                                             userdata::EquipmentConfigId& droppedEquipmentConfigId,

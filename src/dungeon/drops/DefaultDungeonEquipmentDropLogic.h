@@ -45,6 +45,11 @@ public:
 
     // The pieces dropped so far in this battle from the dungeon.
     int32_t DropCountOf(int32_t dungeonId) const;
+    // Looks the dungeon's definition up and reads its rate rows now (at the
+    // battle's load), so that its first drop reads no table; for a dungeon
+    // the table has (one without is looked up, and logged, at each kill). A
+    // fault in the rows is left to the first drop, which logs it.
+    void PrepareDefinitionOf(int32_t dungeonId);
 
 private:
     bool CurrentStageDropsFor(const config::MonsterId& monsterId) const;

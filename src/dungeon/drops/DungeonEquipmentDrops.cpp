@@ -19,10 +19,16 @@ std::shared_ptr<DungeonEquipmentDropLogic> GameDungeonEquipmentDrops::CreateDung
     const auto hero = config::GenerateEquipmentLogic(*configs, record.mainCharacterData.groupId);
     auto visuals = configs->GetConfig<config::EquipmentVisualConfig>();
     if (!visuals) throw config::ConfigDataError("The battle's drops need the table EquipmentVisualConfig");
-    return std::make_shared<DefaultDungeonEquipmentDropLogic>(
-        std::make_shared<DefaultDungeonEquipmentDropConfig>(configs->GetConfig<config::JsonDungeonDropConfig>()),
+    const auto drops = configs->GetConfig<config::JsonDungeonDropConfig>();
+    auto logic = std::make_shared<DefaultDungeonEquipmentDropLogic>(
+        std::make_shared<DefaultDungeonEquipmentDropConfig>(drops),
         std::make_shared<config::DefaultEquipmentDropLogic>(hero->GetEquipmentDropConfig()), std::move(visuals),
         record, draws);
+    // The run's own dungeon drops from its first kill on: its definition is
+    // read now, when the table has one.
+    config::JsonDungeonDropConfig::DungeonDrop row;
+    if (drops && drops->FindDungeonDrop(record.GetNode(), row)) logic->PrepareDefinitionOf(record.GetNode());
+    return logic;
 }
 
 void BindDungeonEquipmentDrops(platform::inject::InjectionBinder& binder,

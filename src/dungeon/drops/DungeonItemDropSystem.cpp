@@ -123,7 +123,7 @@ void DungeonItemDropSystem::DropEquipment(core::Entity& monster) {
     auto* templates = services.dungeonBlackBoard.GetEntry<battle::EntityTemplateManager*>(Keys::ENTITY_TEMPLATE);
     if (templates == nullptr) throw core::NullReferenceError("Entity template manager is null");
     core::Entity& drop =
-        templates->CreateItemDropped(battle::DropItemTemplateArgs(std::move(dropTemplate), position, dropped));
+        templates->CreateItemDropped(battle::DropItemTemplateArgs(std::move(dropTemplate), position));
     const config::EquipmentType type = dropped.EquipmentType;
     listDropDatas.push_back(DropData{drop.Id(), std::move(dropped), record.GetCurrentStage()});
     const av::UISfx sfx = GetUISFX(config::EquipmentTools::GetEquipmentCategory(type));

@@ -8,6 +8,7 @@
 #include "av/sound/UISfx.h"
 #include "config/enums/EquipmentEnums.h"
 #include "core/ecs/EntitySystem.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/ItemInfo.h"
@@ -80,7 +81,7 @@ public:
     // The drop model of a rarity: the legendary one for ULTIMATE too.
     static skills::EffectPathIndex DropTemplateIndex(config::Rarity rarity);
 
-    const std::vector<DropData>& ListDropDatas() const { return listDropDatas; }
+    const platform::memory::ObjectList<DropData>& ListDropDatas() const { return listDropDatas; }
 
 private:
     void OnEntityDeath(core::Entity& entity);
@@ -90,7 +91,9 @@ private:
     // Adds the piece to the rewards, announces it and removes it.
     void PickUp(size_t index);
 
-    std::vector<DropData> listDropDatas;
+    // On size-class blocks: a battle's few drops take the room an ended
+    // battle's list left.
+    platform::memory::ObjectList<DropData> listDropDatas;
     float dropRateBonus;
     std::shared_ptr<DungeonEquipmentDropLogic> dungeonEquipmentDropLogic;
     DropItemNotify notify;

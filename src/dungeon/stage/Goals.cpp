@@ -32,7 +32,7 @@ void KillAllEnemyGoal::SetCookies(const std::vector<std::string>& cookies) {
 }
 
 void KillAllEnemyGoal::Update(float) {
-    deaths_.Take(environment_, [this](const Monster& dead) { recognizedDeadMonster_.push_back(&dead); });
+    deaths_.Take(environment_, [this](const Monster&) { ++deadMonstersCounted_; });
 }
 
 void DeathsSinceFirstUpdate::AddProgress(StateHasher& hasher) const {
@@ -42,12 +42,12 @@ void DeathsSinceFirstUpdate::AddProgress(StateHasher& hasher) const {
 }
 
 void KillAllEnemyGoal::AddProgress(StateHasher& hasher) const {
-    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    hasher.Add(static_cast<uint64_t>(deadMonstersCounted_));
     deaths_.AddProgress(hasher);
 }
 
 std::string KillAllEnemyGoal::Reason() const {
-    return fmt::format("Dead monster count is {0}/{1}", recognizedDeadMonster_.size(), enemyCount_);
+    return fmt::format("Dead monster count is {0}/{1}", deadMonstersCounted_, enemyCount_);
 }
 
 std::string KillAllEnemyGoal::ToString() const { return fmt::format("KillAllEnemyGoal: enemyCount: {0}", enemyCount_); }
@@ -89,19 +89,19 @@ void KillEnemyOfSpecificIdGoal::Update(float) {
     if (IsAchieved()) return;
     deaths_.Take(environment_, [this](const Monster& dead) {
         if (dead.ConfigId() != enemyId_) return;
-        recognizedDeadMonster_.push_back(&dead);
+        ++deadMonstersCounted_;
         core::DLog::Log(fmt::format("Recognize dead monster {0} (ticket {1}, died at {2})", dead.ConfigId(),
                                     dead.SpawnId(), dead.DeadTime()));
     });
 }
 
 void KillEnemyOfSpecificIdGoal::AddProgress(StateHasher& hasher) const {
-    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    hasher.Add(static_cast<uint64_t>(deadMonstersCounted_));
     deaths_.AddProgress(hasher);
 }
 
 std::string KillEnemyOfSpecificIdGoal::Reason() const {
-    return fmt::format("Kill count of monster of id {0} is {1}/{2}", enemyId_, recognizedDeadMonster_.size(),
+    return fmt::format("Kill count of monster of id {0} is {1}/{2}", enemyId_, deadMonstersCounted_,
                        enemyCount_);
 }
 

@@ -68,7 +68,7 @@ public:
     KillAllEnemyGoal(int32_t enemyCount, Environment& environment)
         : enemyCount_(enemyCount), environment_(environment) {}
     void SetCookies(const std::vector<std::string>& cookies) override;
-    bool IsAchieved() const override { return static_cast<int64_t>(recognizedDeadMonster_.size()) >= enemyCount_; }
+    bool IsAchieved() const override { return static_cast<int64_t>(deadMonstersCounted_) >= enemyCount_; }
     void Update(float dt) override;
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override;
@@ -79,7 +79,7 @@ public:
 private:
     int32_t enemyCount_;
     Environment& environment_;
-    std::vector<const Monster*> recognizedDeadMonster_;
+    size_t deadMonstersCounted_ = 0;
     DeathsSinceFirstUpdate deaths_;
 };
 
@@ -118,7 +118,7 @@ class KillEnemyOfSpecificIdGoal final : public Goal,
 public:
     explicit KillEnemyOfSpecificIdGoal(Environment& environment) : environment_(environment) {}
     void SetCookies(const std::vector<std::string>& cookies) override;
-    bool IsAchieved() const override { return static_cast<int64_t>(recognizedDeadMonster_.size()) >= enemyCount_; }
+    bool IsAchieved() const override { return static_cast<int64_t>(deadMonstersCounted_) >= enemyCount_; }
     void Update(float dt) override;
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override;
@@ -130,7 +130,7 @@ private:
     Environment& environment_;
     std::string enemyId_;
     int32_t enemyCount_ = 0;
-    std::vector<const Monster*> recognizedDeadMonster_;
+    size_t deadMonstersCounted_ = 0;
     DeathsSinceFirstUpdate deaths_;
 };
 

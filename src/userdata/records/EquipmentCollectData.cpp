@@ -144,17 +144,20 @@ EquipmentConfigId& EquipmentConfigId::FakeData(config::EquipmentType equipmentTy
     EquipmentType = equipmentType;
     Tier = tier;
     Rarity = rarity;
-    Stats.clear();
-    for (const EquipmentStat& stat : stats) {
-        const auto same = std::find_if(Stats.begin(), Stats.end(),
-                                       [&stat](const EquipmentStat& kept) { return kept.type == stat.type; });
-        if (same == Stats.end())
-            Stats.push_back(stat);
+    // Merged in place (`stats` may be Stats itself): the first stat of a type
+    // keeps its place and the later ones add their values to it, in order.
+    if (&stats != &Stats) Stats = stats;
+    auto kept = Stats.begin();
+    for (const EquipmentStat& stat : Stats) {
+        const auto same = std::find_if(Stats.begin(), kept, [&stat](const EquipmentStat& k) { return k.type == stat.type; });
+        if (same == kept)
+            *kept++ = stat;
         else
             same->value += stat.value;
     }
-    std::stable_sort(Stats.begin(), Stats.end(),
-                     [](const EquipmentStat& a, const EquipmentStat& b) { return a.type < b.type; });
+    Stats.erase(kept, Stats.end());
+    // The types are distinct now, so this order is the only one by type.
+    std::sort(Stats.begin(), Stats.end(), [](const EquipmentStat& a, const EquipmentStat& b) { return a.type < b.type; });
     if (mainStat) MainStat = *mainStat;
     return *this;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestSound.h"
@@ -135,6 +136,33 @@ TEST_F(SoundManagerTest, InterruptCheckSkipsASoundAlreadyPlayingUntilItEnds) {
     Ticks(16);  // the 0.3 s clip has ended
     sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/hit", 1.0f, true);
     EXPECT_EQ(device_.Started().size(), 3u);
+}
+
+// Sounds may start for a long time without an Update (a battle stepped
+// without the sound clock): the voices that gave up their channels are
+// dropped as sounds start, so the checks see the voices that play and
+// starting takes no memory.
+TEST_F(SoundManagerTest, SoundsStartedWithoutUpdatesCheckThePlayingVoicesAndTakeNoMemory) {
+    constexpr int kChannels = platform::audio::AudioDevice::kChannels;
+    const auto starts = [&](const std::string& clip) {
+        size_t count = 0;
+        for (const auto& voice : device_.Started()) count += voice.clip == clip ? 1 : 0;
+        return count;
+    };
+    sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/long", 1.0f, false);
+    for (int i = 0; i < kChannels - 1; ++i) sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/hit", 1.0f, false);
+    sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/long", 1.0f, true);
+    EXPECT_EQ(starts("long"), 1u) << "the first one still plays";
+
+    const size_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 8 * kChannels; ++i) sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/hit", 1.0f, false);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_FALSE(IsPlaying("long")) << "its channel went to a later sound";
+    sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/long", 1.0f, true);
+    EXPECT_EQ(starts("long"), 2u);
+    sound_.PlayGamSfx(SoundGroup::FX, "Sound/Fx/long", 1.0f, true);
+    EXPECT_EQ(starts("long"), 2u) << "the second one plays";
+    EXPECT_EQ(Playing().size(), static_cast<size_t>(kChannels));
 }
 
 TEST_F(SoundManagerTest, StopByClipStopsEveryEffectOfThatClipName) {

@@ -180,4 +180,21 @@ TEST_F(DungeonEquipmentDropLogicTest, ADungeonsDefinitionIsLookedUpAtItsFirstKil
     EXPECT_EQ(log.CountErrors("Cannot find dungeon drop of dungeon of id 9"), 2);
 }
 
+// The battle's load prepares the run's dungeon: its first kill then drops
+// as it would have, without looking the definition up again.
+TEST_F(DungeonEquipmentDropLogicTest, APreparedDungeonDropsAsBeforeWithoutALookUpAtItsFirstKill) {
+    record->dungeonObjectiveManager.UpdateListGoal({"KillAllEnemy.5"});
+    DropTable(2, 100);
+    logic->PrepareDefinitionOf(7);
+    EXPECT_EQ(definitions->lookUps, (std::map<int32_t, int>{{7, 1}}));
+    EXPECT_EQ(draws.Count(), 0) << "preparing draws nothing";
+    EXPECT_EQ(logic->DropCountOf(7), 0);
+
+    EXPECT_TRUE(Kill(goblin, 7));
+    EXPECT_EQ(dropped.EquipmentType, config::EquipmentType::RING);
+    EXPECT_FLOAT_EQ(roll->lastGrade, 1.0f) << "the prepared rows";
+    EXPECT_EQ(draws.Count(), 1);
+    EXPECT_EQ(definitions->lookUps, (std::map<int32_t, int>{{7, 1}}));
+}
+
 }  // namespace GAME_FILE_LOCAL

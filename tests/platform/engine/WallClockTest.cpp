@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "support/platform/ScopedEnvironment.h"
 
 namespace platform::engine {
@@ -28,6 +32,31 @@ TEST(SystemWallClock, LocalOffsetFollowsTheZoneAndItsDaylightSaving) {
     for (const OffsetCase& c : cases) {
         environment.Set("TZ", c.zone);
         EXPECT_EQ(clock.LocalOffsetSeconds(c.at), c.expected) << c.zone << " at " << c.at;
+    }
+}
+
+// The zone is read again only when it may have changed, so going from a
+// zone to none (the system's own) and back must each be followed.
+TEST(SystemWallClock, LocalOffsetFollowsTheZoneWhenTzIsClearedAndSetAgain) {
+    constexpr int64_t kAt = 1700000000;
+    test_support::ScopedEnvironment environment;
+    environment.Unset("TZ");
+    tzset();
+    const auto moment = static_cast<std::time_t>(kAt);
+    std::tm local{};
+    ASSERT_NE(localtime_r(&moment, &local), nullptr);
+    const auto system = static_cast<int32_t>(local.tm_gmtoff);
+
+    SystemWallClock clock;
+    const std::optional<const char*> zones[] = {"ICT-7", std::nullopt, "ICT-7", "EST5", std::nullopt, std::nullopt, "EST5"};
+    for (const auto& zone : zones) {
+        if (zone) {
+            environment.Set("TZ", *zone);
+        } else {
+            environment.Unset("TZ");
+        }
+        const int32_t expected = !zone ? system : std::string(*zone) == "ICT-7" ? 7 * 3600 : -5 * 3600;
+        EXPECT_EQ(clock.LocalOffsetSeconds(kAt), expected) << zone.value_or("(unset)");
     }
 }
 

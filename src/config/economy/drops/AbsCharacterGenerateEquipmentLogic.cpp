@@ -127,12 +127,10 @@ userdata::EquipmentConfigId AbsCharacterGenerateEquipmentLogic::ReforgeGenerate(
 std::optional<WeaponActiveSkillConfig> AbsCharacterGenerateEquipmentLogic::GetWeaponActiveSkillConfig(
     const userdata::EquipmentCollectData& equipmentCollectData) const {
     const auto& id = equipmentCollectData.GetEquipmentConfigId();
-    WeaponActiveSkillConfig found;
-    if (!GetEquipmentDropConfig()->FindWeaponActiveSkill(CharacterGroupId(), CharacterSubId(), id.EquipmentType,
-                                                         id.Tier, id.Rarity, found)) {
-        return std::nullopt;
-    }
-    return found;
+    const WeaponActiveSkillConfig* found = GetEquipmentDropConfig()->FindWeaponActiveSkill(
+        CharacterGroupId(), CharacterSubId(), id.EquipmentType, id.Tier, id.Rarity);
+    if (found == nullptr) return std::nullopt;
+    return *found;
 }
 
 std::optional<WeaponPassiveSkillConfig> AbsCharacterGenerateEquipmentLogic::GetWeaponPassiveSkillConfig(

@@ -14,24 +14,6 @@ namespace {
 
 using MainStatRows = OrderedMap<JsonEquipmentDropConfig::MainStats>;
 
-std::vector<SkillLevelRateConfig> CopiedLevelRates(const std::vector<SkillLevelRate>& rates) {
-    std::vector<SkillLevelRateConfig> copied;
-    copied.reserve(rates.size());
-    for (const auto& rate : rates) copied.push_back({rate.Level(), static_cast<float>(rate.Rate())});
-    return copied;
-}
-
-// The id rates in row order and one level list per listed id.
-template <class Config>
-void CopyIdRates(const JsonEquipmentDropConfig::WeaponActiveSkill& row, Config& config) {
-    config.SkillIdConfigs.clear();
-    for (const auto& id : row.SkillIdValues) config.SkillIdConfigs.push_back({id.Id(), static_cast<float>(id.Rate())});
-    config.SkillLevelsBySkillIdConfigs.clear();
-    for (const auto& levels : row.SkillLevelsBySkillIdsValues) {
-        config.SkillLevelsBySkillIdConfigs.push_back({levels.SkillId(), CopiedLevelRates(levels.SkillLevelRates())});
-    }
-}
-
 std::string EquipmentTypeName(EquipmentType type) { return helpers::EnumToString(type); }
 
 }  // namespace
@@ -122,25 +104,20 @@ bool DefaultEquipmentDropConfig::FindStatsConfigOfBonusStats(EquipmentType equip
     return true;
 }
 
-bool DefaultEquipmentDropConfig::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
-                                                       EquipmentType equipmentType, EquipmentTier grade,
-                                                       Rarity rarity,
-                                                       WeaponActiveSkillConfig& weaponActiveSkill) const {
+const WeaponActiveSkillConfig* DefaultEquipmentDropConfig::FindWeaponActiveSkill(int32_t characterGroupId,
+                                                                                 int32_t characterSubId,
+                                                                                 EquipmentType equipmentType,
+                                                                                 EquipmentTier grade,
+                                                                                 Rarity rarity) const {
     const JsonEquipmentDropConfig* table = nullptr;
     if (equipmentType == EquipmentType::WEAPON) table = rawJsonEquipmentDropConfig.get();
     if (equipmentType == EquipmentType::COSMETIC_WEAPON) table = rawJsonCosmeticEquipmentDropConfig.get();
     if (table == nullptr) {
         core::DLog::Log("Cannot find weapon active skill for equipment of type " + EquipmentTypeName(equipmentType));
-        return false;
+        return nullptr;
     }
     const auto* row = table->FindWeaponActiveSkill(characterGroupId, characterSubId, static_cast<int32_t>(grade), rarity);
-    if (!row) return false;
-    weaponActiveSkill.SkillCountConfigs.clear();
-    for (const auto& count : row->SkillCountValues) {
-        weaponActiveSkill.SkillCountConfigs.push_back({count.Count(), static_cast<float>(count.Rate())});
-    }
-    CopyIdRates(*row, weaponActiveSkill);
-    return true;
+    return row ? &row->Chances : nullptr;
 }
 
 bool DefaultEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId,
@@ -164,7 +141,7 @@ bool DefaultEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId
     weaponPassiveSkill.SkillLevelsBySkillNameConfigs.clear();
     for (const auto& levels : row.SkillLevelsBySkillNamesValues) {
         weaponPassiveSkill.SkillLevelsBySkillNameConfigs.push_back(
-            {helpers::EnumToString(levels.Name()), CopiedLevelRates(levels.SkillLevelRates())});
+            {helpers::EnumToString(levels.Name()), JsonEquipmentDropConfig::LevelRateConfigs(levels.SkillLevelRates())});
     }
     return true;
 }
@@ -220,7 +197,8 @@ bool DefaultEquipmentDropConfig::FindAncientActiveSkill(EquipmentType equipmentT
     }
     AncientEquipmentConfig::AncientActiveSkill row;
     if (!ancientEquipmentConfig->FindAncientActiveSkill(rarity, static_cast<int32_t>(grade), row)) return false;
-    CopyIdRates(row, ancientActiveSkill);
+    ancientActiveSkill.SkillIdConfigs = row.Chances.SkillIdConfigs;
+    ancientActiveSkill.SkillLevelsBySkillIdConfigs = row.Chances.SkillLevelsBySkillIdConfigs;
     return true;
 }
 

@@ -26,9 +26,9 @@ public:
     bool FindBonusStatsCount(EquipmentType equipmentType, Rarity rarity,
                              std::array<int32_t, 2>& statsCount) const override;
     std::vector<StatType> FindAvailableStatTypesForBonusStats(EquipmentType equipmentType) const override;
-    bool FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, EquipmentType equipmentType,
-                               EquipmentTier grade, Rarity rarity,
-                               WeaponActiveSkillConfig& weaponActiveSkill) const override;
+    const WeaponActiveSkillConfig* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
+                                                         EquipmentType equipmentType, EquipmentTier grade,
+                                                         Rarity rarity) const override;
     bool FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, EquipmentType equipmentType,
                                 EquipmentTier grade, Rarity rarity,
                                 WeaponPassiveSkillConfig& weaponPassiveSkill) const override;

@@ -152,10 +152,10 @@ bool DefaultEquipmentDropLogic::GenerateActiveSkill(const CharacterId& character
                                                     EquipmentTier grade, Rarity rarity,
                                                     std::vector<int32_t>& skillIds, std::vector<int32_t>& skillLevels,
                                                     platform::engine::Random& generator) const {
-    WeaponActiveSkillConfig was;
-    if (!Config().FindWeaponActiveSkill(characterId.groupId, characterId.subId, equipmentType, grade, rarity, was)) {
-        return false;
-    }
+    const WeaponActiveSkillConfig* found =
+        Config().FindWeaponActiveSkill(characterId.groupId, characterId.subId, equipmentType, grade, rarity);
+    if (found == nullptr) return false;
+    const WeaponActiveSkillConfig& was = *found;
     const auto& counts = was.SkillCountConfigs;
     const int32_t count = counts[WeightedRowIndex(counts, [](const SkillCountConfig& c) { return c.Rate; }, generator)].Count;
     if (count < 1) return false;

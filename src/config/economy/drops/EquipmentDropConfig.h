@@ -146,9 +146,10 @@ public:
     virtual bool FindBonusStatsCount(EquipmentType equipmentType, Rarity rarity,
                                      std::array<int32_t, 2>& statsCount) const = 0;
     virtual std::vector<StatType> FindAvailableStatTypesForBonusStats(EquipmentType equipmentType) const = 0;
-    virtual bool FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
-                                       EquipmentType equipmentType, EquipmentTier grade, Rarity rarity,
-                                       WeaponActiveSkillConfig& weaponActiveSkill) const = 0;
+    // The row's skills as the tables keep them; none when there is no row.
+    virtual const WeaponActiveSkillConfig* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
+                                                                 EquipmentType equipmentType, EquipmentTier grade,
+                                                                 Rarity rarity) const = 0;
     virtual bool FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId,
                                         EquipmentType equipmentType, EquipmentTier grade, Rarity rarity,
                                         WeaponPassiveSkillConfig& weaponPassiveSkill) const = 0;

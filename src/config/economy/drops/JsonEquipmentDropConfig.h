@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/economy/equipment/EquipmentSkillInfo.h"
+#include "config/economy/drops/EquipmentDropConfig.h"
 #include "config/economy/drops/RateItems.h"
+#include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/economy/equipment/WeaponPassiveSkillEnums.h"
 #include "config/enums/EquipmentEnums.h"
 #include "config/registry/IConfig.h"
@@ -92,6 +93,9 @@ public:
         std::vector<SkillCountRate> SkillCountValues;
         std::vector<SkillIdRate> SkillIdValues;
         std::vector<SkillLevelsBySkillId> SkillLevelsBySkillIdsValues;
+        // The three lists as the rolls read them, rates in single precision;
+        // filled with them, so that a roll copies nothing.
+        WeaponActiveSkillConfig Chances;
 
         static const FieldTable<WeaponActiveSkill>& JsonFields();
         config::Rarity RarityValue() const;
@@ -229,6 +233,9 @@ public:
     // answers empty.
     std::vector<const BonusStatsType*> FindBonusStatsTypes(EquipmentType equipmentType) const;
     const BonusStatsValue* FindBonusStatsValue(Rarity rarity, StatType statType) const;
+
+    // A level list as the rolls read it, rates in single precision.
+    static std::vector<SkillLevelRateConfig> LevelRateConfigs(const std::vector<SkillLevelRate>& rates);
 
     // Null, logged, when no row matches.
     const WeaponActiveSkill* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,

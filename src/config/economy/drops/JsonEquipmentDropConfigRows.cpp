@@ -107,6 +107,21 @@ void JsonEquipmentDropConfig::WeaponActiveSkill::ParseRates() {
     SkillCountValues = std::move(counts);
     SkillIdValues = std::move(ids);
     SkillLevelsBySkillIdsValues = std::move(levelsById);
+    Chances = {};
+    for (const auto& count : SkillCountValues) {
+        Chances.SkillCountConfigs.push_back({count.Count(), static_cast<float>(count.Rate())});
+    }
+    for (const auto& id : SkillIdValues) Chances.SkillIdConfigs.push_back({id.Id(), static_cast<float>(id.Rate())});
+    for (const auto& levels : SkillLevelsBySkillIdsValues) {
+        Chances.SkillLevelsBySkillIdConfigs.push_back({levels.SkillId(), LevelRateConfigs(levels.SkillLevelRates())});
+    }
+}
+
+std::vector<SkillLevelRateConfig> JsonEquipmentDropConfig::LevelRateConfigs(const std::vector<SkillLevelRate>& rates) {
+    std::vector<SkillLevelRateConfig> configs;
+    configs.reserve(rates.size());
+    for (const auto& rate : rates) configs.push_back({rate.Level(), static_cast<float>(rate.Rate())});
+    return configs;
 }
 
 Failed JsonEquipmentDropConfig::WeaponActiveSkill::FailedTotals() const {

@@ -10,9 +10,8 @@ namespace config {
 
 userdata::EquipmentConfigId& EquipmentTools::ValidateEquipmentStatsHasGenerated(
     userdata::EquipmentConfigId& equipmentConfigId) {
-    const std::vector<userdata::EquipmentStat> rolled = std::move(equipmentConfigId.Stats);
     return equipmentConfigId.FakeData(equipmentConfigId.EquipmentType, equipmentConfigId.Tier,
-                                      equipmentConfigId.Rarity, std::nullopt, rolled);
+                                      equipmentConfigId.Rarity, std::nullopt, equipmentConfigId.Stats);
 }
 
 userdata::EquipmentConfigId& EquipmentTools::ValidateEquipmentHasGenerated(
@@ -45,22 +44,33 @@ int32_t EquipmentTools::GenerateVisualId(const EquipmentVisualConfig& equipmentC
             category = look.visualCategory.front();
         }
     }
-    const std::vector<int32_t> available =
-        category.empty() ? equipmentConfig.GetListEquipmentVisualVailable(type, equipmentConfigId.Rarity)
-                         : equipmentConfig.GetListEquipmentVisualVailable(type, equipmentConfigId.Rarity, category);
+    // The looks of the type and rarity in the category (all of them without
+    // one), read in place.
+    const auto looks = equipmentConfig.LooksAvailable(type, equipmentConfigId.Rarity);
+    const auto fits = [&](const EquipmentVisualAvailableInfo* look) {
+        return category.empty() || look->IsContainVisualCategory(category);
+    };
     if (visualIdPrefer != nullptr) {
         for (auto& entry : *visualIdPrefer) {
             if (entry.equipmentType != type) continue;
             for (auto id = entry.visualIds.begin(); id != entry.visualIds.end(); ++id) {
-                if (std::find(available.begin(), available.end(), *id) == available.end()) continue;
+                const auto offers = [&](const EquipmentVisualAvailableInfo* look) {
+                    return look->visualId == *id && fits(look);
+                };
+                if (std::none_of(looks.begin(), looks.end(), offers)) continue;
                 const int32_t chosen = *id;
                 entry.visualIds.erase(id);
                 return chosen;
             }
         }
     }
-    if (available.empty()) return equipmentConfigId.visualId;
-    return available[static_cast<size_t>(lookGenerator.Range(0, static_cast<int32_t>(available.size())))];
+    const auto count = std::count_if(looks.begin(), looks.end(), fits);
+    if (count == 0) return equipmentConfigId.visualId;
+    auto drawn = lookGenerator.Range(0, static_cast<int32_t>(count));
+    for (const EquipmentVisualAvailableInfo* look : looks) {
+        if (fits(look) && drawn-- == 0) return look->visualId;
+    }
+    return equipmentConfigId.visualId;
 }
 
 }  // namespace config

@@ -1,17 +1,28 @@
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/registry/MakeTableType.h"
+#include "helpers/EnumNameText.h"
 #include "helpers/EnumNames.h"
 
 namespace config {
 namespace {
 
-std::string TypeRarityKey(EquipmentType type, Rarity rarity) {
-    return helpers::EnumToString(type) + "_" + helpers::EnumToString(rarity);
+// "WEAPON_RARE", written on the stack.
+fmt::memory_buffer TypeRarityKey(EquipmentType type, Rarity rarity) {
+    fmt::memory_buffer key;
+    helpers::AppendEnumName(key, type);
+    key.push_back('_');
+    helpers::AppendEnumName(key, rarity);
+    return key;
 }
+
+std::string_view Text(const fmt::memory_buffer& key) { return {key.data(), key.size()}; }
 
 std::string TypeVisualKey(EquipmentType type, int32_t visualId) {
     return helpers::EnumToString(type) + "_" + std::to_string(visualId);
@@ -54,7 +65,7 @@ void EquipmentVisualConfig::OnMapValue(const std::string&) {
             const auto lowest = static_cast<int32_t>(look.MinRarity());
             const auto highest = static_cast<int32_t>(look.MaxRarity());
             for (int32_t rarity = lowest; rarity <= highest; ++rarity) {
-                auto& available = dictVisualIdAvailable.GetOrAdd(TypeRarityKey(type, static_cast<Rarity>(rarity)));
+                auto& available = dictVisualIdAvailable.GetOrAdd(Text(TypeRarityKey(type, static_cast<Rarity>(rarity))));
                 if (std::find(available.begin(), available.end(), &look) == available.end()) {
                     available.push_back(&look);
                 }
@@ -64,13 +75,18 @@ void EquipmentVisualConfig::OnMapValue(const std::string&) {
     }
 }
 
+std::span<const EquipmentVisualAvailableInfo* const> EquipmentVisualConfig::LooksAvailable(EquipmentType equipmentType,
+                                                                                           Rarity rarity) const {
+    const auto* looks = dictVisualIdAvailable.Find(Text(TypeRarityKey(equipmentType, rarity)));
+    if (looks == nullptr) return {};
+    return *looks;
+}
+
 std::vector<int32_t> EquipmentVisualConfig::GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity,
                                                                            const std::string& visualCategory) const {
     std::vector<int32_t> ids;
-    if (const auto* looks = dictVisualIdAvailable.Find(TypeRarityKey(equipmentType, rarity))) {
-        for (const auto* look : *looks) {
-            if (look->IsContainVisualCategory(visualCategory)) ids.push_back(look->visualId);
-        }
+    for (const auto* look : LooksAvailable(equipmentType, rarity)) {
+        if (look->IsContainVisualCategory(visualCategory)) ids.push_back(look->visualId);
     }
     return ids;
 }
@@ -78,9 +94,7 @@ std::vector<int32_t> EquipmentVisualConfig::GetListEquipmentVisualVailable(Equip
 std::vector<int32_t> EquipmentVisualConfig::GetListEquipmentVisualVailable(EquipmentType equipmentType,
                                                                            Rarity rarity) const {
     std::vector<int32_t> ids;
-    if (const auto* looks = dictVisualIdAvailable.Find(TypeRarityKey(equipmentType, rarity))) {
-        for (const auto* look : *looks) ids.push_back(look->visualId);
-    }
+    for (const auto* look : LooksAvailable(equipmentType, rarity)) ids.push_back(look->visualId);
     return ids;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     std::vector<int32_t> GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity,
                                                         const std::string& visualCategory) const;
     std::vector<int32_t> GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity) const;
+    // The looks of that type and rarity, in index order; empty when there are
+    // none.
+    std::span<const EquipmentVisualAvailableInfo* const> LooksAvailable(EquipmentType equipmentType,
+                                                                        Rarity rarity) const;
     // The look, or a new empty one.
     EquipmentVisualAvailableInfo GetEquipmentVisualInfo(EquipmentType equipmentType, int32_t visualId) const;
     // False, the output untouched, when absent.

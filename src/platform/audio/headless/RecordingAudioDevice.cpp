@@ -2,6 +2,8 @@
 
 namespace platform::audio {
 
+RecordingAudioDevice::RecordingAudioDevice() { started_.reserve(kStartsRoom); }
+
 std::vector<RecordingAudioDevice::Voice> RecordingAudioDevice::Playing() const {
     std::vector<Voice> voices;
     for (const VoiceId voice : PlayingVoices()) voices.push_back(Describe(voice));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,12 @@ public:
         bool loop = false;
     };
 
-    RecordingAudioDevice() = default;
+    // Room for the starts of a long battle (a three-minute one starts fewer
+    // than 4,096 sounds), taken at once so that recording takes no memory as
+    // the battle plays.
+    static constexpr std::size_t kStartsRoom = 8192;
+
+    RecordingAudioDevice();
 
     // Every start so far, in order (volumes as started).
     std::vector<Voice> Started() const;

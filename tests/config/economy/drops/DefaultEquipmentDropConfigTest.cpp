@@ -7,6 +7,7 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/registry/ConfigDataError.h"
 #include "platform/engine/Random.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 
 namespace config {
@@ -102,16 +103,20 @@ TEST_F(DefaultEquipmentDropConfigTest, LookupsReadTheTableOfTheSubTypeAndLogThei
     EXPECT_FALSE(config.FindBonusStatsCount(EquipmentType::ANCIENT, Rarity::RARE, count));
     EXPECT_EQ(log.Count("Cannot find bonus stats count for rarity of RARE"), 1);
 
-    WeaponActiveSkillConfig active;
-    EXPECT_FALSE(config.FindWeaponActiveSkill(1, 1, EquipmentType::RING, EquipmentTier::TWO, Rarity::RARE, active));
+    EXPECT_EQ(config.FindWeaponActiveSkill(1, 1, EquipmentType::RING, EquipmentTier::TWO, Rarity::RARE), nullptr);
     EXPECT_EQ(log.Count("Cannot find weapon active skill for equipment of type RING"), 1);
-    ASSERT_TRUE(
-        config.FindWeaponActiveSkill(1, 1, EquipmentType::COSMETIC_WEAPON, EquipmentTier::TWO, Rarity::RARE, active));
-    ASSERT_EQ(active.SkillIdConfigs.size(), 1u);
-    EXPECT_EQ(active.SkillIdConfigs[0].Id, 5) << "the cosmetic table's row";
-    EXPECT_FLOAT_EQ(active.SkillIdConfigs[0].Rate, 1.0f);
-    ASSERT_EQ(active.SkillLevelsBySkillIdConfigs.size(), 1u);
-    EXPECT_EQ(active.SkillLevelsBySkillIdConfigs[0].SkillId, 5);
+    const WeaponActiveSkillConfig* active =
+        config.FindWeaponActiveSkill(1, 1, EquipmentType::COSMETIC_WEAPON, EquipmentTier::TWO, Rarity::RARE);
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(active->SkillIdConfigs.size(), 1u);
+    EXPECT_EQ(active->SkillIdConfigs[0].Id, 5) << "the cosmetic table's row";
+    EXPECT_FLOAT_EQ(active->SkillIdConfigs[0].Rate, 1.0f);
+    ASSERT_EQ(active->SkillLevelsBySkillIdConfigs.size(), 1u);
+    EXPECT_EQ(active->SkillLevelsBySkillIdConfigs[0].SkillId, 5);
+    const size_t before = testsupport::AllocationCount();
+    EXPECT_EQ(config.FindWeaponActiveSkill(1, 1, EquipmentType::COSMETIC_WEAPON, EquipmentTier::TWO, Rarity::RARE), active)
+        << "the table's own decoded row";
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
 
     WeaponPassiveSkillConfig passive;
     EXPECT_FALSE(

@@ -38,10 +38,9 @@ public:
         return bonusCount.has_value();
     }
     std::vector<StatType> FindAvailableStatTypesForBonusStats(EquipmentType) const override { return statTypes; }
-    bool FindWeaponActiveSkill(int32_t, int32_t, EquipmentType, EquipmentTier, Rarity,
-                               WeaponActiveSkillConfig& found) const override {
-        if (active) found = *active;
-        return active.has_value();
+    const WeaponActiveSkillConfig* FindWeaponActiveSkill(int32_t, int32_t, EquipmentType, EquipmentTier,
+                                                         Rarity) const override {
+        return active ? &*active : nullptr;
     }
     bool FindWeaponPassiveSkill(int32_t, int32_t, EquipmentType, EquipmentTier, Rarity,
                                 WeaponPassiveSkillConfig& found) const override {

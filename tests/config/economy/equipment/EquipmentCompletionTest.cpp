@@ -76,6 +76,35 @@ TEST_F(EquipmentCompletionTest, TheLookIsThePreferredOneOfferedElseADrawElseTheO
     }
 }
 
+// A draw takes one number below the count of looks offered and answers the
+// look at that place among the type's and rarity's looks of the category (all
+// of them without one), in index order; with none offered, the own look and
+// no draw. Categories sort the looks of relics and cosmetics only.
+TEST_F(EquipmentCompletionTest, ADrawPicksTheDrawnPlaceAmongTheLooksOfTheCategory) {
+    looks = LoadTable<EquipmentVisualConfig>(fmt::format(
+        R"({{"ancientAvailables": {{"a": {0}, "b": {1}, "c": {2}, "d": {3}}}}})", Look("ANCIENT", 7011, R"(["x"])"),
+        Look("ANCIENT", 7012), Look("ANCIENT", 7013, R"(["x"])"), Look("ANCIENT", 7014, R"(["x", "y"])")));
+    struct Case {
+        const char* category;
+        std::vector<int32_t> offered;
+    };
+    const Case cases[] = {{"x", {7011, 7013, 7014}}, {"", {7011, 7012, 7013, 7014}}, {"y", {7014}}, {"z", {}}};
+    for (const Case& c : cases) {
+        for (int32_t seed = 0; seed < 20; ++seed) {
+            platform::engine::Random drawn(seed);
+            platform::engine::Random reference(seed);
+            const int32_t expected = c.offered.empty()
+                                         ? 5
+                                         : c.offered[static_cast<size_t>(
+                                               reference.Range(0, static_cast<int32_t>(c.offered.size())))];
+            EXPECT_EQ(EquipmentTools::GenerateVisualId(*looks, Piece(EquipmentType::ANCIENT, 5), c.category, nullptr, drawn),
+                      expected)
+                << c.category << " seed " << seed;
+            EXPECT_EQ(drawn.NextUInt(), reference.NextUInt()) << c.category << ": as many draws";
+        }
+    }
+}
+
 TEST_F(EquipmentCompletionTest, ARelicTakesTheCategoryOfTheFirstPreferredRelicLook) {
     // The preferred relic 7005 sets the category "ancient_7005", which offers
     // only 7005; without it every relic look is offered.
