@@ -71,7 +71,7 @@ protected:
     }
     std::vector<std::string> Obtained() const {
         std::vector<std::string> names;
-        for (const auto& item : pool->ShowAllGameObjectItems()) names.push_back(item->ObjectName());
+        for (const auto& item : pool->ShowAllGameObjectItems()) names.push_back(item->Owner().Name());
         return names;
     }
 

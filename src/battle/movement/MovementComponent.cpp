@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 namespace {
@@ -43,17 +42,14 @@ MovementComponent::MovementComponent(std::shared_ptr<const SimpleMovementConfigD
     gravityControl = defaultGravityControl;
 }
 
-MovementComponent::~MovementComponent() { platform::memory::GiveBackList(movingRequestQueue); }
-
 void MovementComponent::DefaultData() {
     _onGroundState = std::make_unique<OnGroundState>();
     _jumpFallState = std::make_unique<movestate::JumpFallState>();
     dashState = std::make_unique<movestate::DashState>();
     moveState = MoveState::OnGround;
     state = _onGroundState.get();
-    // Room for the requests of a busy step, so posting allocates nothing;
-    // that of an ended movement when there is one.
-    movingRequestQueue = platform::memory::TakeSpareList<MovingRequest>();
+    // Room for the requests of a busy step, so posting allocates nothing: in
+    // the memory of an ended movement's queue when there is one.
     movingRequestQueue.reserve(8);
     accessLevelCount.fill(0);
     accessLevelCount[static_cast<size_t>(AccessLevel::AIAccess)] = 1;

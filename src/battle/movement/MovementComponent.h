@@ -15,6 +15,7 @@
 #include "battle/movement/MovementTypes.h"
 #include "battle/movement/MovingRequests.h"
 #include "core/ecs/IComponent.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/engine/Vector2.h"
 
 namespace battle {
@@ -52,15 +53,15 @@ public:
                       battle::Direction direction, bool movable, bool clampPositionToGround, float maxRunSpeed);
     MovementComponent(MovementComponent&&) noexcept = default;
     MovementComponent& operator=(MovementComponent&&) noexcept = default;
-    // Hands the request queue's room back for the next movement.
-    ~MovementComponent() override;
 
     // --- Requests ------------------------------------------------------------
     // Queued when Movable, dropped otherwise.
     void AddMovingRequest(MovingRequest request);
     // Clears the queue and ends the running request (releasing its level).
     void DeleteMovingRequest();
-    std::vector<MovingRequest>& MovingRequestQueue() { return movingRequestQueue; }
+    // The requests posted since the last step, in posting order.
+    using RequestQueue = platform::memory::ObjectList<MovingRequest>;
+    RequestQueue& MovingRequestQueue() { return movingRequestQueue; }
     // None when no request runs.
     AbsRequest* CurrentRequest() { return currentRequest ? &AsRequest(*currentRequest) : nullptr; }
     const AbsRequest* CurrentRequest() const { return currentRequest ? &AsRequest(*currentRequest) : nullptr; }
@@ -157,7 +158,7 @@ private:
 
     GravityControl gravityControl{NoneGravityControl{}};
     GravityControl defaultGravityControl{NoneGravityControl{}};
-    std::vector<MovingRequest> movingRequestQueue;
+    RequestQueue movingRequestQueue;
     std::optional<MovingRequest> currentRequest;
     std::array<int32_t, 10> accessLevelCount{};
     AccessLevel minimumAccessLevel = AccessLevel::InvalidAccess;

@@ -44,7 +44,7 @@ void MovementSystem::Process(core::Entity& entity, MovementComponent& m, Charact
 
 void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m,
                                                const CharacterMediatorComponent& c) {
-    std::vector<MovingRequest>& queue = m.MovingRequestQueue();
+    MovementComponent::RequestQueue& queue = m.MovingRequestQueue();
     const AbsRequest* running = m.CurrentRequest();
     // Ties keep the earlier request.
     MovingRequest* best = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,7 +105,7 @@ public:
     virtual std::string GetTag() const = 0;
     // "Materials/InGame/Mat_character_3d" for a skinned (skeletal) renderer,
     // else "Materials/InGame/Mat_character".
-    virtual std::string GetBaseMaterial(const platform::engine::Renderer* renderer) const;
+    virtual std::string_view GetBaseMaterial(const platform::engine::Renderer* renderer) const;
 
     // The build: the entity world's argument array, whose element 0 is a
     // std::shared_ptr<const BaseHeroTemplateArgs>.
@@ -145,11 +147,26 @@ public:
     // For monsters and corpses: their own material unless the model is a
     // pooled monster that was recycled before or the group is 9000..9999.
     void ApplyIndividualMaterial(core::Entity& entity, const BaseHeroTemplateArgs& args);
+    // A material path held in itself, as one is asked for at every monster
+    // spawn: a base path (a literal) or an individual one written in place.
+    class MaterialPath {
+    public:
+        explicit MaterialPath(std::string_view basePath) : base_(basePath) {}
+        // "Materials/Individual/Mat_<group>_<sub>".
+        MaterialPath(int32_t groupId, int32_t subId);
+        std::string_view View() const { return base_.data() ? base_ : std::string_view(chars_.data(), size_); }
+
+    private:
+        std::string_view base_;
+        // Two ints and the words need at most 47 characters.
+        std::array<char, 48> chars_{};
+        std::size_t size_ = 0;
+    };
     // "Materials/Individual/Mat_<group>_<sub>" when that material exists,
     // else the base material.
-    std::string GetIndividualMaterial(int32_t groupId, int32_t subId, const platform::engine::Renderer* renderer) const;
+    MaterialPath GetIndividualMaterial(int32_t groupId, int32_t subId, const platform::engine::Renderer* renderer) const;
     // Sets material to the material at the path, only while it is unset.
-    void LoadMaterial(std::shared_ptr<const platform::engine::Material>& material, const std::string& path) const;
+    void LoadMaterial(std::shared_ptr<const platform::engine::Material>& material, std::string_view path) const;
     // Every material of the fighter (the weapon's too when updateWeapon)
     // becomes a copy of loaded under its old name; reApplyTexture carries the
     // old main texture over.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -17,7 +16,6 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -40,13 +38,16 @@ bool HasBoundTexture(const platform::engine::Material& material, const char* nam
 
 }  // namespace
 
-std::string BaseEntityTemplate::GetBaseMaterial(const platform::engine::Renderer* renderer) const {
+std::string_view BaseEntityTemplate::GetBaseMaterial(const platform::engine::Renderer* renderer) const {
     // Our skinned meshes are the models a skeleton animates.
     const bool skinned = renderer && renderer->HasOwner() &&
                          renderer->Owner().GetComponent<platform::anim::SkeletonAnimation>() != nullptr;
-    // In the room of a path an ended fighter's build handed back.
-    return platform::memory::TakeSpareText(skinned ? "Materials/InGame/Mat_character_3d"
-                                                   : "Materials/InGame/Mat_character");
+    return skinned ? "Materials/InGame/Mat_character_3d" : "Materials/InGame/Mat_character";
+}
+
+BaseEntityTemplate::MaterialPath::MaterialPath(int32_t groupId, int32_t subId) {
+    const auto written = fmt::format_to_n(chars_.data(), chars_.size(), "Materials/Individual/Mat_{0}_{1}", groupId, subId);
+    size_ = std::min(written.size, chars_.size());
 }
 
 bool BaseEntityTemplate::IsRecycledPoolObject(const platform::engine::SceneObject&) const { return false; }
@@ -59,33 +60,27 @@ void BaseEntityTemplate::ApplyIndividualMaterial(core::Entity& entity, const Bas
         if (model && IsRecycledPoolObject(*model)) return;
         if (groupId >= kFirstGroupWithSharedMaterials && groupId <= kLastGroupWithSharedMaterials) return;
         CachingComponent& caching = FighterCachingOf(entity);
-        std::string path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
+        const MaterialPath path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
         std::shared_ptr<const platform::engine::Material> material;
-        LoadMaterial(material, path);
-        if (!material) throw core::NullReferenceError(fmt::format("Material '{0}' is not loaded", path));
+        LoadMaterial(material, path.View());
+        if (!material) throw core::NullReferenceError(fmt::format("Material '{0}' is not loaded", path.View()));
         SetMaterial(entity, *material, true, false);
-        platform::memory::GiveBackText(path);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         throw;
     }
 }
 
-std::string BaseEntityTemplate::GetIndividualMaterial(int32_t groupId, int32_t subId,
-                                                      const platform::engine::Renderer* renderer) const {
-    // Asked for at every monster spawn, and most have none: the path is
-    // written in a fixed buffer (two ints and the words need at most 47
-    // characters) and made a text only when it is the answer.
-    std::array<char, 64> chars;
-    const auto written =
-        fmt::format_to_n(chars.data(), chars.size(), "Materials/Individual/Mat_{0}_{1}", groupId, subId);
-    const std::string_view path(chars.data(), std::min(written.size, chars.size()));
-    if (services.materials && services.materials(path)) return platform::memory::TakeSpareText(path);
-    return GetBaseMaterial(renderer);
+BaseEntityTemplate::MaterialPath BaseEntityTemplate::GetIndividualMaterial(
+    int32_t groupId, int32_t subId, const platform::engine::Renderer* renderer) const {
+    // Asked for at every monster spawn, and most have none.
+    const MaterialPath individual(groupId, subId);
+    if (services.materials && services.materials(individual.View())) return individual;
+    return MaterialPath(GetBaseMaterial(renderer));
 }
 
 void BaseEntityTemplate::LoadMaterial(std::shared_ptr<const platform::engine::Material>& material,
-                                      const std::string& path) const {
+                                      std::string_view path) const {
     if (material || !services.materials) return;
     material = services.materials(path);
 }

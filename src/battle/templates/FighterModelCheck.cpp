@@ -175,7 +175,7 @@ private:
     void Add(std::string message) { findings_.push_back({source_, std::move(message)}); }
 
     void CheckMaterials(const skills::MaterialConfig& materials) {
-        const std::pair<const char*, const std::string*> paths[] = {
+        const std::pair<const char*, const std::string_view*> paths[] = {
             {"originalMaterialPath", &materials.originalMaterialPath},
             {"cursedMaterialPath", &materials.cursedMaterialPath},
             {"freezeMaterialPath", &materials.freezeMaterialPath},

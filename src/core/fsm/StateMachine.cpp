@@ -18,7 +18,7 @@ constexpr std::string_view kUndefined = "Undefined";
 
 StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debug_(debug) {
     NotNullReference::Check(startState, "startState");
-    platform::memory::MakeRoom(states_, kStatesHeld);
+    states_.reserve(kStatesHeld);
     current_ = std::move(startState);
     const std::string name(current_->Name());
     preTransitionListeners_.Raise(kUndefined, name, false);
@@ -28,10 +28,7 @@ StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debu
     DumpStack();
 }
 
-StateMachine::~StateMachine() {
-    platform::memory::GiveBackList(stack_);
-    platform::memory::GiveBackList(states_);
-}
+StateMachine::~StateMachine() { platform::memory::GiveBackList(stack_); }
 
 void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State> state) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");

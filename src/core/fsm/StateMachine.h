@@ -11,6 +11,7 @@
 
 #include "core/ListenerList.h"
 #include "core/fsm/State.h"
+#include "platform/memory/ObjectList.h"
 
 namespace core {
 
@@ -29,9 +30,9 @@ public:
     // history stack is written to the developer log after every change.
     // Throws NullReferenceError "startState is null".
     explicit StateMachine(std::shared_ptr<State> startState, bool debug = false);
-    // Hands the history stack's and the state list's room back for the next
-    // machine: fighters' machines come and go by the hundred in a battle, and
-    // each one's stack grows with every change it keeps.
+    // Hands the history stack's room back for the next machine: fighters'
+    // machines come and go by the hundred in a battle, and each one's stack
+    // grows with every change it keeps.
     ~StateMachine();
     StateMachine(const StateMachine&) = default;
     StateMachine& operator=(const StateMachine&) = default;
@@ -89,7 +90,7 @@ private:
     // Throws "State '{0}' is not defined".
     const std::shared_ptr<State>& StateNamed(std::string_view stateName) const;
     // The first state whose name is not less than stateName.
-    using StateRows = std::vector<std::pair<std::string, std::shared_ptr<State>>>;
+    using StateRows = platform::memory::ObjectList<std::pair<std::string, std::shared_ptr<State>>>;
     StateRows::const_iterator StateRow(std::string_view stateName) const;
     // The checks shared by ChangeStateWithHistory and ReplaceCurrentStateBy,
     // after the name is known to be defined.
@@ -102,7 +103,7 @@ private:
     // One of states_, which the machine shares with whoever defined them.
     std::shared_ptr<State> current_;
     // Sorted by name, each name once; room for the states of a fighter's
-    // machine is made at once, in an ended machine's room when there is one.
+    // machine is made at once, in the memory of an ended machine's list.
     static constexpr std::size_t kStatesHeld = 16;
     StateRows states_;
     // The table is the shared one when it is set, else the machine's own.

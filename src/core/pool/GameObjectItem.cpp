@@ -7,7 +7,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/memory/SpareNames.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace core::pool {
 
@@ -15,18 +14,7 @@ bool GameObjectItem::IsActive() const { return IsGone() || Owner().ActiveSelf();
 
 bool GameObjectItem::IsGone() const { return !HasOwner() || Owner().IsDestroyed(); }
 
-GameObjectItem::~GameObjectItem() { platform::memory::GiveBackText(objectName_); }
-
-void GameObjectItem::OnObtain() {
-    Owner().SetActive(true);
-    const std::string& name = Owner().Name();
-    if (name.size() <= objectName_.capacity()) {
-        objectName_.assign(name);
-    } else {
-        platform::memory::GiveBackText(objectName_);
-        objectName_ = platform::memory::TakeNameText(name);
-    }
-}
+void GameObjectItem::OnObtain() { Owner().SetActive(true); }
 
 void GameObjectItem::OnReturn() { Owner().SetActive(false); }
 

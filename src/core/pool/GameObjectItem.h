@@ -22,9 +22,6 @@ namespace core::pool {
 // The pooled-item component of a scene object.
 class GameObjectItem : public platform::engine::Component, public Item {
 public:
-    // Hands the name's room back.
-    ~GameObjectItem() override;
-
     // True while the object is active. An item whose object was destroyed
     // also counts as active, so the pool never hands it out again (it would
     // activate an object that is gone) and makes a fresh copy instead.
@@ -32,16 +29,10 @@ public:
     bool IsActive() const override;
     // Whether the object has been destroyed (or the item never had one).
     bool IsGone() const;
-    // Activates the object and remembers its name.
+    // Activates the object.
     void OnObtain() override;
     // Deactivates the object.
     void OnReturn() override;
-
-    // The object's name when it was last obtained.
-    const std::string& ObjectName() const { return objectName_; }
-
-private:
-    std::string objectName_;
 };
 
 // A pooled item whose object may take on something during one life (a flip,

@@ -58,7 +58,7 @@ void SpawnedMonsterList::MarkMonsterFailed(int32_t spawnedTicketId) {
     ForEachWithTicket(spawnedTicketId, [](SpawnedMonster& monster) { monster.failed_ = true; });
 }
 
-const std::vector<SpawnedMonster>& SpawnedMonsterList::SpawnedMonstersOfStage(int32_t stageOrder) const {
+const SpawnedMonsterList::StageMonsters& SpawnedMonsterList::SpawnedMonstersOfStage(int32_t stageOrder) const {
     const auto found = spawnedMonsterByStage_.find(stageOrder);
     if (found == spawnedMonsterByStage_.end()) {
         throw core::InvalidOperationError(fmt::format("Cannot find spawned monster list of stage order {0}", stageOrder));
@@ -67,7 +67,8 @@ const std::vector<SpawnedMonster>& SpawnedMonsterList::SpawnedMonstersOfStage(in
 }
 
 std::vector<SpawnedMonster> SpawnedMonsterList::ListAllSpawnedMonsterOfStage(int32_t stageOrder) const {
-    return SpawnedMonstersOfStage(stageOrder);
+    const StageMonsters& monsters = SpawnedMonstersOfStage(stageOrder);
+    return {monsters.begin(), monsters.end()};
 }
 
 int32_t SpawnedMonsterList::RandomUnusedTicketId(int32_t stageOrder) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dungeon/model/DungeonCycles.h"
+#include "platform/memory/ObjectList.h"
 
 namespace skills {
 class BattleRandom;
@@ -39,6 +40,10 @@ private:
 // the generator must outlive the list.
 class SpawnedMonsterList {
 public:
+    // A stage's monsters in ticket order: in the memory of an ended list's
+    // room, as a stage's list grows with every monster it spawns.
+    using StageMonsters = platform::memory::ObjectList<SpawnedMonster>;
+
     SpawnedMonsterList(Dungeon& dungeon, skills::BattleRandom& battleRandom);
     virtual ~SpawnedMonsterList();
     SpawnedMonsterList(const SpawnedMonsterList&) = delete;
@@ -54,7 +59,7 @@ public:
     // Throws "Cannot find spawned monster list of stage order {n}".
     std::vector<SpawnedMonster> ListAllSpawnedMonsterOfStage(int32_t stageOrder) const;
     // The same, without a copy.
-    const std::vector<SpawnedMonster>& SpawnedMonstersOfStage(int32_t stageOrder) const;
+    const StageMonsters& SpawnedMonstersOfStage(int32_t stageOrder) const;
     // A ticket below every ticket of the stage (below the last ticket issued
     // when it has none), drawn from the battle's generator upward from the
     // lowest 32-bit integer.
@@ -64,7 +69,7 @@ public:
     int32_t CurrentStageOrder() const { return currentStageOrder_; }
     int32_t LastTicketId() const { return ticketId_; }
     // Every stage's monsters, by stage order.
-    const std::map<int32_t, std::vector<SpawnedMonster>>& SpawnedMonstersByStage() const {
+    const std::map<int32_t, StageMonsters>& SpawnedMonstersByStage() const {
         return spawnedMonsterByStage_;
     }
 
@@ -78,7 +83,7 @@ private:
 
     Dungeon* dungeon_ = nullptr;
     skills::BattleRandom& battleRandom_;
-    std::map<int32_t, std::vector<SpawnedMonster>> spawnedMonsterByStage_;
+    std::map<int32_t, StageMonsters> spawnedMonsterByStage_;
     int32_t ticketId_ = 0;
     int32_t currentStageOrder_ = 0;
 };

@@ -12,4 +12,10 @@ namespace platform::memory {
 // them.
 std::string TakeNameText(std::string_view head, std::string_view tail = {});
 
+// The text, kept once per distinct text until the process ends: for the
+// texts every copy of a template holds (resource paths), which then share
+// one copy instead of each taking its own. Any thread may ask. An empty text
+// keeps nothing.
+std::string_view LastingText(std::string_view text);
+
 }  // namespace platform::memory

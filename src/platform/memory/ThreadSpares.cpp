@@ -2,6 +2,9 @@
 
 #include "platform/memory/SpareNames.h"
 
+#include <mutex>
+#include <set>
+
 namespace platform::memory {
 
 namespace {
@@ -25,6 +28,18 @@ std::string TakeNameText(std::string_view head, std::string_view tail) {
     std::string name(head);
     name.append(tail);
     return name;
+}
+
+std::string_view LastingText(std::string_view text) {
+    if (text.empty()) return {};
+    static std::mutex guard;
+    // Never freed, so a view stays good for objects that end after the
+    // process's other statics; a set's texts stay where they are.
+    static auto* const kept = new std::set<std::string, std::less<>>();
+    const std::lock_guard lock(guard);
+    const auto found = kept->find(text);
+    if (found != kept->end()) return *found;
+    return *kept->emplace(text).first;
 }
 
 void GiveBackText(std::string& text) {

@@ -97,21 +97,19 @@ int32_t RankOf(Character::CharacterState state) { return static_cast<int32_t>(st
 
 }  // namespace
 
-// The requirement list and the lists of the casts and statuses under way are
-// in the room of ended fighters': a battle makes fighters by the dozen, each
-// casting and being hit soon after it comes.
+// The lists of the casts and statuses under way are in the room of ended
+// fighters': a battle makes fighters by the dozen, each casting and being
+// hit soon after it comes.
 Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
     : skillFactory(std::move(skillFactory)),
       ongoingSkills(platform::memory::TakeSpareList<std::shared_ptr<Skill>>()),
-      ongoingModifiers(platform::memory::TakeSpareList<std::shared_ptr<Modifier>>()),
-      skillCastingRequirements(platform::memory::TakeSpareList<RequirementEntry>()) {}
+      ongoingModifiers(platform::memory::TakeSpareList<std::shared_ptr<Modifier>>()) {}
 
 Character::~Character() {
     // Only an emptied list of casts or statuses gives its room back: one
     // still holding some ends with the other members, as it always did. The
     // lists of plain pointers end nothing.
     platform::memory::GiveBackList(jumpPreventionModifiers);
-    platform::memory::GiveBackList(skillCastingRequirements);
     if (ongoingModifiers.empty()) platform::memory::GiveBackList(ongoingModifiers);
     if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);
 }
@@ -134,7 +132,7 @@ void Character::AddSkillCastingRequirement(const std::string& skillId,
 }
 
 void Character::ReserveSkillCastingRequirements(std::size_t count) {
-    platform::memory::MakeRoom(skillCastingRequirements, count);
+    skillCastingRequirements.reserve(count);
 }
 
 std::shared_ptr<SkillCastingRequirement> Character::GetSkillCastingRequirement(const std::string& skillId) const {
@@ -147,7 +145,7 @@ std::shared_ptr<SkillCastingRequirement> Character::GetSkillCastingRequirement(c
 
 namespace {
 
-SkillCastingRequirement& RegisteredRequirement(const std::vector<Character::RequirementEntry>& requirements,
+SkillCastingRequirement& RegisteredRequirement(const Character::RequirementList& requirements,
                                                const std::string& skillId) {
     for (const auto& entry : requirements) {
         if (entry.skillId == skillId) return *entry.requirement;

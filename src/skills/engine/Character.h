@@ -131,7 +131,8 @@ public:
     // adding them one by one does not grow the list.
     void ReserveSkillCastingRequirements(std::size_t count);
     // Every registered requirement, in registration order.
-    const std::vector<RequirementEntry>& GetSkillCastingRequirements() const { return skillCastingRequirements; }
+    using RequirementList = platform::memory::ObjectList<RequirementEntry>;
+    const RequirementList& GetSkillCastingRequirements() const { return skillCastingRequirements; }
     // The registered one; for an unregistered id a new, unstored requirement
     // with a zero-length timer and no conditions.
     std::shared_ptr<SkillCastingRequirement> GetSkillCastingRequirement(const std::string& skillId) const;
@@ -246,7 +247,7 @@ private:
     std::vector<std::shared_ptr<Skill>> ongoingSkills;
     // Shared: the cast that gave a tied buff keeps it to take it back at its end.
     std::vector<std::shared_ptr<Modifier>> ongoingModifiers;
-    std::vector<RequirementEntry> skillCastingRequirements;
+    RequirementList skillCastingRequirements;
     // One of the ongoing skills, or the last of them that channelled.
     std::shared_ptr<Skill> channelingSkill;
     bool isUnderChanneling = false;

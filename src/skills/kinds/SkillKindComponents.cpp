@@ -15,10 +15,10 @@ void RegisterSkillKindComponents(platform::engine::ComponentRegistry& registry) 
     });
     registry.Register("MaterialConfig", [](SceneObject& object, const ComponentFields& fields) {
         auto& materials = object.AddComponent<MaterialConfig>();
-        materials.originalMaterialPath = fields.String("originalMaterialPath", "");
-        materials.cursedMaterialPath = fields.String("cursedMaterialPath", "");
-        materials.freezeMaterialPath = fields.String("freezeMaterialPath", "");
-        materials.baseTextureProperty = fields.String("baseTextureProperty", materials.baseTextureProperty);
+        materials.originalMaterialPath = fields.LastingString("originalMaterialPath", "");
+        materials.cursedMaterialPath = fields.LastingString("cursedMaterialPath", "");
+        materials.freezeMaterialPath = fields.LastingString("freezeMaterialPath", "");
+        materials.baseTextureProperty = fields.LastingString("baseTextureProperty", materials.baseTextureProperty);
     });
 }
 

@@ -224,7 +224,7 @@ TEST_F(EffectPoolTest, ThePauseSeesEarlierEffectsAndThoseHandedOutWhileItListens
 
     std::vector<std::string> seen;
     const core::ListenerHandle listening =
-        pool->ListenToObtaining([&](EffectGameObjectItem& item) { seen.push_back(item.ObjectName()); });
+        pool->ListenToObtaining([&](EffectGameObjectItem& item) { seen.push_back(item.Owner().Name()); });
     pool->Obtain("Fx/Hit");
     pool->Return(early);
     pool->Obtain("Fx/Hit");

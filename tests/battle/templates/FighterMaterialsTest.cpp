@@ -137,9 +137,9 @@ TEST_F(FighterMaterialsTest, TheMaterialPathsOfAFighter) {
     EXPECT_EQ(fixture.fighters->GetBaseMaterial(&plainRenderer), "Materials/InGame/Mat_character");
     EXPECT_EQ(fixture.fighters->GetBaseMaterial(&skinnedRenderer), "Materials/InGame/Mat_character_3d");
 
-    EXPECT_EQ(fixture.fighters->GetIndividualMaterial(1, 1, &skinnedRenderer), "Materials/InGame/Mat_character_3d");
+    EXPECT_EQ(fixture.fighters->GetIndividualMaterial(1, 1, &skinnedRenderer).View(), "Materials/InGame/Mat_character_3d");
     fixture.materials = {{kIndividual, Textured("individual", "")}};
-    EXPECT_EQ(fixture.fighters->GetIndividualMaterial(1, 1, &skinnedRenderer), kIndividual);
+    EXPECT_EQ(fixture.fighters->GetIndividualMaterial(1, 1, &skinnedRenderer).View(), kIndividual);
 
     std::shared_ptr<const platform::engine::Material> material;
     fixture.fighters->LoadMaterial(material, "Materials/Individual/Mat_2_1");

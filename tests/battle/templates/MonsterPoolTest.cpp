@@ -80,7 +80,7 @@ TEST_F(MonsterPoolTest, WarmUpLeavesInactiveNamedCopiesThatAreReusedLater) {
     SceneObject& obtained = Pool().Obtain(*goblin, false);
     EXPECT_EQ(&obtained, scene.FindRoot("Goblin0")) << "the first inactive copy is reused";
     EXPECT_TRUE(obtained.ActiveSelf());
-    EXPECT_EQ(obtained.GetComponent<MonsterObjectItem>()->ObjectName(), "Goblin0");
+    EXPECT_EQ(obtained.GetComponent<MonsterObjectItem>()->Owner().Name(), "Goblin0");
     EXPECT_EQ(LiveRoots(), 4) << "no copy was made";
     EXPECT_EQ(InactiveCopiesNamed("Goblin"), 2);
 }

@@ -46,7 +46,6 @@ TEST_F(GameObjectItemTest, ThePoolMakesNamedCopiesAndReusesReturnedOnes) {
     GameObjectItem* second = pool.Obtain<GameObjectItem>(7, &factory);
     EXPECT_EQ(first->Owner().Name(), "FxHit0");
     EXPECT_EQ(second->Owner().Name(), "FxHit1");
-    EXPECT_EQ(first->ObjectName(), "FxHit0");
     EXPECT_EQ(first->Owner().Parent(), &holder);
     EXPECT_TRUE(first->IsActive());
     EXPECT_THROW(pool.Obtain<GameObjectItem>(7, &factory), core::InvalidOperationError) << "full and not expandable";

@@ -198,6 +198,27 @@ TEST(ThreadSparesTest, ATextThatFitsInItselfIsNotKept) {
     });
 }
 
+// Every copy of a template holds the same few paths: each distinct text is
+// kept once, for every thread, and stays after the text it came from ends.
+TEST(LastingTextTest, EqualTextsShareOneCopyThatOutlivesTheirSources) {
+    std::string_view first;
+    {
+        std::string source = "Materials/InGame/Mat_lasting_broken";
+        first = LastingText(source);
+        source.assign(source.size(), 'x');
+    }
+    EXPECT_EQ(first, "Materials/InGame/Mat_lasting_broken");
+    EXPECT_EQ(LastingText(std::string("Materials/InGame/Mat_lasting_broken")).data(), first.data());
+    std::string_view fromAnotherThread;
+    OnAFreshThread([&] { fromAnotherThread = LastingText("Materials/InGame/Mat_lasting_broken"); });
+    EXPECT_EQ(fromAnotherThread.data(), first.data());
+
+    const std::string_view other = LastingText("Materials/InGame/Mat_lasting_ice");
+    EXPECT_EQ(other, "Materials/InGame/Mat_lasting_ice");
+    EXPECT_NE(other.data(), first.data());
+    EXPECT_TRUE(LastingText("").empty());
+}
+
 // Starts as its constructor says, whatever the memory held before.
 struct Counter {
     explicit Counter(int start) : count(start) {}

@@ -45,7 +45,7 @@ class DefaultSkillCharacterTest : public ::testing::Test {
 protected:
     battle::MovementComponent& Movement() { return *fighter.GetComponent<battle::MovementComponent>(); }
     battle::CharacterMediatorComponent& Mediator() { return *fighter.GetComponent<battle::CharacterMediatorComponent>(); }
-    std::vector<battle::MovingRequest>& Queue() { return Movement().MovingRequestQueue(); }
+    battle::MovementComponent::RequestQueue& Queue() { return Movement().MovingRequestQueue(); }
     template <class Request>
     Request& OnlyRequest() {
         EXPECT_EQ(Queue().size(), 1u);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -254,6 +255,34 @@ TEST(SkillKindComponents, TemplatesNameTheMaterialSetAndTheEffectReach) {
     EXPECT_EQ(materials->baseTextureProperty, "_basetexture");
     ASSERT_NE(made.Value()->GetComponent<VfxLength>(), nullptr);
     EXPECT_EQ(made.Value()->GetComponent<VfxLength>()->length, 3.5f);
+}
+
+// The copies of a template share its paths, which stay good once the
+// template is freed (a fighter outlives the load that made it).
+TEST(SkillKindComponents, CopiesShareTheirTemplatesPathsAndKeepThemAfterIt) {
+    platform::engine::ComponentRegistry registry;
+    RegisterSkillKindComponents(registry);
+    platform::engine::Scene scene{registry};
+    const auto copyOf = [&scene](std::string_view cursedPath) {
+        const auto parsed = platform::engine::SceneTemplate::Parse(
+            "Hero/Test", fmt::format(R"({{"components": [{{"type": "MaterialConfig", "cursedMaterialPath": "{0}",
+                                         "baseTextureProperty": "_a_long_base_texture_name"}}]}})",
+                                     cursedPath));
+        EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        const auto made = scene.Instantiate(*parsed.Value());
+        EXPECT_TRUE(made.Ok()) << made.ErrorMessage();
+        return made.Value()->GetComponent<MaterialConfig>();
+    };
+    const MaterialConfig* first = copyOf("Materials/InGame/Mat_shared_curse");
+    const MaterialConfig* second = copyOf("Materials/InGame/Mat_shared_curse");
+    const MaterialConfig* other = copyOf("Materials/InGame/Mat_other_curse");
+    ASSERT_TRUE(first && second && other);
+    EXPECT_EQ(first->cursedMaterialPath, "Materials/InGame/Mat_shared_curse");
+    EXPECT_EQ(first->cursedMaterialPath.data(), second->cursedMaterialPath.data());
+    EXPECT_EQ(first->baseTextureProperty, "_a_long_base_texture_name");
+    EXPECT_EQ(first->baseTextureProperty.data(), other->baseTextureProperty.data());
+    EXPECT_EQ(other->cursedMaterialPath, "Materials/InGame/Mat_other_curse");
+    EXPECT_TRUE(first->freezeMaterialPath.empty()) << "a path the template leaves out";
 }
 
 }  // namespace GAME_FILE_LOCAL

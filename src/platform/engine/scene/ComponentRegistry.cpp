@@ -46,11 +46,21 @@ float ComponentFields::Float(std::string_view key, float fallback) const {
     return value->get<float>();
 }
 
-std::string ComponentFields::String(std::string_view key, std::string fallback) const {
+const std::string* ComponentFields::Text(std::string_view key) const {
     const json::Json* value = Read(key);
-    if (!value) return fallback;
+    if (!value) return nullptr;
     if (!value->is_string()) throw Error(fmt::format("field '{0}' must be a text", key));
-    return memory::TakeNameText(value->get_ref<const std::string&>());
+    return &value->get_ref<const std::string&>();
+}
+
+std::string ComponentFields::String(std::string_view key, std::string fallback) const {
+    if (const std::string* text = Text(key)) return memory::TakeNameText(*text);
+    return fallback;
+}
+
+std::string_view ComponentFields::LastingString(std::string_view key, std::string_view fallback) const {
+    const std::string* text = Text(key);
+    return text ? memory::LastingText(*text) : fallback;
 }
 
 void ComponentFields::CheckAllRead() const {

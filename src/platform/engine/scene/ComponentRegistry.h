@@ -27,6 +27,10 @@ public:
     int Int(std::string_view key, int fallback) const;
     float Float(std::string_view key, float fallback) const;
     std::string String(std::string_view key, std::string fallback) const;
+    // The text as a memory::LastingText, for a text every copy of a template
+    // holds: the copies share it rather than each taking a copy. The
+    // fallback is answered as it is.
+    std::string_view LastingString(std::string_view key, std::string_view fallback) const;
     // The field's JSON as it stands, for a member table to read; null when
     // the field is not there.
     const json::Json* Value(std::string_view key) const { return Read(key); }
@@ -37,6 +41,9 @@ public:
 
 private:
     const json::Json* Read(std::string_view key) const;
+    // The field's text; null when the field is not there. Throws when it is
+    // not a text.
+    const std::string* Text(std::string_view key) const;
 
     const json::Json& fields_;
     // The values asked for: every template component is read through one,

@@ -78,13 +78,13 @@ struct MaterialLoad {
     bool weaponAlso = false;
 };
 
-const MaterialLoad& KeptMaterialLoad(const std::string& path, bool weaponAlso) {
+const MaterialLoad& KeptMaterialLoad(std::string_view path, bool weaponAlso) {
     // Entries only grow; a deque keeps the returned ones where they are.
     thread_local std::deque<MaterialLoad> loads;
     for (const MaterialLoad& load : loads) {
         if (load.weaponAlso == weaponAlso && load.path == path) return load;
     }
-    return loads.emplace_back(MaterialLoad{path, weaponAlso});
+    return loads.emplace_back(MaterialLoad{std::string(path), weaponAlso});
 }
 
 }  // namespace
@@ -111,13 +111,6 @@ std::shared_ptr<const Material> DecodedMaterialResource(const std::shared_ptr<co
     std::erase_if(decoded, [](const Decoded& entry) { return entry.alive.expired(); });
     decoded.push_back(Decoded{text.get(), text, material});
     return material;
-}
-
-// The paths' rooms go back for the next fighter's (see ComponentFields::String).
-MaterialConfig::~MaterialConfig() {
-    for (std::string* path : {&originalMaterialPath, &cursedMaterialPath, &freezeMaterialPath, &baseTextureProperty}) {
-        platform::memory::GiveBackText(*path);
-    }
 }
 
 void MaterialConfig::ChangeMaterialToCursed() {
@@ -161,7 +154,7 @@ void MaterialConfig::FindRenderers() {
     }
 }
 
-void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
+void MaterialConfig::ChangeMaterial(std::string_view materialPath, bool weaponAlso) {
     for (FoundRenderer found : Renderers()) {
         if (!found.renderer || found.remembered) continue;
         found.original = FirstMaterialDrawnBy(*found.renderer);

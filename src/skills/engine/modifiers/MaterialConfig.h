@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/LiveSerial.h"
 #include "platform/engine/scene/Component.h"
@@ -44,13 +45,12 @@ std::shared_ptr<const platform::engine::Material> DecodedMaterialResource(
 // texture path).
 class MaterialConfig : public platform::engine::Component {
 public:
-    MaterialConfig() = default;
-    ~MaterialConfig() override;
-
+    // The resources of the looks: texts that last (the template's, shared
+    // by its copies, or literals), as the component only reads them.
     // Not used by code: the resource of the view's own look.
-    std::string originalMaterialPath;
-    std::string cursedMaterialPath;
-    std::string freezeMaterialPath;
+    std::string_view originalMaterialPath;
+    std::string_view cursedMaterialPath;
+    std::string_view freezeMaterialPath;
     std::shared_ptr<platform::engine::Material> originalWeaponMaterial;
     std::shared_ptr<platform::engine::Material> originalBodyMaterial;
     std::shared_ptr<platform::engine::Material> originalHeadMaterial;
@@ -60,7 +60,7 @@ public:
     platform::engine::Renderer* headRenderer = nullptr;
     platform::engine::Renderer* weaponRenderer = nullptr;
     // The shader property of the base texture.
-    std::string baseTextureProperty = "_basetexture";
+    std::string_view baseTextureProperty = "_basetexture";
 
     // The loader the materials come through; the battle binds it when it
     // builds the fighter, and it outlives the component.
@@ -77,7 +77,7 @@ public:
     // their own copy of it. A failed load is logged as "Error while load
     // material of path <path>. Detail: <error>"; any other failure is logged
     // with its stack.
-    void ChangeMaterial(const std::string& materialPath, bool weaponAlso);
+    void ChangeMaterial(std::string_view materialPath, bool weaponAlso);
 
 private:
     // One part of the view: its renderer, the child it was found on, the
