@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/HexColor.h"
 
@@ -101,7 +102,7 @@ void WalkMarkup(std::string_view text, OnText onText, OnTag onTag) {
 
 }  // namespace
 
-void ParseMarkup(std::string_view text, engine::Color baseColor, std::vector<render::TextRun>& runs) {
+void ParseMarkup(std::string_view text, engine::Color baseColor, memory::ObjectList<render::TextRun>& runs) {
     std::size_t count = 0;  // the runs of this text; the ones after are the last text's
     MarkupState& state = FreshMarkupState();
     WalkMarkup(

@@ -17,6 +17,8 @@ constexpr engine::Color kHalfGreen{0.0f, 1.0f, 0.0f, 128.0f / 255.0f};
 TextRun Plain(std::string text, engine::Color color = kWhite) { return {std::move(text), color}; }
 TextRun Bold(std::string text, engine::Color color = kWhite) { return {std::move(text), color, true}; }
 
+std::vector<TextRun> AsVector(const memory::ObjectList<TextRun>& runs) { return {runs.begin(), runs.end()}; }
+
 struct MarkupCase {
     const char* text;
     std::vector<TextRun> runs;
@@ -45,9 +47,9 @@ const MarkupCase kMarkupCases[] = {
 
 TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
     for (const MarkupCase& c : kMarkupCases) {
-        std::vector<TextRun> runs;
+        memory::ObjectList<TextRun> runs;
         ParseMarkup(c.text, kWhite, runs);
-        EXPECT_EQ(runs, c.runs) << c.text;
+        EXPECT_EQ(AsVector(runs), c.runs) << c.text;
         EXPECT_EQ(StripMarkup(c.text), c.stripped) << c.text;
     }
 }
@@ -57,10 +59,10 @@ TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
 TEST(MarkupTest, ParsingOverTheRunsOfAnotherTextLeavesNothingOfThem) {
     for (const MarkupCase& last : kMarkupCases) {
         for (const MarkupCase& c : kMarkupCases) {
-            std::vector<TextRun> runs;
+            memory::ObjectList<TextRun> runs;
             ParseMarkup(last.text, kRed, runs);
             ParseMarkup(c.text, kWhite, runs);
-            EXPECT_EQ(runs, c.runs) << "'" << c.text << "' after '" << last.text << "'";
+            EXPECT_EQ(AsVector(runs), c.runs) << "'" << c.text << "' after '" << last.text << "'";
         }
     }
 }
