@@ -19,10 +19,22 @@ struct MarkupState {
     int strike = 0;
 };
 
+// Tags open at once in the texts labels show: a colour in a bold stretch
+// in an italic one, and room to spare.
+constexpr std::size_t kNestedTagsRoom = 8;
+
+MarkupState MarkupStateWithRoom() {
+    MarkupState state;
+    state.open.reserve(kNestedTagsRoom);
+    state.colours.reserve(kNestedTagsRoom);
+    return state;
+}
+
 // The state for one walk over a text, empty; kept per thread, so that its
-// stacks keep their memory from parse to parse.
+// stacks keep their memory from parse to parse, and given their room with
+// the thread's first parse rather than at the first text that nests tags.
 MarkupState& FreshMarkupState() {
-    thread_local MarkupState state;
+    thread_local MarkupState state = MarkupStateWithRoom();
     state.open.clear();
     state.colours.clear();
     state.bold = 0;

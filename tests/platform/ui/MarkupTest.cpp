@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/core/AllocationCounter.h"
 
 namespace platform::ui {
 namespace GAME_FILE_LOCAL {
@@ -65,6 +68,20 @@ TEST(MarkupTest, ParsingOverTheRunsOfAnotherTextLeavesNothingOfThem) {
             EXPECT_EQ(AsVector(runs), c.runs) << "'" << c.text << "' after '" << last.text << "'";
         }
     }
+}
+
+// A thread's first parse gives its tag stacks their room: a later text that
+// nests tags three deep takes no memory to parse.
+TEST(MarkupTest, NestedTagsAfterAThreadsFirstParseTakeNoMemory) {
+    std::thread([] {
+        memory::ObjectList<TextRun> runs;
+        runs.reserve(4);
+        ParseMarkup("plain", kWhite, runs);
+        const size_t before = testsupport::AllocationCount();
+        ParseMarkup("[b]a[i]b[FF0000]c[-][-][-]", kWhite, runs);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(runs.size(), 3u);
+    }).join();
 }
 
 }  // namespace GAME_FILE_LOCAL
