@@ -43,17 +43,12 @@ void Label::OnEnable() { activityChanges.fetch_add(1, std::memory_order_relaxed)
 
 void Label::OnDisable() { activityChanges.fetch_add(1, std::memory_order_relaxed); }
 
-Label::~Label() {
-    memory::GiveBackList(drawnRuns_);
-    memory::GiveBackList(runs_);
-}
-
 bool Label::RunsAreCurrent() const {
     return parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
            parsedFrom_->supportMarkup == supportMarkup && parsedFrom_->maxLines == maxLines;
 }
 
-const std::vector<render::TextRun>& Label::Runs() const {
+std::span<const render::TextRun> Label::Runs() const {
     if (RunsAreCurrent()) return runs_;
     // The runs and the copy of the text reuse the memory of the last ones.
     if (supportMarkup) {
@@ -78,7 +73,7 @@ const std::vector<render::TextRun>& Label::Runs() const {
     return runs_;
 }
 
-void Label::KeepLines(std::vector<render::TextRun>& runs) const {
+void Label::KeepLines(memory::ObjectList<render::TextRun>& runs) const {
     if (maxLines <= 0) return;
     int lines = 1;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -154,7 +149,7 @@ int Label::Fit(const render::FontMetrics& fonts) {
 
 // The size printed at the font size the overflow rule leaves in size.
 engine::Vector2 Label::MeasuredFit(const render::FontMetrics& fonts, int& size) const {
-    const std::vector<render::TextRun>& runs = Runs();
+    const std::span<const render::TextRun> runs = Runs();
     engine::Vector2 printed = fonts.Measure(runs, Style(size));
     if (overflow != Overflow::ShrinkContent) return printed;
     while (size > 1 && (printed.x > width || printed.y > height)) {
@@ -167,11 +162,11 @@ engine::Vector2 Label::MeasuredFit(const render::FontMetrics& fonts, int& size) 
 engine::Vector2 Label::NativeSize() const { return printed_.x > 0.0f ? printed_ : engine::Vector2{width, height}; }
 
 void Label::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const {
-    const std::vector<render::TextRun>& parsed = Runs();
+    const std::span<const render::TextRun> parsed = Runs();
     if (parsed.empty()) return;
     // Copied into a buffer the label keeps: its strings keep their memory
     // from frame to frame.
-    std::vector<render::TextRun>& runs = drawnRuns_;
+    memory::ObjectList<render::TextRun>& runs = drawnRuns_;
     runs.assign(parsed.begin(), parsed.end());
     for (auto& run : runs) run.color.a *= drawnAlpha;
     render::TextStyle style = Style(drawnSize_ > 0 ? drawnSize_ : fontSize);

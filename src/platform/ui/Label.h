@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Widget.h"
 
@@ -26,10 +26,6 @@ public:
         ResizeFreely,   // the box takes the text's size
         ResizeHeight,   // the box keeps its width and takes the text's height
     };
-
-    // Hands its run lists' room back for the next label: floating texts come
-    // and go with the fighters they float over.
-    ~Label() override;
 
     std::string text;
     bool supportMarkup = true;
@@ -52,7 +48,7 @@ public:
     // The runs as they are drawn, in the label's colour where no tag colours
     // them. Parsed once per text: kept until the text, the colour, the markup
     // switch or the line limit change.
-    const std::vector<render::TextRun>& Runs() const;
+    std::span<const render::TextRun> Runs() const;
     // The style at a font size.
     render::TextStyle Style(int size) const;
     // The size the text takes at the label's font size.
@@ -103,14 +99,16 @@ private:
     bool RunsAreCurrent() const;
     FittedFrom FitInputs() const;
     bool BoxIsFitted() const;
-    void KeepLines(std::vector<render::TextRun>& runs) const;
+    void KeepLines(memory::ObjectList<render::TextRun>& runs) const;
     engine::Vector2 MeasuredFit(const render::FontMetrics& fonts, int& size) const;
 
     mutable std::optional<ParsedFrom> parsedFrom_;
-    // In the room an ended label handed back, when one did.
-    mutable std::vector<render::TextRun> runs_ = memory::TakeSpareList<render::TextRun>();
+    // In size-class blocks: floating texts are made faster than they end,
+    // and a new label's first runs take the room of any ended list of their
+    // size rather than a system allocation each.
+    mutable memory::ObjectList<render::TextRun> runs_;
     // The runs faded by the drawn alpha.
-    mutable std::vector<render::TextRun> drawnRuns_ = memory::TakeSpareList<render::TextRun>();
+    mutable memory::ObjectList<render::TextRun> drawnRuns_;
     mutable std::uint64_t runsVersion_ = 0;  // counts the parses
     std::optional<FittedFrom> fittedFrom_;
     mutable int drawnSize_ = 0;  // after the last fit

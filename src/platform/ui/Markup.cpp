@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/HexColor.h"
 
@@ -18,10 +19,22 @@ struct MarkupState {
     int strike = 0;
 };
 
+// Tags open at once in the texts labels show: a colour in a bold stretch
+// in an italic one, and room to spare.
+constexpr std::size_t kNestedTagsRoom = 8;
+
+MarkupState MarkupStateWithRoom() {
+    MarkupState state;
+    state.open.reserve(kNestedTagsRoom);
+    state.colours.reserve(kNestedTagsRoom);
+    return state;
+}
+
 // The state for one walk over a text, empty; kept per thread, so that its
-// stacks keep their memory from parse to parse.
+// stacks keep their memory from parse to parse, and given their room with
+// the thread's first parse rather than at the first text that nests tags.
 MarkupState& FreshMarkupState() {
-    thread_local MarkupState state;
+    thread_local MarkupState state = MarkupStateWithRoom();
     state.open.clear();
     state.colours.clear();
     state.bold = 0;
@@ -101,7 +114,7 @@ void WalkMarkup(std::string_view text, OnText onText, OnTag onTag) {
 
 }  // namespace
 
-void ParseMarkup(std::string_view text, engine::Color baseColor, std::vector<render::TextRun>& runs) {
+void ParseMarkup(std::string_view text, engine::Color baseColor, memory::ObjectList<render::TextRun>& runs) {
     std::size_t count = 0;  // the runs of this text; the ones after are the last text's
     MarkupState& state = FreshMarkupState();
     WalkMarkup(

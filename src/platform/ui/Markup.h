@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/engine/scene/Color.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/render/TextStyle.h"
 
 namespace platform::ui {
@@ -15,7 +16,7 @@ namespace platform::ui {
 // Runs with no text are left out; neighbours drawn alike are merged.
 // The runs replace what `runs` held, in the memory of its texts: a label
 // whose text changes every few frames parses without allocating.
-void ParseMarkup(std::string_view text, engine::Color baseColor, std::vector<render::TextRun>& runs);
+void ParseMarkup(std::string_view text, engine::Color baseColor, memory::ObjectList<render::TextRun>& runs);
 
 // The text without its tags.
 std::string StripMarkup(std::string_view text);

@@ -1,12 +1,9 @@
 #include "platform/ui/PanelDepth.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
@@ -19,6 +16,19 @@ constexpr int kDepthWithoutCamera = 10;
 constexpr int kDepthWhenAlone = 29;
 constexpr int kDepthStep = 30;
 
+// Asks `stop` of the component of kind T (an object's first) on the object
+// and on every object below it, depth first in sibling order, until it
+// answers true; whether it did. Walked in place: depths are asked for on
+// every popup's show, so no list is built for it.
+template <class T, class Stop>
+bool WalkComponentsUntil(const engine::SceneObject& object, const Stop& stop) {
+    if (T* own = object.GetComponent<T>(); own != nullptr && stop(*own)) return true;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (WalkComponentsUntil<T>(*object.GetChild(i), stop)) return true;
+    }
+    return false;
+}
+
 bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
     for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent())
         if (at == &ancestor) return true;
@@ -29,12 +39,15 @@ bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ances
 
 engine::SceneObject* InterfaceRootOf(const engine::SceneObject& object) {
     const engine::Scene& scene = object.OwnerScene();
+    engine::SceneObject* root = nullptr;
+    const auto drawsTheLayer = [&](const engine::Camera& camera) {
+        if (!camera.DrawsLayer(object.Layer())) return false;
+        engine::SceneObject& cameraObject = camera.Owner();
+        root = cameraObject.Parent() != nullptr ? cameraObject.Parent() : &cameraObject;
+        return true;
+    };
     for (int i = 0; i < scene.RootCount(); ++i) {
-        for (const auto& camera : engine::ComponentsInChildren<engine::Camera>(*scene.GetRoot(i))) {
-            if (!camera->DrawsLayer(object.Layer())) continue;
-            engine::SceneObject& cameraObject = camera->Owner();
-            return cameraObject.Parent() != nullptr ? cameraObject.Parent() : &cameraObject;
-        }
+        if (WalkComponentsUntil<engine::Camera>(*scene.GetRoot(i), drawsTheLayer)) return root;
     }
     return nullptr;
 }
@@ -43,10 +56,10 @@ int CalculateNextPanelDepth(const engine::SceneObject& object) {
     const engine::SceneObject* root = InterfaceRootOf(object);
     if (root == nullptr) return kDepthWithoutCamera;
     std::optional<int> highest;
-    for (const auto& panel : engine::ComponentsInChildren<Panel>(*root)) {
-        if (IsUnder(panel->Owner(), object)) continue;
-        highest = std::max(highest.value_or(panel->depth), panel->depth);
-    }
+    WalkComponentsUntil<Panel>(*root, [&](const Panel& panel) {
+        if (!IsUnder(panel.Owner(), object)) highest = std::max(highest.value_or(panel.depth), panel.depth);
+        return false;
+    });
     return highest ? *highest + kDepthStep : kDepthWhenAlone;
 }
 
@@ -54,8 +67,10 @@ void ShowPanelWithNextDepth(Panel& panel) {
     engine::SceneObject& object = panel.Owner();
     int depth = CalculateNextPanelDepth(object);
     panel.depth = depth;
-    for (const auto& other : engine::ComponentsInChildren<Panel>(object))
-        if (other.get() != &panel) other->depth = ++depth;
+    WalkComponentsUntil<Panel>(object, [&](Panel& other) {
+        if (&other != &panel) other.depth = ++depth;
+        return false;
+    });
 }
 
 }  // namespace platform::ui

@@ -97,8 +97,8 @@ bool DrawArt(const Sprite& widget, const UiDrawContext& context, const AtlasSpri
 
 }  // namespace
 
-void Sprite::ChangeSprite(std::string name) {
-    spriteName = std::move(name);
+void Sprite::ChangeSprite(std::string_view name) {
+    spriteName.assign(name);
     if (library == nullptr || Find() != nullptr) return;
     if (auto holder = library->FindHolding(spriteName)) atlas = std::move(holder);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Widget.h"
 
@@ -40,7 +41,9 @@ public:
     // Shows another sprite: from its atlas when the atlas holds it, otherwise
     // from the first atlas of the library holding it (as a template naming no
     // atlas does); when none does, the atlas stays and the box is magenta.
-    void ChangeSprite(std::string name);
+    // The name is copied into the room of the last one: a cell shown again
+    // and again with another item takes no memory for it.
+    void ChangeSprite(std::string_view name);
     // Null when the atlas is missing or lacks the sprite.
     const AtlasSprite* Find() const;
     // The part of the box that is drawn, in the same space as the box (y up).

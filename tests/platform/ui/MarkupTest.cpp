@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/core/AllocationCounter.h"
 
 namespace platform::ui {
 namespace GAME_FILE_LOCAL {
@@ -16,6 +19,8 @@ constexpr engine::Color kHalfGreen{0.0f, 1.0f, 0.0f, 128.0f / 255.0f};
 
 TextRun Plain(std::string text, engine::Color color = kWhite) { return {std::move(text), color}; }
 TextRun Bold(std::string text, engine::Color color = kWhite) { return {std::move(text), color, true}; }
+
+std::vector<TextRun> AsVector(const memory::ObjectList<TextRun>& runs) { return {runs.begin(), runs.end()}; }
 
 struct MarkupCase {
     const char* text;
@@ -45,9 +50,9 @@ const MarkupCase kMarkupCases[] = {
 
 TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
     for (const MarkupCase& c : kMarkupCases) {
-        std::vector<TextRun> runs;
+        memory::ObjectList<TextRun> runs;
         ParseMarkup(c.text, kWhite, runs);
-        EXPECT_EQ(runs, c.runs) << c.text;
+        EXPECT_EQ(AsVector(runs), c.runs) << c.text;
         EXPECT_EQ(StripMarkup(c.text), c.stripped) << c.text;
     }
 }
@@ -57,12 +62,26 @@ TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
 TEST(MarkupTest, ParsingOverTheRunsOfAnotherTextLeavesNothingOfThem) {
     for (const MarkupCase& last : kMarkupCases) {
         for (const MarkupCase& c : kMarkupCases) {
-            std::vector<TextRun> runs;
+            memory::ObjectList<TextRun> runs;
             ParseMarkup(last.text, kRed, runs);
             ParseMarkup(c.text, kWhite, runs);
-            EXPECT_EQ(runs, c.runs) << "'" << c.text << "' after '" << last.text << "'";
+            EXPECT_EQ(AsVector(runs), c.runs) << "'" << c.text << "' after '" << last.text << "'";
         }
     }
+}
+
+// A thread's first parse gives its tag stacks their room: a later text that
+// nests tags three deep takes no memory to parse.
+TEST(MarkupTest, NestedTagsAfterAThreadsFirstParseTakeNoMemory) {
+    std::thread([] {
+        memory::ObjectList<TextRun> runs;
+        runs.reserve(4);
+        ParseMarkup("plain", kWhite, runs);
+        const size_t before = testsupport::AllocationCount();
+        ParseMarkup("[b]a[i]b[FF0000]c[-][-][-]", kWhite, runs);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(runs.size(), 3u);
+    }).join();
 }
 
 }  // namespace GAME_FILE_LOCAL

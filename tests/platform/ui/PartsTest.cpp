@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Sprite.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::ui {
 namespace GAME_FILE_LOCAL {
@@ -80,6 +83,21 @@ TEST_F(PartsTest, WritesReachTheLabelAndSpriteOfThePart) {
     EXPECT_EQ(sprite.spriteName, "star_gold");
     EXPECT_FALSE(icon.ActiveSelf());
     EXPECT_EQ(parts::WidgetOf(title.Handle()), &label) << "a label is the part's widget";
+}
+
+// A cell shown again with another item (a pick-up banner, a reward) names
+// its sprite in the room of the last name: no longer one takes memory.
+TEST_F(PartsTest, ASpriteChangedToANameNoLongerThanTheLastTakesNoMemory) {
+    SceneObject& icon = scene.CreateObject("icon");
+    auto& sprite = icon.AddComponent<Sprite>();
+    const std::string longest = "Icons/Equipment/legendary_greatsword";
+    const std::string shorter = "Icons/Equipment/rare_short_bow";
+    parts::SetSprite(icon.Handle(), longest);
+    const size_t before = testsupport::AllocationCount();
+    parts::SetSprite(icon.Handle(), shorter);
+    parts::SetSprite(icon.Handle(), longest);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(sprite.spriteName, longest);
 }
 
 TEST_F(PartsTest, AClickOnAButtonGoesThroughItsOwnEventAndABareAreaGetsAListener) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PanelDepth.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
@@ -37,6 +39,12 @@ using engine::Rect;
 using engine::SceneObject;
 using render::DrawCommand;
 using test_support::UiTestScene;
+
+// A label's runs as a list to compare.
+std::vector<render::TextRun> RunsOf(const Label& label) {
+    const std::span<const render::TextRun> runs = label.Runs();
+    return {runs.begin(), runs.end()};
+}
 
 // Drawn rectangles pass through the camera's viewport, a few ulps off.
 void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string& what = "") {
@@ -374,6 +382,42 @@ TEST_F(WidgetTest, AnchorsFollowedAgainMatchAFirstFollowingAfterEveryChange) {
             EXPECT_EQ(widget.WorldRect(), twin.WorldRect()) << what;
         }
     }
+}
+
+// A popup shown goes above every other panel under its camera's object and
+// numbers the panels of its own subtree after its own, depth first in
+// sibling order; its subtree's old depths do not count, and asking builds
+// no list.
+TEST_F(WidgetTest, APopupShownGoesAboveEveryOtherPanelOfItsInterface) {
+    const auto panelOn = [&](const std::string& name, SceneObject& parent, int depth) -> Panel& {
+        SceneObject& object = ui.scene.CreateObject(name, &parent);
+        object.SetLayer(ui.Root().Layer());
+        auto& panel = object.AddComponent<Panel>();
+        panel.depth = depth;
+        return panel;
+    };
+    Panel& popup = panelOn("Popup", ui.Root(), 500);
+    EXPECT_EQ(CalculateNextPanelDepth(popup.Owner()), 29) << "no other panel";
+
+    Panel& hud = panelOn("Hud", ui.Root(), 40);
+    panelOn("Hud/Bar", hud.Owner(), 55);
+    Panel& first = panelOn("Popup/First", popup.Owner(), 900);
+    Panel& deeper = panelOn("Popup/First/Deeper", first.Owner(), 0);
+    Panel& second = panelOn("Popup/Second", popup.Owner(), 0);
+    EXPECT_EQ(InterfaceRootOf(popup.Owner()), &ui.Root());
+    ShowPanelWithNextDepth(popup);
+    const size_t before = testsupport::AllocationCount();
+    ShowPanelWithNextDepth(popup);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(popup.depth, 85);
+    EXPECT_EQ(first.depth, 86);
+    EXPECT_EQ(deeper.depth, 87);
+    EXPECT_EQ(second.depth, 88);
+
+    SceneObject& unseen = ui.scene.CreateObject("Unseen", &ui.Root());
+    unseen.SetLayer(ui.Root().Layer() + 1);
+    EXPECT_EQ(InterfaceRootOf(unseen), nullptr);
+    EXPECT_EQ(CalculateNextPanelDepth(unseen), 10) << "no camera draws its layer";
 }
 
 TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
@@ -722,7 +766,7 @@ TEST_F(WidgetTest, LabelsKeepAtMostTheirMaxLines) {
     Label& label = AddShown<Label>("Story", {0, 0}, {200, 40});
     label.text = "one\ntwo\nthree";
     label.maxLines = 2;
-    EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"one\ntwo"}}));
+    EXPECT_EQ(RunsOf(label), (std::vector<render::TextRun>{{"one\ntwo"}}));
 }
 
 // A label parses its markup once per text: every change that alters the
@@ -752,7 +796,7 @@ TEST_F(WidgetTest, LabelsParseTheirMarkupAgainOnlyWhenWhatTheRunsComeFromChanges
     };
     for (const Change& change : changes) {
         change.apply(label);
-        EXPECT_EQ(label.Runs(), change.runs) << change.what;
+        EXPECT_EQ(RunsOf(label), change.runs) << change.what;
     }
 }
 
@@ -773,8 +817,29 @@ TEST_F(WidgetTest, ALabelParsesANewTextInTheMemoryOfItsLastRuns) {
         label.Runs();
     }
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
-    EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"Blocked", label.color, true, true},
+    EXPECT_EQ(RunsOf(label), (std::vector<render::TextRun>{{"Blocked", label.color, true, true},
                                                           {" 56 of the damage", label.color, true}}));
+}
+
+// Floating texts are made faster than they end: a new label's first runs
+// take the room lists of their size left when they ended, whoever owned
+// them, rather than memory of their own.
+TEST_F(WidgetTest, ANewLabelParsesIntoTheRoomThatEndedListsLeft) {
+    const char* const twoRuns = "[b]Gold[-] 7";
+    Label& first = AddShown<Label>("Gold", {0, 0}, {200, 40});
+    first.text = twoRuns;
+    first.Runs();  // the thread's markup stacks, once
+    Label& next = AddShown<Label>("Gold again", {0, 0}, {200, 40});
+    next.text = twoRuns;
+    {
+        // A list grows one run, then two, as the parse adds them.
+        memory::ObjectList<render::TextRun> ofOne(1);
+        memory::ObjectList<render::TextRun> ofTwo(2);
+    }
+    const size_t before = testsupport::AllocationCount();
+    next.Runs();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(RunsOf(next), RunsOf(first));
 }
 
 // A fit measures again after a change of text, style or box, and keeps its
