@@ -202,10 +202,11 @@ private:
         bool hasLife = false;
     };
 
-    std::vector<ObtainedRangerVfx> vfxs;
+    // In blocks ended skills' lists left, as the next one.
+    platform::memory::ObjectList<ObtainedRangerVfx> vfxs;
     Vector3 characterPosAtCasting;
     int32_t characterFacingDirectionAtCasting = -1;
-    std::vector<platform::engine::ObjectHandle> vfxsFollowCasterPosition;
+    platform::memory::ObjectList<platform::engine::ObjectHandle> vfxsFollowCasterPosition;
     // A deque: an action may add timers while the walk holds the one it runs.
     // Its map and chunks take the memory an ended skill's left.
     std::deque<battle::TimerAction, platform::memory::SizeClassAllocator<battle::TimerAction>> timerActions;
