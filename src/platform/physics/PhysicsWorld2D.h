@@ -195,7 +195,7 @@ private:
     // a layer of a collider on no object: all that decides which colliders
     // a mask finds, besides the objects' layers.
     uint64_t membership_ = 0;
-    mutable std::vector<KeptList> keptLists_;
+    mutable memory::ObjectList<KeptList> keptLists_;
     // By id: 1 + the entry's place in colliders_, 0 once removed (and for
     // id 0). Add and Remove are the only changes of those places and both
     // keep this in step, so a look-up by id costs no search.

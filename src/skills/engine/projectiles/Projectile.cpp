@@ -45,6 +45,17 @@ bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::
 // are made by the hundred in a battle, and the set grows only at the
 // battle's busiest.
 struct CollisionPassScratch {
+    // Room for a battle's whole crowd (its waves bring a few dozen fighters
+    // at most), taken at the thread's first pass.
+    static constexpr std::size_t kCrowdRoom = 32;
+
+    CollisionPassScratch() {
+        touched.reserve(kCrowdRoom);
+        additional.reserve(kCrowdRoom);
+        candidates.reserve(kCrowdRoom);
+        picked.reserve(kCrowdRoom);
+    }
+
     std::vector<Character*> touched;
     std::vector<Character*> additional;
     std::vector<Projectile::EnemyWithDistanceToCaster> candidates;
