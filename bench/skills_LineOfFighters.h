@@ -34,7 +34,7 @@ public:
             }
         }
     }
-    void FindObstaclesCollideWith(const skills::Collider&, std::vector<skills::Obstacle*>& result) override {
+    void FindObstaclesCollideWith(const skills::Collider&, skills::Collision::ObstacleList& result) override {
         result.clear();
     }
 

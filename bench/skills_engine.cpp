@@ -126,7 +126,7 @@ public:
             }
         }
     }
-    void FindObstaclesCollideWith(const Collider&, std::vector<Obstacle*>& result) override { result.clear(); }
+    void FindObstaclesCollideWith(const Collider&, Collision::ObstacleList& result) override { result.clear(); }
 
     // Ids are the places on the line.
     Character* FindCharacter(int32_t id) override {

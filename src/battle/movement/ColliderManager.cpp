@@ -75,8 +75,8 @@ ColliderManager::Entities ColliderManager::GetEntitiesCollide(Vector3 position, 
     return entities;
 }
 
-std::vector<ColliderId> ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider) const {
-    std::vector<ColliderId> obstacles;
+ColliderManager::ColliderIds ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider) const {
+    ColliderIds obstacles;
     GetObstacleCollide(position, collider, obstacles);
     return obstacles;
 }
@@ -91,8 +91,7 @@ void ColliderManager::GetEntitiesCollide(Vector3 position, const ICollider* coll
     }
 }
 
-void ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider,
-                                         std::vector<ColliderId>& into) const {
+void ColliderManager::GetObstacleCollide(Vector3 position, const ICollider* collider, ColliderIds& into) const {
     Found found{};
     const int count = AcceptedOverlap(position, collider, obstacles_, Quaternion::Identity(), found);
     into.assign(found.begin(), found.begin() + count);

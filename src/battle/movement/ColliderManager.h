@@ -94,20 +94,20 @@ public:
     // Fighters come and go by the wave, each with its list of answers: the
     // lists take the room ended ones left.
     using Entities = platform::memory::ObjectList<core::Entity*>;
+    // The same for the obstacles' answers.
+    using ColliderIds = platform::memory::ObjectList<platform::physics::ColliderId>;
 
     // The entities of the accepted colliders, one entry per collider.
     Entities GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider) const;
     // The same; the rotation is not used (a rectangle turns by its own).
     Entities GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider,
                                 const platform::engine::Quaternion& quaternion) const;
-    std::vector<platform::physics::ColliderId> GetObstacleCollide(platform::engine::Vector3 position,
-                                                                  const ICollider* collider) const;
+    ColliderIds GetObstacleCollide(platform::engine::Vector3 position, const ICollider* collider) const;
     // The same two answers written into a list the caller keeps (cleared
     // first), so a query asked at every step allocates nothing once the list
     // has grown.
     void GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider, Entities& into) const;
-    void GetObstacleCollide(platform::engine::Vector3 position, const ICollider* collider,
-                            std::vector<platform::physics::ColliderId>& into) const;
+    void GetObstacleCollide(platform::engine::Vector3 position, const ICollider* collider, ColliderIds& into) const;
     // The candidates of the shape (none for another shape or none) that the
     // validator accepts, in order.
     std::vector<platform::physics::ColliderId> ColliderOverlap(platform::engine::Vector3 position,

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/ShapeGeometry.h"
@@ -183,20 +184,22 @@ private:
         LayerMask mask;
         uint64_t membership = 0;
         uint64_t layerChanges = 0;
-        std::vector<ColliderId> ids;
+        memory::ObjectList<ColliderId> ids;
     };
 
     engine::Scene* scene_ = nullptr;
-    std::vector<Entry> colliders_;  // in id order
+    // The lists grow with the battle's colliders, in blocks an ended world's
+    // lists left.
+    memory::ObjectList<Entry> colliders_;  // in id order
     // Changes with every Add, Remove, change of an enabled flag and change of
     // a layer of a collider on no object: all that decides which colliders
     // a mask finds, besides the objects' layers.
     uint64_t membership_ = 0;
-    mutable std::vector<KeptList> keptLists_;
+    mutable memory::ObjectList<KeptList> keptLists_;
     // By id: 1 + the entry's place in colliders_, 0 once removed (and for
     // id 0). Add and Remove are the only changes of those places and both
     // keep this in step, so a look-up by id costs no search.
-    std::vector<uint32_t> placeOfId_{0};
+    memory::ObjectList<uint32_t> placeOfId_{0};
     ColliderId nextId_ = 1;
 };
 

@@ -40,16 +40,16 @@ void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::
     }
 }
 
-void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) {
+void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, ObstacleList& result) {
     result.clear();
-    obstacles->clear();
+    obstacles.clear();
     const ShapeCollider shape = CreateCollider(collider);
     const auto& world = colliderManager.World();
-    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), *touchedObstacles);
-    for (const auto id : *touchedObstacles) {
-        obstacles->emplace_back(world.Owner(id));
+    colliderManager.GetObstacleCollide(collider.WorldPosition(), ColliderOf(shape), touchedObstacles);
+    for (const auto id : touchedObstacles) {
+        obstacles.emplace_back(world.Owner(id));
     }
-    for (DefaultObstacle& obstacle : *obstacles) result.push_back(&obstacle);
+    for (DefaultObstacle& obstacle : obstacles) result.push_back(&obstacle);
 }
 
 }  // namespace skills

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/movement/ColliderManager.h"
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/Collision.h"
 
 namespace platform::engine {
@@ -53,16 +53,16 @@ public:
     void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override;
     // Colliders of no fighter and on no interface layer that overlap the
     // shape. The obstacles stay valid until the next call on this service.
-    void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) override;
+    void FindObstaclesCollideWith(const Collider& collider, ObstacleList& result) override;
 
 private:
     const battle::ColliderManager& colliderManager;
     const FighterCharacterLookup& characters;
     // The manager's answers, kept from query to query, in the room of ended
     // services' lists (each monster has its own).
-    platform::memory::SpareList<DefaultObstacle> obstacles;
+    platform::memory::ObjectList<DefaultObstacle> obstacles;
     battle::ColliderManager::Entities touchedEntities;
-    platform::memory::SpareList<platform::physics::ColliderId> touchedObstacles;
+    battle::ColliderManager::ColliderIds touchedObstacles;
 };
 
 }  // namespace skills

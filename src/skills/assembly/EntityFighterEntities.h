@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/movement/MovementFighterMotion.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/frames/FighterEntities.h"
 
 namespace core {
@@ -83,8 +84,10 @@ private:
     };
 
     core::EntityWorld& world;
-    // By fighter id, in id order.
-    std::map<int32_t, Views> views;
+    // By fighter id, in id order. Fighters come by the wave: their entries
+    // take the memory an ended battle's entries left.
+    std::map<int32_t, Views, std::less<int32_t>, platform::memory::RecyclingAllocator<std::pair<const int32_t, Views>>>
+        views;
 };
 
 }  // namespace skills

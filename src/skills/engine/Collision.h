@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "helpers/EnumNames.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/EngineTypes.h"
 
 namespace skills {
@@ -67,12 +68,15 @@ struct HitShape {
 // allocates nothing once the list has grown.
 class Collision {
 public:
+    // Each projectile keeps one, in the room of ended projectiles' lists.
+    using ObstacleList = platform::memory::ObjectList<Obstacle*>;
+
     virtual ~Collision() = default;
 
     // Fighters whose body collider overlaps the shape.
     virtual void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) = 0;
     // Level obstacles that overlap the shape.
-    virtual void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) = 0;
+    virtual void FindObstaclesCollideWith(const Collider& collider, ObstacleList& result) = 0;
 };
 
 }  // namespace skills

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultSkill.h"
 
@@ -133,13 +134,14 @@ private:
 
     battle::CharacterEvent* characterEvent;
     bool isListeningToFallEnd = false;
-    // Every effect object obtained by PlayVfx, in order; never shrinks.
-    std::vector<ObtainedVfx> vfxs;
+    // Every effect object obtained by PlayVfx, in order; never shrinks. The
+    // lists are in blocks ended skills' lists left.
+    platform::memory::ObjectList<ObtainedVfx> vfxs;
     // Objects (identity only) that went back to the pool through their undo
     // action.
-    std::vector<const platform::engine::SceneObject*> vfxsAlreadyRecycled;
+    platform::memory::ObjectList<const platform::engine::SceneObject*> vfxsAlreadyRecycled;
     // Indexes into vfxs.
-    std::vector<std::size_t> vfxsFollowCasterPosition;
+    platform::memory::ObjectList<std::size_t> vfxsFollowCasterPosition;
 };
 
 }  // namespace skills

@@ -10,6 +10,7 @@
 
 #include "battle/ai/TimerAction.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledFamily.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/engine/projectiles/Damage.h"
@@ -168,8 +169,8 @@ public:
 
     // The scattered point of each damage frame seen so far, in the order
     // first seen.
-    const std::vector<std::pair<const EventFrame*, Vector3>>& LaunchingPositionsForFallingProjectile() const {
-        return *launchingPositionForFallingProjectile;
+    std::span<const std::pair<const EventFrame*, Vector3>> LaunchingPositionsForFallingProjectile() const {
+        return launchingPositionForFallingProjectile;
     }
     Vector3 LastTargetPosition() const { return lastTargetPosition; }
     // The debug boxes of the shots, by shot.
@@ -189,9 +190,9 @@ private:
     ProjectileEntityFactory* projectileEntityFactory;
     // A box for each shot whose damage shows its true debug shape.
     HitboxDebugShapes gizmosDrawRequestByProjectiles;
-    // One entry per frame; a cast has a few damage frames, so a flat list
-    // from the thread's spares.
-    platform::memory::SpareList<std::pair<const EventFrame*, Vector3>> launchingPositionForFallingProjectile;
+    // One entry per frame; a cast has a few damage frames, so a flat list in
+    // blocks ended lists left.
+    platform::memory::ObjectList<std::pair<const EventFrame*, Vector3>> launchingPositionForFallingProjectile;
     // An effect object of an effect frame and the life of its automatic
     // return it was obtained in, so that one the pool gave another owner
     // since is never handed back.
@@ -201,10 +202,11 @@ private:
         bool hasLife = false;
     };
 
-    std::vector<ObtainedRangerVfx> vfxs;
+    // In blocks ended skills' lists left, as the next one.
+    platform::memory::ObjectList<ObtainedRangerVfx> vfxs;
     Vector3 characterPosAtCasting;
     int32_t characterFacingDirectionAtCasting = -1;
-    std::vector<platform::engine::ObjectHandle> vfxsFollowCasterPosition;
+    platform::memory::ObjectList<platform::engine::ObjectHandle> vfxsFollowCasterPosition;
     // A deque: an action may add timers while the walk holds the one it runs.
     // Its map and chunks take the memory an ended skill's left.
     std::deque<battle::TimerAction, platform::memory::SizeClassAllocator<battle::TimerAction>> timerActions;

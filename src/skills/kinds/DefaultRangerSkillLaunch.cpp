@@ -95,7 +95,7 @@ void DefaultRangerSkill::ReleaseCast() {
     timerActions.clear();
     vfxsFollowCasterPosition.clear();
     vfxs.clear();
-    launchingPositionForFallingProjectile->clear();
+    launchingPositionForFallingProjectile.clear();
     gizmosDrawRequestByProjectiles = HitboxDebugShapes(EntityWorld());
     DefaultSkill::ReleaseCast();
 }
@@ -178,17 +178,17 @@ void DefaultRangerSkill::LaunchLoggingFailure(const std::function<void()>& launc
 }
 
 void DefaultRangerSkill::KeepLaunchingPosition(const EventFrame& ef, Vector3 point) {
-    for (auto& [frame, kept] : *launchingPositionForFallingProjectile) {
+    for (auto& [frame, kept] : launchingPositionForFallingProjectile) {
         if (frame == &ef) {
             kept = point;
             return;
         }
     }
-    launchingPositionForFallingProjectile->emplace_back(&ef, point);
+    launchingPositionForFallingProjectile.emplace_back(&ef, point);
 }
 
 Vector3 DefaultRangerSkill::KeptLaunchingPosition(const EventFrame& ef) const {
-    for (const auto& [frame, kept] : *launchingPositionForFallingProjectile) {
+    for (const auto& [frame, kept] : launchingPositionForFallingProjectile) {
         if (frame == &ef) return kept;
     }
     throw std::out_of_range("The damage frame has no launching point yet");

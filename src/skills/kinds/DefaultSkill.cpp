@@ -73,7 +73,7 @@ void DefaultSkill::ReleaseCast() {
     triggerController->Clear();
     modifierStatsAdjustment.reset();
     impactSfxDue.clear();
-    firstContacts->clear();
+    firstContacts.clear();
     Skill::ReleaseCast();
 }
 

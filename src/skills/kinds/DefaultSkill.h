@@ -221,9 +221,9 @@ protected:
 
     // The first-contact record of each (target, projectile), one entry per
     // pair. It only grows during the cast (so an entry keeps its index), and
-    // a cast touches a handful of targets: a flat list, from the thread's
-    // spares.
-    platform::memory::SpareList<FirstContact> firstContacts;
+    // a cast touches a handful of targets: a flat list, in blocks ended lists
+    // left.
+    platform::memory::ObjectList<FirstContact> firstContacts;
     // One entry per target by its entity id, growing only, as firstContacts;
     // in blocks ended lists left, so a new fighter's skill grows into them.
     ImpactSfxDueList impactSfxDue;

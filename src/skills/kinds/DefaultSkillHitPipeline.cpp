@@ -284,7 +284,7 @@ void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& i
 
 // The index of the target's first-contact record with the projectile;
 // records.size() when there is none.
-std::size_t FirstContactAt(const std::vector<DefaultSkill::FirstContact>& records, int32_t targetId,
+std::size_t FirstContactAt(std::span<const DefaultSkill::FirstContact> records, int32_t targetId,
                            const Projectile* projectile) {
     std::size_t at = 0;
     while (at < records.size() && !(records[at].targetId == targetId && records[at].projectile == projectile)) ++at;
@@ -353,11 +353,11 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
             info.SetIgnoreDef(environment.BattleRandom().RandomHit(
                 modifierStatsAdjustment->AdjustIgnoreDefChance(melee->IgnoreDefChance())));
         }
-        const std::size_t contact = FirstContactAt(*firstContacts, target->Id(), &projectile);
-        if (contact < firstContacts->size()) {
-            (*firstContacts)[contact].info = std::move(info);
+        const std::size_t contact = FirstContactAt(firstContacts, target->Id(), &projectile);
+        if (contact < firstContacts.size()) {
+            firstContacts[contact].info = std::move(info);
         } else {
-            firstContacts->push_back(FirstContact{target->Id(), &projectile, std::move(info)});
+            firstContacts.push_back(FirstContact{target->Id(), &projectile, std::move(info)});
         }
         impactSfxDue[ImpactSfxDueAt(impactSfxDue, target->Id())].due = true;
     }
@@ -375,13 +375,13 @@ void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skil
         character->OnHitTarget(*target, GetDamageSource());
         if (IsCharacterDamageImmune(*target)) continue;
         // By index: the list may grow during the hit, the index stays.
-        const std::size_t contact = FirstContactAt(*firstContacts, target->Id(), &projectile);
-        if (contact == firstContacts->size()) {
+        const std::size_t contact = FirstContactAt(firstContacts, target->Id(), &projectile);
+        if (contact == firstContacts.size()) {
             core::DLog::LogError(fmt::format("Skill '{0}': a hit on fighter {1} without its first contact is dropped",
                                              skillData.SkillConfig()->skillStatsId, target->Id()));
             continue;
         }
-        const auto record = [this, contact]() -> battle::DamageInfo& { return (*firstContacts)[contact].info; };
+        const auto record = [this, contact]() -> battle::DamageInfo& { return firstContacts[contact].info; };
         // A record whose effects go with its first hit alone hands that hit
         // its callback (emptied just below) instead of a copy of it.
         const bool firstHitOnly =

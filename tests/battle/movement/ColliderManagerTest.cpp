@@ -102,7 +102,7 @@ TEST_F(ColliderManagerTest, ObstaclesAreNeitherFightersNorOnUiLayers) {
     const ColliderId floor = Block({0, -0.5f, 0}, "Default");
     for (const char* ui : {"UI", "UI2", "UI3", "UI4"}) Block({0, 0, 0}, ui);
     const CircleCollider circle(2);
-    EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (std::vector<ColliderId>{wall, floor}));
+    EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (ColliderManager::ColliderIds{wall, floor}));
     const ColliderManager::DefaultValidator notUi(world);
     EXPECT_EQ(manager.ColliderOverlap({0, 0, 0}, &circle, notUi, Quaternion::Identity()).size(), 3u)
         << "the default validator keeps the fighter's collider";
@@ -117,7 +117,7 @@ TEST_F(ColliderManagerTest, AModelGivenItsReferenceLaterIsAFighterFromTheNextQue
     late.SetLayer(LayerMask::NameToLayer("NormalEntity"));
     const ColliderId lateBody = late.AddComponent<platform::physics::SphereCollider>().Id();
     const CircleCollider circle(8);
-    EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (std::vector<ColliderId>{lateBody}));
+    EXPECT_EQ(manager.GetObstacleCollide({0, 0, 0}, &circle), (ColliderManager::ColliderIds{lateBody}));
     EXPECT_EQ(manager.GetEntitiesCollide({0, 0, 0}, &circle), (ColliderManager::Entities{&fighter}));
     late.AddComponent<EntityReference>().Attach(&fighter);
     EXPECT_TRUE(manager.GetObstacleCollide({0, 0, 0}, &circle).empty());
@@ -135,7 +135,7 @@ TEST_F(ColliderManagerTest, ARectangleSpansHalfItsSizeEachWayTurnedByItsOwnRotat
     EXPECT_EQ(manager.BoxOverlap({5, 10, 0}, upright, Quaternion::Identity()), (std::vector<ColliderId>{top}));
     EXPECT_TRUE(manager.GetObstacleCollide({5, 10, 0}, &flat).empty())
         << "the rotation argument is never the rectangle's";
-    EXPECT_EQ(manager.GetObstacleCollide({5, 10, 0}, &upright), (std::vector<ColliderId>{top}));
+    EXPECT_EQ(manager.GetObstacleCollide({5, 10, 0}, &upright), (ColliderManager::ColliderIds{top}));
 }
 
 TEST_F(ColliderManagerTest, AnotherShapeOrNoneFindsNothing) {

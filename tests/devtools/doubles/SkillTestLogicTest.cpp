@@ -135,7 +135,7 @@ TEST(SkillBench, TheSkillKeyCastsUnderItsCooldown) {
 class EmptyCollision final : public skills::Collision {
 public:
     void FindCharactersCollideWith(const skills::Collider&, std::vector<skills::Character*>&) override {}
-    void FindObstaclesCollideWith(const skills::Collider&, std::vector<skills::Obstacle*>&) override {}
+    void FindObstaclesCollideWith(const skills::Collider&, skills::Collision::ObstacleList&) override {}
 };
 
 // Each call makes a new default melee skill of the game over parts of its

@@ -98,7 +98,7 @@ TEST_F(DefaultCollisionTest, ObstaclesAreNamedByTheirObjectAndExcludeFighters) {
     Fighter({0, 0, 0});
     Wall("LeftWall", {-1, 0, 0});
     Wall("Hud", {1, 0, 0}, "UI");
-    std::vector<Obstacle*> obstacles;
+    Collision::ObstacleList obstacles;
     collision.FindObstaclesCollideWith(At(Box({}, {4, 1}, 0.0f), {}), obstacles);
     ASSERT_EQ(obstacles.size(), 1u);
     EXPECT_EQ(obstacles[0]->Name(), "LeftWall");
@@ -108,7 +108,7 @@ TEST_F(DefaultCollisionTest, AnAreaTouchingNothingGivesEmptyLists) {
     Fighter({0, 0, 0});
     Wall("LeftWall", {-1, 0, 0});
     std::vector<Character*> characters{nullptr};
-    std::vector<Obstacle*> obstacles{nullptr};
+    Collision::ObstacleList obstacles{nullptr};
     const Box far = At(Box({}, 1.0f), {50, 50, 0});
     collision.FindCharactersCollideWith(far, characters);
     collision.FindObstaclesCollideWith(far, obstacles);

@@ -179,8 +179,9 @@ TEST_F(ProjectileTest, ANearbyEnemyLeftOutOfAFullHitListCountsAsNewEveryTime) {
               (std::vector<std::string>{"skill first hit 2 by 0", "skill first hit 3 by 0", "skill first hit 3 by 0"}));
 }
 
-// A projectile takes the lists an ended one handed back: it must still start
-// with nothing hit, touched or met, as a projectile of a fresh battle does.
+// A projectile takes the memory of an ended one's lists and extras: it must
+// still start with nothing hit, touched or met, as a projectile of a fresh
+// battle does.
 TEST_F(ProjectileTest, AProjectileMadeAfterOthersEndedStartsAsAFreshOneDoes) {
     world.AddFighter(5, "heroes", {1, 0, 0});
     world.AddFighter(2, "monsters", {2, 0, 0});
@@ -206,7 +207,6 @@ TEST_F(ProjectileTest, AProjectileMadeAfterOthersEndedStartsAsAFreshOneDoes) {
 
     auto reused = Melee(filter);
     EXPECT_TRUE(reused->GetFilteredEnemies().empty());
-    EXPECT_GT(reused->GetFilteredEnemies().capacity(), 0u) << "the list of an ended projectile";
     EXPECT_EQ(reused->FindExtras("EventFrame"), nullptr);
     reused->PutExtras("Owner", 2);
     reused->PutExtras("Owner", 3);

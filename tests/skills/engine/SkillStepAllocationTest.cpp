@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/events/EventFrame.h"
@@ -127,6 +128,61 @@ TEST(SkillStepAllocationTest, FightersStepTheirSkillsProjectilesAndModifiersWith
     // every half second.
     EXPECT_EQ(hits() - hitsBefore, (kFighters - 1) * static_cast<int>(kSteps * kStep / 0.5f))
         << "the hitboxes kept striking while measured";
+}
+
+// A skill that only counts what its projectiles hit.
+class TallySkill : public Skill {
+public:
+    TallySkill(SkillTestWorld& world, BuffFactory& buffs, std::shared_ptr<const Config> config)
+        : Skill(buffs, {}, world.environment, world.monsterSpawner, std::move(config), world.handlers) {}
+
+    void OnFinish(Character&) override {}
+    void OnProjectileHitTargets(Projectile&, std::span<Character* const> hitTargets) override {
+        hits += static_cast<int>(hitTargets.size());
+    }
+    void OnProjectileHitObstacles(Projectile&, std::span<Obstacle* const>) override {}
+    void PlayVfx(EventFrame&) override {}
+    std::vector<std::shared_ptr<Projectile>> LaunchProjectiles(EventFrame&) override { return {}; }
+    std::array<float, 2> InputIgnoreWindow() const override { return {0.0f, 0.0f}; }
+
+    int hits = 0;
+};
+
+// Hitboxes made and ended one after another, as a battle makes them by the
+// hundred: once a few have ended, making one, striking allies' and enemies'
+// crowd with it and ending it allocates nothing (its lists, its filter's
+// records and its extras take the memory the ended ones left).
+TEST(SkillStepAllocationTest, HitboxesMadeAndEndedOneAfterAnotherAllocateNothingOnceWarm) {
+    SkillTestWorld world;
+    DefaultBuffFactory buffs(world.environment.BattleRandom());
+    auto caster = world.AddFighter(1, "heroes", {0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 9; ++i) {
+        world.AddFighter(2 + i, i % 3 == 0 ? "heroes" : "monsters", {0.25f * static_cast<float>(i), 0.0f, 0.0f});
+    }
+    TallySkill skill(world, buffs, std::make_shared<BrawlConfig>());
+    skill.OnCast(*caster);
+    // Up to eight enemies per strike, three strikes a tenth of a second apart.
+    const ProjectileTargetFilterParams filter(0, -1, 0, 8, 3, 0.1f, true, false);
+    const auto round = [&] {
+        auto collider = platform::memory::MakeRecycled<TestCollider>(
+            TestCollider::Rect({-1.5f, 0.5f, 0.0f}, {3.0f, 1.0f}, 0.0f));
+        auto hitbox = platform::memory::MakeRecycled<MeleeProjectile>(
+            *caster, skill, world.environment, std::move(collider), filter, nullptr, nullptr, 0.3f, 0.0f, 0.0f,
+            caster->Position(), false, Direction::Right);
+        hitbox->PutExtras("EventFrame", 1);
+        skill.AddProjectile(std::move(hitbox));
+        for (int step = 0; step < 20; ++step) skill.Update(kStep);
+        ASSERT_TRUE(skill.Projectiles().empty()) << "the hitbox ended within the round";
+    };
+    for (int i = 0; i < 3; ++i) round();
+    const int hitsBefore = skill.hits;
+
+    const std::size_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 10; ++i) round();
+    const std::size_t allocations = testsupport::AllocationCount() - before;
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(skill.hits - hitsBefore, 10 * 3 * 6) << "every round struck the six enemies three times";
 }
 
 }  // namespace

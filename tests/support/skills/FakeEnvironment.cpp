@@ -198,7 +198,7 @@ void FakeEnvironment::FindCharactersCollideWith(const Collider& collider, std::v
     }
 }
 
-void FakeEnvironment::FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) {
+void FakeEnvironment::FindObstaclesCollideWith(const Collider& collider, Collision::ObstacleList& result) {
     result.clear();
     const HitShape shape = HitShape::Of(collider);
     for (const auto& obstacle : obstacles) {

@@ -133,7 +133,7 @@ public:
     std::optional<config::BattleMode> CurrentBattleMode() const override { return battleMode; }
 
     void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override;
-    void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) override;
+    void FindObstaclesCollideWith(const Collider& collider, Collision::ObstacleList& result) override;
 
 private:
     struct Placed {

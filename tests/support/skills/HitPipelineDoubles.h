@@ -126,7 +126,7 @@ public:
 class NoCollision final : public Collision {
 public:
     void FindCharactersCollideWith(const Collider&, std::vector<Character*>&) override {}
-    void FindObstaclesCollideWith(const Collider&, std::vector<Obstacle*>&) override {}
+    void FindObstaclesCollideWith(const Collider&, Collision::ObstacleList&) override {}
 };
 
 }  // namespace skills::testing

@@ -6,7 +6,6 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/EngineErrors.h"
@@ -33,12 +32,6 @@ void MeleeProjectile::MaxEnemyHitCountFilter::FilterForThisHit(float elapsedTime
 bool MeleeProjectile::MaxEnemyHitCountFilter::CheckValidHitTime(float elapsedTime) const {
     return isFirstHit || elapsedTime - lastRecognizedElapsedTime >= intervalBetweenHit;
 }
-
-MeleeProjectile::HitIntervalAndHitCountFilter::HitIntervalAndHitCountFilter(int32_t numberOfHit,
-                                                                           float intervalBetweenHit)
-    : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit), charactersAndHits(platform::memory::TakeSpareList<Record>()) {}
-
-MeleeProjectile::HitIntervalAndHitCountFilter::~HitIntervalAndHitCountFilter() { platform::memory::GiveBackList(charactersAndHits); }
 
 void MeleeProjectile::HitIntervalAndHitCountFilter::TakeAction(float elapsed,
                                                                std::span<Character* const> collidedCharacters,

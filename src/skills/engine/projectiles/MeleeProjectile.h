@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/projectiles/Projectile.h"
 
 namespace skills {
@@ -49,11 +50,8 @@ public:
     // times, at least intervalBetweenHit apart.
     class HitIntervalAndHitCountFilter {
     public:
-        // Its record list is one an ended filter handed back, when there is one.
-        HitIntervalAndHitCountFilter(int32_t numberOfHit, float intervalBetweenHit);
-        ~HitIntervalAndHitCountFilter();
-        HitIntervalAndHitCountFilter(const HitIntervalAndHitCountFilter&) = delete;
-        HitIntervalAndHitCountFilter& operator=(const HitIntervalAndHitCountFilter&) = delete;
+        HitIntervalAndHitCountFilter(int32_t numberOfHit, float intervalBetweenHit)
+            : numberOfHit(numberOfHit), intervalBetweenHit(intervalBetweenHit) {}
 
         // result gets the characters taken, in input order.
         void TakeAction(float elapsed, std::span<Character* const> collidedCharacters, std::vector<Character*>& result);
@@ -67,7 +65,8 @@ public:
 
         int32_t numberOfHit;
         float intervalBetweenHit;
-        std::vector<Record> charactersAndHits;
+        // In the room of ended filters' records.
+        platform::memory::ObjectList<Record> charactersAndHits;
     };
 
     MeleeProjectile(Character& character, skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,

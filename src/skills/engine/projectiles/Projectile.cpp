@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
@@ -27,8 +26,8 @@ float DistanceBetween(Vector3 a, Vector3 b) {
 }
 
 // Appends to one of a projectile's own lists, which start with room for a
-// small crowd so that a busy hitbox allocates each list once.
-void AppendWithRoom(std::vector<Character*>& list, Character* character) {
+// small crowd so that a busy hitbox takes each list's room once.
+void AppendWithRoom(Projectile::CharacterList& list, Character* character) {
     constexpr std::size_t kCrowdRoom = 4;
     if (list.capacity() == 0) list.reserve(kCrowdRoom);
     list.push_back(character);
@@ -40,22 +39,33 @@ bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::
     return (a.distance - b.distance) * 1000.0f <= -1.0f;
 }
 
-// The collision pass's scratch. A pass runs to its end before the next
-// projectile's starts (nothing it calls updates another projectile), so one
-// set per thread serves every projectile: projectiles are made by the
-// hundred in a battle, and the set grows only at the battle's busiest.
+// The scratch of the collision pass and of the filter. A pass runs to its
+// end before the next projectile's starts (nothing it calls updates another
+// projectile), so one set per thread serves every projectile: projectiles
+// are made by the hundred in a battle, and the set grows only at the
+// battle's busiest.
 struct CollisionPassScratch {
+    // Room for a battle's whole crowd (its waves bring a few dozen fighters
+    // at most), taken at the thread's first pass.
+    static constexpr std::size_t kCrowdRoom = 32;
+
+    CollisionPassScratch() {
+        touched.reserve(kCrowdRoom);
+        additional.reserve(kCrowdRoom);
+        candidates.reserve(kCrowdRoom);
+        picked.reserve(kCrowdRoom);
+    }
+
     std::vector<Character*> touched;
     std::vector<Character*> additional;
     std::vector<Projectile::EnemyWithDistanceToCaster> candidates;
+    std::vector<Character*> picked;
 };
 
 CollisionPassScratch& Scratch() {
     thread_local CollisionPassScratch scratch;
     return scratch;
 }
-
-using ExtrasNode = std::map<std::string, std::any>::node_type;
 
 }  // namespace
 
@@ -68,27 +78,7 @@ Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_p
       collider(std::move(collider)),
       delayHandleObstacleCollision(delayHandleObstacleCollision),
       delayHandleObjectCollision(delayHandleObjectCollision),
-      targetFilterParams(targetFilterParams) {
-    hitEnemiesSoFar = platform::memory::TakeSpareList<Character*>();
-    filteredEnemies = platform::memory::TakeSpareList<Character*>();
-    filteredAllies = platform::memory::TakeSpareList<Character*>();
-    picked = platform::memory::TakeSpareList<Character*>();
-    obstacles = platform::memory::TakeSpareList<Obstacle*>();
-}
-
-Projectile::~Projectile() {
-    platform::memory::GiveBackList(hitEnemiesSoFar);
-    platform::memory::GiveBackList(filteredEnemies);
-    platform::memory::GiveBackList(filteredAllies);
-    platform::memory::GiveBackList(picked);
-    platform::memory::GiveBackList(obstacles);
-    auto* nodes = platform::memory::ThreadSpares<ExtrasNode>::OfThisThread();
-    while (nodes && !extras.empty()) {
-        ExtrasNode node = extras.extract(extras.begin());
-        node.mapped().reset();
-        nodes->Keep(std::move(node));
-    }
-}
+      targetFilterParams(targetFilterParams) {}
 
 void Projectile::UpdateCollidedTargets(float dt) {
     if (isDestroyed) return;
@@ -159,9 +149,10 @@ void Projectile::SortByDistanceToCaster(std::vector<EnemyWithDistanceToCaster>& 
 
 void Projectile::FilterEnemies() {
     if (filteredEnemies.empty()) return;
+    std::vector<Character*>& picked = Scratch().picked;
     picked.clear();
     PickInterestedOnesFrom(filteredEnemies, picked);
-    filteredEnemies.swap(picked);
+    filteredEnemies.assign(picked.begin(), picked.end());
 }
 
 void Projectile::SetFilteredEnemies(std::span<Character* const> targets) {
@@ -208,23 +199,7 @@ void Projectile::Destroy() {
     OnDestroy();
 }
 
-void Projectile::PutExtras(const std::string& key, std::any value) {
-    const auto found = extras.find(key);
-    if (found != extras.end()) {
-        found->second = std::move(value);
-        return;
-    }
-    // A new key goes in a node an ended projectile handed back, if any.
-    auto* nodes = platform::memory::ThreadSpares<ExtrasNode>::OfThisThread();
-    ExtrasNode node = nodes ? nodes->Take() : ExtrasNode{};
-    if (node.empty()) {
-        extras.emplace(key, std::move(value));
-        return;
-    }
-    node.key() = key;
-    node.mapped() = std::move(value);
-    extras.insert(std::move(node));
-}
+void Projectile::PutExtras(const std::string& key, std::any value) { extras.insert_or_assign(key, std::move(value)); }
 
 const std::any* Projectile::FindExtras(const std::string& key) const {
     const auto found = extras.find(key);

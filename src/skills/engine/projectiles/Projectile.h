@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/RecycledFamily.h"
+#include "skills/engine/Collision.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/projectiles/ProjectileTargetFilterParams.h"
 
 namespace skills {
 
 class Character;
-class Collider;
-class Collision;
-class Obstacle;
 class Skill;
 
 // A hitbox a skill owns while it lives: a collider moved every step, the
@@ -43,6 +43,10 @@ public:
         virtual void Update(float dt, Projectile& projectile, Vector3 currentPosition) = 0;
     };
 
+    // A projectile's own lists of characters, in size-class blocks: made by
+    // the hundred, projectiles take the room ended ones left.
+    using CharacterList = platform::memory::ObjectList<Character*>;
+
     struct EnemyWithDistanceToCaster {
         float distance = 0.0f;
         Character* enemy = nullptr;
@@ -51,8 +55,7 @@ public:
     Projectile(Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
                ProjectileTargetFilterParams targetFilterParams, float delayHandleObstacleCollision,
                float delayHandleObjectCollision);
-    // Its lists go back to the thread's spares, for the next projectile.
-    virtual ~Projectile();
+    virtual ~Projectile() = default;
     Projectile(const Projectile&) = delete;
     Projectile& operator=(const Projectile&) = delete;
 
@@ -89,7 +92,7 @@ public:
     void Destroy();
     bool IsDestroyed() const { return isDestroyed; }
 
-    const std::vector<Character*>& GetFilteredEnemies() const { return filteredEnemies; }
+    std::span<Character* const> GetFilteredEnemies() const { return filteredEnemies; }
     void SetFilteredEnemies(std::span<Character* const> targets);
 
     bool IsFreePart() const { return targetFilterParams.partId < 0; }
@@ -131,20 +134,22 @@ private:
     std::shared_ptr<Collider> collider;
     float delayHandleObstacleCollision;
     float delayHandleObjectCollision;
-    std::vector<Character*> hitEnemiesSoFar;
-    std::map<std::string, std::any> extras;
+    CharacterList hitEnemiesSoFar;
+    // Its entries take the memory of ended projectiles' entries.
+    std::map<std::string, std::any, std::less<>,
+             platform::memory::RecyclingAllocator<std::pair<const std::string, std::any>>>
+        extras;
     ProjectileTargetFilterParams targetFilterParams;
     bool isDestroyed = false;
     float elapsed = 0.0f;
     bool enabledCollision = true;
-    std::vector<Character*> filteredEnemies;
-    std::vector<Character*> filteredAllies;
+    CharacterList filteredEnemies;
+    CharacterList filteredAllies;
 
-    // Buffers of the per-step passes, kept so a step allocates nothing once
-    // they have grown (the collision pass's own scratch is shared by every
-    // projectile, so that new projectiles need none).
-    std::vector<Character*> picked;
-    std::vector<Obstacle*> obstacles;
+    // The obstacle pass's answer, kept so a step allocates nothing once it
+    // has grown (the scratch of the collision pass and of the filter is
+    // shared by every projectile, so that new projectiles need none).
+    Collision::ObstacleList obstacles;
 };
 
 }  // namespace skills

@@ -7,6 +7,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/json/FieldTable.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
@@ -70,9 +71,11 @@ void Monster3005ChaseSkill::CacheData() {
 }
 
 void Monster3005ChaseSkill::FindTarget() {
-    const std::vector<skills::Character*> found = SkillUtils::FindTargetsPosition(
+    std::vector<skills::Character*> found = SkillUtils::FindTargetsPosition(
         Environment(), *Caster(), kTargetSearchRadius, AutoFindTargetMode::Random, 1);
     targetId = found.empty() ? Caster()->Id() : found.front()->Id();
+    // The next search lists in this one's room.
+    platform::memory::GiveBackList(found);
 }
 
 bool Monster3005ChaseSkill::IsTargetValid() const {

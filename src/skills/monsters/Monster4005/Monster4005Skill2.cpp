@@ -6,6 +6,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/FieldTable.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
@@ -206,11 +207,13 @@ void Monster4005Skill2::SpawnRoot() {
 
 Vector2 Monster4005Skill2::GetTargetRelativePos() {
     skills::Character& caster = *Caster();
-    const std::vector<skills::Character*> found =
+    std::vector<skills::Character*> found =
         SkillUtils::FindTargetsPosition(Environment(), caster, kTargetSearchRadius, AutoFindTargetMode::Random, 1);
     const skills::Character& target = found.empty() ? caster : *found.front();
     const float side = target.Position().x >= caster.Position().x ? 1.0f : -1.0f;
     const float dx = std::abs(target.Position().x - caster.Position().x);
+    // The next search lists in this one's room.
+    platform::memory::GiveBackList(found);
     const float d = std::max(info.minRange, std::min(dx, info.maxRange));
     return {-(side * d * caster.FacingDirection()), 0.0f};
 }
