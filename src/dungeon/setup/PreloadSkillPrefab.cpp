@@ -26,6 +26,7 @@
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
+#include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/SkillAssetPaths.h"
 #include "skills/assembly/SkillObjectTemplate.h"
@@ -263,8 +264,12 @@ void PreloadSkillPrefab::OnCharacterLoaded(const Template& prefab, CharacterKind
     for (const std::string& path : SkillPathInPrefab(*prefab)) AddPath(path, prefab->Path(), PathLog::None);
     CollectCosmeticWeaponPaths();
     const PrefabSkillConfigs skillConfigs(*prefab);
-    // The fighter's casts read these extras: decoded here, not in the fight.
-    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) skills::ReadSkillExtrasAhead(*list);
+    // The fighter's casts read these extras and class names: made here, not
+    // in the fight.
+    for (const std::vector<skills::SkillConfig>* list : skillConfigs.Lists()) {
+        skills::ReadSkillExtrasAhead(*list);
+        skills::DefaultSkillFactory::PrepareForCasts(*list);
+    }
     LoadSummonedMonsters(prefab, skillConfigs);
 }
 

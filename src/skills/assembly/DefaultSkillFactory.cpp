@@ -33,6 +33,7 @@
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "skills/kinds/DoubleJumpSkill.h"
+#include "skills/kinds/ShippedFrameHandlers.h"
 #include "platform/json/Mapper.h"
 #include "platform/memory/RecycledBlocks.h"
 
@@ -127,7 +128,6 @@ struct DefaultSkillFactory::KeptSkills {
     struct OfClass {
         OfClass(const std::string* fullName, std::optional<SkillClassRegistry::Reuse> reuse)
             : fullName(fullName), reuse(reuse) {}
-        ~OfClass() { platform::memory::GiveBackList(released); }
         OfClass(const OfClass&) = delete;
         OfClass& operator=(const OfClass&) = delete;
 
@@ -136,10 +136,9 @@ struct DefaultSkillFactory::KeptSkills {
         // None for a class built anew at every cast; a copy, as the
         // registry may still grow.
         std::optional<SkillClassRegistry::Reuse> reuse;
-        // In the room an ended factory's list left; given back, emptied
-        // first to last as its own end would, when the class's entry goes.
-        std::vector<std::unique_ptr<BuiltSkill>> released =
-            platform::memory::TakeSpareList<std::unique_ptr<BuiltSkill>>();
+        // In size-class blocks ended lists left: a fighter's skills come
+        // back here when it ends, into the list of a factory made for it.
+        platform::memory::ObjectList<std::unique_ptr<BuiltSkill>> released;
     };
 
     // Hands the skill back when its last owner lets go of it.
@@ -189,7 +188,6 @@ const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
 
 DefaultSkillFactory::DefaultSkillFactory(Services services)
     : services(std::move(services)),
-      templateCarriers(platform::memory::TakeSpareList<std::shared_ptr<const SkillObjectTemplate>>()),
       keptSkills(platform::memory::MakeRecycled<KeptSkills>()) {
     if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
     if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
@@ -201,10 +199,9 @@ DefaultSkillFactory::~DefaultSkillFactory() {
             services.battle->UnListenToEntityDeathByAttacker(watch->handle);
         }
     }
-    // Every fighter has a factory: the next one's carriers take this list's
-    // room. The frames made from a carrier hold it too, so letting go of the
-    // list here ends no carrier before its frames.
-    platform::memory::GiveBackList(templateCarriers);
+    // The frames made from a carrier hold it too, so letting go of the list
+    // here ends no carrier before its frames.
+    templateCarriers.clear();
 }
 
 int32_t UnchangedFrameAdjustment::Adjust(const EventFrameConfig& efc) { return efc.frame; }
@@ -230,6 +227,11 @@ const std::string& DefaultSkillFactory::SkillClassFullName(const std::string& sk
         if (name == skillClassName) return fullName;
     }
     return classFullNames.emplace_back(skillClassName, ConstructSkillClassFullName(skillClassName)).second;
+}
+
+void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& records) {
+    static_cast<void>(ShippedFrameHandlers());
+    for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }

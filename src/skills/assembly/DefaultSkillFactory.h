@@ -13,6 +13,7 @@
 #include "config/heroes/SkillConfigId.h"
 #include "core/Errors.h"
 #include "core/ListenerHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/SkillFactory.h"
 #include "skills/engine/projectiles/Damage.h"
@@ -183,6 +184,11 @@ public:
     static int32_t ExtractSubIdFrom(const std::string& skillId);
     static int32_t ExtractIdFrom(const std::string& skillId);
     static std::string ConstructSkillClassFullName(std::string_view skillClassName);
+    // At a battle's load, on the battle's thread: what the first casts of
+    // these records would make once for the thread (each record's class full
+    // name, the default skills' table of frame handlers), so that the fight
+    // does not.
+    static void PrepareForCasts(const std::vector<SkillConfig>& records);
     static bool IsHeroDashSkill(const SkillConfig& sc);
 
     void ConstructEventTriggers(const SkillConfig& skillConfig, Skill& s, const Dependencies& d);
@@ -238,8 +244,9 @@ private:
     std::vector<std::unique_ptr<DeathWatch>> deathWatches;
     std::vector<std::string> loggedFailures;
     // CarrierOf's carriers, in the order first asked; each holds its
-    // template, so no other template takes its address.
-    std::vector<std::shared_ptr<const SkillObjectTemplate>> templateCarriers;
+    // template, so no other template takes its address. Every fighter has
+    // a factory: the list is in size-class blocks ended factories' left.
+    platform::memory::ObjectList<std::shared_ptr<const SkillObjectTemplate>> templateCarriers;
     // Shared with every skill handed out, which comes back to it when its
     // last owner lets go, even after the factory is gone.
     std::shared_ptr<KeptSkills> keptSkills;

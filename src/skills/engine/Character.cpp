@@ -10,7 +10,6 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleObserver.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/engine/EnumValueSet.h"
@@ -97,22 +96,9 @@ int32_t RankOf(Character::CharacterState state) { return static_cast<int32_t>(st
 
 }  // namespace
 
-// The lists of the casts and statuses under way are in the room of ended
-// fighters': a battle makes fighters by the dozen, each casting and being
-// hit soon after it comes.
-Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory)
-    : skillFactory(std::move(skillFactory)),
-      ongoingSkills(platform::memory::TakeSpareList<std::shared_ptr<Skill>>()),
-      ongoingModifiers(platform::memory::TakeSpareList<std::shared_ptr<Modifier>>()) {}
+Character::Character(std::shared_ptr<skills::SkillFactory> skillFactory) : skillFactory(std::move(skillFactory)) {}
 
-Character::~Character() {
-    // Only an emptied list of casts or statuses gives its room back: one
-    // still holding some ends with the other members, as it always did. The
-    // lists of plain pointers end nothing.
-    platform::memory::GiveBackList(jumpPreventionModifiers);
-    if (ongoingModifiers.empty()) platform::memory::GiveBackList(ongoingModifiers);
-    if (ongoingSkills.empty()) platform::memory::GiveBackList(ongoingSkills);
-}
+Character::~Character() = default;
 
 bool Character::IsDebuffWithoutStateChange(ModifierType type) {
     return EnumValueSet<kDebuffWithoutStateChange>::Contains(type);
@@ -390,7 +376,7 @@ bool Character::AddModifier(std::shared_ptr<Modifier> modifier) {
         return false;
     }
 
-    std::vector<std::shared_ptr<Modifier>> others = platform::memory::TakeSpareList<std::shared_ptr<Modifier>>();
+    List<std::shared_ptr<Modifier>> others;
     for (std::size_t i = 0; i < ongoingModifiers.size(); ++i) {
         const std::shared_ptr<Modifier> ongoing = ongoingModifiers[i];
         if (IsDebuffWithoutStateChange(ongoing->Type()) || ongoing->IsBuff()) continue;
@@ -399,22 +385,19 @@ bool Character::AddModifier(std::shared_ptr<Modifier> modifier) {
     }
     Attach(modifier, others);
     if (!Contains(kModifierWithoutStateChange, type)) ChangeToState(static_cast<CharacterState>(a));
-    platform::memory::GiveBackList(others);
     return true;
 }
 
-// The replaced statuses are gathered in the room of an earlier hit's list.
 void Character::AddBuff(const std::shared_ptr<Modifier>& modifier) {
-    std::vector<std::shared_ptr<Modifier>> collected = platform::memory::TakeSpareList<std::shared_ptr<Modifier>>();
+    List<std::shared_ptr<Modifier>> collected;
     for (const auto& ongoing : ongoingModifiers) {
         if (ongoing->Type() == modifier->Type()) collected.push_back(ongoing);
     }
     for (const auto& replaced : collected) replaced->OnBeReplaced(*this);
     Attach(modifier, collected);
-    platform::memory::GiveBackList(collected);
 }
 
-void Character::Attach(const std::shared_ptr<Modifier>& modifier, std::vector<std::shared_ptr<Modifier>>& replaced) {
+void Character::Attach(const std::shared_ptr<Modifier>& modifier, std::span<const std::shared_ptr<Modifier>> replaced) {
     std::erase_if(ongoingModifiers, [&](const std::shared_ptr<Modifier>& ongoing) {
         return std::find(replaced.begin(), replaced.end(), ongoing) != replaced.end();
     });

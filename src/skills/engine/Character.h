@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,7 +155,8 @@ public:
     OngoingSkillIds OngoingSkills() const;
     // False when the object is not running.
     bool SkillId(const Skill& skill, std::string& skillId) const;
-    const std::vector<std::shared_ptr<Skill>>& GetOngoingSkills() const { return ongoingSkills; }
+    // The running casts, in cast order; valid until the next cast or finish.
+    std::span<const std::shared_ptr<Skill>> GetOngoingSkills() const { return ongoingSkills; }
     bool IsChanneling() const { return isUnderChanneling; }
     // The skill cast last, also after its channelling ended.
     const std::shared_ptr<Skill>& GetChannelingSkill() const { return channelingSkill; }
@@ -205,7 +207,9 @@ public:
     // Highest rank, the oldest among equals; fails with "There is no ongoing
     // modifier" when there is none.
     Modifier& FindModifierOfHighestRank() const;
-    const std::vector<std::shared_ptr<Modifier>>& GetListModifiers() const { return ongoingModifiers; }
+    // The running modifiers, oldest first; valid until the next attach or
+    // detach.
+    std::span<const std::shared_ptr<Modifier>> GetListModifiers() const { return ongoingModifiers; }
     template <class Listener>
     auto ListenOnAttachModifier(Listener&& listener) {
         return OnAttachModifier.Add(std::forward<Listener>(listener));
@@ -234,7 +238,7 @@ private:
     const std::string* FindSkillId(const Skill& skill) const;
     void NotifyCast(const std::string& skillId, Skill& skill);
     void AddBuff(const std::shared_ptr<Modifier>& modifier);
-    void Attach(const std::shared_ptr<Modifier>& modifier, std::vector<std::shared_ptr<Modifier>>& replaced);
+    void Attach(const std::shared_ptr<Modifier>& modifier, std::span<const std::shared_ptr<Modifier>> replaced);
     void Detach(std::size_t index);
     template <class Predicate>
     void DetachNewestFirst(Predicate&& shouldDetach);
@@ -243,22 +247,26 @@ private:
 
     // Shared: one factory serves every fighter of a battle.
     std::shared_ptr<skills::SkillFactory> skillFactory;
+    // The lists of the casts, their ids and the statuses under way are in
+    // size-class blocks ended lists left: a battle makes fighters by the
+    // dozen, each casting and being hit soon after it comes, their casts
+    // overlap, and a list's block goes back however full it ends.
+    template <class T>
+    using List = platform::memory::ObjectList<T>;
     // Shared: callers of CastSkill keep the cast they started, and weak observers (a cooldown modifier) must see it end.
-    std::vector<std::shared_ptr<Skill>> ongoingSkills;
+    List<std::shared_ptr<Skill>> ongoingSkills;
     // Shared: the cast that gave a tied buff keeps it to take it back at its end.
-    std::vector<std::shared_ptr<Modifier>> ongoingModifiers;
+    List<std::shared_ptr<Modifier>> ongoingModifiers;
     RequirementList skillCastingRequirements;
     // One of the ongoing skills, or the last of them that channelled.
     std::shared_ptr<Skill> channelingSkill;
     bool isUnderChanneling = false;
-    // In size-class blocks ended lists left: a fighter's casts overlap, and
-    // every new fighter's list grows as they do.
     using SkillIdEntry = std::pair<const Skill*, std::string>;
-    using SkillIdEntries = platform::memory::ObjectList<SkillIdEntry>;
+    using SkillIdEntries = List<SkillIdEntry>;
     SkillIdEntries ongoingSkillIdsByOnGoingSkills;
     Vector3 spawnPosition{-1.0f, -1.0f, -1.0f};
     AttachModifierListeners OnAttachModifier;
-    std::vector<Modifier*> jumpPreventionModifiers;
+    List<Modifier*> jumpPreventionModifiers;
     // Shared: cooldowns watch it weakly and must see it go.
     std::shared_ptr<BattleObserver> battleObserver;
     std::string failedSkillId;

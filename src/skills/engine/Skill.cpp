@@ -56,20 +56,17 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
 
 Skill::~Skill() {
     GiveBackPlayedSfxPaths();
-    // A released cast left its timeline, runners, triggers and projectiles
-    // empty: their room serves the next skill's. A list that still holds
-    // some ends with the other members, as it always did.
+    // A released cast left its timeline, triggers and projectiles empty:
+    // their room serves the next skill's. A list that still holds some ends
+    // with the other members, as it always did.
     if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
     if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
     if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
-    for (auto& list : runners) {
-        if (list.empty()) platform::memory::GiveBackList(list);
-    }
 }
 
 void Skill::GiveBackPlayedSfxPaths() {
-    for (std::string& path : *pathsOfPlayedSfxs) platform::memory::GiveBackText(path);
-    pathsOfPlayedSfxs->clear();
+    for (std::string& path : pathsOfPlayedSfxs) platform::memory::GiveBackText(path);
+    pathsOfPlayedSfxs.clear();
 }
 
 void Skill::ReleaseCast() {
@@ -269,7 +266,7 @@ void Skill::Move(float, float, EventFrame& ef) { HandleByRegisteredHandler(ef); 
 void Skill::Jump(EventFrame& ef) { HandleByRegisteredHandler(ef); }
 
 void Skill::PlaySfx(EventFrame& ef) {
-    pathsOfPlayedSfxs->push_back(platform::memory::TakeSpareText(ef.Sfx()->Path()));
+    pathsOfPlayedSfxs.push_back(platform::memory::TakeSpareText(ef.Sfx()->Path()));
     environment.PlaySfx(ef);
 }
 
@@ -279,7 +276,7 @@ void Skill::Interrupt() {
     InterruptRunners(RunnerKind::Dash);
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnInterrupt();
     InterruptRunners(RunnerKind::Jump);
-    for (const std::string& path : *pathsOfPlayedSfxs) environment.FadeoutSfx(path);
+    for (const std::string& path : pathsOfPlayedSfxs) environment.FadeoutSfx(path);
     InterruptRunners(RunnerKind::VfxFollowBone);
     InterruptRunners(RunnerKind::Spawner);
     runners[static_cast<std::size_t>(RunnerKind::Spawner)].clear();
@@ -400,10 +397,7 @@ void Skill::OnProjectileLaunched(Skill& bySkill) {
 
 void Skill::AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner) {
     core::NotNullReference::Check(runner, "runner");
-    // A kind's first runner takes the room an ended skill's list left.
-    auto& list = runners[static_cast<std::size_t>(kind)];
-    if (list.capacity() == 0) list = platform::memory::TakeSpareList<std::unique_ptr<SkillRunner>>();
-    list.push_back(std::move(runner));
+    runners[static_cast<std::size_t>(kind)].push_back(std::move(runner));
     hasRunners = true;
 }
 

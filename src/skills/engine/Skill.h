@@ -192,7 +192,7 @@ public:
         return processedEventFrames;
     }
     void AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner);
-    const std::vector<std::unique_ptr<SkillRunner>>& Runners(RunnerKind kind) const {
+    const platform::memory::ObjectList<std::unique_ptr<SkillRunner>>& Runners(RunnerKind kind) const {
         return runners[static_cast<std::size_t>(kind)];
     }
     // A buff of this cast whose life ends with the cast: removed from its
@@ -245,14 +245,17 @@ private:
     float channelingDuration;
     Character* caster = nullptr;
     bool isInterrupted = false;
-    std::array<std::vector<std::unique_ptr<SkillRunner>>, kRunnerKindCount> runners;
+    // In size-class blocks ended lists left: casts come by the hundred, and
+    // a list goes back however full it ends.
+    std::array<platform::memory::ObjectList<std::unique_ptr<SkillRunner>>, kRunnerKindCount> runners;
     bool runnersEnded = false;
     // Whether AddRunner ever ran: until then every runner list is empty.
     bool hasRunners = false;
     std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
-    // Texts and list from the thread's spares, handed back when the cast
-    // ends: a cast plays a sound or two, and casts come by the hundred.
-    platform::memory::SpareList<std::string> pathsOfPlayedSfxs;
+    // Texts from the thread's spares, handed back when the cast ends, in a
+    // list of size-class blocks: a cast plays a sound or two, and casts come
+    // by the hundred.
+    platform::memory::ObjectList<std::string> pathsOfPlayedSfxs;
     // The fighter by id (see Environment); the modifier shared with that
     // fighter, which owns it while it runs.
     std::vector<std::pair<std::shared_ptr<Modifier>, int32_t>> characterAndBuff;

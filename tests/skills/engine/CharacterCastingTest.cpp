@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "skills/engine/Character.h"
@@ -8,6 +10,9 @@
 #include "skills/engine/casting/Conditions.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/casting/TimeCooldown.h"
+#include "skills/engine/modifiers/ActionLockModifiers.h"
+#include "skills/engine/modifiers/ImmunityModifiers.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/Thrown.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
@@ -281,6 +286,42 @@ TEST_F(CharacterCastingTest, AFighterMadeAfterAnEndedOneStartsWithoutItsRequirem
     ASSERT_EQ(made.GetSkillCastingRequirements().size(), 2u);
     EXPECT_EQ(made.GetSkillCastingRequirements().front().skillId, "c");
     EXPECT_EQ(made.GetSkillCastingRequirements().data(), endedRoom) << "the list was not made in the ended one's room";
+}
+
+// Fighters end mid-cast and mid-status by the dozen: the room of their
+// lists of casts, cast ids and statuses goes to the next fighters' lists
+// however full they ended, so the next one's casts and statuses take none.
+TEST_F(CharacterCastingTest, AFighterEndedMidCastLeavesTheRoomOfItsListsToTheNextOne) {
+    constexpr std::size_t kCasts = 4;
+    std::vector<std::shared_ptr<TestSkill>> skills;
+    for (std::size_t i = 0; i < 2 * kCasts; ++i) skills.push_back(world.MakeSkill(10.0f));
+    std::size_t nextSkill = 0;
+    world.factory->Define("1_1_2", [&] { return skills[nextSkill++]; });
+    const std::string id = "1_1_2";
+    const auto statuses = [] {
+        return std::vector<std::shared_ptr<Modifier>>{
+            std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(10.0f, false)),
+            std::make_shared<DamageImmuneModifier>(std::make_unique<DamageImmuneModifier::Info>(10.0f, false))};
+    };
+    const auto castAndTake = [&](Character& caster, const std::vector<std::shared_ptr<Modifier>>& taken) {
+        for (std::size_t i = 0; i < kCasts; ++i) caster.CastSkill(id);
+        for (const auto& status : taken) caster.AddModifier(status);
+    };
+    {
+        testing::RecordingFighter ended(world.factory, 8, "heroes", world.log);
+        SkillTestWorld::AllowCasting(ended, id);
+        castAndTake(ended, statuses());
+    }
+    testing::RecordingFighter made(world.factory, 9, "heroes", world.log);
+    SkillTestWorld::AllowCasting(made, id);
+    const auto taken = statuses();
+
+    const std::size_t before = testsupport::AllocationCount();
+    castAndTake(made, taken);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(made.GetOngoingSkills().size(), kCasts);
+    EXPECT_EQ(made.GetListModifiers().size(), taken.size());
+    EXPECT_FALSE(made.IsJumpable());
 }
 
 TEST_F(CharacterCastingTest, CooldownChangesReachEveryRequirement) {

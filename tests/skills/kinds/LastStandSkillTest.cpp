@@ -1,5 +1,6 @@
 #include "skills/kinds/LastStandSkill.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,8 +120,7 @@ TEST_F(LastStandSkillTest, CastingItAgainTakesThePlaceOfTheCastRunningSoBonusesN
     EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 100.0f) << "the earlier cast gave its bonus back";
     Caster().Update(testing::kKindStep);
     EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 130.0f);
-    EXPECT_EQ(Caster().GetOngoingSkills(), (std::vector<std::shared_ptr<Skill>>{second}))
-        << "the interrupted cast is let go";
+    EXPECT_THAT(Caster().GetOngoingSkills(), ::testing::ElementsAre(second)) << "the interrupted cast is let go";
 
     // Another last stand of its own runs beside it.
     Caster().CastSkill("4_1_1007");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/enums/SkillEnums.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/RunSpeedChange.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -76,8 +77,9 @@ public:
         virtual config::DamageType ShowDamageType() const = 0;
     };
 
-    // The bleed's record seen as a burn's: no burn effect.
-    class BurnInfoAdapter : public BurnInfo {
+    // The bleed's record seen as a burn's: no burn effect. One per bleed,
+    // in the memory an ended bleed's left.
+    class BurnInfoAdapter : public BurnInfo, public platform::memory::RecycledObject<BurnInfoAdapter> {
     public:
         explicit BurnInfoAdapter(const Info& info) : info(info) {}
         float SuccessRate() const override { return info.SuccessRate(); }
@@ -173,8 +175,10 @@ public:
         virtual config::DamageType DamageType() const = 0;
     };
 
-    // The poison's record seen as a cold burn's.
-    class ColdBurnInfoAdapter : public ColdBurnModifier::Info {
+    // The poison's record seen as a cold burn's; one per poison, in the
+    // memory an ended poison's left.
+    class ColdBurnInfoAdapter : public ColdBurnModifier::Info,
+                                public platform::memory::RecycledObject<ColdBurnInfoAdapter> {
     public:
         explicit ColdBurnInfoAdapter(const PoisonModifier::Info& info) : info(info) {}
         float SuccessRate() const override { return info.SuccessRate(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
@@ -46,9 +47,8 @@ public:
 // duration is over. Times count frames at 30 a second.
 class ModifierVfxManager {
 public:
+    // The table outlives the manager.
     ModifierVfxManager(ModifierVfxTarget& target, HackToolsForEffector& effects);
-    // The entries' list and paths go back to the thread's spares.
-    ~ModifierVfxManager();
     ModifierVfxManager(const ModifierVfxManager&) = delete;
     ModifierVfxManager& operator=(const ModifierVfxManager&) = delete;
 
@@ -61,14 +61,22 @@ public:
     void End();
 
 private:
+    // A queued effect: its table entry, read where it is (statuses are made
+    // at nearly every hit, each queuing its effects), and what it does now.
     struct Entry {
-        EffectEditorInfo info;
+        EffectPathIndex index;
+        // Of a Joints entry, the joint in the table entry's list.
+        std::size_t joint = 0;
+        // The table entry's start until the effect plays, then the frame it
+        // started at.
+        int32_t startAtFrame = 0;
         platform::engine::SceneObject* vfx = nullptr;
         bool played = false;
         bool boneSearched = false;
         platform::engine::SceneObject* bone = nullptr;
     };
 
+    const EffectEditorInfo& InfoOf(const Entry& entry) const { return effects.GetEffectEditorInfo(entry.index); }
     bool PlayVfx(Entry& entry, platform::engine::SceneObject*& effect);
     Vector3 GetPos(StatusEffectLayer layer) const;
     platform::engine::SceneObject* GetBones(Entry& entry);
@@ -80,7 +88,8 @@ private:
     int32_t groupId;
     int32_t subId;
     float elapsed = 0.0f;
-    std::vector<Entry> vfxsToPlay;
+    // In size-class blocks ended managers' lists left.
+    platform::memory::ObjectList<Entry> vfxsToPlay;
     const Character* character = nullptr;
 };
 
